@@ -8,6 +8,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/widgets/Slider.h"
 #include "engine/scene/GameObject.h"
+#include "engine/text/Text.h"
 #include "game/dialogs/LoseDialogLevelKinds.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/puzzle/PuzzleMessage.h"
@@ -267,6 +268,46 @@ TEST_F(TeamContestScreensTest, TheRunningStandingsNumberTeammatesInTurnAndCloseW
     detail->state = static_cast<int>(TeamContestState::Complete);
     TeamContestManager::Instance().SetCurrent(New<TeamContest>(detail));
     driver.WaitGone("TeamContestCurrentStatsDialog");
+}
+
+TEST_F(TeamContestScreensTest, EveryTeammatesRowOnTheMembersPageShowsItsNameAndFiguresWholeInEveryLanguage) {
+    constexpr const char* kLocales[] = {"en_US", "de_DE", "es_ES", "fr_FR", "it_IT",
+                                        "ja_JP", "ko_KR", "pt_BR", "zh_CN", "zh_TW"};
+    for (const char* locale : kLocales) {
+        LaunchOptions options = DefaultOptions();
+        options.locale = locale;
+        OnEachShape(
+            [&](DeviceShape) {
+                team->ownerID = MyUserId();
+                team->members.clear();
+                for (const auto& [id, name] : {std::pair{kMate, "Priyanka"}, std::pair{kMate + 1, "Kalani"}}) {
+                    auto member = New<TeamMemberJson>();
+                    member->id = id;
+                    member->name = name;
+                    team->members.push_back(member);
+                }
+                TeamListener::Instance().OnTeamUpdated(team);
+                Attempt(0, kMate, TeamContestAttemptState::Won, 12);
+                TeamContestManager::Instance().SetCurrent(New<TeamContest>(detail));
+                TeamContestCurrentStatsView::Present(TeamContestManager::Instance().Current(), true, false);
+                driver.WaitFor("TeamContestCurrentStatsDialog");
+                driver.Advance(0.6);
+                const Ref<GameObject> rows =
+                    Driver::Find("TeamContestCurrentStatsDialog/Panel/MembersPage/List/Viewport/Rows");
+                ASSERT_TRUE(rows);
+                const auto cells = GetComponentsInImmediateChildren<MemberCellView>(rows);
+                ASSERT_EQ(cells.size(), 3u);
+                for (const auto& cell : cells) {
+                    for (const Ref<Text>& text : cell->GetGameObject()->GetComponentsInChildren<Text>()) {
+                        EXPECT_TRUE(text->GetText().empty() || text->FitsBox())
+                            << locale << ": \"" << text->GetText() << "\" is cut short";
+                    }
+                }
+                driver.Back();
+                driver.WaitGone("TeamContestCurrentStatsDialog");
+            },
+            options);
+    }
 }
 
 TEST_F(TeamContestScreensTest, ALeaderLearnsToNudgeFromTheTabThroughTheMembersPageOnce) {
