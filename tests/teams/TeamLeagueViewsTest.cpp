@@ -131,6 +131,19 @@ TEST_F(TeamLeagueViewsTest, AGoldTeamsTutorialRunsThroughItsDialogsAndPanelsToIt
     EXPECT_FALSE(TeamLeagueManager::Instance().ShowTeamLeaguesFTUEIfNeeded(false, nullptr)) << "once";
 }
 
+TEST_F(TeamLeagueViewsTest, TheBackKeyEndsTheTutorialForGoodAndItsFollowUpRunsOnce) {
+    team->contestTrophies = 1100;
+    int followUps = 0;
+    ASSERT_TRUE(TeamLeagueManager::Instance().ShowTeamLeaguesFTUEIfNeeded(true, [&] { ++followUps; }));
+    driver.WaitFor("TeamLeagueFTUEView");
+    driver.Advance(1);
+    driver.Back();
+    driver.WaitGone("TeamLeagueFTUEView");
+    EXPECT_EQ(followUps, 1);
+    EXPECT_TRUE(App::User().IsTutorialCompleted(Tutorials::TeamLeagues));
+    EXPECT_FALSE(TeamLeagueManager::Instance().ShowTeamLeaguesFTUEIfNeeded(false, nullptr)) << "back at the next visit";
+}
+
 TEST_F(TeamLeagueViewsTest, ANewMemberOfASilverTeamIsToldItsLeagueAndItsCoinBonus) {
     team->contestTrophies = 1100;
     TeamLeagueFTUEView::Present(true);

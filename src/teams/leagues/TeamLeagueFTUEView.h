@@ -2,6 +2,7 @@
 
 #include "engine/core/Delegate.h"
 #include "engine/scene/Component.h"
+#include "ui/back/AndroidBackButtonManager.h"
 
 namespace velmora {
 
@@ -40,7 +41,8 @@ struct TeamLeagueFTUEFlow {
 
 /// The leagues' tutorial, once a player: what the team's league is, what it earns and how the gold seasons run, in the
 /// flow that suits a player who has just joined or one already on the team, in no league, bronze or silver, or gold.
-class TeamLeagueFTUEView : public Component {
+/// The back key ends it as its last step does, so that it counts as seen and does not come back at every visit home.
+class TeamLeagueFTUEView : public Component, public IAndroidBackButtonCallbackHandler {
     DESCRIBED(TeamLeagueFTUEView, Component)
 public:
     static constexpr char kTemplatePath[] = "features/team/TeamLeagueFTUEView";
@@ -52,6 +54,7 @@ public:
     void Configure(bool newJoin);
     void NextStep();
     void HideDialog();
+    void Invoke() override { HideDialog(); }
 
 private:
     /// The dialog's own panel shows only while a step of its own is up, not under a league dialog.
