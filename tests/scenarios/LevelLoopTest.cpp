@@ -222,6 +222,23 @@ TEST_F(LevelLoop, MovesCanBeBoughtOnlyWithEnoughGemsAndGivingUpCostsTheLife) {
     EXPECT_EQ(PuzzleManager::Instance().GetAttempts(1), 1);
 }
 
+TEST_F(LevelLoop, ThePointsAWinBringsAndTheGemCounterOfTheLossStandClearOnEitherShape) {
+    OnEachShape([&](DeviceShape) {
+        DebugLevels::SetLevel(kFirstUntaughtLevel);
+        StartLevel();
+        const Rect points = Bounds(driver.WaitFor("LevelWinItems"));
+        for (const char* piece : {"Controls/Boosts", "Pause", "Status/Moves", "Status/Goals", "Status/Character"}) {
+            EXPECT_FALSE(points.Overlaps(Bounds(driver.WaitFor(piece)))) << "the points cover " << piece;
+        }
+        RunOutOfMoves();
+        driver.Advance(1);
+        const Rect panel = Bounds(driver.WaitFor("LevelLoseUpsellDialog/Panel"));
+        const Rect gem = Bounds(driver.WaitFor("LevelLoseUpsellDialog/Balance/Icon"));
+        EXPECT_LE(gem.YMax(), panel.y) << "the gem counter tucks under the panel";
+        EXPECT_GE(gem.y, 0) << "the gem counter runs off the screen";
+    });
+}
+
 TEST_F(LevelLoop, ARetriedLevelShowsItsBoostsAsBrightAsTheFirstTry) {
     DebugLevels::SetLevel(kFirstUntaughtLevel);
     StartLevel();
