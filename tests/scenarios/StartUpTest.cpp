@@ -229,9 +229,11 @@ TEST_F(StartUp, ThePortraitWinOfAnOpenSuperRainbowShowsItsChargeBeforeTheNextLev
     Player().User()->gamesWonPerRuleset[static_cast<int>(PuzzleConfig::DefaultRuleset())] = 150;
     ASSERT_TRUE(SuperRainbowManager::IsFeatureEnabled());
     // The home's icon has introduced it already, and the boost streak's dialog has introduced the streak, the piggy
-    // bank's note its bank; the server offers no chain of rewards, whose tutorial would hold the home.
+    // bank's note its bank, the settings' walk the referrals; the server offers no chain of rewards, whose tutorial
+    // would hold the home.
     Player().CompleteTutorial(Tutorials::SuperRainbow);
     Player().CompleteTutorial(Tutorials::PiggyBank);
+    Player().CompleteTutorial(Tutorials::SocialReferral);
     App::State()->userConfig = New<UserConfigMessage>();
     BoostStreakManager::Instance().StartNextEvent();
     driver.Advance(1);
