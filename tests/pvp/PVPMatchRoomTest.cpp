@@ -6,6 +6,7 @@
 #include "engine/app/Screen.h"
 #include "engine/canvas/events/EventSystem.h"
 #include "engine/canvas/widgets/Slider.h"
+#include "engine/scene/ComponentSearch.h"
 #include "home/HomeController.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/cells/CellCTABehaviour.h"
@@ -21,6 +22,7 @@
 #include "pvp/match/MatchCells.h"
 #include "pvp/match/PVPManager.h"
 #include "pvp/match/views/PVPHUDView.h"
+#include "pvp/match/views/PVPRequirementsView.h"
 #include "support/GameFixture.h"
 
 #include <chrono>
@@ -191,6 +193,18 @@ TEST_F(PVPMatchRoomTest, AFinishedCellFillsItsBarFromWhereItStood) {
     driver.Advance(1);
     EXPECT_GT(bar->GetValue(), before) << "the bar filled to the cell";
     EXPECT_FLOAT_EQ(panel->PointerRotation(), PVPHUDView::PointerAngle(panel->ShownPotential()));
+}
+
+// The match's panel stays within reach over its dialogs: its info button does not open the reminder a second time.
+TEST_F(PVPMatchRoomTest, TheInfoButtonOpensTheRoomsWishesOnceWhileTheyAreUp) {
+    Launch(AtNoon());
+    EnterTheMatchRoom();
+    ASSERT_FALSE(HasFatalFailure());
+    for (int press = 0; press < 3; ++press) {
+        PVPHUDView::Current()->InfoButtonPressed();
+        driver.Advance(1);
+    }
+    EXPECT_EQ(FindObjectsOfType<PVPRequirementsView>().size(), 1u);
 }
 
 } // namespace

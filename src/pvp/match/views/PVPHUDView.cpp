@@ -1,5 +1,7 @@
 #include "pvp/match/views/PVPHUDView.h"
 
+#include "engine/scene/ComponentSearch.h"
+
 #include "app/App.h"
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
@@ -73,6 +75,10 @@ void PVPHUDView::RewardMeterButtonPressed() {
 }
 
 void PVPHUDView::InfoButtonPressed() {
+    // The panel stays within reach over the match's dialogs: a reminder that is already up is not opened again.
+    if (!FindObjectsOfType<PVPRequirementsView>().empty()) {
+        return;
+    }
     if (const Ref<HUDView> hud = HUDView::AtHome()) {
         hud->SendToBackground();
     }
