@@ -30,6 +30,7 @@
 #include "ui/views/ViewManager.h"
 #include "ui/views/ViewPresentationManager.h"
 
+#include <cmath>
 #include <ostream>
 
 namespace velmora {
@@ -117,7 +118,7 @@ void RoomCommand(Driver& driver, const Driver::Words&) {
 }
 
 Ref<CellBehaviour> RoomCell(HomeController& home, const std::string& word) {
-    const int64_t id = RoundToInt(Driver::Number(word));
+    const auto id = static_cast<int64_t>(std::llround(Driver::Number(word)));
     const Ref<CellBehaviour> cell = home.GetCellForId(id);
     if (!cell) {
         throw DriverError(Concat("the room has no cell ", id));
@@ -458,7 +459,7 @@ void ZoomCommand(Driver& driver, const Driver::Words& words) {
 /// Shows another room, as the episode list would.
 void VisitCommand(Driver& driver, const Driver::Words& words) {
     const Ref<HomeController> home = LoadedHome(driver);
-    const int64_t id = RoundToInt(Driver::Number(words[0]));
+    const auto id = static_cast<int64_t>(std::llround(Driver::Number(words[0])));
     if (!home->ExpansionAssetsLoaded(id)) {
         throw DriverError(Concat("room ", id, " has no content"));
     }
