@@ -244,6 +244,7 @@ TEST_F(SeasonPassViewsTest, TheFirstFreeRewardsTutorialLeadsToThePremiumPassAndE
     EXPECT_FALSE(ShownOn(screen, "Body/PremiumTutorial")) << "the free reward comes first";
     driver.WaitUntil([&] { return ShownOn(screen, "Body/FreeTutorial"); }, "the free reward's step after its burst");
     EXPECT_FALSE(Scrolls(screen));
+    EXPECT_FALSE(ShownOn(screen, "Header/Close")) << "no close button that does nothing";
     screen->Close();
     screen->Invoke();
     driver.Step(30);
@@ -256,11 +257,13 @@ TEST_F(SeasonPassViewsTest, TheFirstFreeRewardsTutorialLeadsToThePremiumPassAndE
     screen->HandleRewardDismissed(0, RewardType::Regular);
     EXPECT_TRUE(ShownOn(screen, "Body/PremiumTutorial"));
     EXPECT_TRUE(screen->TutorialActive()) << "until the offer is opened";
+    EXPECT_FALSE(ShownOn(screen, "Header/Close"));
 
     screen->OnPremiumInfoButtonTapped();
     EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::SeasonPassPremium));
     EXPECT_FALSE(ShownOn(screen, "Body/PremiumTutorial"));
     EXPECT_FALSE(screen->TutorialActive());
+    EXPECT_TRUE(ShownOn(screen, "Header/Close")) << "the screen can be left again";
     driver.WaitFor("SeasonPassPremiumInfoDialog_Deluxe/DeluxeTutorial");
 }
 

@@ -116,7 +116,7 @@ void SeasonPassView::Configure(const Ptr<SeasonPassEventMessage>& event, bool su
     BuildTrack();
     ShowFeaturedReward();
     ShowPoints();
-    _tutorialActive = ShouldShowFreeRewardTutorial() || ShouldShowPurchaseTutorial() || ShouldShowNewDeluxeTutorial();
+    SetTutorialActive(ShouldShowFreeRewardTutorial() || ShouldShowPurchaseTutorial() || ShouldShowNewDeluxeTutorial());
     PreparePointsAnimation();
     if (_tutorialActive) {
         _scrollTarget = -1;
@@ -491,7 +491,7 @@ void SeasonPassView::Start() {
         return CollectEverything();
     }
     if (ShouldShowFreeRewardTutorial()) {
-        _tutorialActive = true;
+        SetTutorialActive(true);
         SetActiveIfNotNull(_touchBlockerContainer, true);
         if (_freeRewardTutorialTweenController) {
             _freeRewardTutorialTweenController->PlayOneShot(
@@ -608,7 +608,7 @@ void SeasonPassView::HandleRewardDismissed(int index, RewardType rewardType) {
             SetActiveIfNotNull(_premiumTutorialContainer, true);
             return;
         }
-        _tutorialActive = false;
+        SetTutorialActive(false);
         UpdateAllPointsEarnedTooltips(AllPointsEarnedTooltipShowing());
         return;
     }
@@ -680,7 +680,8 @@ void SeasonPassView::OnPremiumInfoButtonTapped() {
     if (!_seasonPassEvent || !SeasonPassEvent::UserEvent(*_seasonPassEvent)) {
         return;
     }
-    if (std::exchange(_tutorialActive, false)) {
+    if (_tutorialActive) {
+        SetTutorialActive(false);
         if (_premiumTutorialContainer && _premiumTutorialContainer->ActiveSelf()) {
             _premiumTutorialContainer->SetActive(false);
             App::User().CompleteTutorial(Tutorials::SeasonPassPremium);
@@ -762,6 +763,12 @@ Routine SeasonPassView::ShowUpsellTooltip(Ref<GameObject> tooltip) {
     SetActiveIfNotNull(tooltip, false);
 }
 
+/// While a tutorial holds the screen, its close button is put away rather than left to do nothing.
+void SeasonPassView::SetTutorialActive(bool active) {
+    _tutorialActive = active;
+    SetActiveIfNotNull(_closeButtonContainer, !active);
+}
+
 /// A tutorial holds the screen open, against the back key, the close button and the season's end alike: each of its
 /// steps leads on to the next within the screen.
 void SeasonPassView::HideDialog(bool checkPendingPurchases) {
@@ -780,6 +787,7 @@ void SeasonPassView::HideDialog(bool checkPendingPurchases) {
 
 DESCRIBE(SeasonPassView) {
     OPTIONAL_FIELD(_touchBlockerContainer);
+    OPTIONAL_FIELD(_closeButtonContainer);
     FIELD(_eventNameText);
     OPTIONAL_FIELD(_eventNameText3D);
     OPTIONAL_FIELD(_seasonNumberText);

@@ -97,6 +97,7 @@ private:
     void FurnitureCollected(int64_t diyItemId);
     void ShowFeaturedReward();
     void SetScrolling(bool enabled);
+    void SetTutorialActive(bool active);
     void HandlePurchaseElsewhere(Ptr<SeasonPassEventMessage> event, SeasonPassEvent::PurchaseType purchaseType);
     Routine Countdown();
     /// The offer's bubble of the next pass up: the upgrade once the premium pass is bought.
@@ -104,6 +105,7 @@ private:
     Routine ShowUpsellTooltip(Ref<GameObject> tooltip);
 
     Ref<GameObject> _touchBlockerContainer;
+    Ref<GameObject> _closeButtonContainer;
     Ref<FontController> _eventNameText;
     Ref<FontController> _eventNameText3D;
     Ref<FontController> _seasonNumberText;
