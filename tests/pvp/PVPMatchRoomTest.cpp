@@ -207,5 +207,23 @@ TEST_F(PVPMatchRoomTest, TheInfoButtonOpensTheRoomsWishesOnceWhileTheyAreUp) {
     EXPECT_EQ(FindObjectsOfType<PVPRequirementsView>().size(), 1u);
 }
 
+/// A match whose time is up keeps the player out of its room until it is scored: the wishes come up once, however long
+/// the player stays on them, and the room is not tried again behind them.
+TEST_F(PVPMatchRoomTest, AnExpiredMatchsRoomShowsItsWishesOnceAndKeepsThePlayerOut) {
+    Launch(AtNoon());
+    EnterTheMatchRoom();
+    ASSERT_FALSE(HasFatalFailure());
+    const Ptr<UserPVPMatchMessage> match = PVPManager::Instance().CurrentMatch();
+    const int64_t room = match->expansionId;
+    driver.Run(Concat("visit ", App::User().LatestExpansionID()));
+    ASSERT_NE(HomeController::Instance()->ActiveExpansion()->id, room);
+    match->startTime -= match->length;
+    ASSERT_TRUE(IsActive(match) && TimeRemaining(match) == 0);
+    HomeController::Instance()->SwitchToExpansion(room, true, nullptr, false, nullptr, false);
+    driver.Advance(12);
+    EXPECT_EQ(FindObjectsOfType<PVPRequirementsView>().size(), 1u);
+    EXPECT_NE(HomeController::Instance()->ActiveExpansion()->id, room);
+}
+
 } // namespace
 } // namespace velmora::test

@@ -480,7 +480,8 @@ bool PVPManager::CanSwitchToExpansion(int64_t expansionId) const {
 }
 
 void PVPManager::OnSwitchToExpansionPrevented(int64_t expansionId) {
-    if (_showingResultsView) {
+    // The wishes that are up already answer the entry; a second copy would pile up behind them.
+    if (_showingResultsView || _showingRequirementsView) {
         return;
     }
     _showingRequirementsView = true;
@@ -489,10 +490,13 @@ void PVPManager::OnSwitchToExpansionPrevented(int64_t expansionId) {
         RefreshHome();
     });
     CoroutineHelper::DoAfterDelay(kEnterRoomDelay, [expansionId](bool stopped) {
-        if (stopped) {
+        PVPManager& manager = PVPManager::Instance();
+        // A match whose time ran out keeps its room shut until it is scored: the player stays where they are, under
+        // the wishes, rather than being sent at the room again.
+        if (stopped || !manager.CanSwitchToExpansion(expansionId)) {
             return;
         }
-        PVPManager::Instance().State()->expansionId = expansionId;
+        manager.State()->expansionId = expansionId;
         if (const Ref<HomeController> home = HomeController::Instance()) {
             home->SwitchToExpansion(expansionId, true, nullptr, false, nullptr, false);
         }
