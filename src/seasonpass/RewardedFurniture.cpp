@@ -28,13 +28,28 @@ bool FileExists(std::optional<bool>& known, const std::string& path) {
     return *known;
 }
 
+/// The margin left round a piece cut out of its picture, as a share of the piece's larger side.
+constexpr float kPieceMargin = 0.04f;
+
+/// A picture of a piece is taken wide, for the room's light to fall on it as in its room; shown, it is cut down to the
+/// piece itself, so that it fills a square card rather than a strip across it.
 Ptr<Sprite> Decoded(bool has, const std::string& path) {
     if (!has) {
         return nullptr;
     }
     const std::optional<Bytes> file = Files::Read(path);
     const Ptr<Texture> texture = file ? Texture::Decode(*file) : nullptr;
-    return texture ? New<Sprite>(texture) : nullptr;
+    if (!texture) {
+        return nullptr;
+    }
+    const Rect piece = texture->Pixels().VisibleBounds();
+    if (piece.width <= 0 || piece.height <= 0) {
+        return New<Sprite>(texture);
+    }
+    const Vec2 margin(std::max(piece.width, piece.height) * kPieceMargin);
+    const Vec2 size = texture->Size();
+    return New<Sprite>(texture,
+                       Rect::FromMinMax(glm::max(piece.Min() - margin, Vec2(0)), glm::min(piece.Max() + margin, size)));
 }
 
 bool HomeReadyForDownloads() {

@@ -1,10 +1,14 @@
 #include "app/App.h"
 #include "config/player/AppUser.h"
 #include "decor/diy/DIYManager.h"
+#include "engine/graphics/Bitmap.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "home/HomeController.h"
 #include "home/cells/CellBehaviour.h"
+#include "home/diy/DIYThumbnailPaths.h"
 #include "messages/content/DIYMessages.h"
+#include "seasonpass/RewardedFurniture.h"
 #include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +82,26 @@ TEST_F(SeasonPassFurnitureTest, AnUnownedPieceIsNoOption) {
     ASSERT_TRUE(corner);
     EXPECT_FALSE(corner->FurnitureOption(kRocker));
     EXPECT_FALSE(corner->HasDIYOptions());
+}
+
+// The picture is taken wide, as the room's light falls on the piece; a square card shows the piece, not the strip.
+TEST_F(SeasonPassFurnitureTest, AStoredPictureOfAPieceIsCutDownToThePiece) {
+    const Ptr<DIYItemMessage> rocker = DIYManager::CatalogueItem(kRocker);
+    ASSERT_TRUE(rocker);
+    Bitmap strip(400, 200);
+    for (int y = 30; y < 150; ++y) {
+        for (int x = 150; x < 250; ++x) {
+            std::fill_n(strip.At(x, y), 4, uint8_t(255));
+        }
+    }
+    ASSERT_TRUE(DIYThumbnailPaths::Save(strip, RewardedFurniture::SmallThumbnailPath(*rocker)));
+    RewardedFurniture::SetHasSmallThumbnail(*rocker, true);
+
+    const Ptr<Sprite> shown = RewardedFurniture::SmallThumbnail(*rocker);
+    ASSERT_TRUE(shown);
+    EXPECT_NEAR(shown->Size().x, 100 + 2 * 4.8f, 1) << "the piece and a small margin";
+    EXPECT_NEAR(shown->Size().y, 120 + 2 * 4.8f, 1);
+    EXPECT_NEAR(shown->UvRect().y, (30 - 4.8f) / 200, 0.01) << "from where the piece stands in the picture";
 }
 
 } // namespace

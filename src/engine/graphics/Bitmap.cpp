@@ -149,6 +149,31 @@ void Bitmap::Paste(int x, int y, const Bitmap& source) {
     }
 }
 
+Rect Bitmap::VisibleBounds(uint8_t minAlpha) const {
+    if (IsEmpty() || _format != PixelFormat::Rgba) {
+        return {};
+    }
+    int left = _width;
+    int right = -1;
+    int bottom = _height;
+    int top = -1;
+    for (int y = 0; y < _height; ++y) {
+        const uint8_t* row = At(0, y);
+        for (int x = 0; x < _width; ++x) {
+            if (row[x * 4 + kAlpha] >= minAlpha) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                bottom = std::min(bottom, y);
+                top = std::max(top, y);
+            }
+        }
+    }
+    if (right < 0) {
+        return {};
+    }
+    return Rect::FromMinMax({float(left), float(bottom)}, {float(right + 1), float(top + 1)});
+}
+
 Bitmap Bitmap::Extruded(int margin) const {
     Bitmap result(_width + 2 * margin, _height + 2 * margin, _format);
     if (IsEmpty()) {

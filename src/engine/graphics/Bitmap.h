@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Bytes.h"
+#include "engine/core/Math.h"
 
 #include <optional>
 
@@ -45,6 +46,9 @@ public:
 
     /// Copies a bitmap of the same format in, its bottom left corner at (x, y). Throws unless it fits.
     void Paste(int x, int y, const Bitmap& source);
+    /// The smallest rectangle that holds every pixel at least `minAlpha` opaque, in pixels from the lower left; empty
+    /// when none is. Colour pixels only.
+    Rect VisibleBounds(uint8_t minAlpha = 1) const;
     /// A copy whose edge pixels are repeated outwards, so that filtering at the edge finds no foreign colour.
     Bitmap Extruded(int margin) const;
     void FlipVertically();
