@@ -1,6 +1,7 @@
 #include "hud/HUDView.h"
 
 #include "core/extensions/RectTransformExtensions.h"
+#include "engine/canvas/Graphic.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
 #include "engine/canvas/layout/FlowColumnLayoutGroup.h"
@@ -8,6 +9,7 @@
 #include "engine/canvas/widgets/Button.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "services/device/DeviceUtils.h"
+#include "ui/behaviours/SpotlightShade.h"
 #include "ui/orientation/DeviceOrientationEventManager.h"
 
 // Where the HUD's buttons and rails stand on a screen of either shape.
@@ -29,6 +31,11 @@ constexpr float kDockMargin = 8;
 /// edge: an icon is still as large as a finger, and the room between the rails and the foot that the dock needs stay
 /// clear.
 constexpr float kSmallestSideRailScale = 0.5f;
+/// Upright, a rail that is a little too tall for one column shrinks this far before it wraps into a second one over the
+/// room, which a player reads as a mistake.
+constexpr float kSmallestUprightRailScale = 0.9f;
+/// The play button breathes to this size of its own, and nothing may stand where it reaches then.
+constexpr float kPlayButtonPulse = 1.06f;
 /// Between the dock and the buttons beside it in the foot row, which a dock of many tabs needs all of.
 constexpr float kDockGap = 8;
 
@@ -49,6 +56,34 @@ float TallestChild(const RectTransform& group) {
         }
     }
     return tallest;
+}
+
+bool InSpotlight(const Transform& part, const Transform& icon) {
+    for (const Transform* up = &part; up && up != &icon; up = up->Parent().Get()) {
+        if (up->GetGameObject()->GetComponent<SpotlightShade>()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// What an icon draws on itself, in the space of an ancestor: its badges and pills too, which may reach past its own
+/// rectangle. A message that stands beside it over the room, a see-through glow around it and a tutorial's shade over
+/// the screen are left out: they are no part of its place in the column.
+Rect DrawnBoundsIn(RectTransform* icon, const Ref<Transform>& space) {
+    const Rect own = LaidOutBoundsIn(icon, space);
+    Rect drawn = own;
+    for (const Ref<Graphic>& graphic : icon->GetGameObject()->GetComponentsInChildren<Graphic>()) {
+        auto* part = dynamic_cast<RectTransform*>(graphic->GetTransform());
+        if (!part || graphic->GetColor().a < 1 || InSpotlight(*part, *icon)) {
+            continue;
+        }
+        if (const Rect bounds = LaidOutBoundsIn(part, space);
+            bounds.width > 0 && bounds.height > 0 && own.Contains(bounds.Center())) {
+            drawn = Rect::FromMinMax(glm::min(drawn.Min(), bounds.Min()), glm::max(drawn.Max(), bounds.Max()));
+        }
+    }
+    return drawn;
 }
 
 /// The icons that take a place on a rail, in their order.
@@ -233,7 +268,11 @@ std::vector<Rect> HUDView::RailFloors() const {
     add(_roomButtonsColumn);
     add(_roomButton);
     add(_bluePrintButton);
-    add(_puzzleButton ? Ref<GameObject>(_puzzleButton->GetGameObject()) : nullptr);
+    if (_puzzleButton && _puzzleButton->GetGameObject()->ActiveInHierarchy()) {
+        const Rect button = LaidOutBoundsIn(RectOf(_puzzleButton->GetGameObject()), space);
+        const Vec2 reach = button.Size() * (kPlayButtonPulse - 1) / 2.0f;
+        floors.push_back(Rect::FromMinMax(button.Min() - reach, button.Max() + reach));
+    }
     for (const Ref<GameObject>& widget : _featureWidgets) {
         add(widget);
     }
@@ -249,9 +288,10 @@ std::vector<Rect> HUDView::RailFloors() const {
 /// allows, and goes on in further columns inwards when one cannot hold all its icons. Which columns fit depends on how
 /// far in they reach, as a column further in may stand over a button that the outer one does not: each number of rows
 /// is tried, the most first, and the first whose every icon clears what stands under it wins. When none does, the
-/// icons stand in a single row along the top. A screen on its side is short and wide, and a second column there would
-/// stand over the room: its rails keep one column along the edge and shrink it, within a limit, to clear what stands
-/// under it.
+/// icons stand in a single row along the top. A second column stands over the room: a rail that is a little too tall
+/// for one shrinks it instead, within a limit, to clear what stands under it. A screen on its side is short and wide,
+/// and its rails shrink much further before they wrap. An icon counts by what it draws, as its pill may be wider than
+/// itself.
 void HUDView::LayOutRails() {
     const Ref<Transform> space = GetTransform();
     const auto* screen = dynamic_cast<const RectTransform*>(space.Get());
@@ -275,16 +315,17 @@ void HUDView::LayOutRails() {
         // Where the rail stands once its show clip is over, which may still be sliding it in.
         const float slide = restX - rect->AnchoredPosition().x;
         const auto restingBounds = [&](RectTransform* icon) {
-            Rect bounds = LaidOutBoundsIn(icon, space);
+            Rect bounds = DrawnBoundsIn(icon, space);
             bounds.x += slide;
             return bounds;
         };
-        if (!DeviceUtils::IsGamePortraitOrientation() && !icons.empty()) {
+        if (!icons.empty()) {
             std::vector<Rect> column;
             std::ranges::transform(icons, std::back_inserter(column), restingBounds);
             const float top = LaidOutBoundsIn(rect, space).YMax();
             const float scale = ScaleToClear(column, top, floors, bottom);
-            if (scale >= kSmallestSideRailScale) {
+            if (scale >=
+                (DeviceUtils::IsGamePortraitOrientation() ? kSmallestUprightRailScale : kSmallestSideRailScale)) {
                 rect->SetLocalScale(Vec3(scale, scale, 1));
                 continue;
             }

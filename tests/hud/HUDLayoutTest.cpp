@@ -116,13 +116,10 @@ protected:
         }
     }
 
-    /// A screen on its side is short and wide: a rail's second column would stand over the room, so each rail keeps
-    /// one column along its edge.
-    static void ExpectOneColumnARailOnAScreenOnItsSide() {
-        if (Screen::Size().x < Screen::Size().y) {
-            return;
-        }
-        for (const char* name : {HUDView::kLeftRailName, HUDView::kRightRailName}) {
+    /// A rail's second column stands over the room, so a rail keeps one column along its edge: always on a screen on
+    /// its side, which is short and wide, and upright when the rail is only a little too tall for one.
+    static void ExpectOneColumn(std::initializer_list<const char*> rails) {
+        for (const char* name : rails) {
             const std::vector<Ref<GameObject>> icons = Icons(*Driver::Find(name));
             for (const Ref<GameObject>& icon : icons) {
                 EXPECT_NEAR(Bounds(*icon).Center().x, Bounds(*icons.front()).Center().x, 1)
@@ -393,15 +390,22 @@ struct Crowd {
     DeviceShape device;
     int portraitMode;
     const char* locale;
+    int level;
     size_t rightIcons;
+    /// The right rail holds its icons in one column; on a screen on its side the left one does too.
+    bool oneColumn;
 };
 
 TEST_F(HUDLayoutTest, APlayerInEveryEventSeesEachIconWholeAndClearOfTheButtonsAtEveryShape) {
     const Crowd players[] = {
-        {"upright", DeviceShape::Phone, 10, "de_DE", 5},
-        {"side", DeviceShape::Phone, 1, "fr_FR", 5},
-        {"side-first-portrait", DeviceShape::Phone, 2, "ja_JP", 5},
-        {"tablet", DeviceShape::Tablet, 0, "pt_BR", 5},
+        {"upright", DeviceShape::Phone, 10, "de_DE", 70, 5, false},
+        // The season pass's time pill is wider than its icon, so that its column reaches over the play button.
+        {"upright-longest-words", DeviceShape::Phone, 10, "it_IT", 70, 5, false},
+        // One column is a few points too tall above the blueprint button, and a second would stand over the room.
+        {"upright-at-45", DeviceShape::Phone, 10, "en_US", 45, 5, true},
+        {"side", DeviceShape::Phone, 1, "fr_FR", 70, 5, true},
+        {"side-first-portrait", DeviceShape::Phone, 2, "ja_JP", 70, 5, true},
+        {"tablet", DeviceShape::Tablet, 0, "pt_BR", 70, 5, true},
     };
     for (const Crowd& player : players) {
         SCOPED_TRACE(player.name);
@@ -418,12 +422,12 @@ TEST_F(HUDLayoutTest, APlayerInEveryEventSeesEachIconWholeAndClearOfTheButtonsAt
         Launch(options);
         // The week's schedule comes in from the backend after the home.
         driver.Run("advance 5");
-        driver.Run("player 70");
+        driver.Run(Concat("player ", player.level));
         if (player.portraitMode != 10) {
             driver.Run("leaderboard total_wins join");
             driver.Run("leaderboard infinite_energy_boost join");
         }
-        driver.Run("level 70");
+        driver.Run(Concat("level ", player.level));
         driver.Run("win");
         driver.Run("popups");
         ASSERT_EQ(HUD()->ShownIcons(true).size(), player.rightIcons);
@@ -431,7 +435,11 @@ TEST_F(HUDLayoutTest, APlayerInEveryEventSeesEachIconWholeAndClearOfTheButtonsAt
             << "the chain of rewards, the limited-time room, the matches and the rewarded video";
         EXPECT_EQ(ExpectRailsClear(), player.rightIcons + 4);
         ExpectRailsOnTheirOwnHalves();
-        ExpectOneColumnARailOnAScreenOnItsSide();
+        if (player.oneColumn && Screen::Size().x > Screen::Size().y) {
+            ExpectOneColumn({HUDView::kLeftRailName, HUDView::kRightRailName});
+        } else if (player.oneColumn) {
+            ExpectOneColumn({HUDView::kRightRailName});
+        }
     }
 }
 
