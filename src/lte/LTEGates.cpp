@@ -4,7 +4,7 @@
 #include "config/game/Gates.h"
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
-#include "decor/diy/CustomOptionGates.h"
+#include "lte/diy/CustomOptionGates.h"
 
 namespace velmora::LTEGates {
 

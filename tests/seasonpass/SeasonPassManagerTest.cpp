@@ -1,7 +1,7 @@
 #include "config/experiments/Experiments.h"
-#include "decor/diy/DIYManager.h"
 #include "engine/app/Application.h"
 #include "engine/core/Files.h"
+#include "lte/diy/DIYManager.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/user/UserStateMessage.h"
 #include "seasonpass/RewardedFurniture.h"

@@ -1,8 +1,8 @@
 #include "seasonpass/views/SeasonPassDIYCellView.h"
 
 #include "core/extensions/GameObjectExtensions.h"
-#include "decor/diy/DIYManager.h"
 #include "engine/canvas/Image.h"
+#include "lte/diy/DIYManager.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/content/ExpansionMessage.h"
 #include "seasonpass/RewardedFurniture.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "decor/diy/DIYCellView.h"
+#include "lte/diy/DIYCellView.h"
 
 namespace velmora {
 

@@ -4,9 +4,9 @@
 #include "config/player/PlayerEvents.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/ListExtensions.h"
-#include "decor/diy/DIYManager.h"
 #include "lte/LTE.h"
 #include "lte/LTEManager.h"
+#include "lte/diy/DIYManager.h"
 #include "messages/content/ExpansionMessage.h"
 #include "rewards/Rewards.h"
 

@@ -1,4 +1,4 @@
-#include "decor/diy/DIYManager.h"
+#include "lte/diy/DIYManager.h"
 
 #include "messages/content/CellMessage.h"
 #include "messages/content/DIYMessages.h"

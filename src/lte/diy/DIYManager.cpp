@@ -1,4 +1,4 @@
-#include "decor/diy/DIYManager.h"
+#include "lte/diy/DIYManager.h"
 
 #include "app/App.h"
 #include "app/content/AppContext.h"
@@ -7,11 +7,11 @@
 #include "core/collections/Contributions.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "core/extensions/ListExtensions.h"
-#include "decor/diy/CustomOptionGates.h"
 #include "engine/core/Global.h"
 #include "home/HomeController.h"
 #include "lte/LTE.h"
 #include "lte/LTEManager.h"
+#include "lte/diy/CustomOptionGates.h"
 #include "messages/content/CellMessage.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/content/ExpansionMessage.h"

@@ -1,8 +1,8 @@
 #include "app/control/AppSteps.h"
 #include "config/player/PlayerEvents.h"
 #include "core/collections/Contributions.h"
-#include "decor/diy/DIYManager.h"
 #include "lte/LTEFixture.h"
+#include "lte/diy/DIYManager.h"
 #include "messages/content/DIYMessages.h"
 
 namespace velmora::test {

@@ -2,9 +2,9 @@
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
-#include "decor/diy/DIYEpisodeCellView.h"
 #include "hud/episodes/EpisodeListHints.h"
 #include "hud/episodes/EpisodeView.h"
+#include "lte/diy/DIYEpisodeCellView.h"
 #include "messages/content/ExpansionMessage.h"
 
 // The workshop's hints on the list of rooms, which its card carries: the row of what the workshop builds and its

@@ -1,8 +1,8 @@
 #include "core/collections/Contributions.h"
-#include "decor/diy/DIYManager.h"
-#include "decor/diy/DIYThumbnails.h"
 #include "engine/canvas/Image.h"
 #include "home/diy/RoomFurniture.h"
+#include "lte/diy/DIYManager.h"
+#include "lte/diy/DIYThumbnails.h"
 #include "messages/content/DIYMessages.h"
 
 // The owned furniture as options of the rooms' cells: which pieces a room loads, and their pictures in the list.

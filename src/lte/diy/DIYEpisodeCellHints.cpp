@@ -3,15 +3,15 @@
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
-#include "decor/diy/DIYEpisodeCellView.h"
-#include "decor/diy/DIYManager.h"
-#include "decor/diy/DIYWorkshop.h"
 #include "hud/HUDView.h"
 #include "hud/episodes/EpisodeView.h"
 #include "lte/LTE.h"
 #include "lte/LTEManager.h"
 #include "lte/LTEUnlockManager.h"
 #include "lte/PlayerLTE.h"
+#include "lte/diy/DIYEpisodeCellView.h"
+#include "lte/diy/DIYManager.h"
+#include "lte/diy/DIYWorkshop.h"
 #include "messages/content/CellMessage.h"
 
 // The list's furniture hints, carried by the workshop's card, since each points at a part of it: the row of what the

@@ -1,4 +1,4 @@
-#include "decor/diy/DIYThumbnails.h"
+#include "lte/diy/DIYThumbnails.h"
 
 #include "app/App.h"
 #include "app/backend/Tracker.h"
