@@ -268,13 +268,21 @@ bool PassTeamIntro(Driver& driver) {
         driver.TapAt(Driver::ScreenCentre(*tab));
         return true;
     }
-    // The intro at home, then its steps inside the team screen, which keeps itself open until the last of them.
-    for (const char* name : {"TeamFTUEView/Next", "TeamCentralDialog/Step/Note/Next"}) {
+    // The intro at home, then its steps inside the team screen, which keeps itself open until the last of them, and
+    // in the contest's standings and rewards over it. One step asks for the contest's tab, which glows; another
+    // moves on by itself.
+    for (const char* name : {"TeamFTUEView/Next", "TeamContestRewardInfoDialog/Step/Note/Next",
+                             "TeamContestCurrentStatsDialog/Step/Note/Next", "TeamCentralDialog/Step/Note/Next",
+                             "TeamCentralDialog/Tabs/Contest/Spotlight"}) {
         const Ref<GameObject> next = Driver::Find(name);
         if (next && Driver::CanBeTapped(*next)) {
             driver.TapAt(Driver::ScreenCentre(*next));
             return true;
         }
+    }
+    if (Driver::Find("TeamCentralDialog/Step/Note") && !Driver::Find("TeamCentralDialog/Step/Note/Next")) {
+        driver.Advance(kSettleSeconds);
+        return true;
     }
     return false;
 }
@@ -372,9 +380,10 @@ DRIVER_COMMAND("sync", SyncCommand);
 DRIVER_COMMAND("views",
                [](Driver& driver, const Driver::Words&) { driver.Out() << Join(ViewsOnTheHome(), ", ") << '\n'; });
 // A fresh game is still starting; its splash and start screens would be answered as popups until the count ran out.
-DRIVER_COMMAND("popups", [](Driver& driver, const Driver::Words&) {
+// With a name, the popups are answered until a view of that name shows, which is left to the script.
+DRIVER_COMMAND("popups [UNTIL]", [](Driver& driver, const Driver::Words& words) {
     GoHome(driver);
-    PassEveryHomePopup(driver);
+    PassEveryHomePopup(driver, words.empty() ? std::string_view() : std::string_view(words[0]));
 });
 DRIVER_COMMAND("oldengine", OldEngineCommand);
 DRIVER_COMMAND("player [LEVEL] [WINS]", PlayerCommand);
@@ -570,13 +579,16 @@ void TakeFirstBoostGift(Driver& driver) {
     driver.WaitGone("LevelStartDialogLandscape");
 }
 
-void PassEveryHomePopup(Driver& driver) {
+void PassEveryHomePopup(Driver& driver, std::string_view until) {
     // The quieter popups wait half a minute after the last one; a minute with nothing up means the chain is done.
     constexpr double kQuietSeconds = 60;
     // A chain with the team screen's first walk and an event room's tour runs to some fifty steps; a popup that keeps
     // coming back runs past any count.
     constexpr int kPopupsInAChainAtMost = 80;
     for (int answered = 0; answered < kPopupsInAChainAtMost; ++answered) {
+        if (!until.empty() && Driver::Find(until)) {
+            return;
+        }
         if (Driver::Find("LevelStartDialogLandscape/Close")) {
             driver.Tap("LevelStartDialogLandscape/Close");
             driver.WaitGone("LevelStartDialogLandscape");

@@ -2,8 +2,11 @@
 #include "config/player/Tutorials.h"
 #include "engine/net/Network.h"
 #include "engine/scene/GameObject.h"
+#include "events/teamchest/TeamChestManager.h"
 #include "hud/HUDView.h"
+#include "messages/events/TeamChestMessages.h"
 #include "messages/teams/ChatMessages.h"
+#include "messages/teams/TeamContestMessages.h"
 #include "messages/teams/TeamMessages.h"
 #include "store/LoggedInFixture.h"
 #include "teams/PlayerTeam.h"
@@ -11,6 +14,8 @@
 #include "teams/TeamEvents.h"
 #include "teams/TeamListener.h"
 #include "teams/TeamManager.h"
+#include "teams/contest/TeamContest.h"
+#include "teams/contest/TeamContestManager.h"
 #include "teams/ftue/TeamFtueManager.h"
 #include "teams/ftue/TeamFtueView.h"
 #include "teams/views/JoinTeamTabView.h"
@@ -148,22 +153,131 @@ TEST_F(TeamFtueTest, ThePlayerWalksThroughTheDemoTeamAndIsThenOfferedTheCoinsFor
     JoinTeamTabView::Join(Driver::Find("TeamCellView(Clone)"), Ftue().DemoTeam());
     driver.Advance(1);
 
-    // Without the contest the flow goes on with the team chest's steps, in the demo team's chat.
-    EXPECT_EQ(Ftue().CurrentState(), FakeTeamChestOnly3);
+    // The flow goes on in the demo team's chat, then into its contest.
+    EXPECT_EQ(Ftue().CurrentState(), FakeTeam3);
     EXPECT_EQ(Tab(), TeamCentralTab::Chat);
     EXPECT_TRUE(Active("TeamCentralDialog/DemoTeam"));
     EXPECT_FALSE(Active("TeamCentralDialog/Tabs/Join"));
+    EXPECT_TRUE(Active("TeamCentralDialog/Tabs/Contest"));
     EXPECT_TRUE(Active("ChatTabView(Clone)/Ftue/Step1"));
-    EXPECT_EQ(PlayerTeam::TeamId(), TeamFtueManager::DemoTeamId);
     const std::vector<Ptr<ChatMessage>>& demo = Ftue().DemoMessages();
-    ASSERT_EQ(demo.size(), 4u);
-    EXPECT_TRUE(std::ranges::none_of(demo, [](const auto& m) { return m->type == ChatMessageType::SeasonPassGift; }));
+    ASSERT_EQ(demo.size(), 5u);
+    EXPECT_EQ(demo[2]->type, ChatMessageType::SeasonPassGift);
     EXPECT_EQ(demo.front()->Team, Ftue().DemoTeam());
+    EXPECT_FALSE(TeamContestManager::Instance().Current()) << "no contest before its steps";
 
     // Closing the screen is no way out of the flow.
     TeamCentralView::CurrentInstance()->HideDialog();
     driver.Advance(1);
     EXPECT_TRUE(Active("TeamCentralDialog"));
+
+    // The chat's second step asks for the contest's tab, which glows and is the one way on.
+    Next("ChatTabView(Clone)/Ftue/Step1");
+    EXPECT_EQ(Ftue().CurrentState(), FakeTeam4);
+    EXPECT_EQ(PlayerTeam::TeamId(), TeamFtueManager::DemoTeamId);
+    EXPECT_TRUE(Active("ChatTabView(Clone)/Ftue/Step2"));
+    EXPECT_FALSE(Driver::Find("ChatTabView(Clone)/Ftue/Step2/Step/Note/Next"));
+    EXPECT_TRUE(Active("TeamCentralDialog/Tabs/Contest/Spotlight"));
+    driver.Tap("TeamCentralDialog/Tabs/Contest");
+    driver.Advance(1);
+    EXPECT_EQ(Ftue().CurrentState(), FakeTeam5);
+    EXPECT_EQ(Tab(), TeamCentralTab::Contest);
+    EXPECT_FALSE(Active("TeamCentralDialog/Tabs/Contest/Spotlight"));
+
+    // The demo contest is in full swing, the demo team second of five, and stays the same object.
+    const Ptr<TeamContest> contest = TeamContestManager::Instance().Current();
+    ASSERT_TRUE(contest);
+    EXPECT_EQ(contest, Ftue().DemoContest());
+    EXPECT_EQ(contest->Id(), -1);
+    EXPECT_EQ(contest->State(), TeamContestState::Active);
+    EXPECT_EQ(contest->Teams().size(), 5u);
+    EXPECT_EQ(contest->CompletedLevelCount(), 21);
+    EXPECT_EQ(contest->MyTeam()->name, Ftue().DemoTeam()->name);
+    EXPECT_EQ(contest->GetStatsJson()->Team(TeamFtueManager::DemoTeamId)->rank, 2);
+    EXPECT_NEAR(static_cast<double>(contest->RemainingActiveTime()), 2685, 5);
+    const int flags[] = {5, 5, 5, 4, 5, 5, 5, 3, 5};
+    for (int index = 0; index < 9; ++index) {
+        EXPECT_EQ(contest->GetFlagsForLevel(index), flags[index]) << "level " << index;
+    }
+    EXPECT_TRUE(Active("TeamContestTabView(Clone)/Active/Ftue/Step5"));
+    EXPECT_FALSE(Active("TeamContestTabView(Clone)/Active/Header/Attempts"));
+    EXPECT_FALSE(Active("TeamContestTabView(Clone)/Active/Header/OptedOut"));
+    EXPECT_FALSE(Active("TeamContestTabView(Clone)/Tutorial")) << "the contest tab's own first visit waits";
+
+    // The first look at the levels moves on by itself; the standings and the rewards follow over the tab.
+    driver.WaitUntil([] { return Ftue().CurrentState() == FakeTeam6; }, "the look at the levels to end");
+    EXPECT_TRUE(Active("TeamContestTabView(Clone)/Active/Ftue/Step6"));
+    Next("TeamContestTabView(Clone)/Active/Ftue/Step6");
+    EXPECT_EQ(Ftue().CurrentState(), FakeTeam7);
+    driver.Tap("TeamContestTabView(Clone)/Active/Ftue/Step7/Step/Note/Next");
+    driver.WaitFor("TeamContestCurrentStatsDialog/Ftue/Step8");
+    EXPECT_EQ(Ftue().CurrentState(), FakeTeam8);
+    Next("TeamContestCurrentStatsDialog/Ftue/Step8");
+    EXPECT_EQ(Ftue().CurrentState(), FakeTeam9);
+    driver.Tap("TeamContestCurrentStatsDialog/Ftue/Step9/Step/Note/Next");
+    driver.WaitFor("TeamContestRewardInfoDialog/Ftue/Step10");
+    driver.WaitGone("TeamContestCurrentStatsDialog");
+    EXPECT_EQ(Ftue().CurrentState(), FakeTeam10);
+    Next("TeamContestRewardInfoDialog/Ftue/Step10");
+    EXPECT_EQ(Ftue().CurrentState(), FakeTeam11);
+    Next("TeamContestRewardInfoDialog/Ftue/Step11");
+    driver.WaitGone("TeamContestRewardInfoDialog");
+
+    EXPECT_EQ(Ftue().CurrentState(), End);
+    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::ExtendedTeamIntro));
+    EXPECT_EQ(PlayerTeam::TeamId(), 0);
+    EXPECT_FALSE(TeamContestManager::Instance().Current()) << "the demo contest is gone with the flow";
+    EXPECT_EQ(Tab(), TeamCentralTab::Join);
+    EXPECT_TRUE(Active("JoinTeamTabView(Clone)/Ftue/JoinOffer"));
+    EXPECT_FALSE(Active("TeamCentralDialog/DemoTeam"));
+    EXPECT_FALSE(Ftue().StartFtue());
+    EXPECT_EQ(teamsJoined, 0);
+}
+
+// The standings and the rewards lie over the team screen, which the flow holds open: the back key in them goes on
+// with the flow as their steps' buttons do, and never leaves the player on a tab with no step.
+TEST_F(TeamFtueTest, TheBackKeyInTheContestsDialogsGoesOnWithTheFlowToItsEnd) {
+    ASSERT_TRUE(Ftue().StartFtue());
+    OpenTeamScreen();
+    Ftue().SetCurrentState(FakeTeam7);
+    TeamCentralView::CurrentInstance()->RefreshFtue();
+    driver.Advance(1);
+    driver.Tap("TeamContestTabView(Clone)/Active/Ftue/Step7/Step/Note/Next");
+    driver.WaitFor("TeamContestCurrentStatsDialog/Ftue/Step8");
+    driver.Advance(1);
+    const std::pair<TeamFtueState, const char*> steps[] = {
+        {FakeTeam9, "TeamContestCurrentStatsDialog/Ftue/Step9"},
+        {FakeTeam10, "TeamContestRewardInfoDialog/Ftue/Step10"},
+        {FakeTeam11, "TeamContestRewardInfoDialog/Ftue/Step11"},
+    };
+    for (const auto& [state, step] : steps) {
+        driver.Back();
+        driver.WaitFor(step);
+        driver.Advance(1);
+        EXPECT_EQ(Ftue().CurrentState(), state);
+    }
+    EXPECT_FALSE(Driver::Find("TeamContestCurrentStatsDialog"));
+    driver.Back();
+    driver.WaitGone("TeamContestRewardInfoDialog");
+    EXPECT_EQ(Ftue().CurrentState(), End);
+    EXPECT_EQ(Tab(), TeamCentralTab::Join);
+}
+
+// Without the contest the flow takes the team chest's steps instead, in the demo team's chat over the demo chest.
+TEST_F(TeamFtueTest, TheTeamChestsTrackShowsTheDemoChestAndEnds) {
+    ASSERT_TRUE(Ftue().StartFtue());
+    OpenTeamScreen();
+    Ftue().SetCurrentState(FakeTeamChestOnly3);
+    driver.Advance(1);
+    EXPECT_EQ(Tab(), TeamCentralTab::Chat);
+    EXPECT_TRUE(Active("ChatTabView(Clone)/Ftue/Step1"));
+    EXPECT_EQ(PlayerTeam::TeamId(), TeamFtueManager::DemoTeamId);
+    TeamChestManager& chest = TeamChestManager::Instance();
+    EXPECT_EQ(chest.CurrentEvent(), Ftue().DemoChest());
+    EXPECT_EQ(chest.Progress(), Ftue().DemoChestProgress());
+    EXPECT_EQ(chest.TotalScore(), 110);
+    EXPECT_TRUE(IsActive(*chest.CurrentEvent()));
+    EXPECT_TRUE(Active("ChatTabView(Clone)/TeamChest/TeamChestView(Clone)"));
 
     Next("ChatTabView(Clone)/Ftue/Step1");
     EXPECT_TRUE(Active("ChatTabView(Clone)/Ftue/Step2ChestOnly"));
@@ -178,12 +292,8 @@ TEST_F(TeamFtueTest, ThePlayerWalksThroughTheDemoTeamAndIsThenOfferedTheCoinsFor
 
     EXPECT_EQ(Ftue().CurrentState(), End);
     EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::ExtendedTeamIntro));
-    EXPECT_EQ(PlayerTeam::TeamId(), 0);
+    EXPECT_NE(chest.CurrentEvent(), Ftue().DemoChest());
     EXPECT_EQ(Tab(), TeamCentralTab::Join);
-    EXPECT_TRUE(Active("JoinTeamTabView(Clone)/Ftue/JoinOffer"));
-    EXPECT_FALSE(Active("TeamCentralDialog/DemoTeam"));
-    EXPECT_FALSE(Ftue().StartFtue());
-    EXPECT_EQ(teamsJoined, 0);
 }
 
 TEST_F(TeamFtueTest, AFirstRealTeamIsHeardOnceAndEndsTheFlowHalfway) {

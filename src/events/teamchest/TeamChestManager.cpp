@@ -73,6 +73,15 @@ bool FeatureOn() {
     return TeamGates::IsTeamChest();
 }
 
+const TeamChestManager::StandIns::Entry* StandIn() {
+    for (const auto& item : Contributions<TeamChestManager::StandIns>::All()) {
+        if (item.entry.event && item.entry.event()) {
+            return &item.entry;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 TeamChestManager& TeamChestManager::Instance() {
@@ -107,7 +116,9 @@ int TeamChestManager::LevelForScore(int score) {
 }
 
 Ptr<TeamChestEventMessage> TeamChestManager::CurrentEvent() const {
-    // TODO(team-chest): the team tutorial's demo chest in its chest-only state (TeamFtueManager).
+    if (const TeamChestManager::StandIns::Entry* standIn = StandIn()) {
+        return standIn->event();
+    }
     // Before the player's state has loaded there is no enrolment.
     if (!App::User().User()) {
         return nullptr;
@@ -172,6 +183,9 @@ void TeamChestManager::Reload() {
 }
 
 Ptr<TeamChestProgress> TeamChestManager::Progress() const {
+    if (const StandIns::Entry* standIn = StandIn()) {
+        return standIn->progress ? standIn->progress() : nullptr;
+    }
     const Ptr<TeamChestEventMessage> current = CurrentEvent();
     if (!current) {
         return nullptr;

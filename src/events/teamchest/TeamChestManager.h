@@ -22,6 +22,15 @@ class UserTeamChestEventMessage;
 // the key's picture through CurrencyPictures; the current team chest's entry in the social data (SocialTracker).
 class TeamChestManager {
 public:
+    /// What answers for the chest while another feature shows one of its own on the team's screens, as a guided walk
+    /// through a made-up team does: the first contribution whose event is set stands in for the player's.
+    struct StandIns {
+        struct Entry {
+            Ptr<TeamChestEventMessage> (*event)() = nullptr;
+            Ptr<TeamChestProgress> (*progress)() = nullptr;
+        };
+    };
+
     static constexpr int MinLevel = 200;
     static constexpr char kCurrencyImagePath[] = "featureArt/team/team_icon_chest_key";
     /// An event is joined only while it has this long left.

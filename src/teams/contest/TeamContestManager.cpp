@@ -126,7 +126,9 @@ TeamContestManager& TeamContestManager::Instance() {
 }
 
 Ptr<TeamContest> TeamContestManager::Current() const {
-    // TODO(team-contest): the first-time team flow's demo contest while it runs ("DemoContest", TeamFtueManager).
+    if (TeamFtueManager& ftue = TeamFtueManager::Instance(); ftue.IsActive()) {
+        return ftue.DemoContest();
+    }
     return _current;
 }
 

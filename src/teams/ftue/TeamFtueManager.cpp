@@ -7,10 +7,17 @@
 #include "core/collections/Contributions.h"
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "events/teamchest/TeamChestManager.h"
 #include "hud/HomePopups.h"
+#include "messages/events/TeamChestMessages.h"
 #include "messages/teams/ChatMessages.h"
+#include "messages/teams/TeamContestMessages.h"
 #include "messages/teams/TeamMessages.h"
+#include "services/time/TimeUtils.h"
+#include "teams/TeamGates.h"
 #include "teams/TeamManager.h"
+#include "teams/contest/TeamContest.h"
 #include "teams/ftue/TeamFtueView.h"
 #include "teams/views/TeamCentralView.h"
 
@@ -53,6 +60,67 @@ constexpr DemoText kDemoTexts[] = {
 
 constexpr int kDemoGiftId = 3;
 constexpr int kDemoGiftUserId = -12;
+
+struct DemoRival {
+    int id;
+    const char* nameKey;
+    const char* avatar;
+    int wins;
+    int score;
+};
+
+/// The demo team leads the table below it, a close second to the first.
+constexpr int kDemoTeamWins = 21;
+constexpr int kDemoTeamScore = 83;
+constexpr DemoRival kDemoRivals[] = {
+    {-2, "TEAM_FTUE:DEMO_OPPONENT_NAME_CAT", "cat", 22, 92},
+    {-3, "TEAM_FTUE:DEMO_OPPONENT_NAME_MODERN", "team_bright_idea", 14, 57},
+    {-4, "TEAM_FTUE:DEMO_OPPONENT_NAME_BEST", "heraldry_crown", 14, 53},
+    {-5, "TEAM_FTUE:DEMO_OPPONENT_NAME_CASUAL", "cafeshop", 10, 44},
+};
+constexpr int kDemoContestSecondsLeft = 2685;
+/// The demo team has won the levels up to this one, each at the first go by some member.
+constexpr int kDemoWonLevels = 21;
+/// The members who won them are drawn from these ids, the limit excluded.
+constexpr int kDemoWinnerIdMin = -11;
+constexpr int kDemoWinnerIdLimit = -1;
+constexpr int kDemoChestStartedAgo = 43200;
+constexpr int kDemoChestEndsIn = 216000;
+
+struct DemoKeys {
+    int userId;
+    int score;
+};
+
+constexpr DemoKeys kDemoKeys[] = {{-10, 40}, {-11, 40}, {-12, 30}};
+
+/// Five flags for most levels, fewer now and then, and fewer as the tiers get harder.
+int DemoLevelFlags(int index) {
+    constexpr int kTierWidth = 7;
+    constexpr int kDip = 4;
+    return std::min(TeamContest::FlagsForFirstAttempt, 7 - index / kTierWidth - index % kDip);
+}
+
+Ptr<TeamContestLevelJson> DemoWonLevel(int index) {
+    auto attempt = New<TeamContestAttemptJson>();
+    attempt->playerID = Random::Shared().Range(kDemoWinnerIdMin, kDemoWinnerIdLimit);
+    attempt->SetState(TeamContestAttemptState::Won);
+    attempt->score = DemoLevelFlags(index);
+    auto level = New<TeamContestLevelJson>();
+    level->index = index;
+    level->attempts.push_back(attempt);
+    return level;
+}
+
+Ptr<TeamContestTeamJson> DemoContestTeam(int id, std::string name, std::string avatar, int wins, int score) {
+    auto team = New<TeamContestTeamJson>();
+    team->id = id;
+    team->name = std::move(name);
+    team->avatar = std::move(avatar);
+    team->wins = wins;
+    team->score = score;
+    return team;
+}
 
 bool IsChestOnly(TeamFtueState state) {
     return state >= TeamFtueState::FakeTeamChestOnly3 && state <= TeamFtueState::FakeTeamChestOnly6;
@@ -148,10 +216,8 @@ TeamFtueState TeamFtueManager::NextState(State state, bool contestGate) {
     }
 }
 
-// TODO(teams): the contest's gate (AppConfig::IsTeamContest), once the contest is built; until then the flow shows the
-// team chest's track.
 bool TeamFtueManager::ContestGate() {
-    return false;
+    return TeamGates::IsTeamContest();
 }
 
 void TeamFtueManager::NextTapped() {
@@ -215,10 +281,82 @@ const std::vector<Ptr<ChatMessage>>& TeamFtueManager::DemoMessages() {
     return _demoMessages;
 }
 
+Ptr<TeamContest> TeamFtueManager::DemoContest() {
+    if (_currentState < State::FakeTeam5 || _currentState == State::End) {
+        return nullptr;
+    }
+    if (_demoContest) {
+        return _demoContest;
+    }
+    auto detail = New<TeamContestDetailJson>();
+    detail->id = DemoTeamId;
+    detail->state = static_cast<int>(TeamContestState::Active);
+    detail->levelIDs.assign(TeamContest::LevelCount, 0);
+    detail->endTimeUtc = static_cast<int>(TimeUtils::ServerTimeNow() + kDemoContestSecondsLeft);
+    const Ptr<TeamProfileJson>& demoTeam = DemoTeam();
+    auto mine = DemoContestTeam(DemoTeamId, demoTeam->name, kDemoTeamBadge, kDemoTeamWins, kDemoTeamScore);
+    for (int index = 0; index < kDemoWonLevels; ++index) {
+        mine->detail.push_back(DemoWonLevel(index));
+    }
+    detail->teams.push_back(mine);
+    for (const DemoRival& rival : kDemoRivals) {
+        detail->teams.push_back(
+            DemoContestTeam(rival.id, Localize(rival.nameKey), rival.avatar, rival.wins, rival.score));
+    }
+    _demoContest = New<TeamContest>(detail);
+    return _demoContest;
+}
+
+const Ptr<TeamChestEventMessage>& TeamFtueManager::DemoChest() {
+    if (_demoChest) {
+        return _demoChest;
+    }
+    const int64_t now = TimeUtils::Now();
+    _demoChest = New<TeamChestEventMessage>();
+    _demoChest->id = DemoTeamId;
+    _demoChest->_debug_startTime = static_cast<int>(now - kDemoChestStartedAgo);
+    _demoChest->_debug_endTime = static_cast<int>(now + kDemoChestEndsIn);
+    _demoChest->levels = TeamChestManager::TeamChestLevels();
+    return _demoChest;
+}
+
+const Ptr<TeamChestProgress>& TeamFtueManager::DemoChestProgress() {
+    if (_demoChestProgress) {
+        return _demoChestProgress;
+    }
+    _demoChestProgress = New<TeamChestProgress>();
+    _demoChestProgress->eventID = DemoTeamId;
+    _demoChestProgress->teamID = DemoTeamId;
+    for (const DemoKeys& keys : kDemoKeys) {
+        auto entry = New<TeamChestProgressEntry>();
+        entry->userID = keys.userId;
+        entry->score = keys.score;
+        _demoChestProgress->entries.push_back(entry);
+    }
+    return _demoChestProgress;
+}
+
 std::vector<std::pair<std::string, std::string>> TeamFtueManager::DemoAvatars() {
     return {{"team", kDemoTeamBadge}, {"member1", "68_01"}, {"member2", "224"}, {"member3", "207"}};
 }
 
+namespace {
+
+// The team chest's track shows the demo chest in the demo team's chat.
+Ptr<TeamChestEventMessage> DemoChestWhileShown() {
+    TeamFtueManager& ftue = TeamFtueManager::Instance();
+    return ftue.IsChestOnlyState() ? ftue.DemoChest() : nullptr;
+}
+
+Ptr<TeamChestProgress> DemoChestProgressWhileShown() {
+    TeamFtueManager& ftue = TeamFtueManager::Instance();
+    return ftue.IsChestOnlyState() ? ftue.DemoChestProgress() : nullptr;
+}
+
+} // namespace
+
 CONTRIBUTE(HUDTutorials, 2000, "team ftue", {.active = &FtueHoldsTheHome});
+CONTRIBUTE(TeamChestManager::StandIns, 100, "team ftue",
+           {.event = &DemoChestWhileShown, .progress = &DemoChestProgressWhileShown});
 
 } // namespace velmora

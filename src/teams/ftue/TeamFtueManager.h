@@ -10,6 +10,9 @@
 namespace velmora {
 
 class ChatMessage;
+class TeamChestEventMessage;
+class TeamChestProgress;
+class TeamContest;
 class TeamProfileJson;
 
 /// Where the first-time team flow stands. The contest's track runs 13 to 21; without the contest the flow takes the
@@ -19,12 +22,10 @@ NAMED_ENUM(TeamFtueState, None = 0, ExtendedIntro = 1, ExtendedIntroEnd = 10, Fa
            FakeTeamChestOnly3 = 23, FakeTeamChestOnly4, FakeTeamChestOnly5, FakeTeamChestOnly6, End = 99);
 
 /// The first-time team flow: a guided walk through a made-up team before the player joins a real one. It is the flow's
-/// state machine and the source of its demo team and chat, which the team screen, the chat tab and the player's team
-/// answer with while the flow runs. The state lives in this process only; the tutorial flags that the player keeps say
-/// where a new process starts it again.
-// TODO(teams): the demo contest in full swing (DemoContest, read by the contest manager and its tab in the states 15 to
-// 21) and the demo team chest with its three members' keys (DemoChest, DemoChestProgress, read by the team chest in
-// the chest-only states), once the contest's and the team chest's records are built.
+/// state machine and the source of its demo data: a team of three, their chat, a contest in full swing and a team
+/// chest half filled, which the team screen, the chat tab, the player's team, the contest and the team chest answer
+/// with while the flow runs, so that the real screens show them unchanged. The state lives in this process only; the
+/// tutorial flags that the player keeps say where a new process starts it again.
 class TeamFtueManager {
 public:
     using State = TeamFtueState;
@@ -56,6 +57,12 @@ public:
 
     const Ptr<TeamProfileJson>& DemoTeam();
     const std::vector<Ptr<ChatMessage>>& DemoMessages();
+    /// The running contest of the demo team and four made-up rivals, from the contest's first step of the flow to
+    /// its end; null before and after. Made once, so its clock runs on from the first look.
+    Ptr<TeamContest> DemoContest();
+    const Ptr<TeamChestEventMessage>& DemoChest();
+    /// The demo members' keys: 110 between the three.
+    const Ptr<TeamChestProgress>& DemoChestProgress();
     /// The demo's badges by name: the team's, then its three members'.
     static std::vector<std::pair<std::string, std::string>> DemoAvatars();
 
@@ -63,6 +70,9 @@ private:
     State _currentState = State::None;
     Ptr<TeamProfileJson> _demoTeam;
     std::vector<Ptr<ChatMessage>> _demoMessages;
+    Ptr<TeamContest> _demoContest;
+    Ptr<TeamChestEventMessage> _demoChest;
+    Ptr<TeamChestProgress> _demoChestProgress;
 };
 
 } // namespace velmora

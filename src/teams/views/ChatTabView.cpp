@@ -213,6 +213,9 @@ void ChatTabView::RefreshFtue() {
     if (state == TeamFtueState::FakeTeamChestOnly5) {
         TeamChestInfoView::Present(Bind(this, &ChatTabView::FtueNextTapped));
     }
+    if (const Ref<TeamCentralView> central = TeamCentralView::CurrentInstance()) {
+        central->RefreshFtueTabChoice();
+    }
     if (!ftue.ShouldShowJoinWelcome()) {
         return;
     }

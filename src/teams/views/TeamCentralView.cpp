@@ -172,7 +172,8 @@ void TeamCentralView::RefreshFtue() {
         }
     }
     for (const auto& [header, tab] :
-         {std::pair{_tabHeaderChat, TeamCentralTab::Chat}, std::pair{_tabHeaderMyTeam, TeamCentralTab::MyTeam}}) {
+         {std::pair{_tabHeaderChat, TeamCentralTab::Chat}, std::pair{_tabHeaderMyTeam, TeamCentralTab::MyTeam},
+          std::pair{_tabHeaderContest, TeamCentralTab::Contest}}) {
         if (header) {
             header->SetCurrent(_tab == tab);
         }
@@ -180,9 +181,22 @@ void TeamCentralView::RefreshFtue() {
     DestroyAllChildren(_tabContent, true);
     CreateTabView();
     ShowFtueOverlay(true);
+    RefreshFtueTabChoice();
     if (_ftueDemoTeamAvatar) {
         LoadSprite(_ftueDemoTeamAvatar,
                    TeamManager::GetLocalAvatarPath(TeamFtueManager::Instance().DemoTeam()->avatar));
+    }
+}
+
+// The chat's second step asks for the contest's tab, which glows and takes taps; at every other step the flow holds
+// the tabs.
+void TeamCentralView::RefreshFtueTabChoice() {
+    const TeamFtueManager& ftue = TeamFtueManager::Instance();
+    const bool asksForContest = ftue.IsActive() && ftue.CurrentState() == TeamFtueState::FakeTeam4;
+    SetActiveIfNotNull(_ftueContainer,
+                       ftue.IsActive() && ftue.CurrentState() >= TeamFtueState::FakeTeam3 && !asksForContest);
+    if (_tabHeaderContest) {
+        SetActiveIfNotNull(_tabHeaderContest->Spotlight, asksForContest);
     }
 }
 

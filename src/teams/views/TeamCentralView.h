@@ -37,6 +37,8 @@ public:
     void Refresh();
     /// Follows the first-time team flow: its tab, the headers it allows and its overlay.
     void RefreshFtue();
+    /// Lets the flow's step that asks for the contest's tab have it tapped.
+    void RefreshFtueTabChoice();
     void HideDialog();
     void Invoke() override { HideDialog(); }
     TeamCentralTab CurrentTab() const { return _tab; }

@@ -126,6 +126,17 @@ void TeamContestCurrentStatsView::ShowRewardsTapped() {
     }
 }
 
+void TeamContestCurrentStatsView::Invoke() {
+    const TeamFtueManager& ftue = TeamFtueManager::Instance();
+    if (!ftue.IsActive()) {
+        return HideDialog();
+    }
+    if (ftue.CurrentState() == TeamFtueState::FakeTeam9) {
+        return ShowRewardsTapped();
+    }
+    FtueNextTapped();
+}
+
 void TeamContestCurrentStatsView::FtueNextTapped() {
     TeamFtueManager::Instance().NextTapped();
     RefreshFtue();

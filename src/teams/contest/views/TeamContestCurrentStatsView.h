@@ -2,6 +2,7 @@
 
 #include "engine/core/Delegate.h"
 #include "engine/scene/Component.h"
+#include "ui/back/AndroidBackButtonManager.h"
 
 namespace velmora {
 
@@ -13,7 +14,7 @@ class TeamContestTeamStatsView;
 
 /// The running contest's standings: the rankings page of every team, and the members page of the player's teammates
 /// with the nudges that a leader may send them and the nudges' tutorial.
-class TeamContestCurrentStatsView : public Component {
+class TeamContestCurrentStatsView : public Component, public IAndroidBackButtonCallbackHandler {
     DESCRIBED(TeamContestCurrentStatsView, Component)
 public:
     static constexpr char kTemplatePath[] = "features/team/TeamContestCurrentStatsDialog";
@@ -28,6 +29,8 @@ public:
     void FtueNextTapped();
     void NudgeFtueNextTapped();
     void HideDialog();
+    /// The back key goes on with the team's first-time flow while it runs, as the step's button does.
+    void Invoke() override;
     bool NudgeTutorialShowing() const { return _nudgeFTUEShowing; }
 
 protected:

@@ -119,6 +119,13 @@ void TeamContestRewardInfoView::LeagueInfoTapped() {
     DialogUnderlay::HideImmediately();
 }
 
+void TeamContestRewardInfoView::Invoke() {
+    if (TeamFtueManager::Instance().IsActive()) {
+        return FtueNextTapped();
+    }
+    HideDialog();
+}
+
 void TeamContestRewardInfoView::HideDialog() {
     DialogUtil::FadeOutAndHide(this);
 }

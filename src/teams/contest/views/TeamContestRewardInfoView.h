@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "ui/back/AndroidBackButtonManager.h"
 
 #include <array>
 #include <vector>
@@ -13,7 +14,7 @@ class Image;
 
 /// What a contest's places pay: the trophies and coins of each of the five places, and the share of coins that the
 /// team's league adds, with the gold season's time left for a team that has been gold.
-class TeamContestRewardInfoView : public Component {
+class TeamContestRewardInfoView : public Component, public IAndroidBackButtonCallbackHandler {
     DESCRIBED(TeamContestRewardInfoView, Component)
 public:
     static constexpr char kTemplatePath[] = "features/team/TeamContestRewardInfoDialog";
@@ -30,6 +31,8 @@ public:
     void FtueNextTapped();
     void LeagueInfoTapped();
     void HideDialog();
+    /// The back key goes on with the team's first-time flow while it runs, as the step's button does.
+    void Invoke() override;
 
 private:
     void RefreshFtue();

@@ -32,6 +32,7 @@
 #include "ui/behaviours/TabHeaderView.h"
 #include "ui/images/ImageExtensions.h"
 #include "ui/text/fonts/FontController.h"
+#include "ui/tweens/TweenController.h"
 
 namespace velmora {
 namespace {
@@ -276,8 +277,9 @@ void TeamContestTabActiveView::Refresh(const TeamContest& contest, bool tabTutor
     if (contest.State() != TeamContestState::Active) {
         return;
     }
+    const bool ftue = TeamFtueManager::Instance().IsActive();
     const Ptr<TeamProfileJson> team = PlayerTeam::Team();
-    const bool nudging = team && CanNudge(*team);
+    const bool nudging = !ftue && team && CanNudge(*team);
     SetActiveIfNotNull(_rankingsMembersButtonsContainer, nudging);
     SetActiveIfNotNull(_rankingsButtonContainer, !nudging);
     SetActiveIfNotNull(_bonusModeContainer, contest.IsBonusMode());
@@ -300,17 +302,22 @@ void TeamContestTabActiveView::Refresh(const TeamContest& contest, bool tabTutor
         }
     }
     RefreshTimer();
-    // The player has seen this contest running, which lets its results show even without an attempt.
-    Ptr<TeamContestInfoStatus>& status = App::State()->teamContestInfoStatus;
-    if (!TeamFtueManager::Instance().IsActive() &&
-        (!status || status->contestId != contest.Id() || !status->startShown)) {
-        status = New<TeamContestInfoStatus>();
-        status->contestId = contest.Id();
-        status->startShown = true;
-    }
-    bool inTutorial = tabTutorialActive || TeamFtueManager::Instance().IsActive();
-    if (!inTutorial) {
-        inTutorial = ExplainOnce(contest, *status);
+    RefreshFtue();
+    bool inTutorial = tabTutorialActive || ftue;
+    if (ftue) {
+        SetActiveIfNotNull(_attemptCountContainer, false);
+        SetActiveIfNotNull(_optedOutContainer, false);
+    } else {
+        // The player has seen this contest running, which lets its results show even without an attempt.
+        Ptr<TeamContestInfoStatus>& status = App::State()->teamContestInfoStatus;
+        if (!status || status->contestId != contest.Id() || !status->startShown) {
+            status = New<TeamContestInfoStatus>();
+            status->contestId = contest.Id();
+            status->startShown = true;
+        }
+        if (!inTutorial) {
+            inTutorial = ExplainOnce(contest, *status);
+        }
     }
     if (inTutorial) {
         SetActiveIfNotNull(_nudgeFtueContainer, false);
@@ -368,6 +375,43 @@ void TeamContestTabActiveView::ShowNudgeTutorialIfNeeded() {
     SetActiveIfNotNull(_nudgeFtueStep2Container, false);
 }
 
+// The flow's first step over the contest is a short look at the team's levels, which moves on by itself.
+void TeamContestTabActiveView::RefreshFtue() {
+    const TeamFtueManager& ftue = TeamFtueManager::Instance();
+    const bool active = ftue.IsActive();
+    const TeamFtueState state = ftue.CurrentState();
+    SetActiveIfNotNull(_ftueContainer, active);
+    SetActiveIfNotNull(_ftueStep5Container, active && state == TeamFtueState::FakeTeam5);
+    SetActiveIfNotNull(_ftueStep6Container, active && state == TeamFtueState::FakeTeam6);
+    SetActiveIfNotNull(_ftueStep7Container, active && state == TeamFtueState::FakeTeam7);
+    if (!_ftueTweenController) {
+        return;
+    }
+    if (!active || state != TeamFtueState::FakeTeam5) {
+        _ftueTweenController->ResetController();
+        _ftueTweenController->SetEnabled(false);
+        return;
+    }
+    if (!_ftueTweenController->Enabled() || !_ftueTweenController->IsPlaying()) {
+        _ftueTweenController->SetEnabled(true);
+        _ftueTweenController->PlayOneShot(Bind(this, &TeamContestTabActiveView::FtueTweenEnded));
+    }
+}
+
+void TeamContestTabActiveView::FtueTweenEnded() {
+    const TeamFtueManager& ftue = TeamFtueManager::Instance();
+    if (ftue.IsActive() && ftue.CurrentState() == TeamFtueState::FakeTeam5) {
+        FtueNextTapped();
+    }
+}
+
+void TeamContestTabActiveView::FtueNextTapped() {
+    TeamFtueManager::Instance().NextTapped();
+    if (const Ptr<TeamContest> contest = TeamContestManager::Instance().Current()) {
+        Refresh(*contest);
+    }
+}
+
 void TeamContestTabActiveView::NudgeFtueNextTapped() {
     SetActiveIfNotNull(_nudgeFtueStep1Container, false);
     SetActiveIfNotNull(_nudgeFtueStep2Container, true);
@@ -379,6 +423,9 @@ void TeamContestTabActiveView::RefreshTimer() {
 }
 
 void TeamContestTabActiveView::RankingButtonTapped() {
+    if (TeamFtueManager::Instance().IsActive()) {
+        FtueNextTapped();
+    }
     TeamContestViews::PresentCurrentStats(false);
 }
 
@@ -533,7 +580,13 @@ DESCRIBE(TeamContestTabActiveView) {
     HANDLER(MembersButtonTapped);
     HANDLER(InfoButtonTapped);
     HANDLER(OptInButtonTapped);
+    HANDLER(FtueNextTapped);
     HANDLER(NudgeFtueNextTapped);
+    FIELD(_ftueContainer);
+    OPTIONAL_FIELD(_ftueTweenController);
+    FIELD(_ftueStep5Container);
+    FIELD(_ftueStep6Container);
+    FIELD(_ftueStep7Container);
     OPTIONAL_FIELD(_nudgeFtueContainer);
     FIELD(_nudgeFtueStep1Container);
     FIELD(_nudgeFtueStep1Text);

@@ -20,6 +20,7 @@ class TeamContestTabInactiveView;
 class TeamContestTabLoadingView;
 class TeamContestTabMatchingView;
 class TeamContestTabTutorialView;
+class TweenController;
 
 /// The contest's tab of the team screen: one view a phase of the team's contest, chosen as the contest changes.
 class TeamContestTabView : public Component {
@@ -141,6 +142,8 @@ public:
     void MembersButtonTapped();
     void InfoButtonTapped();
     void OptInButtonTapped();
+    /// The team's first-time flow's steps over the demo contest.
+    void FtueNextTapped();
     void NudgeFtueNextTapped();
     /// Shows the nudges' tutorial to a leader or co-leader whose teammates still have attempts, until it is done.
     void ShowNudgeTutorialIfNeeded();
@@ -158,6 +161,8 @@ private:
     void OnTutorialDismissed(Ptr<TeamContest> contest);
     /// Answers whether an explanation was presented.
     bool ExplainOnce(const TeamContest& contest, TeamContestInfoStatus& status);
+    void RefreshFtue();
+    void FtueTweenEnded();
 
     Ref<GameObject> _nodeContent;
     std::vector<Ref<TeamContestNodeView>> _nodeViews;
@@ -174,6 +179,12 @@ private:
     /// on a wide one.
     std::vector<Ref<GameObject>> _hudContainers;
     std::vector<Ref<TeamContestAllTeamsHudView>> _hudViews;
+    Ref<GameObject> _ftueContainer;
+    /// Plays once at the flow's first step over the contest, and moves the flow on as it ends.
+    Ref<TweenController> _ftueTweenController;
+    Ref<GameObject> _ftueStep5Container;
+    Ref<GameObject> _ftueStep6Container;
+    Ref<GameObject> _ftueStep7Container;
     Ref<GameObject> _nudgeFtueContainer;
     Ref<GameObject> _nudgeFtueStep1Container;
     Ref<FontController> _nudgeFtueStep1Text;
