@@ -67,19 +67,17 @@ TEST(LeaderboardRivals, ALegacyBoardHoldsTwentyFiveToFiftyWithNoNameTwice) {
     }
 }
 
-// A race shows up to ten rows: the same face twice among them, or the player's own on a rival, looked like a mistake.
-TEST(LeaderboardRivals, NoRivalsAvatarRepeatsBeforeEveryOtherIsDealtAndNoneIsThePlayers) {
+// The same face twice on a board, or the player's own on a rival, looked like a mistake; a board holds up to fifty.
+TEST(LeaderboardRivals, NoTwoRivalsOnABoardShareAFaceAndNoneWearsThePlayers) {
     constexpr char kPlayers[] = "avatar_07";
-    constexpr size_t kOtherAvatars = 11;
     for (uint64_t board = 1; board <= 50; ++board) {
         const uint64_t seed = BoardSeed(1, static_cast<int64_t>(board));
         const BoardRules rules = BoardRules::For("leaderboard_tickets_v1", 0, seed);
         const std::vector<Rival> rivals = Rival::Field(seed, rules, kStart, rules.racers - 1, kPlayers);
-        for (size_t first = 0; first < rivals.size(); ++first) {
-            EXPECT_NE(rivals[first].avatar, kPlayers);
-            for (size_t later = first + 1; later < std::min(rivals.size(), first + kOtherAvatars); ++later) {
-                EXPECT_NE(rivals[first].avatar, rivals[later].avatar) << "rivals " << first << " and " << later;
-            }
+        std::set<std::string> faces;
+        for (const Rival& rival : rivals) {
+            EXPECT_NE(rival.avatar, kPlayers);
+            EXPECT_TRUE(faces.insert(rival.avatar).second) << rival.avatar << " twice on board " << board;
         }
     }
 }

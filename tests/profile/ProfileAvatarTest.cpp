@@ -1,5 +1,8 @@
 #include "profile/ProfileAvatarView.h"
 
+#include "backend/features/LeaderboardRivals.h"
+#include "engine/assets/Assets.h"
+#include "engine/graphics/Sprite.h"
 #include "messages/profile/ProfileMessages.h"
 #include "profile/LocalProfileViewData.h"
 #include "profile/ProfileManager.h"
@@ -35,6 +38,22 @@ TEST_F(ProfileAvatarTest, NobodyButThePlayerWearsThePlayersFaceAndEveryoneKeepsT
         }
     }
     EXPECT_GT(worn.size(), 8U) << "the others are spread over the starter faces";
+}
+
+// The largest board holds fifty, the player and 49 rivals: with twelve faces for them all, two neighbours could share
+// one.
+TEST_F(ProfileAvatarTest, EveryRivalOnTheLargestBoardWearsAFaceOfItsOwnThatTheGameDraws) {
+    constexpr int kLargestBoard = 50;
+    const std::vector<backend::Rival> rivals =
+        backend::Rival::Field(7, backend::BoardRules{.racers = kLargestBoard}, 0, kLargestBoard - 1);
+    std::set<std::string> pictures;
+    for (const backend::Rival& rival : rivals) {
+        const std::string picture = ProfileAvatarView::PicturePath(rival.avatar, 1000 + rival.index);
+        EXPECT_EQ(picture, Concat("avatars/", rival.avatar)) << "drawn as itself, not as a starter face";
+        EXPECT_TRUE(Assets::Exists<Sprite>(picture)) << picture;
+        pictures.insert(picture);
+    }
+    EXPECT_EQ(pictures.size(), rivals.size());
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "backend/features/LeaderboardRivals.h"
 
+#include "engine/core/Strings.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -27,9 +29,20 @@ constexpr std::array kNames = {
     "Élodie",  "Mathieu",    "Jürgen",      "Lena_M",
 };
 
-/// The avatars that every player has from the start.
-constexpr std::array kAvatars = {"avatar_01", "avatar_02", "avatar_03", "avatar_04", "avatar_05", "avatar_06",
-                                 "avatar_07", "avatar_08", "avatar_09", "avatar_10", "avatar_11", "avatar_12"};
+/// The faces that the game draws for its made-up players, "rival_01" on: more than the largest board holds, and none
+/// that a player can choose.
+constexpr int kRivalFaces = 60;
+
+const std::vector<std::string>& RivalFaces() {
+    static const std::vector<std::string> faces = [] {
+        std::vector<std::string> all;
+        for (int n = 1; n <= kRivalFaces; ++n) {
+            all.push_back(Concat("rival_", n < 10 ? "0" : "", n));
+        }
+        return all;
+    }();
+    return faces;
+}
 
 /// Seasons of the pass that some rivals have bought.
 constexpr std::array kSeasons = {0, 0, 0, 0, 51, 52, 53};
@@ -114,8 +127,8 @@ BoardRules BoardRules::For(std::string_view eventType, int league, uint64_t seed
 
 std::string Rival::AvatarBesides(const std::vector<std::string>& worn) {
     const auto free = std::ranges::find_if(
-        kAvatars, [&](std::string_view avatar) { return std::ranges::find(worn, avatar) == worn.end(); });
-    return free == kAvatars.end() ? "" : std::string(*free);
+        RivalFaces(), [&](std::string_view avatar) { return std::ranges::find(worn, avatar) == worn.end(); });
+    return free == RivalFaces().end() ? "" : *free;
 }
 
 std::vector<Rival> Rival::Field(uint64_t seed, const BoardRules& rules, int64_t start, int count,
@@ -128,7 +141,7 @@ std::vector<Rival> Rival::Field(uint64_t seed, const BoardRules& rules, int64_t 
         std::swap(names[i], names[Hash(seed, 4, i) % (i + 1)]);
     }
     std::vector<std::string_view> avatars;
-    std::ranges::copy_if(kAvatars, std::back_inserter(avatars),
+    std::ranges::copy_if(RivalFaces(), std::back_inserter(avatars),
                          [&](std::string_view avatar) { return avatar != playersAvatar; });
     for (size_t i = avatars.size() - 1; i > 0; --i) {
         std::swap(avatars[i], avatars[Hash(seed, 5, i) % (i + 1)]);

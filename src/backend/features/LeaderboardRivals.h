@@ -50,7 +50,8 @@ struct Rival {
     int64_t scoredTime = 0;
 
     /// The board's rivals as they stand at `start`, before their first turn. Their avatars are dealt from the shuffled
-    /// avatars, none of them the player's own, so that none repeats before every other has been dealt.
+    /// faces of the game's made-up players, which no player can choose and of which there are more than a board
+    /// holds, so that no two rivals on a board share one and none is the player's own.
     static std::vector<Rival> Field(uint64_t seed, const BoardRules& rules, int64_t start, int count,
                                     std::string_view playersAvatar = {});
 
