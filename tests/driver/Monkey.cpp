@@ -98,6 +98,12 @@ constexpr std::string_view kRoomList = "app/Dialogs/EpisodeView";
 /// matches'. They lie on the HUD, not in views of their own, but dim the home and wait for their button.
 constexpr std::array kFeatureIntroductions{"LteFTUEView/Intro/Card/Panel/Next", "GDTFTUEView/Intro/Card/Go",
                                            "PVPFTUEView/IntroTutorial/Card/Go"};
+/// A screen's own tutorial that asks for one of its buttons and puts its close away meanwhile, with the button that it
+/// asks for, which is its way on: the season pass's steps over the button that opens its offer.
+constexpr std::array<std::pair<const char*, const char*>, 2> kTutorialSteps{{
+    {"Body/PremiumTutorial", "Body/Buy/Unlock"},
+    {"Body/DeluxeActivation", "Body/Buy/Unlock"},
+}};
 /// The dimming under a dialog: what the driver names when a tap meant for the room reached it instead.
 constexpr std::string_view kUnderlay = "Dialog Underlay";
 /// The buttons by which a player joins an event or a race, or claims what it won: the level-start panels' Join and
@@ -193,6 +199,12 @@ std::vector<Ref<GameObject>> WayOutButtons() {
     if (exits.empty()) {
         std::ranges::copy_if(tappable, std::back_inserter(exits),
                              [](const Ref<GameObject>& object) { return IsNamedOneOf(*object, kLeaveButtons); });
+    }
+    for (const auto& [step, button] : kTutorialSteps) {
+        if (const Ref<GameObject> asked = Driver::Find(button);
+            exits.empty() && asked && Driver::Find(step) && IsTappable(*asked)) {
+            exits.push_back(asked);
+        }
     }
     // What a first showing points at lies under any dialog in front, whose own ways out (Escape among them) come first.
     const bool dialogInFront =
