@@ -1,6 +1,7 @@
 #include "teams/PlayerTeam.h"
 
 #include "app/App.h"
+#include "app/control/AppController.h"
 #include "config/player/AppUser.h"
 #include "messages/profile/ProfileMessages.h"
 #include "messages/teams/TeamMessages.h"
@@ -30,8 +31,17 @@ TeamRole Role() {
     return team ? GetMyRole(*team) : TeamRole::Member;
 }
 
-bool IsContestOptOut() {
+bool IsTeamContestOptOut() {
     return ProfileManager::Instance().Profile()->contestOptOut;
+}
+
+void SetTeamContestOptOut(bool optOut) {
+    const Ptr<ProfileMessage> profile = ProfileManager::Instance().Profile();
+    if (!profile || profile->contestOptOut == optOut) {
+        return;
+    }
+    profile->contestOptOut = optOut;
+    AppController::SaveNowIfRunning();
 }
 
 int TotalTeamChestKeys() {

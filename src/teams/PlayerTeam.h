@@ -15,7 +15,10 @@ Ptr<TeamProfileJson> Team();
 /// 0 while the player is in no team.
 int TeamId();
 TeamRole Role();
-bool IsContestOptOut();
+/// Whether the player stays out of the team's coming contests, as kept in the profile.
+bool IsTeamContestOptOut();
+/// A change is sent to the backend at once, so that the team's leaders see it before the next contest starts.
+void SetTeamContestOptOut(bool optOut);
 /// The keys that the player has found for the team's chests, as saved with the player.
 int TotalTeamChestKeys();
 

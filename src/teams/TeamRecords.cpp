@@ -20,6 +20,7 @@
 #include "teams/PlayerTeam.h"
 #include "teams/TeamGates.h"
 #include "teams/TeamManager.h"
+#include "teams/leagues/TeamLeagueManager.h"
 
 namespace velmora {
 
@@ -61,7 +62,7 @@ Ptr<Avatar> GetAvatar(const TeamMemberJson& member) {
 }
 
 bool IsContestOptIn(const TeamMemberJson& member) {
-    return IsMe(member) ? !PlayerTeam::IsContestOptOut() : !member.contestOptOut;
+    return IsMe(member) ? !PlayerTeam::IsTeamContestOptOut() : !member.contestOptOut;
 }
 
 bool ShowSeasonPassName(const TeamMemberJson& member) {
@@ -156,6 +157,26 @@ int TeamChestsCompleted(const TeamProfileJson& team) {
 
 bool IsTeamContestSupported(const TeamProfileJson& team) {
     return team.isContestSupported;
+}
+
+TeamLeague League(const TeamProfileJson& team) {
+    return TeamLeagueManager::GetLeagueForTrophies(team.contestTrophies);
+}
+
+bool IsGold(const TeamProfileJson& team) {
+    return League(team) == TeamLeague::GOLD;
+}
+
+bool IsSilver(const TeamProfileJson& team) {
+    return League(team) == TeamLeague::SILVER;
+}
+
+bool IsBronze(const TeamProfileJson& team) {
+    return League(team) == TeamLeague::BRONZE;
+}
+
+bool IsNoLeague(const TeamProfileJson& team) {
+    return League(team) == TeamLeague::NONE;
 }
 
 std::optional<std::string> CurrentChestKeys(const TeamMemberJson& member) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "messages/profile/IProfileViewData.h"
+#include "messages/teams/ChatMessages.h"
 #include "messages/teams/TeamMessages.h"
 
 #include <optional>
@@ -42,6 +43,12 @@ float AverageTeamChestLevel(TeamProfileJson& team);
 /// The team's finished chests that reached the chest's last level; none while no levels are configured.
 int TeamChestsCompleted(const TeamProfileJson& team);
 bool IsTeamContestSupported(const TeamProfileJson& team);
+/// The team's league, by its contest trophies.
+TeamLeague League(const TeamProfileJson& team);
+bool IsGold(const TeamProfileJson& team);
+bool IsSilver(const TeamProfileJson& team);
+bool IsBronze(const TeamProfileJson& team);
+bool IsNoLeague(const TeamProfileJson& team);
 /// The member's keys in the team chest that runs now: "-" before their first, and nothing while none runs.
 std::optional<std::string> CurrentChestKeys(const TeamMemberJson& member);
 /// A contest figure per contest, with one decimal.

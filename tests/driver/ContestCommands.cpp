@@ -9,6 +9,7 @@
 #include "messages/user/UserStateMessage.h"
 #include "services/time/TimeUtils.h"
 #include "teams/PlayerTeam.h"
+#include "teams/TeamRecords.h"
 #include "teams/contest/TeamContest.h"
 #include "teams/contest/TeamContestAPI.h"
 #include "teams/contest/TeamContestManager.h"
@@ -93,8 +94,7 @@ void ContestCommand(Driver& driver, const Driver::Words& words) {
     const Ptr<TeamContest> contest = manager.Current();
     Json::Members out{
         {"team", team ? Json(team->id) : Json()},
-        {"league",
-         team ? Json(TeamLeagueManager::GetLocalizationKeyForLeagueShort(TeamLeagueManager::LeagueOf(*team))) : Json()},
+        {"league", team ? Json(TeamLeagueManager::GetLocalizationKeyForLeagueShort(League(*team))) : Json()},
         {"trophies", team ? team->contestTrophies : 0},
         {"sending", manager.UpdatePending()}};
     if (!contest) {

@@ -167,7 +167,7 @@ TEST_F(TeamDialogsTest, AMaskedTextShowsItsAgeUntilRevealedAndMasksAgainOnHide) 
     EXPECT_TRUE(shown("Masked"));
     EXPECT_FALSE(BadWordRevealed(*chat)) << "the choice to mask again is kept";
 
-    PlayerChat::SetBadWordFilterEnabled(false);
+    PlayerChat::SetChatBadWordFilterEnabled(false);
     EXPECT_EQ(ChatCellView::TemplateFor(*chat, false), MessageCellView::kTheirTemplatePath);
 }
 
@@ -200,10 +200,10 @@ TEST_F(TeamDialogsTest, ATeammateWhoHoldsThePassIsNamedInGold) {
 TEST_F(TeamDialogsTest, SwitchingTheFilterRebuildsOpenChatsOnlyOnARealChange) {
     const auto counter = New<int>(0);
     ChatTabView::ChatBwfUpdated() += [counter] { ++*counter; };
-    PlayerChat::SetBadWordFilterEnabled(true);
+    PlayerChat::SetChatBadWordFilterEnabled(true);
     EXPECT_EQ(*counter, 0) << "the filter was on already";
-    PlayerChat::SetBadWordFilterEnabled(false);
-    PlayerChat::SetBadWordFilterEnabled(false);
+    PlayerChat::SetChatBadWordFilterEnabled(false);
+    PlayerChat::SetChatBadWordFilterEnabled(false);
     EXPECT_EQ(*counter, 1);
 }
 

@@ -72,7 +72,7 @@ bool SettingsViewController::IsHintsOn() {
 }
 
 bool SettingsViewController::IsChatBadWordFilterOn() {
-    return PlayerChat::BadWordFilterEnabled();
+    return PlayerChat::ChatBadWordFilterEnabled();
 }
 
 bool SettingsViewController::IsHapticsOn() {
@@ -117,7 +117,7 @@ void SettingsViewController::SetHints(bool on) {
 }
 
 void SettingsViewController::SetChatBadWordFilter(bool on) {
-    PlayerChat::SetBadWordFilterEnabled(on);
+    PlayerChat::SetChatBadWordFilterEnabled(on);
 }
 
 void SettingsViewController::SetHapticsEffects(bool on) {

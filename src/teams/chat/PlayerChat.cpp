@@ -13,14 +13,14 @@ Global<VxEvent<>> filterChanged;
 
 } // namespace
 
-bool BadWordFilterEnabled() {
+bool ChatBadWordFilterEnabled() {
     const Ptr<UserStateMessage> user = App::User().User();
     return !(user && user->HasFlag(UserFlags::ChatBadWordFilterDisabled));
 }
 
-void SetBadWordFilterEnabled(bool enabled) {
+void SetChatBadWordFilterEnabled(bool enabled) {
     const Ptr<UserStateMessage> user = App::User().User();
-    if (!user || enabled == BadWordFilterEnabled()) {
+    if (!user || enabled == ChatBadWordFilterEnabled()) {
         return;
     }
     user->SetFlag(UserFlags::ChatBadWordFilterDisabled, !enabled);

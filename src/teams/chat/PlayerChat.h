@@ -8,8 +8,8 @@ namespace velmora {
 namespace PlayerChat {
 
 /// On unless the player has switched it off.
-bool BadWordFilterEnabled();
-void SetBadWordFilterEnabled(bool enabled);
+bool ChatBadWordFilterEnabled();
+void SetChatBadWordFilterEnabled(bool enabled);
 /// Raised when the player switches the filter of bad words on or off.
 VxEvent<>& BadWordFilterChanged();
 

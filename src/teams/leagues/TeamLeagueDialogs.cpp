@@ -7,6 +7,7 @@
 #include "messages/teams/TeamMessages.h"
 #include "services/time/TimeUtils.h"
 #include "teams/PlayerTeam.h"
+#include "teams/TeamRecords.h"
 #include "teams/leagues/TeamLeagueManager.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/dialogs/Dialog.h"
@@ -21,7 +22,7 @@ constexpr float kNewEconomyReset = 0.75f;
 
 TeamLeague MyLeague() {
     const Ptr<TeamProfileJson> team = PlayerTeam::Team();
-    return team ? TeamLeagueManager::LeagueOf(*team) : TeamLeague::NONE;
+    return team ? League(*team) : TeamLeague::NONE;
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "messages/teams/TeamMessages.h"
 #include "teams/PlayerTeam.h"
+#include "teams/TeamRecords.h"
 #include "teams/leagues/TeamLeagueDialogs.h"
 #include "teams/leagues/TeamLeagueIconDisplay.h"
 #include "teams/leagues/TeamLeagueManager.h"
@@ -93,7 +94,7 @@ void TeamLeagueFTUEView::Configure(bool newJoin) {
         DialogUtil::FadeOutAndHide(this);
         return;
     }
-    const TeamLeague league = TeamLeagueManager::LeagueOf(*team);
+    const TeamLeague league = League(*team);
     switch (league) {
     case TeamLeague::GOLD: _activeFlow = newJoin ? &joinGoldLeague : &inGoldLeague; break;
     case TeamLeague::BRONZE:

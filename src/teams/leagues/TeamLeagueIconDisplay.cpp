@@ -13,10 +13,10 @@
 namespace velmora {
 
 void TeamLeagueIconDisplay::Configure(const TeamProfileJson* team) {
-    const bool wanted = team && IsTeamContestSupported(*team) && TeamLeagueManager::LeagueOf(*team) != TeamLeague::NONE;
+    const bool wanted = team && IsTeamContestSupported(*team) && !IsNoLeague(*team);
     SetActiveIfNotNull(_container, wanted);
     if (wanted) {
-        Configure(TeamLeagueManager::LeagueOf(*team));
+        Configure(League(*team));
     }
 }
 

@@ -16,6 +16,7 @@
 #include "rewards/Rewards.h"
 #include "services/time/TimeUtils.h"
 #include "teams/PlayerTeam.h"
+#include "teams/TeamRecords.h"
 #include "teams/leagues/TeamLeagueViews.h"
 
 #include <array>
@@ -63,10 +64,6 @@ TeamLeague TeamLeagueManager::GetLeagueForTrophies(int trophies) {
     return trophies >= LEAGUE_TROPHY_THRESHOLD_BRONZE ? TeamLeague::BRONZE : TeamLeague::NONE;
 }
 
-TeamLeague TeamLeagueManager::LeagueOf(const TeamProfileJson& team) {
-    return GetLeagueForTrophies(team.contestTrophies);
-}
-
 int TeamLeagueManager::RewardCoinBonusPercent(TeamLeague league) {
     const LeagueRow* row = RowOf(league);
     return row ? row->coinBonusPercent : 0;
@@ -74,7 +71,7 @@ int TeamLeagueManager::RewardCoinBonusPercent(TeamLeague league) {
 
 int TeamLeagueManager::MyRewardCoinBonusPercent() const {
     const Ptr<TeamProfileJson> team = PlayerTeam::Team();
-    return team ? RewardCoinBonusPercent(LeagueOf(*team)) : 0;
+    return team ? RewardCoinBonusPercent(League(*team)) : 0;
 }
 
 int TeamLeagueManager::MyRewardCoinBonus(int baseCoins) const {

@@ -25,7 +25,6 @@ public:
     static TeamLeagueManager& Instance();
 
     static TeamLeague GetLeagueForTrophies(int trophies);
-    static TeamLeague LeagueOf(const TeamProfileJson& team);
     static int RewardCoinBonusPercent(TeamLeague league);
     int MyRewardCoinBonusPercent() const;
     /// The coins that the player's league adds to a contest's coins; halves round away from zero.

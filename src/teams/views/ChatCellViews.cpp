@@ -106,7 +106,7 @@ Ref<ChatCellView> ChatCellView::Create(const Ref<GameObject>& parent, Ptr<ChatMe
     if (!message || !IsSupported(*message)) {
         return nullptr;
     }
-    const std::string path = TemplateFor(*message, PlayerChat::BadWordFilterEnabled());
+    const std::string path = TemplateFor(*message, PlayerChat::ChatBadWordFilterEnabled());
     if (path.empty()) {
         Log::Info("Unrecognized message type: {0}", static_cast<int>(message->type));
         return nullptr;

@@ -18,7 +18,7 @@ class TeamProfileJson;
 class ChatTabView : public Component {
     DESCRIBED(ChatTabView, Component)
 public:
-    static constexpr char kTemplatePath[] = "features/team/ChatTabView";
+    static constexpr char kTemplatePath[] = "features/chat/ChatTabView";
     static constexpr int kMaxTextLength = 500;
     /// How near the newest entries a reader must be for the list to follow the chat down.
     static constexpr float kFollowDistance = 100;

@@ -26,6 +26,7 @@
 #include "teams/TeamAPI.h"
 #include "teams/TeamManager.h"
 #include "teams/TeamRecords.h"
+#include "teams/contest/views/TeamContestDebugTools.h"
 #include "teams/ftue/TeamFtueManager.h"
 #include "teams/leagues/TeamLeagueDialogs.h"
 #include "teams/leagues/TeamLeagueIconDisplay.h"
@@ -270,7 +271,7 @@ Ref<TopRatingsTeamsTabView> TopRatingsTeamsTabView::Create(const Ref<GameObject>
     SetTextIfNotNull(view->_localTabDisabledText, local);
     view->OnLocalTapped();
     const Ptr<TeamProfileJson> team = PlayerTeam::Team();
-    const bool gold = team && (TeamLeagueManager::LeagueOf(*team) == TeamLeague::GOLD || team->hasBeenGold);
+    const bool gold = team && (IsGold(*team) || team->hasBeenGold);
     SetActiveIfNotNull(view->_seasonTimer, gold);
     if (gold) {
         view->StartCoroutine(CountDownSeason(view));
@@ -462,8 +463,7 @@ void TeamCellView::Configure(int rank, bool showLocation) {
 }
 
 // A contest's row has no team profile, so the league's medal stays hidden with the figures of the lists.
-// TODO(teams): the contest's debug tools on the row of a running contest (`active`), given the team's id.
-void TeamCellView::Config(Ptr<TeamContestTeamStatsJson> team, [[maybe_unused]] bool active, Action<> myTeamTapHandler) {
+void TeamCellView::Config(Ptr<TeamContestTeamStatsJson> team, bool active, Action<> myTeamTapHandler) {
     if (!team) {
         return;
     }
@@ -492,6 +492,12 @@ void TeamCellView::Config(Ptr<TeamContestTeamStatsJson> team, [[maybe_unused]] b
     SetTextIfNotNull(_winsText, Concat(_statsTeam->wins));
     SetActiveIfNotNull(_flagsContainer, true);
     SetTextIfNotNull(_flagsText, Concat(_statsTeam->score));
+    if (_contestDebugTools) {
+        _contestDebugTools->GetGameObject()->SetActive(active);
+        if (active) {
+            _contestDebugTools->Configure(_statsTeam->id);
+        }
+    }
 }
 
 void TeamCellView::Join() {
@@ -543,6 +549,7 @@ DESCRIBE(TeamCellView) {
     FIELD(_secondRankContainer);
     FIELD(_joinButton);
     FIELD(_joinButtonText);
+    OPTIONAL_FIELD(_contestDebugTools);
     HANDLER(ShowInfo);
     HANDLER(Join);
 }

@@ -12,6 +12,7 @@ class InputField;
 class TabHeaderView;
 class TeamLocationView;
 class TeamContestTeamStatsJson;
+class TeamContestDebugTools;
 class TeamLeagueIconDisplay;
 class TeamProfileJson;
 
@@ -153,6 +154,8 @@ private:
     Ref<GameObject> _secondRankContainer;
     Ref<Button> _joinButton;
     Ref<FontController> _joinButtonText;
+    /// Only on a contest's row, and only in builds that keep them.
+    Ref<TeamContestDebugTools> _contestDebugTools;
 };
 
 } // namespace velmora

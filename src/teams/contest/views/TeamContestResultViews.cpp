@@ -10,6 +10,7 @@
 #include "services/assets/PrefabLoader.h"
 #include "teams/PlayerTeam.h"
 #include "teams/TeamManager.h"
+#include "teams/TeamRecords.h"
 #include "teams/contest/TeamContestManager.h"
 #include "teams/contest/TeamContestRecords.h"
 #include "teams/leagues/TeamLeagueDialogs.h"
@@ -56,7 +57,7 @@ void TeamContestResultStatsView::NextTapped() {
     // A team that has reached gold learns of its season before its rewards.
     TeamLeaguePromoteView::Present(true, [stats] {
         const Ptr<TeamProfileJson> team = PlayerTeam::Team();
-        if (team && TeamLeagueManager::LeagueOf(*team) == TeamLeague::GOLD) {
+        if (team && IsGold(*team)) {
             return TeamLeagueSeasonView::Present(false, [stats] { TeamContestResultsView::Present(stats); });
         }
         TeamContestResultsView::Present(stats);
@@ -101,7 +102,7 @@ void TeamContestResultsPlaceView::Configure(int trophies, int coins, int gems, b
         SetActiveIfNotNull(_leagueBonusContainer, participant && bonus > 0);
         _coinCountText->SetText(Number(coins));
         const Ptr<TeamProfileJson> team = PlayerTeam::Team();
-        const TeamLeague league = team ? TeamLeagueManager::LeagueOf(*team) : TeamLeague::NONE;
+        const TeamLeague league = team ? League(*team) : TeamLeague::NONE;
         SetObjectActiveIfNotNull(_leagueIcon, league != TeamLeague::NONE);
         if (league != TeamLeague::NONE) {
             LoadSprite(_leagueIcon, TeamLeagueManager::GetIconForLeague(league));

@@ -10,6 +10,7 @@
 #include "services/time/TimeUtils.h"
 #include "teams/PlayerTeam.h"
 #include "teams/TeamManager.h"
+#include "teams/TeamRecords.h"
 #include "teams/contest/TeamContestManager.h"
 #include "teams/ftue/TeamFtueManager.h"
 #include "teams/leagues/TeamLeagueDialogs.h"
@@ -73,7 +74,7 @@ void TeamContestRewardInfoView::Configure() {
     for (const Ref<Image>& badge : _teamBadges) {
         LoadSprite(badge, TeamManager::GetLocalAvatarPath(team ? team->avatar : std::string()));
     }
-    const TeamLeague league = team ? TeamLeagueManager::LeagueOf(*team) : TeamLeague::NONE;
+    const TeamLeague league = team ? League(*team) : TeamLeague::NONE;
     SetActiveIfNotNull(_goldLeagueContainer, league == TeamLeague::GOLD);
     SetActiveIfNotNull(_silverLeagueContainer, league == TeamLeague::SILVER);
     SetActiveIfNotNull(_bronzeLeagueContainer, league == TeamLeague::BRONZE);

@@ -24,6 +24,7 @@
 #include "teams/contest/TeamContestRecords.h"
 #include "teams/contest/views/TeamContestAllTeamsHudView.h"
 #include "teams/contest/views/TeamContestCurrentStatsView.h"
+#include "teams/contest/views/TeamContestDebugTools.h"
 #include "teams/contest/views/TeamContestNodeView.h"
 #include "teams/contest/views/TeamContestViews.h"
 #include "teams/ftue/TeamFtueManager.h"
@@ -152,7 +153,7 @@ void TeamContestTabInactiveView::OnDisable() {
 }
 
 void TeamContestTabInactiveView::Refresh() {
-    const bool optedOut = PlayerTeam::IsContestOptOut();
+    const bool optedOut = PlayerTeam::IsTeamContestOptOut();
     SetActiveIfNotNull(_optInContainer, !optedOut);
     SetActiveIfNotNull(_optOutContainer, optedOut);
     const Ptr<TeamProfileJson> team = PlayerTeam::Team();
@@ -212,6 +213,9 @@ void TeamContestTabMatchingView::Refresh(const TeamContest& contest) {
     const bool participant = contest.IsParticipant(MyUserId());
     SetActiveIfNotNull(_optInContainer, participant);
     SetActiveIfNotNull(_optOutContainer, !participant);
+    if (_debugTools) {
+        _debugTools->Configure(false);
+    }
 }
 
 void TeamContestTabMatchingView::OnCancelTapped() {
@@ -560,6 +564,7 @@ DESCRIBE(TeamContestTabMatchingView) {
     FIELD(_cancelContainer);
     FIELD(_optInContainer);
     FIELD(_optOutContainer);
+    OPTIONAL_FIELD(_debugTools);
     HANDLER(OnCancelTapped);
     HANDLER(OnOptInTapped);
 }

@@ -11,6 +11,7 @@ class FontController;
 class Image;
 class TeamContest;
 class TeamContestInfoStatus;
+class TeamContestDebugTools;
 class TeamContestNodeView;
 class TeamMemberJson;
 class TeamProfileJson;
@@ -130,6 +131,8 @@ private:
     Ref<GameObject> _cancelContainer;
     Ref<GameObject> _optInContainer;
     Ref<GameObject> _optOutContainer;
+    /// Only in builds that keep them.
+    Ref<TeamContestDebugTools> _debugTools;
 };
 
 /// The running contest: its levels, the player's attempts, the time left and the way to the standings.

@@ -1,12 +1,9 @@
 #include "teams/contest/views/TeamOptStatusView.h"
 
-#include "app/control/AppController.h"
 #include "app/localization/LocalizationManager.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/widgets/Toggle.h"
 #include "engine/scene/GameObject.h"
-#include "messages/profile/ProfileMessages.h"
-#include "profile/ProfileManager.h"
 #include "teams/PlayerTeam.h"
 #include "teams/TeamRecords.h"
 #include "teams/contest/TeamContest.h"
@@ -32,7 +29,7 @@ void TeamOptStatusView::OnDisable() {
 
 void TeamOptStatusView::Refresh() {
     const Ptr<TeamContest> contest = TeamContestManager::Instance().Current();
-    const bool optedOut = PlayerTeam::IsContestOptOut();
+    const bool optedOut = PlayerTeam::IsTeamContestOptOut();
     const bool running = contest && contest->State() != TeamContestState::None;
     SetActiveIfNotNull(_activeContainer, running);
     SetActiveIfNotNull(_inactiveContainer, !running);
@@ -61,10 +58,7 @@ void TeamOptStatusView::Refresh() {
 }
 
 void TeamOptStatusView::OptInToggleValueChanged(bool value) {
-    if (const Ptr<ProfileMessage> profile = ProfileManager::Instance().Profile()) {
-        profile->contestOptOut = !value;
-        AppController::SaveNowIfRunning();
-    }
+    PlayerTeam::SetTeamContestOptOut(!value);
     Refresh();
 }
 
