@@ -39,7 +39,7 @@ constexpr uint64_t kLowBits = 0xFFFFFFFFull;
 
 /// Celebrates each chain's new level, or all of them at once for a player who comes to masteries with progress made,
 /// then shows the banners that are due.
-Routine CelebrateAndToast(ChainList unlocks, ChainList toasts) {
+Routine HandlePopupAndToasts(ChainList unlocks, ChainList toasts) {
     MasteryManager& manager = MasteryManager::Instance();
     const auto done = New<bool>(false);
     const Action<> finished([done] { *done = true; });
@@ -65,7 +65,8 @@ Routine CelebrateAndToast(ChainList unlocks, ChainList toasts) {
     co_yield WaitUntil([] { return !MasteryToastView::SequenceActive(); });
 }
 
-Routine ToastOnly(ChainList toasts) {
+/// Shows the banners that are due, once the quests' banner has gone.
+Routine HandleToasts(ChainList toasts) {
     co_yield WaitUntil([] { return !QuestToastView::ToastSequenceActive(); });
     MasteryToastView::StartSequence(toasts, nullptr);
     co_yield WaitUntil([] { return !MasteryToastView::SequenceActive(); });
@@ -258,7 +259,7 @@ bool MasteryManager::SequenceRunning() const {
 }
 
 void MasteryManager::StartSequence(ChainList unlocks, ChainList toasts) {
-    _sequence = CoroutineHelper::StartCoroutine(CelebrateAndToast(std::move(unlocks), std::move(toasts)));
+    _sequence = CoroutineHelper::StartCoroutine(HandlePopupAndToasts(std::move(unlocks), std::move(toasts)));
 }
 
 bool MasteryManager::HandlePopupsAndToasts(MasteryToastTiming timing) {
@@ -302,7 +303,7 @@ void MasteryManager::HandleToasts(MasteryToastTiming timing) {
         return;
     }
     if (ChainList toasts = GetPendingToasts(timing); !toasts.empty()) {
-        _sequence = CoroutineHelper::StartCoroutine(ToastOnly(std::move(toasts)));
+        _sequence = CoroutineHelper::StartCoroutine(velmora::HandleToasts(std::move(toasts)));
     }
 }
 

@@ -1,12 +1,15 @@
 #include "profile/ProfileAvatarView.h"
 
+#include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Image.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/Unicode.h"
 #include "mastery/MasteryManager.h"
+#include "mastery/views/MasteryBadge.h"
 #include "messages/profile/IProfileAvatarViewData.h"
 #include "messages/profile/ProfileMessages.h"
+#include "messages/quests/QuestMessages.h"
 #include "profile/Avatar.h"
 #include "profile/AvatarManager.h"
 #include "profile/LocalProfileViewData.h"
@@ -65,17 +68,17 @@ std::string ProfileAvatarView::PicturePath(std::string_view avatar, int userID) 
 void ProfileAvatarView::Configure(ProfileFocus focus) {
     _isLocalPlayer = true;
     const LocalProfileViewData me;
-    Show(ProfileManager::Instance().Profile()->avatar, me.UserId(), me.LatestPurchasedSeasonId(), focus);
+    Show(ProfileManager::Instance().Profile()->avatar, me.UserId(), me.LatestPurchasedSeasonId(), focus, {});
 }
 
 void ProfileAvatarView::Configure(const IProfileAvatarViewData& data, ProfileFocus focus) {
-    Configure(data.Avatar(), data.UserID(), data.LatestPurchasedSeasonId(), focus);
+    Configure(data.Avatar(), data.UserID(), data.LatestPurchasedSeasonId(), focus, data.DisplayedMasteryBadges());
 }
 
-void ProfileAvatarView::Configure(std::string_view avatar, int userID, int latestPurchasedSeasonId,
-                                  ProfileFocus focus) {
+void ProfileAvatarView::Configure(std::string_view avatar, int userID, int latestPurchasedSeasonId, ProfileFocus focus,
+                                  const std::vector<uint64_t>& masteries) {
     _isLocalPlayer = false;
-    Show(avatar, userID, latestPurchasedSeasonId, focus);
+    Show(avatar, userID, latestPurchasedSeasonId, focus, masteries);
 }
 
 void ProfileAvatarView::OnEnable() {
@@ -102,7 +105,8 @@ void ProfileAvatarView::OnTap() {
     }
 }
 
-void ProfileAvatarView::Show(std::string_view avatar, int userID, int latestPurchasedSeasonId, ProfileFocus focus) {
+void ProfileAvatarView::Show(std::string_view avatar, int userID, int latestPurchasedSeasonId, ProfileFocus focus,
+                             const std::vector<uint64_t>& masteries) {
     _focus = focus;
     _userID = userID;
     LoadSprite(_avatarImage, PicturePath(avatar, userID));
@@ -110,11 +114,37 @@ void ProfileAvatarView::Show(std::string_view avatar, int userID, int latestPurc
         const Ptr<Avatar> resolved = AvatarManager::Instance().GetAvatar(avatar, latestPurchasedSeasonId);
         _seasonPassBorder->SetActive(resolved->ShowSeasonPassBorder());
     }
+    ShowBadges(masteries);
+}
+
+void ProfileAvatarView::ShowBadges(const std::vector<uint64_t>& masteries) {
+    const bool me = _isLocalPlayer || (_userID != 0 && _userID == LocalProfileViewData().UserId());
+    const std::vector<MasteryIDValue> badges =
+        !MasteryManager::Instance().IsEnabled() ? std::vector<MasteryIDValue>()
+        : me ? MasteryManager::DecodeBadges(LocalProfileViewData().DisplayedMasteryBadges())
+             : MasteryManager::DecodeBadges(masteries);
+    for (size_t place = 0; place < _badgeContainers.size(); ++place) {
+        const Ref<GameObject>& container = _badgeContainers[place];
+        if (!container) {
+            continue;
+        }
+        const Ptr<UserQuestProgressMessage> level = place < badges.size() && badges[place].ID > 0
+                                                        ? MasteryManager::GetNewMessageByIDValue(badges[place])
+                                                        : nullptr;
+        // A badge of a mastery that this game does not know has no picture to show.
+        const bool shown = level && !level->Category.empty();
+        container->SetActive(shown);
+        if (shown) {
+            DestroyAllChildren(container, true);
+            MasteryBadge::Present(container, *level);
+        }
+    }
 }
 
 DESCRIBE(ProfileAvatarView) {
     FIELD(_avatarImage);
     OPTIONAL_FIELD(_seasonPassBorder);
+    OPTIONAL_FIELD(_badgeContainers);
     HANDLER(OnTap);
 }
 

@@ -13,9 +13,8 @@ class Image;
 /// What a screen shows a player's avatar for; it decides what a tap on it opens.
 enum class ProfileFocus { General = 0, Leaderboard = 3 };
 
-/// A player's avatar picture: the local player's, which follows every saved change at once, or another player's from
-/// the avatar data of a row.
-// TODO(profile): mastery badges beside the picture.
+/// A player's avatar picture with the mastery badges they show, where masteries are open: the local player's, which
+/// follows every saved change at once, or another player's from the avatar data of a row.
 class ProfileAvatarView : public Component {
     DESCRIBED(ProfileAvatarView, Component)
 public:
@@ -24,7 +23,8 @@ public:
     /// The local player.
     void Configure(ProfileFocus focus);
     void Configure(const IProfileAvatarViewData& data, ProfileFocus focus);
-    void Configure(std::string_view avatar, int userID, int latestPurchasedSeasonId, ProfileFocus focus);
+    void Configure(std::string_view avatar, int userID, int latestPurchasedSeasonId, ProfileFocus focus,
+                   const std::vector<uint64_t>& masteries = {});
 
     /// The picture of an avatar key: its own when the game has one; a player without a key is still shown the same
     /// picture each time, by user id, and an unknown key always the same one of the starter set. Only the local
@@ -43,12 +43,17 @@ protected:
     void OnDisable() override;
 
 private:
-    void Show(std::string_view avatar, int userID, int latestPurchasedSeasonId, ProfileFocus focus);
+    void Show(std::string_view avatar, int userID, int latestPurchasedSeasonId, ProfileFocus focus,
+              const std::vector<uint64_t>& masteries);
+    /// A badge in each place that has one; the local player always wears their own.
+    void ShowBadges(const std::vector<uint64_t>& masteries);
     void OnProfileUpdated();
 
     Ref<Image> _avatarImage;
     /// The gold frame of a running season pass; optional.
     Ref<GameObject> _seasonPassBorder;
+    /// One place a badge, in the order of the places of the badges shown; optional.
+    std::vector<Ref<GameObject>> _badgeContainers;
     ProfileFocus _focus = ProfileFocus::General;
     int _userID = 0;
     bool _isLocalPlayer = false;

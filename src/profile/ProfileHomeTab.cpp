@@ -21,6 +21,8 @@ Global<Ref<ProfileView>> opened;
 Global<bool> opening;
 /// Another tab closed the profile, and takes the home's HUD and the menu's choice of tab over.
 Global<bool> closedForAnotherTab;
+/// The tab was tapped under its spotlight: the profile opens with the masteries' walk-through.
+Global<bool> spotlightTapped;
 
 bool Shows() {
     return ProfileManager::Instance().CanShowProfile();
@@ -43,9 +45,9 @@ void ProfileClosed() {
     }
 }
 
-void OpenOwnProfile() {
+void OpenOwnProfile(bool ftue) {
     *opening = true;
-    ProfileView::Present(LocalProfileViewData().UserId(), ProfileView::Focus::General,
+    ProfileView::Present(LocalProfileViewData().UserId(), ProfileView::Focus::General, ftue,
                          Action<Ref<ProfileView>>([](Ref<ProfileView> view) {
                              *opened = view;
                              view->SetStandalone();
@@ -53,18 +55,24 @@ void OpenOwnProfile() {
                          Action<>(&ProfileClosed));
 }
 
-/// A player without a name chooses one first; the profile opens once they have.
+void SpotlightTapped() {
+    *spotlightTapped = true;
+}
+
+/// A player without a name chooses one first; the profile opens once they have. The spotlight that the profile's
+/// introduction left on the tab leads straight in, to the walk-through.
 void Tapped() {
+    const bool ftue = std::exchange(*spotlightTapped, false);
     if (Open()) {
         return;
     }
-    if (ProfileManager::Instance().IsNameSet()) {
-        OpenOwnProfile();
+    if (ftue || ProfileManager::Instance().IsNameSet()) {
+        OpenOwnProfile(ftue);
         return;
     }
     UpdateProfileView::Present(Action<>([] {
         if (ProfileManager::Instance().IsNameSet()) {
-            OpenOwnProfile();
+            OpenOwnProfile(false);
         } else if (const Ref<HUDView> hud = HUDView::AtHome(); hud && hud->BottomMenuHUD()) {
             hud->BottomMenuHUD()->OnDialogClosed();
         }
@@ -87,6 +95,7 @@ CONTRIBUTE(HomeTabs, 300, "profile",
             .current = &Open,
             .tapped = &Tapped,
             .close = &Close,
+            .spotlightTapped = &SpotlightTapped,
             .listsDown = true});
 
 } // namespace velmora

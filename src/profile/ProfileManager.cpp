@@ -13,6 +13,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/text/Unicode.h"
+#include "hud/HUDView.h"
+#include "hud/HomePopups.h"
+#include "hud/menu/BottomMenuHudView.h"
 #include "mastery/MasteryManager.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/app/UserConfigMessage.h"
@@ -21,9 +24,12 @@
 #include "platform/ProfanityFilter.h"
 #include "profile/Avatar.h"
 #include "profile/AvatarManager.h"
+#include "profile/ProfileTab.h"
 #include "profile/UpdateProfileView.h"
 #include "seasonpass/SeasonPassManager.h"
 #include "services/device/DeviceUtils.h"
+#include "ui/dialogs/BasicDialogViewController.h"
+#include "ui/dialogs/Dialog.h"
 
 #include <chrono>
 
@@ -173,16 +179,34 @@ std::optional<std::string> ProfileManager::CheckDescription(const std::string& n
     return Localize("TEAM_CREATE_TAB:DESCRIPTION_ERROR:GENERIC");
 }
 
-// TODO(profile): the name prompt, when no name is set yet, then the introduction (StartFTUE) come up among the home's
-// popups for a player who may see the profile and has not had its tutorial, once the introduction is built; until
-// then the profile waits for the player behind its tab.
+// A player who may see the profile and has not had its walk-through is introduced to it, after choosing a name if they
+// have none. The first upright layout has no room for the name prompt among the home's popups.
 bool ProfileManager::ShowPopupsIfNeeded() {
-    return false;
+    if (App::User().IsTutorialCompleted(Tutorials::ProfileMastery) || !CanShowProfile()) {
+        return false;
+    }
+    if (IsNameSet()) {
+        StartFTUE();
+        return true;
+    }
+    if (DeviceUtils::IsGamePortraitOrientation() && App::Config().GetPortraitMode() == PortraitMode::V1) {
+        return false;
+    }
+    UpdateProfileView::Present(Action<>([] { ProfileManager::Instance().StartFTUE(); }));
+    return true;
 }
 
-// TODO(profile): the introduction "features/profile/ProfileMasteryFTUEView" and the bottom menu's profile tutorial
-// after it come with the profile dialog and the mastery screens.
-void ProfileManager::StartFTUE() {}
+// The introduction says what the profile holds now; its close lights the menu's profile tab, whose tap opens the
+// profile with the walk-through.
+void ProfileManager::StartFTUE() {
+    BasicDialogViewController<Dialog>::Present(kIntroductionPath, {}, Action<Ref<Dialog>>([](Ref<Dialog>) {
+                                                   const Ref<HUDView> hud = HUDView::AtHome();
+                                                   if (const Ref<BottomMenuHudView> menu =
+                                                           hud ? hud->BottomMenuHUD() : nullptr) {
+                                                       menu->ShowFeatureTabFTUE(kProfileTab);
+                                                   }
+                                               }));
+}
 
 namespace {
 
@@ -190,8 +214,14 @@ void ResetAvatars() {
     AvatarManager::Instance().ResetCache();
 }
 
+bool ShowPopups() {
+    return ProfileManager::Instance().ShowPopupsIfNeeded();
+}
+
 } // namespace
 
 CONTRIBUTE(ContextSteps, 600, "profile avatars", {.cacheReset = &ResetAvatars});
+// After the masteries' own celebrations, which wait for this introduction when it is due.
+CONTRIBUTE(HomePopups, 1560, "profile", {.stage = HomePopups::Stage::High, .show = &ShowPopups});
 
 } // namespace velmora

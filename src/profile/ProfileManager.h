@@ -24,6 +24,7 @@ public:
 
     static constexpr int kMinNameLength = 3;
     static constexpr int kMaxNameLength = 15;
+    static constexpr char kIntroductionPath[] = "features/profile/ProfileMasteryFTUEView";
 
     /// Raised by the edit dialog once it has saved.
     VxEvent<> OnProfileUpdated;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Delegate.h"
 #include "engine/scene/Component.h"
+#include "ui/back/AndroidBackButtonManager.h"
 
 namespace velmora {
 
@@ -14,7 +15,7 @@ class ProfileAvatarItemView;
 /// The dialog in which players type their name and pick their avatar from the ones they have.
 // TODO(profile): the same view inside the list of rooms' profile cell (UpdateProfileView::GetView, EpisodeView), and
 // the question before unsaved changes are dropped, once the profile dialog and mastery are built.
-class UpdateProfileView : public Component {
+class UpdateProfileView : public Component, public IAndroidBackButtonCallbackHandler {
     DESCRIBED(UpdateProfileView, Component)
 public:
     static constexpr char kTemplatePath[] = "features/profile/UpdateProfileDialog";
@@ -26,6 +27,8 @@ public:
     void Save();
     void HideDialog();
     void OnCloseButtonPressed() { HideDialog(); }
+    /// The back key closes without asking, dropping what was not saved; the completion runs as on any close.
+    void Invoke() override { HideDialog(); }
     bool HasUnsavedChanges() const;
 
 private:

@@ -12,10 +12,12 @@
 #include "engine/core/Strings.h"
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
+#include "hud/menu/BottomMenuHudView.h"
 #include "lte/LteFTUEView.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/base/Json.h"
 #include "messages/user/UserStateMessage.h"
+#include "profile/ProfileTab.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "pvp/match/views/PVPHUDView.h"
 #include "services/input/DebounceManager.h"
@@ -287,9 +289,29 @@ bool PassTeamIntro(Driver& driver) {
     return false;
 }
 
+/// The profile's introduction lights the menu's profile tab; the masteries' walk-through then runs in the profile,
+/// whose explanation the back key closes and which is closed like any other dialog once the walk is done.
+bool PassProfileWalkthrough(Driver& driver) {
+    const Ref<HUDView> hud = HUDView::AtHome();
+    const Ref<BottomMenuHudView> menu = hud ? hud->BottomMenuHUD() : nullptr;
+    if (menu && menu->FeatureTabTutorialActive(kProfileTab)) {
+        driver.Tap("Tabs/Profile");
+        return true;
+    }
+    for (const char* step : {"ProfileView/Tutorial/Profile/Card/Go", "ProfileView/Tutorial/Masteries/Card/Go",
+                             "ProfileView/Tutorial/Badges/Card/Go"}) {
+        const Ref<GameObject> go = Driver::Find(step);
+        if (go && go->ActiveInHierarchy() && Driver::CanBeTapped(*go)) {
+            driver.TapAt(Driver::ScreenCentre(*go));
+            return true;
+        }
+    }
+    return false;
+}
+
 bool AnswerPopup(Driver& driver) {
     if (PassLTETutorial(driver) || PassSweepstakesSteps(driver) || PassMatchIntros(driver) || PassTeamIntro(driver) ||
-        PassSeasonPassTutorial(driver) || PassReferralTutorial(driver)) {
+        PassSeasonPassTutorial(driver) || PassReferralTutorial(driver) || PassProfileWalkthrough(driver)) {
         driver.Advance(kSettleSeconds);
     } else if (ShowsChainRewardsTutorial()) {
         PassChainRewardsTutorial(driver);

@@ -1,3 +1,4 @@
+#include "core/extensions/GameObjectExtensions.h"
 #include "mastery/MasteryChain.h"
 #include "mastery/MasteryManager.h"
 #include "mastery/views/MasteryEditDisplayView.h"
@@ -97,6 +98,29 @@ TEST_F(ProfileMasteryTest, APlayersAvatarOpensTheirProfile) {
     driver.Advance(0.2);
     driver.TapAt(Driver::ScreenCentre(*avatar));
     driver.WaitFor("ProfileView");
+}
+
+TEST_F(ProfileMasteryTest, TheAvatarWearsTheBadgesShownInTheirPlacesTheLocalPlayerAlwaysTheirOwn) {
+    const uint64_t wins = Wins()->Encode();
+    ProfileManager::Instance().Profile()->displayedMasteryBadges = {0, wins, 0};
+    ProfileView::Present(LocalProfileViewData().UserId(), ProfileView::Focus::General);
+    const Ref<GameObject> dialog = driver.WaitFor("ProfileView");
+    driver.Advance(1);
+    const Ref<ProfileAvatarView> avatar = dialog->GetComponentInChildren<ProfileAvatarView>();
+    ASSERT_TRUE(avatar);
+    const auto worn = [&] {
+        std::vector<bool> places;
+        for (const char* place : {"Place0", "Place1", "Place2"}) {
+            const Ref<GameObject> found = FindRecursively(avatar->GetGameObject(), place);
+            places.push_back(found && found->ActiveSelf() && found->GetTransform()->ChildCount() == 1);
+        }
+        return places;
+    };
+    EXPECT_EQ(worn(), (std::vector<bool>{false, true, false}));
+
+    // Another player's own places; a badge of a mastery that this game does not know leaves its place empty.
+    avatar->Configure("avatar_05", 77, 0, ProfileFocus::General, {wins, MasteryManager::EncodeBadge(987654, 3), wins});
+    EXPECT_EQ(worn(), (std::vector<bool>{true, false, true}));
 }
 
 TEST_F(ProfileMasteryTest, AnotherPlayerWhoCannotBeFetchedClosesTheDialog) {

@@ -156,6 +156,17 @@ void ProfileMasteryView::RefreshContents() {
     }
 }
 
+void ProfileMasteryView::ShowTooltipFTUE() {
+    constexpr int kShownRow = 2;
+    if (!_content || _content->GetTransform()->ChildCount() <= kShownRow) {
+        return;
+    }
+    const Ref<Transform> row = _content->GetTransform()->GetChild(kShownRow);
+    if (const Ref<MasteryItemView> item = row ? row->GetGameObject()->GetComponent<MasteryItemView>() : nullptr) {
+        item->OnTapped();
+    }
+}
+
 void ProfileMasteryView::OnInfoPresssed() {
     BasicDialogViewController<Dialog>::Present(kInfoDialog);
 }

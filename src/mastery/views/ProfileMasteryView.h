@@ -39,6 +39,8 @@ class ProfileMasteryView : public Component {
 public:
     void Configure(const Ptr<IProfileViewData>& profile);
     void RefreshContents();
+    /// The profile's walk-through opens the third row's tooltip, as though it were tapped.
+    void ShowTooltipFTUE();
     void OnInfoPresssed();
     void OnEditPressed();
 

@@ -9,6 +9,8 @@
 #include "messages/teams/TeamMessages.h"
 #include "profile/dialog/ProfileView.h"
 #include "pvp/match/FakePVPOpponent.h"
+#include "pvp/match/PVPLeagueSchedule.h"
+#include "pvp/match/views/PVPLeagueBadgeView.h"
 #include "teams/PlayerTeam.h"
 #include "teams/TeamAPI.h"
 #include "teams/TeamGates.h"
@@ -46,14 +48,24 @@ void ProfileGeneralInfoView::Configure(const IProfileViewData& profile) {
         return;
     }
     SetTextIfNotNull(_yearsPlayed, Number(profile.YearsPlayed()));
+    ShowLeague(profile.PVPPoints());
     SetTextIfNotNull(_pvpAwardsCurrent, Number(profile.PVPPoints()));
     SetTextIfNotNull(_pvpAwardsHighest, Number(profile.PVPHighestPoints()));
+}
+
+void ProfileGeneralInfoView::ShowLeague(int points) {
+    const std::optional<PVPLeagueInfo> league = PVPLeagueSchedule::LeagueOf(points);
+    if (_pvpBadge) {
+        _pvpBadge->Configure(league);
+    }
+    SetTextIfNotNull(_pvpBadgeLeagueNumber, Number(league ? league->points : 0));
 }
 
 void ProfileGeneralInfoView::Configure(const FakePVPOpponent& opponent) {
     SetActive(_noDataObjects, false);
     SetActive(_yesDataObjects, true);
     SetTextIfNotNull(_yearsPlayed, Number(opponent.YearsPlayed));
+    ShowLeague(opponent.Points());
     SetTextIfNotNull(_pvpAwardsCurrent, Number(opponent.Points()));
     SetTextIfNotNull(_pvpAwardsHighest, Number(opponent.HighestPoints));
 }
@@ -264,6 +276,8 @@ DESCRIBE(ProfileGeneralInfoView) {
     FIELD(_yearsPlayed);
     FIELD(_pvpAwardsCurrent);
     FIELD(_pvpAwardsHighest);
+    FIELD(_pvpBadge);
+    FIELD(_pvpBadgeLeagueNumber);
     FIELD(_noDataObjects);
     FIELD(_yesDataObjects);
 }

@@ -8,13 +8,14 @@ class FakePVPOpponent;
 class FontController;
 class IProfileViewData;
 class Image;
+class PVPLeagueBadgeView;
 class ProfileView;
 class TeamMemberJson;
 class TeamProfileJson;
 enum class TeamRole : int32_t;
 
-/// The profile's general tab: years played and the match league. Another player of whom nothing is known shows a line
-/// that says so.
+/// The profile's general tab: years played and the match league with its badge. Another player of whom nothing is known
+/// shows a line that says so.
 class ProfileGeneralInfoView : public Component {
     DESCRIBED(ProfileGeneralInfoView, Component)
 public:
@@ -23,9 +24,14 @@ public:
     void Configure(const FakePVPOpponent& opponent);
 
 private:
+    /// The badge of the league that the points stand in, hidden below the first league.
+    void ShowLeague(int points);
+
     Ref<FontController> _yearsPlayed;
     Ref<FontController> _pvpAwardsCurrent;
     Ref<FontController> _pvpAwardsHighest;
+    Ref<PVPLeagueBadgeView> _pvpBadge;
+    Ref<FontController> _pvpBadgeLeagueNumber;
     std::vector<Ref<GameObject>> _noDataObjects;
     std::vector<Ref<GameObject>> _yesDataObjects;
 };

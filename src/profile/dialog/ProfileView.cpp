@@ -1,17 +1,20 @@
 #include "profile/dialog/ProfileView.h"
 
+#include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
+#include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/layout/Fitters.h"
-#include "engine/canvas/widgets/ScrollRect.h"
 #include "engine/core/Global.h"
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
+#include "hud/SequentialFTUEContainer.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "mastery/MasteryManager.h"
 #include "mastery/views/ProfileMasteryView.h"
@@ -30,6 +33,7 @@
 #include "teams/TeamGates.h"
 #include "teams/TeamRecords.h"
 #include "teams/views/TeamCentralView.h"
+#include "ui/collections/ScrollSpatialHandler.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/dialogs/Dialog.h"
 #include "ui/text/fonts/FontController.h"
@@ -65,14 +69,14 @@ bool ProfileView::IsAvailable() {
 }
 
 void ProfileView::Present(int userID, Focus focus, Action<> onClosed) {
-    Present(userID, focus, {}, std::move(onClosed));
+    Present(userID, focus, false, {}, std::move(onClosed));
 }
 
-void ProfileView::Present(int userID, Focus focus, Action<Ref<ProfileView>> onPresented, Action<> onClosed) {
+void ProfileView::Present(int userID, Focus focus, bool ftue, Action<Ref<ProfileView>> onPresented, Action<> onClosed) {
     BasicDialogViewController<ProfileView>::Present(
         kTemplatePath,
-        [userID, focus, onPresented](Ref<ProfileView> view) {
-            view->Configure(userID, focus);
+        [userID, focus, ftue, onPresented](Ref<ProfileView> view) {
+            view->Configure(userID, focus, false, ftue);
             onPresented.InvokeIfSet(view);
         },
         Action<Ref<ProfileView>>([onClosed](Ref<ProfileView>) {
@@ -118,29 +122,85 @@ void ProfileView::OnDisable() {
     ProfileManager::Instance().OnProfileUpdated -= Bind(this, &ProfileView::OnProfileUpdated);
 }
 
-void ProfileView::Configure(int userID, Focus focus, bool limited) {
+void ProfileView::Configure(int userID, Focus focus, bool limited, bool ftue) {
     _limited = limited;
     SetActiveIfNotNull(_loadingScrim, true);
     if (IsLocalPlayer(userID)) {
-        Show(New<LocalProfileViewData>(), PlayerTeam::Team(), focus);
+        Show(New<LocalProfileViewData>(), PlayerTeam::Team(), focus, ftue);
         return;
     }
-    TeamAPI::Instance().GetUserProfile(userID, Bind(this, [this, focus](bool ok, Ptr<UserProfileResponseJson> reply) {
+    TeamAPI::Instance().GetUserProfile(userID,
+                                       Bind(this, [this, focus, ftue](bool ok, Ptr<UserProfileResponseJson> reply) {
                                            // A failed fetch has neither a player nor a team to show.
                                            if (!ok || !reply || !reply->profile) {
                                                OnClosePressed();
                                                return;
                                            }
-                                           Show(New<TeamMemberProfile>(reply->profile), reply->team, focus);
+                                           Show(New<TeamMemberProfile>(reply->profile), reply->team, focus, ftue);
                                        }));
 }
 
-void ProfileView::Show(Ptr<IProfileViewData> profile, Ptr<TeamProfileJson> team, Focus focus) {
+void ProfileView::Show(Ptr<IProfileViewData> profile, Ptr<TeamProfileJson> team, Focus focus, bool ftue) {
     _profileData = std::move(profile);
     _teamData = team && !team->members.empty() ? std::move(team) : nullptr;
     Refresh();
-    ScrollToFocus(focus);
     SetActiveIfNotNull(_loadingScrim, false);
+    StartCoroutine(ScrollOrStartFTUENextFrame(focus, ftue));
+}
+
+// The tabs have their sizes once they have been laid out.
+Routine ProfileView::ScrollOrStartFTUENextFrame(Focus focus, bool ftue) {
+    co_yield NextFrame();
+    if (ftue) {
+        StartFTUE();
+    } else {
+        ScrollToFocus(focus, false);
+    }
+}
+
+void ProfileView::StartFTUE() {
+    SetActiveIfNotNull(_closeButton, false);
+    ScrollToFocus(Focus::General, false);
+    if (_teamData) {
+        ScrollToFocus(Focus::Team, true);
+    }
+    if (!_ftue) {
+        FTUEFinished();
+        return;
+    }
+    _ftue->StartTutorial(Tutorials::ProfileMastery, Bind(this, &ProfileView::FTUEFinished));
+}
+
+void ProfileView::FTUEFinished() {
+    App::User().CompleteTutorial(Tutorials::ProfileMastery);
+    SetActiveIfNotNull(_closeButton, true);
+}
+
+bool ProfileView::FTUEActive() const {
+    return _ftue && _ftue->IsActive();
+}
+
+void ProfileView::ScrollToMasteryFTUE() {
+    ScrollToFocus(Focus::Mastery, true);
+}
+
+void ProfileView::ShowInfoDialogFTUE() {
+    BasicDialogViewController<Dialog>::Present(kMasteryInfoDialogPath, {},
+                                               Action<Ref<Dialog>>(Bind(this, [this](Ref<Dialog>) {
+                                                   if (_ftue) {
+                                                       _ftue->ResumeTutorial();
+                                                   }
+                                                   if (_masteryView) {
+                                                       _masteryView->ShowTooltipFTUE();
+                                                   }
+                                               })));
+}
+
+void ProfileView::Invoke() {
+    if (_ftue && _ftue->TriggerButtonPressed()) {
+        return;
+    }
+    OnClosePressed();
 }
 
 void ProfileView::Refresh() {
@@ -154,8 +214,9 @@ void ProfileView::Refresh() {
     if (_limited) {
         return RefreshHeader();
     }
-    if (const auto mastery = AddTab<ProfileMasteryView>(_scrollContent, kMasteryTabPath)) {
-        mastery->Configure(_profileData);
+    _masteryView = AddTab<ProfileMasteryView>(_scrollContent, kMasteryTabPath);
+    if (_masteryView) {
+        _masteryView->Configure(_profileData);
     }
     if (TeamGates::IsTeam()) {
         if (const auto team = AddTab<ProfileTeamView>(_scrollContent, kTeamTabPath)) {
@@ -212,23 +273,14 @@ void ProfileView::RefreshHeader() {
     }
 }
 
-void ProfileView::ScrollToFocus(Focus focus) {
-    if (!_scrollContent || !_scrollRect) {
-        return;
-    }
-    const int index = static_cast<int>(focus);
-    const Ref<Transform> content = _scrollContent->GetTransform();
-    const Ref<RectTransform> rows = _scrollContent->GetComponent<RectTransform>();
-    if (!rows || index >= content->ChildCount()) {
+void ProfileView::ScrollToFocus(Focus focus, bool animated) {
+    if (!_scrollHandler) {
         return;
     }
     Canvas::ForceUpdateCanvases();
-    const Ref<RectTransform> tab = content->GetChild(index).As<RectTransform>();
-    if (tab) {
-        // The tab's top edge comes to the top of the list.
-        const float top = -tab->AnchoredPosition().y - tab->GetRect().height * (1 - tab->Pivot().y);
-        rows->SetAnchoredPosition({rows->AnchoredPosition().x, std::max(top, 0.0f)});
-    }
+    // The tab's top edge comes to the top of the list; a focus without a tab, as a leaderboard's, leaves it at its
+    // start.
+    _scrollHandler->MoveToIndex(static_cast<int>(focus), {}, {}, animated);
 }
 
 void ProfileView::OnProfileUpdated() {
@@ -284,9 +336,13 @@ DESCRIBE(ProfileView) {
     FIELD(_userLevel);
     FIELD(_editButtonContainer);
     FIELD(_scrollContent);
-    FIELD(_scrollRect);
+    FIELD(_scrollHandler);
+    FIELD(_ftue);
+    FIELD(_closeButton);
     HANDLER(OnEditPressed);
     HANDLER(OnClosePressed);
+    HANDLER(ScrollToMasteryFTUE);
+    HANDLER(ShowInfoDialogFTUE);
 }
 
 } // namespace velmora

@@ -2,6 +2,7 @@
 
 #include "engine/core/Delegate.h"
 #include "engine/scene/Component.h"
+#include "ui/back/AndroidBackButtonManager.h"
 
 namespace velmora {
 
@@ -11,21 +12,22 @@ class FontController;
 class IProfileViewData;
 class ProfileAvatarView;
 class ProfileMasteryView;
-class ScrollRect;
+class ScrollSpatialHandler;
+class SequentialFTUEContainer;
 class TeamProfileJson;
 enum class TeamCentralTab : int32_t;
 
 /// The profile dialog: a player's name, level and avatar over a list of tabs, the general figures, the masteries
-/// and the team. It opens for the local player and, fetched from the backend, for any other.
-// TODO(profile): the mastery tutorial that walks through the
-// dialog (ProfileMastery, "features/mastery/MasteryInfoDialog" at its step), and the league badge of the general tab.
-class ProfileView : public Component {
+/// and the team. It opens for the local player and, fetched from the backend, for any other. Opened from the menu's
+/// spotlit tab, it walks the player through the masteries once, with the close button away until the walk is done.
+class ProfileView : public Component, public IAndroidBackButtonCallbackHandler {
     DESCRIBED(ProfileView, Component)
 public:
     static constexpr char kTemplatePath[] = "features/profile/ProfileView";
     static constexpr char kGeneralTabPath[] = "features/profile/ProfileGeneralInfoView";
     static constexpr char kMasteryTabPath[] = "features/profile/ProfileMasteryView";
     static constexpr char kTeamTabPath[] = "features/profile/ProfileTeamView";
+    static constexpr char kMasteryInfoDialogPath[] = "features/mastery/MasteryInfoDialog";
 
     /// Which tab to show first: its place in the list; a leaderboard has none and shows the list from its start.
     enum class Focus { General = 0, Mastery = 1, Team = 2, Leaderboard = 3 };
@@ -33,18 +35,26 @@ public:
     /// Players' profiles open where masteries are open; elsewhere a player's row offers what it did before them.
     static bool IsAvailable();
     static void Present(int userID, Focus focus, Action<> onClosed = {});
-    /// The same, handing the dialog to `onPresented` once it is configured.
-    static void Present(int userID, Focus focus, Action<Ref<ProfileView>> onPresented, Action<> onClosed);
+    /// The same, handing the dialog to `onPresented` once it is configured; with `ftue`, the masteries' walk-through
+    /// runs in it.
+    static void Present(int userID, Focus focus, bool ftue, Action<Ref<ProfileView>> onPresented, Action<> onClosed);
     /// Another player's name, avatar and general figures only, as a match's opponent is shown.
     static void PresentLimited(int userID, Action<Ref<ProfileView>> onPresented = {}, Action<> onClosed = {});
     /// The same for an opponent the game made up, after a pause as though it were fetched.
     static void PresentLimitedFake(const FakePVPOpponent& opponent, Action<Ref<ProfileView>> onPresented = {},
                                    Action<> onClosed = {});
 
-    void Configure(int userID, Focus focus, bool limited = false);
+    void Configure(int userID, Focus focus, bool limited = false, bool ftue = false);
     void ConfigureFake(FakePVPOpponent opponent);
     void OnEditPressed();
     void OnClosePressed();
+    /// The walk-through's steps: the list comes to the masteries, then their explanation opens, after which the third
+    /// mastery shows how it is reached.
+    void ScrollToMasteryFTUE();
+    void ShowInfoDialogFTUE();
+    bool FTUEActive() const;
+    /// The back key presses the walk-through's step, or closes the dialog.
+    void Invoke() override;
     /// Makes the dialog the bottom menu's own-profile screen: the HUD goes, and the menu lies over the dialog's foot,
     /// usable as over the list of rooms, until the dialog closes.
     void SetStandalone();
@@ -58,11 +68,14 @@ protected:
     void OnDisable() override;
 
 private:
-    void Show(Ptr<IProfileViewData> profile, Ptr<TeamProfileJson> team, Focus focus);
+    void Show(Ptr<IProfileViewData> profile, Ptr<TeamProfileJson> team, Focus focus, bool ftue);
+    Routine ScrollOrStartFTUENextFrame(Focus focus, bool ftue);
+    void StartFTUE();
+    void FTUEFinished();
     Routine ShowFakeAfterAPause(FakePVPOpponent opponent);
     void Refresh();
     void RefreshHeader();
-    void ScrollToFocus(Focus focus);
+    void ScrollToFocus(Focus focus, bool animated);
     /// The dialog shrinks and rises, as far as it must, to stand clear of the menu that lies over its foot.
     void StopAbove(const BottomMenuHudView& menu);
     void OnProfileUpdated();
@@ -73,7 +86,10 @@ private:
     Ref<FontController> _userLevel;
     Ref<GameObject> _editButtonContainer;
     Ref<GameObject> _scrollContent;
-    Ref<ScrollRect> _scrollRect;
+    Ref<ScrollSpatialHandler> _scrollHandler;
+    Ref<SequentialFTUEContainer> _ftue;
+    Ref<GameObject> _closeButton;
+    Ref<ProfileMasteryView> _masteryView;
     Ptr<IProfileViewData> _profileData;
     Ptr<TeamProfileJson> _teamData;
     bool _limited = false;

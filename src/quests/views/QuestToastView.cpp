@@ -23,10 +23,6 @@ namespace {
 
 using Quest = UserQuestProgressMessage;
 
-const AnimatorId kNextTrigger = Animator::StringToHash("Next");
-const AnimatorId kExitTrigger = Animator::StringToHash("Exit");
-const AnimatorId kDismissTrigger = Animator::StringToHash("Dismiss");
-
 /// What every toaster shares: whether a sequence shows, and what to run when its banner goes.
 struct Toasters {
     bool sequenceActive = false;
@@ -105,7 +101,7 @@ Routine QuestToastView::ShowSequence(QuestList quests) {
     _nextQuestTriggered = true;
     for (const Ptr<Quest>& quest : quests) {
         if (_animator) {
-            _animator->SetTrigger(kNextTrigger);
+            _animator->SetTrigger(NextTriggerId);
         }
         co_yield WaitUntil([this] { return _nextQuestTriggered; });
         _nextQuestTriggered = false;
@@ -132,7 +128,7 @@ Routine QuestToastView::ShowSequence(QuestList quests) {
         }
     }
     if (_animator) {
-        _animator->SetTrigger(kExitTrigger);
+        _animator->SetTrigger(ExitTriggerId);
     }
 }
 
@@ -168,8 +164,8 @@ void QuestToastView::TriggerTextUpdate() {
 
 void QuestToastView::DismissTapped() {
     if (_animator) {
-        _animator->SetTrigger(kDismissTrigger);
-        _animator->ResetTrigger(kNextTrigger);
+        _animator->SetTrigger(DismissTriggerId);
+        _animator->ResetTrigger(NextTriggerId);
     }
 }
 

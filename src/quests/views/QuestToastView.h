@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/events/VxEvent.h"
+#include "engine/animation/AnimatorId.h"
 #include "engine/core/Delegate.h"
 #include "engine/scene/Component.h"
 
@@ -20,6 +21,10 @@ class QuestToastView : public Component {
 public:
     static constexpr char kTemplatePath[] = "features/Quests/QuestToaster";
     static constexpr float kBarSeconds = 0.2f;
+    /// The banner's animator triggers: leave after the last quest, turn to the next, go at the player's tap.
+    static constexpr AnimatorId ExitTriggerId{"Exit"};
+    static constexpr AnimatorId NextTriggerId{"Next"};
+    static constexpr AnimatorId DismissTriggerId{"Dismiss"};
 
     /// Shows the quests that the last level advanced, under `container`; `onComplete` runs once the banner has gone,
     /// or at once when no quest moved.

@@ -1,0 +1,175 @@
+#include "profile/dialog/ProfileView.h"
+
+#include "app/App.h"
+#include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
+#include "core/extensions/GameObjectExtensions.h"
+#include "engine/canvas/widgets/Button.h"
+#include "engine/scene/GameObject.h"
+#include "home/HomeController.h"
+#include "hud/HUDView.h"
+#include "hud/menu/BottomMenuHudView.h"
+#include "mastery/MasteryManager.h"
+#include "messages/profile/ProfileMessages.h"
+#include "profile/LocalProfileViewData.h"
+#include "profile/ProfileManager.h"
+#include "profile/ProfileTab.h"
+#include "profile/UpdateProfileView.h"
+#include "profile/dialog/ProfileTabs.h"
+#include "pvp/match/PVPLeagueSchedule.h"
+#include "pvp/match/views/PVPLeagueBadgeView.h"
+#include "support/GameFixture.h"
+#include "teams/TeamRecords.h"
+#include "ui/text/fonts/FontController.h"
+
+#include <gmock/gmock.h>
+
+namespace velmora::test {
+namespace {
+
+/// A player at home who has just reached the masteries, with wins behind them, on a shape that shows them.
+class ProfileWalkthroughTest : public GameFixture {
+protected:
+    void SetUp() override {
+        LaunchOptions options = DefaultOptions();
+        options.settings["DEBUG_PORTRAIT_MODE"] = "1";
+        Launch(options);
+        Saved().level = 59;
+        HomeController::Instance()->Refresh(true, false);
+        driver.Advance(1);
+        driver.Run("popups");
+        Saved().level = 60;
+        Saved().totalGamesWon = 300;
+        MasteryManager::Instance().Refresh();
+    }
+
+    void TearDown() override { MasteryManager::Instance().Forget(); }
+
+    static Ref<BottomMenuHudView> Menu() { return HomeController::Instance()->HUD()->BottomMenuHUD(); }
+    static bool WalkDone() { return App::User().IsTutorialCompleted(Tutorials::ProfileMastery); }
+
+    static bool Shown(std::string_view name) {
+        const Ref<GameObject> found = Driver::Find(name);
+        return found && found->ActiveInHierarchy();
+    }
+
+    /// Closes the introduction, which lights the menu's tab, and taps the tab.
+    void OpenFromTheIntroduction() {
+        ASSERT_TRUE(ProfileManager::Instance().ShowPopupsIfNeeded());
+        driver.WaitFor("ProfileMasteryFTUEView");
+        driver.Advance(1);
+        driver.Tap("ProfileMasteryFTUEView/Go");
+        driver.WaitGone("ProfileMasteryFTUEView");
+        ASSERT_TRUE(Menu()->FeatureTabTutorialActive(kProfileTab));
+        driver.Tap("Tabs/Profile");
+        driver.WaitFor("ProfileView/Tutorial/Profile/Card/Go");
+        driver.Advance(1);
+    }
+};
+
+TEST_F(ProfileWalkthroughTest, TheHomeIntroducesTheProfileOnlyToAPlayerWhoMaySeeItAndHasNotWalkedThrough) {
+    ProfileManager& profiles = ProfileManager::Instance();
+    profiles.Profile()->isNameSet = true;
+    App::User().CompleteTutorial(Tutorials::ProfileMastery);
+    EXPECT_FALSE(profiles.ShowPopupsIfNeeded()) << "walked through already";
+
+    App::User().User()->tutorials.clear();
+    Saved().level = 20;
+    MasteryManager::Instance().Forget();
+    EXPECT_FALSE(profiles.ShowPopupsIfNeeded()) << "before the masteries open";
+    EXPECT_FALSE(Driver::Find("ProfileMasteryFTUEView"));
+}
+
+// The name prompt's back key closes it as its close button does, so the introduction follows; before, the back key
+// hid it without going on, and the home asked for the name again at every turn of its popups.
+TEST_F(ProfileWalkthroughTest, APlayerWithoutANameIsAskedForOneAndTheIntroductionFollowsHoweverItCloses) {
+    ProfileManager::Instance().Profile()->isNameSet = false;
+    ASSERT_TRUE(ProfileManager::Instance().ShowPopupsIfNeeded());
+    driver.WaitFor("UpdateProfileDialog");
+    driver.Advance(1);
+    driver.Back();
+    driver.WaitGone("UpdateProfileDialog");
+    EXPECT_TRUE(driver.WaitFor("ProfileMasteryFTUEView"));
+}
+
+TEST_F(ProfileWalkthroughTest, TheSpotlitTabWalksThroughTheMasteriesOnceAndGivesTheCloseButtonBackAtTheEnd) {
+    ProfileManager::Instance().Profile()->isNameSet = true;
+    OpenFromTheIntroduction();
+    EXPECT_FALSE(Shown("ProfileView/Close")) << "the walk has to be finished first";
+
+    driver.Tap("ProfileView/Tutorial/Profile/Card/Go");
+    driver.Advance(1);
+    driver.Tap("ProfileView/Tutorial/Masteries/Card/Go");
+    driver.WaitFor("MasteryInfoDialog");
+    EXPECT_FALSE(Shown("ProfileView/Tutorial/Badges")) << "the last step waits for the explanation to close";
+    driver.Advance(1);
+    driver.Back();
+    driver.WaitGone("MasteryInfoDialog");
+    driver.WaitFor("MasteryTooltipView");
+    EXPECT_TRUE(Shown("ProfileView/Tutorial/Badges"));
+    EXPECT_FALSE(WalkDone());
+
+    driver.Tap("ProfileView/Tutorial/Badges/Card/Go");
+    driver.Advance(1);
+    EXPECT_TRUE(WalkDone());
+    EXPECT_TRUE(Shown("ProfileView/Close"));
+    EXPECT_FALSE(ProfileManager::Instance().ShowPopupsIfNeeded()) << "it shows once";
+}
+
+TEST_F(ProfileWalkthroughTest, TheBackKeyGoesThroughTheWalkAndClosesTheProfileOnlyAfterIt) {
+    ProfileManager::Instance().Profile()->isNameSet = true;
+    OpenFromTheIntroduction();
+    driver.Back();
+    driver.Advance(1);
+    EXPECT_TRUE(Driver::Find("ProfileView")) << "the back key pressed the step's button";
+    EXPECT_TRUE(Shown("ProfileView/Tutorial/Masteries"));
+    driver.Back();
+    driver.WaitFor("MasteryInfoDialog");
+    driver.Advance(1);
+    driver.Back();
+    driver.WaitFor("ProfileView/Tutorial/Badges/Card/Go");
+    driver.Advance(1);
+    driver.Back();
+    driver.Advance(1);
+    EXPECT_TRUE(WalkDone());
+    driver.Run("popups");
+    EXPECT_FALSE(Driver::Find("ProfileView")) << "once walked through, the back key closes it";
+}
+
+TEST_F(ProfileWalkthroughTest, AProfileOpenedOtherwiseHasNoWalkThrough) {
+    ProfileView::Present(LocalProfileViewData().UserId(), ProfileView::Focus::General);
+    driver.WaitFor("ProfileView");
+    driver.Advance(1);
+    EXPECT_FALSE(Shown("ProfileView/Tutorial/Profile"));
+    EXPECT_TRUE(Shown("ProfileView/Close"));
+    EXPECT_FALSE(WalkDone());
+}
+
+TEST_F(ProfileWalkthroughTest, TheGeneralTabShowsTheBadgeOfTheLeagueThePointsStandIn) {
+    PVPLeagueSchedule::Replace({{.points = 100, .maxPoints = 499, .badgeImage = "eventArt/pvp/league_badge_01"},
+                                {.points = 500, .maxPoints = 999, .badgeImage = "eventArt/pvp/league_badge_02"}});
+    ProfileView::Present(LocalProfileViewData().UserId(), ProfileView::Focus::General);
+    const Ref<GameObject> dialog = driver.WaitFor("ProfileView");
+    driver.Advance(1);
+    const Ref<ProfileGeneralInfoView> general = dialog->GetComponentInChildren<ProfileGeneralInfoView>();
+    const Ref<PVPLeagueBadgeView> badge = dialog->GetComponentInChildren<PVPLeagueBadgeView>(true);
+    ASSERT_TRUE(general && badge);
+    struct Case {
+        int points;
+        bool shown;
+        std::string number;
+    };
+    for (const Case& c : {Case{40, false, "0"}, Case{100, true, "100"}, Case{720, true, "500"}}) {
+        SCOPED_TRACE(c.points);
+        auto member = New<TeamMemberJson>();
+        member->id = 7;
+        member->pvpPoints = member->pvpHighestPoints = c.points;
+        general->Configure(*New<TeamMemberProfile>(member));
+        EXPECT_EQ(badge->GetGameObject()->ActiveSelf(), c.shown);
+        EXPECT_EQ(Driver::Texts(*badge->GetGameObject()), c.number);
+    }
+    PVPLeagueSchedule::Reload();
+}
+
+} // namespace
+} // namespace velmora::test
