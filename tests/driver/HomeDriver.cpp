@@ -19,6 +19,7 @@
 #include "messages/user/UserStateMessage.h"
 #include "profile/ProfileTab.h"
 #include "puzzle/control/PuzzleConfig.h"
+#include "pvp/match/PVPTab.h"
 #include "pvp/match/views/PVPHUDView.h"
 #include "services/input/DebounceManager.h"
 #include "superrainbow/SuperRainbowTutorial.h"
@@ -260,6 +261,22 @@ bool PassMatchIntros(Driver& driver) {
     if (const Ref<RectTransform> meter = panel ? panel->RewardMeterButton() : nullptr) {
         driver.TapAt(Driver::ScreenCentre(*meter->GetGameObject()));
         return true;
+    }
+    // The intro hands over to the spotlight on the matches' tab, which the player taps.
+    const Ref<HUDView> hud = HUDView::AtHome();
+    const Ref<BottomMenuHudView> menu = hud ? hud->BottomMenuHUD() : nullptr;
+    if (const Ref<GameObject> tab = Driver::Find("Tabs/PVP");
+        tab && menu && menu->FeatureTabTutorialActive(kPVPTab) && Driver::CanBeTapped(*tab)) {
+        driver.TapAt(Driver::ScreenCentre(*tab));
+        return true;
+    }
+    // A match's results and the reward meter after them are read to their end; the meter's first showing takes only
+    // its own button.
+    for (const char* okay : {"PVPResultsView/Okay", "PVPRewardMeterView/Buttons/Okay"}) {
+        if (const Ref<GameObject> button = Driver::Find(okay); button && Driver::CanBeTapped(*button)) {
+            driver.TapAt(Driver::ScreenCentre(*button));
+            return true;
+        }
     }
     return false;
 }

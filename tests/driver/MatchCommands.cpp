@@ -11,6 +11,7 @@
 #include "pvp/match/PVPAPI.h"
 #include "pvp/match/PVPLeagueSchedule.h"
 #include "pvp/match/PVPManager.h"
+#include "pvp/match/PVPMatch.h"
 #include "pvp/match/views/PVPRewardMeterView.h"
 
 #include <chrono>
@@ -102,13 +103,16 @@ void MatchCommand(Driver& driver, const Driver::Words& words) {
     }
     const Ptr<PVPEventMessage> event = manager.ActiveEvent();
     const Ptr<UserPVPMatchMessage> match = manager.CurrentMatch();
+    const Ptr<UserPVPEventMessage> record = manager.UserEvent();
     const Ptr<ExpansionMessage> room = manager.ScheduledExpansion();
     const std::optional<PVPLeagueInfo> league = PVPLeagueSchedule::LeagueOf(manager.Points());
     const Ptr<PVPOpponentMessage> opponent = GetOpponent(match);
     driver.Out() << Json(Json::Object({{"eligible", manager.IsEligible()},
                                        {"seasons", static_cast<int>(manager.Events().size())},
-
                                        {"season", event ? Json(event->pvpEventId) : Json()},
+                                       {"seasonRank", record ? record->globalLeaderboardRank : 0},
+                                       {"boardFresh", IPVPAPI::Instance().IsLeaderboardFresh(
+                                                          PVPLeaderboardType::Global, event ? GetEndTime(event) : 0)},
                                        {"day", manager.DayIndex()},
                                        {"dayRoom", room ? Json(room->id) : Json()},
                                        {"state", EnumName(GetState(match))},

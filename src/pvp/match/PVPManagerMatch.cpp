@@ -7,11 +7,13 @@
 #include "app/state/GameState.h"
 #include "config/game/DeveloperSettings.h"
 #include "config/player/AppUser.h"
+#include "core/collections/Contributions.h"
 #include "core/events/Listeners.h"
 #include "core/routines/CoroutineHelper.h"
 #include "core/threading/GameThreadRunner.h"
 #include "engine/core/Log.h"
 #include "home/HomeController.h"
+#include "hud/HomePopups.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/pvp/PVPReplies.h"
@@ -525,5 +527,21 @@ void PVPManager::OnOpponentAvatarPressed() {
         ProfileView::PresentLimited(match->opponent->userId);
     }
 }
+
+namespace {
+
+bool ShowHighPriority() {
+    return PVPManager::Instance().ShowDialogIfNeeded(true);
+}
+
+bool ShowLowPriority() {
+    return PVPManager::Instance().ShowDialogIfNeeded(false);
+}
+
+} // namespace
+
+// After the tournament's: a match's end and results, a season's last rewards and roll-over, and the day's match.
+CONTRIBUTE(HomePopups, 460, "pvp", {.stage = HomePopups::Stage::High, .show = &ShowHighPriority});
+CONTRIBUTE(HomePopups, 1152, "pvp day", {.stage = HomePopups::Stage::Low, .show = &ShowLowPriority});
 
 } // namespace velmora
