@@ -7,9 +7,11 @@
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
+#include "engine/graphics/Graphics.h"
 #include "game/levels/PuzzleAtHome.h"
 #include "home/HomeController.h"
 #include "home/completion/RoomCompleteView.h"
+#include "home/rooms/RoomSnapshotter.h"
 #include "hud/HomePopups.h"
 #include "hud/RewardsQueue.h"
 #include "hud/RoomCompleteNext.h"
@@ -78,6 +80,26 @@ bool ShowWorldwideAppInstall() {
 CONTRIBUTE(HomePopups, 300, "initial boost bundle", {.stage = Stage::High, .show = &ShowInitialBoostBundle});
 CONTRIBUTE(HomePopups, 1000, "furniture placement tutorial", {.stage = Stage::High, .show = &ShowDIYPlacementTutorial});
 CONTRIBUTE(HomePopups, 1500, "worldwide app install", {.stage = Stage::High, .show = &ShowWorldwideAppInstall});
+
+/// The room that the list of rooms offers next, when the player has never had it on screen: its card would show a
+/// drawing of it rather than the room itself. None when it has its picture.
+int64_t UnseenNextRoom() {
+    AppUser& user = App::User();
+    const int64_t next = user.GetNextExpansionId(user.ExpansionID());
+    if (next == user.ExpansionID() || !ExpansionMessage::IsNormalExpansion(next) ||
+        (!user.HasExpansion(next) && !user.CanExpand(next)) ||
+        Files::Exists(RoomSnapshotter::PathForExpansionSnapshot(next))) {
+        return 0;
+    }
+    return next;
+}
+
+Routine PictureRoomThenShowList(int64_t room, int64_t selected) {
+    co_yield RoomSnapshotter::PictureOfRoomAway(room);
+    if (const Ref<HUDView> hud = HUDView::AtHome()) {
+        hud->ShowEpisodeView(selected, EpisodeViewState::Career, false);
+    }
+}
 
 } // namespace
 
@@ -216,7 +238,14 @@ void HUDView::ShowRoomSelection() {
     if (const std::optional<RoomCompleteNext::Place> list = RoomCompleteNext::FeatureList()) {
         return ShowEpisodeView(list->expansionId, list->state, false);
     }
-    // The list of rooms opens on the career room just finished; the next room's enter button takes the player on.
+    // The list of rooms opens on the career room just finished; the next room's enter button takes the player on. Its
+    // card shows the room itself: a room never on screen is pictured first, under the room change's cover.
+    if (const int64_t unseen = UnseenNextRoom(); unseen > 0 && Graphics::IsAvailable()) {
+        if (const Ref<HomeController> home = HomeController::Instance()) {
+            home->StartCoroutine(PictureRoomThenShowList(unseen, user.ExpansionID()));
+            return;
+        }
+    }
     ShowEpisodeView(user.ExpansionID(), EpisodeViewState::Career, false);
 }
 

@@ -373,6 +373,37 @@ TEST_F(EpisodeList, EachRoomsCardShowsItsOwnRoomAsThePlayerLastLeftItAndAChanged
     EXPECT_NE(Files::Read(snapshot), first) << "the new walls are in the picture";
 }
 
+// The list that a finished room opens offers the next room, which the player has never had on screen: its card showed
+// a drawing among the pictures of the rooms themselves.
+TEST_F(EpisodeList, TheNextRoomsCardAfterAFinishedRoomShowsThatRoomItselfAndThePlayerStaysInTheRoomJustDone) {
+    ASSERT_TRUE(Graphics::OpenOffscreen());
+    Finish(kParlour);
+    const Files::Path kitchen = RoomSnapshotter::PathForExpansionSnapshot(kKitchen);
+    ASSERT_FALSE(Files::Exists(kitchen));
+    HomeController::Instance()->HUD()->ShowRoomSelection();
+    driver.WaitUntil([] { return static_cast<bool>(ViewManager::Main()->GetViewComponent<EpisodeView>()); },
+                     "the list of rooms");
+    driver.Advance(1);
+    EXPECT_TRUE(Files::Exists(kitchen)) << "the kitchen is pictured before the list opens";
+    const Ref<EpisodeView> view = ViewManager::Main()->GetViewComponent<EpisodeView>();
+    const Ptr<Sprite> picture = PictureOf(CellOf(view, kKitchen));
+    ASSERT_TRUE(picture && picture->GetTexture());
+    EXPECT_EQ(picture->GetTexture()->Width(), 800) << "the kitchen's card shows the kitchen as the renderer draws it";
+    const HomeController& home = *HomeController::Instance();
+    EXPECT_EQ(home.ActiveExpansionID(), kParlour) << "the home is back in the parlour";
+    EXPECT_EQ(Player().ExpansionID(), kParlour);
+    EXPECT_FALSE(Player().HasExpansion(kKitchen)) << "looking is not starting the room";
+    EXPECT_FALSE(Driver::Find("SceneBlocker")) << "the room change's cover has gone";
+
+    view->OnCloseButtonPressed();
+    driver.WaitGone("EpisodeView");
+    HomeController::Instance()->HUD()->ShowRoomSelection();
+    driver.Step(2);
+    EXPECT_FALSE(Driver::Find("SceneBlocker")) << "a room pictured once is not visited again";
+    driver.WaitUntil([] { return static_cast<bool>(ViewManager::Main()->GetViewComponent<EpisodeView>()); },
+                     "the list of rooms");
+}
+
 TEST_F(EpisodeList, EnteringAFinishedRoomFromAnotherTakesThePlayerBackToIt) {
     Finish(kParlour);
     GetValueOrCreateNew(Player().Expansions(), kKitchen)->id = kKitchen;

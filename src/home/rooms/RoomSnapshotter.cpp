@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/canvas/RawImage.h"
+#include "engine/core/Time.h"
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphics.h"
@@ -105,6 +106,28 @@ Routine RoomSnapshotter::HalfCameraPictureOfRoom(int64_t expansionId, std::strin
             image->SetTexture(texture);
             image->GetGameObject()->SetActive(true);
         }
+    }
+    co_yield fader->ReturnToExpansionIfNecessary();
+}
+
+Routine RoomSnapshotter::PictureOfRoomAway(int64_t expansionId) {
+    const Ref<HomeController> home = HomeController::Instance();
+    if (!home || !Graphics::IsAvailable() || home->ActiveExpansionID() == expansionId ||
+        !home->ExpansionAssetsLoaded(expansionId) || Files::Exists(PathForExpansionSnapshot(expansionId))) {
+        co_return;
+    }
+    const Ptr<RoomTransitionFader> fader = New<RoomTransitionFader>();
+    co_yield fader->SwitchExpansionIfNecessary(expansionId);
+    const float start = Time::RealTime();
+    const auto built = [expansionId] {
+        const Ref<HomeController> now = HomeController::Instance();
+        return now && now->ActiveExpansionID() == expansionId && now->Loaded() && !now->Loading();
+    };
+    while (!built() && Time::RealTime() - start < RoomTransitionFader::kSwitchTimeOut) {
+        co_yield NextFrame();
+    }
+    if (built()) {
+        RenewActiveRoomSnapshot();
     }
     co_yield fader->ReturnToExpansionIfNecessary();
 }

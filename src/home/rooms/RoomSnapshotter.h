@@ -32,6 +32,9 @@ void TakeExpansionCompleteSnapshot();
 /// Takes the active room's picture through the room renderer, framed as a tablet sees the room, when one of its cells
 /// has changed since the last or it has none yet. Nothing without a GPU.
 void RenewActiveRoomSnapshot();
+/// Takes the picture of a room that is not on screen, for its card: the home visits it under the cover of a room change
+/// and comes back. Nothing without a GPU, when the room has a picture already or when its content is not here.
+Routine PictureOfRoomAway(int64_t expansionId);
 /// Writes the picture, without alpha, as the active room's snapshot file.
 void SaveSnapshotToDisk(const Ptr<RenderTexture>& renderTexture);
 Files::Path PathForExpansionSnapshot(int64_t expansionId);

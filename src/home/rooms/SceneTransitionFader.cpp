@@ -67,10 +67,10 @@ Routine RoomTransitionFader::SwitchExpansionIfNecessary(int64_t expansionId) {
 
 Routine RoomTransitionFader::ReturnToExpansionIfNecessary() {
     const Ref<HomeController> home = HomeController::Instance();
-    if (!home || home->ActiveExpansionID() == _previousExpansionId) {
-        co_return;
+    // A visit that never arrived has nothing to come back from, but its cover must go at once all the same.
+    if (home && home->ActiveExpansionID() != _previousExpansionId) {
+        co_yield SwitchToExpansionAndWaitForLoad(_previousExpansionId, false);
     }
-    co_yield SwitchToExpansionAndWaitForLoad(_previousExpansionId, false);
     _sceneTransitionFader->FinishedLoading();
 }
 
