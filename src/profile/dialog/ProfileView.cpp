@@ -21,6 +21,8 @@
 #include "messages/profile/ProfileMessages.h"
 #include "messages/pvp/PVPMessages.h"
 #include "messages/teams/TeamMessages.h"
+#include "profile/Avatar.h"
+#include "profile/AvatarManager.h"
 #include "profile/LocalProfileViewData.h"
 #include "profile/ProfileAvatarView.h"
 #include "profile/ProfileManager.h"
@@ -242,7 +244,7 @@ Routine ProfileView::ShowFakeAfterAPause(FakePVPOpponent opponent) {
         _avatarView->TapEnabled = false;
         _avatarView->Configure(*record, ProfileFocus::General);
     }
-    SetTextIfNotNull(_userName, opponent.Name());
+    ShowName(opponent.Name(), record && record->latestPurchasedSeasonId > 0);
     SetTextIfNotNull(_userLevel, Localize("TEAM_CHEST_REWARD_INFO:LEVEL_NUMBER",
                                           LocalizationManager::Instance().GetStringForNumber(opponent.Level)));
     SetActiveIfNotNull(_editButtonContainer, false);
@@ -253,9 +255,22 @@ Routine ProfileView::ShowFakeAfterAPause(FakePVPOpponent opponent) {
     SetActiveIfNotNull(_loadingScrim, false);
 }
 
-void ProfileView::RefreshHeader() {
+void ProfileView::ShowName(const std::string& name, bool seasonPass) {
     // A name is shown as the player typed it, never read as markup.
-    SetTextIfNotNull(_userName, _profileData->Name());
+    for (const Ref<FontController>& label : _userNames) {
+        SetTextIfNotNull(label, name);
+    }
+    SetActiveIfNotNull(_usernameSeasonPassContainer, seasonPass);
+    SetActiveIfNotNull(_usernameBasicContainer, !seasonPass);
+}
+
+void ProfileView::RefreshHeader() {
+    // The name plate is gold while the player's avatar wears the gold frame of a running pass.
+    const Ptr<AvatarMessage> avatar = _profileData->Avatar();
+    ShowName(_profileData->Name(),
+             AvatarManager::Instance()
+                 .GetAvatar(avatar ? avatar->name : std::string(), _profileData->LatestPurchasedSeasonId())
+                 ->ShowSeasonPassBorder());
     SetTextIfNotNull(_userLevel, Localize("TEAM_CHEST_REWARD_INFO:LEVEL_NUMBER",
                                           LocalizationManager::Instance().GetStringForNumber(_profileData->Level())));
     SetActiveIfNotNull(_editButtonContainer, _profileData->IsMe());
@@ -332,7 +347,9 @@ void ProfileView::OnClosePressed() {
 DESCRIBE(ProfileView) {
     FIELD(_loadingScrim);
     FIELD(_avatarView);
-    FIELD(_userName);
+    FIELD(_userNames);
+    FIELD(_usernameSeasonPassContainer);
+    FIELD(_usernameBasicContainer);
     FIELD(_userLevel);
     FIELD(_editButtonContainer);
     FIELD(_scrollContent);

@@ -75,6 +75,7 @@ private:
     Routine ShowFakeAfterAPause(FakePVPOpponent opponent);
     void Refresh();
     void RefreshHeader();
+    void ShowName(const std::string& name, bool seasonPass);
     void ScrollToFocus(Focus focus, bool animated);
     /// The dialog shrinks and rises, as far as it must, to stand clear of the menu that lies over its foot.
     void StopAbove(const BottomMenuHudView& menu);
@@ -82,7 +83,9 @@ private:
 
     Ref<GameObject> _loadingScrim;
     Ref<ProfileAvatarView> _avatarView;
-    Ref<FontController> _userName;
+    std::vector<Ref<FontController>> _userNames;
+    Ref<GameObject> _usernameSeasonPassContainer;
+    Ref<GameObject> _usernameBasicContainer;
     Ref<FontController> _userLevel;
     Ref<GameObject> _editButtonContainer;
     Ref<GameObject> _scrollContent;

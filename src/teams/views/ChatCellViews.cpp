@@ -153,7 +153,8 @@ void ChatCellView::RefreshAvatar() {
     }
     const Ptr<TeamMemberJson> member = TeamMember(*Message);
     _profileAvatar->Configure(member ? member->avatar : Message->userAvatar, Message->userID,
-                              member ? member->latestPurchasedSeasonId : 0, ProfileFocus::General);
+                              member ? member->latestPurchasedSeasonId : 0, ProfileFocus::General,
+                              member ? member->displayedMasteryBadges : std::vector<uint64_t>());
 }
 
 void ChatCellView::RefreshNames(const std::vector<Ref<FontController>>& names,

@@ -327,7 +327,7 @@ void MemberCellView::Refresh() {
             _profileAvatar->Configure(ProfileFocus::General);
         } else {
             _profileAvatar->Configure(Member->avatar, Member->id, Member->latestPurchasedSeasonId,
-                                      ProfileFocus::General);
+                                      ProfileFocus::General, Member->displayedMasteryBadges);
         }
     }
     ShowNames(Name(*Member), ShowSeasonPassName(*Member));
@@ -384,7 +384,8 @@ void MemberCellView::Refresh(const Ptr<TeamContestMemberStatsJson>& memberStats,
             _profileAvatar->Configure(ProfileFocus::General);
         } else {
             _profileAvatar->Configure(avatar ? avatar->ToString() : std::string(), memberStats->id,
-                                      avatar ? avatar->LatestPurchasedSeasonId : 0, ProfileFocus::General);
+                                      avatar ? avatar->LatestPurchasedSeasonId : 0, ProfileFocus::General,
+                                      Member ? Member->displayedMasteryBadges : std::vector<uint64_t>());
         }
     }
     ShowNames(contest.GetParticipantName(memberStats->id), contest.ShowParticipantSeasonPassName(memberStats->id));

@@ -245,7 +245,8 @@ void TeamRoleView::Configure(Ptr<TeamProfileJson> team, Ptr<TeamMemberJson> memb
     SetActiveIfNotNull(_nameContainer, !passName);
     SetTextIfNotNull(_levelText, Concat(Level(*_member)));
     if (_avatar) {
-        _avatar->Configure(_member->avatar, _member->id, _member->latestPurchasedSeasonId, ProfileFocus::General);
+        _avatar->Configure(_member->avatar, _member->id, _member->latestPurchasedSeasonId, ProfileFocus::General,
+                           _member->displayedMasteryBadges);
     }
     LoadSprite(_teamAvatar, AvatarPath(*_team));
     SetTextIfNotNull(_teamName, _team->name);

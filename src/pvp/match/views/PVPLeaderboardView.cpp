@@ -99,7 +99,8 @@ void PVPLeaderboardItemView::Refresh() {
         if (IsMe(*_entry)) {
             avatar->Configure(ProfileFocus::General);
         } else {
-            avatar->Configure(_entry->avatar, _entry->userID, _entry->latestPurchasedSeasonID, ProfileFocus::General);
+            avatar->Configure(_entry->avatar, _entry->userID, _entry->latestPurchasedSeasonID, ProfileFocus::General,
+                              _entry->displayedMasteryBadges);
         }
     }
     for (const Ref<FontController>& name : _nameTexts) {

@@ -62,7 +62,8 @@ void GDTLeaderboardItemView::Refresh() {
         if (me) {
             avatar->Configure(ProfileFocus::General);
         } else {
-            avatar->Configure(entry.avatar, entry.userID, entry.latestPurchasedSeasonID, ProfileFocus::General);
+            avatar->Configure(entry.avatar, entry.userID, entry.latestPurchasedSeasonID, ProfileFocus::General,
+                              entry.displayedMasteryBadges);
         }
     }
     const bool seasonPass = entry.latestPurchasedSeasonID > 0;
