@@ -1,6 +1,5 @@
 #include "app/App.h"
 #include "config/player/AppUser.h"
-#include "config/player/Tutorials.h"
 #include "driver/Driver.h"
 #include "driver/HomeDriver.h"
 #include "engine/app/Engine.h"
@@ -98,14 +97,7 @@ void BecomeVeteran(Driver& driver) {
     SkipHomeIntroductions(driver);
     AppUser& user = App::User();
     user.User()->level = kVeteransLevel;
-    for (const Tutorials tutorial :
-         {Tutorials::VIPIntro, Tutorials::LTEEnterEpisode, Tutorials::PVPIntro, Tutorials::PVPEpisodeView,
-          Tutorials::PVPEnterEpisode, Tutorials::PVPReqView, Tutorials::PVPHUDView, Tutorials::PVPReward,
-          Tutorials::PVPPlayLevel, Tutorials::GDTIntro, Tutorials::GDTReqView, Tutorials::GDTPlayLevel,
-          Tutorials::GDTHUDIcon, Tutorials::TeamIntro, Tutorials::TeamFtue, Tutorials::TeamContest,
-          Tutorials::TeamLeagues}) {
-        user.CompleteTutorial(tutorial);
-    }
+    CompleteVeteransIntroductions();
     for (const char* line :
          {"team create Veterans", "pass start", "match request", "match wait", "vip 5", "piggy 120", "sync"}) {
         driver.Run(line);

@@ -1,7 +1,11 @@
 #include "backend/Feature.h"
+#include "messages/base/Json.h"
+#include "messages/leaderboards/SocialDataJson.h"
 
 namespace velmora::backend {
 namespace {
+
+constexpr size_t kSocialDataLimit = 64 * 1024;
 
 std::vector<RegisteredFeature>& Registered() {
     static std::vector<RegisteredFeature> features;
@@ -23,6 +27,18 @@ bool RegisterFeature(int order, std::string name, Feature (*make)()) {
         });
     features.insert(place, std::move(added));
     return true;
+}
+
+Ptr<SocialDataJson> ReadSocialData(const Call& call) {
+    const std::string text = call.Field("socialData", kSocialDataLimit);
+    if (text.empty()) {
+        return nullptr;
+    }
+    try {
+        return Json::Parse(text).To<Ptr<SocialDataJson>>();
+    } catch (const JsonError&) {
+        return nullptr;
+    }
 }
 
 Reply Acknowledge() {

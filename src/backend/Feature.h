@@ -62,6 +62,10 @@ struct RegisteredFeature {
     Feature feature;
 };
 
+/// The player's social data that the call carries (login, sync and the calls that show the player to others send
+/// it); null when the call carries none or it cannot be read, which tells nothing.
+Ptr<SocialDataJson> ReadSocialData(const Call& call);
+
 /// Every registered feature, in order of their keys.
 const std::vector<RegisteredFeature>& Features();
 

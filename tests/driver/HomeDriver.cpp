@@ -528,6 +528,17 @@ void SkipHomeIntroductions(Driver& driver) {
         kHUDPatience);
 }
 
+void CompleteVeteransIntroductions() {
+    for (const Tutorials tutorial :
+         {Tutorials::VIPIntro, Tutorials::LTEEnterEpisode, Tutorials::PVPIntro, Tutorials::PVPEpisodeView,
+          Tutorials::PVPEnterEpisode, Tutorials::PVPReqView, Tutorials::PVPHUDView, Tutorials::PVPReward,
+          Tutorials::PVPPlayLevel, Tutorials::GDTIntro, Tutorials::GDTReqView, Tutorials::GDTPlayLevel,
+          Tutorials::GDTHUDIcon, Tutorials::TeamIntro, Tutorials::TeamFtue, Tutorials::TeamContest,
+          Tutorials::TeamLeagues}) {
+        App::User().CompleteTutorial(tutorial);
+    }
+}
+
 void PressAtHome(Driver& driver, std::string_view button, const std::function<bool()>& opened, std::string_view what,
                  double patience) {
     GoHome(driver);

@@ -21,6 +21,10 @@ void TakeFirstBoostGift(Driver& driver);
 /// its play button.
 void SkipHomeIntroductions(Driver& driver);
 
+/// Counts as seen the introductions of every feature that a veteran player has met: the VIP's, the limited-time
+/// rooms', the matches', the tournaments', the team's, its contests' and its leagues'.
+void CompleteVeteransIntroductions();
+
 /// Presses play at home until the level-start dialog opens. The first press may bring one of the home's popups in
 /// instead, which is closed with the back key; a second press soon after skips the popups, as the player's would.
 void PressPlay(Driver& driver);

@@ -24,8 +24,7 @@
 #include "pvp/match/views/PVPHUDView.h"
 #include "pvp/match/views/PVPRequirementsView.h"
 #include "support/GameFixture.h"
-
-#include <chrono>
+#include "support/NoonToday.h"
 
 namespace velmora::test {
 namespace {
@@ -37,14 +36,6 @@ constexpr float kDrags[] = {0, 0.3f, 0.3f, -0.3f, -0.3f, -0.3f, -0.3f};
 /// currency for every cell.
 class PVPMatchRoomTest : public GameFixture {
 protected:
-    static LaunchOptions AtNoon() {
-        LaunchOptions options = DefaultOptions();
-        const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
-        options.backend = "local";
-        options.now = std::chrono::duration_cast<std::chrono::seconds>(today.time_since_epoch()).count() + 12 * 3600;
-        return options;
-    }
-
     void EnterTheMatchRoom() {
         Saved().level = 60;
         for (const Tutorials tutorial :
@@ -101,13 +92,13 @@ TEST_F(PVPMatchRoomTest, EveryIconOfTheMatchRoomTakesItsOwnTapWhereverTheRoomIsD
                 }
             }
         },
-        AtNoon());
+        AtNoonTodayOnTheLocalBackend());
 }
 
 /// The opponent's avatar on the match's panel opens their profile in its limited form, the general tab alone: the
 /// backend's bot as the backend knows it, and one that the device made up, after its moment of loading.
 TEST_F(PVPMatchRoomTest, TheOpponentsAvatarShowsTheirProfileWithItsGeneralTabAlone) {
-    Launch(AtNoon());
+    Launch(AtNoonTodayOnTheLocalBackend());
     EnterTheMatchRoom();
     ASSERT_FALSE(HasFatalFailure());
     const Ptr<UserPVPMatchMessage> match = PVPManager::Instance().CurrentMatch();
@@ -130,7 +121,7 @@ TEST_F(PVPMatchRoomTest, TheOpponentsAvatarShowsTheirProfileWithItsGeneralTabAlo
 }
 
 TEST_F(PVPMatchRoomTest, AMatchCellIsPaidInTheMatchsCurrencyAndCostsNoCoins) {
-    Launch(AtNoon());
+    Launch(AtNoonTodayOnTheLocalBackend());
     EnterTheMatchRoom();
     ASSERT_FALSE(HasFatalFailure());
     const Ptr<ExpansionMessage> room = App::Context()->GetExpansion(PVPManager::Instance().CurrentMatch()->expansionId);
@@ -149,7 +140,7 @@ TEST_F(PVPMatchRoomTest, AMatchCellIsPaidInTheMatchsCurrencyAndCostsNoCoins) {
 /// A match room's cells cost the match's currency: its count of cells to buy reads it, and a cell that it does not buy
 /// is one that a tap says it needs; the copies of other days count nothing.
 TEST_F(PVPMatchRoomTest, AMatchRoomCountsAndAsksForTheMatchsCurrency) {
-    Launch(AtNoon());
+    Launch(AtNoonTodayOnTheLocalBackend());
     EnterTheMatchRoom();
     ASSERT_FALSE(HasFatalFailure());
     PVPManager& manager = PVPManager::Instance();
@@ -170,7 +161,7 @@ TEST_F(PVPMatchRoomTest, AMatchRoomCountsAndAsksForTheMatchsCurrency) {
 /// A finished required cell fills its bar on the match's panel, from where it stood, as the panel's animation plays it;
 /// the gauge stands at the turn of its reading.
 TEST_F(PVPMatchRoomTest, AFinishedCellFillsItsBarFromWhereItStood) {
-    Launch(AtNoon());
+    Launch(AtNoonTodayOnTheLocalBackend());
     EnterTheMatchRoom();
     ASSERT_FALSE(HasFatalFailure());
     const Ref<PVPHUDView> panel = PVPHUDView::Current();
@@ -197,7 +188,7 @@ TEST_F(PVPMatchRoomTest, AFinishedCellFillsItsBarFromWhereItStood) {
 
 // The match's panel stays within reach over its dialogs: its info button does not open the reminder a second time.
 TEST_F(PVPMatchRoomTest, TheInfoButtonOpensTheRoomsWishesOnceWhileTheyAreUp) {
-    Launch(AtNoon());
+    Launch(AtNoonTodayOnTheLocalBackend());
     EnterTheMatchRoom();
     ASSERT_FALSE(HasFatalFailure());
     for (int press = 0; press < 3; ++press) {
@@ -210,7 +201,7 @@ TEST_F(PVPMatchRoomTest, TheInfoButtonOpensTheRoomsWishesOnceWhileTheyAreUp) {
 /// A match whose time is up keeps the player out of its room until it is scored: the wishes come up once, however long
 /// the player stays on them, and the room is not tried again behind them.
 TEST_F(PVPMatchRoomTest, AnExpiredMatchsRoomShowsItsWishesOnceAndKeepsThePlayerOut) {
-    Launch(AtNoon());
+    Launch(AtNoonTodayOnTheLocalBackend());
     EnterTheMatchRoom();
     ASSERT_FALSE(HasFatalFailure());
     const Ptr<UserPVPMatchMessage> match = PVPManager::Instance().CurrentMatch();

@@ -7,8 +7,7 @@
 #include "pvp/match/views/PVPRequirementsView.h"
 #include "services/time/TimeUtils.h"
 #include "support/GameFixture.h"
-
-#include <chrono>
+#include "support/NoonToday.h"
 
 namespace velmora::test {
 namespace {
@@ -46,11 +45,7 @@ public:
 class PVPMatchmakingTest : public GameFixture {
 protected:
     void SetUp() override {
-        LaunchOptions options = DefaultOptions();
-        const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
-        options.backend = "local";
-        options.now = std::chrono::duration_cast<std::chrono::seconds>(today.time_since_epoch()).count() + 12 * 3600;
-        Launch(options);
+        Launch(AtNoonTodayOnTheLocalBackend());
         Saved().level = 60;
         Player().CompleteTutorial(Tutorials::PVPReqView);
         Player().CompleteTutorial(Tutorials::PVPIntro);

@@ -10,9 +10,9 @@
 #include "pvp/match/PVPMatch.h"
 #include "pvp/match/PVPTab.h"
 #include "support/GameFixture.h"
+#include "support/NoonToday.h"
 #include "ui/views/ViewManager.h"
 
-#include <chrono>
 #include <gtest/gtest.h>
 
 namespace velmora::test {
@@ -23,11 +23,7 @@ namespace {
 class PVPMenuTabTest : public GameFixture {
 protected:
     void SetUp() override {
-        LaunchOptions options = DefaultOptions();
-        const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
-        options.backend = "local";
-        options.now = std::chrono::duration_cast<std::chrono::seconds>(today.time_since_epoch()).count() + 12 * 3600;
-        Launch(options);
+        Launch(AtNoonTodayOnTheLocalBackend());
         Saved().level = 60;
         for (const Tutorials tutorial : {Tutorials::PVPIntro, Tutorials::PVPEnterEpisode, Tutorials::GDTIntro}) {
             Player().CompleteTutorial(tutorial);

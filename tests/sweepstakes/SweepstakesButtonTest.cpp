@@ -4,6 +4,7 @@
 #include "messages/sweepstakes/SweepstakesMessages.h"
 #include "support/DateText.h"
 #include "support/GameFixture.h"
+#include "support/RunningSweepstakes.h"
 #include "sweepstakes/SweepstakesManager.h"
 #include "ui/text/fonts/FontController.h"
 
@@ -21,24 +22,11 @@ protected:
     }
 
     static void Enter() {
-        const int64_t now = TimeUtils::ServerTimeNow();
-        App::State()->lastKnownServerTime = now;
-        App::User().User()->level = 30;
         App::User().CompleteTutorial(Tutorials::SweepstakesV2FTUE);
         App::User().CompleteTutorial(Tutorials::SweepstakesV2Dialog);
-        auto message = New<SweepstakesMessage>();
-        message->id = 9;
-        message->startTime = DateText(now - 3600);
-        message->endTime = DateText(now + 5 * 86400);
-        if (!App::State()->userConfig) {
-            App::State()->userConfig = New<UserConfigMessage>();
-        }
-        App::State()->userConfig->sweepstakes = message;
-        auto record = New<UserSweepstakesMessage>();
-        record->id = 9;
+        const Ptr<UserSweepstakesMessage> record = RunSweepstakes();
         record->pendingTicketCount = 20;
         record->eventLiveShown = true;
-        App::User().User()->sweepstakes = record;
     }
 
     static void AddDoubleTicketPeriod() {

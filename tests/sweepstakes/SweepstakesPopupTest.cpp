@@ -1,7 +1,7 @@
 #include "messages/app/UserConfigMessage.h"
 #include "messages/sweepstakes/SweepstakesMessages.h"
-#include "support/DateText.h"
 #include "support/GameFixture.h"
+#include "support/RunningSweepstakes.h"
 #include "sweepstakes/SweepstakesManager.h"
 #include "sweepstakes/views/SweepstakesEventDialogs.h"
 
@@ -13,20 +13,7 @@ class SweepstakesPopupTest : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        const int64_t now = TimeUtils::ServerTimeNow();
-        App::State()->lastKnownServerTime = now;
-        App::User().User()->level = 30;
-        auto message = New<SweepstakesMessage>();
-        message->id = 9;
-        message->startTime = DateText(now - 3600);
-        message->endTime = DateText(now + 5 * 86400);
-        if (!App::State()->userConfig) {
-            App::State()->userConfig = New<UserConfigMessage>();
-        }
-        App::State()->userConfig->sweepstakes = message;
-        auto record = New<UserSweepstakesMessage>();
-        record->id = 9;
-        App::User().User()->sweepstakes = record;
+        RunSweepstakes();
     }
 
     Ref<GameObject> PresentPopup() {

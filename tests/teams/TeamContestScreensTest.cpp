@@ -18,6 +18,7 @@
 #include "puzzle/control/LevelRules.h"
 #include "services/assets/PrefabLoader.h"
 #include "support/GameFixture.h"
+#include "support/TeamContestAttempts.h"
 #include "teams/TeamListener.h"
 #include "teams/TeamRecords.h"
 #include "teams/contest/TeamContest.h"
@@ -71,18 +72,7 @@ protected:
     }
 
     void Attempt(int level, int player, TeamContestAttemptState state, int score = 0) {
-        auto found = std::ranges::find_if(mine->detail, [&](const auto& entry) { return entry->index == level; });
-        if (found == mine->detail.end()) {
-            mine->detail.push_back(New<TeamContestLevelJson>());
-            mine->detail.back()->index = level;
-            found = mine->detail.end() - 1;
-        }
-        auto attempt = New<TeamContestAttemptJson>();
-        attempt->playerID = player;
-        attempt->SetState(state);
-        attempt->score = score;
-        attempt->lastUpdated = static_cast<int>(Clock::UnixSeconds());
-        (*found)->attempts.push_back(attempt);
+        AddAttempt(*mine, level, player, state, score);
     }
 
     void Complete(int count) {

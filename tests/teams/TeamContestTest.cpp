@@ -4,6 +4,7 @@
 #include "messages/teams/TeamContestMessages.h"
 #include "messages/teams/TeamMessages.h"
 #include "support/PlayerFixture.h"
+#include "support/TeamContestAttempts.h"
 #include "teams/TeamListener.h"
 #include "teams/contest/TeamContestManager.h"
 #include "teams/contest/TeamContestRecords.h"
@@ -46,18 +47,7 @@ protected:
     }
 
     void Attempt(int level, int player, TeamContestAttemptState attemptState, int score = 0) {
-        auto found = std::ranges::find_if(mine->detail, [&](const auto& entry) { return entry->index == level; });
-        if (found == mine->detail.end()) {
-            mine->detail.push_back(New<TeamContestLevelJson>());
-            mine->detail.back()->index = level;
-            found = mine->detail.end() - 1;
-        }
-        auto attempt = New<TeamContestAttemptJson>();
-        attempt->playerID = player;
-        attempt->SetState(attemptState);
-        attempt->score = score;
-        attempt->lastUpdated = static_cast<int>(Clock::UnixSeconds());
-        (*found)->attempts.push_back(attempt);
+        AddAttempt(*mine, level, player, attemptState, score);
     }
 
     /// Levels 0 to count - 1 won by teammate 8, one flag each.

@@ -57,7 +57,6 @@ constexpr int64_t kFirstRivalId = 1'000'000'000;
 constexpr int64_t kRivalsPerBucket = 64;
 /// A board that ended this long ago is no longer played or pushed.
 constexpr int64_t kTickGrace = 120;
-constexpr size_t kSocialDataLimit = 64 * 1024;
 
 struct Bucket {
     int64_t id = 0;
@@ -492,17 +491,8 @@ void PushRivalScores(Tick& tick) {
 
 std::set<int64_t> RecordStandings(Call& call, AccountId account) {
     std::set<int64_t> scored;
-    const std::string text = call.Field("socialData", kSocialDataLimit);
-    if (text.empty()) {
-        return scored;
-    }
     // Social data that cannot be read tells nothing; the login or sync that carries it still goes through.
-    Ptr<SocialDataJson> data;
-    try {
-        data = Json::Parse(text).To<Ptr<SocialDataJson>>();
-    } catch (const JsonError&) {
-        return scored;
-    }
+    const Ptr<SocialDataJson> data = ReadSocialData(call);
     if (!data) {
         return scored;
     }

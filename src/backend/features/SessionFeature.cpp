@@ -170,19 +170,12 @@ Reply PreLogin(Call&) {
 /// Tells every feature that listens what the call's social data says of the player; data that cannot be read tells
 /// nothing.
 void HearSocialData(Call& call, AccountId account) {
-    constexpr size_t kSocialDataLimit = 64 * 1024;
-    const std::string text = call.Field("socialData", kSocialDataLimit);
-    if (text.empty()) {
-        return;
-    }
-    Ptr<SocialDataJson> data;
-    try {
-        data = Json::Parse(text).To<Ptr<SocialDataJson>>();
-    } catch (const JsonError&) {
+    const Ptr<SocialDataJson> data = ReadSocialData(call);
+    if (!data) {
         return;
     }
     for (const RegisteredFeature& registered : Features()) {
-        if (data && registered.feature.socialData) {
+        if (registered.feature.socialData) {
             registered.feature.socialData(call, account, *data);
         }
     }

@@ -66,7 +66,6 @@ constexpr int kMaxDescriptionLength = 150;
 constexpr int kMaxTeamSize = 50;
 constexpr int kMinTeamLevel = 200;
 constexpr int kSearchResults = 30;
-constexpr size_t kSocialDataLimit = 64 * 1024;
 constexpr int kMember = kMemberRole;
 constexpr int kCaptain = kCaptainRole;
 constexpr int kColeader = kColeaderRole;
@@ -99,16 +98,7 @@ void RecordProfile(Call& call, const Player& player) {
     call.database.Execute("INSERT OR IGNORE INTO team_players (user_id, account, name, avatar, level) VALUES "
                           "(?, ?, ?, 'default', 1)",
                           player.user, player.account, Concat("Player", player.user % 10000));
-    const std::string text = call.Field("socialData", kSocialDataLimit);
-    if (text.empty()) {
-        return;
-    }
-    Ptr<SocialDataJson> data;
-    try {
-        data = Json::Parse(text).To<Ptr<SocialDataJson>>();
-    } catch (const JsonError&) {
-        return;
-    }
+    const Ptr<SocialDataJson> data = ReadSocialData(call);
     if (!data || !data->profile) {
         return;
     }

@@ -38,14 +38,7 @@ protected:
 
     void Veteran() {
         Saved().level = kVeteran;
-        for (const Tutorials tutorial :
-             {Tutorials::VIPIntro, Tutorials::LTEEnterEpisode, Tutorials::PVPIntro, Tutorials::PVPEpisodeView,
-              Tutorials::PVPEnterEpisode, Tutorials::PVPReqView, Tutorials::PVPHUDView, Tutorials::PVPReward,
-              Tutorials::PVPPlayLevel, Tutorials::GDTIntro, Tutorials::GDTReqView, Tutorials::GDTPlayLevel,
-              Tutorials::GDTHUDIcon, Tutorials::TeamIntro, Tutorials::TeamFtue, Tutorials::TeamContest,
-              Tutorials::TeamLeagues}) {
-            Player().CompleteTutorial(tutorial);
-        }
+        CompleteVeteransIntroductions();
     }
 
     /// The names of the rows that the backend holds of the player, as the last login or sync sent them.
