@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
 #include "driver/Driver.h"
 #include "messages/base/Json.h"
@@ -8,6 +9,7 @@
 #include "seasonpass/SeasonPassEvent.h"
 #include "seasonpass/SeasonPassGates.h"
 #include "seasonpass/SeasonPassManager.h"
+#include "seasonpass/views/SeasonPassGenericView.h"
 #include "services/time/TimeUtils.h"
 
 namespace velmora {
@@ -47,14 +49,15 @@ const char* PassOwned(const SeasonPassEventMessage& event) {
 
 /// "pass": the player's season of the season pass, its points, the steps reached and claimed on each track and the
 /// pass owned. "start" starts the next season first, as the home's popups would; "open" and "offer" then show the
-/// season's screen or the offer of its passes, as the icon and the screen's button do. "points N" gives the running
+/// season's screen or the offer of its passes, as the icon and the screen's button do, and "info" the season's
+/// explanation, as the screen's info button does. "points N" gives the running
 /// season N points more, as won levels would, for the screen to run them up at its next opening. "buy" buys the
 /// running season's premium pass, as the offer's button does, confirms it on the store's sheet and waits for the
 /// store's answer.
 void PassCommand(Driver& driver, const Driver::Words& words) {
     SeasonPassManager& passes = SeasonPassManager::Instance();
     const std::string what = words.empty() ? "" : words[0];
-    if (what == "start" || what == "open" || what == "offer" || what == "points" || what == "buy") {
+    if (what == "start" || what == "open" || what == "offer" || what == "info" || what == "points" || what == "buy") {
         passes.StartNextEvent();
     }
     if (const Ptr<SeasonPassEventMessage> running = passes.GetActiveEvent(); running && what == "buy") {
@@ -77,6 +80,9 @@ void PassCommand(Driver& driver, const Driver::Words& words) {
         passes.PresentSeasonPassView(running, true, false, false);
     } else if (running && what == "offer") {
         passes.PresentSeasonPassPremiumInfoView(running, "driver", {});
+    } else if (running && what == "info") {
+        SeasonPassGenericView::Present(SeasonPassGenericView::ViewType::Info, running, {}, Localize("IAP:OK"), {},
+                                       true);
     }
     const Ptr<UserSeasonPassEventMessage> record = App::User().User() ? App::User().User()->seasonPass : nullptr;
     const Ptr<SeasonPassEventMessage> event = record ? passes.GetSeasonPass(record->id) : nullptr;
@@ -110,6 +116,6 @@ void PassCommand(Driver& driver, const Driver::Words& words) {
 
 } // namespace
 
-DRIVER_COMMAND("pass [start|open|offer|points|buy] [N]", PassCommand);
+DRIVER_COMMAND("pass [start|open|offer|info|points|buy] [N]", PassCommand);
 
 } // namespace velmora

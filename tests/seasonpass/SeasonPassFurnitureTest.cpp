@@ -34,7 +34,7 @@ protected:
         }
     }
 
-    Ref<CellBehaviour> ShowRoomCell(int64_t room, int64_t cellId) {
+    Ref<CellBehaviour> ShowRoomCell(int64_t room, int64_t cellId, int64_t piece = kRocker) {
         driver.Run(Concat("visit ", room));
         const Ref<HomeController> home = HomeController::Instance();
         driver.WaitUntil([&] { return home->ActiveExpansionID() == room && home->Loaded() && !home->Loading(); },
@@ -43,9 +43,9 @@ protected:
         driver.WaitUntil(
             [&] {
                 cell = home->GetCellForId(cellId);
-                return cell && cell->FurnitureOption(kRocker);
+                return cell && cell->FurnitureOption(int(piece));
             },
-            "the rocker among the cell's options");
+            Concat("piece ", piece, " among the options of cell ", cellId));
         return cell;
     }
 
@@ -70,6 +70,23 @@ TEST_F(SeasonPassFurnitureTest, TheWonRockerIsAnOptionOfEveryCellThatTakesAChair
     ASSERT_TRUE(Piece(*corner));
     EXPECT_TRUE(Piece(*corner)->ActiveInHierarchy()) << "the placed rocker is built with the room again";
     EXPECT_TRUE(ShowRoomCell(464, kReadingChair)) << "the bedroom's reading chair takes it too";
+}
+
+// The snowfall season's three pieces each find the cells of their kind: a plant's, a floor lamp's and a chair's.
+TEST_F(SeasonPassFurnitureTest, EachSnowfallPieceIsAnOptionOfTheCellsOfItsKind) {
+    struct Case {
+        int64_t piece;
+        int64_t room;
+        int64_t cell;
+    };
+    for (const Case& each : {Case{4002, 463, 463008}, Case{4002, 465, 465009}, Case{4003, 462, 462007},
+                             Case{4003, 466, 466007}, Case{4004, 466, 466006}, Case{4004, 464, 464011}}) {
+        DIYManager::Instance().GiveDIYAward(0, each.piece, 1);
+        const Ref<CellBehaviour> cell = ShowRoomCell(each.room, each.cell, each.piece);
+        ASSERT_TRUE(cell);
+        EXPECT_FALSE(cell->FurnitureOption(int(each.piece == 4003 ? 4002 : 4003)))
+            << "cell " << each.cell << " takes no piece of another kind";
+    }
 }
 
 TEST_F(SeasonPassFurnitureTest, AnUnownedPieceIsNoOption) {

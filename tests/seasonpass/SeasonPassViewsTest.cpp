@@ -12,6 +12,7 @@
 #include "hud/HUDView.h"
 #include "hud/RewardsQueue.h"
 #include "lte/diy/DIYManager.h"
+#include "messages/content/DIYMessages.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/seasonpass/SeasonPassMessages.h"
@@ -512,6 +513,65 @@ TEST_F(OrchardSeasonTest, TheRockerTakesThePanelTheOfferShowsItAloneAndItsCollec
                      "the note at home");
     EXPECT_EQ(SeasonPassFTUEView::Current()->FurnitureCollectItem(), 4001);
     EXPECT_THAT(Driver::Texts("SeasonPassFTUEView/FurnitureCollect/Card/Text"), testing::HasSubstr("Orchard Rocker"));
+}
+
+/// The snowfall season, whose premium track gives three pieces: a fir, a lamp and, a step past its last, an armchair.
+class SnowfallSeasonTest : public SeasonPassViewsTest {
+protected:
+    int64_t Now() const override { return 1'814'000'000; }
+
+    /// Whether the part of that name is shown in the dialog, on whichever of its pages.
+    static bool PartShown(const Ref<GameObject>& dialog, std::string_view name) {
+        for (const Ref<Transform>& part : dialog->GetComponentsInChildren<Transform>(true)) {
+            if (part->GetGameObject()->Name() == name && part->GetGameObject()->ActiveSelf()) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+TEST_F(SnowfallSeasonTest, ThreePiecesStandSideBySideInTheExplanationAndTheOfferAndEachIsWonOnItsStep) {
+    ASSERT_EQ(SeasonPassEvent::SeasonId(*season), 57);
+    std::vector<int64_t> pieces;
+    for (const SeasonPassEvent::DIYRewardInfo& info : SeasonPassEvent::GetAllDIYRewardInfo(*season, true, false)) {
+        pieces.push_back(info.diyItem->id);
+    }
+    EXPECT_EQ(pieces, (std::vector<int64_t>{4004, 4003, 4002})) << "the armchair past the last step first";
+    EXPECT_THAT(SeasonPassEvent::Description(*season), testing::HasSubstr("Snowfall Armchair"));
+
+    SeasonPassGenericView::Present(SeasonPassGenericView::ViewType::Info, season);
+    const Ref<GameObject> info = driver.WaitFor("SeasonPassInfoDialog");
+    driver.Step(5);
+    int shown = 0;
+    for (const Ref<Image>& image : info->GetComponentsInChildren<Image>()) {
+        shown += image->GetGameObject()->Name() == "Image" && image->GetGameObject()->ActiveInHierarchy() &&
+                         image->GetTransform()->Parent()->GetGameObject()->Name().starts_with("Piece")
+                     ? 1
+                     : 0;
+    }
+    EXPECT_EQ(shown, 3) << "the three pieces side by side";
+    EXPECT_FALSE(PartShown(info, "Final")) << "the last step's coins give way to the pieces";
+    driver.Back();
+
+    SeasonPassPremiumInfoView::Present(season, "test", {}, {});
+    const Ref<GameObject> offer = driver.WaitFor("SeasonPassPremiumInfoDialog_Deluxe");
+    EXPECT_TRUE(PartShown(offer, "FurnitureTrio"));
+    EXPECT_FALSE(PartShown(offer, "Furniture"));
+    driver.Back();
+
+    ASSERT_TRUE(SeasonPassEvent::HandlePurchase(*season, PurchaseType::Premium, "test"));
+    SeasonPassEvent::SetPoints(*season, 700);
+    const SeasonPassEvent::Track& track = SeasonPassEvent::PremiumRewards(*season);
+    for (int index = 0; index < std::ssize(track); ++index) {
+        SeasonPassEvent::CollectReward(*season, index, RewardType::Premium);
+    }
+    EXPECT_TRUE(DIYManager::Instance().UserOwnsDIYItem(4002));
+    EXPECT_TRUE(DIYManager::Instance().UserOwnsDIYItem(4003));
+    EXPECT_FALSE(DIYManager::Instance().UserOwnsDIYItem(4004)) << "the armchair waits for its own step";
+    SeasonPassEvent::SetPoints(*season, 800);
+    SeasonPassEvent::CollectReward(*season, static_cast<int>(track.size()) - 1, RewardType::Premium);
+    EXPECT_TRUE(DIYManager::Instance().UserOwnsDIYItem(4004));
 }
 
 TEST_F(SeasonPassViewsTest, TheLevelStartSaysWhatAWinOfTheLevelBrings) {

@@ -359,6 +359,10 @@ void GenerateTournaments(Events& events, sys_days today) {
 
 } // namespace
 
+bool IsSeasonPassSeriesSeason(int infoId) {
+    return std::ranges::find(kSeasonPasses.infoIds, infoId) != kSeasonPasses.infoIds.end();
+}
+
 std::vector<GDTTournamentTurn> GDTTournamentTurns(sys_days from, sys_days to) {
     std::vector<GDTTournamentTurn> turns;
     for (sys_days day = from - (weekday(from) - Wednesday); day < to; day += weeks(1)) {

@@ -30,6 +30,10 @@ Rows<EventSchedulerMessage> ProcessEventSchedulers(const Rows<EventSchedulerJson
 /// Adds the recurring leaderboards, chests, streaks and races around `today`, unless there are no events at all.
 void GenerateEvents(Rows<EventSchedulerMessage>& events, const Rows<LTEMessage>& ltes, std::chrono::sys_days today);
 
+/// Whether the season pass's series, which runs its settings rows in turn, writes seasons of this row: such a row is as
+/// ready as an authored season's, since the series always writes the season before, the running one and the next.
+bool IsSeasonPassSeriesSeason(int infoId);
+
 /// A week of head-to-head matches: its scheduler row's id, its season's number and its first day, a Monday.
 struct PVPSeasonTurn {
     int id = 0;

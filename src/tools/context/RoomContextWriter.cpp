@@ -163,7 +163,8 @@ RoomContextWriter::RoomIds RoomContextWriter::ProcessRewardedFurniture() const {
     }
     RoomIds rooms = kAlwaysRewardedRooms;
     for (const Ptr<SeasonPassEventInfoMessage>& season : _context->autoRegisteredMessages->seasonPassEventInfo) {
-        if (season->specialPremiumRewardDiyItemId > 0 && HasReadyEvent(season->id, "season_pass_v")) {
+        const bool ready = HasReadyEvent(season->id, "season_pass_v") || IsSeasonPassSeriesSeason(season->id);
+        if (season->specialPremiumRewardDiyItemId > 0 && ready) {
             rooms.insert(season->specialPremiumRewardDiyItemId);
         }
     }
