@@ -591,6 +591,24 @@ void BottomMenuHudView::ShowFeatureTabFTUE(EpisodeViewState state) {
     }
 }
 
+void BottomMenuHudView::HideFeatureTabFTUE(EpisodeViewState state) {
+    for (const auto& [tab, button] : _featureTabs) {
+        if (tab->state == state && button && button->SpotlightShown()) {
+            button->SetSpotlightShown(false);
+            button->SetArrowShown(false);
+        }
+    }
+}
+
+void BottomMenuHudView::SetFeatureTabActive(EpisodeViewState state) {
+    for (const auto& [tab, button] : _featureTabs) {
+        if (tab->state == state && button) {
+            ToggleActive(button);
+            return;
+        }
+    }
+}
+
 bool BottomMenuHudView::FeatureTabTutorialActive(EpisodeViewState state) const {
     return std::ranges::any_of(_featureTabs, [state](const auto& pair) {
         return pair.first->state == state && pair.second && pair.second->SpotlightShown();

@@ -64,6 +64,8 @@ public:
 
     void ToggleActive(const Ref<BottomMenuHudButtonView>& active);
     void SetCorrectActiveButton();
+    /// Selects a feature's tab, as its screen reopens the list on the tab's rooms.
+    void SetFeatureTabActive(EpisodeViewState state);
     /// A screen that the menu opened has closed: the tab of the room on screen is selected again.
     void OnDialogClosed();
 
@@ -89,6 +91,7 @@ public:
     bool BackToCareerTutorialActive() const;
     /// Spotlights a feature's tab with its arrow until the player taps it.
     void ShowFeatureTabFTUE(EpisodeViewState state);
+    void HideFeatureTabFTUE(EpisodeViewState state);
     bool FeatureTabTutorialActive(EpisodeViewState state) const;
 
     bool TutorialActive() const;

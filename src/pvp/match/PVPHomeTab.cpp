@@ -1,4 +1,6 @@
 #include "app/App.h"
+#include "app/backend/WebSocketManager.h"
+#include "app/dialogs/ToastManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
@@ -11,6 +13,7 @@
 #include "pvp/match/PVPMatch.h"
 #include "pvp/match/PVPTab.h"
 #include "pvp/match/views/PVPEpisodeCellView.h"
+#include "pvp/match/views/PVPFTUEView.h"
 #include "ui/dialogs/DialogUnderlay.h"
 
 // The matches' tab of the bottom menu and of the list of rooms.
@@ -38,10 +41,22 @@ void ShowMatchesList() {
     }
 }
 
-/// The first visit of a player who may play shows the rules before the list.
+/// The first visit of a player who may play shows the rules before the list. Before the matches' introduction the
+/// tab waits for it: the intro's own step leads to the tab, and a tap before then opens nothing.
 void OpenMatches() {
     PVPManager& manager = PVPManager::Instance();
     AppUser& user = App::User();
+    if (!user.IsTutorialCompleted(Tutorials::PVPIntro) && manager.IsEligible()) {
+        if (const Ref<PVPFTUEView> intro = PVPFTUEView::Current(); intro && intro->IsIntroTutorialActive()) {
+            intro->FinishIntroTutorial();
+        } else if (manager.IsActive()) {
+            if (!WebSocketManager::Instance().IsConnected()) {
+                WebSocketManager::Instance().ReconnectIfNeeded(true);
+                ToastManager::PresentLocalizedWarning("TEAM:NETWORK_ERROR");
+            }
+            return;
+        }
+    }
     if (!user.IsTutorialCompleted(Tutorials::PVPEpisodeView) && manager.IsEligible() && manager.IsActive()) {
         user.CompleteTutorial(Tutorials::PVPEpisodeView);
         PVPInfoDialog::Present(Action<>([] {
@@ -98,6 +113,13 @@ bool Refills() {
     return !App::User().IsTutorialCompleted(Tutorials::PVPEpisodeView);
 }
 
+/// The intro's spotlight on the tab, which the menu puts out as it is tapped.
+void SpotlightTapped() {
+    if (!App::User().IsTutorialCompleted(Tutorials::PVPIntro)) {
+        PVPFTUEView::FinishIntroAtTab();
+    }
+}
+
 /// A match's card stays where the tutorial put it.
 bool Scrolls() {
     return false;
@@ -115,6 +137,7 @@ CONTRIBUTE(HomeTabs, 400, "pvp",
             .fill = &FillMatchesTab,
             .refills = &Refills,
             .scrolls = &Scrolls,
+            .spotlightTapped = &SpotlightTapped,
             .badge = &Badge,
             .arrowDue = &ArrowDue,
             .entersSelectedOnly = true,

@@ -33,9 +33,6 @@ class EntryJson;
 // newly reached rewards (its HomeTabs tap, PVPHomeTab.cpp), an unfinished match room keeping the player in it at the
 // room selection (a RoomCompleteNext contribution), and its own room-complete view ("PVPRoomCompleteView", from
 // HUDView::ShowRoomCompleteDialog).
-// TODO(pvp): the bottom menu's part of the intro tutorial: before PVPIntro a tap on the tab waits for the HUD's intro
-// step, which hands over to the tab's spotlight (ShowPVPFTUE), and offers the reconnect and its warning while the
-// socket is down.
 // TODO(pvp): the pickups show only the colour of the current match's currency (DooberBehaviour::SetupWithPVPCurrency).
 // TODO(pvp): its CurrencyPictures contribution: the picture of its currency wherever a screen shows them with an
 // amount.

@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "hud/HUDView.h"
 #include "hud/episodes/EpisodeView.h"
+#include "hud/menu/BottomMenuHudView.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/pvp/PVPMessages.h"
@@ -46,9 +47,15 @@ bool ApiUp() {
     return false;
 }
 
+/// Back from a screen that the card opened: the list on the matches' tab, with the menu's tab chosen.
 void ReopenMatchesTab() {
-    if (const Ref<HUDView> hud = HUDView::AtHome()) {
-        hud->ShowEpisodeView(0, kPVPTab, false);
+    const Ref<HUDView> hud = HUDView::AtHome();
+    if (!hud) {
+        return;
+    }
+    hud->ShowEpisodeView(0, kPVPTab, false);
+    if (const Ref<BottomMenuHudView> menu = hud->BottomMenuHUD()) {
+        menu->SetFeatureTabActive(kPVPTab);
     }
 }
 

@@ -10,7 +10,9 @@
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
 #include "hud/HomePopups.h"
+#include "hud/menu/BottomMenuHudView.h"
 #include "messages/content/ExpansionMessage.h"
+#include "pvp/match/PVPAPI.h"
 #include "pvp/match/PVPManager.h"
 #include "pvp/match/PVPTab.h"
 #include "pvp/match/views/PVPHUDView.h"
@@ -27,6 +29,10 @@ bool Active() {
     return *tutorial && (*tutorial)->IsFTUEActive();
 }
 
+Ref<BottomMenuHudView> MenuOf(const Ref<HUDView>& hud) {
+    return hud ? hud->BottomMenuHUD() : nullptr;
+}
+
 void PlayPressed() {
     if (*tutorial && (*tutorial)->IsPuzzleTutorialActive()) {
         (*tutorial)->FinishPuzzleTutorial();
@@ -38,7 +44,7 @@ void PlayPressed() {
 bool ShowTutorialIfNeeded() {
     PVPManager& manager = PVPManager::Instance();
     AppUser& user = App::User();
-    if (!manager.IsEligible() || !manager.IsActive()) {
+    if (!manager.IsEligible() || !manager.IsActive() || !IPVPAPI::Instance().IsEnabled()) {
         return false;
     }
     const bool inMatch = manager.CurrentlyInPVPExpansion() && IsActive(manager.CurrentMatch());
@@ -93,6 +99,10 @@ Ref<PVPFTUEView> PVPFTUEView::Get() {
     return *tutorial;
 }
 
+Ref<PVPFTUEView> PVPFTUEView::Current() {
+    return *tutorial;
+}
+
 void PVPFTUEView::FinishRewardMeterHUDTutorial(const Ref<HUDView>& hud) {
     if (*tutorial && (*tutorial)->IsRewardMeterHUDTutorialActive()) {
         (*tutorial)->FinishRewardMeterHUDTutorial();
@@ -117,7 +127,9 @@ bool PVPFTUEView::IsFTUEActive() const {
 }
 
 bool PVPFTUEView::IsIntroTutorialActive() const {
-    return _introTutorialContainer && _introTutorialContainer->ActiveSelf();
+    const Ref<BottomMenuHudView> menu = MenuOf(_hud);
+    return (_introTutorialContainer && _introTutorialContainer->ActiveSelf()) ||
+           (menu && menu->FeatureTabTutorialActive(kPVPTab));
 }
 
 bool PVPFTUEView::IsRewardMeterHUDTutorialActive() const {
@@ -162,10 +174,18 @@ void PVPFTUEView::HandleIntroTutorialButtonPressed() {
     if (!_introTutorialContainer || !_introTutorialContainer->ActiveSelf()) {
         return;
     }
-    FinishIntroTutorial();
-    // The intro leads on to the matches' tab of the list of rooms, where the day's match is entered.
-    if (_hud) {
-        _hud->ShowEpisodeView(0, kPVPTab, false);
+    // The intro goes on at the bottom menu: its spotlight on the matches' tab, which alone takes a tap until the
+    // player taps it and the tab finishes the intro.
+    if (const Ref<BottomMenuHudView> menu = MenuOf(_hud)) {
+        menu->ShowFeatureTabFTUE(kPVPTab);
+    }
+    _introTutorialContainer->SetActive(false);
+    if (!IsIntroTutorialActive()) {
+        // Without the menu the intro has nowhere to lead: it ends here.
+        App::User().CompleteTutorial(Tutorials::PVPIntro);
+        if (_hud) {
+            _hud->EnableHUD();
+        }
     }
 }
 
@@ -173,7 +193,17 @@ void PVPFTUEView::FinishIntroTutorial() {
     if (!IsIntroTutorialActive()) {
         return;
     }
+    if (const Ref<BottomMenuHudView> menu = MenuOf(_hud)) {
+        menu->HideFeatureTabFTUE(kPVPTab);
+    }
     Finish(_introTutorialContainer, static_cast<int>(Tutorials::PVPIntro));
+}
+
+void PVPFTUEView::FinishIntroAtTab() {
+    App::User().CompleteTutorial(Tutorials::PVPIntro);
+    if (const Ref<HUDView> hud = HUDView::AtHome()) {
+        hud->EnableHUD();
+    }
 }
 
 void PVPFTUEView::ShowRewardMeterHUDTutorial() {

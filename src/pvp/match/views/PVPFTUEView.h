@@ -21,11 +21,14 @@ public:
 
     /// Made at its first use while the player may play matches; null otherwise or without the HUD.
     static Ref<PVPFTUEView> Get();
+    /// The view if it has been made; null otherwise.
+    static Ref<PVPFTUEView> Current();
     /// Completes the reward meter's tutorial whether or not its view was ever made.
     static void FinishRewardMeterHUDTutorial(const Ref<HUDView>& hud);
 
     void Config(const Ref<HUDView>& hud);
     bool IsFTUEActive() const;
+    /// The intro shows its step over the home, or its spotlight on the matches' tab that it hands over to.
     bool IsIntroTutorialActive() const;
     bool IsRewardMeterHUDTutorialActive() const;
     bool IsPuzzleTutorialActive() const;
@@ -35,6 +38,8 @@ public:
     void ShowIntroTutorial();
     void HandleIntroTutorialButtonPressed();
     void FinishIntroTutorial();
+    /// The player tapped the matches' tab under the intro's spotlight, which the menu has put out: the intro is done.
+    static void FinishIntroAtTab();
     void ShowRewardMeterHUDTutorial();
     void FinishRewardMeterHUDTutorial();
     /// The match's panel has gone, and with it what the tutorial points at: it waits for the next visit.

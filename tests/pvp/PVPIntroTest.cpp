@@ -1,0 +1,60 @@
+#include "config/player/Tutorials.h"
+#include "hud/HUDView.h"
+#include "hud/menu/BottomMenuHudButtonView.h"
+#include "hud/menu/BottomMenuHudView.h"
+#include "pvp/match/PVPManager.h"
+#include "pvp/match/PVPTab.h"
+#include "pvp/match/views/PVPFTUEView.h"
+#include "support/GameFixture.h"
+
+#include <chrono>
+#include <gtest/gtest.h>
+
+namespace velmora::test {
+namespace {
+
+/// At noon today, a level-60 player who has not met the matches yet, with the local backend.
+class PVPIntroTest : public GameFixture {
+protected:
+    void SetUp() override {
+        LaunchOptions options = DefaultOptions();
+        const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
+        options.backend = "local";
+        options.now = std::chrono::duration_cast<std::chrono::seconds>(today.time_since_epoch()).count() + 12 * 3600;
+        Launch(options);
+        Saved().level = 60;
+        Player().CompleteTutorial(Tutorials::GDTIntro);
+        driver.WaitUntil([] { return PVPManager::Instance().ScheduledExpansion() != nullptr; }, "the day's match room");
+    }
+
+    static Ref<BottomMenuHudView> Menu() { return HUDView::AtHome()->BottomMenuHUD(); }
+    static Ref<BottomMenuHudButtonView> Tab() {
+        return Driver::Find("Tabs/PVP")->GetComponent<BottomMenuHudButtonView>();
+    }
+};
+
+TEST_F(PVPIntroTest, TheIntroHandsOverToTheMatchesTabWhoseTapEndsItAndOpensTheMatches) {
+    // As the home's tutorial step starts it.
+    const Ref<PVPFTUEView> intro = PVPFTUEView::Get();
+    ASSERT_TRUE(intro);
+    HUDView::AtHome()->DisableHUD();
+    intro->ShowIntroTutorial();
+    driver.WaitFor("PVPFTUEView/IntroTutorial/Card/Go");
+    driver.Tap("PVPFTUEView/IntroTutorial/Card/Go");
+    driver.Advance(1);
+    EXPECT_FALSE(Driver::Find("PVPFTUEView/IntroTutorial"));
+    EXPECT_FALSE(Player().IsTutorialCompleted(Tutorials::PVPIntro)) << "the intro goes on at the tab";
+    EXPECT_TRUE(Menu()->FeatureTabTutorialActive(kPVPTab));
+    EXPECT_TRUE(Tab()->ArrowShown());
+    EXPECT_TRUE(HUDView::AtHome()->TutorialActive());
+
+    driver.Tap("Tabs/PVP");
+    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::PVPIntro));
+    EXPECT_FALSE(Menu()->FeatureTabTutorialActive(kPVPTab));
+    EXPECT_FALSE(HUDView::AtHome()->TutorialActive());
+    driver.WaitFor("PVPInfoDialog");
+    EXPECT_EQ(Menu()->SelectedTab(), "PVP");
+}
+
+} // namespace
+} // namespace velmora::test
