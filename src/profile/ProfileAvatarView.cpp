@@ -1,6 +1,5 @@
 #include "profile/ProfileAvatarView.h"
 
-#include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Image.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/GameObject.h"
@@ -135,7 +134,6 @@ void ProfileAvatarView::ShowBadges(const std::vector<uint64_t>& masteries) {
         const bool shown = level && !level->Category.empty();
         container->SetActive(shown);
         if (shown) {
-            DestroyAllChildren(container, true);
             MasteryBadge::Present(container, *level);
         }
     }

@@ -89,6 +89,25 @@ TEST_F(ProfileMasteryTest, TheBadgesChosenForShowAreSavedAndKeptAcrossARestart) 
     EXPECT_EQ(saved[1], shown);
 }
 
+TEST_F(ProfileMasteryTest, AChosenBadgeTakesItsPlaceMidwayThroughThePlacesAnimation) {
+    MasteryEditDisplayView::Present();
+    const Ref<GameObject> dialog = driver.WaitFor("MasteryEditDisplayDialog");
+    driver.Advance(1);
+    const Ref<MasteryEditDisplayView> editor = dialog->GetComponent<MasteryEditDisplayView>();
+    const Ref<Transform> shown = FindRecursively(dialog->GetTransform(), "Shown");
+    const Ref<Transform> place = shown ? shown->Find("Place1") : nullptr;
+    const Ref<Transform> found = place ? FindRecursively(place, "Badge") : nullptr;
+    const Ref<GameObject> badge = found ? found->GetGameObject() : nullptr;
+    ASSERT_TRUE(editor && badge);
+    EXPECT_FALSE(badge->ActiveSelf()) << "an empty place";
+    editor->OnBadgePositionTapped(1);
+    editor->OnBadgeSelected(Wins());
+    EXPECT_FALSE(badge->ActiveSelf()) << "the old look shrinks away first";
+    driver.Advance(0.5);
+    EXPECT_TRUE(badge->ActiveSelf());
+    EXPECT_EQ(badge->GetTransform()->ChildCount(), 1);
+}
+
 TEST_F(ProfileMasteryTest, APlayersAvatarOpensTheirProfile) {
     const Ref<GameObject> avatar =
         PrefabLoader::InstantiateOnObject(ViewManager::Main()->GetGameObject(), "features/profile/ProfileAvatarView");

@@ -6,6 +6,7 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "core/extensions/GameObjectExtensions.h"
+#include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "mastery/MasteryChain.h"
 #include "mastery/MasteryManager.h"
@@ -29,6 +30,8 @@ int BadgeIdOf(const Ptr<MasteryChain>& chain) {
     const Ptr<UserQuestProgressMessage> latest = chain ? chain->GetLatestCompleteMastery() : nullptr;
     return latest ? latest->SourceId : 0;
 }
+
+constexpr AnimatorId kUpdateTrigger{"Update"};
 
 bool SameChain(const Ptr<MasteryChain>& a, const Ptr<MasteryChain>& b) {
     return (a ? a->ID : 0) == (b ? b->ID : 0);
@@ -70,15 +73,23 @@ void MasteryEditDisplayPositionItemView::Configure(const Ref<MasteryEditDisplayV
     _editor = editor;
     _position = position;
     const Ptr<MasteryChain> chain = editor->GetMasteryChainInPosition(position);
-    if (_shown && SameChain(chain, _chain)) {
+    if (SameChain(chain, _chain)) {
         return;
     }
-    _shown = true;
     _chain = chain;
-    SetActiveIfNotNull(_badge, chain != nullptr);
-    SetActiveIfNotNull(_noBadge, chain == nullptr);
-    if (chain) {
-        MasteryBadge::Present(_badge, *chain);
+    // A place that is not on screen yet has nothing to animate.
+    if (!_badgeContainerAnimator || !_badgeContainerAnimator->GetGameObject()->ActiveInHierarchy()) {
+        VisuallyUpdate();
+        return;
+    }
+    _badgeContainerAnimator->SetTrigger(kUpdateTrigger);
+}
+
+void MasteryEditDisplayPositionItemView::VisuallyUpdate() {
+    SetActiveIfNotNull(_badge, _chain != nullptr);
+    SetActiveIfNotNull(_noBadge, _chain == nullptr);
+    if (_chain) {
+        MasteryBadge::Present(_badge, *_chain);
     }
 }
 
@@ -269,7 +280,9 @@ DESCRIBE(MasteryEditDisplayPositionItemView) {
     FIELD(_badge);
     FIELD(_noBadge);
     FIELD(_selected);
+    OPTIONAL_FIELD(_badgeContainerAnimator);
     HANDLER(OnTapped);
+    HANDLER(VisuallyUpdate);
 }
 
 DESCRIBE(MasteryEditDisplayView) {

@@ -4,6 +4,7 @@
 
 namespace velmora {
 
+class Animator;
 class MasteryChain;
 class MasteryEditDisplayView;
 class ProfileAvatarView;
@@ -28,22 +29,25 @@ private:
     Ptr<MasteryChain> _chain;
 };
 
-/// One of the places beside the avatar, showing the badge chosen for it.
+/// One of the places beside the avatar, showing the badge chosen for it. A new choice plays the place's "Update"
+/// animation, which swaps the badge midway.
 class MasteryEditDisplayPositionItemView : public Component {
     DESCRIBED(MasteryEditDisplayPositionItemView, Component)
 public:
     void Configure(const Ref<MasteryEditDisplayView>& editor, int position);
     void UpdateSelection(int activePosition);
     void OnTapped();
+    /// Shows the chain's badge, or the empty place; the animation calls it at the moment the badge changes.
+    void VisuallyUpdate();
 
 private:
     Ref<GameObject> _badge;
     Ref<GameObject> _noBadge;
     Ref<GameObject> _selected;
+    Ref<Animator> _badgeContainerAnimator;
     Ref<MasteryEditDisplayView> _editor;
     Ptr<MasteryChain> _chain;
     int _position = 0;
-    bool _shown = false;
 };
 
 /// The dialog in which players choose the badges shown beside their avatar: a place, then a badge for it, and save.
