@@ -233,7 +233,9 @@ Routine EventsView::LayoutComplete() {
             follow->SetTargetTransform(_ftueEventTransform);
         }
     } else if (App::User().IsTutorialCompleted(Tutorials::EventsTab)) {
-        SetScrollPosition(ScrollsDown() ? kPortraitStart : kLandscapeStart);
+        // The landscape layout's start is a nudge along a row of events; a tablet's list that runs down the screen
+        // starts at its top instead, where a twentieth of its length would cut the first ribbon in half.
+        SetScrollPosition(!ScrollsDown() ? kLandscapeStart : IsPortrait() ? kPortraitStart : 0);
     } else {
         HighlightActive();
         _ftueContainer->SetActive(true);

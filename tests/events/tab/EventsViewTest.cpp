@@ -238,5 +238,33 @@ TEST_F(EventsTabBoards, ALegacyBoardsCellJoinsWithTheQualificationGiftOnceAKind)
     EXPECT_FALSE(Driver::Find("LeaderboardIntroDialog")) << "a board that the player may join is not introduced";
 }
 
+using EventsTabOnATablet = GameFixture;
+
+// The list down a tablet's screen opened a twentieth of its length down, as an upright phone's does, and cut the
+// "Running now" ribbon at its top in half.
+TEST_F(EventsTabOnATablet, TheListOpensWithItsFirstRibbonWhole) {
+    constexpr int64_t kNoonOfFriday1January2027 = 1'798'804'800;
+    LaunchOptions options = DefaultOptions();
+    options.device = DeviceShape::Tablet;
+    options.backend = "local";
+    options.now = kNoonOfFriday1January2027;
+    Launch(options);
+    // The week's schedule comes in from the backend after the home.
+    driver.Run("advance 5");
+    driver.Run("player 45");
+    driver.Run("level 45");
+    driver.Run("win");
+    driver.Run("popups");
+    Player().CompleteTutorial(Tutorials::EventsTab);
+    driver.Run("eventstab");
+    driver.Advance(1);
+    const auto bounds = [](const char* path) {
+        return RectUtility::ScreenBounds(RectTransform::Of(*Driver::Find(path)->GetTransform()));
+    };
+    const Rect list = bounds("Sections/Viewport");
+    ASSERT_GT(bounds("Sections/Viewport/Rows").height, list.height + 200) << "the list is longer than the screen";
+    EXPECT_LE(bounds("ActiveHeader").YMax(), list.YMax()) << "the ribbon runs off the list's top";
+}
+
 } // namespace
 } // namespace velmora::test
