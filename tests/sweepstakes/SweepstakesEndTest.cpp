@@ -1,3 +1,4 @@
+#include "engine/scene/Transform.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/sweepstakes/SweepstakesMessages.h"
 #include "messages/sweepstakes/SweepstakesReplies.h"
@@ -56,6 +57,74 @@ TEST_F(SweepstakesEndTest, ClosingTheEndOfTheEventPaysWhatItsStepsHadNotPaidYet)
     EXPECT_GT(App::User().Coins(), afterTiers) << "the board's prize is paid though its step never came";
     EXPECT_TRUE(Driver::Find("SweepstakesPopupDialog")) << "the popup shows the tickets that go into the draw";
     EXPECT_EQ(SweepstakesManager::Instance().GetNumberOfUnclaimedRewards(true), 0);
+}
+
+static bool StepShown(const Ref<GameObject>& dialog, std::string_view step) {
+    const Ref<Transform> found = dialog->GetTransform()->Find(Concat("Panel/Sequence/", step));
+    return found && found->GetGameObject()->ActiveInHierarchy();
+}
+
+// Each press moves the dialog's animator on, and each step pays as it comes in: the tiers, then the board, then the
+// prize.
+TEST_F(SweepstakesEndTest, TheButtonLeadsThroughTheTiersTheFinalBoardAndThePrizeEachPaidAsItComesIn) {
+    const int coins = App::User().Coins();
+    SweepstakesEventOverView::Present();
+    driver.Advance(1);
+    const Ref<GameObject> dialog = Driver::Find("SweepstakesEventOverView");
+    ASSERT_TRUE(dialog);
+    const Ref<SweepstakesEventOverView> view = dialog->GetComponent<SweepstakesEventOverView>();
+    EXPECT_TRUE(StepShown(dialog, "Unclaimed")) << "the first step comes in by itself";
+    EXPECT_TRUE(StepShown(dialog, "Rewards"));
+    const int afterTiers = App::User().Coins();
+    EXPECT_GT(afterTiers, coins);
+
+    view->ButtonTapped();
+    driver.Advance(1);
+    EXPECT_TRUE(StepShown(dialog, "Board"));
+    EXPECT_FALSE(StepShown(dialog, "Rewards"));
+    EXPECT_TRUE(Driver::Find("SweepstakesLeaderboardView")) << "the final board over the dialog";
+    EXPECT_EQ(App::User().Coins(), afterTiers) << "the board pays nothing";
+
+    view->ButtonTapped();
+    driver.Advance(1);
+    EXPECT_TRUE(StepShown(dialog, "Gift"));
+    EXPECT_FALSE(Driver::Find("SweepstakesLeaderboardView")) << "the board goes as its step ends";
+    const int tier = SweepstakesManager::Instance().GetMyLeaderboardReward()->level;
+    EXPECT_TRUE(StepShown(dialog, Concat("Gift/Boxes/Box", tier + 1))) << "the box of the rank's tier alone";
+    const int afterPrize = App::User().Coins();
+    EXPECT_GT(afterPrize, afterTiers);
+
+    view->ButtonTapped();
+    driver.Advance(1);
+    EXPECT_FALSE(Driver::Find("SweepstakesEventOverView")) << "the last press closes it";
+    EXPECT_EQ(App::User().Coins(), afterPrize) << "nothing is paid twice";
+    EXPECT_TRUE(Driver::Find("SweepstakesPopupDialog"));
+}
+
+// A player who collected every tier and won no prize sees the final board, and the next press closes the dialog.
+TEST_F(SweepstakesEndTest, WithNothingLeftToCollectAndNoPrizeTheBoardIsTheOnlyStep) {
+    auto mine = New<SweepstakesLeaderboardEntryJson>();
+    mine->userID = App::State()->NumericUserID();
+    mine->points = 12;
+    mine->rank = 4000;
+    SweepstakesManager::Instance().RankLeaderboard({mine});
+    for (int index = 0; index < std::ssize(SweepstakesManager::MeterRewards()); ++index) {
+        SweepstakesManager::Instance().ClaimReward(index, false);
+    }
+    ASSERT_EQ(SweepstakesManager::Instance().GetMyLeaderboardReward(), nullptr);
+    ASSERT_TRUE(SweepstakesManager::Instance().GetGroupedUnclaimedRewards(true).empty());
+
+    SweepstakesEventOverView::Present();
+    driver.Advance(1);
+    const Ref<GameObject> dialog = Driver::Find("SweepstakesEventOverView");
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(StepShown(dialog, "Board"));
+    EXPECT_FALSE(StepShown(dialog, "Unclaimed"));
+    const int coins = App::User().Coins();
+    dialog->GetComponent<SweepstakesEventOverView>()->ButtonTapped();
+    driver.Advance(1);
+    EXPECT_FALSE(Driver::Find("SweepstakesEventOverView"));
+    EXPECT_EQ(App::User().Coins(), coins);
 }
 
 } // namespace

@@ -26,34 +26,47 @@ void SweepstakesEventOverView::Present() {
         });
 }
 
+namespace {
+
+constexpr const char* kUnclaimedRewardsState = "UnclaimedRewards";
+constexpr const char* kLeaderboardState = "Leaderboard";
+constexpr const char* kGiftBoxState = "GiftBox";
+constexpr const char* kDoneState = "Done";
+
+} // namespace
+
 void SweepstakesEventOverView::Configure() {
     SweepstakesManager& sweepstakes = SweepstakesManager::Instance();
     _leaderboardReward = sweepstakes.GetMyLeaderboardReward();
     _unclaimedRewards = sweepstakes.GetGroupedUnclaimedRewards(true);
     const Ptr<SweepstakesLeaderboardEntryJson> mine = sweepstakes.MyLeaderboardEntry();
     SetTextIfNotNull(_finalRank, mine ? Concat(mine->displayRank) : "");
-    if (_adapter) {
-        _adapter->SetBool("hasLeaderboardReward", _leaderboardReward != nullptr);
-        _adapter->SetBool("hasUnclaimedReward", !_unclaimedRewards.empty());
+    if (!_adapter) {
+        // Without its animator the sequence cannot run: what it would pay is paid as the dialog closes.
+        return OnCloseTapped();
     }
+    _adapter->SetBool("hasLeaderboardReward", _leaderboardReward != nullptr);
+    _adapter->SetBool("hasUnclaimedReward", !_unclaimedRewards.empty());
+    HookStates();
+    // The first step comes in by itself.
     ButtonTapped();
 }
 
-void SweepstakesEventOverView::Show(Step step) {
-    if (_step == Step::Leaderboard) {
-        ExitLeaderboard();
-    }
-    _step = step;
-    SetActiveIfNotNull(_unclaimedStep, step == Step::UnclaimedRewards);
-    SetActiveIfNotNull(_leaderboardStep, step == Step::Leaderboard);
-    SetActiveIfNotNull(_giftStep, step == Step::GiftBox);
-    SetObjectActiveIfNotNull(_rewardList, step == Step::UnclaimedRewards || step == Step::GiftBox);
-    switch (step) {
-    case Step::UnclaimedRewards: return EnterUnclaimedRewards();
-    case Step::Leaderboard: return EnterLeaderboard();
-    case Step::GiftBox: return EnterGiftBox();
-    case Step::Done: return OnCloseTapped();
-    case Step::Start: return;
+void SweepstakesEventOverView::HookStates() {
+    using enum AnimatorStateEventBitmask;
+    _adapter->AddAnimatorStateCallback(kUnclaimedRewardsState, StateEnter,
+                                       Bind(this, &SweepstakesEventOverView::EnterUnclaimedRewards));
+    _adapter->AddAnimatorStateCallback(kLeaderboardState, StateEnter,
+                                       Bind(this, &SweepstakesEventOverView::EnterLeaderboard));
+    _adapter->AddAnimatorStateCallback(kLeaderboardState, StateExit,
+                                       Bind(this, &SweepstakesEventOverView::ExitLeaderboard));
+    _adapter->AddAnimatorStateCallback(kGiftBoxState, StateEnter, Bind(this, &SweepstakesEventOverView::EnterGiftBox));
+    _adapter->AddAnimatorStateCallback(kDoneState, StateEnter, Bind(this, &SweepstakesEventOverView::OnCloseTapped));
+}
+
+void SweepstakesEventOverView::OnDestroy() {
+    if (_adapter) {
+        _adapter->RemoveAllAnimatorStateEventCallbacks();
     }
 }
 
@@ -68,14 +81,14 @@ void SweepstakesEventOverView::EnterUnclaimedRewards() {
 
 void SweepstakesEventOverView::EnterLeaderboard() {
     // The board covers this dialog; its own button moves the sequence on.
-    _leaderboardViewController = SweepstakesLeaderboardView::Present(Bind(this,
-                                                                          [this] {
-                                                                              _leaderboardViewController = nullptr;
-                                                                              if (_step == Step::Leaderboard) {
-                                                                                  ButtonTapped();
-                                                                              }
-                                                                          }),
-                                                                     false, true);
+    _leaderboardViewController =
+        SweepstakesLeaderboardView::Present(Bind(this,
+                                                 [this] {
+                                                     if (std::exchange(_leaderboardViewController, nullptr)) {
+                                                         ButtonTapped();
+                                                     }
+                                                 }),
+                                            false, true);
 }
 
 void SweepstakesEventOverView::ExitLeaderboard() {
@@ -100,17 +113,10 @@ void SweepstakesEventOverView::EnterGiftBox() {
     }
 }
 
-/// The steps follow one another on each press: the tiers left to collect, the final board, the prize of the rank.
+/// Moves the animator on to its next step, which pays as it is entered.
 void SweepstakesEventOverView::ButtonTapped() {
-    if (_adapter) {
+    if (_adapter && !_hiding) {
         _adapter->SetTrigger("ButtonTapped");
-    }
-    switch (_step) {
-    case Step::Start: return Show(_unclaimedRewards.empty() ? Step::Leaderboard : Step::UnclaimedRewards);
-    case Step::UnclaimedRewards: return Show(Step::Leaderboard);
-    case Step::Leaderboard: return Show(_leaderboardReward ? Step::GiftBox : Step::Done);
-    case Step::GiftBox: return Show(Step::Done);
-    case Step::Done: return;
     }
 }
 
@@ -136,9 +142,6 @@ void SweepstakesEventOverView::OnDismissed() {
 
 DESCRIBE(SweepstakesEventOverView) {
     OPTIONAL_FIELD(_adapter);
-    OPTIONAL_FIELD(_unclaimedStep);
-    OPTIONAL_FIELD(_leaderboardStep);
-    OPTIONAL_FIELD(_giftStep);
     OPTIONAL_FIELD(_rewardList);
     OPTIONAL_FIELD(_finalRank);
     OPTIONAL_FIELD(_leaderboardRewardObjects);
