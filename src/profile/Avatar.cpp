@@ -2,7 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/graphics/Sprite.h"
-#include "seasonpass/SeasonPassManager.h"
+#include "profile/PassSeasons.h"
 #include "ui/images/ImageExtensions.h"
 
 namespace velmora {
@@ -15,7 +15,7 @@ constexpr std::string_view kLocalImagePath = "avatars/";
 } // namespace
 
 bool Avatar::ShowSeasonPassBorder() const {
-    return LatestPurchasedSeasonId == -1 || SeasonPassManager::Instance().IsSeasonActive(LatestPurchasedSeasonId);
+    return LatestPurchasedSeasonId == -1 || PassSeasons::Running(LatestPurchasedSeasonId);
 }
 
 std::string AvatarOption::PicturePath(std::string_view name) {

@@ -5,9 +5,9 @@
 #include "app/content/AppContext.h"
 #include "config/player/AppUser.h"
 #include "messages/profile/ProfileMessages.h"
+#include "profile/PassSeasons.h"
 #include "profile/ProfileManager.h"
 #include "pvp/match/PVPManager.h"
-#include "seasonpass/SeasonPassManager.h"
 #include "teams/PlayerTeam.h"
 #include "teams/TeamRecords.h"
 
@@ -64,7 +64,7 @@ int LocalProfileViewData::TeamChestKeys() const {
 }
 
 int LocalProfileViewData::LatestPurchasedSeasonId() const {
-    return SeasonPassManager::Instance().GetPurchasedSeasonId();
+    return PassSeasons::Purchased();
 }
 
 int LocalProfileViewData::YearsPlayed() const {

@@ -24,9 +24,9 @@
 #include "platform/ProfanityFilter.h"
 #include "profile/Avatar.h"
 #include "profile/AvatarManager.h"
+#include "profile/PassSeasons.h"
 #include "profile/ProfileTab.h"
 #include "profile/UpdateProfileView.h"
-#include "seasonpass/SeasonPassManager.h"
 #include "services/device/DeviceUtils.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/dialogs/Dialog.h"
@@ -118,7 +118,7 @@ void ProfileManager::SetName(const std::string& name) {
 }
 
 Ptr<Avatar> ProfileManager::GetAvatar() {
-    return AvatarManager::Instance().GetAvatar(Profile()->avatar, SeasonPassManager::Instance().GetPurchasedSeasonId());
+    return AvatarManager::Instance().GetAvatar(Profile()->avatar, PassSeasons::Purchased());
 }
 
 void ProfileManager::SetAvatar(const Ptr<Avatar>& avatar) {

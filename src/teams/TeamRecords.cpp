@@ -15,8 +15,8 @@
 #include "messages/profile/ProfileMessages.h"
 #include "profile/Avatar.h"
 #include "profile/AvatarManager.h"
+#include "profile/PassSeasons.h"
 #include "profile/ProfileManager.h"
-#include "seasonpass/SeasonPassManager.h"
 #include "teams/PlayerTeam.h"
 #include "teams/TeamGates.h"
 #include "teams/TeamManager.h"
@@ -66,7 +66,7 @@ bool IsContestOptIn(const TeamMemberJson& member) {
 }
 
 bool ShowSeasonPassName(const TeamMemberJson& member) {
-    return SeasonPassManager::Instance().IsSeasonActive(member.latestPurchasedSeasonId);
+    return PassSeasons::Running(member.latestPurchasedSeasonId);
 }
 
 std::string RoleString(const TeamMemberJson& member) {

@@ -14,6 +14,7 @@
 #include "config/player/PlayerEvents.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
+#include "decor/stories/StoryEvents.h"
 #include "events/EventManager.h"
 #include "game/dialogs/LevelWinRows.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
@@ -656,10 +657,15 @@ void CellDone(const CellCompleted& completed) {
     VIPManager::Instance().CellCompleted(completed.cell);
 }
 
+void OpeningStoryShown(const CellOpeningStoryShown& shown) {
+    VIPManager::Instance().PreCellConversationShown(shown.cellId);
+}
+
 } // namespace
 
 CONTRIBUTE(CellCurrencies, 300, "vip",
            {.owns = &OwnsCell, .canAfford = &CanAffordCell, .pay = &PayCell, .held = &HeldTickets});
 LISTEN(CellCompleted, 400, "vip", &CellDone);
+LISTEN(CellOpeningStoryShown, 100, "vip", &OpeningStoryShown);
 
 } // namespace velmora

@@ -1,4 +1,6 @@
 #include "app/App.h"
+#include "app/dialogs/EnergyRefilledView.h"
+#include "app/dialogs/EnergyStoreViewController.h"
 #include "leaderboards/backend/SocialTracker.h"
 #include "messages/base/Json.h"
 #include "messages/seasonpass/SeasonPassMessages.h"
@@ -102,6 +104,41 @@ TEST_F(SeasonPassPurchaseTest, APendingPassIsReportedAsThePassThatWasRecorded) {
     EXPECT_TRUE(Saved().seasonPass->deluxePurchased);
     EXPECT_FALSE(Saved().seasonPass->premiumPurchased);
     EXPECT_FALSE(App::Store().HasPendingSeasonPassPurchase());
+}
+
+// The energy store and the confirmation of its refill know the pass only as the offer that raises the most lives.
+TEST_F(SeasonPassPurchaseTest, TheEnergyStoreOffersTheRunningPassAndItsConfirmationNamesItsRaise) {
+    using Track = MaxEnergyOffers::Track;
+    const int premiumRaise = SeasonPassEvent::GetInitialMaxEnergyAmount(*season, SeasonPassEvent::RewardType::Premium);
+    const int deluxeRaise = SeasonPassEvent::GetInitialMaxEnergyAmount(*season, SeasonPassEvent::RewardType::Deluxe);
+    ASSERT_GT(premiumRaise, 0);
+    ASSERT_GT(deluxeRaise, 0);
+    EXPECT_EQ(EnergyStoreViewController::GetSeasonPassMaxEnergyRewardAmount(Track::Premium), premiumRaise);
+    EXPECT_EQ(EnergyStoreViewController::GetSeasonPassMaxEnergyRewardAmount(Track::Deluxe), deluxeRaise);
+    EXPECT_TRUE(EnergyStoreViewController::IsDeluxeSeasonPass());
+
+    Player().DebugSetEnergy(0);
+    New<EnergyStoreViewController>()->Present();
+    driver.WaitFor("OutOfEnergyDialog");
+    driver.Advance(1);
+    const Ref<GameObject> offer = Driver::Find("OutOfEnergyDialog/SeasonPass");
+    ASSERT_TRUE(offer);
+    EXPECT_TRUE(offer->ActiveInHierarchy());
+    driver.Back();
+    driver.WaitGone("OutOfEnergyDialog");
+
+    Buy(PurchaseType::Premium, kSandboxBuy);
+    EXPECT_EQ(EnergyStoreViewController::GetSeasonPassMaxEnergyRewardAmount(Track::Premium), 0) << "bought";
+    EXPECT_EQ(EnergyStoreViewController::GetSeasonPassMaxEnergyRewardAmount(Track::Deluxe), deluxeRaise);
+
+    EnergyRefilledView::Present({}, MaxEnergyOffers::Purchase::Premium);
+    driver.WaitFor("EnergyRefilledDialog");
+    driver.Advance(1);
+    const Ref<GameObject> open = Driver::Find("EnergyRefilledDialog/SeasonPass");
+    ASSERT_TRUE(open);
+    EXPECT_TRUE(open->ActiveInHierarchy());
+    const std::string texts = Driver::Texts("EnergyRefilledDialog");
+    EXPECT_NE(texts.find(std::to_string(premiumRaise)), std::string::npos) << texts;
 }
 
 } // namespace

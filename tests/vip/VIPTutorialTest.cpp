@@ -1,12 +1,16 @@
 #include "vip/VIPFTUEView.h"
 
+#include "app/App.h"
+#include "app/content/AppContext.h"
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
+#include "decor/stories/QuestConversationViewController.h"
 #include "driver/PuzzleDriver.h"
 #include "engine/scene/GameObject.h"
 #include "home/HomeController.h"
 #include "hud/HomePopups.h"
+#include "messages/content/CellMessage.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
 #include "vip/VIPFixture.h"
@@ -104,6 +108,20 @@ TEST_F(VIPTutorialTest, ANewChapterAfterTheLastEpisodeBringsTheNewContentFace) {
     driver.Tap("VIPIntroDialog/Panel/Close");
     driver.WaitGone("VIPIntroDialog");
     EXPECT_FALSE(VIP().wasFinished);
+}
+
+// The VIP rooms' first cell opens with their story, and the introduction of the VIP rooms' narrator follows it;
+// another cell's story brings no introduction.
+TEST_F(VIPTutorialTest, TheFirstVIPCellsOpeningStoryBringsTheNarratorsIntroduction) {
+    for (const int64_t cellId : {VIPManager::kFirstVIPCellId + 1, VIPManager::kFirstVIPCellId}) {
+        SCOPED_TRACE(cellId);
+        const Ptr<CellMessage> cell = App::Context()->GetCell(cellId);
+        ASSERT_TRUE(cell);
+        ASSERT_FALSE(App::Context()->GetCellConversations(cellId).empty());
+        QuestConversationViewController::ShowCellPreConversation(cell, {});
+        driver.Advance(1);
+        EXPECT_EQ(Shown("VIPNarrativeIntroView"), cellId == VIPManager::kFirstVIPCellId);
+    }
 }
 
 } // namespace

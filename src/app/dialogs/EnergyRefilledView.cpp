@@ -6,8 +6,6 @@
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/themes/ThemedObject.h"
 #include "engine/canvas/Image.h"
-#include "messages/events/RewardMessages.h"
-#include "rewards/Rewards.h"
 #include "services/time/TimeUtils.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/images/ImageExtensions.h"
@@ -17,7 +15,11 @@ namespace velmora {
 
 namespace {
 
-using RewardType = SeasonPassManager::RewardType;
+/// The offer that raises the most lives, while it runs; null otherwise.
+const MaxEnergyOffers::Entry* RunningOffer() {
+    const MaxEnergyOffers::Entry* offer = MaxEnergyOffers::Offer();
+    return offer && offer->running && offer->running() ? offer : nullptr;
+}
 
 } // namespace
 
@@ -31,8 +33,7 @@ void EnergyRefilledView::Present(Action<> closeAction, PurchaseType seasonPassPu
 
 void EnergyRefilledView::Refresh(PurchaseType seasonPassPurchaseType) {
     RefreshTexts();
-    const bool seasonPass =
-        seasonPassPurchaseType != PurchaseType::None && SeasonPassManager::Instance().GetActiveEvent();
+    const bool seasonPass = seasonPassPurchaseType != PurchaseType::None && RunningOffer();
     SetActiveIfNotNull(_defaultButtonContainer, !seasonPass);
     SetActiveIfNotNull(_seasonPassButtonContainer, seasonPass);
     SetActiveIfNotNull(_seasonPassTextContainer, seasonPass);
@@ -59,19 +60,19 @@ void EnergyRefilledView::RefreshTexts() {
 }
 
 void EnergyRefilledView::ShowSeasonPassReward(PurchaseType purchase) {
-    const Ptr<SeasonPassEventMessage> pass = SeasonPassManager::Instance().GetActiveEvent();
-    const RewardType track = purchase == PurchaseType::Premium ? RewardType::Premium : RewardType::Deluxe;
-    const Ptr<RewardItemMessage> reward = SeasonPassManager::GetInitialMaxEnergyReward(*pass, track);
-    const int amount = reward ? LimitedTimeMaxEnergy(*reward) : 0;
-    SetTextIfNotNull(_seasonPassTextLabel, LocalizeCount("FULL_LIVES:SEASON_PASS:YOUR_LIVES_HAVE_BEEN_REFILLED", amount,
-                                                         amount, SeasonPassManager::Name(*pass)));
+    const MaxEnergyOffers::Entry* offer = RunningOffer();
+    if (!offer || !offer->bought) {
+        return;
+    }
+    const MaxEnergyOffers::Bought bought = offer->bought(purchase);
+    SetTextIfNotNull(_seasonPassTextLabel, bought.text);
     if (_seasonPassMaxEnergyImage) {
-        _seasonPassMaxEnergyImage->GetGameObject()->SetActive(reward != nullptr);
-        if (reward) {
-            LoadSprite(_seasonPassMaxEnergyImage, Icon(*reward));
+        _seasonPassMaxEnergyImage->GetGameObject()->SetActive(!bought.icon.empty());
+        if (!bought.icon.empty()) {
+            LoadSprite(_seasonPassMaxEnergyImage, bought.icon);
         }
     }
-    ApplyThemeIfNotNull(_seasonPassThemedObject, SeasonPassManager::GetRewardsTheme(track));
+    ApplyThemeIfNotNull(_seasonPassThemedObject, bought.theme);
 }
 
 void EnergyRefilledView::OnCloseButtonPressed() {
@@ -81,8 +82,8 @@ void EnergyRefilledView::OnCloseButtonPressed() {
 
 void EnergyRefilledView::OnSeasonPassButtonPressed() {
     DialogUtil::FadeOutAndHide(this);
-    if (SeasonPassManager::Instance().GetActiveEvent()) {
-        SeasonPassManager::Instance().PresentSeasonPassView();
+    if (const MaxEnergyOffers::Entry* offer = RunningOffer(); offer && offer->open) {
+        offer->open();
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "seasonpass/SeasonPassManager.h"
+#include "app/dialogs/MaxEnergyOffers.h"
 #include "ui/back/AndroidBackButtonManager.h"
 
 namespace velmora {
@@ -9,11 +9,12 @@ class FontController;
 class Image;
 class ThemedObject;
 
-/// Confirms what the energy store has given, and after a season pass purchase the higher maximum of lives.
+/// Confirms what the energy store has given, and after the purchase of an offer such as the season pass the higher
+/// maximum of lives.
 class EnergyRefilledView : public Component, public IAndroidBackButtonCallbackHandler {
     DESCRIBED(EnergyRefilledView, Component)
 public:
-    using PurchaseType = SeasonPassManager::PurchaseType;
+    using PurchaseType = MaxEnergyOffers::Purchase;
 
     static void Present(Action<> closeAction, PurchaseType seasonPassPurchaseType = PurchaseType::None);
 

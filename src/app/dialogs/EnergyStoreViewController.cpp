@@ -20,20 +20,10 @@ namespace velmora {
 
 namespace {
 
-using RewardType = SeasonPassManager::RewardType;
+using Track = MaxEnergyOffers::Track;
 
 std::string PriceText(int price) {
     return LocalizationManager::Instance().GetStringForNumber(price);
-}
-
-Ptr<SeasonPassEventMessage> ActivePass() {
-    return SeasonPassManager::Instance().GetActiveEvent();
-}
-
-/// A deluxe pass counts as bought once its deluxe track is; any other once its premium track is.
-bool IsPassBought(const SeasonPassEventMessage& pass) {
-    return SeasonPassManager::IsPurchased(pass,
-                                          SeasonPassManager::IsDeluxe(pass) ? RewardType::Deluxe : RewardType::Premium);
 }
 
 } // namespace
@@ -69,36 +59,26 @@ std::string EnergyStoreViewController::TimeToNextEnergy() {
     return Localize("ENERGY_RECOVER_TIME", seconds / TimeUtils::Minute, seconds % TimeUtils::Minute);
 }
 
-int EnergyStoreViewController::GetSeasonPassMaxEnergyRewardAmount(RewardType rewardType) {
-    const Ptr<SeasonPassEventMessage> pass = ActivePass();
-    if (!pass) {
-        return 0;
-    }
-    const bool deluxeBought = SeasonPassManager::IsPurchased(*pass, RewardType::Deluxe);
-    const bool premiumBought = SeasonPassManager::IsPurchased(*pass, RewardType::Premium) || deluxeBought;
-    if ((rewardType == RewardType::Deluxe && deluxeBought) || (rewardType == RewardType::Premium && premiumBought)) {
-        return 0;
-    }
-    return SeasonPassManager::GetInitialMaxEnergyAmount(*pass, rewardType);
+int EnergyStoreViewController::GetSeasonPassMaxEnergyRewardAmount(Track rewardType) {
+    const MaxEnergyOffers::Entry* offer = MaxEnergyOffers::Offer();
+    return offer && offer->raise ? offer->raise(rewardType) : 0;
 }
 
 bool EnergyStoreViewController::ShowSeasonPassGemReward() {
-    const Ptr<SeasonPassEventMessage> pass = ActivePass();
-    if (!pass || IsPassBought(*pass)) {
-        return false;
-    }
-    const bool premiumBought = SeasonPassManager::IsPurchased(*pass, RewardType::Premium);
-    return SeasonPassManager::HasGemReward(*pass, premiumBought ? RewardType::Deluxe : RewardType::Premium);
+    const MaxEnergyOffers::Entry* offer = MaxEnergyOffers::Offer();
+    return offer && offer->gemReward && offer->gemReward();
 }
 
 bool EnergyStoreViewController::IsDeluxeSeasonPass() {
-    const Ptr<SeasonPassEventMessage> pass = ActivePass();
-    return pass && SeasonPassManager::IsDeluxe(*pass);
+    const MaxEnergyOffers::Entry* offer = MaxEnergyOffers::Offer();
+    return offer && offer->deluxe && offer->deluxe();
 }
 
 void EnergyStoreViewController::Configure(const Ref<GameObject>& root) {
     // Asked for its effect alone: a season that should have started starts here.
-    SeasonPassManager::Instance().GetActiveEvent();
+    if (const MaxEnergyOffers::Entry* offer = MaxEnergyOffers::Offer(); offer && offer->running) {
+        offer->running();
+    }
     root->GetComponent<EnergyStoreView>()->Configure(this);
     WireBackButton(root, nullptr);
 }
@@ -149,15 +129,12 @@ void EnergyStoreViewController::Watch() {
 }
 
 void EnergyStoreViewController::BuySeasonPass() {
-    const Ptr<SeasonPassEventMessage> pass = ActivePass();
-    if (!pass || IsPassBought(*pass)) {
-        return;
+    if (const MaxEnergyOffers::Entry* offer = MaxEnergyOffers::Offer(); offer && offer->buy) {
+        offer->buy(Origin, BindOwning(this, &EnergyStoreViewController::Succeed));
     }
-    SeasonPassManager::Instance().PresentSeasonPassPremiumInfoView(
-        pass, Origin, BindOwning(this, &EnergyStoreViewController::Succeed));
 }
 
-void EnergyStoreViewController::Succeed(SeasonPassManager::PurchaseType purchase) {
+void EnergyStoreViewController::Succeed(MaxEnergyOffers::Purchase purchase) {
     Dismiss();
     PostPurchaseSuccessAction.InvokeIfSet(purchase);
 }
@@ -189,8 +166,8 @@ void EnergyStoreView::Configure(Ptr<EnergyStoreViewController> controller) {
 }
 
 void EnergyStoreView::ShowSeasonPassOffer() {
-    const int premium = _controller->GetSeasonPassMaxEnergyRewardAmount(RewardType::Premium);
-    const int deluxe = _controller->GetSeasonPassMaxEnergyRewardAmount(RewardType::Deluxe);
+    const int premium = _controller->GetSeasonPassMaxEnergyRewardAmount(Track::Premium);
+    const int deluxe = _controller->GetSeasonPassMaxEnergyRewardAmount(Track::Deluxe);
     const bool offered = premium > 0 || deluxe > 0;
     if (!offered || App::Config().GetPortraitMode() == PortraitMode::V1) {
         SetActiveIfNotNull(_seasonPassContainer, false);

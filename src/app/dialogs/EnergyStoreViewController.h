@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/dialogs/MaxEnergyOffers.h"
 #include "core/interfaces/IConfigurable.h"
-#include "seasonpass/SeasonPassManager.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 
 namespace velmora {
@@ -12,8 +12,8 @@ class ThemedObject;
 class Theme;
 class Toggle;
 
-/// Sells lives, and closes by itself once they are full. While a season pass runs, it also offers the pass, whose
-/// tracks raise the most lives that a player can hold.
+/// Sells lives, and closes by itself once they are full. While an offer that raises the most lives a player can hold
+/// runs (the season pass's tracks do), it offers that too.
 class EnergyStoreViewController : public PresentedViewController {
 public:
     static Ptr<PuzzleItemMessage> EnergyItem();
@@ -23,7 +23,7 @@ public:
     static int CurrentEnergy();
     static std::string CurrentEnergyAsString();
     static std::string TimeToNextEnergy();
-    static int GetSeasonPassMaxEnergyRewardAmount(SeasonPassManager::RewardType rewardType);
+    static int GetSeasonPassMaxEnergyRewardAmount(MaxEnergyOffers::Track rewardType);
     static bool ShowSeasonPassGemReward();
     static bool IsDeluxeSeasonPass();
 
@@ -37,7 +37,7 @@ public:
     void CancelPurchase();
     void HideViewIfFull();
 
-    Action<SeasonPassManager::PurchaseType> PostPurchaseSuccessAction;
+    Action<MaxEnergyOffers::Purchase> PostPurchaseSuccessAction;
     Action<> PostPurchaseCancelAction;
     std::string Origin;
 
@@ -45,7 +45,7 @@ private:
     void Configure(const Ref<GameObject>& root) override;
     void OnFailed() override { detail::ReportMissingView(false, _prefabName); }
     bool CanAffordOrShop(int price);
-    void Succeed(SeasonPassManager::PurchaseType purchase = SeasonPassManager::PurchaseType::None);
+    void Succeed(MaxEnergyOffers::Purchase purchase = MaxEnergyOffers::Purchase::None);
 };
 
 class EnergyStoreView : public Component, public IConfigurable<Ptr<EnergyStoreViewController>> {

@@ -13,6 +13,7 @@
 #include "core/extensions/DictionaryExtensions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "decor/stories/QuestConversationView.h"
+#include "decor/stories/StoryEvents.h"
 #include "home/HomeController.h"
 #include "home/rooms/FeatureRooms.h"
 #include "home/rooms/RoomQueries.h"
@@ -31,7 +32,6 @@
 #include "services/telemetry/TelemetryViewLifecycleHelper.h"
 #include "sweepstakes/SweepstakesManager.h"
 #include "ui/views/ViewManager.h"
-#include "vip/VIPManager.h"
 
 namespace velmora {
 
@@ -166,7 +166,7 @@ void QuestConversationViewController::ShowCellPreConversation(const Ptr<CellMess
         TelemetrySpan::StartSpan(kFirstNarrativeSpan, "FTUE");
     }
     Present(New<QuestConversationViewController>(std::move(steps), std::move(hideAction), nullptr));
-    VIPManager::Instance().PreCellConversationShown(cell->id);
+    Raise(CellOpeningStoryShown{cell->id});
 }
 
 void QuestConversationViewController::ShowCellPostConversation(const Ptr<CellMessage>& cell, Action<>, bool isReplay) {

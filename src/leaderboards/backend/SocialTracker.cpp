@@ -10,8 +10,8 @@
 #include "messages/leaderboards/SocialDataJson.h"
 #include "messages/profile/ProfileMessages.h"
 #include "profile/LocalProfileViewData.h"
+#include "profile/PassSeasons.h"
 #include "profile/ProfileManager.h"
-#include "seasonpass/SeasonPassManager.h"
 #include "teams/PlayerTeam.h"
 
 namespace velmora {
@@ -37,8 +37,8 @@ Ptr<ProfileJson> PublicProfile() {
     json->level = user.Level();
     json->teamChestKeys = PlayerTeam::TotalTeamChestKeys();
     json->totalGamesPlayed = user.TotalGamesPlayed();
-    const int premium = SeasonPassManager::Instance().GetPremiumSeasonId();
-    const int deluxe = SeasonPassManager::Instance().GetDeluxeSeasonId();
+    const int premium = PassSeasons::Premium();
+    const int deluxe = PassSeasons::Deluxe();
     json->premiumSeasonId = premium;
     json->deluxeSeasonId = deluxe;
     if (std::max(premium, deluxe) <= kLastSeasonWithoutDeluxe) {

@@ -9,8 +9,8 @@
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/leaderboards/ScoreLeaderboard.h"
 #include "messages/profile/ProfileMessages.h"
+#include "profile/PassSeasons.h"
 #include "profile/ProfileManager.h"
-#include "seasonpass/SeasonPassManager.h"
 
 namespace velmora::PlayerOnBoard {
 
@@ -28,7 +28,7 @@ bool IsMe(const ScoreLeaderboardEntry& entry) {
 }
 
 bool ShowSeasonPassName(const ScoreLeaderboardEntry& entry) {
-    return SeasonPassManager::Instance().IsSeasonActive(entry.latestPurchasedSeasonID);
+    return PassSeasons::Running(entry.latestPurchasedSeasonID);
 }
 
 std::string ShownName(const ScoreLeaderboardEntry& entry) {

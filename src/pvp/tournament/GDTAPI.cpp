@@ -14,11 +14,11 @@
 #include "messages/pvp/GDTReplies.h"
 #include "profile/Avatar.h"
 #include "profile/AvatarManager.h"
+#include "profile/PassSeasons.h"
 #include "profile/ProfileManager.h"
 #include "pvp/tournament/GDTManager.h"
 #include "pvp/tournament/GDTRoundInfos.h"
 #include "pvp/tournament/GDTRules.h"
-#include "seasonpass/SeasonPassManager.h"
 #include "services/native/KorrinRequest.h"
 #include "services/time/TimeUtils.h"
 
@@ -302,7 +302,7 @@ void MockGDTAPI::GetLeaderboard(bool passive, bool force, MatchKey matchKey, Lea
         me->score = GetMatchScore(lastMatch, GetBracket(lastRound));
         me->name = ProfileManager::Instance().Name();
         me->avatar = ProfileManager::Instance().Profile()->avatar;
-        me->latestPurchasedSeasonID = SeasonPassManager::Instance().GetPurchasedSeasonId();
+        me->latestPurchasedSeasonID = PassSeasons::Purchased();
     }
     handler(reply);
 }

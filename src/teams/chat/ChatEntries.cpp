@@ -11,7 +11,7 @@
 #include "platform/ProfanityFilter.h"
 #include "profile/Avatar.h"
 #include "profile/AvatarManager.h"
-#include "seasonpass/SeasonPassManager.h"
+#include "profile/PassSeasons.h"
 #include "services/time/TimeUtils.h"
 #include "teams/TeamRecords.h"
 #include "teams/chat/ChatMessageKinds.h"
@@ -77,8 +77,7 @@ bool ShowSeasonPassUserName(const ChatMessage& message) {
     if (!member) {
         return false;
     }
-    return member->latestPurchasedSeasonId == -1 ||
-           SeasonPassManager::Instance().IsSeasonActive(member->latestPurchasedSeasonId);
+    return member->latestPurchasedSeasonId == -1 || PassSeasons::Running(member->latestPurchasedSeasonId);
 }
 
 // An entry without a time, such as the first-time flow's demo chat, says nothing of when it was written rather than
@@ -161,7 +160,7 @@ bool CanShowSeasonPassGift(const ChatMessage& message) {
     if (message.type == ChatMessageType::SeasonPassPremiumGift && season >= kFirstNewGiftSeason) {
         return false;
     }
-    return season == -1 || SeasonPassManager::Instance().ShowTeamGift(season);
+    return season == -1 || PassSeasons::GiftShows(season);
 }
 
 } // namespace velmora

@@ -1,0 +1,37 @@
+#include "core/collections/Contributions.h"
+#include "profile/PassSeasons.h"
+#include "seasonpass/SeasonPassManager.h"
+
+namespace velmora {
+
+namespace {
+
+// The profile, the boards, the team and the tournament frame a buyer of the pass by the season they bought.
+
+int Purchased() {
+    return SeasonPassManager::Instance().GetPurchasedSeasonId();
+}
+
+int Premium() {
+    return SeasonPassManager::Instance().GetPremiumSeasonId();
+}
+
+int Deluxe() {
+    return SeasonPassManager::Instance().GetDeluxeSeasonId();
+}
+
+bool Running(int season) {
+    return SeasonPassManager::Instance().IsSeasonActive(season);
+}
+
+bool GiftShows(int season) {
+    return SeasonPassManager::Instance().ShowTeamGift(season);
+}
+
+} // namespace
+
+CONTRIBUTE(
+    PassSeasons, 100, "season pass",
+    {.purchased = &Purchased, .premium = &Premium, .deluxe = &Deluxe, .running = &Running, .giftShows = &GiftShows});
+
+} // namespace velmora
