@@ -48,6 +48,18 @@ bool TutorialActive() {
     return ChainRewardsHUDView::IsChainRewardsFTUEActive();
 }
 
+/// The first showing's note points at the icon and holds the home until it is pressed: once the icon goes, as when the
+/// chain ends meanwhile, the note goes with it and gives the HUD back. The tutorial stays due for the next chain.
+void PutTutorialAway() {
+    if (!TutorialActive()) {
+        return;
+    }
+    shown->tutorial->GetGameObject()->SetActive(false);
+    if (const Ref<HomeController> home = HomeController::Instance()) {
+        home->EnableHUD();
+    }
+}
+
 } // namespace
 
 Ref<ChainRewardsHUDView> ChainRewardsHUDView::Current() {
@@ -73,6 +85,8 @@ int ChainRewardsHUDView::Priority() const {
 bool ChainRewardsHUDView::Refresh(bool shouldShow) {
     const Ptr<UserChainRewardsEventMessage> record = Chain().UserEvent();
     if (!shouldShow || !ChainRewardsGates::IsChainRewards() || !Running(record)) {
+        SetActiveIfNotNull(_ftueSpotlight, false);
+        PutTutorialAway();
         GetGameObject()->SetActive(false);
         return false;
     }

@@ -165,6 +165,25 @@ TEST_F(ChainRewardsViewsTest, TheIconKeepsTakingItsPressWhenTheHUDTakesItsButton
     EXPECT_FALSE(ChainRewardsHUDView::IsChainRewardsFTUEActive());
 }
 
+/// A chain that ends while its first showing waits for the icon takes the icon away, and the note with it: the home
+/// is not left held by a note that points at nothing.
+TEST_F(ChainRewardsViewsTest, AChainThatEndsDuringItsTutorialPutsTheNoteAwayAndGivesTheHUDBack) {
+    const Ref<HomeController> home = HomeController::Instance();
+    home->Refresh(true, false);
+    driver.Advance(1);
+    ASSERT_TRUE(ChainRewardsHUDView::ShowChainRewardsFTUEIfNeeded());
+    driver.Advance(1);
+    ASSERT_FALSE(home->HUD()->PuzzleButton()->Enabled());
+
+    Record()->endTime = TimeUtils::ServerTimeNow() - 1;
+    home->Refresh(true, false);
+    driver.Advance(1);
+    EXPECT_FALSE(ChainRewardsHUDView::Current()->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(ChainRewardsHUDView::IsChainRewardsFTUEActive());
+    EXPECT_TRUE(home->HUD()->PuzzleButton()->Enabled());
+    EXPECT_FALSE(Player().IsTutorialCompleted(Tutorials::ChainRewards)) << "it is still due for the next chain";
+}
+
 TEST_F(ChainRewardsViewsTest, TheTutorialsShadeHoldsTheRoomsIconsAndTheMenuUntilTheIconHasLedToTheChain) {
     const Ref<HomeController> home = HomeController::Instance();
     const auto iconsShown = [&home] {
