@@ -13,6 +13,7 @@
 #include "lte/LTEManager.h"
 #include "lte/LTERoomEpisodeCellView.h"
 #include "lte/LTERoomList.h"
+#include "lte/LteFTUEView.h"
 #include "messages/content/ExpansionMessage.h"
 
 // The events' tabs of the list of rooms: the limited-time events' rooms in their own cells, with the coming unlock
@@ -108,6 +109,7 @@ CONTRIBUTE(HomeTabs, 700, "lte challenges",
            {.state = EpisodeViewState::Challenges,
             .listShows = &HasRooms,
             .fill = &FillChallenges,
+            .spotlightTapped = &FinishLTEIntroduction,
             .canShow = &ChallengesCanShow,
             .outdated = &ChallengesOutdated});
 

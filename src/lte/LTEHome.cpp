@@ -9,6 +9,7 @@
 #include "lte/LTEGates.h"
 #include "lte/LTEManager.h"
 #include "lte/PlayerLTE.h"
+#include "lte/diy/DIYManager.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/lte/LTEMessages.h"
 
@@ -97,13 +98,18 @@ void BackToCareer() {
     }
 }
 
+bool OwnsRewardedFurniture() {
+    return DIYManager::Instance().UserHasRewardedFurnitureItems();
+}
+
 CONTRIBUTE(EventRoomTabs, 100, "diy",
            {.challenges = &ChallengesTab,
             .currency = &CurrencyTab,
             .held = &HeldTab,
             .challengesOpen = &LTEGates::IsLTERoom,
             .room = &LTEExpansionID,
-            .backToCareer = &BackToCareer});
+            .backToCareer = &BackToCareer,
+            .ownsRewardedFurniture = &OwnsRewardedFurniture});
 
 // The features' tutorials at home wait for the limited-time rooms.
 CONTRIBUTE(HomePopupGates, 100, "lte", {.open = &LTEGates::IsLTE});

@@ -10,6 +10,7 @@
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
 #include "hud/HomePopups.h"
+#include "hud/menu/BottomMenuHudView.h"
 #include "lte/LTE.h"
 #include "lte/LTEHUDIconView.h"
 #include "lte/LTEManager.h"
@@ -77,6 +78,12 @@ Ref<LteFTUEView> GetLteFTUE() {
     return *tutorial;
 }
 
+void FinishLTEIntroduction() {
+    if (*tutorial) {
+        (*tutorial)->FinishLTETutorial();
+    }
+}
+
 void FinishLTEHudTutorialIfShown() {
     if (*tutorial) {
         (*tutorial)->FinishLTEHudTutorial();
@@ -111,10 +118,29 @@ void LteFTUEView::ShowFirstLTETutorial() {
     }
 }
 
-// TODO(lte): the introduction's second step, the bottom menu's own limited-time tutorial (FirstLTETutorialStep2,
-// BottomMenuHudView::ShowLTEFTUE); the introduction ends at its first step until the menu has it.
+Ref<BottomMenuHudView> LteFTUEView::Menu() const {
+    return _hud ? _hud->BottomMenuHUD() : nullptr;
+}
+
+void LteFTUEView::FirstLTETutorialStep2() {
+    SetActiveIfNotNull(_lteTutorialContainer1, false);
+    const Ref<BottomMenuHudView> menu = Menu();
+    if (!menu || menu->IsHidden() || !menu->GetGameObject()->ActiveInHierarchy()) {
+        FinishLTETutorial();
+        return;
+    }
+    menu->ShowLTEFTUE();
+    menu->Enabled(true);
+    if (!menu->LTETutorialActive()) {
+        FinishLTETutorial();
+    }
+}
+
 void LteFTUEView::FinishLTETutorial() {
     SetActiveIfNotNull(_lteTutorialContainer1, false);
+    if (const Ref<BottomMenuHudView> menu = Menu()) {
+        menu->HideLTEFTUE();
+    }
     App::User().CompleteTutorial(Tutorials::FirstLTE);
     if (_hud) {
         _hud->EnableHUD();
@@ -177,7 +203,9 @@ void LteFTUEView::HideHudButtonArrow() {
 }
 
 bool LteFTUEView::IsFTUEActive() const {
-    return Shown(_lteTutorialContainer1) || Shown(_LTEPlayLevelTutorial) || Shown(_LTEHudButtonTutorial);
+    const Ref<BottomMenuHudView> menu = Menu();
+    return Shown(_lteTutorialContainer1) || (menu && menu->LTETutorialActive()) || Shown(_LTEPlayLevelTutorial) ||
+           Shown(_LTEHudButtonTutorial);
 }
 
 bool LteFTUEView::IsHUDButtonArrowActive() const {
@@ -191,6 +219,7 @@ DESCRIBE(LteFTUEView) {
     FIELD(_LTEHudButtonArrow);
     OPTIONAL_FIELD(_LTEHudButtonArrowFollow);
     OPTIONAL_FIELD(_playInstruction);
+    HANDLER(FirstLTETutorialStep2);
     HANDLER(FinishLTETutorial);
     HANDLER(PressedHudNote);
 }

@@ -4,6 +4,7 @@
 
 namespace velmora {
 
+class BottomMenuHudView;
 class FollowRectTransformUIObject;
 class FontController;
 class HUDView;
@@ -18,6 +19,9 @@ public:
 
     void Config(const Ref<HUDView>& hud);
     void ShowFirstLTETutorial();
+    /// The introduction's second step: the challenges tab is spotlit, and the introduction ends as the player taps it.
+    /// Where the menu cannot show the tab, the introduction ends here.
+    void FirstLTETutorialStep2();
     void FinishLTETutorial();
     void ShowHudButtonTutorial();
     void FinishLTEHudTutorial();
@@ -34,6 +38,7 @@ public:
 
 private:
     static bool Shown(const Ref<GameObject>& object) { return object && object->ActiveSelf(); }
+    Ref<BottomMenuHudView> Menu() const;
 
     Ref<GameObject> _lteTutorialContainer1;
     Ref<GameObject> _LTEPlayLevelTutorial;
@@ -48,6 +53,8 @@ private:
 
 /// The tutorial of the home's HUD, made at its first use and kept; null without the HUD.
 Ref<LteFTUEView> GetLteFTUE();
+/// The challenges tab was tapped while the introduction pointed at it.
+void FinishLTEIntroduction();
 /// The event's button was pressed: its note has done its work.
 void FinishLTEHudTutorialIfShown();
 /// The player has left the event's room: the note at the play button waits until they are back.

@@ -170,12 +170,19 @@ std::string GiftButton() {
 
 /// Answers what the home holds up, as a player would: a tutorial is followed, a gift taken and any other popup
 /// closed. False when nothing was up.
-/// The limited-time rooms' tutorial: its introduction is read; the notes at the event's button and at the play button
-/// are answered as the player's press would answer them, without leaving the room the home shows.
+/// The limited-time rooms' tutorial: its introduction is read; the spotlit challenges tab and the notes at the event's
+/// button and at the play button are answered as the player's press would answer them, without leaving the room the
+/// home shows.
 bool PassLTETutorial(Driver& driver) {
     if (Driver::Find("LteFTUEView/Intro")) {
         driver.Advance(kSettleSeconds);
         driver.Tap("LteFTUEView/Intro/Card/Panel/Next");
+        return true;
+    }
+    if (const Ref<BottomMenuHudView> menu = HUDView::AtHome() ? HUDView::AtHome()->BottomMenuHUD() : nullptr;
+        menu && menu->LTETutorialActive()) {
+        menu->HideLTEFTUE();
+        FinishLTEIntroduction();
         return true;
     }
     if (Driver::Find("LteFTUEView/HudButton")) {
@@ -466,6 +473,19 @@ Ref<GameObject> PointedTeamsTab() {
     return TeamFtueView::PointsAtTeamButton() ? Driver::Find("Tabs/Teams") : nullptr;
 }
 
+Ref<GameObject> SpotlitMenuTab() {
+    const Ref<HUDView> hud = HUDView::AtHome();
+    const Ref<BottomMenuHudView> menu = hud ? hud->BottomMenuHUD() : nullptr;
+    if (!menu || !menu->GetGameObject()->ActiveInHierarchy()) {
+        return nullptr;
+    }
+    const char* tab = menu->LTETutorialActive()                                      ? "Challenges"
+                      : menu->DIYTutorialActive() || menu->PostDIYSeasonPassActive() ? "DIY"
+                                                                                     : nullptr;
+    const Ref<Transform> found = tab ? FindRecursively(Ref<Transform>(menu->GetTransform()), tab, true) : nullptr;
+    return found ? found->GetGameObject() : nullptr;
+}
+
 Ref<GameObject> PointedEventsTab() {
     if (std::ranges::none_of(kEventsMenuPointers, [](const char* name) { return Driver::Find(name) != nullptr; })) {
         return nullptr;
@@ -651,8 +671,9 @@ void PassEveryHomePopup(Driver& driver, std::string_view until) {
             return ViewPresentationManager::Instance().IsPresenting() || ShowsChainRewardsTutorial() ||
                    ShowsSuperRainbowTutorial() || SpotlitIcon() || Driver::Find("LteFTUEView/Intro") ||
                    Driver::Find("PVPFTUEView/IntroTutorial") || Driver::Find("PVPFTUEView/MeterTutorial") ||
-                   Driver::Find("TeamFTUEView/Next") || PointedTeamsTab() || Driver::Find("LteFTUEView/HudButton") ||
-                   Driver::Find("LteFTUEView/PlayLevel") || Driver::Find("SocialReferralFTUEView/Container") ||
+                   Driver::Find("TeamFTUEView/Next") || PointedTeamsTab() || SpotlitMenuTab() ||
+                   Driver::Find("LteFTUEView/HudButton") || Driver::Find("LteFTUEView/PlayLevel") ||
+                   Driver::Find("SocialReferralFTUEView/Container") ||
                    std::ranges::any_of(kButtonTutorials, [](auto& t) { return Driver::Find(t.note) != nullptr; }) ||
                    std::ranges::any_of(kEventsMenuPointers, [](auto* name) { return Driver::Find(name) != nullptr; });
         };

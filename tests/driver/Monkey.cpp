@@ -212,7 +212,7 @@ std::vector<Ref<GameObject>> WayOutButtons() {
     if (const char* introduction = FeatureIntroduction(); exits.empty() && introduction && !dialogInFront) {
         exits.push_back(Driver::Find(introduction));
     }
-    for (const Ref<GameObject>& pointed : {SpotlitIcon(), PointedEventsTab(), PointedTeamsTab()}) {
+    for (const Ref<GameObject>& pointed : {SpotlitIcon(), PointedEventsTab(), PointedTeamsTab(), SpotlitMenuTab()}) {
         if (exits.empty() && pointed && !dialogInFront) {
             exits.push_back(pointed);
         }
@@ -284,7 +284,7 @@ bool IsAtRest() {
     }
     if (AppState() == ApplicationControllerState::Home) {
         // A feature's first showing holds the home's taps until its icon is pressed.
-        return ViewsOnTop().empty() && !SpotlitIcon() &&
+        return ViewsOnTop().empty() && !SpotlitIcon() && !SpotlitMenuTab() &&
                !(ViewPresentationManager::IsInstantiated() && ViewPresentationManager::Instance().IsPresenting());
     }
     std::vector<std::string> views = ViewsOnTop();
@@ -307,7 +307,7 @@ bool PopupCameMidAction(const DriverError& error, std::string_view opened = {}) 
     });
     return !views.empty() ||
            (ViewPresentationManager::IsInstantiated() && ViewPresentationManager::Instance().IsPresenting()) ||
-           SpotlitIcon() || PointedEventsTab() || PointedTeamsTab() || dialogTookTheTap ||
+           SpotlitIcon() || PointedEventsTab() || PointedTeamsTab() || SpotlitMenuTab() || dialogTookTheTap ||
            ContainsText(error.what(), kUnderlay);
 }
 

@@ -8,6 +8,7 @@
 #include "hud/episodes/EpisodeCellView.h"
 #include "hud/episodes/EpisodeView.h"
 #include "hud/episodes/EventRoomTabs.h"
+#include "hud/menu/BottomMenuHudView.h"
 #include "lte/LTE.h"
 #include "lte/LTEEventDialogs.h"
 #include "lte/LTEManager.h"
@@ -300,6 +301,49 @@ TEST_F(LTEHomeTest, TheFirstEventIsIntroducedThenItsButtonAndInItsRoomThePlayBut
     driver.Tap("PlayHolder/PlayLevel");
     EXPECT_TRUE(user.IsTutorialCompleted(Tutorials::LTEPlayLevel));
     EXPECT_FALSE(Driver::Find("LteFTUEView/PlayLevel"));
+}
+
+TEST_F(LTEHomeTest, TheIntroductionSpotlightsTheChallengesTabWhoseTapEndsItOnceAndOpensTheEventsRooms) {
+    LaunchOptions options = DefaultOptions();
+    options.backend = "local";
+    options.dataFolder /= "lte-introduction";
+    Launch(options);
+    driver.Run("player 21");
+    driver.Run("finish 462");
+    driver.Run("popups LteFTUEView/Intro");
+    ASSERT_TRUE(Driver::Find("LteFTUEView/Intro"));
+    driver.Advance(1);
+    driver.Tap("LteFTUEView/Intro/Card/Panel/Next");
+    driver.Advance(1);
+    AppUser& user = App::User();
+    const Ref<HUDView> hud = HomeController::Instance()->HUD();
+    EXPECT_FALSE(Driver::Find("LteFTUEView/Intro"));
+    const Ref<BottomMenuHudView> menu = HomeController::Instance()->HUD()->BottomMenuHUD();
+    ASSERT_TRUE(menu->LTETutorialActive());
+    EXPECT_TRUE(hud->TutorialActive()) << "the spotlight holds the home's popups and cells";
+    EXPECT_FALSE(user.IsTutorialCompleted(Tutorials::FirstLTE));
+    hud->DisableHUD();
+    driver.Tap("Bar/Tabs/Challenges");
+    EXPECT_TRUE(user.IsTutorialCompleted(Tutorials::FirstLTE)) << "the tab is tappable whatever holds the HUD";
+    EXPECT_FALSE(menu->LTETutorialActive());
+    driver.WaitUntil([] { return static_cast<bool>(ViewManager::Main()->GetViewComponent<EpisodeView>()); },
+                     "the list of rooms");
+    const Ref<EpisodeView> list = ViewManager::Main()->GetViewComponent<EpisodeView>();
+    EXPECT_TRUE(list->IsLTE());
+    driver.Advance(1);
+    const Ref<LTERoomEpisodeCellView> cell = list->SelectedCell().As<LTERoomEpisodeCellView>();
+    ASSERT_TRUE(cell);
+    cell->PressedEnterButton();
+    driver.WaitUntil([] { return App::User().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+                     "the festival's first room");
+    driver.Run("skip");
+    PassEveryHomePopup(driver);
+    for (int check = 0; check < 5; ++check) {
+        hud->ShowPopupsIfNeeded(false);
+        driver.Advance(1);
+    }
+    EXPECT_FALSE(Driver::Find("LteFTUEView/Intro")) << "once only";
+    EXPECT_FALSE(menu->LTETutorialActive());
 }
 
 TEST_F(LTEHomeTest, ADamagedEventRoomLeavesThePlayerInTheCareersRoomSaysSoAndKeepsTheTickets) {

@@ -48,6 +48,15 @@ void EventRoomTabs::BackToCareer() {
     }
 }
 
+bool EventRoomTabs::OwnsRewardedFurniture() {
+    for (const auto& item : Contributions<EventRoomTabs>::All()) {
+        if (item.entry.ownsRewardedFurniture && item.entry.ownsRewardedFurniture()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool EventRoomTabs::ChallengesOpen() {
     for (const auto& item : Contributions<EventRoomTabs>::All()) {
         if (item.entry.challengesOpen && item.entry.challengesOpen()) {

@@ -23,6 +23,8 @@ struct EventRoomTabs {
         int64_t (*room)() = nullptr;
         /// The player chose the career's tab while the menu's hint of the way back to it showed.
         void (*backToCareer)() = nullptr;
+        /// The player owns furniture that the season pass gave, which the workshop's tab keeps.
+        bool (*ownsRewardedFurniture)() = nullptr;
     };
 
     static EpisodeViewState Challenges();
@@ -32,6 +34,7 @@ struct EventRoomTabs {
     /// The first event's room that the player is in; 0 for none.
     static int64_t Room();
     static void BackToCareer();
+    static bool OwnsRewardedFurniture();
 };
 
 } // namespace velmora

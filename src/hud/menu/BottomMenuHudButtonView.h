@@ -30,6 +30,8 @@ public:
     const Ref<GameObject>& Arrow() const { return _arrowContainer; }
     void SetSpotlightShown(bool shown);
     bool SpotlightShown() const;
+    /// The spotlight's object; null for a button without one.
+    Ref<GameObject> SpotlightObject() const { return _spotlightObject; }
 
 private:
     void Awake() override;

@@ -4,6 +4,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/extensions/RectTransformExtensions.h"
@@ -328,12 +329,20 @@ void BottomMenuHudView::RefreshEnabled() {
 
 bool BottomMenuHudView::PointsAtEvents() const {
     return EventsTabTutorialActive() ||
-           std::ranges::any_of(FTUEs(), [](const auto& ftue) { return ftue->ActiveSelf(); });
+           std::ranges::any_of(EventsFTUEs(), [](const auto& ftue) { return ftue->ActiveSelf(); });
 }
 
 void BottomMenuHudView::KeepEventsButtonTappable() {
     if (_eventsButton && PointsAtEvents()) {
         _eventsButton->EnableButtons();
+    }
+    // So are the challenges and the workshop's tabs while their tutorials point at them, which the player can only
+    // leave by the tab.
+    if (LTETutorialActive()) {
+        _challengesButton->EnableButtons();
+    }
+    if (_diyButton && (DIYTutorialActive() || PostDIYSeasonPassActive())) {
+        _diyButton->EnableButtons();
     }
 }
 
@@ -440,6 +449,11 @@ void BottomMenuHudView::OnCareerTapped() {
 
 void BottomMenuHudView::OnLTETapped() {
     CloseOthers(false);
+    // The introduction that led here ends with the tap, whatever the tab then does.
+    if (LTETutorialActive()) {
+        HideLTEFTUE();
+        HomeTabs::SpotlightTapped(EpisodeViewState::Challenges);
+    }
     if (!CanShow(BottomMenuScreens::kEpisodes, EpisodeViewState::Challenges)) {
         ShowLTETooltip();
         return;
@@ -456,8 +470,17 @@ void BottomMenuHudView::OnLTETapped() {
 void BottomMenuHudView::OnDiyTapped() {
     CloseOthers(false);
     const bool queued = HomeController::Instance() && HomeController::Instance()->HasQueuedDIY();
+    const bool tutorial = DIYTutorialActive();
+    if (tutorial) {
+        HomeTabs::SpotlightTapped(EpisodeViewState::DIY);
+    }
+    // A tutorial, a piece waiting to be placed or the weekend's rooms want the list rather than the running room.
+    const bool goStraight = !queued && !tutorial && !PostDIYSeasonPassActive();
+    HideDIYFTUE();
     if (IsOpen(BottomMenuScreens::kEpisodes)) {
         SelectEpisodeTab(EpisodeViewState::DIY);
+    } else if (goStraight && HomeTabs::EntersRoom(EpisodeViewState::DIY)) {
+        return;
     } else if (const Ref<HUDView> hud = HUDView::AtHome()) {
         DialogUnderlay::HideImmediately();
         hud->ShowEpisodeView(0, EpisodeViewState::DIY, queued);
@@ -516,6 +539,18 @@ void BottomMenuHudView::OnEventsTabTapped() {
 }
 
 std::vector<Ref<GameObject>> BottomMenuHudView::FTUEs() const {
+    std::vector<Ref<GameObject>> ftues;
+    for (const Ref<GameObject>& ftue : {_diySeasonPassSpotlight, _diySeasonPassSpotlightCanvas,
+                                        _postDIYSeasonPassSpotlight, _postDIYSeasonPassSpotlightCanvas}) {
+        if (ftue) {
+            ftues.push_back(ftue);
+        }
+    }
+    std::ranges::copy(EventsFTUEs(), std::back_inserter(ftues));
+    return ftues;
+}
+
+std::vector<Ref<GameObject>> BottomMenuHudView::EventsFTUEs() const {
     std::vector<Ref<GameObject>> ftues;
     for (const Ref<GameObject>& ftue : {_streakChestFTUE, _streakChestFTUECanvas, _boostStreakFTUE,
                                         _boostStreakFTUECanvas, _leaderboardFTUE, _leaderboardFTUECanvas}) {
@@ -579,6 +614,94 @@ void BottomMenuHudView::HideBackToCareerFTUE() {
     if (_careerButton) {
         _careerButton->SetSpotlightShown(false);
     }
+}
+
+void BottomMenuHudView::LightTab(const Ref<GameObject>& spotlight, bool lit) {
+    if (!spotlight) {
+        return;
+    }
+    RectTransform* tabs = TabsRect();
+    auto* rect = dynamic_cast<RectTransform*>(spotlight->GetTransform());
+    if (!lit) {
+        if (Canvas::IsRaised(*spotlight)) {
+            Canvas::Lower(*spotlight);
+            if (rect) {
+                rect->SetAnchors({0, 0}, {1, 1});
+                rect->SetSizeDelta({0, 0});
+                rect->SetAnchoredPosition({0, 0});
+            }
+        }
+        spotlight->SetActive(false);
+        return;
+    }
+    spotlight->SetActive(true);
+    // Over the whole dock, so that the tabs after the lit one are shaded too: it keeps the tab's size and place there.
+    if (tabs && rect && !Canvas::IsRaised(*spotlight)) {
+        Canvas::ForceUpdateCanvases();
+        const Vec2 size{rect->GetRect().width, rect->GetRect().height};
+        rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        rect->SetSizeDelta(size);
+        Canvas::Raise(*spotlight, *tabs->GetGameObject());
+    }
+}
+
+void BottomMenuHudView::ShowLTEFTUE() {
+    if (!_challengesButton) {
+        return;
+    }
+    SetVisible(_challengesButton, true);
+    LightTab(_challengesButton->SpotlightObject(), true);
+    KeepEventsButtonTappable();
+}
+
+void BottomMenuHudView::HideLTEFTUE() {
+    if (_challengesButton) {
+        LightTab(_challengesButton->SpotlightObject(), false);
+    }
+}
+
+bool BottomMenuHudView::LTETutorialActive() const {
+    return _challengesButton && _challengesButton->SpotlightShown();
+}
+
+void BottomMenuHudView::ShowDIYFTUE(bool seasonPassCollect) {
+    if (!_diyButton) {
+        return;
+    }
+    SetVisible(_diyButton, true);
+    const bool introduced = App::User().IsTutorialCompleted(Tutorials::FirstDIY);
+    if (!EventRoomTabs::OwnsRewardedFurniture() || (!introduced && seasonPassCollect)) {
+        LightTab(_diyButton->SpotlightObject(), true);
+    } else if (introduced) {
+        LightTab(_postDIYSeasonPassSpotlight, true);
+        SetActiveIfNotNull(_postDIYSeasonPassSpotlightCanvas, true);
+    } else {
+        LightTab(_diySeasonPassSpotlight, true);
+        SetActiveIfNotNull(_diySeasonPassSpotlightCanvas, true);
+    }
+    KeepEventsButtonTappable();
+}
+
+void BottomMenuHudView::HideDIYFTUE() {
+    LightTab(_diySeasonPassSpotlight, false);
+    LightTab(_postDIYSeasonPassSpotlight, false);
+    SetActiveIfNotNull(_diySeasonPassSpotlightCanvas, false);
+    SetActiveIfNotNull(_postDIYSeasonPassSpotlightCanvas, false);
+    if (_diyButton) {
+        LightTab(_diyButton->SpotlightObject(), false);
+    }
+}
+
+bool BottomMenuHudView::DIYSeasonPassActive() const {
+    return _diySeasonPassSpotlight && _diySeasonPassSpotlight->ActiveSelf();
+}
+
+bool BottomMenuHudView::PostDIYSeasonPassActive() const {
+    return _postDIYSeasonPassSpotlight && _postDIYSeasonPassSpotlight->ActiveSelf();
+}
+
+bool BottomMenuHudView::DIYTutorialActive() const {
+    return (_diyButton && _diyButton->SpotlightShown()) || DIYSeasonPassActive();
 }
 
 void BottomMenuHudView::ShowFeatureTabFTUE(EpisodeViewState state) {
@@ -646,7 +769,7 @@ void BottomMenuHudView::HideLTETooltip() {
 }
 
 bool BottomMenuHudView::TutorialActive() const {
-    return PointsAtEvents() ||
+    return PointsAtEvents() || std::ranges::any_of(FTUEs(), [](const auto& ftue) { return ftue->ActiveSelf(); }) ||
            std::ranges::any_of(ButtonViews(), [](const auto& button) { return button->SpotlightShown(); });
 }
 
@@ -681,6 +804,10 @@ DESCRIBE(BottomMenuHudView) {
     FIELD(_lteTooltipHideDelay);
     OPTIONAL_FIELD(_dockHeight);
     OPTIONAL_FIELD(_tabs);
+    OPTIONAL_FIELD(_diySeasonPassSpotlight);
+    OPTIONAL_FIELD(_diySeasonPassSpotlightCanvas);
+    OPTIONAL_FIELD(_postDIYSeasonPassSpotlight);
+    OPTIONAL_FIELD(_postDIYSeasonPassSpotlightCanvas);
     OPTIONAL_FIELD(_streakChestFTUE);
     OPTIONAL_FIELD(_streakChestFTUECanvas);
     OPTIONAL_FIELD(_boostStreakFTUE);

@@ -89,6 +89,19 @@ public:
     void ShowBackToCareerFTUE();
     void HideBackToCareerFTUE();
     bool BackToCareerTutorialActive() const;
+    /// The challenges tab's spotlight with its arrow, on which the limited-time rooms' introduction ends.
+    void ShowLTEFTUE();
+    void HideLTEFTUE();
+    bool LTETutorialActive() const;
+    /// Spotlights the workshop's tab: its own spotlight for a player who owns no furniture of the season pass, or when
+    /// the pass's collection leads there (`seasonPassCollect`); otherwise the pass furniture's spotlight over the tab,
+    /// or, once the workshop's introduction is done, the one that follows it.
+    void ShowDIYFTUE(bool seasonPassCollect);
+    void HideDIYFTUE();
+    bool DIYSeasonPassActive() const;
+    bool PostDIYSeasonPassActive() const;
+    /// The workshop tab's own spotlight or the pass furniture's shows.
+    bool DIYTutorialActive() const;
     /// Spotlights a feature's tab with its arrow until the player taps it.
     void ShowFeatureTabFTUE(EpisodeViewState state);
     void HideFeatureTabFTUE(EpisodeViewState state);
@@ -114,6 +127,8 @@ private:
     /// before the rest of the HUD, so that the shade dims and holds it too; it goes back to its place once the shade
     /// has gone.
     void KeepUnderShade();
+    /// Shows or hides a tab's spotlight; shown, it is drawn over the whole dock.
+    void LightTab(const Ref<GameObject>& spotlight, bool lit);
     void RefreshShowHide();
     void RefreshEnabled();
     /// Closes the screens that another tab would cover: the events tab unless `keepEvents`, and the features' screens
@@ -126,13 +141,16 @@ private:
     RectTransform* TabsRect() const;
     /// The dock's spacing as the template gives it, read before the first fit changes it.
     void KeepRestSpacing();
-    /// The tutorials' objects that are in the template.
+    /// The tutorials' objects that are in the template: the workshop tab's spotlights of the pass's furniture, then
+    /// those of the events that live in the events tab.
     std::vector<Ref<GameObject>> FTUEs() const;
+    std::vector<Ref<GameObject>> EventsFTUEs() const;
     void ShowEventFTUE(const Ref<GameObject>& spotlight, const Ref<GameObject>& canvas,
                        const Ptr<IEventsTabEvent>& event);
     /// A tutorial points at the events button.
     bool PointsAtEvents() const;
-    /// The events button is tappable while a tutorial points at it, whatever holds the rest of the menu.
+    /// The events button, and the challenges or workshop tab, is tappable while a tutorial points at it, whatever
+    /// holds the rest of the menu.
     void KeepEventsButtonTappable();
 
     Ref<Animator> _animator;
@@ -154,6 +172,10 @@ private:
     float _dockScale = 1;
     /// How far right of the menu's middle the dock's middle stands.
     float _dockOffset = 0;
+    Ref<GameObject> _diySeasonPassSpotlight;
+    Ref<GameObject> _diySeasonPassSpotlightCanvas;
+    Ref<GameObject> _postDIYSeasonPassSpotlight;
+    Ref<GameObject> _postDIYSeasonPassSpotlightCanvas;
     Ref<GameObject> _streakChestFTUE;
     Ref<GameObject> _streakChestFTUECanvas;
     Ref<GameObject> _boostStreakFTUE;

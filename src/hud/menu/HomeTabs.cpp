@@ -48,6 +48,17 @@ EpisodeViewState HomeTabs::Named(std::string_view name) {
     return EpisodeViewState::Career;
 }
 
+bool HomeTabs::EntersRoom(EpisodeViewState state) {
+    const Entry* tab = Of(state);
+    return tab && tab->entersRoom && tab->entersRoom();
+}
+
+void HomeTabs::SpotlightTapped(EpisodeViewState state) {
+    if (const Entry* tab = Of(state); tab && tab->spotlightTapped) {
+        tab->spotlightTapped();
+    }
+}
+
 bool HomeTabs::Outdated(EpisodeViewState state) {
     const Entry* tab = Of(state);
     return tab && tab->outdated && tab->outdated();

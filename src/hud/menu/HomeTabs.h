@@ -38,8 +38,12 @@ struct HomeTabs {
         bool (*scrolls)() = nullptr;
         /// Whether the list must stay open, as the tab's room waits to be finished.
         bool (*holdsList)() = nullptr;
-        /// The player tapped the tab while its spotlight showed (`BottomMenuHudView::ShowFeatureTabFTUE`).
+        /// The player tapped the tab while its spotlight showed (`BottomMenuHudView::ShowFeatureTabFTUE`, or the
+        /// menu's own tutorials of its challenges and workshop tabs).
         void (*spotlightTapped)() = nullptr;
+        /// Tapped with the list closed, the tab takes the player straight into the feature's running room instead of
+        /// opening the list: answers whether it went (or asked for the room's download); false lets the list open.
+        bool (*entersRoom)() = nullptr;
         /// The count on the tab's button; empty, or null, shows none.
         std::string (*badge)() = nullptr;
         /// Whether the tab's arrow is due now; answering true is the feature's own note that it showed.
@@ -69,6 +73,10 @@ struct HomeTabs {
     static bool Outdated(EpisodeViewState state);
     /// Whether the tab of the state has the flag; the list's own tabs have none.
     static bool Has(EpisodeViewState state, bool Entry::* flag);
+    /// The tab of the state took the player straight into its feature's running room.
+    static bool EntersRoom(EpisodeViewState state);
+    /// Tells the tab of the state that the player tapped it while its spotlight showed.
+    static void SpotlightTapped(EpisodeViewState state);
     /// The list's own tab of that name, or the feature's; the career's for a name that none has.
     static EpisodeViewState Named(std::string_view name);
 };

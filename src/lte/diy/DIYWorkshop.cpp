@@ -8,6 +8,7 @@
 #include "hud/episodes/EpisodeView.h"
 #include "hud/menu/HomeTabs.h"
 #include "lte/LTE.h"
+#include "lte/LTEEntering.h"
 #include "lte/LTEGates.h"
 #include "lte/LTEManager.h"
 #include "lte/LTEUnlockManager.h"
@@ -158,6 +159,20 @@ Ref<EpisodeCellView> Fill(EpisodeView& list) {
     listed->running = LTEManager::Instance().ActiveDIY() != nullptr;
     listed->coming = LTEManager::Instance().UpcomingDIY() != nullptr;
     return ReloadDIY(list);
+}
+
+/// With the list closed, the tab takes a player who is in no event room straight into the running furniture event's,
+/// as the event's icon does; a furniture weekend's rooms are chosen from the list instead.
+bool EntersRunningEvent() {
+    if (!LTEGates::IsDIY() || LTEExpansionID() != 0 || LTEUnlockManager::IsDIYUnlockActive()) {
+        return false;
+    }
+    const Ptr<LTE> running = LTEManager::Instance().ActiveDIY();
+    if (!running) {
+        return false;
+    }
+    EnterEventRoom(running, true);
+    return true;
 }
 
 bool Outdated() {
@@ -319,6 +334,7 @@ CONTRIBUTE(HomeTabs, 800, "diy workshop",
            {.state = EpisodeViewState::DIY,
             .listShows = &DIYWorkshop::CanShowDIY,
             .fill = &DIYWorkshop::Fill,
+            .entersRoom = &DIYWorkshop::EntersRunningEvent,
             .canShow = &DIYWorkshop::CanShowDIY,
             .outdated = &DIYWorkshop::Outdated});
 

@@ -117,6 +117,22 @@ TEST_F(DIYWorkshopTest, TheTabShowsTheRunningWorkshopWithThePieceDrawnAndTheRoom
     }
 }
 
+TEST_F(DIYWorkshopTest, TheTabGoesStraightIntoTheRunningWorkshopsRoomAndFromInsideItOpensTheList) {
+    Arrive(25, kWorkshopRuns);
+    ASSERT_TRUE(LTEManager::Instance().ActiveDIY());
+    driver.Tap("Bar/Tabs/DIY");
+    driver.WaitUntil([] { return App::User().ActiveExpansionID() == kSofa && !HomeController::Instance()->Loading(); },
+                     "the workshop's room");
+    EXPECT_FALSE(ViewManager::Main()->GetViewComponent<EpisodeView>()) << "no list on the way";
+    EXPECT_EQ(LTEExpansionID(), kSofa);
+    driver.Run("skip");
+    driver.Run("popups");
+    driver.Tap("Bar/Tabs/DIY");
+    driver.WaitUntil([] { return static_cast<bool>(ViewManager::Main()->GetViewComponent<EpisodeView>()); },
+                     "the list of rooms");
+    EXPECT_TRUE(ViewManager::Main()->GetViewComponent<EpisodeView>()->IsDIY());
+}
+
 TEST_F(DIYWorkshopTest, BelowTheFurnitureLevelTheTabIsLockedAndWithNoWorkshopNearItWaitsForTheNext) {
     Arrive(20, kWorkshopRuns);
     Ref<EpisodeView> list = OpenWorkshop();
