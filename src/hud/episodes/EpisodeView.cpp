@@ -124,9 +124,13 @@ bool EpisodeView::IsVerticalList() const {
 }
 
 float EpisodeView::FitScale() const {
+    return FitScale(_defaultCellHeight);
+}
+
+float EpisodeView::FitScale(float height) const {
     constexpr float kMargin = 24;
-    const float height = _viewPortRect && !IsVerticalList() ? _viewPortRect->GetRect().height - kMargin : 0;
-    return height > 0 && _defaultCellHeight > height ? height / _defaultCellHeight : 1;
+    const float room = _viewPortRect && !IsVerticalList() ? _viewPortRect->GetRect().height - kMargin : 0;
+    return room > 0 && height > room ? room / height : 1;
 }
 
 float EpisodeView::ViewportLength() const {

@@ -76,6 +76,8 @@ public:
     /// The scale of the selected card: below 1 where the list is too short for it, as on a phone held on its side, so
     /// that its enter button stays in view. The other cards shrink by as much.
     float FitScale() const;
+    /// The same for a card of this height, where a tab's card stands taller than the story's.
+    float FitScale(float height) const;
     /// The list runs down the screen in the portrait layouts.
     bool IsVerticalList() const;
     float ViewportLength() const;

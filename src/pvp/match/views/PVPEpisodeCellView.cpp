@@ -8,6 +8,7 @@
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/canvas/widgets/Slider.h"
 #include "engine/core/Log.h"
@@ -37,6 +38,8 @@ namespace velmora {
 namespace {
 
 constexpr char kMessageDialog[] = "events/pvp/PVPMessageDialog";
+/// The card's height with its ribbon, as its template gives it.
+constexpr float kCardHeight = 678;
 
 bool ApiUp() {
     if (IPVPAPI::Instance().IsEnabled()) {
@@ -99,6 +102,10 @@ void PVPEpisodeCellView::Setup(const Ref<EpisodeView>& view) {
     _view = view;
     if (_view) {
         _view->SetSelectedCell(this);
+        // The card stands alone in its tab and is never resized, but a list lower than the card and its ribbon, as on
+        // a screen on its side, draws it smaller.
+        const auto* rect = dynamic_cast<const RectTransform*>(GetTransform());
+        GetTransform()->SetLocalScale(Vec3(_view->FitScale(rect ? rect->GetRect().height : kCardHeight)));
     }
     ConfigureItem();
 }
