@@ -2,6 +2,8 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Global.h"
+#include "engine/core/Time.h"
+#include "engine/net/WebRequest.h"
 #include "platform/PlatformFaults.h"
 #include "platform/PlatformLog.h"
 
@@ -78,6 +80,53 @@ void StartView(std::string_view name) {
 
 void EndView(std::string_view name) {
     PlatformLog::Write("view", Concat(name, " ends"));
+}
+
+namespace {
+
+/// A query may carry a token; the capture keeps the address up to it.
+std::string_view WithoutQuery(std::string_view url) {
+    return url.substr(0, url.find_first_of("?#"));
+}
+
+std::string Outcome(const WebRequest& request) {
+    switch (request.GetResult()) {
+    case WebRequest::Result::InProgress: return "unfinished";
+    case WebRequest::Result::Success: return Concat("status ", request.ResponseCode());
+    case WebRequest::Result::ConnectionError:
+    case WebRequest::Result::ProtocolError: return request.FailureText();
+    }
+    return "unknown";
+}
+
+} // namespace
+
+CapturedRequest::CapturedRequest(Ptr<WebRequest> request) : _request(std::move(request)) {
+    _sentAt = Clock::UnixMilliseconds();
+    if (_request) {
+        _request->Send();
+    }
+}
+
+WebRequest& CapturedRequest::operator*() const {
+    return *_request;
+}
+
+WebRequest* CapturedRequest::operator->() const {
+    return &*_request;
+}
+
+CapturedRequest::~CapturedRequest() {
+    if (!_request) {
+        return;
+    }
+    PlatformLog::Write("network", Concat(WithoutQuery(_request->GetUrl())),
+                       {{"outcome", Outcome(*_request)},
+                        {"ms", Concat(Clock::UnixMilliseconds() - _sentAt)},
+                        {"bytes", Concat(_request->DownloadedBytes())}});
+    if (!_request->IsDone()) {
+        _request->Abort();
+    }
 }
 
 } // namespace velmora::Monitoring

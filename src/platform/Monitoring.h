@@ -2,8 +2,11 @@
 
 #include "engine/core/NamedEnum.h"
 #include "engine/core/OrderedMap.h"
+#include "engine/core/Ptr.h"
 
 namespace velmora {
+
+class WebRequest;
 
 NAMED_ENUM(SpanErrorCode, None, Failure, Unknown);
 NAMED_ENUM(MonitoringSeverity, Info, Warning, Error);
@@ -35,6 +38,24 @@ void StopSpan(std::string_view spanId, int64_t endTime, SpanErrorCode errorCode)
 
 void StartView(std::string_view name);
 void EndView(std::string_view name);
+
+/// The service's network capture: sends the request as it is and, once the capture is let go, also when the routine
+/// that holds it is stopped, records it: its address without the query, its outcome and status, how long it took and
+/// the bytes it brought. Letting the capture go releases the request.
+class CapturedRequest {
+public:
+    explicit CapturedRequest(Ptr<WebRequest> request);
+    ~CapturedRequest();
+    CapturedRequest(const CapturedRequest&) = delete;
+    CapturedRequest& operator=(const CapturedRequest&) = delete;
+
+    WebRequest& operator*() const;
+    WebRequest* operator->() const;
+
+private:
+    Ptr<WebRequest> _request;
+    int64_t _sentAt = 0;
+};
 
 } // namespace Monitoring
 

@@ -11,6 +11,7 @@
 #include "messages/app/UserConfigMessage.h"
 #include "messages/sweepstakes/SweepstakesReplies.h"
 #include "messages/user/UserStateMessage.h"
+#include "platform/Monitoring.h"
 #include "services/native/KorrinRequest.h"
 #include "services/time/TimeUtils.h"
 
@@ -157,9 +158,9 @@ Routine SweepstakesAPI::GetRules(Action<const std::string*> callback) {
     const Ptr<UserConfigMessage> config = App::UserConfig();
     const std::string rulesUrl =
         config && config->sweepstakes && config->sweepstakes->id != 0 ? config->sweepstakes->rulesUrl : std::string();
-    const Ptr<WebRequest> request = WebRequest::Get(RulesAddress(rulesUrl));
-    request->SetTimeout(kRulesTimeout);
-    request->Send();
+    const Ptr<WebRequest> get = WebRequest::Get(RulesAddress(rulesUrl));
+    get->SetTimeout(kRulesTimeout);
+    const Monitoring::CapturedRequest request(get);
     while (!request->IsDone()) {
         co_yield NextFrame();
     }
