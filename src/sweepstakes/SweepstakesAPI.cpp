@@ -51,8 +51,8 @@ KorrinRequest SignedForm(int sweepstakesID) {
 }
 
 void SendForTickets(const char* endpoint, const KorrinRequest& form, Action<const SweepstakesAPI::Tickets*> callback) {
-    Tracker::Instance().ExecuteParallelRequest<SweepstakesTicketsResponseJson>(
-        endpoint, form, [callback](Ptr<SweepstakesTicketsResponseJson> reply) {
+    Tracker::Instance().ExecuteParallelRequest<SweepstakesAPI::ResponseJson>(
+        endpoint, form, [callback](Ptr<SweepstakesAPI::ResponseJson> reply) {
             if (callback) {
                 callback(Success(reply) ? &reply->tickets : nullptr);
             }
@@ -100,8 +100,8 @@ void SweepstakesAPI::GetClaimInstructions(int sweepstakesID, Action<Ptr<ClaimIns
         }
         return;
     }
-    Tracker::Instance().ExecuteParallelRequest<SweepstakesClaimInstructionsResponseJson>(
-        kClaimInstructions, SignedForm(sweepstakesID), [callback](Ptr<SweepstakesClaimInstructionsResponseJson> reply) {
+    Tracker::Instance().ExecuteParallelRequest<ClaimInstructionsResponseJson>(
+        kClaimInstructions, SignedForm(sweepstakesID), [callback](Ptr<ClaimInstructionsResponseJson> reply) {
             if (callback) {
                 callback(Success(reply) ? reply->claimInstructions : nullptr);
             }

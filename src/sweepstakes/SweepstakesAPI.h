@@ -10,13 +10,18 @@
 namespace velmora {
 
 class ClaimInstructionsMessage;
+class SweepstakesClaimInstructionsResponseJson;
 class SweepstakesLeaderboardResponseJson;
+class SweepstakesTicketsResponseJson;
 
 /// The backend's sweepstakes: the player's ticket numbers, the leaderboard and a winner's claim. Without a session
 /// token nothing is sent and the callback hears its failure at once.
 class SweepstakesAPI {
 public:
     using Tickets = std::vector<int64_t>;
+    /// The replies, kept with the other records: every ticket number the player holds, and a winner's instructions.
+    using ResponseJson = SweepstakesTicketsResponseJson;
+    using ClaimInstructionsResponseJson = SweepstakesClaimInstructionsResponseJson;
 
     static SweepstakesAPI& Instance();
 

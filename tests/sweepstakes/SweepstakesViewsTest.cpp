@@ -44,6 +44,22 @@ TEST(SweepstakesTickets, AtMostAThousandShowTheFirstAndTheLastHalfAndUnnumberedO
     EXPECT_EQ(SweepstakesTicketView::NumberText(123456789), "123456789");
 }
 
+TEST(SweepstakesMeter, ATiersPictureFollowsWhatItGivesAndCoinsStepUpAtTenThousand) {
+    struct Case {
+        int id;
+        int quantity;
+        const char* picture;
+    };
+    for (const Case& each :
+         {Case{RewardItemMessage::CoinItemId, 9999, "eventArt/pvp/pvp_reward_coins_1000"},
+          Case{RewardItemMessage::CoinItemId, 10000, "eventArt/pvp/pvp_reward_coins_5000"},
+          Case{RewardItemMessage::SweepstakesItemId, 2, "eventArt/sweepstakes/sweepstakes_icon_ticket_stack"},
+          Case{RewardItemMessage::GemItemId, 30, "art/icon_gem_bundle"}}) {
+        EXPECT_EQ(SweepstakesRewardMeterItemView::ImageOf(RewardItemMessage(each.id, each.quantity)), each.picture)
+            << each.id << " x" << each.quantity;
+    }
+}
+
 TEST(SweepstakesLeaderboard, ThePodiumPutsTheFirstInTheMiddleOnceThereAreThree) {
     EXPECT_EQ(SweepstakesLeaderboardView::PodiumEntryIndex(0, 5), 1);
     EXPECT_EQ(SweepstakesLeaderboardView::PodiumEntryIndex(1, 5), 0);

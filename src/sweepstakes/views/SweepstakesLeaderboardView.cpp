@@ -6,6 +6,7 @@
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/pools/ObjectPool.h"
+#include "core/routines/Schedule.h"
 #include "engine/canvas/Image.h"
 #include "messages/sweepstakes/SweepstakesReplies.h"
 #include "profile/Avatar.h"
@@ -29,18 +30,26 @@ namespace {
 constexpr const char* kBoxImageNames[] = {"eventArt/sweepstakes/sweepstakes_gift_icon_01",
                                           "eventArt/sweepstakes/sweepstakes_gift_icon_02",
                                           "eventArt/sweepstakes/sweepstakes_gift_icon_03"};
-constexpr const char* kFirstTierKey = "SWEEPSTAKES_LEADERBOARD_VIEW:PRIZE_TIER_1";
-constexpr const char* kRangeKey = "GENERIC:NUMBER_RANGE";
+/// A tier's description by its index: the first names its one rank, the others the range of ranks they cover.
+const Schedule<int, std::string>& RankLocalizationKeys() {
+    static const Schedule<int, std::string> keys{{0, "SWEEPSTAKES_LEADERBOARD_VIEW:PRIZE_TIER_1"},
+                                                 {1, "GENERIC:NUMBER_RANGE"}};
+    return keys;
+}
 
-/// The reward's picture by its id, stepped by its quantity; other ids show their own icon.
+/// The reward's picture by its item id, stepped by its quantity.
+const std::map<int, Schedule<int, std::string>>& RewardImageNameSchedules() {
+    static const std::map<int, Schedule<int, std::string>> schedules{
+        {RewardItemMessage::GemItemId, {{0, "iap/icon_store_package_2"}}},
+        {RewardItemMessage::CoinItemId,
+         {{0, "eventArt/pvp/pvp_reward_coins_1000"}, {1000, "eventArt/pvp/pvp_reward_coins_5000"}}}};
+    return schedules;
+}
+
+/// The schedule's picture of the reward; an id without a schedule shows its own icon.
 std::string RewardImage(const RewardItemMessage& item) {
-    if (item.id == RewardItemMessage::GemItemId) {
-        return "iap/icon_store_package_2";
-    }
-    if (item.id == RewardItemMessage::CoinItemId) {
-        return item.quantity >= 1000 ? "eventArt/pvp/pvp_reward_coins_5000" : "eventArt/pvp/pvp_reward_coins_1000";
-    }
-    return Icon(item);
+    const auto found = RewardImageNameSchedules().find(item.id);
+    return found != RewardImageNameSchedules().end() ? found->second.GetCurrentValue(item.quantity) : Icon(item);
 }
 
 const std::vector<Ptr<SweepstakesLeaderboardEntryJson>>& Entries() {
@@ -82,7 +91,7 @@ std::pair<std::string, std::pair<int, int>> SweepstakesLeaderboardView::RankDesc
     }
     const int last = tiers[index]->level;
     const int first = index == 0 || !tiers[index - 1] ? last : tiers[index - 1]->level + 1;
-    return {index == 0 ? kFirstTierKey : kRangeKey, {first, last}};
+    return {RankLocalizationKeys().GetCurrentValue(index), {first, last}};
 }
 
 Ptr<PresentedViewController> SweepstakesLeaderboardView::Present(Action<> dismissCallback, bool playTutorial,

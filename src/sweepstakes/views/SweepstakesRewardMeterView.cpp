@@ -9,6 +9,7 @@
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/maths/ColorSpaces.h"
 #include "core/pools/ObjectPool.h"
+#include "core/routines/Schedule.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/layout/LayoutElement.h"
 #include "engine/canvas/widgets/Slider.h"
@@ -32,6 +33,13 @@
 namespace velmora {
 
 namespace {
+
+/// A tier's coins by their amount.
+const Schedule<int, std::string>& CoinImages() {
+    static const Schedule<int, std::string> images{{0, "eventArt/pvp/pvp_reward_coins_1000"},
+                                                   {10000, "eventArt/pvp/pvp_reward_coins_5000"}};
+    return images;
+}
 
 constexpr const char* kGiftDialogPath = "events/sweepstakes/SweepstakesEventRewardView";
 constexpr const char* kGemIcon = "art/icon_gem_bundle";
@@ -241,7 +249,7 @@ void SweepstakesRewardMeterView::OnViewDismiss() {
 
 std::string SweepstakesRewardMeterItemView::ImageOf(const RewardItemMessage& item) {
     if (item.IsCoins()) {
-        return item.quantity >= 10000 ? "eventArt/pvp/pvp_reward_coins_5000" : "eventArt/pvp/pvp_reward_coins_1000";
+        return CoinImages().GetCurrentValue(item.quantity);
     }
     if (item.IsSweepstakeTickets()) {
         return kSweepstakesIcon;
@@ -338,7 +346,9 @@ void SweepstakesRewardMeterItemView::Refresh() {
             const Ref<FontController>& text = layout->quantityTexts[j];
             SetTextIfNotNull(text, QuantityTextOf(*tier->items[j]));
             if (const Ref<Text> label = text ? text->RichLabel() : nullptr) {
+                // The outline and the shadow under it both take the tier's colour; a label without a shadow keeps none.
                 label->SetOutlineColor(outline);
+                label->SetShadowColor(Color(outline.r, outline.g, outline.b, label->ShadowColor().a));
             }
         }
     }
