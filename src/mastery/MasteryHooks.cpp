@@ -2,6 +2,7 @@
 #include "core/collections/Contributions.h"
 #include "hud/HomePopups.h"
 #include "mastery/MasteryManager.h"
+#include "quests/QuestEvents.h"
 
 namespace velmora {
 
@@ -17,9 +18,19 @@ void UserReplaced() {
     MasteryManager::Instance().Refresh();
 }
 
+void QuestsStart(const QuestsStarting&) {
+    MasteryManager::Instance().Refresh();
+}
+
+void QuestDone(const QuestClaimed&) {
+    MasteryManager::Instance().HandleToasts(MasteryToastTiming::QuestComplete);
+}
+
 } // namespace
 
 CONTRIBUTE(HomePopups, 1550, "mastery", {.stage = HomePopups::Stage::High, .show = &ShowLevelUps});
 CONTRIBUTE(AppSteps, 1950, "mastery", {.userReplaced = &UserReplaced});
+LISTEN(QuestsStarting, 100, "mastery", &QuestsStart);
+LISTEN(QuestClaimed, 100, "mastery", &QuestDone);
 
 } // namespace velmora

@@ -10,12 +10,12 @@
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "mastery/MasteryManager.h"
 #include "messages/quests/QuestMessages.h"
 #include "messages/user/UserStateMessage.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "quests/DailyTuningQuest.h"
 #include "quests/PlayerQuests.h"
+#include "quests/QuestEvents.h"
 #include "quests/QuestQueries.h"
 #include "quests/QuestRecords.h"
 #include "quests/QuestWrapper.h"
@@ -139,7 +139,7 @@ void MigrateStartDate(Quest& quest) {
 
 void QuestManager::Initialize() {
     CreateInstanceIfNeeded();
-    MasteryManager::Instance().Refresh();
+    Raise(QuestsStarting{});
     SocialGameNetworkManager::InitializeAchievementQuests();
 }
 

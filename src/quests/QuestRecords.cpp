@@ -6,12 +6,12 @@
 #include "config/experiments/Experiments.h"
 #include "config/player/AppUser.h"
 #include "engine/core/Format.h"
-#include "mastery/MasteryManager.h"
 #include "messages/content/PuzzleItemMessage.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/quests/QuestMessages.h"
 #include "messages/user/UserStateMessage.h"
 #include "quests/PlayerQuests.h"
+#include "quests/QuestEvents.h"
 #include "quests/QuestManager.h"
 #include "quests/QuestQueries.h"
 #include "quests/UpdateQuestProgress.h"
@@ -112,7 +112,7 @@ void Claim(Ptr<Quest> quest) {
         ++App::User().User()->questsCompleted;
     }
     UpdateQuestProgress::QuestCompleted();
-    MasteryManager::Instance().HandleToasts(MasteryToastTiming::QuestComplete);
+    Raise(QuestClaimed{});
     // The claim and its reward reach the disk together, so that a kill can neither lose nor repeat the reward.
     GameState::Instance().SaveSync();
 }

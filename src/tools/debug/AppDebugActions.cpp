@@ -4,6 +4,7 @@
 #include "app/bridges/SocialGameNetworkManager.h"
 #include "app/content/AppContext.h"
 #include "app/control/ApplicationController.h"
+#include "app/control/DebugActions.h"
 #include "app/control/ErrorController.h"
 #include "app/dialogs/SettingsViewController.h"
 #include "app/state/AppDevice.h"
@@ -24,7 +25,6 @@
 #include "hud/HUDView.h"
 #include "messages/content/ConversationMessage.h"
 #include "messages/content/ExpansionMessage.h"
-#include "messages/vip/VIPMessages.h"
 #include "render/pipeline/AOPostEffect.h"
 #include "render/pipeline/RenderSystem.h"
 #include "services/ads/AdMediationManager.h"
@@ -35,8 +35,6 @@
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/dialogs/MessageViewController.h"
 #include "ui/views/ViewPresentationManager.h"
-#include "vip/VIPManager.h"
-#include "vip/VIPMessageExtensions.h"
 
 namespace velmora {
 
@@ -153,27 +151,13 @@ void AppDebugActions::HideDeviceInfoWindow() {
 }
 
 void AppDebugActions::VIPCompleteAllPressed() {
-    const std::vector<Ptr<VIPEpisodeMessage>> episodes = VIPManager::Instance().AllEpisodes();
-    for (int k = 0; k < std::ssize(episodes); ++k) {
-        if (!VIPMessageExtensions::IsUnlocked(*episodes[k])) {
-            continue;
-        }
-        const Ptr<ExpansionMessage> room = VIPMessageExtensions::GetExpansion(*episodes[k]);
-        if (room && !room->cells.empty()) {
-            DebugExpansionManager::Instance().DebugCompleteRoom(room, k < std::ssize(episodes) - 1);
-        }
+    for (const DebugActions::Room& room : DebugActions::Rooms("VIPCompleteAll")) {
+        DebugExpansionManager::Instance().DebugCompleteRoom(room.room, room.whole);
     }
 }
 
 void AppDebugActions::VIPUnlockAllPressed() {
-    const Ptr<UserVIPMessage> vip = VIPManager::Instance().UserVIP();
-    if (!vip) {
-        return;
-    }
-    for (const Ptr<VIPEpisodeMessage>& episode : VIPManager::Instance().AllEpisodes()) {
-        vip->chapterExpansions[episode->chapterId][episode->episodeIndex] =
-            VIPMessageExtensions::GetExpansionId(*episode);
-    }
+    DebugActions::Run("VIPUnlockAll");
 }
 
 void AppDebugActions::IntroPressed() {

@@ -1,5 +1,6 @@
 #include "tools/debug/DebugMenuView.h"
 
+#include "app/control/DebugActions.h"
 #include "core/collections/Contributions.h"
 #include "hud/HUDIcons.h"
 #include "tools/debug/AppDebugActions.h"
@@ -7,7 +8,6 @@
 #include "tools/debug/EmojiTestView.h"
 #include "tools/debug/FPSCounter.h"
 #include "tools/debug/PuzzleEditorBehaviour.h"
-#include "tools/debug/SeasonPassDebugSettingsView.h"
 #include "tools/debug/ShadowControlsDebug.h"
 #include "tools/uploads/RoomScreenshotsView.h"
 #include "ui/dialogs/BasicDialogViewController.h"
@@ -64,7 +64,7 @@ void DebugMenuView::ShowShadowControls() {
 
 void DebugMenuView::ShowSeasonPass() {
     Hide();
-    SeasonPassDebugSettingsView::Present();
+    DebugActions::Run("SeasonPass");
 }
 
 void DebugMenuView::ShowEmojiTest() {

@@ -1,4 +1,6 @@
-#include "tools/debug/SeasonPassDebugSettingsView.h"
+#include "seasonpass/debug/SeasonPassDebugSettingsView.h"
+
+#include "app/control/DebugActions.h"
 
 #include "config/game/DeveloperSettings.h"
 #include "engine/core/Format.h"
@@ -8,8 +10,8 @@
 #include "messages/content/ExpansionMessage.h"
 #include "messages/seasonpass/SeasonPassMessages.h"
 #include "rewards/Rewards.h"
+#include "seasonpass/SeasonPassEvent.h"
 #include "seasonpass/SeasonPassManager.h"
-#include "tools/debug/DebugTools.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 
 namespace velmora {
@@ -20,16 +22,23 @@ std::string TextOf(const Ref<InputField>& field) {
     return field ? field->GetText() : std::string();
 }
 
+Ptr<SeasonPassEventMessage> ActiveEvent() {
+    return SeasonPassManager::Instance().GetActiveEvent();
+}
+
 } // namespace
 
 void SeasonPassDebugSettingsView::Present() {
-    if (DebugTools::Enabled()) {
+    if (DeveloperSettings::DEBUG_TOOLS()) {
         BasicDialogViewController<SeasonPassDebugSettingsView>::PresentUnique(kTemplatePath);
     }
 }
 
+// Like every debug panel, it is gone as it wakes without the debug tools.
 void SeasonPassDebugSettingsView::Awake() {
-    DebugTools::KeepPanel(*this);
+    if (!DeveloperSettings::DEBUG_TOOLS()) {
+        Destroy(GetGameObject());
+    }
 }
 
 void SeasonPassDebugSettingsView::Start() {
@@ -37,7 +46,7 @@ void SeasonPassDebugSettingsView::Start() {
 }
 
 void SeasonPassDebugSettingsView::Refresh() {
-    if (const Ptr<SeasonPassEventMessage> event = SeasonPassManager::Instance().GetActiveEvent()) {
+    if (const Ptr<SeasonPassEventMessage> event = ActiveEvent()) {
         _statusText->SetText(Format("Event id: {0}", event->id));
     } else {
         _statusText->SetText(kNoEvent);
@@ -56,19 +65,27 @@ void SeasonPassDebugSettingsView::Refresh() {
 }
 
 void SeasonPassDebugSettingsView::CompleteSeasonPass() {
-    if (SeasonPassManager::Instance().GetActiveEvent()) {
+    if (const Ptr<SeasonPassEventMessage> event = ActiveEvent()) {
+        SeasonPassEvent::SetPoints(*event, SeasonPassEvent::GetMaxPoints(*event));
         Refresh();
     }
 }
 
 void SeasonPassDebugSettingsView::ClaimAllAvailableRewards() {
-    if (SeasonPassManager::Instance().GetActiveEvent()) {
+    if (const Ptr<SeasonPassEventMessage> event = ActiveEvent()) {
+        SeasonPassEvent::Items basic;
+        SeasonPassEvent::Items furniture;
+        SeasonPassEvent::CollectAllUnclaimedRewards(*event, basic, furniture);
         Refresh();
     }
 }
 
 void SeasonPassDebugSettingsView::ResetRewardsCollected() {
-    if (SeasonPassManager::Instance().GetActiveEvent()) {
+    const Ptr<SeasonPassEventMessage> event = ActiveEvent();
+    const Ptr<UserSeasonPassEventMessage> record = event ? SeasonPassEvent::UserEvent(*event) : nullptr;
+    if (record) {
+        record->rewardsCollected.clear();
+        record->premiumRewardsCollected.clear();
         Refresh();
     }
 }
@@ -80,7 +97,9 @@ void SeasonPassDebugSettingsView::ResetEvent() {
 
 void SeasonPassDebugSettingsView::SetPoints() {
     const std::optional<int> points = ParseInt(TextOf(_pointsField));
-    if (points && SeasonPassManager::Instance().GetActiveEvent()) {
+    const Ptr<SeasonPassEventMessage> event = ActiveEvent();
+    if (points && event) {
+        SeasonPassEvent::SetPoints(*event, *points);
         Refresh();
     }
 }
@@ -139,5 +158,7 @@ DESCRIBE(SeasonPassDebugSettingsView) {
     HANDLER(OverrideThemeAssetKey);
     HANDLER(OverrideFurnitureId);
 }
+
+CONTRIBUTE(DebugActions, 100, "SeasonPass", {.run = &SeasonPassDebugSettingsView::Present});
 
 } // namespace velmora
