@@ -327,6 +327,11 @@ std::string Whereabouts() {
     if (IsInLevel() && !PuzzleDriver::IsSettled()) {
         views.emplace_back("a board in motion");
     }
+    // A view on its way holds the others back; what pushed it says which one never came or never went.
+    if (ViewPresentationManager::IsInstantiated() && ViewPresentationManager::Instance().IsPresenting()) {
+        views.push_back(
+            Concat("a view on its way (", ReplaceAll(ViewPresentationManager::Instance().ToString(), "\n", "; "), ")"));
+    }
     return Concat(AppState(), board, views.empty() ? "" : " under ", Join(views, ", "));
 }
 
