@@ -1,6 +1,7 @@
 #include "profile/ProfileAvatarView.h"
 
 #include "engine/canvas/Image.h"
+#include "engine/canvas/widgets/Button.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/Unicode.h"
@@ -94,12 +95,20 @@ void ProfileAvatarView::OnProfileUpdated() {
     }
 }
 
+void ProfileAvatarView::SetTapEnabled(bool enabled) {
+    _tapEnabled = enabled;
+    // A picture that opens nothing does not give under the finger either.
+    if (_tapButton) {
+        _tapButton->SetInteractable(enabled);
+    }
+}
+
 void ProfileAvatarView::OnTap() {
-    if (TapEnabled && Tapped) {
+    if (_tapEnabled && Tapped) {
         Tapped();
         return;
     }
-    if (TapEnabled && MasteryManager::Instance().IsEnabled()) {
+    if (_tapEnabled && MasteryManager::Instance().IsEnabled()) {
         ProfileView::Present(_userID, static_cast<ProfileView::Focus>(_focus));
     }
 }
@@ -143,6 +152,7 @@ DESCRIBE(ProfileAvatarView) {
     FIELD(_avatarImage);
     OPTIONAL_FIELD(_seasonPassBorder);
     OPTIONAL_FIELD(_badgeContainers);
+    OPTIONAL_FIELD(_tapButton);
     HANDLER(OnTap);
 }
 

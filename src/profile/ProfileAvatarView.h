@@ -6,6 +6,7 @@
 namespace velmora {
 
 class Avatar;
+class Button;
 class IProfileAvatarViewData;
 class GameObject;
 class Image;
@@ -34,7 +35,8 @@ public:
     /// A tap opens the player's profile, where masteries are open, or does what the screen gave in its place.
     void OnTap();
 
-    bool TapEnabled = true;
+    bool TapEnabled() const { return _tapEnabled; }
+    void SetTapEnabled(bool enabled);
     /// What a tap does in place of the profile, as a match's opponent shows theirs in a limited form.
     Action<> Tapped;
 
@@ -54,7 +56,9 @@ private:
     Ref<GameObject> _seasonPassBorder;
     /// One place a badge, in the order of the places of the badges shown; optional.
     std::vector<Ref<GameObject>> _badgeContainers;
+    Ref<Button> _tapButton;
     ProfileFocus _focus = ProfileFocus::General;
+    bool _tapEnabled = true;
     int _userID = 0;
     bool _isLocalPlayer = false;
 };

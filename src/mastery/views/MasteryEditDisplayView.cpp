@@ -123,18 +123,22 @@ std::vector<int> MasteryEditDisplayView::GetCurrentSavedIDs() const {
 void MasteryEditDisplayView::Refresh() {
     if (_avatarView) {
         // The dialog shows this player already.
-        _avatarView->TapEnabled = false;
+        _avatarView->SetTapEnabled(false);
         _avatarView->Configure(ProfileFocus::General);
     }
-    _tempDisplayedMasteries = GetCurrentSavedIDs();
-    if (_tempDisplayedMasteries.empty()) {
-        _tempDisplayedMasteries.assign(kPlaces, 0);
-    }
+    LoadTempDisplayed();
     RefreshBadgePositions();
     RefreshBadgeList();
     RefreshButtons();
     if (NumBadgesPossible() > 0) {
         OnBadgePositionTapped(0);
+    }
+}
+
+void MasteryEditDisplayView::LoadTempDisplayed() {
+    _tempDisplayedMasteries = GetCurrentSavedIDs();
+    if (_tempDisplayedMasteries.empty()) {
+        _tempDisplayedMasteries.assign(kPlaces, 0);
     }
 }
 
@@ -147,27 +151,32 @@ void MasteryEditDisplayView::RefreshBadgePositions() {
     }
 }
 
-void MasteryEditDisplayView::RefreshBadgeList() {
-    const auto entryAt = [this](size_t index) -> Ref<MasteryEditDisplayListItemView> {
-        if (index < _badges.size()) {
-            return _badges[index];
-        }
-        const Ref<GameObject> made =
-            _masteryParent
-                ? PrefabLoader::InstantiateOnObject(_masteryParent, MasteryEditDisplayListItemView::kTemplatePath)
-                : nullptr;
-        if (!made) {
-            return nullptr;
-        }
-        made->SetActive(true);
-        return _badges.emplace_back(made->GetComponent<MasteryEditDisplayListItemView>());
-    };
-    if (const Ref<MasteryEditDisplayListItemView> none = entryAt(0)) {
+Ref<MasteryEditDisplayListItemView> MasteryEditDisplayView::EntryAt(size_t index) {
+    if (index < _badges.size()) {
+        return _badges[index];
+    }
+    const Ref<GameObject> made =
+        _masteryParent
+            ? PrefabLoader::InstantiateOnObject(_masteryParent, MasteryEditDisplayListItemView::kTemplatePath)
+            : nullptr;
+    if (!made) {
+        return nullptr;
+    }
+    made->SetActive(true);
+    return _badges.emplace_back(made->GetComponent<MasteryEditDisplayListItemView>());
+}
+
+void MasteryEditDisplayView::HandleNoBadge() {
+    if (const Ref<MasteryEditDisplayListItemView> none = EntryAt(0)) {
         none->Configure(Ref<MasteryEditDisplayView>(this), nullptr);
     }
+}
+
+void MasteryEditDisplayView::RefreshBadgeList() {
+    HandleNoBadge();
     const std::vector<Ptr<MasteryChain>> chains = MasteryManager::Instance().GetSortedMasteryChains();
     for (size_t i = 0; i < chains.size(); ++i) {
-        if (const Ref<MasteryEditDisplayListItemView> entry = entryAt(i + 1)) {
+        if (const Ref<MasteryEditDisplayListItemView> entry = EntryAt(i + 1)) {
             entry->Configure(Ref<MasteryEditDisplayView>(this), chains[i]);
         }
     }

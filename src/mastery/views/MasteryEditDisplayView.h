@@ -75,8 +75,14 @@ public:
 
 private:
     std::vector<int> GetCurrentSavedIDs() const;
+    /// The working list starts as the saved one, or as empty places when nothing is saved.
+    void LoadTempDisplayed();
     void RefreshBadgePositions();
     void RefreshBadgeList();
+    /// The first entry of the list leaves a place empty.
+    void HandleNoBadge();
+    /// The list's entry at that place, made when the list is shorter.
+    Ref<MasteryEditDisplayListItemView> EntryAt(size_t index);
     void RefreshButtons();
 
     Ref<ProfileAvatarView> _avatarView;

@@ -241,7 +241,7 @@ Routine ProfileView::ShowFakeAfterAPause(FakePVPOpponent opponent) {
     }
     const Ptr<PVPOpponentMessage> record = opponent.GetProtobuf();
     if (_avatarView && record) {
-        _avatarView->TapEnabled = false;
+        _avatarView->SetTapEnabled(false);
         _avatarView->Configure(*record, ProfileFocus::General);
     }
     ShowName(opponent.Name(), record && record->latestPurchasedSeasonId > 0);
@@ -278,7 +278,7 @@ void ProfileView::RefreshHeader() {
         return;
     }
     // The dialog shows this player already.
-    _avatarView->TapEnabled = false;
+    _avatarView->SetTapEnabled(false);
     if (_profileData->IsMe()) {
         _avatarView->Configure(ProfileFocus::General);
     } else {
