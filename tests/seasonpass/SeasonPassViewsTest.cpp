@@ -11,6 +11,7 @@
 #include "game/levels/PuzzleManager.h"
 #include "hud/HUDView.h"
 #include "hud/RewardsQueue.h"
+#include "hud/menu/BottomMenuHudView.h"
 #include "lte/diy/DIYManager.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/events/RewardMessages.h"
@@ -435,6 +436,9 @@ TEST_F(SeasonPassViewsTest, TheGuideAnnouncesAWonPieceThenLeadsToItsSpotItsChoic
     for (const char* command : {"home", "popups"}) {
         driver.Run(command);
     }
+    // A player who knows the workshop and has won the piece.
+    Player().CompleteTutorial(Tutorials::FirstDIY);
+    DIYManager::Instance().GiveDIYAward(0, 4001, 1);
     ShowSeasonPassFurnitureCollectTutorial(4001, "Orchard Armchair");
     const Ref<SeasonPassFTUEView> guide = SeasonPassFTUEView::Current();
     ASSERT_TRUE(guide);
@@ -448,6 +452,10 @@ TEST_F(SeasonPassViewsTest, TheGuideAnnouncesAWonPieceThenLeadsToItsSpotItsChoic
     guide->HandleFurnitureCollectTutorialTapped();
     EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::SeasonPassFurnitureCollect));
     EXPECT_FALSE(guide->IsFTUEActive());
+    const Ref<BottomMenuHudView> menu = HUDView::AtHome()->BottomMenuHUD();
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(menu->PostDIYSeasonPassActive()) << "the workshop's tab is lit with the pass furniture's note";
+    menu->HideDIYFTUE();
 
     guide->ShowRoomPlacementTutorial();
     EXPECT_TRUE(guide->IsRoomPlacementTutorialActive());

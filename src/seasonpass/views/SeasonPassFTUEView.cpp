@@ -20,7 +20,6 @@
 #include "hud/HUDView.h"
 #include "hud/HomePopups.h"
 #include "hud/menu/BottomMenuHudView.h"
-#include "hud/menu/EpisodeViewState.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/seasonpass/SeasonPassMessages.h"
@@ -241,7 +240,7 @@ void SeasonPassFTUEView::ShowFurnitureCollectTutorial(int64_t diyItemId, const s
 void SeasonPassFTUEView::HandleFurnitureCollectTutorialTapped() {
     SetActiveIfNotNull(_furnitureCollectTutorialContainer, false);
     if (const Ref<BottomMenuHudView> menu = _hud ? _hud->BottomMenuHUD() : nullptr) {
-        menu->ShowFeatureTabFTUE(EpisodeViewState::DIY);
+        menu->ShowDIYFTUE(true);
     }
     FinishFurnitureCollectTutorial();
 }
