@@ -10,11 +10,13 @@
 #include "engine/scene/GameObject.h"
 #include "engine/text/InputField.h"
 #include "engine/text/Unicode.h"
+#include "mastery/MasteryGates.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/profile/ProfileMessages.h"
 #include "profile/Avatar.h"
 #include "profile/AvatarManager.h"
 #include "profile/ProfileManager.h"
+#include "profile/dialog/ProfileConfirmationView.h"
 #include "services/assets/PrefabLoader.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/dialogs/Dialog.h"
@@ -90,6 +92,13 @@ void UpdateProfileView::Save() {
     profiles.OnProfileUpdated.Invoke();
     ShowSave(false);
     HideDialog();
+}
+
+void UpdateProfileView::OnCloseButtonPressed() {
+    if (!MasteryGates::IsMastery() || !HasUnsavedChanges()) {
+        return HideDialog();
+    }
+    ProfileConfirmationView::Present(Bind(this, &UpdateProfileView::HideDialog), Bind(this, &UpdateProfileView::Save));
 }
 
 void UpdateProfileView::HideDialog() {

@@ -13,8 +13,7 @@ class InputField;
 class ProfileAvatarItemView;
 
 /// The dialog in which players type their name and pick their avatar from the ones they have.
-// TODO(profile): the same view inside the list of rooms' profile cell (UpdateProfileView::GetView, EpisodeView), and
-// the question before unsaved changes are dropped, once the profile dialog and mastery are built.
+// TODO(profile): the same view inside the list of rooms' profile cell (UpdateProfileView::GetView, EpisodeView).
 class UpdateProfileView : public Component, public IAndroidBackButtonCallbackHandler {
     DESCRIBED(UpdateProfileView, Component)
 public:
@@ -26,7 +25,8 @@ public:
 
     void Save();
     void HideDialog();
-    void OnCloseButtonPressed() { HideDialog(); }
+    /// Unsaved changes are asked about first where masteries are open; elsewhere they are dropped.
+    void OnCloseButtonPressed();
     /// The back key closes without asking, dropping what was not saved; the completion runs as on any close.
     void Invoke() override { HideDialog(); }
     bool HasUnsavedChanges() const;

@@ -5,9 +5,11 @@
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/scene/GameObject.h"
+#include "engine/text/InputField.h"
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
 #include "hud/menu/BottomMenuHudButtonView.h"
+#include "mastery/MasteryGates.h"
 #include "messages/profile/ProfileMessages.h"
 #include "profile/ProfileManager.h"
 #include "support/GameFixture.h"
@@ -87,6 +89,50 @@ TEST_F(BottomMenuTabsTest, APlayerWithoutANameChoosesOneBeforeTheProfileOpens) {
     TapProfile();
     EXPECT_FALSE(ProfileOpen());
     EXPECT_TRUE(Driver::Find("UpdateProfileDialog")) << "the name entry";
+}
+
+// Where masteries are open, closing the name entry with a name typed asks first; elsewhere, and by the back key, the
+// name is dropped without a word. Either way the menu's tab lets go of the closed dialog.
+TEST_F(BottomMenuTabsTest, ATypedNameIsAskedAboutOnCloseOnlyWhereMasteriesAreOpen) {
+    const auto typeName = [this] {
+        ProfileManager::Instance().Profile()->isNameSet = false;
+        TapProfile();
+        driver.WaitFor("UpdateProfileDialog/Name");
+        driver.Advance(1);
+        Driver::Find("UpdateProfileDialog/Name")->GetComponent<InputField>()->SetText("Alice");
+    };
+    const auto closed = [this] {
+        driver.WaitGone("UpdateProfileDialog");
+        driver.Advance(1);
+        EXPECT_FALSE(ProfileManager::Instance().IsNameSet());
+        EXPECT_FALSE(
+            FindRecursively(Menu()->GetGameObject(), "Profile")->GetComponent<BottomMenuHudButtonView>()->IsOn())
+            << "the tab still waits for the closed dialog";
+        EXPECT_FALSE(ProfileOpen());
+    };
+    ASSERT_FALSE(MasteryGates::IsMastery());
+    typeName();
+    driver.Tap("UpdateProfileDialog/CloseArea/Close");
+    EXPECT_FALSE(Driver::Find("ProfileConfirmationDialog"));
+    closed();
+
+    typeName();
+    driver.Back();
+    EXPECT_FALSE(Driver::Find("ProfileConfirmationDialog"));
+    closed();
+
+    LaunchOptions options = DefaultOptions();
+    options.settings["DEBUG_PORTRAIT_MODE"] = "1";
+    Launch(options);
+    DebugLevels::SetLevel(60);
+    HomeController::Instance()->Refresh(true, false);
+    driver.Advance(1);
+    driver.Run("popups");
+    ASSERT_TRUE(MasteryGates::IsMastery());
+    typeName();
+    driver.Tap("UpdateProfileDialog/CloseArea/Close");
+    driver.Tap("ProfileConfirmationDialog/Discard");
+    closed();
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "messages/events/ScheduleMessages.h"
 #include "messages/pvp/PVPMessages.h"
 #include "messages/user/UserStateMessage.h"
+#include "profile/ProfileManager.h"
 #include "pvp/match/MatchCells.h"
 #include "pvp/match/PVPAPI.h"
 #include "pvp/match/PVPEvents.h"
@@ -89,10 +90,17 @@ void RoomCostSchedules(OrderedMap<int64_t, int>& scheduleOfRoom) {
     }
 }
 
+/// The match's screens show the player's new name and avatar at once.
+void ProfileSaved() {
+    PVPManager::Instance().ProfileUpdated();
+}
+
 } // namespace
 
 PVPManager::PVPManager()
-    : _costSchedules("PVP", &ExpansionMessage::IsPVP, &ExpansionMessage::ItemCostPatchedByPVP, &RoomCostSchedules) {}
+    : _costSchedules("PVP", &ExpansionMessage::IsPVP, &ExpansionMessage::ItemCostPatchedByPVP, &RoomCostSchedules) {
+    ProfileManager::Instance().OnProfileUpdated += Action<>(&ProfileSaved);
+}
 
 PVPManager& PVPManager::Instance() {
     return instance->manager;
