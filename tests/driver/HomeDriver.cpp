@@ -656,8 +656,14 @@ void PassEveryHomePopup(Driver& driver, std::string_view until) {
     // coming back runs past any count.
     constexpr int kPopupsInAChainAtMost = 80;
     for (int answered = 0; answered < kPopupsInAChainAtMost; ++answered) {
-        if (!until.empty() && Driver::Find(until)) {
-            return;
+        if (!until.empty()) {
+            // A view still coming in would be taken for a popup to pass by the back key.
+            if (ViewPresentationManager::Instance().IsPresenting()) {
+                driver.Advance(kSettleSeconds);
+            }
+            if (Driver::Find(until)) {
+                return;
+            }
         }
         if (Driver::Find("LevelStartDialogLandscape/Close")) {
             driver.Tap("LevelStartDialogLandscape/Close");
