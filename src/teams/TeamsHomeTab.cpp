@@ -1,6 +1,8 @@
 #include "app/backend/WebSocketManager.h"
 #include "app/dialogs/ToastManager.h"
 #include "core/collections/Contributions.h"
+#include "hud/HUDView.h"
+#include "hud/menu/BottomMenuHudView.h"
 #include "hud/menu/HomeTabs.h"
 #include "teams/TeamGates.h"
 #include "teams/TeamManager.h"
@@ -21,6 +23,10 @@ void OpenTeamScreen() {
     if (!WebSocketManager::Instance().IsConnected()) {
         WebSocketManager::Instance().ReconnectIfNeeded(true);
         ToastManager::PresentLocalizedWarning("TEAM:NETWORK_ERROR");
+        // Nothing opened, so the menu keeps the tab it had.
+        if (const Ref<HUDView> hud = HUDView::AtHome(); hud && hud->BottomMenuHUD()) {
+            hud->BottomMenuHUD()->OnDialogClosed();
+        }
         return;
     }
     TeamFtueManager::Instance().TeamHudTapped();

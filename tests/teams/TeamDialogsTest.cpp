@@ -6,9 +6,13 @@
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/widgets/Button.h"
 #include "engine/canvas/widgets/Dropdown.h"
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "engine/scene/GameObject.h"
+#include "home/HomeController.h"
+#include "hud/HUDView.h"
+#include "hud/menu/BottomMenuHudView.h"
 #include "hud/menu/HomeTabs.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/teams/ChatMessages.h"
@@ -460,6 +464,16 @@ TEST_F(TeamsWithoutBackendTest, TheTeamTabSaysTheTeamCannotBeReachedAndOpensNoth
     }
     EXPECT_EQ(shown, Localize("TEAM:NETWORK_ERROR"));
     driver.Advance(2);
+    EXPECT_FALSE(Driver::Find("TeamCentralDialog"));
+
+    // Tapped in the menu, the tab that opened nothing leaves the menu's choice where it was.
+    const Ref<BottomMenuHudView> menu = HomeController::Instance()->HUD()->BottomMenuHUD();
+    const Ref<GameObject> teams = FindRecursively(menu->GetGameObject(), "Teams");
+    ASSERT_TRUE(teams);
+    teams->SetActive(true);
+    teams->GetComponent<Button>()->Click();
+    driver.Advance(1);
+    EXPECT_EQ(menu->SelectedTab(), "Career");
     EXPECT_FALSE(Driver::Find("TeamCentralDialog"));
 }
 
