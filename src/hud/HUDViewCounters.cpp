@@ -17,6 +17,7 @@
 #include "hud/tasks/RoomTaskListModel.h"
 #include "hud/tasks/RoomTaskListView.h"
 #include "services/ads/RewardedVideoManager.h"
+#include "ui/animation/AnimatorStateMachineAdapter.h"
 #include "ui/text/fonts/FontController.h"
 
 namespace velmora {
@@ -145,6 +146,12 @@ void HUDView::UpdateBottomMenuHUD() {
     if (auto* play = _puzzleButtonHUDContainer ? dynamic_cast<RectTransform*>(_puzzleButtonHUDContainer->GetTransform())
                                                : nullptr) {
         play->SetY(menuShows ? kPlayAboveMenuY : kPlayY);
+        // The buttons' look of a running event glows behind the play button, wherever it stands.
+        if (auto* look = _hudButtonAnimatorAdapter
+                             ? dynamic_cast<RectTransform*>(_hudButtonAnimatorAdapter->GetTransform())
+                             : nullptr) {
+            look->SetY(play->Y());
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include "hud/HUDWidgets.h"
 #include "hud/IHUDIconView.h"
 #include "services/assets/PrefabLoader.h"
+#include "ui/animation/AnimatorStateMachineAdapter.h"
 
 namespace velmora {
 
@@ -98,6 +99,9 @@ void HUDView::UpdateFeatureWidgets() {
     _featureWidgets.resize(widgets.size());
     for (size_t i = 0; i < widgets.size(); ++i) {
         const HUDWidgets::Entry& entry = widgets[i].entry;
+        if (entry.buttonsFlag && _hudButtonAnimatorAdapter) {
+            _hudButtonAnimatorAdapter->SetBool(entry.buttonsFlag, entry.flagOn && entry.flagOn());
+        }
         Ref<GameObject>& widget = _featureWidgets[i];
         if (!entry.shows || !entry.shows()) {
             Destroy(widget);

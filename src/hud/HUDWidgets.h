@@ -11,6 +11,10 @@ struct HUDWidgets {
     struct Entry {
         const char* templatePath = nullptr;
         bool (*shows)() = nullptr;
+        /// A bool of the HUD buttons' animator that the buttons' look follows, on while `flagOn` answers true, as while
+        /// the feature's room of the day runs; null for none.
+        const char* buttonsFlag = nullptr;
+        bool (*flagOn)() = nullptr;
     };
 };
 

@@ -1,5 +1,6 @@
 #include "app/state/GameState.h"
 #include "driver/Driver.h"
+#include "engine/animation/Animator.h"
 #include "engine/canvas/widgets/Button.h"
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
@@ -37,6 +38,13 @@ Json Buttons(const HUDView& hud) {
 
 /// "hud": the home's HUD in one line of JSON: whether it shows, its counters as written, the buttons and the icons
 /// of each rail that show, the bottom menu's tabs, and what waits to be shown: pickups to fly and dialogs queued.
+/// The state of the play button's glow, which a running match or tournament day lights.
+std::string ButtonsLook() {
+    const Ref<GameObject> glow = Driver::Find("Container/EventGlow");
+    const Ref<Animator> animator = glow ? glow->GetComponent<Animator>() : nullptr;
+    return animator ? std::string(animator->CurrentStateName()) : "";
+}
+
 void HUDCommand(Driver& driver, const Driver::Words&) {
     driver.WaitUntil(GameState::IsInitialized, "the player to load");
     const Ref<HomeController> home = HomeController::Instance();
@@ -61,6 +69,7 @@ void HUDCommand(Driver& driver, const Driver::Words&) {
         {"right", Strings(hud->ShownIcons(true))},
         {"menu", menuShows ? Strings(menu->VisibleTabs()) : Json::Array()},
         {"tab", menuShows ? menu->SelectedTab() : ""},
+        {"buttonsLook", ButtonsLook()},
         {"queued", Json::Object({{"coins", queue.TotalQueued(Kind::Coins)},
                                  {"gems", queue.TotalQueued(Kind::Gems)},
                                  {"tickets", queue.TotalQueued(Kind::Tickets)}})},

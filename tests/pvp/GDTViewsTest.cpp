@@ -7,6 +7,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Time.h"
 #include "engine/scene/ComponentSearch.h"
+#include "home/HomeController.h"
+#include "hud/HUDView.h"
 #include "hud/RoomCompleteNext.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/content/ExpansionMessage.h"
@@ -255,6 +257,27 @@ TEST_F(GDTViewsTest, AFinishedTournamentRoomKeepsThePlayerInItWhileItsDayRuns) {
     App::State()->lastKnownServerTime = closed;
     Clock::Simulate(closed);
     EXPECT_FALSE(RoomCompleteNext::Stays(true)) << "a closed room keeps nobody";
+}
+
+TEST_F(GDTViewsTest, TheHUDsButtonsWearTheTournamentsLookOnlyWhileTheRoomOfTheDayRuns) {
+    const auto look = [this] {
+        HomeController::Instance()->HUD()->UpdateEventHUD();
+        driver.Advance(1);
+        return Driver::Find("Container/EventGlow")->GetComponent<Animator>()->CurrentStateName();
+    };
+    EXPECT_EQ(look(), "Off") << "before the player joins the day's room";
+    Manager().TryToEnterExpansion(nullptr, nullptr, nullptr);
+    driver.WaitUntil([this] { return IsMatched(CurrentMatch(record)); }, "the match");
+    driver.WaitUntil([] { return GDTManager::Instance().State()->expansionId > 0; }, "the room of the day");
+    ASSERT_TRUE(Manager().StartCurrentExpansion());
+    EXPECT_EQ(look(), "Tournament");
+
+    const int64_t closed = event->globalStartTime + CurrentExpansion(record)->dayIndex * GDTManager::kDaySeconds +
+                           GDTManager::kExpansionLength + 60;
+    App::State()->timeSkew = 0;
+    App::State()->lastKnownServerTime = closed;
+    Clock::Simulate(closed);
+    EXPECT_EQ(look(), "Off") << "once the room has closed";
 }
 
 TEST_F(GDTViewsTest, TheMatchBoardBuildsOnlyTheRowsInViewAndKeepsThePlayersRowAtItsEdge) {

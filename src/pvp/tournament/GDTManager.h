@@ -31,8 +31,6 @@ class RewardItemMessage;
 /// day and their copies, the rooms' currency, costs and scores, the match that the backend puts the player in, the
 /// match leaderboards, and what the home shows of it. Its progress lives in the saved tournament record, its
 /// configuration in the content.
-// TODO(tournament): the HUD's "ShowGDT" flag of its buttons' animator while the room of the day runs
-// (HUDView::UpdateEventHUD), which the HUD's buttons have no look for yet.
 class GDTManager {
 public:
     static constexpr int64_t kDaySeconds = 86400;

@@ -11,6 +11,7 @@
 #include "messages/pvp/PVPMessages.h"
 #include "profile/ProfileAvatarView.h"
 #include "pvp/match/PVPManager.h"
+#include "pvp/match/PVPMatch.h"
 #include "pvp/match/PVPScore.h"
 #include "pvp/match/views/PVPFTUEView.h"
 #include "pvp/match/views/PVPRequirementsView.h"
@@ -24,6 +25,11 @@ Global<Ref<PVPHUDView>> current;
 
 bool ShowsInMatchRoom() {
     return PVPManager::Instance().CurrentlyInPVPExpansion();
+}
+
+/// The HUD's buttons wear the matches' look while the day's match runs.
+bool MatchRuns() {
+    return !IsExpired(PVPManager::Instance().CurrentMatch());
 }
 
 } // namespace
@@ -94,7 +100,11 @@ void PVPHUDView::OnDestroy() {
     MatchHUDPanel::OnDestroy();
 }
 
-CONTRIBUTE(HUDWidgets, 300, "pvp", {.templatePath = PVPHUDView::kTemplate, .shows = &ShowsInMatchRoom});
+CONTRIBUTE(HUDWidgets, 300, "pvp",
+           {.templatePath = PVPHUDView::kTemplate,
+            .shows = &ShowsInMatchRoom,
+            .buttonsFlag = "ShowPVP",
+            .flagOn = &MatchRuns});
 
 DESCRIBE(PVPHUDView) {
     FIELD(_playerAvatarView);

@@ -23,6 +23,11 @@ bool ShowsInTournamentRoom() {
     return GDTManager::Instance().CurrentlyInGDTExpansion();
 }
 
+/// The HUD's buttons wear the tournament's look while the player's room of the day runs.
+bool RoomOfTheDayRuns() {
+    return !IsExpired(CurrentExpansion(GDTManager::Instance().UserEvent()));
+}
+
 } // namespace
 
 PVPScore GDTHUDView::PanelScore() const {
@@ -63,7 +68,11 @@ void GDTHUDView::InfoButtonPressed() {
     GDTRequirementsView::Present(true, nullptr);
 }
 
-CONTRIBUTE(HUDWidgets, 310, "tournament", {.templatePath = GDTHUDView::kTemplate, .shows = &ShowsInTournamentRoom});
+CONTRIBUTE(HUDWidgets, 310, "tournament",
+           {.templatePath = GDTHUDView::kTemplate,
+            .shows = &ShowsInTournamentRoom,
+            .buttonsFlag = "ShowGDT",
+            .flagOn = &RoomOfTheDayRuns});
 
 DESCRIBE(GDTHUDView) {
     OPTIONAL_FIELD(_roundCurrencyImage);
