@@ -21,6 +21,7 @@
 #include "pvp/match/FakePVPOpponent.h"
 #include "pvp/match/MatchCells.h"
 #include "pvp/match/PVPManager.h"
+#include "pvp/match/views/PVPFTUEView.h"
 #include "pvp/match/views/PVPHUDView.h"
 #include "pvp/match/views/PVPRequirementsView.h"
 #include "support/GameFixture.h"
@@ -214,6 +215,35 @@ TEST_F(PVPMatchRoomTest, AnExpiredMatchsRoomShowsItsWishesOnceAndKeepsThePlayerO
     driver.Advance(12);
     EXPECT_EQ(FindObjectsOfType<PVPRequirementsView>().size(), 1u);
     EXPECT_NE(HomeController::Instance()->ActiveExpansion()->id, room);
+}
+
+/// The reward meter's tutorial holds the home until its button is pressed, and the room's icons take no tap meanwhile:
+/// they stay away however the home refreshes, as when a dialog over the match room closes, and come back after it.
+TEST_F(PVPMatchRoomTest, TheRoomsIconsStayAwayWhileTheMetersTutorialHoldsTheHome) {
+    Launch(AtNoonTodayOnTheLocalBackend());
+    EnterTheMatchRoom();
+    ASSERT_FALSE(HasFatalFailure());
+    const Ref<HomeController> home = HomeController::Instance();
+    const auto iconsShown = [&home] {
+        const std::vector<Ref<CellBehaviour>> cells = home->Cells();
+        return std::ranges::count_if(cells, [](const Ref<CellBehaviour>& cell) { return cell && cell->CTAShowing(); });
+    };
+    ASSERT_GT(iconsShown(), 0);
+    Saved().tutorials[int(Tutorials::PVPHUDView)] = false;
+    const Ref<PVPFTUEView> tutorial = PVPFTUEView::Get();
+    ASSERT_TRUE(tutorial);
+    tutorial->ShowRewardMeterHUDTutorial();
+    driver.Advance(1);
+    ASSERT_EQ(iconsShown(), 0);
+    home->Refresh(true, true);
+    driver.Advance(1);
+    EXPECT_EQ(iconsShown(), 0);
+
+    PVPHUDView::Current()->RewardMeterButtonPressed();
+    driver.WaitFor("PVPRewardMeterView");
+    home->Refresh(true, true);
+    driver.Advance(1);
+    EXPECT_GT(iconsShown(), 0);
 }
 
 } // namespace

@@ -265,6 +265,11 @@ bool CellBehaviour::CTAWanted() {
         }
         return false;
     }
+    // A feature's tutorial that holds the home takes no tap on a cell meanwhile: the icons stay away until it lets go,
+    // whatever refreshes the room in between, so that no finger lands on one and reaches the tutorial instead.
+    if (const Ref<HUDView> hud = home ? home->HUD() : nullptr; hud && hud->FeatureTutorialActive()) {
+        return false;
+    }
     AppUser& user = App::User();
     return user.CanShowCTAOnCell(_cell, 3) || (_diyItem && _fromRoomSelector && Completed(*_cell)) ||
            ShouldShowReplay() || (home && home->DebugShowCTAs);
