@@ -147,7 +147,6 @@ public:
     void ShowBanDialog();
     bool ShowNavigationFTUEIfNeeded();
     bool ShowInitialBoostBundleIfNeeded();
-    bool ShowDIYPlacementTutorialIfNeeded();
     bool ShowWorldwideAppInstallIfNeeded() { return false; }
     void ShowRoomSelection();
     void ShowRoomCompleteDialog();
@@ -161,6 +160,10 @@ public:
     bool TutorialActive() const;
     /// A feature's tutorial holds the buttons and the room; the HUD's own pointers at play and at a cell do neither.
     bool FeatureTutorialActive() const;
+    /// Whether a feature's tutorial waits on a tap on the cell, which then goes through and ends its step.
+    bool TutorialTakesCellTap(int64_t cellId) const;
+    /// Whether the slider that turns the furniture on show is on screen.
+    bool FurnitureSliderShown() const;
     /// The tap-a-cell tutorial is on screen.
     bool IsShowingTutorialFTUE() const;
     void UpdateTutorialFTUE();

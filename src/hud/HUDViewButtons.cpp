@@ -225,6 +225,11 @@ void HUDView::RotateDIY(float value) {
     if (!_rotateCallback) {
         return;
     }
+    for (const auto& tutorial : Contributions<HUDTutorials>::All()) {
+        if (tutorial.entry.furnitureTurned) {
+            tutorial.entry.furnitureTurned();
+        }
+    }
     const float yaw = (0.5f - value) * kDefaultDIYRotationLimit;
     Log::Info("HUDView.RotateDIY: {0}", yaw);
     DisableHUD();

@@ -65,11 +65,6 @@ bool ShowInitialBoostBundle() {
     return hud && hud->ShowInitialBoostBundleIfNeeded();
 }
 
-bool ShowDIYPlacementTutorial() {
-    const Ref<HUDView> hud = HUDView::AtHome();
-    return hud && hud->ShowDIYPlacementTutorialIfNeeded();
-}
-
 bool ShowWorldwideAppInstall() {
     if (const Ref<HUDView> hud = HUDView::AtHome()) {
         hud->ShowWorldwideAppInstallIfNeeded();
@@ -78,7 +73,6 @@ bool ShowWorldwideAppInstall() {
 }
 
 CONTRIBUTE(HomePopups, 300, "initial boost bundle", {.stage = Stage::High, .show = &ShowInitialBoostBundle});
-CONTRIBUTE(HomePopups, 1000, "furniture placement tutorial", {.stage = Stage::High, .show = &ShowDIYPlacementTutorial});
 CONTRIBUTE(HomePopups, 1500, "worldwide app install", {.stage = Stage::High, .show = &ShowWorldwideAppInstall});
 
 /// The room that the list of rooms offers next, when the player has never had it on screen: its card would show a
@@ -192,12 +186,6 @@ bool HUDView::ShowInitialBoostBundleIfNeeded() {
         },
         {}, true, kInitialBoostBundleTemplate);
     return true;
-}
-
-// TODO(diy): the workshop's chair tutorial (its select-chair step after the placement's second), once the workshop has
-// its tutorial view; until then the step shows nothing.
-bool HUDView::ShowDIYPlacementTutorialIfNeeded() {
-    return false;
 }
 
 void HUDView::ShowBanDialog() {

@@ -43,6 +43,16 @@ bool HUDView::FeatureTutorialActive() const {
                                [](const auto& tutorial) { return tutorial.entry.active && tutorial.entry.active(); });
 }
 
+bool HUDView::TutorialTakesCellTap(int64_t cellId) const {
+    return std::ranges::any_of(Contributions<HUDTutorials>::All(), [cellId](const auto& tutorial) {
+        return tutorial.entry.takesCellTap && tutorial.entry.takesCellTap(cellId);
+    });
+}
+
+bool HUDView::FurnitureSliderShown() const {
+    return _DIYSliderContainer && _DIYSliderContainer->ActiveInHierarchy() && _DIYSlider;
+}
+
 bool HUDView::IsShowingTutorialFTUE() const {
     return _decurseTutorialContainer && _decurseTutorialContainer->ActiveInHierarchy();
 }

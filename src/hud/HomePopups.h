@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace velmora {
 
 /// The steps of the home's popup chain that features add, each a test that shows its dialog or tutorial when it is
@@ -41,6 +43,10 @@ struct HUDTutorials {
         bool (*active)() = nullptr;
         /// Told when the play button is pressed, so that a tutorial that points at it can finish its step.
         void (*playPressed)() = nullptr;
+        /// Told when the player turns the furniture on show with the HUD's slider.
+        void (*furnitureTurned)() = nullptr;
+        /// Whether the tutorial waits on a tap on this cell, which then goes through and ends the tutorial's step.
+        bool (*takesCellTap)(int64_t cellId) = nullptr;
     };
 };
 

@@ -14,6 +14,7 @@
 #include "hud/HUDView.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "lte/LteFTUEView.h"
+#include "lte/diy/DiyFTUEView.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/base/Json.h"
 #include "messages/user/UserStateMessage.h"
@@ -196,6 +197,35 @@ bool PassLTETutorial(Driver& driver) {
     return false;
 }
 
+/// The workshop's tutorial: its introduction's pages and last word are read; the spotlit workshop tab and the notes at
+/// the workshop's button, at the play button and at the sofa corner are answered as the player's press would answer
+/// them, without leaving the room the home shows.
+bool PassDIYTutorial(Driver& driver) {
+    for (const char* button : {"DiyFTUEView/Intro1/Card/Panel/Next", "DiyFTUEView/Intro2/Card/Panel/Next",
+                               "DiyFTUEView/ChairFinal/Card/Panel/Okay"}) {
+        if (Driver::Find(button)) {
+            driver.Advance(kSettleSeconds);
+            driver.Tap(button);
+            return true;
+        }
+    }
+    const Ref<DiyFTUEView> tutorial = ShownDiyFTUE();
+    const Ref<BottomMenuHudView> menu = HUDView::AtHome() ? HUDView::AtHome()->BottomMenuHUD() : nullptr;
+    if (tutorial && menu && (menu->DIYTutorialActive() || menu->PostDIYSeasonPassActive())) {
+        menu->HideDIYFTUE();
+        tutorial->FinishDIYTutorial();
+        return true;
+    }
+    if (!tutorial || !tutorial->IsFTUEActive()) {
+        return false;
+    }
+    tutorial->FinishDIYHudButtonTutorial();
+    tutorial->FinishDIYPlayLevelTutorial();
+    tutorial->FinishDIYSelectChairTutorial();
+    tutorial->FinishDIYChairTutorialIfNecessary();
+    return true;
+}
+
 /// The season pass's screen stays open through its tutorial: the first free reward is claimed, the new deluxe pass's
 /// note answered and the offer opened, each by the press that the step asks for.
 bool PassSeasonPassTutorial(Driver& driver) {
@@ -334,8 +364,9 @@ bool PassProfileWalkthrough(Driver& driver) {
 }
 
 bool AnswerPopup(Driver& driver) {
-    if (PassLTETutorial(driver) || PassSweepstakesSteps(driver) || PassMatchIntros(driver) || PassTeamIntro(driver) ||
-        PassSeasonPassTutorial(driver) || PassReferralTutorial(driver) || PassProfileWalkthrough(driver)) {
+    if (PassLTETutorial(driver) || PassDIYTutorial(driver) || PassSweepstakesSteps(driver) || PassMatchIntros(driver) ||
+        PassTeamIntro(driver) || PassSeasonPassTutorial(driver) || PassReferralTutorial(driver) ||
+        PassProfileWalkthrough(driver)) {
         driver.Advance(kSettleSeconds);
     } else if (ShowsChainRewardsTutorial()) {
         PassChainRewardsTutorial(driver);
@@ -679,6 +710,7 @@ void PassEveryHomePopup(Driver& driver, std::string_view until) {
                    Driver::Find("PVPFTUEView/IntroTutorial") || Driver::Find("PVPFTUEView/MeterTutorial") ||
                    Driver::Find("TeamFTUEView/Next") || PointedTeamsTab() || SpotlitMenuTab() ||
                    Driver::Find("LteFTUEView/HudButton") || Driver::Find("LteFTUEView/PlayLevel") ||
+                   (ShownDiyFTUE() && ShownDiyFTUE()->IsFTUEActive()) ||
                    Driver::Find("SocialReferralFTUEView/Container") ||
                    std::ranges::any_of(kButtonTutorials, [](auto& t) { return Driver::Find(t.note) != nullptr; }) ||
                    std::ranges::any_of(kEventsMenuPointers, [](auto* name) { return Driver::Find(name) != nullptr; });

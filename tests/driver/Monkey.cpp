@@ -94,10 +94,13 @@ constexpr std::array kBaseViews{"world_map/WorldMapRootView", "puzzle_ui/PuzzleR
 constexpr std::string_view kLevelTutorial = "puzzle_ui/Dialogs/TutorialDialog";
 /// The room list, which the HUD's Rooms button opens.
 constexpr std::string_view kRoomList = "app/Dialogs/EpisodeView";
-/// The buttons of the features' introductions over the home: the limited-time room's, the tournament's and the
-/// matches'. They lie on the HUD, not in views of their own, but dim the home and wait for their button.
-constexpr std::array kFeatureIntroductions{"LteFTUEView/Intro/Card/Panel/Next", "GDTFTUEView/Intro/Card/Go",
-                                           "PVPFTUEView/IntroTutorial/Card/Go"};
+/// The buttons of the features' introductions over the home: the limited-time room's, the workshop's pages and last
+/// word, the tournament's and the matches'. They lie on the HUD, not in views of their own, but dim the home and wait
+/// for their button.
+constexpr std::array kFeatureIntroductions{
+    "LteFTUEView/Intro/Card/Panel/Next",  "DiyFTUEView/Intro1/Card/Panel/Next",
+    "DiyFTUEView/Intro2/Card/Panel/Next", "DiyFTUEView/ChairFinal/Card/Panel/Okay",
+    "GDTFTUEView/Intro/Card/Go",          "PVPFTUEView/IntroTutorial/Card/Go"};
 /// A screen's own tutorial that asks for one of its buttons and puts its close away meanwhile, with the button that it
 /// asks for, which is its way on: the season pass's steps over the button that opens its offer.
 constexpr std::array<std::pair<const char*, const char*>, 2> kTutorialSteps{{

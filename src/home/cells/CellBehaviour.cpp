@@ -698,7 +698,7 @@ bool CellBehaviour::TapIgnored(const Ref<GameObject>& tapped) const {
         return true;
     }
     const Ref<HUDView> hud = home->HUD();
-    return tapped && hud && hud->FeatureTutorialActive();
+    return tapped && hud && hud->FeatureTutorialActive() && !hud->TutorialTakesCellTap(_cell->id);
 }
 
 bool CellBehaviour::HandedOnByFirstCellTutorial() {

@@ -191,6 +191,8 @@ std::vector<Ref<BottomMenuHudButtonView>> BottomMenuHudView::ButtonViews() const
 void BottomMenuHudView::Show() {
     _shouldBeHidden = false;
     RefreshShowHide();
+    // The menu may have been enabled while it was hidden, which left its buttons off.
+    RefreshEnabled();
     SetCorrectActiveButton();
 }
 

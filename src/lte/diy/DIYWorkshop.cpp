@@ -15,6 +15,7 @@
 #include "lte/PlayerLTE.h"
 #include "lte/diy/DIYEpisodeCellView.h"
 #include "lte/diy/DIYManager.h"
+#include "lte/diy/DiyFTUEView.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/user/UserStateMessage.h"
@@ -173,6 +174,13 @@ bool EntersRunningEvent() {
     }
     EnterEventRoom(running, true);
     return true;
+}
+
+/// The workshop's tab was tapped while a tutorial spotlit it: the workshop's introduction has led the player there.
+void SpotlightTapped() {
+    if (const Ref<DiyFTUEView> tutorial = GetDiyFTUE()) {
+        tutorial->FinishDIYTutorial();
+    }
 }
 
 bool Outdated() {
@@ -334,6 +342,7 @@ CONTRIBUTE(HomeTabs, 800, "diy workshop",
            {.state = EpisodeViewState::DIY,
             .listShows = &DIYWorkshop::CanShowDIY,
             .fill = &DIYWorkshop::Fill,
+            .spotlightTapped = &DIYWorkshop::SpotlightTapped,
             .entersRoom = &DIYWorkshop::EntersRunningEvent,
             .canShow = &DIYWorkshop::CanShowDIY,
             .outdated = &DIYWorkshop::Outdated});

@@ -127,6 +127,7 @@ TEST_F(DIYWorkshopTest, TheTabGoesStraightIntoTheRunningWorkshopsRoomAndFromInsi
     EXPECT_EQ(LTEExpansionID(), kSofa);
     driver.Run("skip");
     driver.Run("popups");
+    driver.Advance(2);
     driver.Tap("Bar/Tabs/DIY");
     driver.WaitUntil([] { return static_cast<bool>(ViewManager::Main()->GetViewComponent<EpisodeView>()); },
                      "the list of rooms");
@@ -150,6 +151,7 @@ TEST_F(DIYWorkshopTest, TheSofaCanBePlacedOnlyInARoomWithAFinishedCellThatTakesI
     const Ptr<LTE> workshop = LTEManager::Instance().ActiveDIY();
     ASSERT_TRUE(workshop);
     DIYManager::Instance().GiveDIYAward(workshop->id, kSofa, 1);
+    App::User().CompleteTutorial(Tutorials::DIYCollection);
 
     Ref<DIYEpisodeCellView> card = Card(OpenWorkshop());
     ASSERT_TRUE(card);

@@ -1,0 +1,431 @@
+#include "lte/diy/DiyFTUEView.h"
+
+#include "app/App.h"
+#include "config/game/AppConfig.h"
+#include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
+#include "core/collections/Contributions.h"
+#include "core/extensions/GameObjectExtensions.h"
+#include "engine/core/Global.h"
+#include "home/HomeController.h"
+#include "home/camera/HomeCamera.h"
+#include "home/camera/UniversalCameraController.h"
+#include "home/camera/UserControlStates.h"
+#include "home/cells/CellBehaviour.h"
+#include "home/options/CellOptionListTutorials.h"
+#include "home/options/CellOptionListView.h"
+#include "home/options/CellOptionListViewController.h"
+#include "home/options/CellOptionView.h"
+#include "hud/HUDView.h"
+#include "hud/HomePopups.h"
+#include "hud/menu/BottomMenuHudView.h"
+#include "lte/LTE.h"
+#include "lte/LTEGates.h"
+#include "lte/LTEHUDIconView.h"
+#include "lte/LTEManager.h"
+#include "lte/PlayerLTE.h"
+#include "lte/diy/DIYManager.h"
+#include "messages/content/CellMessage.h"
+#include "messages/content/DIYMessages.h"
+#include "messages/content/ExpansionMessage.h"
+#include "quests/views/QuestListView.h"
+#include "ui/behaviours/FollowRectTransformUIObject.h"
+
+namespace velmora {
+
+namespace {
+
+/// The workshop's tutorial ends on the fifth cell of the tutorial room, the parlour's sofa corner.
+constexpr int kTutorialCellNumber = 5;
+/// A cell that shows one of the player's own pieces holds the piece's room, above this, as its option.
+constexpr int kFirstDIYOption = 2000;
+
+Global<Ref<DiyFTUEView>> tutorial;
+
+int64_t TutorialCell() {
+    return CellMessage::IdInExpansion(AppConfig::TutorialRoomID(), kTutorialCellNumber);
+}
+
+bool IsActive() {
+    return *tutorial && (*tutorial)->IsFTUEActive();
+}
+
+void PlayPressed() {
+    if (*tutorial && LTEGates::IsDIY()) {
+        (*tutorial)->FinishDIYPlayLevelTutorial();
+    }
+}
+
+void FurnitureTurned() {
+    if (*tutorial) {
+        (*tutorial)->FinishDIYSliderTutorial();
+    }
+}
+
+/// While the player is asked to tap the sofa corner, that tap goes through and ends the step; taps on other cells wait.
+bool TakesCellTap(int64_t cellId) {
+    if (!*tutorial || !(*tutorial)->InDIYSelectChairTutorial() || cellId != TutorialCell()) {
+        return false;
+    }
+    (*tutorial)->FinishDIYSelectChairTutorial();
+    return true;
+}
+
+/// The event that the workshop's tutorial speaks of: the player's furniture event while it runs, else the running one,
+/// else the next one started now.
+Ptr<LTE> TutorialEvent() {
+    if (const Ptr<LTE> current = PlayerLTE(); current && current->IsDIY()) {
+        return current->IsActive() ? current : nullptr;
+    }
+    LTEManager& manager = LTEManager::Instance();
+    if (const Ptr<LTE> running = manager.ActiveDIY()) {
+        return running;
+    }
+    return manager.StartNextDIY();
+}
+
+/// The step of the home's popup chain: the introduction to the first workshop, then the note at its button, then, in
+/// its room, the note at the play button while it has no tickets and the one at the slider that turns the piece.
+bool ShowTutorialIfNeeded() {
+    if (!LTEGates::IsDIY() || IsActive()) {
+        return false;
+    }
+    const Ptr<LTE> diy = TutorialEvent();
+    if (!diy || !diy->AssetsReady(true)) {
+        return false;
+    }
+    const AppUser& user = App::User();
+    const bool inRoom = LTEExpansionID() > 0;
+    const Ref<HomeController> home = HomeController::Instance();
+    const Ref<HUDView> hud = HUDView::AtHome();
+    Ref<DiyFTUEView> view;
+    if (!user.IsTutorialCompleted(Tutorials::FirstDIY)) {
+        if ((view = GetDiyFTUE())) {
+            view->ShowFirstDIYTutorial();
+        }
+    } else if (!user.IsTutorialCompleted(Tutorials::DIYHud) && !inRoom && !user.IsExpansionDone(user.ExpansionID())) {
+        const Ref<LTEHUDIconView> icon = LTEHUDIconView::Current(true);
+        if (icon && icon->GetGameObject()->ActiveInHierarchy() && (view = GetDiyFTUE())) {
+            view->ShowDIYHudButtonTutorial();
+        }
+    } else if (inRoom && !user.IsTutorialCompleted(Tutorials::DIYPlayLevel) && diy->Tickets() == 0) {
+        if ((view = GetDiyFTUE())) {
+            view->ShowDIYPlayLevelTutorial();
+            if (home) {
+                home->SetShowTutorialPlayArrow(true);
+            }
+        }
+    } else if (inRoom && ExpansionMessage::IsDIY(LTEExpansionID()) && !user.IsTutorialCompleted(Tutorials::DIYSlider) &&
+               (user.IsTutorialCompleted(Tutorials::DIYPlayLevel) ||
+                user.IsTutorialCompleted(Tutorials::DIYQuestIcon)) &&
+               hud && hud->FurnitureSliderShown()) {
+        // The slider's note waits for the slider, whose move alone ends it.
+        if ((view = GetDiyFTUE())) {
+            view->ShowDIYSliderTutorial();
+        }
+    }
+    return view && view->IsFTUEActive();
+}
+
+/// The step of the home's popup chain once the first sofa has been taken to the parlour: the sofa corner is pointed at.
+bool ShowSelectChairIfNeeded() {
+    const AppUser& user = App::User();
+    const Ref<HomeController> home = HomeController::Instance();
+    if (!LTEGates::IsDIY() || !home || !user.IsTutorialCompleted(Tutorials::DIYPlacementStep2) ||
+        user.IsTutorialCompleted(Tutorials::DIYSelectChair) || home->ActiveExpansionID() != TutorialCell() / 1000) {
+        return false;
+    }
+    const Ref<DiyFTUEView> view = GetDiyFTUE();
+    if (!view) {
+        return false;
+    }
+    view->ShowDIYSelectChairTutorial();
+    return true;
+}
+
+/// The sofa corner's options are shown after the corner was tapped in the tutorial: the first sofa is pointed at.
+void OptionsShown(const CellOptionListView& list) {
+    const AppUser& user = App::User();
+    const Ptr<CellOptionListViewController>& controller = list.Controller();
+    const Ref<CellBehaviour> cell = controller ? controller->Cell() : nullptr;
+    if (!cell || !cell->Cell() || cell->Cell()->id != TutorialCell() ||
+        !user.IsTutorialCompleted(Tutorials::DIYSelectChair) || user.IsTutorialCompleted(Tutorials::DIYCustomOption)) {
+        return;
+    }
+    const Ref<CellOptionView> sofa = list.GetCellOption(int(DIY::kFirstDIYRoom));
+    const Ref<DiyFTUEView> view = GetDiyFTUE();
+    if (sofa && view) {
+        view->ShowDIYChairTutorial(sofa->GetTransform());
+    }
+}
+
+void OptionChosen() {
+    if (*tutorial) {
+        (*tutorial)->FinishDIYChairTutorialIfNecessary();
+    }
+}
+
+/// The list of a cell's options has gone: with one of the player's own pieces in the cell, the tutorial's last message
+/// shows, unless a story is about to.
+void OptionsClosed(const CellMessage& /*cell*/, int placedOption, bool conversationQueued) {
+    if (*tutorial) {
+        (*tutorial)->FinishDIYChairTutorialIfNecessary();
+    }
+    if (placedOption <= kFirstDIYOption || conversationQueued ||
+        App::User().IsTutorialCompleted(Tutorials::DIYFinalMessage)) {
+        return;
+    }
+    if (ExpansionMessage::IsRewardedFurniture(placedOption)) {
+        return;
+    }
+    if (const Ref<DiyFTUEView> view = GetDiyFTUE()) {
+        view->ShowDIYChairFinalTutorial();
+    }
+}
+
+void CompleteIfShown(const Ref<GameObject>& overlay, Tutorials id) {
+    if (overlay && overlay->ActiveSelf()) {
+        overlay->SetActive(false);
+        App::User().CompleteTutorial(id);
+    }
+}
+
+} // namespace
+
+Ref<DiyFTUEView> GetDiyFTUE() {
+    if (!*tutorial) {
+        const Ref<HUDView> hud = HUDView::AtHome();
+        *tutorial = hud ? hud->LoadHUDPrefab<DiyFTUEView>(DiyFTUEView::kTemplatePath) : nullptr;
+        if (!*tutorial) {
+            return nullptr;
+        }
+        (*tutorial)->Config(hud);
+    }
+    (*tutorial)->GetGameObject()->SetActive(true);
+    return *tutorial;
+}
+
+Ref<DiyFTUEView> ShownDiyFTUE() {
+    return *tutorial;
+}
+
+Ref<BottomMenuHudView> DiyFTUEView::Menu() const {
+    return _hud ? _hud->BottomMenuHUD() : nullptr;
+}
+
+void DiyFTUEView::Config(const Ref<HUDView>& hud) {
+    _hud = hud;
+    for (const Ref<GameObject>& overlay :
+         {_diyTutorialContainer1, _diyTutorialContainer2, _diyPlayLevelTutorial, _diySliderTutorial,
+          _diyHudButtonTutorial, _diySelectChairTutorial, _diyChooseChairTutorial, _diyChairFinalTutorial}) {
+        SetActiveIfNotNull(overlay, false);
+    }
+}
+
+void DiyFTUEView::ShowFirstDIYTutorial() {
+    if (std::exchange(_inFirstDIYTutorial, true)) {
+        return;
+    }
+    SetActiveIfNotNull(_diyTutorialContainer1, true);
+    if (_hud) {
+        _hud->DisableHUD();
+    }
+    if (const Ref<BottomMenuHudView> menu = Menu()) {
+        menu->Enabled(true);
+    }
+    if (const Ref<HomeController> home = HomeController::Instance()) {
+        home->HideAllCTA();
+    }
+}
+
+void DiyFTUEView::FirstDIYTutorialStep2() {
+    SetActiveIfNotNull(_diyTutorialContainer1, false);
+    SetActiveIfNotNull(_diyTutorialContainer2, true);
+}
+
+void DiyFTUEView::FirstDIYTutorialStep3() {
+    SetActiveIfNotNull(_diyTutorialContainer2, false);
+    const Ref<BottomMenuHudView> menu = Menu();
+    // Without the menu's tab to lead to, the introduction ends here rather than leave the player waiting.
+    if (!menu || menu->IsHidden() || !menu->GetGameObject()->ActiveInHierarchy()) {
+        FinishDIYTutorial();
+        return;
+    }
+    menu->ShowDIYFTUE(false);
+    if (!menu->DIYTutorialActive() && !menu->PostDIYSeasonPassActive()) {
+        FinishDIYTutorial();
+    }
+}
+
+void DiyFTUEView::FinishDIYTutorial() {
+    SetActiveIfNotNull(_diyTutorialContainer1, false);
+    SetActiveIfNotNull(_diyTutorialContainer2, false);
+    App::User().CompleteTutorial(Tutorials::FirstDIY);
+    if (_hud) {
+        _hud->EnableHUD();
+    }
+}
+
+void DiyFTUEView::ShowDIYHudButtonTutorial() {
+    SetActiveIfNotNull(_diyHudButtonTutorial, true);
+    const Ref<LTEHUDIconView> icon = LTEHUDIconView::Current(true);
+    if (_diyHudButtonFollow && icon) {
+        _diyHudButtonFollow->SetTargetTransform(icon->GetTransform());
+    }
+}
+
+void DiyFTUEView::FinishDIYHudButtonTutorial() {
+    if (Shown(_diyHudButtonTutorial) && _diyHudButtonFollow) {
+        _diyHudButtonFollow->SetTargetTransform(nullptr);
+    }
+    CompleteIfShown(_diyHudButtonTutorial, Tutorials::DIYHud);
+}
+
+void DiyFTUEView::PressedHudNote() {
+    if (const Ref<LTEHUDIconView> icon = LTEHUDIconView::Current(true)) {
+        icon->OnTap();
+    }
+}
+
+void DiyFTUEView::ShowDIYPlayLevelTutorial() {
+    SetActiveIfNotNull(_diyPlayLevelTutorial, true);
+}
+
+void DiyFTUEView::FinishDIYPlayLevelTutorial() {
+    CompleteIfShown(_diyPlayLevelTutorial, Tutorials::DIYPlayLevel);
+}
+
+void DiyFTUEView::ShowDIYSliderTutorial() {
+    SetActiveIfNotNull(_diySliderTutorial, true);
+    if (_hud) {
+        _hud->DisableHUD();
+    }
+    if (const Ref<HomeController> home = HomeController::Instance()) {
+        home->HideAllCTA();
+    }
+}
+
+void DiyFTUEView::FinishDIYSliderTutorial() {
+    if (!Shown(_diySliderTutorial)) {
+        return;
+    }
+    _diySliderTutorial->SetActive(false);
+    if (_hud) {
+        _hud->EnableHUD();
+    }
+    if (const Ref<HomeController> home = HomeController::Instance()) {
+        home->Refresh(true, true);
+    }
+    App::User().CompleteTutorial(Tutorials::DIYSlider);
+}
+
+bool DiyFTUEView::IsSliderFTUEActive() const {
+    return Shown(_diySliderTutorial);
+}
+
+void DiyFTUEView::ShowDIYSelectChairTutorial() {
+    SetActiveIfNotNull(_diySelectChairTutorial, true);
+    const Ref<HomeController> home = HomeController::Instance();
+    // A pinch in progress keeps the camera where the player's fingers hold it.
+    if (!home || !UniversalCameraController::IsPortraitReady() || ZoomRailCameraState().MeetsRequirements()) {
+        return;
+    }
+    for (const Ref<CellBehaviour>& cell : home->Cells()) {
+        if (cell && cell->HasDIYOptions()) {
+            home->GetHomeCameraRig().SmartFocusCTA(cell, {});
+            return;
+        }
+    }
+}
+
+bool DiyFTUEView::InDIYSelectChairTutorial() const {
+    return Shown(_diySelectChairTutorial);
+}
+
+void DiyFTUEView::FinishDIYSelectChairTutorial() {
+    CompleteIfShown(_diySelectChairTutorial, Tutorials::DIYSelectChair);
+}
+
+void DiyFTUEView::ShowDIYChairTutorial(const Ref<Transform>& targetTransform) {
+    if (_diyChooseChairFollow) {
+        _diyChooseChairFollow->SetTargetTransform(targetTransform);
+    }
+    SetActiveIfNotNull(_diyChooseChairTutorial, true);
+}
+
+void DiyFTUEView::FinishDIYChairTutorialIfNecessary() {
+    if (Shown(_diyChooseChairTutorial) && _diyChooseChairFollow) {
+        _diyChooseChairFollow->SetTargetTransform(nullptr);
+    }
+    CompleteIfShown(_diyChooseChairTutorial, Tutorials::DIYCustomOption);
+}
+
+void DiyFTUEView::ShowDIYChairFinalTutorial() {
+    if (!App::User().IsTutorialCompleted(Tutorials::DIYFinalMessage)) {
+        SetActiveIfNotNull(_diyChairFinalTutorial, true);
+    }
+}
+
+void DiyFTUEView::FinishDIYChairFinalTutorial() {
+    if (!Shown(_diyChairFinalTutorial)) {
+        return;
+    }
+    _diyChairFinalTutorial->SetActive(false);
+    AppUser& user = App::User();
+    user.CompleteTutorial(Tutorials::DIYFinalMessage);
+    user.CompleteTutorial(Tutorials::DIYCustomOption);
+    user.CompleteTutorial(Tutorials::DIYSelectChair);
+}
+
+void DiyFTUEView::ShowDIYQuestIconTutorial() {
+    SetActiveIfNotNull(_diyQuestIconTutorial, true);
+}
+
+void DiyFTUEView::FinishDIYQuestIconTutorial() {
+    if (!Shown(_diyQuestIconTutorial)) {
+        return;
+    }
+    _diyQuestIconTutorial->SetActive(false);
+    QuestListView::CreateAndShow();
+    App::User().CompleteTutorial(Tutorials::DIYQuestIcon);
+}
+
+bool DiyFTUEView::IsFTUEActive() const {
+    const Ref<BottomMenuHudView> menu = Menu();
+    return Shown(_diyTutorialContainer1) || Shown(_diyTutorialContainer2) ||
+           (menu && (menu->DIYTutorialActive() || menu->DIYSeasonPassActive())) || Shown(_diyPlayLevelTutorial) ||
+           Shown(_diyHudButtonTutorial) || Shown(_diySliderTutorial) || Shown(_diySelectChairTutorial) ||
+           Shown(_diyChooseChairTutorial) || Shown(_diyChairFinalTutorial);
+}
+
+DESCRIBE(DiyFTUEView) {
+    FIELD(_diyTutorialContainer1);
+    FIELD(_diyTutorialContainer2);
+    FIELD(_diyPlayLevelTutorial);
+    FIELD(_diySliderTutorial);
+    FIELD(_diyHudButtonTutorial);
+    OPTIONAL_FIELD(_diyHudButtonFollow);
+    FIELD(_diySelectChairTutorial);
+    FIELD(_diyChooseChairTutorial);
+    OPTIONAL_FIELD(_diyChooseChairFollow);
+    FIELD(_diyChairFinalTutorial);
+    OPTIONAL_FIELD(_diyQuestIconTutorial);
+    HANDLER(PressedHudNote);
+    HANDLER(FirstDIYTutorialStep2);
+    HANDLER(FirstDIYTutorialStep3);
+    HANDLER(FinishDIYChairFinalTutorial);
+    HANDLER(FinishDIYQuestIconTutorial);
+}
+
+CONTRIBUTE(HomePopups, 375, "diy tutorial", {.stage = HomePopups::Stage::Tutorial, .show = &ShowTutorialIfNeeded});
+CONTRIBUTE(HomePopups, 1000, "furniture placement tutorial",
+           {.stage = HomePopups::Stage::High, .show = &ShowSelectChairIfNeeded});
+CONTRIBUTE(HUDTutorials, 375, "diy",
+           {.active = &IsActive,
+            .playPressed = &PlayPressed,
+            .furnitureTurned = &FurnitureTurned,
+            .takesCellTap = &TakesCellTap});
+CONTRIBUTE(CellOptionListTutorials, 100, "diy chair",
+           {.optionsShown = &OptionsShown, .optionChosen = &OptionChosen, .closed = &OptionsClosed});
+
+} // namespace velmora
