@@ -48,10 +48,10 @@ void RefreshHome() {
     }
 }
 
-std::string MatchLine(const PVPMatchJson& json) {
-    return Format("id={0}, pvpEventId={1}, dayIndex={2}, expansionId={3}, state={4}, lastUpdated={5}", json.id,
-                  json.pvpEventId, json.dayIndex, json.expansionId, EnumName(static_cast<PVPMatchState>(json.state)),
-                  json.lastUpdated);
+/// Logs a match that the backend reported, with what the game did with it.
+void LogMatch(std::string_view text, const PVPMatchJson& json) {
+    Log::Info(text, json.id, json.pvpEventId, json.dayIndex, json.expansionId,
+              EnumName(static_cast<PVPMatchState>(json.state)), json.lastUpdated);
 }
 
 Ptr<PVPOpponentMessage> OpponentOf(const PVPMatchJson& json) {
@@ -161,10 +161,14 @@ bool PVPManager::HandleMatchUpdated(const Ptr<PVPMatchJson>& json) {
     if (match && match->matchId >= json->id) {
         if (match->matchId != json->id || json->state < int(match->state) ||
             match->lastUpdatedServer >= json->lastUpdated) {
-            Log::Info("PVP: Ignoring Match Update: {0}", MatchLine(*json));
+            LogMatch("PVP: Ignoring Match Update: id={0}, pvpEventId={1}, dayIndex={2}, expansionId={3}, state={4}, "
+                     "lastUpdated={5}",
+                     *json);
             return false;
         }
-        Log::Info("PVP: Updated Match Received: {0}", MatchLine(*json));
+        LogMatch("PVP: Updated Match Received: id={0}, pvpEventId={1}, dayIndex={2}, expansionId={3}, state={4}, "
+                 "lastUpdated={5}",
+                 *json);
         UpdateMatch(match, *json);
         if (match->state == PVPMatchState::Error) {
             TrackMatchUpdate("pvpMatchError", record, match, match->opponent);
@@ -172,7 +176,9 @@ bool PVPManager::HandleMatchUpdated(const Ptr<PVPMatchJson>& json) {
         DataUpdated().Invoke();
         return true;
     }
-    Log::Info("PVP: New Match Received: {0}", MatchLine(*json));
+    LogMatch("PVP: New Match Received: id={0}, pvpEventId={1}, dayIndex={2}, expansionId={3}, state={4}, "
+             "lastUpdated={5}",
+             *json);
     ReplaceMatch(record, *json);
     DataUpdated().Invoke();
     return true;
