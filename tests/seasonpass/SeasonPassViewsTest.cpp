@@ -3,8 +3,10 @@
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
+#include "engine/app/Screen.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/RectUtility.h"
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "engine/scene/ComponentSearch.h"
 #include "engine/scene/Transform.h"
@@ -48,10 +50,12 @@ constexpr int64_t kInASeason = 1810000000;
 class SeasonPassViewsTest : public GameFixture {
 protected:
     virtual int64_t Now() const { return kInASeason; }
+    virtual DeviceShape Device() const { return DeviceShape::Phone; }
 
     void SetUp() override {
         LaunchOptions options = DefaultOptions();
         options.now = Now();
+        options.device = Device();
         options.backend = "local";
         Launch(options);
         Saved().level = 45;
@@ -580,6 +584,30 @@ TEST_F(SnowfallSeasonTest, ThreePiecesStandSideBySideInTheExplanationAndTheOffer
     SeasonPassEvent::SetPoints(*season, 800);
     SeasonPassEvent::CollectReward(*season, static_cast<int>(track.size()) - 1, RewardType::Premium);
     EXPECT_TRUE(DIYManager::Instance().UserOwnsDIYItem(4004));
+}
+
+/// A tablet on its side, where the heading and the buttons stand in a column at the left of the track.
+class SeasonPassOnItsSideTest : public SeasonPassViewsTest {
+protected:
+    DeviceShape Device() const override { return DeviceShape::Tablet; }
+};
+
+// Once the premium pass is bought, the upgrade and the bought ticket share the row: it stays on the screen.
+TEST_F(SeasonPassOnItsSideTest, TheUpgradeAndTheBoughtTicketStayWithinTheScreen) {
+    for (const Tutorials done :
+         {Tutorials::SeasonPassFreeReward, Tutorials::SeasonPassPremium, Tutorials::SeasonPassDeluxe}) {
+        App::User().CompleteTutorial(done);
+    }
+    ASSERT_TRUE(SeasonPassEvent::HandlePurchase(*season, PurchaseType::Premium, "test"));
+    const Ref<SeasonPassView> screen = OpenScreen();
+    ASSERT_TRUE(screen);
+    ASSERT_GT(Screen::Width(), Screen::Height());
+    const Ref<Transform> row = screen->GetTransform()->Find("Body/Buy");
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(ShownOn(screen, "Body/Buy/Upgrade"));
+    const Rect bounds = RectUtility::ScreenBounds(*row->GetGameObject()->GetComponent<RectTransform>());
+    EXPECT_GE(bounds.x, 0) << "the upgrade's left end";
+    EXPECT_LE(bounds.XMax(), Screen::Width() / 2) << "within the heading's column";
 }
 
 TEST_F(SeasonPassViewsTest, TheLevelStartSaysWhatAWinOfTheLevelBrings) {

@@ -179,8 +179,19 @@ void SeasonPassView::LayOutOnItsSide() {
         _buyRow->SetAnchors({0, 0}, {0, 0});
         _buyRow->SetPivot({0.5f, 0});
         _buyRow->SetAnchoredPosition({kMargin + kSideColumnWidth / 2, 2 * kMargin});
-        _buyRow->SetLocalScale(Vec3(kSideColumnWidth / std::max(kSideColumnWidth, _buyRow->GetRect().width)));
+        FitBuyRowOnItsSide();
     }
+}
+
+/// The buttons under the heading change with what is bought, the upgrade and the bought ticket being wider than the
+/// column together: the row is drawn smaller to stay within it.
+void SeasonPassView::FitBuyRowOnItsSide() {
+    if (!_buyRow || Screen::Width() <= Screen::Height()) {
+        return;
+    }
+    _buyRow->SetLocalScale(Vec3(1));
+    Canvas::ForceUpdateCanvases();
+    _buyRow->SetLocalScale(Vec3(kSideColumnWidth / std::max(kSideColumnWidth, _buyRow->GetRect().width)));
 }
 
 bool SeasonPassView::ShouldShowFreeRewardTutorial() const {
@@ -560,6 +571,7 @@ void SeasonPassView::RefreshPurchaseView() {
                        SeasonPassEvent::IsDeluxe(event) && SeasonPassEvent::PremiumPurchased(event) && !deluxe);
     SetActiveIfNotNull(_deluxeLockedContainers, !deluxe);
     SetActiveIfNotNull(_deluxeUnlockedContainers, deluxe);
+    FitBuyRowOnItsSide();
 }
 
 void SeasonPassView::RefreshCellViews() {

@@ -88,6 +88,7 @@ private:
     void OnDestroy() override;
     /// On a screen on its side, the heading and the buttons stand at the left of the track, which takes the height.
     void LayOutOnItsSide();
+    void FitBuyRowOnItsSide();
     void BuildTrack();
     void ShowPoints();
     void PreparePointsAnimation();
