@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
@@ -13,6 +14,11 @@
 #include "lte/diy/DIYManager.h"
 #include "lte/diy/DIYWorkshop.h"
 #include "messages/content/CellMessage.h"
+#include "messages/content/DIYMessages.h"
+#include "seasonpass/RewardedFurniture.h"
+#include "seasonpass/SeasonPassEvent.h"
+#include "seasonpass/SeasonPassManager.h"
+#include "ui/text/fonts/FontController.h"
 
 // The list's furniture hints, carried by the workshop's card, since each points at a part of it: the row of what the
 // workshop builds and its enter button the first time a furniture event runs, the rooms and the place button once the
@@ -62,6 +68,8 @@ void DIYEpisodeCellView::ConfigureHints() {
         SetActiveIfNotNull(_collectionDIYTutorialContainer, !postSeasonPass);
     }
 
+    ConfigureStudioCollectionHint(onTab, otherTutorial);
+
     if (!onTab || user.IsTutorialCompleted(Tutorials::DIYPlacementStep1) || LTEExpansionID() <= 0 ||
         DIYWorkshop::SeasonPassTutorialShowing(*_view) || otherTutorial) {
         return;
@@ -104,6 +112,130 @@ void DIYEpisodeCellView::HandleDIYUnlockTutorialStep1Tapped() {
 void DIYEpisodeCellView::HandleDIYUnlockTutorialStep2Tapped() {
     SetActiveIfNotNull(_DIYUnlockTutorialContainer, false);
     App::User().CompleteTutorial(Tutorials::DIYUnlock);
+}
+
+bool DIYEpisodeCellView::SeasonPassTutorialShowing() const {
+    return std::ranges::any_of(SeasonPassHints(), [](const Ref<GameObject>& hint) { return Showing(hint); });
+}
+
+std::vector<Ref<GameObject>> DIYEpisodeCellView::SeasonPassHints() const {
+    return {_seasonPassFurnitureCollectTutorialContainer,         _seasonPassStudioCollectionTutorialContainer,
+            _seasonPassStudioCollectionPostDIYTutorialContainer,  _seasonPassStudioCollectionPostDIYTutorialContainer2,
+            _seasonPassPlacementCollectionTutorialContainer,      _seasonPassPlacementRoomsListTutorialContainer,
+            _seasonPassPlacementNoRoomsListTutorialContainer,     _seasonPassPlacementNoRoomsButtonTutorialContainer,
+            _seasonPassPlacementNoRoomsEndDialogTutorialContainer};
+}
+
+void DIYEpisodeCellView::ConfigureStudioCollectionHint(bool onTab, bool otherTutorial) {
+    const AppUser& user = App::User();
+    const bool due = onTab && user.IsTutorialCompleted(Tutorials::SeasonPassFurnitureCollect) &&
+                     !user.IsTutorialCompleted(Tutorials::SeasonPassStudioCollection);
+    if (!due) {
+        SetActiveIfNotNull(_seasonPassStudioCollectionTutorialContainer, false);
+        SetActiveIfNotNull(_seasonPassStudioCollectionPostDIYTutorialContainer, false);
+        return;
+    }
+    if (otherTutorial) {
+        return;
+    }
+    const Ptr<SeasonPassEventMessage> season = SeasonPassManager::Instance().GetActiveOrExpiredDialogNotSeenEvent(true);
+    if (!season) {
+        return;
+    }
+    Ptr<DIYItemMessage> owned;
+    for (const SeasonPassEvent::DIYRewardInfo& info : SeasonPassEvent::GetAllDIYRewardInfo(*season, true, false)) {
+        if (info.diyItem && DIYManager::Instance().UserOwnsDIYItem(info.diyItem->id)) {
+            owned = info.diyItem;
+            break;
+        }
+    }
+    if (!owned) {
+        return;
+    }
+    const bool postDIY =
+        user.IsTutorialCompleted(Tutorials::DIYCollection) && _seasonPassStudioCollectionPostDIYTutorialContainer;
+    SetActiveIfNotNull(_seasonPassStudioCollectionTutorialContainer, !postDIY);
+    SetActiveIfNotNull(_seasonPassStudioCollectionPostDIYTutorialContainer, postDIY);
+    if (_view) {
+        _view->SetQueuedDIYExpansionId(owned->expansionId);
+    }
+}
+
+void DIYEpisodeCellView::PrepareToShowSeasonPassFurnitureCollectTutorial(const Ptr<DIYItemMessage>& diyItem) {
+    if (diyItem) {
+        Setup(_view, RewardedFurniture::Expansion(*diyItem), nullptr, 1, 0, nullptr, diyItem->id);
+    }
+}
+
+void DIYEpisodeCellView::ShowSeasonPassFurnitureCollectTutorial(const std::string& furnitureName) {
+    if (_seasonPassFurnitureCollectTutorialLabel) {
+        _seasonPassFurnitureCollectTutorialLabel->SetText(
+            Localize("SEASON_PASS_FTUE:PLACEMENT_STEP1_FROM_STUDIO", furnitureName));
+    }
+    SetActiveIfNotNull(_seasonPassFurnitureCollectTutorialContainer, true);
+}
+
+void DIYEpisodeCellView::HandleSeasonPassFurnitureCollectTutorialTapped() {
+    SetActiveIfNotNull(_seasonPassFurnitureCollectTutorialContainer, false);
+    App::User().CompleteTutorial(Tutorials::SeasonPassFurnitureCollect);
+    App::User().CompleteTutorial(Tutorials::SeasonPassStudioCollection);
+    ShowSeasonPassPlacementTutorial();
+}
+
+void DIYEpisodeCellView::HandleSeasonPassStudioCollectionTutorialTapped() {
+    if (Showing(_seasonPassStudioCollectionPostDIYTutorialContainer)) {
+        _seasonPassStudioCollectionPostDIYTutorialContainer->SetActive(false);
+        SetActiveIfNotNull(_seasonPassStudioCollectionPostDIYTutorialContainer2, true);
+        return;
+    }
+    SetActiveIfNotNull(_seasonPassStudioCollectionTutorialContainer, false);
+    App::User().CompleteTutorial(Tutorials::SeasonPassStudioCollection);
+    ShowSeasonPassPlacementTutorial();
+}
+
+void DIYEpisodeCellView::HandleSeasonPassStudioCollectionTutorial2Tapped() {
+    SetActiveIfNotNull(_seasonPassStudioCollectionPostDIYTutorialContainer2, false);
+    App::User().CompleteTutorial(Tutorials::SeasonPassStudioCollection);
+    ShowSeasonPassPlacementTutorial();
+}
+
+void DIYEpisodeCellView::ShowSeasonPassPlacementTutorial() {
+    if (!PlaceButtonInteractable()) {
+        SetActiveIfNotNull(_seasonPassPlacementNoRoomsListTutorialContainer, true);
+        return;
+    }
+    MoveCurrentDIYToFront();
+    SetActiveIfNotNull(_seasonPassPlacementCollectionTutorialContainer, true);
+}
+
+void DIYEpisodeCellView::HandleSeasonPassPlacementCollectionTutorialTapped() {
+    SetActiveIfNotNull(_seasonPassPlacementCollectionTutorialContainer, false);
+    SetActiveIfNotNull(_seasonPassPlacementRoomsListTutorialContainer, true);
+}
+
+void DIYEpisodeCellView::HandleSeasonPassPlacementRoomsListTutorialTapped() {
+    // The rooms' hint stays until the piece is placed.
+    HandleSeasonPassPlacementCollectionTutorialTapped();
+}
+
+void DIYEpisodeCellView::HandleSeasonPassPlacementNoRoomsListTutorialTapped() {
+    SetActiveIfNotNull(_seasonPassPlacementNoRoomsListTutorialContainer, false);
+    SetActiveIfNotNull(_seasonPassPlacementNoRoomsButtonTutorialContainer, true);
+}
+
+void DIYEpisodeCellView::HandleSeasonPassPlacementNoRoomsButtonTutorialTapped() {
+    SetActiveIfNotNull(_seasonPassPlacementNoRoomsButtonTutorialContainer, false);
+    SetActiveIfNotNull(_seasonPassPlacementNoRoomsEndDialogTutorialContainer, true);
+}
+
+void DIYEpisodeCellView::HandleSeasonPassPlacementNoRoomsEndDialogTutorialTapped() {
+    SetActiveIfNotNull(_seasonPassPlacementNoRoomsEndDialogTutorialContainer, false);
+    App::User().CompleteTutorial(Tutorials::SeasonPassStudioPlacement);
+}
+
+void DIYEpisodeCellView::FinishSeasonPassPlacementTutorial() {
+    SetActiveIfNotNull(_seasonPassPlacementRoomsListTutorialContainer, false);
+    App::User().CompleteTutorial(Tutorials::SeasonPassStudioPlacement);
 }
 
 } // namespace velmora

@@ -110,6 +110,23 @@ public:
     void FinishDIYPlacementTutorial();
     void HandleDIYUnlockTutorialStep1Tapped();
     void HandleDIYUnlockTutorialStep2Tapped();
+    // The season pass's furniture hints, which the card carries too.
+    /// One of the season pass furniture's hints shows.
+    bool SeasonPassTutorialShowing() const;
+    /// Shows the piece that the season pass just gave, as the card's subject.
+    void PrepareToShowSeasonPassFurnitureCollectTutorial(const Ptr<DIYItemMessage>& diyItem);
+    void ShowSeasonPassFurnitureCollectTutorial(const std::string& furnitureName);
+    void HandleSeasonPassFurnitureCollectTutorialTapped();
+    void HandleSeasonPassStudioCollectionTutorialTapped();
+    void HandleSeasonPassStudioCollectionTutorial2Tapped();
+    /// Where the piece goes: its rooms, or, with none to take it yet, why the place button waits.
+    void ShowSeasonPassPlacementTutorial();
+    void HandleSeasonPassPlacementCollectionTutorialTapped();
+    void HandleSeasonPassPlacementRoomsListTutorialTapped();
+    void HandleSeasonPassPlacementNoRoomsListTutorialTapped();
+    void HandleSeasonPassPlacementNoRoomsButtonTutorialTapped();
+    void HandleSeasonPassPlacementNoRoomsEndDialogTutorialTapped();
+    void FinishSeasonPassPlacementTutorial();
 
     // The row of subjects.
     const std::vector<DIYCellConfigHandler>& Entries() const { return _diyCellViewConfigHandlers; }
@@ -140,6 +157,9 @@ protected:
     void ConfigureItem() override;
 
 private:
+    std::vector<Ref<GameObject>> SeasonPassHints() const;
+    /// The pass's pieces that the workshop keeps, once the first one has been collected.
+    void ConfigureStudioCollectionHint(bool onTab, bool otherTutorial);
     class RoomList;
 
     void Awake() override;
@@ -235,6 +255,17 @@ private:
     Ref<FontController> _seasonPassActiveLockedBodyText;
     Ref<FontController> _seasonPassExpiredBodyText;
     Ref<ThemedObject> _seasonPassThemedObject;
+    // The season pass furniture's hints.
+    Ref<GameObject> _seasonPassFurnitureCollectTutorialContainer;
+    Ref<FontController> _seasonPassFurnitureCollectTutorialLabel;
+    Ref<GameObject> _seasonPassStudioCollectionTutorialContainer;
+    Ref<GameObject> _seasonPassStudioCollectionPostDIYTutorialContainer;
+    Ref<GameObject> _seasonPassStudioCollectionPostDIYTutorialContainer2;
+    Ref<GameObject> _seasonPassPlacementCollectionTutorialContainer;
+    Ref<GameObject> _seasonPassPlacementRoomsListTutorialContainer;
+    Ref<GameObject> _seasonPassPlacementNoRoomsListTutorialContainer;
+    Ref<GameObject> _seasonPassPlacementNoRoomsButtonTutorialContainer;
+    Ref<GameObject> _seasonPassPlacementNoRoomsEndDialogTutorialContainer;
     // The list's furniture hints.
     Ref<GameObject> _collectionDIYTutorialContainer;
     Ref<GameObject> _collectionDIYTutorialContainerPostSeasonPass;

@@ -5,6 +5,7 @@
 #include "hud/episodes/EpisodeListHints.h"
 #include "hud/episodes/EpisodeView.h"
 #include "lte/diy/DIYEpisodeCellView.h"
+#include "messages/content/DIYMessages.h"
 #include "messages/content/ExpansionMessage.h"
 
 // The workshop's hints on the list of rooms, which its card carries: the row of what the workshop builds and its
@@ -25,7 +26,7 @@ Ref<DIYEpisodeCellView> WorkshopCard(const EpisodeView& list) {
 
 bool Showing(const EpisodeView& list) {
     const Ref<DIYEpisodeCellView> card = WorkshopCard(list);
-    return card && card->TutorialShowing();
+    return card && (card->TutorialShowing() || card->SeasonPassTutorialShowing());
 }
 
 /// Entering a room from the workshop's tab ends the hints that led there.
@@ -41,6 +42,11 @@ void Entered(EpisodeView& list, const ExpansionMessage& /*room*/) {
     if (user.IsTutorialCompleted(Tutorials::DIYPlacementStep1) &&
         !user.IsTutorialCompleted(Tutorials::DIYPlacementStep2)) {
         card->FinishDIYPlacementTutorial();
+    }
+    const Ptr<DIYItemMessage> piece = card->DIYItem();
+    if (piece && ExpansionMessage::IsRewardedFurniture(piece->expansionId) &&
+        !user.IsTutorialCompleted(Tutorials::SeasonPassStudioPlacement)) {
+        card->FinishSeasonPassPlacementTutorial();
     }
 }
 

@@ -315,8 +315,11 @@ bool DIYTutorialShowing(const EpisodeView& list) {
     return false;
 }
 
-bool SeasonPassTutorialShowing(const EpisodeView& /*list*/) {
-    return false;
+bool SeasonPassTutorialShowing(const EpisodeView& list) {
+    return std::ranges::any_of(list.Cells(), [](const Ref<EpisodeCellView>& cell) {
+        const Ref<DIYEpisodeCellView> card = cell.As<DIYEpisodeCellView>();
+        return card && card->SeasonPassTutorialShowing();
+    });
 }
 
 bool ShowingDIYPlacementStep2(const Ref<EpisodeView>& list) {
@@ -332,7 +335,30 @@ bool ShowingDIYPlacementStep2(const Ref<EpisodeView>& list) {
     return false;
 }
 
-void ShowSeasonPassFurnitureCollectTutorial(EpisodeView& /*list*/, const std::string& /*furnitureName*/) {}
+namespace {
+
+Ref<DIYEpisodeCellView> FirstCard(EpisodeView& list) {
+    for (const Ref<EpisodeCellView>& cell : list.Cells()) {
+        if (const Ref<DIYEpisodeCellView> card = cell.As<DIYEpisodeCellView>()) {
+            return card;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void PrepareToShowSeasonPassFurnitureCollectTutorial(EpisodeView& list, const Ptr<DIYItemMessage>& diyItem) {
+    if (const Ref<DIYEpisodeCellView> card = FirstCard(list)) {
+        card->PrepareToShowSeasonPassFurnitureCollectTutorial(diyItem);
+    }
+}
+
+void ShowSeasonPassFurnitureCollectTutorial(EpisodeView& list, const std::string& furnitureName) {
+    if (const Ref<DIYEpisodeCellView> card = FirstCard(list)) {
+        card->ShowSeasonPassFurnitureCollectTutorial(furnitureName);
+    }
+}
 
 } // namespace velmora::DIYWorkshop
 

@@ -9,6 +9,7 @@ namespace velmora {
 
 class EpisodeCellView;
 class EpisodeView;
+class DIYItemMessage;
 class LTE;
 
 /// The workshop's tab of the list of rooms: whether it has anything to show, and its one card, which shows the
@@ -34,10 +35,11 @@ Ref<EpisodeCellView> ReloadDIYWithSeasonPass(EpisodeView& list);
 
 /// One of the workshop card's hints that hold the list shows.
 bool DIYTutorialShowing(const EpisodeView& list);
-// TODO(diy): the season pass's furniture hints on the list (collect, studio collection, placement with and without a
-// room), which SeasonPassTutorialShowing and ShowSeasonPassFurnitureCollectTutorial stand for.
+/// One of the season pass furniture's hints on the workshop's card shows.
 bool SeasonPassTutorialShowing(const EpisodeView& list);
 bool ShowingDIYPlacementStep2(const Ref<EpisodeView>& list);
+/// After a piece of the season pass is collected with the list open: the card shows the piece, then names it.
+void PrepareToShowSeasonPassFurnitureCollectTutorial(EpisodeView& list, const Ptr<DIYItemMessage>& diyItem);
 void ShowSeasonPassFurnitureCollectTutorial(EpisodeView& list, const std::string& furnitureName);
 
 } // namespace DIYWorkshop

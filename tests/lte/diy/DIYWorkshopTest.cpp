@@ -1,3 +1,4 @@
+#include "lte/diy/DIYWorkshop.h"
 #include "app/App.h"
 #include "app/content/AppContext.h"
 #include "config/player/AppUser.h"
@@ -224,6 +225,45 @@ TEST_F(DIYWorkshopTest, TheFirstFinishedSofaIsShownItsRoomsThenItsPlaceButtonAnd
     driver.WaitUntil([&] { return home->ActiveExpansionID() == kParlour && home->Loaded() && !home->Loading(); },
                      "the parlour");
     EXPECT_TRUE(user.IsTutorialCompleted(Tutorials::DIYPlacementStep2));
+}
+
+TEST_F(DIYWorkshopTest, APieceFromThePassIsNamedThenWithNoRoomForItTheHintsSayWhyThePlaceButtonWaitsUntilDone) {
+    Arrive(25, kWorkshopRuns);
+    AppUser& user = App::User();
+    user.CompleteTutorial(Tutorials::DIYCollection);
+    DIYManager::Instance().GiveDIYAward(LTEManager::Instance().ActiveDIY()->id, kSofa, 1);
+    for (const Tutorials tutorial : {Tutorials::SeasonPassFurnitureCollect, Tutorials::SeasonPassStudioCollection,
+                                     Tutorials::SeasonPassStudioPlacement}) {
+        user.User()->tutorials[int(tutorial)] = false;
+    }
+    const Ref<EpisodeView> list = OpenWorkshop();
+    const Ref<DIYEpisodeCellView> card = Card(list);
+    ASSERT_TRUE(card);
+    ASSERT_FALSE(card->PlaceButtonInteractable()) << "the parlour's sofa corner is not done";
+    DIYWorkshop::ShowSeasonPassFurnitureCollectTutorial(*list, "Fir Tree");
+    driver.Advance(1);
+    EXPECT_TRUE(DIYWorkshop::SeasonPassTutorialShowing(*list));
+    EXPECT_TRUE(list->TutorialActive()) << "the hint holds the list";
+    EXPECT_NE(Driver::Texts("PassCollectHint").find("Fir Tree"), std::string::npos) << Driver::Texts("PassCollectHint");
+
+    const std::vector<std::pair<const char*, const char*>> steps{{"PassCollectHint", "PassNoRoomsHint"},
+                                                                 {"PassNoRoomsHint", "PassNoRoomsButtonHint"},
+                                                                 {"PassNoRoomsButtonHint", "PassNoRoomsEndHint"},
+                                                                 {"PassNoRoomsEndHint", nullptr}};
+    for (const auto& [shown, next] : steps) {
+        SCOPED_TRACE(shown);
+        ASSERT_TRUE(Driver::Find(Concat(shown, "/Veil")));
+        driver.Tap(Concat(shown, "/Veil"));
+        driver.Advance(1);
+        EXPECT_FALSE(Driver::Find(shown));
+        if (next) {
+            EXPECT_TRUE(Driver::Find(next));
+        }
+    }
+    EXPECT_TRUE(user.IsTutorialCompleted(Tutorials::SeasonPassFurnitureCollect));
+    EXPECT_TRUE(user.IsTutorialCompleted(Tutorials::SeasonPassStudioCollection));
+    EXPECT_TRUE(user.IsTutorialCompleted(Tutorials::SeasonPassStudioPlacement));
+    EXPECT_FALSE(DIYWorkshop::SeasonPassTutorialShowing(*list));
 }
 
 TEST_F(DIYWorkshopTest, ADamagedThumbnailFileIsNotShownButDrawnAgain) {
