@@ -86,7 +86,6 @@ void TeamListener::Reload(Handler handler) {
     }));
 }
 
-// TODO(teams): a team that arrives has the team chest and the contest reload for it, once those are built.
 void TeamListener::OnTeamUpdated(Ptr<TeamProfileJson> team) {
     _ready = WebSocketManager::Instance().IsConnected();
     if (team && team->id != 0 && PlayerTeam::TeamId() < 1) {

@@ -17,8 +17,6 @@ class RewardItemMessage;
 /// The team-wide rules and pictures: who may preview or join teams, the roles' names and icons, the team badges and
 /// places, the coins for joining a first team, and the team's step of the home's popups. The player's team itself is
 /// the team listener's.
-// TODO(teams): the team chest's start dialog, the contest's result, intro, leader tutorial and nudge dialogs and the
-// leagues' end of a gold season in the popup step, once those are built.
 class TeamManager {
 public:
     static TeamManager& Instance();

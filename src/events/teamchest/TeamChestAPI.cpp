@@ -6,9 +6,11 @@
 #include "core/collections/Contributions.h"
 #include "engine/core/Global.h"
 #include "engine/core/Strings.h"
+#include "events/teamchest/TeamChestManager.h"
 #include "messages/app/SocketMessages.h"
 #include "messages/events/TeamChestMessages.h"
 #include "services/native/KorrinRequest.h"
+#include "teams/TeamListener.h"
 
 namespace velmora {
 namespace {
@@ -29,6 +31,14 @@ void TeamChestAPI::Init() {
     }
     _initialized = true;
     WebSocketManager::Instance().MessageReceived += Bind(this, &TeamChestAPI::OnMessageReceived);
+    TeamListener::Instance().TeamUpdated += Bind(this, &TeamChestAPI::OnTeamUpdated);
+}
+
+// A team that arrives while the socket is up has the keys of its own members in the running chest.
+void TeamChestAPI::OnTeamUpdated(Ptr<TeamProfileJson> team) {
+    if (team && team->id != 0 && TeamListener::Instance().Ready()) {
+        TeamChestManager::Instance().Reload();
+    }
 }
 
 void TeamChestAPI::Reload(int eventID) {

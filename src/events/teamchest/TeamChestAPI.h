@@ -7,6 +7,7 @@ namespace velmora {
 
 class SocketMessage;
 class TeamChestProgress;
+class TeamProfileJson;
 
 /// Fetches the keys of the player's team in a team chest, and merges the teammates' keys that the socket pushes.
 class TeamChestAPI : public Object {
@@ -20,6 +21,7 @@ public:
     /// Drops the loaded keys and asks for the event's.
     void Reload(int eventID);
     void OnMessageReceived(Ptr<SocketMessage> message);
+    void OnTeamUpdated(Ptr<TeamProfileJson> team);
 
 private:
     Ptr<TeamChestProgress> _progress;

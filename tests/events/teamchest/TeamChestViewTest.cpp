@@ -16,6 +16,7 @@
 #include "rewards/Rewards.h"
 #include "services/time/TimeUtils.h"
 #include "store/LoggedInFixture.h"
+#include "teams/PlayerTeam.h"
 #include "teams/TeamAPI.h"
 #include "teams/TeamListener.h"
 #include "teams/views/TeamCentralView.h"
@@ -162,6 +163,20 @@ TEST(TeamChestViewReloadTest, ReloadsWaitLongerEachTimeUpToFortySeconds) {
     for (const auto& [attempts, seconds] : waits) {
         EXPECT_EQ(TeamChestView::ReloadWait(attempts), seconds) << attempts;
     }
+}
+
+// The keys the chest shows are the team's: a team joined while the chest runs has its own members' keys fetched.
+TEST_F(TeamChestViewTest, ATeamJoinedWhileTheChestRunsHasItsOwnKeysFetched) {
+    const int first = PlayerTeam::TeamId();
+    const auto left = New<std::optional<bool>>();
+    TeamAPI::Instance().LeaveTeam(first, [left](bool ok) { *left = ok; });
+    driver.WaitUntil([left] { return left->has_value(); }, "leaving");
+    driver.WaitUntil([] { return PlayerTeam::TeamId() == 0; }, "the team to go");
+    const auto made = New<std::optional<bool>>();
+    TeamAPI::Instance().CreateTeam("Lock Smiths", "", "star", 200, false, "FR", 0, [made](bool ok) { *made = ok; });
+    driver.WaitUntil([first] { return PlayerTeam::TeamId() != 0 && PlayerTeam::TeamId() != first; }, "the second team");
+    driver.WaitUntil([] { return TeamChestManager::Instance().Progress() != nullptr; }, "the second team's keys");
+    EXPECT_EQ(TeamChestManager::Instance().Progress()->teamID, PlayerTeam::TeamId());
 }
 
 } // namespace
