@@ -173,9 +173,9 @@ Ptr<SeasonPassEventMessage> SeasonPassManager::ProcessSeasonPassEvent(const Even
     event->localStartDate = entry.localStartDate;
     event->localDays = entry.localDays;
     event->version = version;
-    event->premiumProductId = SeasonPassProducts::PremiumProductId();
-    event->deluxeProductId = SeasonPassProducts::DeluxeProductId();
-    event->deluxeUpgradeProductId = SeasonPassProducts::DeluxeUpgradeProductId();
+    event->premiumProductId = SeasonPassProducts::SeasonPassEventPremiumProductId();
+    event->deluxeProductId = SeasonPassProducts::SeasonPassEventDeluxeProductId();
+    event->deluxeUpgradeProductId = SeasonPassProducts::SeasonPassEventDeluxeUpgradeProductId();
     event->_eventInfo = info->second;
     return event;
 }

@@ -10,15 +10,15 @@ using namespace TableBuilding;
 
 namespace SeasonPassProducts {
 
-std::string PremiumProductId() {
+std::string SeasonPassEventPremiumProductId() {
     return InAppOrWeb("seasonpass.5", "seasonpass.wsinf.6");
 }
 
-std::string DeluxeProductId() {
+std::string SeasonPassEventDeluxeProductId() {
     return InAppOrWeb("seasonpass.deluxe.9", "seasonpass.deluxe.wsinf.10");
 }
 
-std::string DeluxeUpgradeProductId() {
+std::string SeasonPassEventDeluxeUpgradeProductId() {
     return InAppOrWeb("seasonpass.deluxeupgrade.5", "seasonpass.deluxeupgrade.wsinf.6");
 }
 

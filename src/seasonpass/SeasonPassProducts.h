@@ -10,9 +10,9 @@ namespace velmora {
 /// The pass's products, and the moves that come with it at a level's end.
 namespace SeasonPassProducts {
 
-std::string PremiumProductId();
-std::string DeluxeProductId();
-std::string DeluxeUpgradeProductId();
+std::string SeasonPassEventPremiumProductId();
+std::string SeasonPassEventDeluxeProductId();
+std::string SeasonPassEventDeluxeUpgradeProductId();
 /// The moves of the plain offer and of each larger one.
 const std::vector<int>& ExtraMovesItemIds();
 /// By the attempts at the level, as the end game's larger offers go.

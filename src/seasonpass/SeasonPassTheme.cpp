@@ -15,7 +15,7 @@ namespace SeasonPassTheme {
 
 namespace {
 
-constexpr const char* kGameIdentifier = "vlm";
+constexpr const char* kSeasonPassAssetBundleGameIdentifier = "vlm";
 
 std::string ThemeInfo(const SeasonPassEventInfoMessage& info, const char* key) {
     return Localize(Format(SeasonPassEventInfoMessage::kThemeInfoAppStringKeyFormat, info.themeId, key));
@@ -42,8 +42,8 @@ std::string GetUIBundleName(const std::string& themedAssetKey) {
 }
 
 std::string GetUIBundleName(const std::string& themedAssetKey, int assetBundleVersion) {
-    return Format(SeasonPassEventInfoMessage::kAssetBundleNameFormat, themedAssetKey, kGameIdentifier,
-                  assetBundleVersion, AppConfig::AssetBundleSuffix);
+    return Format(SeasonPassEventInfoMessage::kAssetBundleNameFormat, themedAssetKey,
+                  kSeasonPassAssetBundleGameIdentifier, assetBundleVersion, AppConfig::AssetBundleSuffix);
 }
 
 std::string UIBundleName(const SeasonPassEventInfoMessage& info) {

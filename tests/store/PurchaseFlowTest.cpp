@@ -259,7 +259,7 @@ TEST_F(PurchaseFlowTest, AFinishedPurchaseIsThankedAsItsKindIsAndNeverWithADialo
         // None: a package of gems, whatever its own kind.
         {kGems, StoreProductType::None, true},
         {PiggyBankProducts::PersistentProductId(), StoreProductType::PiggyBank, false},
-        {SeasonPassProducts::PremiumProductId(), StoreProductType::SeasonPass, false},
+        {SeasonPassProducts::SeasonPassEventPremiumProductId(), StoreProductType::SeasonPass, false},
     };
     for (const Case& c : cases) {
         const Ptr<StoreProduct> product = App::Store().GetProduct(c.productId);
