@@ -1,6 +1,5 @@
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
-#include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -27,9 +26,6 @@
 namespace velmora {
 
 namespace {
-
-/// The furniture tutorial's cell: the fifth of the tutorial room, the parlour's sofa corner.
-constexpr int kTutorialCellNumber = 5;
 
 bool Showing(const Ref<GameObject>& container) {
     return container && container->ActiveSelf();
@@ -75,7 +71,7 @@ void DIYEpisodeCellView::ConfigureHints() {
         return;
     }
     const Ptr<LTE> lte = PlayerLTE();
-    const int64_t tutorialCell = CellMessage::IdInExpansion(AppConfig::TutorialRoomID(), kTutorialCellNumber);
+    const int64_t tutorialCell = DIYManager::DIYTutorialCell();
     if (lte && lte->DIYItem() == DIY::kFirstDIYRoom && lte->IsCompleted() && DIYManager::IsDIYCustomOptions() &&
         !user.IsCursed(tutorialCell)) {
         SetActiveIfNotNull(_DIYPlacementTutorialContainer1, true);

@@ -85,6 +85,11 @@ Ptr<DIYItemMessage> DIYManager::CatalogueItem(int64_t diyItemId) {
     return context ? GetValueOrDefault(context->diyItems, diyItemId) : nullptr;
 }
 
+int64_t DIYManager::DIYTutorialCell() {
+    constexpr int kTutorialCellNumber = 5;
+    return CellMessage::IdInExpansion(AppConfig::TutorialRoomID(), kTutorialCellNumber);
+}
+
 bool DIYManager::IsDIYCustomOptions() {
     return CustomOptionGates::Open();
 }

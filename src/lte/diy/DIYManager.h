@@ -50,6 +50,9 @@ public:
     /// Owned furniture of the furniture events counts as options of the cells, not only the season pass's: once the
     /// player holds the first furniture room or has the level of the limited-time rooms.
     static bool IsDIYCustomOptions();
+    /// The cell where the workshop's tutorial places the first sofa: the sofa corner, the fifth cell of the tutorial
+    /// room.
+    static int64_t DIYTutorialCell();
     /// The catalogue's piece of that id; none for an id the catalogue lacks.
     static Ptr<DIYItemMessage> CatalogueItem(int64_t diyItemId);
 

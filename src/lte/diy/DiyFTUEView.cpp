@@ -1,7 +1,6 @@
 #include "lte/diy/DiyFTUEView.h"
 
 #include "app/App.h"
-#include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
@@ -35,15 +34,15 @@ namespace velmora {
 
 namespace {
 
-/// The workshop's tutorial ends on the fifth cell of the tutorial room, the parlour's sofa corner.
-constexpr int kTutorialCellNumber = 5;
+/// The kitchen's chair corner, where the workshop's tutorial also lets the player place the first piece.
+constexpr int64_t kKitchenTutorialCell = 10005;
 /// A cell that shows one of the player's own pieces holds the piece's room, above this, as its option.
 constexpr int kFirstDIYOption = 2000;
 
 Global<Ref<DiyFTUEView>> tutorial;
 
 int64_t TutorialCell() {
-    return CellMessage::IdInExpansion(AppConfig::TutorialRoomID(), kTutorialCellNumber);
+    return DIYManager::DIYTutorialCell();
 }
 
 bool IsActive() {
@@ -64,7 +63,8 @@ void FurnitureTurned() {
 
 /// While the player is asked to tap the sofa corner, that tap goes through and ends the step; taps on other cells wait.
 bool TakesCellTap(int64_t cellId) {
-    if (!*tutorial || !(*tutorial)->InDIYSelectChairTutorial() || cellId != TutorialCell()) {
+    if (!*tutorial || !(*tutorial)->InDIYSelectChairTutorial() ||
+        (cellId != TutorialCell() && cellId != kKitchenTutorialCell)) {
         return false;
     }
     (*tutorial)->FinishDIYSelectChairTutorial();

@@ -1,6 +1,5 @@
 #include "lte/diy/DiyFTUEView.h"
 #include "app/App.h"
-#include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
 #include "driver/HomeDriver.h"
@@ -10,7 +9,7 @@
 #include "hud/menu/BottomMenuHudView.h"
 #include "lte/LTEManager.h"
 #include "lte/PlayerLTE.h"
-#include "messages/content/CellMessage.h"
+#include "lte/diy/DIYManager.h"
 #include "messages/user/UserStateMessage.h"
 #include "support/GameFixture.h"
 #include "ui/views/ViewManager.h"
@@ -112,7 +111,7 @@ TEST_F(DiyFTUEViewTest, WhileTheSofaCornerIsPointedAtOnlyItsTapGoesThroughAndEnd
     view->ShowDIYSelectChairTutorial();
     const Ref<HUDView> hud = HomeController::Instance()->HUD();
     ASSERT_TRUE(hud->FeatureTutorialActive());
-    const int64_t corner = CellMessage::IdInExpansion(AppConfig::TutorialRoomID(), 5);
+    const int64_t corner = DIYManager::DIYTutorialCell();
     EXPECT_FALSE(hud->TutorialTakesCellTap(corner + 1)) << "another cell waits";
     EXPECT_FALSE(App::User().IsTutorialCompleted(Tutorials::DIYSelectChair));
     EXPECT_TRUE(hud->TutorialTakesCellTap(corner));
