@@ -1,3 +1,4 @@
+#include "RasteriserFloor.h"
 #include "driver/ChildProcess.h"
 
 #include <array>
@@ -103,8 +104,8 @@ struct DrawnFigure {
     int layers = 0;
 };
 
-/// The floor's median time at none to six layers; NaN where none was drawn.
-using FloorTimes = std::array<double, 7>;
+/// The floor's median time at each number of layers; NaN where none was drawn.
+using FloorTimes = std::array<double, velmora::RasteriserFloor::kMostLayers + 1>;
 
 bool Meets(const Aim& aim, double value) {
     switch (aim.kind) {

@@ -40,7 +40,7 @@ Bitmap LayerPicture() {
     return pixels;
 }
 
-/// The floors of a round: the one held against, then the next of none to six, and so on.
+/// The floors of a round: the one held against, then the next of none to eight, and so on.
 std::vector<int> Round(int layers) {
     std::vector<int> round;
     for (int other = 0; other <= RasteriserFloor::kMostLayers; ++other) {

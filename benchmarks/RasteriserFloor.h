@@ -8,16 +8,17 @@
 namespace velmora {
 
 /// What a drawn frame cannot beat on this machine's rasteriser, measured beside the frame: the screen's picture at
-/// its size cleared and read back, with none to six full-screen layers of a mipmapped picture blended between,
+/// its size cleared and read back, with none to eight full-screen layers of a mipmapped picture blended between,
 /// through the engine's own draw passes and shaders. A drawn benchmark draws one floor after each of its frames, so
 /// that the two meet the same load, and gives its times as ratios to the floor of as many layers as its own passes
 /// draw: a ratio says what the game costs, where a time says as much about what else the machine is doing.
 class RasteriserFloor {
 public:
-    static constexpr int kMostLayers = 6;
+    /// Enough for a dialog over the home, whose pictures reach seven and a half screens.
+    static constexpr int kMostLayers = 8;
 
     /// At the screen's size, once a picture has been drawn. `layers` is the floor that the benchmark's frames are held
-    /// against; half of the floors drawn are that one, the others go round from none to six layers.
+    /// against; half of the floors drawn are that one, the others go round from none to eight layers.
     explicit RasteriserFloor(int layers);
     ~RasteriserFloor();
 
@@ -25,7 +26,7 @@ public:
     void DrawNext();
 
     /// Sets the floor's counters beside the frames' own: `floorMs` and `floorP99Ms` (the median and p99 of the floor
-    /// of `layers`), `medianRatio` and `p99Ratio` (the frames' median and p99 over those), `floor0Ms` to `floor6Ms`
+    /// of `layers`), `medianRatio` and `p99Ratio` (the frames' median and p99 over those), `floor0Ms` to `floor8Ms`
     /// (the median of each floor) and `rasteriserThreads`.
     void Report(benchmark::State& state, const std::vector<double>& frameMilliseconds) const;
 

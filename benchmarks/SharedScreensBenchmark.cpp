@@ -40,8 +40,11 @@ constexpr int64_t kTournamentDay = 1'797'469'200;
 constexpr int kRows = 1000;
 /// From one end of the list to the other and back, a run.
 constexpr int kFramesARun = 240;
-/// A dialog over the home, and its list: two screens of fill.
-constexpr int kDialogLayers = 2;
+/// What each screen's frame draws, counted from its draw lists: the home's room behind, a screen of opaque meshes, and
+/// over it the home's canvas, the dialog's shade, its frame and its list, all blended. The chat's rows, each a bubble,
+/// a picture and text, come to 6.5 screens of the canvas; the board's to 4.6.
+constexpr int kChatLayers = 8;
+constexpr int kBoardLayers = 6;
 
 Files::Path DataFolder() {
     return std::filesystem::temp_directory_path() / Concat("velmora-shared-screens-", getpid());
@@ -69,8 +72,8 @@ void EndGame() {
 }
 
 /// Scrolls the list from its top to its bottom and back in each run, drawing every frame.
-void DrawWhileScrolled(benchmark::State& state, ScrollRect& list) {
-    DrawFrames(state, kFramesARun, kDialogLayers, [&list](int frame) {
+void DrawWhileScrolled(benchmark::State& state, ScrollRect& list, int floorLayers) {
+    DrawFrames(state, kFramesARun, floorLayers, [&list](int frame) {
         const float phase = static_cast<float>(frame) / kFramesARun * 2 * std::numbers::pi_v<float>;
         list.SetNormalizedPosition({0, 0.5f + 0.5f * std::cos(phase)});
     });
@@ -120,7 +123,7 @@ void ChatOf1000MessagesScrolled(benchmark::State& state) {
         state.SkipWithError("the chat has no list");
         return EndGame();
     }
-    DrawWhileScrolled(state, *list);
+    DrawWhileScrolled(state, *list, kChatLayers);
     state.counters["rows"] = static_cast<double>(ChatListener::Instance().Messages().size());
     EndGame();
 }
@@ -161,7 +164,7 @@ void TournamentBoardOf1000RowsScrolled(benchmark::State& state) {
         state.SkipWithError("the board has no list");
         return EndGame();
     }
-    DrawWhileScrolled(state, *list);
+    DrawWhileScrolled(state, *list, kBoardLayers);
     state.counters["rows"] = static_cast<double>(board->LeaderboardEntries().size());
     EndGame();
 }
