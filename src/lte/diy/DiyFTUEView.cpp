@@ -46,7 +46,11 @@ int64_t TutorialCell() {
 }
 
 bool IsActive() {
-    return *tutorial && (*tutorial)->IsFTUEActive();
+    if (!*tutorial) {
+        return false;
+    }
+    (*tutorial)->PutAwayOutOfPlace();
+    return (*tutorial)->IsFTUEActive();
 }
 
 void PlayPressed() {
@@ -317,6 +321,21 @@ void DiyFTUEView::FinishDIYSliderTutorial() {
         home->Refresh(true, true);
     }
     App::User().CompleteTutorial(Tutorials::DIYSlider);
+}
+
+void DiyFTUEView::PutAwayOutOfPlace() {
+    const Ref<HomeController> home = HomeController::Instance();
+    const int64_t room = home ? home->ActiveExpansionID() : 0;
+    if (Shown(_diySelectChairTutorial) && room != TutorialCell() / 1000) {
+        _diySelectChairTutorial->SetActive(false);
+    }
+    if (Shown(_diyPlayLevelTutorial) && !ExpansionMessage::IsDIY(room)) {
+        _diyPlayLevelTutorial->SetActive(false);
+    }
+    const Ref<LTEHUDIconView> icon = LTEHUDIconView::Current(true);
+    if (Shown(_diyHudButtonTutorial) && (!icon || !icon->GetGameObject()->ActiveInHierarchy())) {
+        _diyHudButtonTutorial->SetActive(false);
+    }
 }
 
 bool DiyFTUEView::IsSliderFTUEActive() const {

@@ -47,6 +47,9 @@ public:
     void ShowDIYQuestIconTutorial();
     void FinishDIYQuestIconTutorial();
     bool IsFTUEActive() const;
+    /// The notes that point at what the home no longer shows are put away, unfinished, to come back with it: the sofa
+    /// corner outside the parlour, the play button's outside the workshop's room, the button's once it has gone.
+    void PutAwayOutOfPlace();
 
 private:
     static bool Shown(const Ref<GameObject>& object) { return object && object->ActiveSelf(); }

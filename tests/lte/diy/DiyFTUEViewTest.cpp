@@ -117,6 +117,14 @@ TEST_F(DiyFTUEViewTest, WhileTheSofaCornerIsPointedAtOnlyItsTapGoesThroughAndEnd
     EXPECT_TRUE(hud->TutorialTakesCellTap(corner));
     EXPECT_TRUE(App::User().IsTutorialCompleted(Tutorials::DIYSelectChair));
     EXPECT_FALSE(view->InDIYSelectChairTutorial());
+
+    Forget({Tutorials::DIYSelectChair});
+    view->ShowDIYSelectChairTutorial();
+    ASSERT_TRUE(hud->FeatureTutorialActive());
+    driver.Run("visit 463");
+    driver.Advance(1);
+    EXPECT_FALSE(hud->FeatureTutorialActive()) << "the kitchen's cells take taps";
+    EXPECT_FALSE(App::User().IsTutorialCompleted(Tutorials::DIYSelectChair)) << "the step waits for the parlour";
 }
 
 } // namespace
