@@ -27,6 +27,7 @@
 #include "store/shop/SmartCurrencyWebFreeGiftDialog.h"
 #include "store/views/BundlePackPurchasedViewController.h"
 #include "store/views/WebstoreFreeGiftRowButton.h"
+#include "ui/dialogs/MessageViewController.h"
 #include "ui/dialogs/ProcessingViewController.h"
 
 namespace velmora {
@@ -520,12 +521,22 @@ bool StoreManagerWeb::ShowWebstoreFreeGiftPopupIfNeeded() {
 void StoreManagerWeb::OpenCommunityGiftPage() {
     const Ptr<WebstoreMessage> saved = WebstoreClient::Instance().WebstoreState();
     if (!saved || saved->communityPageUrl.empty()) {
-        return Log::Warning("[Webstore] OpenCommunityGiftPage called with no communityPageUrl set");
+        Log::Warning("[Webstore] OpenCommunityGiftPage called with no communityPageUrl set");
+        return ShowGiftPageUnopened();
     }
     if (!WebstoreClient::Instance().IsCommunityPageHostReachable()) {
-        return Log::Warning("[Webstore] OpenCommunityGiftPage skipped: host not DNS-reachable");
+        Log::Warning("[Webstore] OpenCommunityGiftPage skipped: host not DNS-reachable");
+        return ShowGiftPageUnopened();
     }
-    DeviceUtils::Instance().OpenURL(saved->communityPageUrl);
+    if (!DeviceUtils::Instance().OpenURL(saved->communityPageUrl)) {
+        ShowGiftPageUnopened();
+    }
+}
+
+void StoreManagerWeb::ShowGiftPageUnopened() {
+    // The gift is claimed on its page, so a Claim that opens nothing would leave the player wondering where it went.
+    MessageViewController::Present(
+        {.header = Localize("DIALOG:HEADER_FAILURE"), .message = Localize("WEBSHOP:FREE_GIFT_PAGE_UNOPENED")});
 }
 
 void StoreManagerWeb::AddOrUpdatePendingFreeGift(const Ptr<WebstorePurchaseRecordJson>& record) {

@@ -65,6 +65,7 @@ public:
     int64_t FreeGiftCooldown() const;
     /// Presents the gift's popup, once a run.
     bool ShowWebstoreFreeGiftPopupIfNeeded();
+    /// Opens the page where the day's gift is claimed; tells the player when it cannot be opened.
     void OpenCommunityGiftPage();
     const std::vector<Ptr<WebstorePurchaseRecordJson>>& PendingFreeGifts() const { return _pendingFreeGifts; }
     void AddOrUpdatePendingFreeGift(const Ptr<WebstorePurchaseRecordJson>& record);
@@ -103,6 +104,7 @@ private:
                            const std::string& errorMessage);
     void AnswerGift(bool success, const std::string& productId, const std::string& message);
     void Answer(bool success, const std::string& productId, const std::string& message);
+    void ShowGiftPageUnopened();
 
     std::vector<Ptr<WebProduct>> _products;
     std::optional<std::vector<Ptr<WebstorePurchaseRecordJson>>> _pendingPurchases;

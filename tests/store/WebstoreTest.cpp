@@ -376,6 +376,24 @@ TEST_F(WebstoreTest,
     }
 }
 
+TEST_F(WebstoreTest, AGiftPageThatCannotBeOpenedIsToldToThePlayerAndTheGiftStaysToClaim) {
+    constexpr const char* kPopup = "SmartCurrencyWebFreeGiftROWPopup";
+    PlatformFaults::Set(PlatformFault::DeviceActions);
+    SmartCurrencyWebFreeGiftDialog::Present();
+    driver.Tap(Concat(kPopup, "/Claim"));
+    driver.WaitFor("MessageDialog");
+    EXPECT_EQ(Driver::Texts("MessageDialog/Panel/Message"),
+              "The web store could not be opened, so your gift is still waiting there. Please try again later.");
+    EXPECT_EQ(Web().FreeGiftCooldown(), 0);
+    driver.Tap("MessageDialog/Positive");
+    driver.Advance(1);
+
+    PlatformFaults::Set(PlatformFault::DeviceActions, false);
+    ClaimFromThePopup();
+    driver.Advance(1);
+    EXPECT_FALSE(Driver::Find("MessageDialog")) << "a page that opens needs no word";
+}
+
 TEST_F(WebstoreTest, TheGiftCoolsDownUntilTheUtcMidnightAfterTheClaim) {
     const int64_t midnight = (TimeUtils::UnixTime() / 86400 + 1) * 86400;
     const std::pair<int64_t, int64_t> cases[] = {{0, 0}, {-5, 0}};
