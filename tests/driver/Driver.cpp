@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
 #include "engine/canvas/CanvasScaler.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
 #include "engine/canvas/events/EventSystem.h"
@@ -11,6 +12,7 @@
 #include "engine/core/Task.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/input/Input.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
@@ -152,6 +154,17 @@ std::string Driver::Texts(const GameObject& object) {
         }
     }
     return Join(texts, " | ");
+}
+
+std::string Driver::Pictures(const GameObject& object) {
+    std::vector<std::string> pictures;
+    for (const Ref<Image>& image : object.GetComponentsInChildren<Image>()) {
+        const Ptr<Sprite>& sprite = image->GetSprite();
+        if (sprite && std::ranges::find(pictures, sprite->Name()) == pictures.end()) {
+            pictures.push_back(sprite->Name());
+        }
+    }
+    return Join(pictures, ", ");
 }
 
 Ref<GameObject> Driver::WaitFor(std::string_view name) {

@@ -71,6 +71,8 @@ public:
     static std::string Texts(std::string_view name);
     /// The shown texts under the object, joined by " | ".
     static std::string Texts(const GameObject& object);
+    /// The sprites that the shown images at and under the object draw, each once, in order, joined by ", ".
+    static std::string Pictures(const GameObject& object);
     Ref<GameObject> WaitFor(std::string_view name);
     void WaitGone(std::string_view name);
     /// In pixels from the lower left.

@@ -49,14 +49,15 @@ std::string ChatRow(ChatMessage& message) {
     if (message.type == ChatMessageType::TextMessage) {
         return Concat(UserName(message), ": ", message.text);
     }
-    // An entry that a feature lists in a cell of its own reads as that cell does.
+    // An entry that a feature lists in a cell of its own reads as that cell does, its pictures after its texts.
     if (ChatMessageKinds::For(message.type) && Driver::Find("MainCanvas")) {
         const Ref<ChatCellView> cell =
             ChatCellView::Create(Driver::Find("MainCanvas"), Ptr<ChatMessage>(New<ChatMessage>(message)));
         if (cell) {
-            const std::string texts = Driver::Texts(*cell->GetGameObject());
+            const std::string row = Concat(Driver::Texts(*cell->GetGameObject()),
+                                           " | pictures: ", Driver::Pictures(*cell->GetGameObject()));
             DestroyImmediate(cell->GetGameObject());
-            return texts;
+            return row;
         }
     }
     return ChatCellView::EventText(message);

@@ -243,9 +243,14 @@ TEST_F(TwoPlayers, AMasteryLevelSharedByOneShowsItsBadgeInTheOthersChat) {
     ASSERT_NE(wins, std::string::npos) << masteries;
     const size_t chain = masteries.rfind("\"chain\":", wins);
     const std::string chainId = masteries.substr(chain + 8, masteries.find(',', chain) - chain - 8);
+    const size_t level = masteries.find("\"level\":", wins);
+    const std::string reached = masteries.substr(level + 8, masteries.find(',', level) - level - 8);
     EXPECT_EQ(first->Run("mastery share " + chainId), "shared\n");
     const std::string seen = second->Run("team");
-    EXPECT_NE(seen.find("Player1 | reached a new mastery level! | Level Champion | Level "), std::string::npos) << seen;
+    const std::string row = Concat("Player1 | reached a new mastery level! | Level Champion | Level ", reached);
+    EXPECT_NE(seen.find(row), std::string::npos) << seen;
+    // The badge of that level, its frame and the sign of its count, is drawn in the teammate's cell.
+    EXPECT_NE(seen.find(Concat("frame_", reached, ", sign_WinCount\n")), std::string::npos) << seen;
 }
 
 /// Noon today, while the matches' season runs.
