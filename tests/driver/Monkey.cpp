@@ -820,11 +820,16 @@ void Monkey::DecorateCell(const Ref<CellBehaviour>& cell) {
             openBefore.push_back(other->Cell()->id);
         }
     }
+    const int64_t room = home->ActiveExpansionID();
     ++_report.counts["decorations tried"];
     try {
         _driver->Run(Concat("decorate ", message->id, " ", std::max(option, 1)));
     } catch (const DriverError& error) {
-        if (!PopupCameMidAction(error)) {
+        // The home's popups are passed before the tap, and one of them may take the player out of the room, as the
+        // notice at the end of a tournament's round does.
+        const Ref<HomeController> now = HomeController::Instance();
+        const bool leftTheRoom = now && now->ActiveExpansionID() != room;
+        if (!PopupCameMidAction(error) && !leftTheRoom) {
             throw;
         }
         ++_report.counts["popups mid-action"];
