@@ -7,8 +7,6 @@
 #include "config/player/AppUser.h"
 #include "engine/core/Format.h"
 #include "engine/core/Strings.h"
-#include "events/teamchest/TeamChestManager.h"
-#include "events/teamchest/TeamChestRewards.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/content/LocalizableStringMessage.h"
 #include "messages/events/TeamChestMessages.h"
@@ -21,6 +19,8 @@
 #include "teams/TeamGates.h"
 #include "teams/TeamManager.h"
 #include "teams/leagues/TeamLeagueManager.h"
+#include "teams/teamchest/TeamChestManager.h"
+#include "teams/teamchest/TeamChestRewards.h"
 
 namespace velmora {
 

@@ -1,7 +1,6 @@
 #include "app/App.h"
 #include "config/player/AppUser.h"
 #include "driver/Driver.h"
-#include "events/teamchest/TeamChestManager.h"
 #include "messages/base/Json.h"
 #include "messages/events/TeamChestMessages.h"
 #include "messages/teams/TeamContestMessages.h"
@@ -18,6 +17,7 @@
 #include "teams/contest/views/TeamContestViews.h"
 #include "teams/leagues/TeamLeagueFTUEView.h"
 #include "teams/leagues/TeamLeagueManager.h"
+#include "teams/teamchest/TeamChestManager.h"
 #include "teams/views/TeamCentralView.h"
 
 #include <thread>

@@ -13,7 +13,6 @@
 #include "events/streakchest/StreakChestManager.h"
 #include "events/survivalstreak/SurvivalStreakManager.h"
 #include "events/tab/EventsView.h"
-#include "events/teamchest/TeamChestManager.h"
 #include "leaderboards/LeaderboardManager.h"
 #include "lte/LTEUnlockEvents.h"
 #include "messages/base/Json.h"
@@ -29,6 +28,7 @@
 #include "piggybank/PiggyBankManager.h"
 #include "services/time/TimeUtils.h"
 #include "store/offers/GemSaleManager.h"
+#include "teams/teamchest/TeamChestManager.h"
 #include "ui/views/ViewManager.h"
 
 namespace velmora {

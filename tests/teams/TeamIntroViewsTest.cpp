@@ -4,7 +4,6 @@
 #include "config/player/Tutorials.h"
 #include "engine/scene/GameObject.h"
 #include "events/scheduler/EventSchedulerManager.h"
-#include "events/teamchest/TeamChestManager.h"
 #include "messages/events/ScheduleMessages.h"
 #include "messages/events/TeamChestMessages.h"
 #include "messages/user/UserStateMessage.h"
@@ -14,6 +13,7 @@
 #include "teams/TeamListener.h"
 #include "teams/contest/TeamContest.h"
 #include "teams/contest/TeamContestManager.h"
+#include "teams/teamchest/TeamChestManager.h"
 #include "teams/views/TeamCentralView.h"
 #include "ui/text/fonts/FontController.h"
 

@@ -10,7 +10,6 @@
 #include "events/EventManager.h"
 #include "events/chest/ChestRewards.h"
 #include "events/streakchest/StreakChestRewards.h"
-#include "events/teamchest/TeamChestManager.h"
 #include "leaderboards/LeaderboardRewards.h"
 #include "leaderboards/races/RaceGates.h"
 #include "messages/content/ContextMessages.h"
@@ -25,6 +24,7 @@
 #include "messages/piggybank/PiggyBankMessages.h"
 #include "piggybank/PiggyBankProducts.h"
 #include "services/time/TimeUtils.h"
+#include "teams/teamchest/TeamChestManager.h"
 
 namespace velmora {
 

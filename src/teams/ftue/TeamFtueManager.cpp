@@ -8,7 +8,6 @@
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "events/teamchest/TeamChestManager.h"
 #include "hud/HomePopups.h"
 #include "messages/events/TeamChestMessages.h"
 #include "messages/teams/ChatMessages.h"
@@ -19,6 +18,7 @@
 #include "teams/TeamManager.h"
 #include "teams/contest/TeamContest.h"
 #include "teams/ftue/TeamFtueView.h"
+#include "teams/teamchest/TeamChestManager.h"
 #include "teams/views/TeamCentralView.h"
 
 namespace velmora {

@@ -6,7 +6,6 @@
 #include "events/firstwin/FirstWinCoinBonusManager.h"
 #include "events/streakchest/StreakChestManager.h"
 #include "events/survivalstreak/SurvivalStreakManager.h"
-#include "events/teamchest/TeamChestManager.h"
 #include "leaderboards/LeaderboardManager.h"
 #include "lte/LTEUnlockEvents.h"
 #include "messages/content/ContextMessages.h"
@@ -21,6 +20,7 @@
 #include "messages/piggybank/PiggyBankMessages.h"
 #include "piggybank/PiggyBankManager.h"
 #include "support/PlayerFixture.h"
+#include "teams/teamchest/TeamChestManager.h"
 
 #include "engine/core/Time.h"
 

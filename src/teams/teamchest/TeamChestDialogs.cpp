@@ -1,4 +1,4 @@
-#include "events/teamchest/TeamChestDialogs.h"
+#include "teams/teamchest/TeamChestDialogs.h"
 
 #include "app/localization/LocalizationManager.h"
 #include "engine/canvas/Image.h"

@@ -1,12 +1,12 @@
 #include "app/startup/AppHooks.h"
-#include "events/teamchest/TeamChestAPI.h"
-#include "events/teamchest/TeamChestManager.h"
 #include "hud/RewardsQueue.h"
 #include "messages/app/SocketMessages.h"
 #include "messages/events/TeamChestMessages.h"
 #include "messages/teams/TeamMessages.h"
 #include "support/PlayerFixture.h"
 #include "teams/TeamListener.h"
+#include "teams/teamchest/TeamChestAPI.h"
+#include "teams/teamchest/TeamChestManager.h"
 
 namespace velmora::test {
 namespace {

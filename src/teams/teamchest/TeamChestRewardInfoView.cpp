@@ -1,4 +1,4 @@
-#include "events/teamchest/TeamChestRewardInfoView.h"
+#include "teams/teamchest/TeamChestRewardInfoView.h"
 
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
@@ -12,7 +12,6 @@
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Routine.h"
-#include "events/teamchest/TeamChestManager.h"
 #include "game/levels/PuzzleItems.h"
 #include "messages/events/TeamChestMessages.h"
 #include "rewards/RewardListView.h"
@@ -20,6 +19,7 @@
 #include "rewards/Rewards.h"
 #include "rewards/TooltipManager.h"
 #include "services/assets/PrefabLoader.h"
+#include "teams/teamchest/TeamChestManager.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/dialogs/Dialog.h"
 #include "ui/images/ImageExtensions.h"

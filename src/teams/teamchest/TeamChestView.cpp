@@ -1,4 +1,4 @@
-#include "events/teamchest/TeamChestView.h"
+#include "teams/teamchest/TeamChestView.h"
 
 #include "app/localization/LocalizationManager.h"
 #include "app/state/GameState.h"
@@ -9,13 +9,13 @@
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Routine.h"
-#include "events/teamchest/TeamChestManager.h"
-#include "events/teamchest/TeamChestRewardInfoView.h"
-#include "events/teamchest/TeamChestRewards.h"
 #include "messages/events/TeamChestMessages.h"
 #include "services/assets/PrefabLoader.h"
 #include "services/time/TimeUtils.h"
 #include "teams/ftue/TeamChestInfoView.h"
+#include "teams/teamchest/TeamChestManager.h"
+#include "teams/teamchest/TeamChestRewardInfoView.h"
+#include "teams/teamchest/TeamChestRewards.h"
 #include "ui/images/ImageExtensions.h"
 #include "ui/text/fonts/FontController.h"
 

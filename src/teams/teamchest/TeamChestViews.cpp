@@ -1,6 +1,6 @@
-#include "events/teamchest/TeamChestViews.h"
+#include "teams/teamchest/TeamChestViews.h"
 
-#include "events/teamchest/TeamChestDialogs.h"
+#include "teams/teamchest/TeamChestDialogs.h"
 #include "teams/views/TeamIntroView.h"
 
 namespace velmora::TeamChestViews {

@@ -1,4 +1,4 @@
-#include "events/teamchest/TeamChestRewards.h"
+#include "teams/teamchest/TeamChestRewards.h"
 
 #include "config/game/TableBuilding.h"
 #include "messages/events/TeamChestMessages.h"

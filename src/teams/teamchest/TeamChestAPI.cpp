@@ -1,4 +1,4 @@
-#include "events/teamchest/TeamChestAPI.h"
+#include "teams/teamchest/TeamChestAPI.h"
 
 #include "app/backend/Tracker.h"
 #include "app/backend/WebSocketManager.h"
@@ -6,11 +6,11 @@
 #include "core/collections/Contributions.h"
 #include "engine/core/Global.h"
 #include "engine/core/Strings.h"
-#include "events/teamchest/TeamChestManager.h"
 #include "messages/app/SocketMessages.h"
 #include "messages/events/TeamChestMessages.h"
 #include "services/native/KorrinRequest.h"
 #include "teams/TeamListener.h"
+#include "teams/teamchest/TeamChestManager.h"
 
 namespace velmora {
 namespace {

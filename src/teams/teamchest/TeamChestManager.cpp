@@ -1,4 +1,4 @@
-#include "events/teamchest/TeamChestManager.h"
+#include "teams/teamchest/TeamChestManager.h"
 
 #include "app/App.h"
 #include "app/backend/WebSocketManager.h"
@@ -9,9 +9,6 @@
 #include "engine/core/Strings.h"
 #include "events/EventManager.h"
 #include "events/scheduler/EventSchedulerManager.h"
-#include "events/teamchest/TeamChestAPI.h"
-#include "events/teamchest/TeamChestRewards.h"
-#include "events/teamchest/TeamChestViews.h"
 #include "game/dialogs/LevelWinRows.h"
 #include "hud/HomePopups.h"
 #include "hud/RewardsQueue.h"
@@ -29,6 +26,9 @@
 #include "teams/PlayerTeam.h"
 #include "teams/TeamGates.h"
 #include "teams/TeamRecords.h"
+#include "teams/teamchest/TeamChestAPI.h"
+#include "teams/teamchest/TeamChestRewards.h"
+#include "teams/teamchest/TeamChestViews.h"
 
 namespace velmora {
 
