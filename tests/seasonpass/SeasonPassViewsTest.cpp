@@ -127,6 +127,30 @@ static bool Shown(const Ref<SeasonPassCellView>& cell, std::string_view path) {
     return found && found->GetGameObject()->ActiveInHierarchy();
 }
 
+// The screen reads the deluxe track step for step against the premium one, so each season's deluxe steps stand at
+// the premium steps' points, and every milestone with a premium reward shows a deluxe one beside it.
+TEST_F(SeasonPassViewsTest, EveryPremiumMilestoneShowsItsDeluxeRewardAtTheSamePoints) {
+    SeasonPassManager& passes = SeasonPassManager::Instance();
+    for (const auto& [id, info] : passes.SeasonPassEventInfos()) {
+        if (info->deluxeRewardScheduleId == 0) {
+            continue;
+        }
+        const SeasonPassEvent::Track& premium = passes.SeasonPassRewardSchedules().at(info->premiumRewardScheduleId);
+        const SeasonPassEvent::Track& deluxe = passes.SeasonPassRewardSchedules().at(info->deluxeRewardScheduleId);
+        ASSERT_EQ(deluxe.size(), premium.size()) << "season " << info->seasonId;
+        for (size_t step = 0; step < premium.size(); ++step) {
+            EXPECT_EQ(deluxe[step]->level, premium[step]->level) << "season " << info->seasonId << " step " << step;
+        }
+    }
+    const Ref<SeasonPassView> screen = OpenScreen();
+    ASSERT_TRUE(screen);
+    for (const Ref<SeasonPassCellView>& cell : screen->Cells()) {
+        if (Shown(cell, "Tracks/Premium/Reward")) {
+            EXPECT_TRUE(Shown(cell, "Tracks/Deluxe/Reward")) << cell->PointsRequired() << " points";
+        }
+    }
+}
+
 TEST_F(SeasonPassViewsTest, ACellShowsItsMilestoneThePointsTowardsTheNextAndALockOnATrackNotBought) {
     const Ref<SeasonPassView> screen = OpenScreen();
     ASSERT_TRUE(screen);
