@@ -138,6 +138,10 @@ public:
     void SetCurrencyDropdown(bool show);
     void DemoCurrencyDropdown();
     void StopDemoCurrencyDropdown();
+    /// Tells the player how far the download of a room that they asked for has got.
+    static void ShowDownloadToast(int64_t expansionId);
+    /// The network error dialog, while the device has no network.
+    static void PresentNetworkErrorIfOffline();
     /// Opens the list of rooms on a tab, putting the HUD away; nothing while the list is not there.
     void ShowEpisodeView(int64_t episodeId, EpisodeViewState state, bool showQueuedDIYItem);
 
@@ -208,7 +212,6 @@ private:
     bool IsPresenting() const;
     /// Enters a room of a feature once its content is on the device; else downloads it and tries again in 2 s.
     bool EnterFeatureRoom(int64_t expansionId, bool showToast, bool expand);
-    void ShowDownloadToast(int64_t expansionId) const;
     Routine RetryAfterDelay(float delay, Action<> retry);
 
     // Containers and layout objects.

@@ -29,12 +29,6 @@ constexpr float kSliderEnableSeconds = 1;
 /// The furniture's yaw at either end of the slider, when the room sets no limit of its own.
 constexpr float kDefaultDIYRotationLimit = 350;
 
-void PresentNetworkErrorIfOffline() {
-    if (!Network::IsReachable()) {
-        MessageViewController::Present({.prefabName = "app/Dialogs/NetworkErrorDialog"});
-    }
-}
-
 } // namespace
 
 void HUDView::OnPlayButtonPressed() {
@@ -90,7 +84,13 @@ bool HUDView::EnterFeatureRoom(int64_t expansionId, bool showToast, bool expand)
     return true;
 }
 
-void HUDView::ShowDownloadToast(int64_t expansionId) const {
+void HUDView::PresentNetworkErrorIfOffline() {
+    if (!Network::IsReachable()) {
+        MessageViewController::Present({.prefabName = "app/Dialogs/NetworkErrorDialog"});
+    }
+}
+
+void HUDView::ShowDownloadToast(int64_t expansionId) {
     const Ref<HomeController> home = HomeController::Instance();
     const Ptr<ExpansionMessage> expansion = App::Context()->GetExpansion(expansionId);
     const float percent = home && expansion ? home->ExpansionDownloadPercent(expansion) : 0;

@@ -4,10 +4,16 @@
 #include "app/dialogs/ToastManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "core/routines/CoroutineHelper.h"
 #include "home/HomeController.h"
 #include "home/HomeEvents.h"
+#include "hud/HUDView.h"
 #include "lte/LTE.h"
+#include "lte/LTEManager.h"
+#include "lte/LteFTUEView.h"
 #include "lte/PlayerLTE.h"
+#include "lte/diy/DiyFTUEView.h"
+#include "ui/views/ViewPresentationManager.h"
 
 namespace velmora {
 
@@ -26,6 +32,22 @@ int64_t RoomToEnter(const LTE& lte) {
     return last;
 }
 
+namespace {
+
+/// How long a tap waits for a room that is downloading before it tries once more.
+constexpr float kRetrySeconds = 2;
+
+/// The second try goes quietly, and not at all once a screen has opened over the home.
+void RetryAfterDelay(const Ptr<LTE>& lte) {
+    CoroutineHelper::DoAfterDelay(kRetrySeconds, [lte](bool stopped) {
+        if (!stopped && !ViewPresentationManager::Instance().IsPresenting()) {
+            EnterEventRoom(lte, false);
+        }
+    });
+}
+
+} // namespace
+
 bool EnterEventRoom(const Ptr<LTE>& lte, bool showToast) {
     const Ref<HomeController> home = HomeController::Instance();
     if (!lte || !home) {
@@ -38,25 +60,43 @@ bool EnterEventRoom(const Ptr<LTE>& lte, bool showToast) {
     if (!home->ExpansionAssetsLoaded(room)) {
         home->DownloadExpansionAssets(room);
         if (showToast) {
-            ToastManager::PresentWarning(Localize("GENERIC_WORD:LOADING_DOTS"));
+            HUDView::ShowDownloadToast(room);
+            HUDView::PresentNetworkErrorIfOffline();
+            RetryAfterDelay(lte);
         }
         return false;
     }
     // The player's event and its room are set first: starting the room makes the event's record from them.
     AppUser& user = App::User();
-    const int64_t previous = LTEExpansionID();
+    const int64_t previousRoom = LTEExpansionID();
+    const Ptr<LTE> previousEvent = PlayerLTE();
     SetLTEExpansionID(room);
     SetPlayerLTE(lte);
     if (!user.HasExpansion(room)) {
         if (!user.Expand(room, true)) {
-            SetLTEExpansionID(previous);
-            SetPlayerLTE(nullptr);
+            // The player stays where they were, in the event they were in.
+            SetLTEExpansionID(previousRoom);
+            SetPlayerLTE(previousEvent);
             return false;
         }
         home->QueueCellPreConversation(room);
+    } else if (LTEManager::Instance().ResetExpansionIfNeeded(lte, room)) {
+        // A room that starts over tells its story from the start again.
+        home->QueueCellPreConversation(room);
     }
     home->SwitchToExpansion(room, false, nullptr, false, {}, true);
+    if (const Ref<HUDView> hud = HUDView::AtHome()) {
+        hud->ResumeHUDFeatureAnimations();
+    }
     return true;
+}
+
+void OnLTEButtonPressed(const Ptr<LTE>& lte, bool showToast) {
+    FinishLTEHudTutorialIfShown();
+    if (const Ref<DiyFTUEView> diy = ShownDiyFTUE()) {
+        diy->FinishDIYHudButtonTutorial();
+    }
+    EnterEventRoom(lte, showToast);
 }
 
 namespace {

@@ -12,7 +12,6 @@
 #include "lte/LTEManager.h"
 #include "lte/LteFTUEView.h"
 #include "lte/PlayerLTE.h"
-#include "lte/diy/DiyFTUEView.h"
 #include "messages/content/ExpansionMessage.h"
 #include "services/time/TimeUtils.h"
 #include "ui/text/fonts/FontController.h"
@@ -92,12 +91,8 @@ Routine LTEHUDIconView::Tick() {
 }
 
 void LTEHUDIconView::OnTap() {
-    FinishLTEHudTutorialIfShown();
-    if (const Ref<DiyFTUEView> diy = ShownDiyFTUE(); diy && _targetLTE && _targetLTE->IsDIY()) {
-        diy->FinishDIYHudButtonTutorial();
-    }
     if (const Ptr<LTE> lte = _targetLTE) {
-        EnterEventRoom(lte, true);
+        OnLTEButtonPressed(lte, true);
     }
 }
 

@@ -4,7 +4,6 @@
 #include "app/App.h"
 #include "app/backend/AnalyticsEntries.h"
 #include "app/content/AppContext.h"
-#include "app/control/Notifier.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
@@ -104,11 +103,6 @@ int WonTickets(const LevelResult& level) {
 
 std::string TicketImage(const LevelResult&) {
     return GameController::Instance().TicketImagePath();
-}
-
-// TODO(lte): the reminders of the limited-time rooms and of the unlock weekends.
-Notification NoReminder(const LocalNotificationMessage&, bool) {
-    return {};
 }
 
 /// A won level of an event counts in its record, and so does a win that brought no ticket.
@@ -613,14 +607,6 @@ CONTRIBUTE(ForfeitTrackingGates, 100, "lte", {.open = &LTEGates::IsLTE});
 CONTRIBUTE(RewardGrants, 100, "lte", {.itemId = AppConfig::TicketItemId, .credit = &CreditTickets});
 
 CONTRIBUTE(LevelWinRows, 100, "lte", {.row = "Coupon", .amount = &WonTickets, .image = &TicketImage, .digits = true});
-
-CONTRIBUTE(FeatureReminders, 100, "lte started", {.type = LocalNotificationType::LTEStarted, .reminder = &NoReminder});
-CONTRIBUTE(FeatureReminders, 100, "lte ends soon",
-           {.type = LocalNotificationType::LTEEndsSoon, .reminder = &NoReminder});
-CONTRIBUTE(FeatureReminders, 100, "unlock started",
-           {.type = LocalNotificationType::UnlockStarted, .reminder = &NoReminder});
-CONTRIBUTE(FeatureReminders, 100, "unlock ends soon",
-           {.type = LocalNotificationType::UnlockEndsSoon, .reminder = &NoReminder});
 
 CONTRIBUTE(SavedLevelChecks, 100, "lte", {.clean = &CleanSavedLevel});
 

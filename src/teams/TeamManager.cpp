@@ -4,7 +4,6 @@
 #include "app/backend/WebSocketManager.h"
 #include "app/content/AppContext.h"
 #include "app/control/AppController.h"
-#include "app/control/Notifier.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
@@ -33,11 +32,6 @@ Global<TeamManager> instance;
 
 constexpr std::string_view kBadgePath = "featureArt/team/team_badge_";
 constexpr char kDefaultBadgePath[] = "featureArt/team/team_badge_default";
-
-// TODO(teams): the reminders of the team chest and the team contest.
-Notification NoReminder(const LocalNotificationMessage&, bool) {
-    return {};
-}
 
 const std::vector<std::string>& Badges() {
     static const std::vector<std::string> none;
@@ -173,11 +167,5 @@ void TeamManager::DebugResetTeamFTUE() {
 
 CONTRIBUTE(HomePopups, 2000, "teams",
            {.stage = HomePopups::Stage::High, .show = [] { return TeamManager::Instance().ShowPopupIfNeeded(); }});
-CONTRIBUTE(FeatureReminders, 200, "team chest started",
-           {.type = LocalNotificationType::TeamChestStarted, .reminder = &NoReminder});
-CONTRIBUTE(FeatureReminders, 200, "team chest ends soon",
-           {.type = LocalNotificationType::TeamChestEndsSoon, .reminder = &NoReminder});
-CONTRIBUTE(FeatureReminders, 200, "team contest ends soon",
-           {.type = LocalNotificationType::TeamContestEndsSoon, .reminder = &NoReminder});
 
 } // namespace velmora

@@ -2,6 +2,7 @@
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
+#include "decor/stories/QuestConversationView.h"
 #include "driver/HomeDriver.h"
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
@@ -367,6 +368,42 @@ TEST_F(LTEHomeTest, ADamagedEventRoomLeavesThePlayerInTheCareersRoomSaysSoAndKee
     ASSERT_TRUE(driver.WaitFor("MessageDialog"));
     EXPECT_NE(Driver::Texts("MessageDialog").find(Localize("ROOM_FAILED:FALLBACK")), std::string::npos);
     EXPECT_EQ(LTEManager::Instance().GetLTE(festival->id)->Tickets(), 120) << "nothing paid is lost";
+}
+
+TEST_F(LTEHomeTest, TheFestivalsIconStartsARoomDueToStartOverWithItsOpeningConversationAndLaterOnesWithout) {
+    Arrive(21, DeviceShape::Phone);
+    const Ptr<LTE> festival = LTEManager::Instance().ActiveLTERoom();
+    ASSERT_TRUE(festival);
+    // The festival's first room stands in for one that the player had decorated before.
+    const Ptr<UserStateMessage> user = App::User().User();
+    const auto held = user->expansions[1001] = New<UserExpansionMessage>();
+    held->id = 1001;
+    held->options = {2, 1};
+    const auto replacement = user->lteReplacements[festival->id] = New<UserLTEReplacementMessage>();
+    replacement->expansionId = 1001;
+    replacement->resetNeeded = true;
+    const auto conversation = [] { return ViewManager::Main()->GetViewComponent<QuestConversationView>(); };
+    const auto inRoom = [](int64_t room) {
+        return [room] { return App::User().ActiveExpansionID() == room && !HomeController::Instance()->Loading(); };
+    };
+
+    driver.Tap("LTEHUDIcon(Clone)");
+    driver.WaitUntil(inRoom(1001), "the festival's first room");
+    EXPECT_EQ(App::User().GetExpansionCellCount(1001), 0) << "the room starts over";
+    EXPECT_FALSE(replacement->resetNeeded);
+    ASSERT_TRUE(driver.TryWaitUntil([&] { return static_cast<bool>(conversation()); }, 10))
+        << "its story starts from the beginning";
+    driver.Run("skip");
+    PassEveryHomePopup(driver);
+
+    driver.Tap("CareerHUDIcon(Clone)");
+    driver.WaitUntil([] { return ExpansionMessage::IsNormalExpansion(App::User().ActiveExpansionID()); },
+                     "the career's room");
+    PassEveryHomePopup(driver);
+    driver.Tap("LTEHUDIcon(Clone)");
+    driver.WaitUntil(inRoom(1001), "the festival's first room again");
+    driver.Advance(3);
+    EXPECT_FALSE(conversation()) << "a room entered again tells nothing again";
 }
 
 TEST_F(LTEHomeTest, EnteringTheFestivalsRoomFromItsCardMakesItThePlayersEventAndTheMenuMarksItsTab) {

@@ -1,7 +1,6 @@
 #include "app/App.h"
 #include "app/backend/AnalyticsEntries.h"
 #include "app/content/AppContext.h"
-#include "app/control/Notifier.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "config/player/CellCurrencies.h"
@@ -146,11 +145,6 @@ std::string CoinImage(const LevelResult&) {
     return CurrencyImagePath(PVPManager::Instance().CurrentMatch());
 }
 
-// TODO(pvp): the reminders of the current match.
-Notification NoReminder(const LocalNotificationMessage&, bool) {
-    return {};
-}
-
 /// A saved level keeps its coins while the match they were dropped for has time left.
 void CleanSavedLevel(PuzzleMessage& saved, AppBoardLevelState& state) {
     if (!IsExpired(PVPManager::Instance().CurrentMatch())) {
@@ -169,10 +163,6 @@ CONTRIBUTE(CurrencyDrops, 200, "pvp", {.offer = &OfferCoins, .picture = &CoinPic
 CONTRIBUTE(CurrencyLoseWarnings, 600, "pvp", {.forfeited = &ForfeitedCoins});
 CONTRIBUTE(RewardGrants, 200, "pvp", {.itemId = AppConfig::PVPPointsItemId, .credit = &CreditPoints});
 CONTRIBUTE(LevelWinRows, 500, "pvp", {.row = "PVPCurrency", .amount = &WonCoins, .image = &CoinImage});
-CONTRIBUTE(FeatureReminders, 300, "pvp match ends soon",
-           {.type = LocalNotificationType::PVPMatchEndsSoon, .reminder = &NoReminder});
-CONTRIBUTE(FeatureReminders, 300, "pvp match ended",
-           {.type = LocalNotificationType::PVPMatchEnded, .reminder = &NoReminder});
 CONTRIBUTE(SavedLevelChecks, 200, "pvp", {.clean = &CleanSavedLevel});
 CONTRIBUTE(CellCurrencies, 100, "pvp", {Hooks::CellCurrency()});
 LISTEN(CellOptionPlaced, 300, "pvp", &Hooks::OptionPlaced);
