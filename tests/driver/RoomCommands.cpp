@@ -339,13 +339,40 @@ bool ChooseAndConfirm(Driver& driver, int64_t cellId, int option) {
 }
 
 /// The middle of what the cell shows now, on the screen.
+/// A point of the cell's shown furniture that a finger reaches: the middle of its piece when nothing covers it, else
+/// the first point of a grid over the piece that reaches the cell rather than the HUD in front of it or another piece,
+/// as a player taps a large wall where it shows.
 Vec2 FurnitureOnScreen(HomeController& home, const CellBehaviour& cell) {
     const Ref<GameObject> shown = cell.GetActiveObject();
     const Ref<MeshRenderer> renderer = shown ? shown->GetComponentInChildren<MeshRenderer>(false) : nullptr;
     if (!renderer) {
         throw DriverError(Concat("cell ", cell.Cell()->id, " shows nothing to tap"));
     }
-    return Vec2(home.GetHomeCamera()->WorldToScreenPoint(renderer->WorldBounds().center));
+    const Camera& camera = *home.GetHomeCamera();
+    const Bounds bounds = renderer->WorldBounds();
+    const Vec2 middle(camera.WorldToScreenPoint(bounds.center));
+    const auto reachesCell = [&](Vec2 point) {
+        const Ref<GameObject> hit = EventSystem::Current().RaycastFirst(point).gameObject;
+        return hit && hit->GetTransform()->IsChildOf(cell.GetTransform());
+    };
+    if (reachesCell(middle)) {
+        return middle;
+    }
+    constexpr int kSteps = 6;
+    for (int i = 1; i < kSteps; ++i) {
+        for (int j = 1; j < kSteps; ++j) {
+            for (int k = 1; k < kSteps; k += 2) {
+                const Vec3 fraction(static_cast<float>(i), static_cast<float>(j), static_cast<float>(k));
+                const Vec3 world = bounds.Min() + bounds.Size() * fraction / static_cast<float>(kSteps);
+                const Vec2 point(camera.WorldToScreenPoint(world));
+                if (point.x >= 0 && point.y >= 0 && point.x < static_cast<float>(Screen::Width()) &&
+                    point.y < static_cast<float>(Screen::Height()) && reachesCell(point)) {
+                    return point;
+                }
+            }
+        }
+    }
+    return middle;
 }
 
 /// Buys a cell as a player would: a tap on its icon, the icon dragged into the dialog's ring, OPTION tapped in the

@@ -218,6 +218,30 @@ TEST_F(HomeRooms, AnIconHeldAtTheEdgeOfThePhonesScreenFliesTheCameraToItsCell) {
     EXPECT_TRUE(screen.Contains(Vec2(camera->WorldToScreenPoint(pot)))) << "the flight brings the plant into view";
 }
 
+// A finished room visited from the room list takes taps as the room being done does: each of its pieces opens its
+// options, the walls too, whose middle stands behind the HUD's icons on a phone.
+TEST_F(HomeRooms, EachPieceOfAFinishedRoomVisitedAgainOpensItsOptions) {
+    OnEachShape([&](DeviceShape) {
+        driver.Run("player 45");
+        driver.Run(Concat("finish ", kParlour));
+        driver.Run(Concat("finish ", kKitchen));
+        driver.Run(Concat("finish ", kBedroom));
+        driver.Run("popups");
+        ASSERT_EQ(Player().ExpansionID(), kBathroom);
+        driver.Run(Concat("visit ", kParlour));
+        for (const auto& [id, cell] : Cells(*App::Context()->GetExpansion(kParlour))) {
+            const Ref<CellBehaviour> shown = Home().GetCellForId(id);
+            if (!shown || !shown->Customizable() || shown->NewItems().size() < 2) {
+                continue;
+            }
+            SCOPED_TRACE(id);
+            driver.Run(Concat("options ", id));
+            driver.Back();
+            driver.Advance(1.5);
+        }
+    });
+}
+
 TEST_F(HomeRooms, ATapOnAPieceOfFurnitureReachesItsCell) {
     Player().SetCoins(0);
     const Ref<UniversalCameraController> rail = Home().GetHomeCameraRig().cameraController;
