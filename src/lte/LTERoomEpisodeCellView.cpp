@@ -74,10 +74,7 @@ void LTERoomEpisodeCellView::ConfigureItem() {
     if (!_expansion) {
         return;
     }
-    const std::string location = Location(*_expansion);
-    if (_locationText && !location.empty()) {
-        _locationText->SetText(Unicode::ToUpper(location));
-    }
+    ShowLocation();
     _cachedName = ExpansionName();
     if (App::Config().IsRoomsBuild()) {
         _cachedName += RoomsBuildSuffix(*_expansion);
@@ -90,12 +87,7 @@ void LTERoomEpisodeCellView::ConfigureItem() {
                                           _expired1Part, _unlockedContainer, _checkmark1Part}) {
         SetActiveIfNotNull(hidden, false);
     }
-    SetActiveIfNotNull(_partContainers, false);
-    SetActiveIfNotNull(_overlays, false);
-    if (!_partContainers.empty()) {
-        SetActiveIfNotNull(_partContainers[0], true);
-    }
-    SetEnterButtonInteractable(false);
+    ShowFirstPartOnly();
     SetActiveIfNotNull(_sweepstakesContainer, IsSweepstakesRoom(_expansion));
     if (_roomCompleteImage) {
         ShowRoomImages(true);
@@ -123,20 +115,12 @@ void LTERoomEpisodeCellView::ConfigureItem() {
     SetActiveIfNotNull(_lteUnlockInProgress, _lte && _lte->IsUnlockEvent() && !_lte->IsCompleted());
 }
 
-void LTERoomEpisodeCellView::HideEventDetails() {
-    SetObjectActiveIfNotNull(_descriptionText, false);
-    SetObjectActiveIfNotNull(_ltCurrencyImage, false);
-    SetObjectActiveIfNotNull(_ltCurrencyTimerText, false);
-}
-
 void LTERoomEpisodeCellView::ShowDone() {
     SetActiveIfNotNull(_completed, true);
     SetEnterButtonInteractable(true);
     HideEventDetails();
     SetActiveIfNotNull(_checkmark1Part, true);
-    if (!_overlays.empty()) {
-        SetActiveIfNotNull(_overlays[0], true);
-    }
+    ShowFirstOverlay();
     if (_roomCompleteImage) {
         ShowRoomImages(false);
     }
@@ -164,9 +148,7 @@ void LTERoomEpisodeCellView::ShowEnded() {
     }
     SetActiveIfNotNull(_expired, true);
     SetShownText(_expiredText, Localize(_lte->IsDropCurrency() ? kDropExpired : kExpired));
-    if (!_overlays.empty()) {
-        SetActiveIfNotNull(_overlays[0], true);
-    }
+    ShowFirstOverlay();
     SetActiveIfNotNull(_expired1Part, true);
     SetActiveIfNotNull(_hiddenWhenExpired, false);
 }
@@ -375,26 +357,14 @@ DESCRIBE(LTEUnlockComingSoonEpisodeCellView) {
 
 DESCRIBE(LTERoomEpisodeCellView) {
     OPTIONAL_FIELD(_expiredText);
-    OPTIONAL_FIELD(_ltCurrencyTimerText);
     OPTIONAL_FIELD(_ltComingSoonTimerText);
     OPTIONAL_FIELD(_twoPartDropShadowText);
     OPTIONAL_FIELD(_twoPart3DText);
-    OPTIONAL_FIELD(_ltCurrencyImage);
-    OPTIONAL_FIELD(_expired);
-    OPTIONAL_FIELD(_expiryTimer);
-    OPTIONAL_FIELD(_newTag);
-    OPTIONAL_FIELD(_countdown);
-    OPTIONAL_FIELD(_info);
-    OPTIONAL_FIELD(_checkmark1Part);
-    OPTIONAL_FIELD(_expired1Part);
-    OPTIONAL_FIELD(_unlockedContainer);
     OPTIONAL_FIELD(_twoPartHeader);
     OPTIONAL_FIELD(_lteUnlockInProgress);
     OPTIONAL_FIELD(_sweepstakesContainer);
     OPTIONAL_FIELD(_enterLTETutorialContainer);
     OPTIONAL_FIELD(_LTEUnlockTutorialContainer);
-    OPTIONAL_FIELD(_partContainers);
-    OPTIONAL_FIELD(_overlays);
     OPTIONAL_FIELD(_hiddenWhenExpired);
     OPTIONAL_FIELD(_hiddenWhenComingSoon);
     HANDLER(PressedUnlockButton);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hud/episodes/RegularEpisodeCellView.h"
+#include "lte/EventRoomEpisodeCellView.h"
 
 namespace velmora {
 
@@ -10,8 +10,8 @@ class LTE;
 /// One room of a limited-time event in the list of rooms: its name with the part it is, its picture and description,
 /// the event's tickets and time left, a countdown while the event is still to come, and its finished, expired or
 /// bought state. Its enter button makes the room the player's current event room before the list enters it.
-class LTERoomEpisodeCellView : public RegularEpisodeCellView {
-    DESCRIBED(LTERoomEpisodeCellView, RegularEpisodeCellView)
+class LTERoomEpisodeCellView : public EventRoomEpisodeCellView {
+    DESCRIBED(LTERoomEpisodeCellView, EventRoomEpisodeCellView)
 public:
     static constexpr char kPrefabName[] = "events/lte/LTERoomEpisodeCellView";
 
@@ -51,7 +51,6 @@ private:
     void ShowNotStarted();
     void ShowEnded();
     void ShowRunning();
-    void HideEventDetails();
     void ShowComingSoonTime();
     void ShowTimeLeft();
     Routine ComingSoonTimer();
@@ -61,26 +60,14 @@ private:
     static Routine ShowWeekendsRooms(Ref<EpisodeView> view);
 
     Ref<FontController> _expiredText;
-    Ref<FontController> _ltCurrencyTimerText;
     Ref<FontController> _ltComingSoonTimerText;
     Ref<FontController> _twoPartDropShadowText;
     Ref<FontController> _twoPart3DText;
-    Ref<Image> _ltCurrencyImage;
-    Ref<GameObject> _expired;
-    Ref<GameObject> _expiryTimer;
-    Ref<GameObject> _newTag;
-    Ref<GameObject> _countdown;
-    Ref<GameObject> _info;
-    Ref<GameObject> _checkmark1Part;
-    Ref<GameObject> _expired1Part;
-    Ref<GameObject> _unlockedContainer;
     Ref<GameObject> _twoPartHeader;
     Ref<GameObject> _lteUnlockInProgress;
     Ref<GameObject> _sweepstakesContainer;
     Ref<GameObject> _enterLTETutorialContainer;
     Ref<GameObject> _LTEUnlockTutorialContainer;
-    std::vector<Ref<GameObject>> _partContainers;
-    std::vector<Ref<GameObject>> _overlays;
     std::vector<Ref<GameObject>> _hiddenWhenExpired;
     std::vector<Ref<GameObject>> _hiddenWhenComingSoon;
 

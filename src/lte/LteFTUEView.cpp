@@ -8,6 +8,7 @@
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/core/Global.h"
 #include "home/HomeController.h"
+#include "hud/HUDNote.h"
 #include "hud/HUDView.h"
 #include "hud/HomePopups.h"
 #include "hud/menu/BottomMenuHudView.h"
@@ -66,16 +67,7 @@ bool ShowTutorialIfNeeded() {
 } // namespace
 
 Ref<LteFTUEView> GetLteFTUE() {
-    if (!*tutorial) {
-        const Ref<HUDView> hud = HUDView::AtHome();
-        *tutorial = hud ? hud->LoadHUDPrefab<LteFTUEView>(LteFTUEView::kTemplatePath) : nullptr;
-        if (!*tutorial) {
-            return nullptr;
-        }
-        (*tutorial)->Config(hud);
-    }
-    (*tutorial)->GetGameObject()->SetActive(true);
-    return *tutorial;
+    return ShowHUDNote(*tutorial);
 }
 
 void FinishLTEIntroduction() {

@@ -9,6 +9,7 @@
 #include "engine/core/Global.h"
 #include "home/HomeController.h"
 #include "hud/HUDIcons.h"
+#include "hud/HUDNote.h"
 #include "hud/HUDView.h"
 #include "hud/HomePopups.h"
 #include "piggybank/PiggyBankGates.h"
@@ -48,16 +49,7 @@ bool IsFTUEActive() {
 }
 
 Ref<PiggyBankFTUEView> GetFTUE() {
-    if (!*tutorial) {
-        const Ref<HUDView> hud = HUDView::AtHome();
-        *tutorial = hud ? hud->LoadHUDPrefab<PiggyBankFTUEView>(PiggyBankFTUEView::kTemplatePath) : nullptr;
-        if (!*tutorial) {
-            return nullptr;
-        }
-        (*tutorial)->Config(hud);
-    }
-    (*tutorial)->GetGameObject()->SetActive(true);
-    return *tutorial;
+    return ShowHUDNote(*tutorial);
 }
 
 } // namespace

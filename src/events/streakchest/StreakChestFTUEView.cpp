@@ -13,6 +13,7 @@
 #include "events/streakchest/StreakChestManager.h"
 #include "events/tab/EventsTabGates.h"
 #include "home/HomeController.h"
+#include "hud/HUDNote.h"
 #include "hud/HUDView.h"
 #include "hud/HomePopups.h"
 #include "hud/menu/BottomMenuHudView.h"
@@ -65,16 +66,8 @@ bool ShowInTheEventsTab(const Ptr<StreakChestEventMessage>& event) {
 } // namespace
 
 Ref<StreakChestFTUEView> GetStreakChestFTUE(const Ptr<StreakChestEventMessage>& streakChestEvent) {
-    if (!*tutorial) {
-        const Ref<HUDView> hud = HUDView::AtHome();
-        *tutorial = hud ? hud->LoadHUDPrefab<StreakChestFTUEView>(StreakChestFTUEView::kTemplatePath) : nullptr;
-        if (!*tutorial) {
-            return nullptr;
-        }
-        (*tutorial)->Config(hud, streakChestEvent);
-    }
-    (*tutorial)->GetGameObject()->SetActive(true);
-    return *tutorial;
+    return ShowHUDNote(*tutorial,
+                       [&](StreakChestFTUEView& made, const Ref<HUDView>& hud) { made.Config(hud, streakChestEvent); });
 }
 
 bool IsStreakChestFTUEActive() {

@@ -138,12 +138,7 @@ void DIYEpisodeCellView::ConfigureItemDefaultStates() {
     SetObjectActiveIfNotNull(_placeButton, false);
     SetObjectActiveIfNotNull(_enterButton, false);
     SetObjectActiveIfNotNull(_loadingSlider, false);
-    SetActiveIfNotNull(_partContainers, false);
-    SetActiveIfNotNull(_overlays, false);
-    if (!_partContainers.empty()) {
-        SetActiveIfNotNull(_partContainers[0], true);
-    }
-    SetEnterButtonInteractable(false);
+    ShowFirstPartOnly();
     const bool customOptions = DIYManager::IsDIYCustomOptions();
     if (customOptions) {
         SetActiveIfNotNull(_customSlotText, true);
@@ -154,12 +149,7 @@ void DIYEpisodeCellView::ConfigureItemDefaultStates() {
 
 void DIYEpisodeCellView::ConfigureItemGeneral() {
     ConfigureItemDefaultStates();
-    if (_expansion) {
-        const std::string location = Location(*_expansion);
-        if (_locationText && !location.empty()) {
-            _locationText->SetText(Unicode::ToUpper(location));
-        }
-    }
+    ShowLocation();
     _cachedName = ExpansionName();
     SetShownText(_nameText, _cachedName);
     SetShownText(_nameText3D, _cachedName);
@@ -194,18 +184,11 @@ std::string DIYEpisodeCellView::ExpansionDescription() const {
 void DIYEpisodeCellView::ConfigureItemLTE() {
     SetActiveIfNotNull(_customLabelContainer, DIYWorkshop::HasRewardedFurnitureToShow());
     const int64_t now = TimeUtils::ServerTimeNow();
-    const auto hideDetails = [this] {
-        SetObjectActiveIfNotNull(_descriptionText, false);
-        SetObjectActiveIfNotNull(_ltCurrencyImage, false);
-        SetObjectActiveIfNotNull(_ltCurrencyTimerText, false);
-    };
     const Ptr<LTE> upcoming = LTEManager::Instance().UpcomingDIY();
     if (App::User().IsExpansionDone(_selectedDIY->expansionId)) {
         SetActiveIfNotNull(_completed, true);
         SetActiveIfNotNull(_checkmark1Part, true);
-        if (!_overlays.empty()) {
-            SetActiveIfNotNull(_overlays[0], true);
-        }
+        ShowFirstOverlay();
         SetEnterButtonInteractable(true);
         if (DIYManager::IsDIYCustomOptions()) {
             SetActiveIfNotNull(_restoreTextObject, false);
@@ -213,7 +196,7 @@ void DIYEpisodeCellView::ConfigureItemLTE() {
         } else {
             SetObjectActiveIfNotNull(_enterButton, true);
         }
-        hideDetails();
+        HideEventDetails();
     } else if (now < _selectedDIY->startTime && upcoming && upcoming->Equals(*_selectedDIY)) {
         SetActiveIfNotNull(_info, false);
         SetActiveIfNotNull(_countdown, true);
@@ -225,14 +208,12 @@ void DIYEpisodeCellView::ConfigureItemLTE() {
         SetObjectActiveIfNotNull(_enterButton, true);
         SetEnterButtonInteractable(true);
         SetActiveIfNotNull(_unlockedContainer, true);
-        hideDetails();
+        HideEventDetails();
     } else if (_selectedDIY->endTime - now < 1) {
         SetActiveIfNotNull(_expired, true);
         SetActiveIfNotNull(_expired1Part, true);
-        if (!_overlays.empty()) {
-            SetActiveIfNotNull(_overlays[0], true);
-        }
-        hideDetails();
+        ShowFirstOverlay();
+        HideEventDetails();
     } else {
         for (const Ref<GameObject>& shown : {_expiryTimer, _activeContainer, _newBanner, _newTag}) {
             SetActiveIfNotNull(shown, true);
@@ -487,23 +468,11 @@ void DIYEpisodeCellView::SetThumbnail(Ptr<Sprite> sprite) {
 }
 
 DESCRIBE(DIYEpisodeCellView) {
-    OPTIONAL_FIELD(_ltCurrencyTimerText);
     OPTIONAL_FIELD(_comingSoonText);
     OPTIONAL_FIELD(_levelUnlockText);
     OPTIONAL_FIELD(_subHeaderText);
     OPTIONAL_FIELD(_diyEligibleText);
     OPTIONAL_FIELD(_ltComingSoonTimerText);
-    OPTIONAL_FIELD(_ltCurrencyImage);
-    OPTIONAL_FIELD(_expired);
-    OPTIONAL_FIELD(_expiryTimer);
-    OPTIONAL_FIELD(_newTag);
-    OPTIONAL_FIELD(_countdown);
-    OPTIONAL_FIELD(_info);
-    OPTIONAL_FIELD(_partContainers);
-    OPTIONAL_FIELD(_overlays);
-    OPTIONAL_FIELD(_checkmark1Part);
-    OPTIONAL_FIELD(_expired1Part);
-    OPTIONAL_FIELD(_unlockedContainer);
     OPTIONAL_FIELD(_activeContainer);
     OPTIONAL_FIELD(_newBanner);
     OPTIONAL_FIELD(_customSlotText);

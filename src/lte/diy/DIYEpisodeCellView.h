@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hud/episodes/RegularEpisodeCellView.h"
+#include "lte/EventRoomEpisodeCellView.h"
 #include "seasonpass/SeasonPassEvent.h"
 #include "ui/collections/BasicItemViewControllers.h"
 #include "ui/collections/ScrollableViewControllerCollection.h"
@@ -24,10 +24,10 @@ class ThemedObject;
 /// entries above chooses the subject; for a piece the player owns, a row of rooms below chooses where it goes, and
 /// the place button takes the player there to place it.
 class DIYEpisodeCellView
-    : public RegularEpisodeCellView,
+    : public EventRoomEpisodeCellView,
       public IScrollableViewControllerCollectionDelegate<BasicScrollableItemViewController<SelectableCellView>>,
       public IScrollableViewControllerCollectionCallbackSubscriber {
-    DESCRIBED(DIYEpisodeCellView, RegularEpisodeCellView)
+    DESCRIBED(DIYEpisodeCellView, EventRoomEpisodeCellView)
 public:
     using ItemController = BasicScrollableItemViewController<SelectableCellView>;
     using RoomController = BasicScrollableItemViewController<DIYRoomCellView>;
@@ -203,24 +203,12 @@ private:
     void DisposeLists();
 
     // Texts and images.
-    Ref<FontController> _ltCurrencyTimerText;
     Ref<FontController> _comingSoonText;
     Ref<FontController> _levelUnlockText;
     Ref<FontController> _subHeaderText;
     Ref<FontController> _diyEligibleText;
     Ref<CountdownLabel> _ltComingSoonTimerText;
-    Ref<Image> _ltCurrencyImage;
     // State objects.
-    Ref<GameObject> _expired;
-    Ref<GameObject> _expiryTimer;
-    Ref<GameObject> _newTag;
-    Ref<GameObject> _countdown;
-    Ref<GameObject> _info;
-    std::vector<Ref<GameObject>> _partContainers;
-    std::vector<Ref<GameObject>> _overlays;
-    Ref<GameObject> _checkmark1Part;
-    Ref<GameObject> _expired1Part;
-    Ref<GameObject> _unlockedContainer;
     Ref<GameObject> _activeContainer;
     Ref<GameObject> _newBanner;
     Ref<GameObject> _customSlotText;

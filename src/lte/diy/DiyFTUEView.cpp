@@ -15,6 +15,7 @@
 #include "home/options/CellOptionListView.h"
 #include "home/options/CellOptionListViewController.h"
 #include "home/options/CellOptionView.h"
+#include "hud/HUDNote.h"
 #include "hud/HUDView.h"
 #include "hud/HomePopups.h"
 #include "hud/menu/BottomMenuHudView.h"
@@ -197,16 +198,7 @@ void CompleteIfShown(const Ref<GameObject>& overlay, Tutorials id) {
 } // namespace
 
 Ref<DiyFTUEView> GetDiyFTUE() {
-    if (!*tutorial) {
-        const Ref<HUDView> hud = HUDView::AtHome();
-        *tutorial = hud ? hud->LoadHUDPrefab<DiyFTUEView>(DiyFTUEView::kTemplatePath) : nullptr;
-        if (!*tutorial) {
-            return nullptr;
-        }
-        (*tutorial)->Config(hud);
-    }
-    (*tutorial)->GetGameObject()->SetActive(true);
-    return *tutorial;
+    return ShowHUDNote(*tutorial);
 }
 
 Ref<DiyFTUEView> ShownDiyFTUE() {

@@ -8,6 +8,7 @@
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/core/Global.h"
 #include "home/HomeController.h"
+#include "hud/HUDNote.h"
 #include "hud/HUDView.h"
 #include "hud/HomePopups.h"
 #include "messages/store/OfferMessages.h"
@@ -31,16 +32,7 @@ bool CanBeBought() {
 } // namespace
 
 Ref<DailyGemPackFTUEView> GetDailyGemPackFTUE() {
-    if (!*tutorial) {
-        const Ref<HUDView> hud = HUDView::AtHome();
-        *tutorial = hud ? hud->LoadHUDPrefab<DailyGemPackFTUEView>(DailyGemPackFTUEView::kTemplatePath) : nullptr;
-        if (!*tutorial) {
-            return nullptr;
-        }
-        (*tutorial)->Config(hud);
-    }
-    (*tutorial)->GetGameObject()->SetActive(true);
-    return *tutorial;
+    return ShowHUDNote(*tutorial);
 }
 
 bool IsDailyGemPackFTUEActive() {
