@@ -7,7 +7,7 @@
 #include "messages/profile/ProfileMessages.h"
 #include "profile/PassSeasons.h"
 #include "profile/ProfileManager.h"
-#include "pvp/match/PVPManager.h"
+#include "profile/ProfileParts.h"
 #include "teams/PlayerTeam.h"
 #include "teams/TeamRecords.h"
 
@@ -73,7 +73,7 @@ int LocalProfileViewData::YearsPlayed() const {
 }
 
 int LocalProfileViewData::PVPPoints() const {
-    return PVPManager::Instance().Points();
+    return LocalProfileFigures::Of("match points");
 }
 
 int LocalProfileViewData::PVPHighestPoints() const {

@@ -1,19 +1,18 @@
 #include "profile/ProfileAvatarView.h"
 
+#include "core/collections/Contributions.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/Unicode.h"
-#include "mastery/MasteryManager.h"
-#include "mastery/views/MasteryBadge.h"
 #include "messages/profile/IProfileAvatarViewData.h"
 #include "messages/profile/ProfileMessages.h"
-#include "messages/quests/QuestMessages.h"
 #include "profile/Avatar.h"
 #include "profile/AvatarManager.h"
 #include "profile/LocalProfileViewData.h"
 #include "profile/ProfileManager.h"
+#include "profile/ProfileParts.h"
 #include "profile/dialog/ProfileView.h"
 #include "ui/images/ImageExtensions.h"
 
@@ -108,7 +107,7 @@ void ProfileAvatarView::OnTap() {
         Tapped();
         return;
     }
-    if (_tapEnabled && MasteryManager::Instance().IsEnabled()) {
+    if (_tapEnabled && ProfileView::IsAvailable()) {
         ProfileView::Present(_userID, static_cast<ProfileView::Focus>(_focus));
     }
 }
@@ -125,25 +124,17 @@ void ProfileAvatarView::Show(std::string_view avatar, int userID, int latestPurc
     ShowBadges(masteries);
 }
 
-void ProfileAvatarView::ShowBadges(const std::vector<uint64_t>& masteries) {
+void ProfileAvatarView::ShowBadges(const std::vector<uint64_t>& chosen) {
     const bool me = _isLocalPlayer || (_userID != 0 && _userID == LocalProfileViewData().UserId());
-    const std::vector<MasteryIDValue> badges =
-        !MasteryManager::Instance().IsEnabled() ? std::vector<MasteryIDValue>()
-        : me ? MasteryManager::DecodeBadges(LocalProfileViewData().DisplayedMasteryBadges())
-             : MasteryManager::DecodeBadges(masteries);
-    for (size_t place = 0; place < _badgeContainers.size(); ++place) {
-        const Ref<GameObject>& container = _badgeContainers[place];
-        if (!container) {
-            continue;
+    const std::vector<uint64_t> badges = me ? LocalProfileViewData().DisplayedMasteryBadges() : chosen;
+    for (const auto& feature : Contributions<AvatarBadges>::All()) {
+        if (feature.entry.show(_badgeContainers, badges)) {
+            return;
         }
-        const Ptr<UserQuestProgressMessage> level = place < badges.size() && badges[place].ID > 0
-                                                        ? MasteryManager::GetNewMessageByIDValue(badges[place])
-                                                        : nullptr;
-        // A badge of a mastery that this game does not know has no picture to show.
-        const bool shown = level && !level->Category.empty();
-        container->SetActive(shown);
-        if (shown) {
-            MasteryBadge::Present(container, *level);
+    }
+    for (const Ref<GameObject>& container : _badgeContainers) {
+        if (container) {
+            container->SetActive(false);
         }
     }
 }

@@ -46,9 +46,9 @@ protected:
 
 private:
     void Show(std::string_view avatar, int userID, int latestPurchasedSeasonId, ProfileFocus focus,
-              const std::vector<uint64_t>& masteries);
+              const std::vector<uint64_t>& chosen);
     /// A badge in each place that has one; the local player always wears their own.
-    void ShowBadges(const std::vector<uint64_t>& masteries);
+    void ShowBadges(const std::vector<uint64_t>& chosen);
     void OnProfileUpdated();
 
     Ref<Image> _avatarImage;

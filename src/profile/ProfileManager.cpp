@@ -16,7 +16,6 @@
 #include "hud/HUDView.h"
 #include "hud/HomePopups.h"
 #include "hud/menu/BottomMenuHudView.h"
-#include "mastery/MasteryManager.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/profile/ProfileMessages.h"
@@ -25,6 +24,7 @@
 #include "profile/Avatar.h"
 #include "profile/AvatarManager.h"
 #include "profile/PassSeasons.h"
+#include "profile/ProfileParts.h"
 #include "profile/ProfileTab.h"
 #include "profile/UpdateProfileView.h"
 #include "services/device/DeviceUtils.h"
@@ -157,8 +157,7 @@ void ProfileManager::CalculateYearsPlayed() {
 }
 
 bool ProfileManager::CanShowProfile() {
-    MasteryManager& mastery = MasteryManager::Instance();
-    return mastery.IsEnabled() && mastery.HasUnlockedMastery();
+    return ProfileTabs::AnyReady();
 }
 
 std::optional<std::string> ProfileManager::CheckName(const std::string& newName) const {

@@ -10,12 +10,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/text/InputField.h"
 #include "engine/text/Unicode.h"
-#include "mastery/MasteryGates.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/profile/ProfileMessages.h"
 #include "profile/Avatar.h"
 #include "profile/AvatarManager.h"
 #include "profile/ProfileManager.h"
+#include "profile/ProfileParts.h"
 #include "profile/dialog/ProfileConfirmationView.h"
 #include "services/assets/PrefabLoader.h"
 #include "ui/dialogs/BasicDialogViewController.h"
@@ -95,7 +95,7 @@ void UpdateProfileView::Save() {
 }
 
 void UpdateProfileView::OnCloseButtonPressed() {
-    if (!MasteryGates::IsMastery() || !HasUnsavedChanges()) {
+    if (!ProfileTabs::AnyOpens() || !HasUnsavedChanges()) {
         return HideDialog();
     }
     ProfileConfirmationView::Present(Bind(this, &UpdateProfileView::HideDialog), Bind(this, &UpdateProfileView::Save));

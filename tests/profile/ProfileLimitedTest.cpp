@@ -5,9 +5,10 @@
 #include "mastery/views/ProfileMasteryView.h"
 #include "messages/pvp/PVPMessages.h"
 #include "profile/LocalProfileViewData.h"
-#include "profile/dialog/ProfileTabs.h"
+#include "profile/dialog/ProfileGeneralInfoView.h"
 #include "pvp/match/FakePVPOpponent.h"
 #include "support/GameFixture.h"
+#include "teams/views/ProfileTeamView.h"
 #include "ui/text/fonts/FontController.h"
 
 #include <gtest/gtest.h>

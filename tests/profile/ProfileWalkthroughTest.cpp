@@ -15,7 +15,7 @@
 #include "profile/ProfileManager.h"
 #include "profile/ProfileTab.h"
 #include "profile/UpdateProfileView.h"
-#include "profile/dialog/ProfileTabs.h"
+#include "profile/dialog/ProfileGeneralInfoView.h"
 #include "pvp/match/PVPLeagueSchedule.h"
 #include "pvp/match/views/PVPLeagueBadgeView.h"
 #include "support/GameFixture.h"

@@ -16,7 +16,7 @@
 #include "messages/content/CellMessage.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/pvp/PVPMessages.h"
-#include "profile/dialog/ProfileTabs.h"
+#include "profile/dialog/ProfileGeneralInfoView.h"
 #include "profile/dialog/ProfileView.h"
 #include "pvp/match/FakePVPOpponent.h"
 #include "pvp/match/MatchCells.h"
@@ -26,6 +26,7 @@
 #include "pvp/match/views/PVPRequirementsView.h"
 #include "support/GameFixture.h"
 #include "support/NoonToday.h"
+#include "teams/views/ProfileTeamView.h"
 
 namespace velmora::test {
 namespace {

@@ -1,5 +1,6 @@
 #include "mastery/views/MasteryBadge.h"
 
+#include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
@@ -7,6 +8,7 @@
 #include "mastery/MasteryChain.h"
 #include "mastery/MasteryManager.h"
 #include "messages/quests/QuestMessages.h"
+#include "profile/ProfileParts.h"
 #include "services/assets/PrefabLoader.h"
 
 namespace velmora {
@@ -46,5 +48,35 @@ Ref<GameObject> Present(const Ref<GameObject>& parent, const UserQuestProgressMe
 }
 
 } // namespace MasteryBadge
+
+namespace {
+
+// The masteries a player chose to wear, a badge to a place.
+bool ShowChosenBadges(const std::vector<Ref<GameObject>>& containers, const std::vector<uint64_t>& chosen) {
+    if (!MasteryManager::Instance().IsEnabled()) {
+        return false;
+    }
+    const std::vector<MasteryIDValue> badges = MasteryManager::DecodeBadges(chosen);
+    for (size_t place = 0; place < containers.size(); ++place) {
+        const Ref<GameObject>& container = containers[place];
+        if (!container) {
+            continue;
+        }
+        const Ptr<UserQuestProgressMessage> level = place < badges.size() && badges[place].ID > 0
+                                                        ? MasteryManager::GetNewMessageByIDValue(badges[place])
+                                                        : nullptr;
+        // A badge of a mastery that this game does not know has no picture to show.
+        const bool shown = level && !level->Category.empty();
+        container->SetActive(shown);
+        if (shown) {
+            MasteryBadge::Present(container, *level);
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+CONTRIBUTE(AvatarBadges, 100, "mastery", {.show = &ShowChosenBadges});
 
 } // namespace velmora

@@ -4,10 +4,12 @@
 #include "app/backend/Tracker.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/scene/GameObject.h"
 #include "mastery/MasteryChain.h"
+#include "mastery/MasteryGates.h"
 #include "mastery/MasteryManager.h"
 #include "mastery/MasteryWrapper.h"
 #include "mastery/views/MasteryBadge.h"
@@ -15,6 +17,7 @@
 #include "mastery/views/MasteryTooltipView.h"
 #include "messages/profile/IProfileViewData.h"
 #include "messages/quests/QuestMessages.h"
+#include "profile/ProfileParts.h"
 #include "services/assets/PrefabLoader.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/dialogs/Dialog.h"
@@ -37,7 +40,37 @@ void SetActive(const std::vector<Ref<GameObject>>& objects, bool active) {
     }
 }
 
+void ConfigureTab(GameObject& tab, const Ref<ProfileView>&, const Ptr<IProfileViewData>& player,
+                  const Ptr<TeamProfileJson>&) {
+    if (const Ref<ProfileMasteryView> view = tab.GetComponent<ProfileMasteryView>()) {
+        view->Configure(player);
+    }
+}
+
+bool HasAMastery() {
+    return MasteryGates::IsMastery() && MasteryManager::Instance().HasUnlockedMastery();
+}
+
+// The walk-through explains the masteries, then shows how the third one is reached.
+void Explain(const Ref<GameObject>& tab, Action<> resume) {
+    BasicDialogViewController<Dialog>::Present(kInfoDialog, {}, Action<Ref<Dialog>>([tab, resume](Ref<Dialog>) {
+                                                   resume.InvokeIfSet();
+                                                   const Ref<ProfileMasteryView> view =
+                                                       tab ? tab->GetComponent<ProfileMasteryView>() : nullptr;
+                                                   if (view) {
+                                                       view->ShowTooltipFTUE();
+                                                   }
+                                               }));
+}
+
 } // namespace
+
+CONTRIBUTE(ProfileTabs, 100, "mastery",
+           {.templatePath = ProfileMasteryView::kTemplatePath,
+            .configure = &ConfigureTab,
+            .opens = &MasteryGates::IsMastery,
+            .ready = &HasAMastery,
+            .explain = &Explain});
 
 void MasteryItemView::Configure(const Ptr<MasteryChain>& chain) {
     _masteryChain = chain;

@@ -37,6 +37,8 @@ private:
 class ProfileMasteryView : public Component {
     DESCRIBED(ProfileMasteryView, Component)
 public:
+    static constexpr char kTemplatePath[] = "features/profile/ProfileMasteryView";
+
     void Configure(const Ptr<IProfileViewData>& profile);
     void RefreshContents();
     /// The profile's walk-through opens the third row's tooltip, as though it were tapped.

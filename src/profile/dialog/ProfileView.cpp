@@ -5,6 +5,7 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
+#include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
@@ -16,8 +17,6 @@
 #include "hud/HUDView.h"
 #include "hud/SequentialFTUEContainer.h"
 #include "hud/menu/BottomMenuHudView.h"
-#include "mastery/MasteryManager.h"
-#include "mastery/views/ProfileMasteryView.h"
 #include "messages/profile/ProfileMessages.h"
 #include "messages/pvp/PVPMessages.h"
 #include "messages/teams/TeamMessages.h"
@@ -26,15 +25,14 @@
 #include "profile/LocalProfileViewData.h"
 #include "profile/ProfileAvatarView.h"
 #include "profile/ProfileManager.h"
+#include "profile/ProfileParts.h"
 #include "profile/UpdateProfileView.h"
-#include "profile/dialog/ProfileTabs.h"
+#include "profile/dialog/ProfileGeneralInfoView.h"
 #include "pvp/match/FakePVPOpponent.h"
 #include "services/assets/PrefabLoader.h"
 #include "teams/PlayerTeam.h"
 #include "teams/TeamAPI.h"
-#include "teams/TeamGates.h"
 #include "teams/TeamRecords.h"
-#include "teams/views/TeamCentralView.h"
 #include "ui/collections/ScrollSpatialHandler.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/dialogs/Dialog.h"
@@ -57,8 +55,8 @@ Ref<T> AddTab(const Ref<GameObject>& content, const char* path) {
 /// A made-up opponent's profile seems to be fetched, as another player's would be.
 constexpr std::pair<float, float> kFakeFetchSeconds{0.25f, 0.75f};
 
-/// The team screens' tab that opens once the dialog has gone, as its join button asks.
-Global<TeamCentralTab> teamsTabAfterClose;
+/// What a tab asked to happen once the dialog has gone.
+Global<Action<>> afterClose;
 
 bool IsLocalPlayer(int userID) {
     return userID == LocalProfileViewData().UserId();
@@ -67,7 +65,7 @@ bool IsLocalPlayer(int userID) {
 } // namespace
 
 bool ProfileView::IsAvailable() {
-    return MasteryManager::Instance().IsEnabled();
+    return ProfileTabs::AnyOpens();
 }
 
 void ProfileView::Present(int userID, Focus focus, Action<> onClosed) {
@@ -83,10 +81,7 @@ void ProfileView::Present(int userID, Focus focus, bool ftue, Action<Ref<Profile
         },
         Action<Ref<ProfileView>>([onClosed](Ref<ProfileView>) {
             onClosed.InvokeIfSet();
-            if (const TeamCentralTab tab = std::exchange(*teamsTabAfterClose, TeamCentralTab::None);
-                tab != TeamCentralTab::None) {
-                TeamCentralView::Present(tab);
-            }
+            std::exchange(*afterClose, Action<>()).InvokeIfSet();
         }));
 }
 
@@ -111,8 +106,8 @@ void ProfileView::PresentLimitedFake(const FakePVPOpponent& opponent, Action<Ref
         Action<Ref<ProfileView>>([onClosed](Ref<ProfileView>) { onClosed.InvokeIfSet(); }));
 }
 
-void ProfileView::CloseThenOpenTeams(TeamCentralTab tab) {
-    *teamsTabAfterClose = tab;
+void ProfileView::CloseThen(Action<> then) {
+    *afterClose = std::move(then);
     OnClosePressed();
 }
 
@@ -186,16 +181,20 @@ void ProfileView::ScrollToMasteryFTUE() {
     ScrollToFocus(Focus::Mastery, true);
 }
 
+// The first tab that has an explanation gives it; the walk goes on once it has been read.
 void ProfileView::ShowInfoDialogFTUE() {
-    BasicDialogViewController<Dialog>::Present(kMasteryInfoDialogPath, {},
-                                               Action<Ref<Dialog>>(Bind(this, [this](Ref<Dialog>) {
-                                                   if (_ftue) {
-                                                       _ftue->ResumeTutorial();
-                                                   }
-                                                   if (_masteryView) {
-                                                       _masteryView->ShowTooltipFTUE();
-                                                   }
-                                               })));
+    const Action<> resume = Bind(this, [this] {
+        if (_ftue) {
+            _ftue->ResumeTutorial();
+        }
+    });
+    for (const auto& [entry, tab] : _tabs) {
+        if (entry->explain && tab) {
+            entry->explain(tab, resume);
+            return;
+        }
+    }
+    resume();
 }
 
 void ProfileView::Invoke() {
@@ -210,19 +209,25 @@ void ProfileView::Refresh() {
         return;
     }
     DestroyAllChildren(_scrollContent, true);
+    _tabs.clear();
     if (const auto general = AddTab<ProfileGeneralInfoView>(_scrollContent, kGeneralTabPath)) {
         general->Configure(*_profileData);
     }
     if (_limited) {
         return RefreshHeader();
     }
-    _masteryView = AddTab<ProfileMasteryView>(_scrollContent, kMasteryTabPath);
-    if (_masteryView) {
-        _masteryView->Configure(_profileData);
-    }
-    if (TeamGates::IsTeam()) {
-        if (const auto team = AddTab<ProfileTeamView>(_scrollContent, kTeamTabPath)) {
-            team->Configure(this, _teamData, _profileData);
+    for (const auto& tab : Contributions<ProfileTabs>::All()) {
+        if (tab.entry.shows && !tab.entry.shows()) {
+            continue;
+        }
+        const Ref<GameObject> made = PrefabLoader::InstantiateOnObject(_scrollContent, tab.entry.templatePath);
+        if (!made) {
+            continue;
+        }
+        made->SetActive(true);
+        _tabs.push_back({&tab.entry, made});
+        if (tab.entry.configure) {
+            tab.entry.configure(*made, this, _profileData, _teamData);
         }
     }
     RefreshHeader();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Delegate.h"
 #include "engine/scene/Component.h"
+#include "profile/ProfileParts.h"
 #include "ui/back/AndroidBackButtonManager.h"
 
 namespace velmora {
@@ -11,28 +12,23 @@ class FakePVPOpponent;
 class FontController;
 class IProfileViewData;
 class ProfileAvatarView;
-class ProfileMasteryView;
 class ScrollSpatialHandler;
 class SequentialFTUEContainer;
 class TeamProfileJson;
-enum class TeamCentralTab : int32_t;
 
-/// The profile dialog: a player's name, level and avatar over a list of tabs, the general figures, the masteries
-/// and the team. It opens for the local player and, fetched from the backend, for any other. Opened from the menu's
+/// The profile dialog: a player's name, level and avatar over a list of tabs, the general figures and then those that
+/// features add. It opens for the local player and, fetched from the backend, for any other. Opened from the menu's
 /// spotlit tab, it walks the player through the masteries once, with the close button away until the walk is done.
 class ProfileView : public Component, public IAndroidBackButtonCallbackHandler {
     DESCRIBED(ProfileView, Component)
 public:
     static constexpr char kTemplatePath[] = "features/profile/ProfileView";
     static constexpr char kGeneralTabPath[] = "features/profile/ProfileGeneralInfoView";
-    static constexpr char kMasteryTabPath[] = "features/profile/ProfileMasteryView";
-    static constexpr char kTeamTabPath[] = "features/profile/ProfileTeamView";
-    static constexpr char kMasteryInfoDialogPath[] = "features/mastery/MasteryInfoDialog";
 
     /// Which tab to show first: its place in the list; a leaderboard has none and shows the list from its start.
     enum class Focus { General = 0, Mastery = 1, Team = 2, Leaderboard = 3 };
 
-    /// Players' profiles open where masteries are open; elsewhere a player's row offers what it did before them.
+    /// Players' profiles open where one of the tabs opens them; elsewhere a player's row offers what it did before.
     static bool IsAvailable();
     static void Present(int userID, Focus focus, Action<> onClosed = {});
     /// The same, handing the dialog to `onPresented` once it is configured; with `ftue`, the masteries' walk-through
@@ -48,8 +44,7 @@ public:
     void ConfigureFake(FakePVPOpponent opponent);
     void OnEditPressed();
     void OnClosePressed();
-    /// The walk-through's steps: the list comes to the masteries, then their explanation opens, after which the third
-    /// mastery shows how it is reached.
+    /// The walk-through's steps: the list comes to the masteries, then the first tab that explains itself does.
     void ScrollToMasteryFTUE();
     void ShowInfoDialogFTUE();
     bool FTUEActive() const;
@@ -60,8 +55,8 @@ public:
     void SetStandalone();
     /// Shows the player again, fetched afresh, as after a change to their team.
     void RefreshProfile(int userID, Focus focus) { Configure(userID, focus); }
-    /// Closes the dialog; the team screens open on that tab once it has gone.
-    void CloseThenOpenTeams(TeamCentralTab tab);
+    /// Closes the dialog, and does `then` once it has gone, as a tab's button that opens another screen asks.
+    void CloseThen(Action<> then);
 
 protected:
     void OnEnable() override;
@@ -92,7 +87,8 @@ private:
     Ref<ScrollSpatialHandler> _scrollHandler;
     Ref<SequentialFTUEContainer> _ftue;
     Ref<GameObject> _closeButton;
-    Ref<ProfileMasteryView> _masteryView;
+    /// The features' tabs shown, with their contributions.
+    std::vector<std::pair<const ProfileTabs::Entry*, Ref<GameObject>>> _tabs;
     Ptr<IProfileViewData> _profileData;
     Ptr<TeamProfileJson> _teamData;
     bool _limited = false;

@@ -17,6 +17,7 @@
 #include "messages/app/AppStateMessage.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/pvp/PVPReplies.h"
+#include "profile/ProfileParts.h"
 #include "profile/dialog/ProfileView.h"
 #include "pvp/match/FakePVPOpponent.h"
 #include "pvp/match/PVPAPI.h"
@@ -544,7 +545,14 @@ bool ShowLowPriority() {
     return PVPManager::Instance().ShowDialogIfNeeded(false);
 }
 
+int MatchPoints() {
+    return PVPManager::Instance().Points();
+}
+
 } // namespace
+
+// The league that the profile's general tab shows for the player.
+CONTRIBUTE(LocalProfileFigures, 100, "match points", {.value = &MatchPoints});
 
 // After the tournament's: a match's end and results, a season's last rewards and roll-over, and the day's match.
 CONTRIBUTE(HomePopups, 460, "pvp", {.stage = HomePopups::Stage::High, .show = &ShowHighPriority});

@@ -1,16 +1,15 @@
-#include "profile/dialog/ProfileTabs.h"
+#include "teams/views/ProfileTeamView.h"
 
 #include "app/dialogs/ToastManager.h"
 #include "app/localization/LocalizationManager.h"
+#include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Image.h"
 #include "engine/scene/GameObject.h"
 #include "messages/profile/IProfileViewData.h"
 #include "messages/teams/TeamMessages.h"
+#include "profile/ProfileParts.h"
 #include "profile/dialog/ProfileView.h"
-#include "pvp/match/FakePVPOpponent.h"
-#include "pvp/match/PVPLeagueSchedule.h"
-#include "pvp/match/views/PVPLeagueBadgeView.h"
 #include "teams/PlayerTeam.h"
 #include "teams/TeamAPI.h"
 #include "teams/TeamGates.h"
@@ -37,38 +36,17 @@ void SetActive(const std::vector<Ref<GameObject>>& objects, bool active) {
     }
 }
 
+void ConfigureTab(GameObject& tab, const Ref<ProfileView>& dialog, const Ptr<IProfileViewData>& player,
+                  const Ptr<TeamProfileJson>& team) {
+    if (const Ref<ProfileTeamView> view = tab.GetComponent<ProfileTeamView>()) {
+        view->Configure(dialog, team, player);
+    }
+}
+
 } // namespace
 
-void ProfileGeneralInfoView::Configure(const IProfileViewData& profile) {
-    const bool noData = !profile.IsMe() && profile.YearsPlayed() == 0 && profile.PVPPoints() == 0 &&
-                        profile.PVPHighestPoints() == 0 && profile.MasteryBadges().empty();
-    SetActive(_noDataObjects, noData);
-    SetActive(_yesDataObjects, !noData);
-    if (noData) {
-        return;
-    }
-    SetTextIfNotNull(_yearsPlayed, Number(profile.YearsPlayed()));
-    ShowLeague(profile.PVPPoints());
-    SetTextIfNotNull(_pvpAwardsCurrent, Number(profile.PVPPoints()));
-    SetTextIfNotNull(_pvpAwardsHighest, Number(profile.PVPHighestPoints()));
-}
-
-void ProfileGeneralInfoView::ShowLeague(int points) {
-    const std::optional<PVPLeagueInfo> league = PVPLeagueSchedule::LeagueOf(points);
-    if (_pvpBadge) {
-        _pvpBadge->Configure(league);
-    }
-    SetTextIfNotNull(_pvpBadgeLeagueNumber, Number(league ? league->points : 0));
-}
-
-void ProfileGeneralInfoView::Configure(const FakePVPOpponent& opponent) {
-    SetActive(_noDataObjects, false);
-    SetActive(_yesDataObjects, true);
-    SetTextIfNotNull(_yearsPlayed, Number(opponent.YearsPlayed));
-    ShowLeague(opponent.Points());
-    SetTextIfNotNull(_pvpAwardsCurrent, Number(opponent.Points()));
-    SetTextIfNotNull(_pvpAwardsHighest, Number(opponent.HighestPoints));
-}
+CONTRIBUTE(ProfileTabs, 200, "teams",
+           {.templatePath = ProfileTeamView::kTemplatePath, .shows = &TeamGates::IsTeam, .configure = &ConfigureTab});
 
 void ProfileTeamView::Configure(const Ref<ProfileView>& profileView, const Ptr<TeamProfileJson>& team,
                                 const Ptr<IProfileViewData>& member) {
@@ -222,7 +200,7 @@ void ProfileTeamView::InfoTapped() {
 
 void ProfileTeamView::JoinTeamTapped() {
     if (_profileView) {
-        _profileView->CloseThenOpenTeams(TeamCentralTab::Join);
+        _profileView->CloseThen(Action<>([] { TeamCentralView::Present(TeamCentralTab::Join); }));
     }
 }
 
@@ -270,16 +248,6 @@ void ProfileTeamView::OnMemberUpdated(Ptr<TeamMemberJson> member) {
     Config();
     _role = chosen;
     RefreshRole();
-}
-
-DESCRIBE(ProfileGeneralInfoView) {
-    FIELD(_yearsPlayed);
-    FIELD(_pvpAwardsCurrent);
-    FIELD(_pvpAwardsHighest);
-    FIELD(_pvpBadge);
-    FIELD(_pvpBadgeLeagueNumber);
-    FIELD(_noDataObjects);
-    FIELD(_yesDataObjects);
 }
 
 DESCRIBE(ProfileTeamView) {

@@ -1,4 +1,4 @@
-#include "profile/dialog/ProfileTabs.h"
+#include "teams/views/ProfileTeamView.h"
 
 #include "config/player/AppUser.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -48,7 +48,7 @@ protected:
 
     Ref<ProfileTeamView> Tab(const Ptr<TeamProfileJson>& team, const Ptr<IProfileViewData>& member) {
         const Ref<GameObject> stage = GameObject::Create<RectTransform>("Stage");
-        const Ref<GameObject> made = PrefabLoader::InstantiateOnObject(stage, ProfileView::kTeamTabPath);
+        const Ref<GameObject> made = PrefabLoader::InstantiateOnObject(stage, ProfileTeamView::kTemplatePath);
         const Ref<ProfileTeamView> tab = made ? made->GetComponent<ProfileTeamView>() : nullptr;
         if (tab) {
             tab->Configure(nullptr, team, member);

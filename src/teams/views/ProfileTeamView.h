@@ -4,37 +4,13 @@
 
 namespace velmora {
 
-class FakePVPOpponent;
 class FontController;
 class IProfileViewData;
 class Image;
-class PVPLeagueBadgeView;
 class ProfileView;
 class TeamMemberJson;
 class TeamProfileJson;
 enum class TeamRole : int32_t;
-
-/// The profile's general tab: years played and the match league with its badge. Another player of whom nothing is known
-/// shows a line that says so.
-class ProfileGeneralInfoView : public Component {
-    DESCRIBED(ProfileGeneralInfoView, Component)
-public:
-    void Configure(const IProfileViewData& profile);
-    /// A made-up opponent always has figures to show.
-    void Configure(const FakePVPOpponent& opponent);
-
-private:
-    /// The badge of the league that the points stand in, hidden below the first league.
-    void ShowLeague(int points);
-
-    Ref<FontController> _yearsPlayed;
-    Ref<FontController> _pvpAwardsCurrent;
-    Ref<FontController> _pvpAwardsHighest;
-    Ref<PVPLeagueBadgeView> _pvpBadge;
-    Ref<FontController> _pvpBadgeLeagueNumber;
-    std::vector<Ref<GameObject>> _noDataObjects;
-    std::vector<Ref<GameObject>> _yesDataObjects;
-};
 
 /// The profile's team tab: the player's team with its badge, the player's contest figures or team chest keys, whether
 /// they take part in contests, and their role, which a senior teammate may change here or remove them for. A player
@@ -42,6 +18,7 @@ private:
 class ProfileTeamView : public Component {
     DESCRIBED(ProfileTeamView, Component)
 public:
+    static constexpr char kTemplatePath[] = "features/profile/ProfileTeamView";
     static constexpr int kTeamsUnlockLevel = 200;
 
     void Configure(const Ref<ProfileView>& profileView, const Ptr<TeamProfileJson>& team,

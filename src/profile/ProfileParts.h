@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/core/Delegate.h"
+#include "engine/core/Ptr.h"
+#include "engine/core/Ref.h"
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace velmora {
+
+class GameObject;
+class IProfileViewData;
+class ProfileView;
+class TeamProfileJson;
+
+/// The tabs that features add to the profile dialog under its general figures, in the order of their keys; another
+/// player's limited profile shows none of them. The profile is there for its tabs: it opens while one of them answers
+/// `opens`, and the menu's profile tab and the profile's introduction wait for one that answers `ready`.
+struct ProfileTabs {
+    struct Entry {
+        const char* templatePath = nullptr;
+        /// Whether the tab shows for the player at all now; null for always.
+        bool (*shows)() = nullptr;
+        /// Fills the made tab with the player shown, the team that came with them (null for none) and the dialog.
+        void (*configure)(GameObject& tab, const Ref<ProfileView>& dialog, const Ptr<IProfileViewData>& player,
+                          const Ptr<TeamProfileJson>& team) = nullptr;
+        bool (*opens)() = nullptr;
+        bool (*ready)() = nullptr;
+        /// The walk-through's explanation of the tab, after which `resume` goes on with the walk; null for none.
+        void (*explain)(const Ref<GameObject>& tab, Action<> resume) = nullptr;
+    };
+
+    /// Whether a tab opens the profile now.
+    static bool AnyOpens();
+    /// Whether a tab is ready to be shown and introduced now.
+    static bool AnyReady();
+};
+
+/// What a feature shows in the containers along an avatar's foot, from the badges a player chose, as the backend keeps
+/// them. Without a contribution, or while it answers false, the containers stay hidden.
+struct AvatarBadges {
+    struct Entry {
+        bool (*show)(const std::vector<Ref<GameObject>>& containers, const std::vector<uint64_t>& chosen) = nullptr;
+    };
+};
+
+/// The local player's figures that a feature keeps and the profile shows, by name; a figure no feature keeps is 0.
+struct LocalProfileFigures {
+    struct Entry {
+        int (*value)() = nullptr;
+    };
+
+    static int Of(std::string_view name);
+};
+
+} // namespace velmora

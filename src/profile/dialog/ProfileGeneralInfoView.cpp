@@ -1,0 +1,69 @@
+#include "profile/dialog/ProfileGeneralInfoView.h"
+
+#include "app/localization/LocalizationManager.h"
+#include "core/extensions/GameObjectExtensions.h"
+#include "engine/scene/GameObject.h"
+#include "messages/profile/IProfileViewData.h"
+#include "pvp/match/FakePVPOpponent.h"
+#include "pvp/match/PVPLeagueSchedule.h"
+#include "pvp/match/views/PVPLeagueBadgeView.h"
+#include "ui/text/fonts/FontController.h"
+
+namespace velmora {
+
+namespace {
+
+std::string Number(int value) {
+    return LocalizationManager::Instance().GetStringForNumber(value);
+}
+
+void SetActive(const std::vector<Ref<GameObject>>& objects, bool active) {
+    for (const Ref<GameObject>& object : objects) {
+        SetActiveIfNotNull(object, active);
+    }
+}
+
+} // namespace
+
+void ProfileGeneralInfoView::Configure(const IProfileViewData& profile) {
+    const bool noData = !profile.IsMe() && profile.YearsPlayed() == 0 && profile.PVPPoints() == 0 &&
+                        profile.PVPHighestPoints() == 0 && profile.MasteryBadges().empty();
+    SetActive(_noDataObjects, noData);
+    SetActive(_yesDataObjects, !noData);
+    if (noData) {
+        return;
+    }
+    SetTextIfNotNull(_yearsPlayed, Number(profile.YearsPlayed()));
+    ShowLeague(profile.PVPPoints());
+    SetTextIfNotNull(_pvpAwardsCurrent, Number(profile.PVPPoints()));
+    SetTextIfNotNull(_pvpAwardsHighest, Number(profile.PVPHighestPoints()));
+}
+
+void ProfileGeneralInfoView::ShowLeague(int points) {
+    const std::optional<PVPLeagueInfo> league = PVPLeagueSchedule::LeagueOf(points);
+    if (_pvpBadge) {
+        _pvpBadge->Configure(league);
+    }
+    SetTextIfNotNull(_pvpBadgeLeagueNumber, Number(league ? league->points : 0));
+}
+
+void ProfileGeneralInfoView::Configure(const FakePVPOpponent& opponent) {
+    SetActive(_noDataObjects, false);
+    SetActive(_yesDataObjects, true);
+    SetTextIfNotNull(_yearsPlayed, Number(opponent.YearsPlayed));
+    ShowLeague(opponent.Points());
+    SetTextIfNotNull(_pvpAwardsCurrent, Number(opponent.Points()));
+    SetTextIfNotNull(_pvpAwardsHighest, Number(opponent.HighestPoints));
+}
+
+DESCRIBE(ProfileGeneralInfoView) {
+    FIELD(_yearsPlayed);
+    FIELD(_pvpAwardsCurrent);
+    FIELD(_pvpAwardsHighest);
+    FIELD(_pvpBadge);
+    FIELD(_pvpBadgeLeagueNumber);
+    FIELD(_noDataObjects);
+    FIELD(_yesDataObjects);
+}
+
+} // namespace velmora
