@@ -5,10 +5,15 @@
 #include "game/levels/LevelCoinBonuses.h"
 #include "game/levels/SkippedLevels.h"
 #include "home/HomeEvents.h"
+#include "messages/teams/TeamMessages.h"
 #include "puzzle/control/LevelHooks.h"
+#include "pvp/match/PVPEvents.h"
+#include "pvp/tournament/GDTEvents.h"
 #include "quests/QuestManager.h"
 #include "quests/QuestQueries.h"
 #include "quests/UpdateQuestProgress.h"
+#include "teams/TeamEvents.h"
+#include "vip/VIPEvents.h"
 
 namespace velmora {
 
@@ -68,6 +73,39 @@ void LevelEnded(const LevelResult& level, LevelOutcome outcome) {
     UpdateQuestProgress::LevelUpdated();
 }
 
+void CountTeamJoined(const TeamJoined&) {
+    UpdateQuestProgress::TeamJoined();
+}
+
+void CountContestFigures(const TeamContestMemberUpdated& update) {
+    if (update.member) {
+        UpdateQuestProgress::TeamContestUpdate(*update.member);
+    }
+}
+
+void CountMatchStarted(const PVPMatchStarted&) {
+    UpdateQuestProgress::PVPMatchStarted();
+}
+
+void CountMatchEnded(const PVPMatchEnded&) {
+    UpdateQuestProgress::PVPMatchEnded();
+}
+
+void CountMatchSeasonEnded(const PVPSeasonEnded&) {
+    UpdateQuestProgress::PVPSeasonEnded();
+}
+
+void CountTournamentEnded(const GDTEnded&) {
+    UpdateQuestProgress::GDTEnded();
+}
+
+void CountVIPTickets(const VIPTicketsChanged& change) {
+    UpdateQuestProgress::TVTokensUpdated();
+    if (change.earned > 0) {
+        UpdateQuestProgress::TVTokensCollected(change.earned);
+    }
+}
+
 void SkippedLevelsMoved() {
     UpdateQuestProgress::LevelUpdated();
 }
@@ -83,6 +121,13 @@ LISTEN(RoomCompleted, 200, "quests", &CountRoom);
 LISTEN(PurchaseCredited, 100, "quests", &CountPurchase);
 LISTEN(RoomCompleteClosed, 100, "quests", &CountRoomTotals);
 LISTEN(CoinBonusLevelWon, 100, "quests", &CountCoinBonusWin);
+LISTEN(TeamJoined, 100, "quests", &CountTeamJoined);
+LISTEN(TeamContestMemberUpdated, 100, "quests", &CountContestFigures);
+LISTEN(PVPMatchStarted, 100, "quests", &CountMatchStarted);
+LISTEN(PVPMatchEnded, 100, "quests", &CountMatchEnded);
+LISTEN(PVPSeasonEnded, 100, "quests", &CountMatchSeasonEnded);
+LISTEN(GDTEnded, 100, "quests", &CountTournamentEnded);
+LISTEN(VIPTicketsChanged, 100, "quests", &CountVIPTickets);
 
 CONTRIBUTE(SkippedLevels, 600, "quests", {.moved = &SkippedLevelsMoved});
 

@@ -6,6 +6,7 @@
 #include "config/experiments/Experiments.h"
 #include "config/player/AppUser.h"
 #include "engine/core/Format.h"
+#include "home/doobers/CurrencyPictures.h"
 #include "messages/content/PuzzleItemMessage.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/quests/QuestMessages.h"
@@ -94,6 +95,12 @@ Ptr<RewardItemMessage> Reward(const Quest& quest) {
 std::string RewardImage(const Quest& quest) {
     if (quest.RewardType == RewardItemMessage::GemItemId) {
         return RewardItemMessage::kGemIcon;
+    }
+    // The running event's tickets are no boost, and a coin in their place would promise the wrong reward.
+    if (quest.RewardType == RewardItemMessage::TicketItemId) {
+        if (std::string tickets = CurrencyPictures::Of(CurrencyType::Tickets); !tickets.empty()) {
+            return tickets;
+        }
     }
     const std::string boost = quest.RewardType == RewardItemMessage::CoinItemId ? "" : BoostIcon(quest.RewardType);
     return boost.empty() ? RewardItemMessage::kCoinIcon : boost;

@@ -50,6 +50,8 @@ public:
     virtual void HandleDIYCompleted() {}
     virtual void HandleMovesPurchased() {}
     virtual void HandleTVTokensUpdated() {}
+    virtual void HandleTVTokensCollected(int /*amount*/) {}
+    virtual void HandlePVPMatchStarted() {}
     virtual void HandlePVPMatchEnded() {}
     virtual void HandlePVPSeasonEnded() {}
     virtual void HandleGDTEnded() {}
@@ -57,6 +59,7 @@ public:
     virtual void HandleSweepstakesRewardCollected() {}
     virtual void HandleSeasonPassPurchased(int /*purchaseType*/) {}
     virtual void HandleTeamContestUpdated(const TeamMemberJson&) {}
+    virtual void HandleTeamJoined() {}
 
     // The board's events ask for a toast when they complete the quest.
     void UpdateProgress_ColoredTilesCollected(TileColor color, int count);

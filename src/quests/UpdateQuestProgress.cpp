@@ -153,6 +153,14 @@ void TVTokensUpdated() {
     ToCopy([](QuestWrapper& quest) { quest.HandleTVTokensUpdated(); });
 }
 
+void TVTokensCollected(int amount) {
+    ToCopy([&](QuestWrapper& quest) { quest.HandleTVTokensCollected(amount); });
+}
+
+void PVPMatchStarted() {
+    ToCopy([](QuestWrapper& quest) { quest.HandlePVPMatchStarted(); });
+}
+
 void PVPMatchEnded() {
     ToCopy([](QuestWrapper& quest) { quest.HandlePVPMatchEnded(); });
 }
@@ -179,6 +187,10 @@ void SeasonPassPurchased(int purchaseType) {
 
 void TeamContestUpdate(const TeamMemberJson& member) {
     ToCopy([&](QuestWrapper& quest) { quest.HandleTeamContestUpdated(member); });
+}
+
+void TeamJoined() {
+    ToCopy([](QuestWrapper& quest) { quest.HandleTeamJoined(); });
 }
 
 void RefreshMasteries() {

@@ -14,9 +14,6 @@ class UserQuestProgressMessage;
 
 /// How the rest of the game tells the active quests what the player has done. Each entry hands the event to every
 /// active quest's wrapper, which decides whether it counts.
-// TODO(quests): the team listener's contest counts and the match's and the tournament's ends call their entries
-// (TeamContestUpdate, PVPMatchEnded, PVPSeasonEnded, GDTEnded) once those features raise them; until
-// then their masteries read their counts at each login.
 namespace UpdateQuestProgress {
 
 void ColoredTilesCollected(TileColor color, int count);
@@ -39,6 +36,8 @@ void MovesPurchased();
 void ExpansionCompleted(int64_t expansionId);
 void UpdateExpansionTotals();
 void TVTokensUpdated();
+void TVTokensCollected(int amount);
+void PVPMatchStarted();
 void PVPMatchEnded();
 void PVPSeasonEnded();
 void GDTEnded();
@@ -46,6 +45,7 @@ void SweepstakesEnded();
 void SweepstakesRewardCollected();
 void SeasonPassPurchased(int purchaseType);
 void TeamContestUpdate(const TeamMemberJson& member);
+void TeamJoined();
 /// Every mastery reads its count again and hears the rooms' totals.
 void RefreshMasteries();
 

@@ -14,6 +14,7 @@
 #include "config/player/PlayerEvents.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
+#include "core/events/Listeners.h"
 #include "decor/stories/StoryEvents.h"
 #include "events/EventManager.h"
 #include "game/dialogs/LevelWinRows.h"
@@ -38,12 +39,12 @@
 #include "puzzle/control/LevelHooks.h"
 #include "puzzle/control/LevelKinds.h"
 #include "puzzle/picker/TileTable.h"
-#include "quests/UpdateQuestProgress.h"
 #include "rewards/EventRewardBoxType.h"
 #include "rewards/EventRewardView.h"
 #include "rewards/Rewards.h"
 #include "services/time/TimeUtils.h"
 #include "ui/dialogs/BasicDialogViewController.h"
+#include "vip/VIPEvents.h"
 #include "vip/VIPFTUEView.h"
 #include "vip/VIPIntroView.h"
 #include "vip/VIPMessageExtensions.h"
@@ -371,13 +372,13 @@ void VIPManager::EarnTickets(int amount) {
     vip->lifetimeTickets += amount;
     ShouldShowArrow = true;
     DataUpdated().Invoke();
-    UpdateQuestProgress::TVTokensUpdated();
+    Raise(VIPTicketsChanged{amount});
 }
 
 void VIPManager::SpendTickets(int amount) {
     UserVIP()->tickets -= amount;
     DataUpdated().Invoke();
-    UpdateQuestProgress::TVTokensUpdated();
+    Raise(VIPTicketsChanged{});
 }
 
 void VIPManager::HandleGameStart() {

@@ -3,12 +3,20 @@
 #include "mastery/MasteryChain.h"
 #include "mastery/MasteryManager.h"
 #include "messages/profile/ProfileMessages.h"
+#include "messages/pvp/GDTMessages.h"
+#include "messages/pvp/PVPMessages.h"
 #include "messages/quests/QuestMessages.h"
 #include "messages/seasonpass/SeasonPassMessages.h"
+#include "messages/teams/TeamMessages.h"
 #include "messages/user/UserStateMessage.h"
+#include "messages/vip/VIPMessages.h"
 #include "profile/ProfileManager.h"
+#include "pvp/match/PVPEvents.h"
+#include "pvp/tournament/GDTEvents.h"
 #include "quests/PlayerQuests.h"
 #include "support/PlayerFixture.h"
+#include "teams/TeamEvents.h"
+#include "vip/VIPEvents.h"
 
 #include <gmock/gmock.h>
 
@@ -85,6 +93,65 @@ TEST_F(MasteryTest, ABoughtSeasonPassCountsAtOnceWithoutWaitingForTheNextLogin) 
     saved->seasonPass->lifetimePremiumPurchases = 1;
     Raise(PurchaseCredited{"season pass"});
     EXPECT_TRUE(Chain(5)->Chain[0]->Complete());
+}
+
+TEST_F(MasteryTest, WhatTheMatchesTheTournamentTheTeamAndTheVIPRoomsRaiseMovesTheirMasteriesAtOnce) {
+    state->userID = "u42";
+    saved->pvp = New<UserPVPEventMessage>();
+    saved->gdt = New<UserGDTEventMessage>();
+    saved->vip = New<UserVIPMessage>();
+    const auto me = New<TeamMemberJson>();
+    me->id = 42;
+    const auto teammate = New<TeamMemberJson>();
+    teammate->id = 43;
+    struct Case {
+        std::string type;
+        std::function<void()> happen;
+    };
+    const std::vector<Case> cases = {
+        {"PVPMatchWins",
+         [&] {
+             saved->pvp->lifetimeWins = 3;
+             Raise(PVPMatchEnded{true});
+         }},
+        {"PVPTopLeagueFinishes",
+         [&] {
+             saved->pvp->topLeagueFinishesServer = 3;
+             Raise(PVPSeasonEnded{7});
+         }},
+        {"GDTTop1KGoldFinishes",
+         [&] {
+             saved->gdt->top1kGoldFinishes = 3;
+             Raise(GDTEnded{});
+         }},
+        {"VIPLifetimeCurrency",
+         [&] {
+             saved->vip->lifetimeTickets = 3;
+             Raise(VIPTicketsChanged{3});
+         }},
+        {"TeamContestTotalScore",
+         [&] {
+             teammate->contestTotalScore = 900;
+             Raise(TeamContestMemberUpdated{teammate});
+             ASSERT_FALSE(Chain(9)->Chain[0]->Complete()) << "a teammate's score is theirs";
+             me->contestTotalScore = 3;
+             Raise(TeamContestMemberUpdated{me});
+         }},
+    };
+    for (const Case& each : cases) {
+        MasteryManager::Instance().Forget();
+        context->quests.clear();
+        saved->activeQuests.clear();
+        DefineChain(each.type, 9, {3, 10});
+        MasteryManager::Instance().Refresh();
+        ASSERT_TRUE(Chain(9)) << each.type;
+        ASSERT_FALSE(Chain(9)->Chain[0]->Complete()) << each.type;
+
+        each.happen();
+
+        EXPECT_TRUE(Chain(9)->Chain[0]->Complete()) << each.type;
+        EXPECT_TRUE(Chain(9)->Chain[0]->pendingCompletion) << each.type;
+    }
 }
 
 TEST_F(MasteryTest, MasteriesStayClosedBelowTheirLevel) {

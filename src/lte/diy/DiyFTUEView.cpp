@@ -28,6 +28,7 @@
 #include "messages/content/CellMessage.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/content/ExpansionMessage.h"
+#include "quests/views/QuestHUDIconView.h"
 #include "quests/views/QuestListView.h"
 #include "ui/behaviours/FollowRectTransformUIObject.h"
 
@@ -107,6 +108,10 @@ bool ShowTutorialIfNeeded() {
     if (!user.IsTutorialCompleted(Tutorials::FirstDIY)) {
         if ((view = GetDiyFTUE())) {
             view->ShowFirstDIYTutorial();
+            // The workshop's own introduction leads to the quests, so the quests' arrow is not needed.
+            if (const Ref<QuestHUDIconView> quests = QuestHUDIconView::Current()) {
+                quests->SetShowTutorialArrow(false);
+            }
         }
     } else if (!user.IsTutorialCompleted(Tutorials::DIYHud) && !inRoom && !user.IsExpansionDone(user.ExpansionID())) {
         const Ref<LTEHUDIconView> icon = LTEHUDIconView::Current(true);

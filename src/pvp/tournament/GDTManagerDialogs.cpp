@@ -7,6 +7,7 @@
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
+#include "core/events/Listeners.h"
 #include "core/routines/CoroutineHelper.h"
 #include "core/threading/GameThreadRunner.h"
 #include "engine/core/Format.h"
@@ -17,6 +18,7 @@
 #include "messages/user/UserStateMessage.h"
 #include "pvp/PVPGates.h"
 #include "pvp/tournament/GDTAPI.h"
+#include "pvp/tournament/GDTEvents.h"
 #include "pvp/tournament/GDTManager.h"
 #include "pvp/tournament/GDTRoundInfos.h"
 #include "pvp/tournament/GDTRules.h"
@@ -26,7 +28,6 @@
 #include "pvp/tournament/views/GDTRequirementsView.h"
 #include "pvp/tournament/views/GDTResultsView.h"
 #include "pvp/tournament/views/GDTRewardViews.h"
-#include "quests/UpdateQuestProgress.h"
 #include "rewards/Rewards.h"
 #include "services/time/TimeUtils.h"
 #include "store/shared/CountdownView.h"
@@ -416,7 +417,7 @@ void GDTManager::CompletionFlow() {
         } else if (round->bracket == GDTBracket::Primary) {
             ++record->top1kDiamondFinishes;
         }
-        UpdateQuestProgress::GDTEnded();
+        Raise(GDTEnded{});
     }
     _showingResultsView = false;
     if (IsFinals(round) && expired && !rewards.empty()) {

@@ -1,0 +1,90 @@
+#include "quests/views/QuestFTUEView.h"
+
+#include "app/App.h"
+#include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
+#include "core/collections/Contributions.h"
+#include "engine/core/Global.h"
+#include "engine/scene/GameObject.h"
+#include "home/HomeController.h"
+#include "hud/HUDView.h"
+#include "hud/HomePopups.h"
+#include "quests/PlayerQuests.h"
+#include "quests/views/QuestHUDIconView.h"
+#include "ui/behaviours/FollowRectTransformUIObject.h"
+
+namespace velmora {
+
+namespace {
+
+struct Made {
+    Ref<QuestFTUEView> view;
+};
+
+Global<Made> made;
+
+} // namespace
+
+void QuestFTUEView::Show(bool show) {
+    if (!show) {
+        if (const Ref<QuestFTUEView> view = made->view) {
+            view->GetGameObject()->SetActive(false);
+        }
+        return;
+    }
+    const Ref<HUDView> hud = HUDView::AtHome();
+    if (!made->view && hud) {
+        made->view = hud->LoadHUDPrefab<QuestFTUEView>(kTemplatePath);
+    }
+    if (const Ref<QuestFTUEView> view = made->view) {
+        view->GetGameObject()->SetActive(true);
+        if (const Ref<QuestHUDIconView> icon = QuestHUDIconView::Current(); icon && view->_pointer) {
+            view->_pointer->SetTargetTransform(icon->GetTransform());
+        }
+    }
+}
+
+bool QuestFTUEView::IsActive() {
+    const Ref<QuestFTUEView> view = made->view;
+    return view && view->GetGameObject()->ActiveInHierarchy();
+}
+
+bool QuestFTUEView::ShowIfNeeded() {
+    const AppUser& user = App::User();
+    const Ref<QuestHUDIconView> icon = QuestHUDIconView::Current();
+    const Ref<HUDView> hud = HUDView::AtHome();
+    if (!user.IsNewPuzzleEngineAndEconomy() || user.IsTutorialCompleted(Tutorials::Quests) || !icon ||
+        !icon->HasTutorialView() || PlayerQuests::VisibleActiveQuests().empty() || !hud || !icon->Refresh(true)) {
+        return false;
+    }
+    if (const Ref<HomeController> home = HomeController::Instance()) {
+        home->HideAllCTA();
+    }
+    icon->SetShowTutorialView(true);
+    Show(true);
+    if (!IsActive()) {
+        icon->SetShowTutorialView(false);
+        return false;
+    }
+    // The note holds the rest of the home until the icon is pressed.
+    hud->EnableHUDIcon(icon);
+    return true;
+}
+
+void QuestFTUEView::OnTap() {
+    if (const Ref<QuestHUDIconView> icon = QuestHUDIconView::Current()) {
+        icon->OnTap();
+    }
+}
+
+DESCRIBE(QuestFTUEView) {
+    OPTIONAL_FIELD(_pointer);
+    HANDLER(OnTap);
+}
+
+// The first of the features' tutorials on the home.
+CONTRIBUTE(HomePopups, 100, "quests tutorial",
+           {.stage = HomePopups::Stage::Tutorial, .show = &QuestFTUEView::ShowIfNeeded});
+CONTRIBUTE(HUDTutorials, 100, "quests", {.active = &QuestFTUEView::IsActive});
+
+} // namespace velmora

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace velmora {
+
+class FollowRectTransformUIObject;
+
+/// The quests' introduction over the home: a note beside the quests' icon, which stands in a spotlight meanwhile. A
+/// tap on either goes on as a tap on the icon does.
+class QuestFTUEView : public Component {
+    DESCRIBED(QuestFTUEView, Component)
+public:
+    static constexpr char kTemplatePath[] = "features/Quests/QuestFTUEView";
+
+    /// Puts the note up over the HUD, made on first use, or takes it down.
+    static void Show(bool show);
+    static bool IsActive();
+    /// The home's tutorial step: once, on the new puzzle engine, while quests show on the icon.
+    static bool ShowIfNeeded();
+
+    void OnTap();
+
+private:
+    Ref<FollowRectTransformUIObject> _pointer;
+};
+
+} // namespace velmora

@@ -1,0 +1,143 @@
+#include "config/player/Tutorials.h"
+#include "core/collections/Contributions.h"
+#include "core/extensions/GameObjectExtensions.h"
+#include "engine/canvas/widgets/Button.h"
+#include "engine/scene/ComponentSearch.h"
+#include "engine/scene/GameObject.h"
+#include "home/HomeController.h"
+#include "hud/HUDView.h"
+#include "hud/HomePopups.h"
+#include "messages/events/RewardMessages.h"
+#include "messages/quests/QuestMessages.h"
+#include "quests/QuestRecords.h"
+#include "quests/views/QuestFTUEView.h"
+#include "quests/views/QuestHUDIconView.h"
+#include "support/GameFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace velmora::test {
+namespace {
+
+using Quest = UserQuestProgressMessage;
+
+/// The real game at home for a player of level 30, with quests of today put in place by hand; without a backend, the
+/// server's last word on the time is the device's.
+class QuestHUDIconTest : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        App::State()->lastKnownServerTime = TimeUtils::ServerTimeNow();
+        Saved().level = 30;
+    }
+
+    Ptr<Quest> Give(const std::string& type, int target, int progress, int viewCount) {
+        QuestMessage definition;
+        definition.type = type;
+        definition.target = target;
+        definition.rewardType = RewardItemMessage::CoinItemId;
+        definition.rewardQuantity = 300;
+        const Ptr<Quest> quest = CreateQuest(definition, TodayStartDate(), 1, true);
+        quest->Progress = quest->LevelStartProgress = progress;
+        quest->ViewCount = viewCount;
+        Saved().activeQuests.push_back(quest);
+        return quest;
+    }
+
+    Ref<QuestHUDIconView> ShownIcon() {
+        const Ref<QuestHUDIconView> icon = QuestHUDIconView::Current();
+        EXPECT_TRUE(icon && icon->Refresh(true));
+        return icon;
+    }
+
+    static bool Shown(const std::string& path) {
+        const Ref<GameObject> found = Driver::Find(path);
+        return found && found->ActiveInHierarchy();
+    }
+
+    static bool TutorialHoldsTheHome() {
+        for (const auto& tutorial : Contributions<HUDTutorials>::All()) {
+            if (tutorial.entry.active && tutorial.entry.active()) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+TEST_F(QuestHUDIconTest, TheBubbleCountsNewAndWaitingQuestsAndTheIconIsTickedWhileOneWaits) {
+    Player().CompleteTutorial(Tutorials::Quests);
+    Give("CollectColor1", 45, 3, 0);
+    const Ptr<Quest> done = Give("WinCount", 3, 3, 1);
+    const Ptr<Quest> seen = Give("CompleteCell", 2, 1, 1);
+    ShownIcon();
+
+    EXPECT_EQ(Driver::Texts("QuestHUDIcon/Bubble/Count"), "2");
+    EXPECT_TRUE(Shown("QuestHUDIcon/Checked"));
+    EXPECT_FALSE(Shown("QuestHUDIcon/Unchecked"));
+    EXPECT_TRUE(Shown("QuestHUDIcon/Footer")) << "today's quests end at midnight";
+    EXPECT_THAT(Driver::Texts("QuestHUDIcon/Footer/Time"), testing::ContainsRegex("[0-9]"));
+    EXPECT_FALSE(Shown("QuestHUDIcon/Currency")) << "no quest pays the workshop's currency";
+
+    Claim(done);
+    EXPECT_EQ(Driver::Texts("QuestHUDIcon/Bubble/Count"), "1") << "the claimed quest leaves the count";
+    EXPECT_TRUE(Shown("QuestHUDIcon/Unchecked"));
+    EXPECT_FALSE(Shown("QuestHUDIcon/Checked"));
+
+    for (const Ptr<Quest>& quest : Saved().activeQuests) {
+        quest->ViewCount = 1;
+    }
+    ShownIcon();
+    EXPECT_FALSE(Shown("QuestHUDIcon/Bubble"));
+    EXPECT_FALSE(seen->Complete());
+}
+
+TEST_F(QuestHUDIconTest, OnTheNewEngineTheFirstQuestsStandInASpotlightAndTheirInformationComesBeforeTheirList) {
+    Saved().SetFlag(UserFlags::IsNewPuzzleEngineAndEconomy, true);
+    Give("WinCount", 3, 0, 0);
+    const Ref<QuestHUDIconView> icon = ShownIcon();
+    ASSERT_TRUE(icon);
+    EXPECT_FALSE(Shown("QuestHUDIcon/Arrow")) << "the spotlight introduces the quests here";
+
+    ASSERT_TRUE(QuestFTUEView::ShowIfNeeded());
+    driver.Advance(0.5);
+    EXPECT_TRUE(Shown("QuestHUDIcon/Spotlight"));
+    EXPECT_TRUE(Shown("QuestFTUEView/Pointer/Note"));
+    EXPECT_TRUE(TutorialHoldsTheHome());
+
+    FindObjectOfType<QuestFTUEView>()->OnTap();
+    const Ref<GameObject> info = driver.WaitFor("QuestInfoDialog");
+    EXPECT_FALSE(Driver::Find("QuestListDialog")) << "the list waits for the information to be read";
+    EXPECT_FALSE(TutorialHoldsTheHome());
+    EXPECT_FALSE(Shown("QuestHUDIcon/Spotlight"));
+    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::Quests));
+
+    driver.Tap("QuestInfoDialog/Okay");
+    driver.WaitGone("QuestInfoDialog");
+    driver.WaitFor("QuestListDialog");
+    const Ref<HUDView> hud = HomeController::Instance()->HUD();
+    ASSERT_TRUE(hud);
+    const Ref<GameObject> play = FindRecursively(hud->GetGameObject(), "PlayLevel");
+    ASSERT_TRUE(play);
+    EXPECT_TRUE(play->GetComponent<Button>()->Enabled()) << "the home is given back";
+    EXPECT_FALSE(QuestFTUEView::ShowIfNeeded()) << "once";
+}
+
+TEST_F(QuestHUDIconTest, OnTheOldEngineAnArrowPointsAtTheQuestsUntilTheirListFirstOpens) {
+    Saved().SetFlag(UserFlags::IsNewPuzzleEngineAndEconomy, false);
+    Give("WinCount", 3, 0, 0);
+    const Ref<QuestHUDIconView> icon = ShownIcon();
+    ASSERT_TRUE(icon);
+    EXPECT_TRUE(Shown("QuestHUDIcon/Arrow"));
+    EXPECT_FALSE(QuestFTUEView::ShowIfNeeded());
+
+    icon->OnTap();
+    driver.WaitFor("QuestListDialog");
+    EXPECT_FALSE(Shown("QuestHUDIcon/Arrow"));
+    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::Quests));
+    ShownIcon();
+    EXPECT_FALSE(Shown("QuestHUDIcon/Arrow"));
+}
+
+} // namespace
+} // namespace velmora::test
