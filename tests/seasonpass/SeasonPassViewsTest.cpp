@@ -297,6 +297,27 @@ TEST_F(SeasonPassViewsTest, TheFirstFreeRewardsTutorialLeadsToThePremiumPassAndE
     driver.WaitFor("SeasonPassPremiumInfoDialog_Deluxe/DeluxeTutorial");
 }
 
+// The first free reward's step holds the track still at that reward: the grand prize's tap does not scroll it out of
+// sight. Once no step's note holds the screen, as when the reward's page went without coming to its end, the close is
+// back and the screen can be left.
+TEST_F(SeasonPassViewsTest, TheFirstRewardsStepKeepsItsRewardInSightAndGivesTheCloseBackOnceItsNoteHasGone) {
+    const Ref<SeasonPassView> screen = OpenScreen();
+    ASSERT_TRUE(screen);
+    driver.WaitUntil([&] { return ShownOn(screen, "Body/FreeTutorial"); }, "the free reward's step after its burst");
+    const Ref<Transform> claim = screen->Cells().front()->GetTransform()->Find("Tracks/Regular/Reward/Claim");
+    ASSERT_TRUE(claim && Driver::CanBeTapped(*claim->GetGameObject()));
+    screen->OnFinalPremiumRewardTapped();
+    driver.Step(5);
+    EXPECT_TRUE(Driver::CanBeTapped(*claim->GetGameObject())) << "the reward that the step asks for is in sight";
+    EXPECT_FALSE(ShownOn(screen, "Header/Close"));
+
+    screen->HandleRewardTapped(0, RewardType::Regular);
+    driver.Step(1);
+    EXPECT_TRUE(ShownOn(screen, "Header/Close"));
+    screen->Close();
+    driver.WaitUntil([] { return ViewsShowing() == 0; }, "the screen to close");
+}
+
 TEST_F(SeasonPassViewsTest, TheNewDeluxePassIsIntroducedOnceToAPlayerWhoKnowsThePremiumOne) {
     App::User().CompleteTutorial(Tutorials::SeasonPassFreeReward);
     App::User().CompleteTutorial(Tutorials::SeasonPassPremium);

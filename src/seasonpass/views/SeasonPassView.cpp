@@ -328,9 +328,10 @@ void SeasonPassView::ShowFeaturedReward() {
     SetActiveIfNotNull(_finalPremiumRewardLockedContainer, lockable && !SeasonPassEvent::Purchased(*_seasonPassEvent));
 }
 
+// While a step's note holds the track still at the reward it asks for, the grand prize does not scroll it away.
 void SeasonPassView::OnFeaturedDIYRewardTapped() {
     const std::optional<SeasonPassEvent::DIYRewardInfo>& featured = _featuredDIYRewardInfo;
-    if (!featured || !ScrollToView(_featuredRewardViewIndex)) {
+    if (!featured || TutorialHoldsTheScreen() || !ScrollToView(_featuredRewardViewIndex)) {
         return;
     }
     const Ref<SeasonPassCellView>& cell = _cellViews[size_t(_featuredRewardViewIndex)];
@@ -350,7 +351,7 @@ void SeasonPassView::OnFinalPremiumRewardTapped() {
     if (_featuredDIYRewardInfo) {
         return OnFeaturedDIYRewardTapped();
     }
-    if (!_finalPremiumReward || !ScrollToView(_featuredRewardViewIndex)) {
+    if (!_finalPremiumReward || TutorialHoldsTheScreen() || !ScrollToView(_featuredRewardViewIndex)) {
         return;
     }
     const Ref<SeasonPassCellView>& cell = _cellViews[size_t(_featuredRewardViewIndex)];
@@ -775,16 +776,40 @@ Routine SeasonPassView::ShowUpsellTooltip(Ref<GameObject> tooltip) {
     SetActiveIfNotNull(tooltip, false);
 }
 
-/// While a tutorial holds the screen, its close button is put away rather than left to do nothing.
 void SeasonPassView::SetTutorialActive(bool active) {
     _tutorialActive = active;
-    SetActiveIfNotNull(_closeButtonContainer, !active);
+    RefreshCloseButton();
 }
 
-/// A tutorial holds the screen open, against the back key, the close button and the season's end alike: each of its
-/// steps leads on to the next within the screen.
+/// A step's note on screen, or the lead-in to the free reward's under the touch blocker. Until the screen has started,
+/// the step that its configuration chose is still on its way.
+bool SeasonPassView::TutorialHoldsTheScreen() const {
+    if (!_tutorialActive) {
+        return false;
+    }
+    if (!_viewFinishedShowing) {
+        return true;
+    }
+    return std::ranges::any_of(std::array{_freeRewardTutorialContainer, _premiumTutorialContainer,
+                                          _newDeluxeTutorialIntroContainer, _newDeluxeTutorialActivationContainer,
+                                          _touchBlockerContainer},
+                               [](const Ref<GameObject>& note) { return note && note->ActiveSelf(); });
+}
+
+/// While a tutorial's step holds the screen, its close button is put away rather than left to do nothing; between
+/// steps, or once a step went without leading to the next (its reward page put away elsewhere), it is back.
+void SeasonPassView::RefreshCloseButton() {
+    SetActiveIfNotNull(_closeButtonContainer, !TutorialHoldsTheScreen());
+}
+
+void SeasonPassView::LateUpdate() {
+    RefreshCloseButton();
+}
+
+/// A tutorial's step holds the screen open, against the back key, the close button and the season's end alike: each
+/// step leads on to the next within the screen.
 void SeasonPassView::HideDialog(bool checkPendingPurchases) {
-    if (_hidden || _tutorialActive) {
+    if (_hidden || TutorialHoldsTheScreen()) {
         return;
     }
     _hidden = true;

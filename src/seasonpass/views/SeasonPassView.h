@@ -99,6 +99,9 @@ private:
     void ShowFeaturedReward();
     void SetScrolling(bool enabled);
     void SetTutorialActive(bool active);
+    bool TutorialHoldsTheScreen() const;
+    void RefreshCloseButton();
+    void LateUpdate() override;
     void HandlePurchaseElsewhere(Ptr<SeasonPassEventMessage> event, SeasonPassEvent::PurchaseType purchaseType);
     Routine Countdown();
     /// The offer's bubble of the next pass up: the upgrade once the premium pass is bought.
