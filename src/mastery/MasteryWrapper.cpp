@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "core/collections/Contributions.h"
 #include "mastery/MasteryChain.h"
 #include "mastery/MasteryManager.h"
 #include "messages/events/StreakChestMessages.h"
@@ -15,7 +16,6 @@
 #include "messages/user/UserStateMessage.h"
 #include "messages/vip/VIPMessages.h"
 #include "profile/ProfileManager.h"
-#include "pvp/tournament/GDTManager.h"
 #include "quests/QuestManager.h"
 #include "sweepstakes/SweepstakesGates.h"
 #include "teams/PlayerTeam.h"
@@ -157,10 +157,6 @@ bool Always() {
     return true;
 }
 
-bool TournamentEligible() {
-    return GDTManager::Instance().IsEligible();
-}
-
 /// One kind of mastery. A room mastery has no count of its own: the rooms' totals are handed to it.
 struct MasteryType {
     std::string_view type;
@@ -169,6 +165,7 @@ struct MasteryType {
     MasteryToastTiming timing;
     Heard heard;
     Count count;
+    /// Null where the mastery's feature opens it (`MasteryOpeners`).
     bool (*eligible)() = &Always;
 };
 
@@ -201,9 +198,9 @@ const MasteryType kTypes[] = {
      &StreakChestPurchases},
     {"YearsPlayed", "YEARS_PLAYED", 1, MasteryToastTiming::HUDView, Heard::Nothing, &YearsPlayed},
     {"GDTTop1KDiamondFinishes", "GDT_LEADERBOARD_DIAMOND_1K_COUNT", 50, MasteryToastTiming::HUDView, Heard::GDTEnded,
-     &GDTDiamond, &TournamentEligible},
+     &GDTDiamond, nullptr},
     {"GDTTop1KGoldFinishes", "GDT_LEADERBOARD_GOLD_1K_COUNT", 50, MasteryToastTiming::HUDView, Heard::GDTEnded,
-     &GDTGold, &TournamentEligible},
+     &GDTGold, nullptr},
 };
 
 /// Every mastery type: one row of the table, heard through the one handler that feeds its count.
@@ -217,7 +214,13 @@ public:
     int MinLevel() const override {
         return _type.minLevel == kDailyQuestsLevel ? DailyQuestManager::MinLevel() : _type.minLevel;
     }
-    bool Eligible() const override { return _type.eligible(); }
+    bool Eligible() const override {
+        if (_type.eligible) {
+            return _type.eligible();
+        }
+        const MasteryOpeners::Entry* feature = Contributions<MasteryOpeners>::Find(std::string(_type.type));
+        return feature && feature->opens && feature->opens();
+    }
 
     void HandleLevelUpdated() override { Hear(Heard::LevelUpdated); }
     void HandleRefreshNormalExpansionTotal(int total) override { Total(Heard::NormalRooms, total); }

@@ -163,6 +163,16 @@ TEST_F(MasteryTest, MasteriesStayClosedBelowTheirLevel) {
     EXPECT_FALSE(Chain(1));
 }
 
+// The tournament opens its own masteries from its folder; without it they would never be offered.
+TEST_F(MasteryTest, TheTournamentsMasteriesAreOfferedWhileTheTournamentIsOpen) {
+    DefineChain("GDTTop1KGoldFinishes", 1, {1});
+    DefineChain("GDTTop1KDiamondFinishes", 2, {1});
+
+    MasteryManager::Instance().Refresh();
+    EXPECT_TRUE(Chain(1));
+    EXPECT_TRUE(Chain(2));
+}
+
 TEST_F(MasteryTest, ABadgeCodeHoldsItsIdAboveItsCount) {
     struct Case {
         uint64_t code;

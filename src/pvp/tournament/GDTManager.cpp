@@ -7,6 +7,7 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
+#include "core/collections/Contributions.h"
 #include "engine/core/Format.h"
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
@@ -14,6 +15,7 @@
 #include "events/EventManager.h"
 #include "home/HomeController.h"
 #include "home/rooms/RepeatedExpansionManager.h"
+#include "mastery/MasteryWrapper.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/backend/EntryJson.h"
 #include "messages/content/ExpansionMessage.h"
@@ -137,6 +139,18 @@ std::vector<Ptr<GDTEventMessage>>& GDTManager::Events() const {
 bool GDTManager::IsEligible() const {
     return App::Context() && PVPGates::IsGDTEnabled() && App::User().Level() > kMinLevel - 1;
 }
+
+namespace {
+
+bool OpensItsMasteries() {
+    return GDTManager::Instance().IsEligible();
+}
+
+} // namespace
+
+// The masteries of finishes high on the tournament's boards are offered while the player may play it.
+CONTRIBUTE(MasteryOpeners, 100, "GDTTop1KDiamondFinishes", {.opens = &OpensItsMasteries});
+CONTRIBUTE(MasteryOpeners, 100, "GDTTop1KGoldFinishes", {.opens = &OpensItsMasteries});
 
 Ptr<GDTEventMessage> GDTManager::ScheduledEvent() const {
     if (!App::Context()) {
