@@ -1,6 +1,7 @@
 #include "hud/menu/BottomMenuHudView.h"
 
 #include "app/App.h"
+#include "app/backend/WebSocketManager.h"
 #include "config/player/AppUser.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/widgets/Button.h"
@@ -14,6 +15,9 @@
 #include "profile/ProfileManager.h"
 #include "support/GameFixture.h"
 #include "tools/debug/DebugLevels.h"
+
+#include "teams/TeamManager.h"
+#include "ui/views/ViewPresentationManager.h"
 
 #include <gtest/gtest.h>
 
@@ -74,14 +78,51 @@ TEST_F(BottomMenuTabsTest, TheOwnProfileOpensOverTheHomeWithTheMenuOnItAndGivesT
     EXPECT_EQ(Menu()->SelectedTab(), "Career");
 }
 
+// Another tab closes the profile and keeps the menu's choice; whatever it opens in the profile's place, a screen, a
+// dialog over the home or nothing at all, the home has its HUD once that has gone.
 TEST_F(BottomMenuTabsTest, AnotherTabClosesTheOwnProfile) {
-    ProfileManager::Instance().Profile()->isNameSet = true;
-    TapProfile();
-    ASSERT_TRUE(ProfileOpen());
-    driver.Tap("Tabs/PVP");
-    driver.Advance(2);
-    EXPECT_FALSE(ProfileOpen());
+    const auto closeByTab = [this](std::string_view tab) {
+        ProfileManager::Instance().Profile()->isNameSet = true;
+        TapProfile();
+        ASSERT_TRUE(ProfileOpen());
+        driver.Tap(Concat("Tabs/", tab));
+        driver.Advance(2);
+        EXPECT_FALSE(ProfileOpen());
+    };
+    closeByTab("PVP");
     EXPECT_EQ(Menu()->SelectedTab(), "PVP") << "the profile's closing keeps the tab that closed it";
+    ASSERT_TRUE(Driver::Find("EpisodeView"));
+    driver.Back();
+    driver.Advance(2);
+    EXPECT_TRUE(HUD()->IsShowingHUD()) << "back from the list of matches";
+
+    const auto atTeamLevel = [this](const std::string& backend) {
+        LaunchOptions options = DefaultOptions();
+        options.backend = backend;
+        Launch(options);
+        DebugLevels::SetLevel(TeamManager::MinLevel);
+        HomeController::Instance()->Refresh(true, false);
+        driver.Advance(1);
+        driver.Run("popups");
+        ASSERT_TRUE(Shows("Teams"));
+    };
+    atTeamLevel("off");
+    closeByTab("Teams");
+    EXPECT_FALSE(ViewPresentationManager::Instance().IsPresenting())
+        << "with no connection the team's tab opens nothing";
+    driver.Advance(1);
+    EXPECT_TRUE(HUD()->IsShowingHUD()) << "after a tab that opened nothing";
+
+    atTeamLevel("local");
+    WebSocketManager::Instance().ReconnectIfNeeded(true);
+    driver.WaitUntil([] { return WebSocketManager::Instance().IsConnected(); }, "the socket");
+    closeByTab("Teams");
+    driver.WaitFor("TeamCentralDialog");
+    EXPECT_FALSE(HUD()->IsShowingHUD()) << "the team screen lies over the home";
+    driver.Back();
+    driver.WaitGone("TeamCentralDialog");
+    driver.Advance(1);
+    EXPECT_TRUE(HUD()->IsShowingHUD()) << "back from the team screen";
 }
 
 TEST_F(BottomMenuTabsTest, APlayerWithoutANameChoosesOneBeforeTheProfileOpens) {

@@ -13,7 +13,6 @@
 #include "engine/core/Global.h"
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
-#include "home/HomeController.h"
 #include "hud/HUDView.h"
 #include "hud/SequentialFTUEContainer.h"
 #include "hud/menu/BottomMenuHudView.h"
@@ -315,10 +314,12 @@ void ProfileView::OnEditPressed() {
 
 void ProfileView::SetStandalone() {
     _standalone = true;
-    if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->HideHUD();
-    }
     const Ref<HUDView> hud = HUDView::AtHome();
+    // The HUD waits behind the profile and comes back once nothing is presented over the home, so that the home has it
+    // again whatever closes the profile: its own close, or another tab that opens a dialog, a screen or nothing.
+    if (hud) {
+        hud->SendToBackground();
+    }
     if (const Ref<BottomMenuHudView> menu = hud ? hud->BottomMenuHUD() : nullptr) {
         menu->ShowDuringEpisodeView();
         if (menu->GetGameObject()->ActiveSelf()) {
