@@ -10,7 +10,11 @@
 #include "game/dialogs/LevelCompletionViewController.h"
 #include "game/dialogs/LevelLoseUpsellView.h"
 #include "game/levels/PuzzleItems.h"
+#include "home/diy/RoomFurniture.h"
 #include "messages/content/PuzzleItemMessage.h"
+#include "rewards/RewardItemView.h"
+#include "seasonpass/RewardedFurniture.h"
+#include "seasonpass/SeasonPassEvent.h"
 #include "seasonpass/SeasonPassManager.h"
 #include "seasonpass/SeasonPassProducts.h"
 #include "ui/images/ImageExtensions.h"
@@ -57,7 +61,50 @@ void SeasonPassLoseOfferView::Configure(const Ptr<LevelCompletionViewController>
     if (const Ptr<PuzzleItemMessage> moves = PassMoves(*controller); moves && _movesImage) {
         LoadSprite(_movesImage, moves->icon);
     }
-    // TODO(season-pass): the pass's gem, energy and furniture rewards beside the offer.
+    ShowTrackRewards(*pass, bought);
+}
+
+void SeasonPassLoseOfferView::ShowTrackRewards(SeasonPassEventMessage& pass, bool bought) {
+    using RewardType = SeasonPassManager::RewardType;
+    SetActiveIfNotNull(_gemRewardsContainer, SeasonPassEvent::HasGemReward(pass, RewardType::Premium) ||
+                                                 SeasonPassEvent::HasGemReward(pass, RewardType::Deluxe));
+    if (_maxEnergyRewardView) {
+        const Ptr<RewardItemMessage> lives =
+            SeasonPassEvent::GetInitialMaxEnergyReward(pass, bought ? RewardType::Deluxe : RewardType::Premium);
+        _maxEnergyRewardView->GetGameObject()->SetActive(lives != nullptr);
+        if (lives) {
+            _maxEnergyRewardView->Configure(lives, {}, true, "", false);
+        }
+    }
+    ShowFurniture(pass);
+}
+
+void SeasonPassLoseOfferView::ShowFurniture(SeasonPassEventMessage& pass) {
+    if (!_diyRewardImage) {
+        return;
+    }
+    // The holder shows once the picture is in: during a level no room stands to draw a piece that was never drawn, and
+    // an empty frame would stand for it.
+    _diyRewardImage->GetGameObject()->SetActive(false);
+    const std::vector<SeasonPassEvent::DIYRewardInfo> pieces = SeasonPassEvent::GetAllDIYRewardInfo(pass, true, false);
+    if (pieces.empty()) {
+        return;
+    }
+    const Ptr<DIYItemMessage> piece = pieces.front().diyItem;
+    const Ref<Image> image = _diyRewardImage;
+    RewardedFurniture::LoadFirstThumbnail(
+        piece, true,
+        [image](Ptr<Sprite> sprite) {
+            if (image && sprite) {
+                RewardedFurniture::LoadSpriteIntoImage(sprite, image, true);
+                image->GetGameObject()->SetActive(true);
+            }
+        },
+        [piece, image] {
+            if (image && RoomFurniture::ShowThumbnail(piece, image, true) && image->GetSprite()) {
+                image->GetGameObject()->SetActive(true);
+            }
+        });
 }
 
 void SeasonPassLoseOfferView::Freeze() {
@@ -85,6 +132,9 @@ DESCRIBE(SeasonPassLoseOfferView) {
     OPTIONAL_FIELD(_purchaseContainer);
     OPTIONAL_FIELD(_upgradeContainer);
     OPTIONAL_FIELD(_movesImage);
+    OPTIONAL_FIELD(_gemRewardsContainer);
+    OPTIONAL_FIELD(_maxEnergyRewardView);
+    OPTIONAL_FIELD(_diyRewardImage);
     HANDLER(SeasonPassButtonPressed);
 }
 

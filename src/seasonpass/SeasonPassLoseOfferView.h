@@ -6,8 +6,11 @@ namespace velmora {
 
 class CanvasGroup;
 class Image;
+class RewardItemView;
+class SeasonPassEventMessage;
 
-/// The season pass offered in the lose dialog: buying it, or its upgrade, keeps the level going with its moves.
+/// The season pass offered in the lose dialog: buying it, or its upgrade, keeps the level going with its moves, and
+/// beside them stand what its track holds: gems, the raised lives and its furniture.
 class SeasonPassLoseOfferView : public Component, public ILevelLoseOffer {
     DESCRIBED(SeasonPassLoseOfferView, Component)
 public:
@@ -17,12 +20,18 @@ public:
     void SeasonPassButtonPressed();
 
 private:
+    void ShowTrackRewards(SeasonPassEventMessage& pass, bool bought);
+    void ShowFurniture(SeasonPassEventMessage& pass);
+
     Ptr<LevelCompletionViewController> _controller;
     Ref<LevelLoseUpsellView> _dialog;
     Ref<CanvasGroup> _group;
     Ref<GameObject> _purchaseContainer;
     Ref<GameObject> _upgradeContainer;
     Ref<Image> _movesImage;
+    Ref<GameObject> _gemRewardsContainer;
+    Ref<RewardItemView> _maxEnergyRewardView;
+    Ref<Image> _diyRewardImage;
 };
 
 } // namespace velmora

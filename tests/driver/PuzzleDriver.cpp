@@ -146,6 +146,10 @@ DRIVER_COMMAND("flick X1 Y1 X2 Y2", [](Driver& driver, const Driver::Words& word
     PuzzleDriver(driver).Drag(CellFrom(words, 0), CellFrom(words, 2));
 });
 DRIVER_COMMAND("bot [MOVES]", BotCommand);
+// Leaves the level N moves, as a player near its end has them: with few left, the bot plays the level to its loss.
+DRIVER_COMMAND("moves N", [](Driver&, const Driver::Words& words) {
+    Game().AddMovesToGame(RoundToInt(Driver::Number(words[0])) - Game().MovesLeft());
+});
 DRIVER_COMMAND("okay", [](Driver& driver, const Driver::Words&) { PuzzleDriver(driver).CloseTutorialDialog(); });
 
 } // namespace

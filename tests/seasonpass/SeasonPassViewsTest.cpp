@@ -3,6 +3,7 @@
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
+#include "driver/PuzzleDriver.h"
 #include "engine/app/Screen.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
@@ -15,11 +16,13 @@
 #include "hud/RewardsQueue.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "lte/diy/DIYManager.h"
+#include "lte/diy/DIYThumbnails.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/seasonpass/SeasonPassMessages.h"
 #include "messages/user/UserStateMessage.h"
+#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelRules.h"
 #include "rewards/TooltipManager.h"
 #include "seasonpass/SeasonPassEvent.h"
@@ -33,6 +36,7 @@
 #include "seasonpass/views/SeasonPassPremiumInfoView.h"
 #include "seasonpass/views/SeasonPassRewardView.h"
 #include "seasonpass/views/SeasonPassView.h"
+#include "store/SandboxSheet.h"
 #include "store/StoreManager.h"
 #include "support/GameFixture.h"
 #include "ui/text/fonts/FontController.h"
@@ -51,12 +55,14 @@ class SeasonPassViewsTest : public GameFixture {
 protected:
     virtual int64_t Now() const { return kInASeason; }
     virtual DeviceShape Device() const { return DeviceShape::Phone; }
+    virtual void Configure(LaunchOptions&) const {}
 
     void SetUp() override {
         LaunchOptions options = DefaultOptions();
         options.now = Now();
         options.device = Device();
         options.backend = "local";
+        Configure(options);
         Launch(options);
         Saved().level = 45;
         driver.WaitUntil(
@@ -629,6 +635,61 @@ TEST_F(SnowfallSeasonTest, ThreePiecesStandSideBySideInTheExplanationAndTheOffer
     SeasonPassEvent::SetPoints(*season, 800);
     SeasonPassEvent::CollectReward(*season, static_cast<int>(track.size()) - 1, RewardType::Premium);
     EXPECT_TRUE(DIYManager::Instance().UserOwnsDIYItem(4004));
+}
+
+/// A player of the snowfall season offered the pass when a level is lost.
+class SeasonPassLoseOfferTest : public SnowfallSeasonTest {
+protected:
+    void Configure(LaunchOptions& options) const override { options.settings["EXPERIMENT_807"] = "2"; }
+
+    void LoseTheLevel() {
+        for (const Tutorials done : {Tutorials::InitialBoostBundle, Tutorials::InitialBoostBundleSelect}) {
+            Player().CompleteTutorial(done);
+        }
+        PressPlay(driver);
+        driver.Tap("LevelStartDialogLandscape/Play");
+        puzzle.WaitForLevelStart();
+        puzzle.Settle();
+        GameController::Instance().AddMovesToGame(1 - GameController::Instance().MovesLeft());
+        puzzle.PlayBot();
+        driver.WaitFor("LevelLoseUpsellDialog");
+        driver.Advance(1);
+    }
+
+    PuzzleDriver puzzle{driver};
+};
+
+TEST_F(SeasonPassLoseOfferTest, TheLossOffersThePassWithItsTracksGemsLivesAndPieceAndItsMovesPlayOn) {
+    // The season's pieces were drawn at home, as the pass's screen draws them.
+    const Ptr<DIYItemMessage> armchair = DIYManager::CatalogueItem(4004);
+    ASSERT_TRUE(armchair);
+    bool drawn = false;
+    DIYThumbnails::ShowStoredOrDraw(armchair, true, [&drawn](Ptr<Sprite> sprite) { drawn = sprite != nullptr; });
+    driver.WaitUntil([&drawn] { return drawn; }, "the armchair's picture");
+    LoseTheLevel();
+    const std::string offer = "LevelLoseUpsellDialog/SeasonPass";
+    ASSERT_TRUE(Driver::Find(offer) && Driver::Find(offer)->ActiveInHierarchy());
+    EXPECT_TRUE(Driver::Find(offer + "/Track/Gems")->ActiveInHierarchy()) << "the premium track pays gems";
+    EXPECT_THAT(Driver::Pictures(*Driver::Find(offer + "/Track/Lives")), testing::HasSubstr("seasonpass_max_lives"))
+        << "the lives the premium pass raises";
+    const Ref<GameObject> piece = Driver::Find(offer + "/Track/Furniture");
+    ASSERT_TRUE(piece && piece->ActiveInHierarchy()) << "the season's grand prize";
+    EXPECT_TRUE(piece->GetComponent<Image>()->GetSprite());
+    EXPECT_FALSE(Driver::Find(offer + "/Offer/Upgrade")) << "the upgrade is for a premium holder in a deluxe season";
+
+    driver.Tap(offer + "/Offer/Purchase/Buy");
+    const Ref<GameObject> dialog = driver.WaitFor("SeasonPassPremiumInfoDialog_Deluxe");
+    driver.Step(5);
+    dialog->GetComponent<SeasonPassPremiumInfoView>()->OnBuyButtonPressed();
+    driver.Tap(kSandboxBuy);
+    Ref<SeasonPassRewardView> page;
+    for (int pages = 0; pages < 4; ++pages) {
+        page = NextRewardPage(page);
+        page->HideDialog();
+    }
+    driver.WaitGone("LevelLoseUpsellDialog");
+    EXPECT_TRUE(SeasonPassEvent::PremiumPurchased(*season));
+    EXPECT_EQ(GameController::Instance().MovesLeft(), 5) << "the pass's moves keep the level going";
 }
 
 /// A tablet on its side, where the heading and the buttons stand in a column at the left of the track.
