@@ -12,6 +12,7 @@
 #include "engine/canvas/widgets/Slider.h"
 #include "hud/HUDViewController.h"
 #include "hud/SettingsBadges.h"
+#include "hud/currencies/EventCurrencies.h"
 #include "hud/currencies/GemBadges.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "hud/tasks/RoomTaskListModel.h"
@@ -24,8 +25,9 @@ namespace velmora {
 
 namespace {
 
-/// The top bar widens to 800 while an event's currency sits in it.
+/// The top bar widens while an event's currency sits in it, as far as the screen goes.
 constexpr float kTopBarWidth = 600;
+constexpr float kWideTopBarWidth = 800;
 /// The play button's height over the bottom of the screen, with and without the bottom menu under it. Without the menu
 /// the first level's hint hangs under the button, so it stands a little lower only.
 constexpr float kPlayAboveMenuY = 226;
@@ -173,7 +175,9 @@ void HUDView::UpdateRoomTaskListButton() {
 void HUDView::UpdateEventCurrency() {
     if (_topCenterHUDContainer) {
         if (auto* rect = dynamic_cast<RectTransform*>(_topCenterHUDContainer->GetTransform())) {
-            rect->SetWidth(kTopBarWidth);
+            const float width = EventCurrencies::WidensTopBar() ? kWideTopBarWidth : kTopBarWidth;
+            const RectTransform* parent = rect->ParentRect();
+            rect->SetWidth(parent ? std::min(width, parent->Width()) : width);
         }
     }
     for (const Ref<Image>& icon : _puzzleButtonCurrencyIcons) {

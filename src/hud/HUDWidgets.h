@@ -6,7 +6,8 @@ namespace velmora {
 
 /// The features' panels under the HUD's counters, such as the state of a match while the player is in its room. The
 /// HUD makes a panel from its template at the first pass at which `shows` answers yes, tells it of every later pass
-/// through `IHUDWidgetView`, and destroys it at the first pass at which `shows` answers no.
+/// through `IHUDWidgetView`, and destroys it at the first pass at which `shows` answers no. A feature that only sets
+/// the buttons' look has no template and no `shows`.
 struct HUDWidgets {
     struct Entry {
         const char* templatePath = nullptr;

@@ -1,4 +1,5 @@
 #include "core/collections/Contributions.h"
+#include "hud/HUDWidgets.h"
 #include "hud/RewardsQueue.h"
 #include "hud/currencies/EventCurrencies.h"
 #include "hud/episodes/EpisodeView.h"
@@ -35,6 +36,18 @@ std::optional<EventCurrencies::Shown> Shown() {
                                   .secondsLeft = std::max<int64_t>(event->endTime - TimeUtils::ServerTimeNow(), 0)};
 }
 
+/// A running event's tickets widen the HUD's top bar.
+bool WidensTopBar() {
+    const Ptr<LTE> event = LTEManager::Instance().GetLTEOnHUD();
+    return event && event->IsActive() && !event->CurrencyImagePath().empty();
+}
+
+/// The level that the play button starts drops the event's tickets, and the button's look says so.
+bool LevelDropsTickets() {
+    const Ptr<LTE> event = LTEManager::Instance().GetLTEOfPuzzleAtHome(true);
+    return event && !event->CurrencyImagePath().empty();
+}
+
 void OpenChallenges() {
     EpisodeView::Present(0, EpisodeViewState::Challenges);
 }
@@ -47,7 +60,10 @@ CONTRIBUTE(EventCurrencies, 100, "lte",
             .picture = &Picture,
             .focusesIn = &FocusesIn,
             .shown = &Shown,
-            .tapped = &OpenChallenges});
+            .tapped = &OpenChallenges,
+            .widensTopBar = &WidensTopBar});
+
+CONTRIBUTE(HUDWidgets, 320, "lte", {.buttonsFlag = "ShowLTE", .flagOn = &LevelDropsTickets});
 
 } // namespace
 

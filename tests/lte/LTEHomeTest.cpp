@@ -23,6 +23,7 @@
 #include "ui/views/ViewManager.h"
 
 #include "app/localization/LocalizationManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/assets/Package.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
@@ -345,6 +346,33 @@ TEST_F(LTEHomeTest, TheIntroductionSpotlightsTheChallengesTabWhoseTapEndsItOnceA
     }
     EXPECT_FALSE(Driver::Find("LteFTUEView/Intro")) << "once only";
     EXPECT_FALSE(menu->LTETutorialActive());
+}
+
+TEST_F(LTEHomeTest, WhileTheFestivalsTicketsDropTheTopBarWidensAsFarAsTheScreenGoesAndThePlayButtonGlows) {
+    const auto topBar = [] {
+        return dynamic_cast<RectTransform*>(HomeController::Instance()->HUD()->TopCenterHudContainer()->GetTransform());
+    };
+    const auto playButtonLook = [] {
+        const Ref<Transform> glow =
+            FindRecursively(Ref<Transform>(HomeController::Instance()->HUD()->GetTransform()), "EventGlow");
+        const Ref<Animator> animator = glow ? glow->GetGameObject()->GetComponent<Animator>() : nullptr;
+        return animator ? std::string(animator->CurrentStateName()) : "";
+    };
+    for (const DeviceShape shape : {DeviceShape::Phone, DeviceShape::Tablet}) {
+        SCOPED_TRACE(EnumName(shape));
+        Arrive(20, shape);
+        driver.Advance(1);
+        ASSERT_TRUE(topBar());
+        EXPECT_EQ(topBar()->Width(), 600);
+        EXPECT_EQ(playButtonLook(), "Off");
+
+        Arrive(21, shape);
+        driver.Advance(1);
+        ASSERT_TRUE(LTEManager::Instance().ActiveLTERoom());
+        const float screen = topBar()->ParentRect()->Width();
+        EXPECT_EQ(topBar()->Width(), std::min(800.0f, screen));
+        EXPECT_EQ(playButtonLook(), "Tickets") << "a level drops the festival's tickets";
+    }
 }
 
 TEST_F(LTEHomeTest, ADamagedEventRoomLeavesThePlayerInTheCareersRoomSaysSoAndKeepsTheTickets) {

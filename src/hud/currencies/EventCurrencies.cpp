@@ -4,6 +4,11 @@
 
 namespace velmora {
 
+bool EventCurrencies::WidensTopBar() {
+    return std::ranges::any_of(Contributions<EventCurrencies>::All(),
+                               [](const auto& item) { return item.entry.widensTopBar && item.entry.widensTopBar(); });
+}
+
 const EventCurrencies::Entry* EventCurrencies::Of(OtherCurrenciesView::Currency currency) {
     for (const auto& item : Contributions<EventCurrencies>::All()) {
         if (item.entry.currency == currency) {

@@ -34,8 +34,12 @@ struct EventCurrencies {
         /// Nothing when its event is over.
         std::optional<Shown> (*shown)() = nullptr;
         void (*tapped)() = nullptr;
+        /// Whether the HUD's top bar widens for the currency now; missing for one that never widens it.
+        bool (*widensTopBar)() = nullptr;
     };
 
+    /// Whether a currency on the HUD asks for the wide top bar.
+    static bool WidensTopBar();
     static const Entry* Of(OtherCurrenciesView::Currency currency);
     static const Entry* Of(HUDCurrencyType cellType);
 };
