@@ -14,6 +14,7 @@
 #include "lte/LTEEventDialogs.h"
 #include "lte/LTEManager.h"
 #include "lte/LTERoomEpisodeCellView.h"
+#include "lte/LteFTUEView.h"
 #include "lte/PlayerLTE.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/lte/LTEMessages.h"
@@ -372,6 +373,33 @@ TEST_F(LTEHomeTest, WhileTheFestivalsTicketsDropTheTopBarWidensAsFarAsTheScreenG
         const float screen = topBar()->ParentRect()->Width();
         EXPECT_EQ(topBar()->Width(), std::min(800.0f, screen));
         EXPECT_EQ(playButtonLook(), "Tickets") << "a level drops the festival's tickets";
+    }
+}
+
+TEST_F(LTEHomeTest, TheIntroductionsPortraitStaysClearOfTheCountersAtBothShapes) {
+    for (const DeviceShape shape : {DeviceShape::Phone, DeviceShape::Tablet}) {
+        SCOPED_TRACE(EnumName(shape));
+        Arrive(21, shape);
+        // The introduction has been and gone on the way home; its card is brought back as it first stood.
+        const Ref<LteFTUEView> tutorial = GetLteFTUE();
+        ASSERT_TRUE(tutorial);
+        const Ref<Transform> intro = FindRecursively(Ref<Transform>(tutorial->GetTransform()), "Intro");
+        ASSERT_TRUE(intro);
+        intro->GetGameObject()->SetActive(true);
+        driver.Advance(1);
+        const Ref<Transform> portrait = FindRecursively(intro, "Portrait");
+        ASSERT_TRUE(portrait);
+        Ref<GameObject> shown;
+        for (const char* look : {"Upright", "Landscape"}) {
+            if (const Ref<Transform> each = portrait->Find(look); each && each->GetGameObject()->ActiveInHierarchy()) {
+                shown = each->GetGameObject();
+            }
+        }
+        ASSERT_TRUE(shown) << "one of the portrait's looks shows";
+        const Rect counters =
+            RectUtility::ScreenBounds(RectTransform::Of(*Driver::Find("TopBar/Counters")->GetTransform()));
+        EXPECT_FALSE(RectUtility::ScreenBounds(RectTransform::Of(*shown->GetTransform())).Overlaps(counters));
+        intro->GetGameObject()->SetActive(false);
     }
 }
 
