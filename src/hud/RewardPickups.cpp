@@ -21,6 +21,15 @@ bool RewardPickups::TicketsHaveEvent() {
     return false;
 }
 
+bool RewardPickups::TicketsScoreInEventsTab() {
+    for (const auto& item : Contributions<RewardPickups>::All()) {
+        if (item.entry.ticketsScoreInEventsTab && item.entry.ticketsScoreInEventsTab()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void RewardPickups::Landed() {
     for (const auto& item : Contributions<RewardPickups>::All()) {
         if (item.entry.landed) {

@@ -12,11 +12,14 @@ struct RewardPickups {
         void (*landed)() = nullptr;
         /// The event whose tickets are queued is running: the player's own, or the one on offer.
         bool (*ticketsHaveEvent)() = nullptr;
+        /// The tickets also score elsewhere, so that a second pickup of each flies to the events tab's button.
+        bool (*ticketsScoreInEventsTab)() = nullptr;
     };
 
     /// Whether a contribution has a running event for the queued tickets; without one they stay queued.
     static bool TicketsHaveEvent();
 
+    static bool TicketsScoreInEventsTab();
     static void TicketsFlown(int amount);
     static void Landed();
 };

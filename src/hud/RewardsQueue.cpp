@@ -20,6 +20,7 @@ Global<RewardsQueue> instance;
 
 constexpr const char* kCoinTemplate = "home/simple_drag/CoinsDooberCollect";
 constexpr const char* kGemTemplate = "home/simple_drag/GemDooberCollect";
+constexpr const char* kEventsTabTicketsTemplate = "home/simple_drag/LeaderboardCouponBottomDooberCollect";
 
 /// How a kind's pickup is made and what it carries.
 struct Spawner {
@@ -126,6 +127,15 @@ void RewardsQueue::Add(Kind kind, int amount, int yOffset) {
 void RewardsQueue::AddTickets(int amount, int yOffset) {
     if (const Ref<DooberBehaviour> doober = Spawn(SpawnerOf(Kind::Tickets)->templatePath)) {
         doober->SetupWithTicket(amount, yOffset, true);
+        _doobers.push_back(doober);
+    }
+    // The same tickets fly down to the events tab too, where a board counts them; that pickup carries none itself, so
+    // the counters count them once.
+    if (!RewardPickups::TicketsScoreInEventsTab()) {
+        return;
+    }
+    if (const Ref<DooberBehaviour> doober = Spawn(kEventsTabTicketsTemplate)) {
+        doober->SetupWithTicket(amount, yOffset, false);
         _doobers.push_back(doober);
     }
 }

@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
+#include "events/tab/EventsView.h"
 #include "hud/RewardPickups.h"
 #include "hud/RewardsQueue.h"
 #include "leaderboards/LeaderboardEvent.h"
@@ -24,6 +25,11 @@ void TicketsFlown(int amount) {
     }
 }
 
+/// A running board sits in the events tab, whose button the tickets fly to as well while the tab is there.
+bool TicketsScoreInEventsTab() {
+    return EventsView::CanShow() && LeaderboardGates::IsLeaderboard() && !PlayerLeaderboards::ActiveEvents().empty();
+}
+
 /// A landing score may have qualified the player for a board that starts by itself: with a name to show, it is joined.
 void JoinQualifiedLeaderboards() {
     const Ptr<ProfileMessage> profile = ProfileManager::Instance().Profile();
@@ -39,7 +45,10 @@ void JoinQualifiedLeaderboards() {
     }
 }
 
-CONTRIBUTE(RewardPickups, 100, "leaderboards", {.ticketsFlown = &TicketsFlown, .landed = &JoinQualifiedLeaderboards});
+CONTRIBUTE(RewardPickups, 100, "leaderboards",
+           {.ticketsFlown = &TicketsFlown,
+            .landed = &JoinQualifiedLeaderboards,
+            .ticketsScoreInEventsTab = &TicketsScoreInEventsTab});
 
 } // namespace
 

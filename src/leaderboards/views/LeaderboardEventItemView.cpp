@@ -129,6 +129,8 @@ void LeaderboardEventItemView::Configure() {
     const std::string group = MetaData(*_event).GroupKey;
     if (group == "leaderboard_color" || group == "leaderboard_tiles") {
         ConfigureColorEvent();
+    } else if (IsDropCurrency(*_event)) {
+        ConfigureDIYEvent();
     } else {
         ConfigureGenericEvent();
     }
@@ -143,6 +145,13 @@ void LeaderboardEventItemView::ConfigureColorEvent() {
     if (_bodyText) {
         _bodyText->SetText(
             Localize("LEADERBOARD_COLOR_EVENT_ITEM_VIEW:BODY", LegacyBoardLook::ColorName(_event->collectColor)));
+    }
+}
+
+void LeaderboardEventItemView::ConfigureDIYEvent() {
+    ApplyThemeIfNotNull(themedObject, diyEventTheme);
+    if (_bodyText) {
+        _bodyText->SetText(Localize("LEADERBOARD_DIY_EVENT_ITEM_VIEW:BODY"));
     }
 }
 
@@ -165,6 +174,7 @@ DESCRIBE(LeaderboardEventItemView) {
     OPTIONAL_FIELD(_badge);
     OPTIONAL_FIELD(themedObject);
     OPTIONAL_FIELD(colorEventTheme);
+    OPTIONAL_FIELD(diyEventTheme);
 }
 
 CONTRIBUTE(EventsTabEvents, 300, "leaderboards",

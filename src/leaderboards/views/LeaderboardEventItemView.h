@@ -18,6 +18,8 @@ public:
 private:
     /// The look and the body of a board of pieces of one colour.
     void ConfigureColorEvent();
+    /// The look and the body of a board of a limited-time room's paint drops.
+    void ConfigureDIYEvent();
     void ConfigureGenericEvent();
 
     Ref<FontController> _titleText;
@@ -27,6 +29,7 @@ private:
     Ref<GameObject> _badge;
     Ref<ThemedObject> themedObject;
     Ptr<Theme> colorEventTheme;
+    Ptr<Theme> diyEventTheme;
     Ptr<LeaderboardEventMessage> _event;
 };
 

@@ -1,8 +1,16 @@
+#include "app/localization/LocalizationManager.h"
+#include "engine/canvas/Image.h"
+#include "engine/scene/ComponentSearch.h"
 #include "events/tab/EventsView.h"
+#include "home/doobers/DooberBehaviour.h"
+#include "hud/RewardsQueue.h"
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/LeaderboardManager.h"
 #include "leaderboards/RaceDayFixture.h"
 #include "leaderboards/races/infiniteenergy/InfiniteEnergyBoostEventItemView.h"
+#include "lte/LTE.h"
+#include "lte/LTEManager.h"
+#include "messages/lte/LTEMessages.h"
 
 namespace velmora::test {
 namespace {
@@ -16,6 +24,23 @@ protected:
     void Open() {
         driver.Show(EventsView::kTemplate)->GetComponent<EventsView>()->Configure(nullptr);
         driver.Advance(0.5);
+    }
+
+    static Ptr<LeaderboardEventMessage> ColourBoard() {
+        for (const Ptr<LeaderboardEventMessage>& event : LeaderboardManager::Instance().ActiveEvents()) {
+            if (event->collectColor > 0) {
+                return event;
+            }
+        }
+        return nullptr;
+    }
+
+    /// How many of the pickups of that template are in flight.
+    static size_t Pickups(std::string_view name) {
+        const std::string clone = Concat(name, "(Clone)");
+        return std::ranges::count_if(FindObjectsOfType<DooberBehaviour>(), [&](const Ref<DooberBehaviour>& pickup) {
+            return pickup->GetGameObject()->Name() == clone;
+        });
     }
 
     static Ptr<LeaderboardEventMessage> EndlessLivesRace() {
@@ -66,6 +91,47 @@ TEST_F(LeaderboardCells, TheEndlessLivesCellJoinsWithItsGiftOfLivesAndOpensTheBo
     EXPECT_GT(record->bucketID, 0);
     EXPECT_TRUE(record->receivedQualifyGift);
     EXPECT_TRUE(Player().IsInfiniteEnergy()) << "an hour of endless lives";
+}
+
+TEST_F(LeaderboardCells, ABoardOfAnEventRoomsPaintDropsTakesTheDropsLookAndSaysWhatItCollects) {
+    const Ptr<LTE> festival = LTEManager::Instance().ActiveLTE();
+    ASSERT_TRUE(festival) << "the festival that rolls with the date";
+    const Ptr<LeaderboardEventMessage> board = ColourBoard();
+    ASSERT_TRUE(board);
+    // The day's board counts the festival's paint drops instead of pieces of one colour.
+    LTEManager::Instance().GetLTEMessage(festival->id)->gameMode = LTEGameMode::Drop;
+    board->collectColor = 0;
+    board->scheduledEventType = "leaderboard_drop_v1";
+    board->lteID = festival->id;
+    driver.Step();
+    Open();
+    EXPECT_THAT(Driver::Texts(kBoardCell), testing::HasSubstr(Localize("LEADERBOARD_DIY_EVENT_ITEM_VIEW:BODY")));
+    const Ref<GameObject> rays = Driver::Find(Concat(kBoardCell, "/Art/Rays"));
+    ASSERT_TRUE(rays);
+    EXPECT_EQ(rays->GetComponent<Image>()->GetColor(), Color::Parse("#8FC8FF")) << "the drops' blue";
+}
+
+TEST_F(LeaderboardCells, WhileTheEventsTabHoldsARunningBoardTheTicketsAlsoFlyToItsButtonAndCountOnce) {
+    ASSERT_TRUE(LTEManager::Instance().ActiveLTE()) << "the festival that rolls with the date";
+    RewardsQueue& queue = RewardsQueue::Instance();
+    queue.ClearLeaderboardScore();
+    queue.QueueTickets(3);
+    queue.QueueTickets(4);
+    queue.AddQueuedTickets(0);
+    driver.Step();
+    EXPECT_EQ(Pickups("CouponDooberCollect"), 2u);
+    EXPECT_EQ(Pickups("LeaderboardCouponBottomDooberCollect"), 2u) << "the same tickets, at the events tab";
+    EXPECT_EQ(queue.TotalQueuedTickets(), 7) << "the second pickups carry none";
+    EXPECT_EQ(queue.TotalQueuedLeaderboardScore(), 7);
+    queue.ConsumeAllDoobers();
+
+    // Without the events tab, the board is not there to fly to.
+    App::User().User()->tutorials[int(Tutorials::EventsTab)] = false;
+    queue.QueueTickets(5);
+    queue.AddQueuedTickets(0);
+    driver.Step();
+    EXPECT_EQ(Pickups("CouponDooberCollect"), 1u);
+    EXPECT_EQ(Pickups("LeaderboardCouponBottomDooberCollect"), 0u);
 }
 
 } // namespace
