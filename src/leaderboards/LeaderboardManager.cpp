@@ -821,6 +821,16 @@ bool ShowLegacyClaimPanel(const Ref<GameObject>& container) {
     return LeaderboardManager::Instance().ShowLegacyClaimToasterIfNeeded(container);
 }
 
+/// A running board of a limited-time event's room makes the level at home count for that event.
+int64_t RoomOfARunningBoard() {
+    for (const Ptr<LeaderboardEventMessage>& event : LeaderboardManager::Instance().ActiveEvents()) {
+        if (LeaderboardEvent::GetLTE(*event)) {
+            return event->lteID;
+        }
+    }
+    return 0;
+}
+
 /// The debug events tab joins its made-up leaderboard once the leaderboards' tutorial is behind the player.
 void ScheduleRead(bool debugEvents) {
     if (debugEvents && App::User().IsTutorialCompleted(Tutorials::Leaderboards)) {
@@ -835,6 +845,7 @@ CONTRIBUTE(ScheduledEventKinds, 300, "leaderboards",
                 KeepScheduled(LeaderboardManager::LeaderboardEvents(),
                               EventSchedulerManager::ProcessLeaderboardEvent(entry));
             }});
+CONTRIBUTE(LTERoomsAtHome, 100, "leaderboards", {.eventId = &RoomOfARunningBoard});
 CONTRIBUTE(EventScheduleResets, 500, "leaderboards",
            {.reset = [] { LeaderboardManager::LeaderboardEvents().clear(); }, .read = &ScheduleRead});
 CONTRIBUTE(LevelHooks, 800, "leaderboards", {.won = &LevelWon, .ending = &NoteScores, .ended = &TrackProgress});

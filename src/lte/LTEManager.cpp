@@ -18,8 +18,6 @@
 #include "game/levels/PuzzleManager.h"
 #include "game/levels/SavedLevelChecks.h"
 #include "game/levels/SkippedLevels.h"
-#include "leaderboards/LeaderboardEvent.h"
-#include "leaderboards/LeaderboardManager.h"
 #include "lte/LTE.h"
 #include "lte/LTEGates.h"
 #include "lte/LTEUnlockManager.h"
@@ -547,9 +545,11 @@ Ptr<LTE> LTEManager::GetLTEOfPuzzleAtHome(bool checkHomeLTE) const {
     if (const Ptr<LTE> active = ActiveLTE()) {
         return active;
     }
-    for (const Ptr<LeaderboardEventMessage>& event : LeaderboardManager::Instance().ActiveEvents()) {
-        if (const Ptr<LTE> lte = LeaderboardEvent::GetLTE(*event)) {
-            return lte;
+    for (const auto& feature : Contributions<LTERoomsAtHome>::All()) {
+        if (const int64_t id = feature.entry.eventId(); id != 0) {
+            if (const Ptr<LTE> lte = GetLTE(id)) {
+                return lte;
+            }
         }
     }
     return nullptr;

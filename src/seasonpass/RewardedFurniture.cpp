@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
 #include "config/game/AppConfig.h"
+#include "config/player/AppUser.h"
 #include "engine/app/Application.h"
 #include "engine/assets/Assets.h"
 #include "engine/canvas/Image.h"
@@ -15,6 +16,7 @@
 #include "home/rooms/RoomQueries.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/content/ExpansionMessage.h"
+#include "messages/user/UserStateMessage.h"
 #include "services/assets/AssetBundleManager.h"
 
 namespace velmora::RewardedFurniture {
@@ -79,6 +81,11 @@ std::string BundleName(const DIYItemMessage& piece) {
 std::string Prefab(const DIYItemMessage& piece) {
     const Ptr<ExpansionMessage> expansion = Expansion(piece);
     return expansion ? expansion->prefab + "_cell" : std::string();
+}
+
+bool Owned(const DIYItemMessage& piece) {
+    const Ptr<UserStateMessage> user = App::User().User();
+    return user && UserDIYItemMessage::Owns(user->diyItems, piece.id);
 }
 
 bool RewardedFurnitureAssetsReady(const DIYItemMessage& piece, bool downloadIfNecessary) {

@@ -21,6 +21,8 @@ constexpr int _smallThumbnailHeight = 200;
 constexpr int _largeThumbnailWidth = 800;
 constexpr int _largeThumbnailHeight = 400;
 
+/// Whether the player's saved pieces hold this one, however it came.
+bool Owned(const DIYItemMessage& piece);
 Ptr<ExpansionMessage> Expansion(const DIYItemMessage& piece);
 /// Empty without an expansion.
 std::string Name(const DIYItemMessage& piece);

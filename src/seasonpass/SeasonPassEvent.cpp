@@ -10,7 +10,6 @@
 #include "events/EventManager.h"
 #include "game/levels/PuzzleManager.h"
 #include "hud/RewardsQueue.h"
-#include "lte/diy/DIYManager.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/content/PuzzleItemMessage.h"
 #include "messages/events/RewardMessages.h"
@@ -428,7 +427,7 @@ std::vector<DIYRewardInfo> GetAllDIYRewardInfo(SeasonPassEventMessage& event, bo
         for (size_t index = 0; index < track.size(); ++index) {
             for (const Ptr<RewardItemMessage>& item : track[index]->items) {
                 const Ptr<DIYItemMessage> piece = Furniture(*item);
-                if (!piece || (unownedOnly && DIYManager::Instance().UserOwnsDIYItem(piece->id))) {
+                if (!piece || (unownedOnly && RewardedFurniture::Owned(*piece))) {
                     continue;
                 }
                 found.push_back({type, static_cast<int>(index), track[index]->level, piece});

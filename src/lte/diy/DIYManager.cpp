@@ -76,8 +76,7 @@ std::vector<Ptr<UserDIYItemMessage>>& DIYManager::UserDIYItems() const {
 }
 
 bool DIYManager::UserOwnsDIYItem(int64_t diyItemId) const {
-    return std::ranges::any_of(
-        UserDIYItems(), [&](const Ptr<UserDIYItemMessage>& owned) { return owned && owned->diyItemId == diyItemId; });
+    return UserDIYItemMessage::Owns(UserDIYItems(), diyItemId);
 }
 
 Ptr<DIYItemMessage> DIYManager::CatalogueItem(int64_t diyItemId) {

@@ -35,6 +35,11 @@ std::string DIYWorkshopMessage::BundleName63() const {
     return BundleSuffix::Add(bundleName63, BundleSuffix::k63);
 }
 
+bool UserDIYItemMessage::Owns(const std::vector<Ptr<UserDIYItemMessage>>& owned, int64_t diyItemId) {
+    return std::ranges::any_of(
+        owned, [&](const Ptr<UserDIYItemMessage>& piece) { return piece && piece->diyItemId == diyItemId; });
+}
+
 RECORD_FIELDS(DIYItemMessage) {
     PROTO(1, id);
     PROTO(2, expansionId);

@@ -30,6 +30,9 @@ class DIYItemMessage : public ProtobufMessage {
 class UserDIYItemMessage : public ExtensibleProtobufMessage {
     RECORD(UserDIYItemMessage);
 
+    /// Whether the player's pieces hold this one.
+    static bool Owns(const std::vector<Ptr<UserDIYItemMessage>>& owned, int64_t diyItemId);
+
     int64_t diyItemId = 0;
     /// The limited-time event that gave it, or 0.
     int64_t diyId = 0;

@@ -2,7 +2,6 @@
 
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Image.h"
-#include "lte/diy/DIYManager.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/content/ExpansionMessage.h"
 #include "seasonpass/RewardedFurniture.h"
@@ -53,7 +52,7 @@ void SeasonPassDIYCellView::Refresh() {
     SetActiveIfNotNull(_seasonPassIneligible, false);
     SetActiveIfNotNull(_newIcon, false);
     SetActiveIfNotNull(_newIconBehind, false);
-    if (_item && DIYManager::Instance().UserOwnsDIYItem(_item->id)) {
+    if (_item && RewardedFurniture::Owned(*_item)) {
         SetActiveIfNotNull(_complete, true);
         return;
     }
