@@ -117,6 +117,11 @@ public:
     /// Also pressed by the home for the dialogs that lead into a level, which are not the button.
     void HandlePlayButtonPressed(bool fromButtonPress);
     void OnCareerButtonPressed(bool showToast);
+    /// A feature's button leads into that feature's room: adds the room to the player's when `expand`, calls
+    /// `entering` and goes in once its content is on the device; otherwise starts its download and, when `showToast`,
+    /// says how far it is and calls `retry` 2 s later. Answers whether the player went in; the caller resumes the
+    /// HUD's feature animations.
+    bool EnterFeatureRoom(int64_t expansionId, bool showToast, bool expand, Action<> entering, Action<> retry);
     void OnLTCurrencyButtonPressed();
     void OnRoomButtonPressed();
     void OnBluePrintButtonPressed();
@@ -210,8 +215,6 @@ private:
     /// Switches the buttons that `DisableHUD` and `EnableHUD` name.
     void SetButtonsEnabled(bool enabled);
     bool IsPresenting() const;
-    /// Enters a room of a feature once its content is on the device; else downloads it and tries again in 2 s.
-    bool EnterFeatureRoom(int64_t expansionId, bool showToast, bool expand);
     Routine RetryAfterDelay(float delay, Action<> retry);
 
     // Containers and layout objects.

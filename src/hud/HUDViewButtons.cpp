@@ -61,7 +61,7 @@ void HUDView::HandlePlayButtonPressed(bool fromButtonPress) {
     }
 }
 
-bool HUDView::EnterFeatureRoom(int64_t expansionId, bool showToast, bool expand) {
+bool HUDView::EnterFeatureRoom(int64_t expansionId, bool showToast, bool expand, Action<> entering, Action<> retry) {
     const Ref<HomeController> home = HomeController::Instance();
     if (!home || expansionId <= 0) {
         return false;
@@ -70,6 +70,7 @@ bool HUDView::EnterFeatureRoom(int64_t expansionId, bool showToast, bool expand)
         home->DownloadExpansionAssets(expansionId);
         if (showToast) {
             ShowDownloadToast(expansionId);
+            StartCoroutine(RetryAfterDelay(kRetrySeconds, std::move(retry)));
         }
         return false;
     }
@@ -80,6 +81,7 @@ bool HUDView::EnterFeatureRoom(int64_t expansionId, bool showToast, bool expand)
         }
         home->QueueCellPreConversation(expansionId);
     }
+    entering.InvokeIfSet();
     home->SwitchToExpansion(expansionId, false, nullptr, false, {}, true);
     return true;
 }
@@ -109,11 +111,11 @@ Routine HUDView::RetryAfterDelay(float delay, Action<> retry) {
 
 void HUDView::OnCareerButtonPressed(bool showToast) {
     const int64_t room = App::User().ExpansionID();
-    if (EnterFeatureRoom(room, showToast, false) || !showToast) {
+    if (EnterFeatureRoom(room, showToast, false, {}, Bind(this, [this] { OnCareerButtonPressed(false); })) ||
+        !showToast) {
         return;
     }
     PresentNetworkErrorIfOffline();
-    StartCoroutine(RetryAfterDelay(kRetrySeconds, Bind(this, [this] { OnCareerButtonPressed(false); })));
 }
 
 void HUDView::OnLTCurrencyButtonPressed() {

@@ -2,6 +2,7 @@
 #include "hud/RewardsQueue.h"
 #include "hud/currencies/EventCurrencies.h"
 #include "messages/content/ExpansionMessage.h"
+#include "vip/VIPButton.h"
 #include "vip/VIPManager.h"
 
 // The VIP tickets on the HUD.
@@ -27,6 +28,10 @@ std::optional<EventCurrencies::Shown> Shown() {
                                             RewardsQueue::Instance().TotalQueuedVIPTickets()};
 }
 
+void OnVIPCurrencyButtonPressed() {
+    OnVIPButtonPressed(true, true);
+}
+
 CONTRIBUTE(EventCurrencies, 400, "vip",
            {.currency = OtherCurrenciesView::Currency::VIP,
             .cellType = HUDCurrencyType::VIP,
@@ -34,7 +39,8 @@ CONTRIBUTE(EventCurrencies, 400, "vip",
             .shows = &Shows,
             .picture = &Picture,
             .focusesIn = &FocusesIn,
-            .shown = &Shown});
+            .shown = &Shown,
+            .tapped = &OnVIPCurrencyButtonPressed});
 
 } // namespace
 

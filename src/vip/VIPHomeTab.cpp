@@ -1,16 +1,15 @@
 #include "app/App.h"
-#include "app/dialogs/ToastManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
-#include "home/HomeController.h"
 #include "hud/HUDView.h"
 #include "hud/episodes/EpisodeListHints.h"
 #include "hud/episodes/EpisodeView.h"
 #include "hud/menu/HomeTabs.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/vip/VIPMessages.h"
+#include "vip/VIPButton.h"
 #include "vip/VIPManager.h"
 #include "vip/VIPMessageExtensions.h"
 #include "vip/VIPTab.h"
@@ -27,34 +26,8 @@ bool Eligible() {
     return VIPManager::Instance().IsEligibleForPreview();
 }
 
-/// The room of the episode under way, unlocked and not yet finished; 0 for none.
-int64_t EpisodeUnderWay() {
-    const Ptr<VIPEpisodeMessage> episode = VIPManager::Instance().ActiveEpisode();
-    if (!episode || !VIPMessageExtensions::IsUnlocked(*episode) || VIPMessageExtensions::IsComplete(*episode)) {
-        return 0;
-    }
-    return VIPMessageExtensions::GetExpansion(*episode) ? VIPMessageExtensions::GetExpansionId(*episode) : 0;
-}
-
-/// From another room, the tab leads straight into the episode under way; otherwise it opens the chapters.
 void OpenEpisodes() {
-    const Ref<HUDView> hud = HUDView::AtHome();
-    if (!hud || !Eligible()) {
-        return;
-    }
-    const int64_t room = EpisodeUnderWay();
-    const Ref<HomeController> home = HomeController::Instance();
-    if (room > 0 && home && !ExpansionMessage::IsVIP(App::User().ActiveExpansionID())) {
-        if (!home->ExpansionAssetsLoaded(room)) {
-            home->DownloadExpansionAssets(room);
-            ToastManager::PresentWarning(Localize("GENERIC_WORD:LOADING_DOTS"));
-            return;
-        }
-        VIPManager::Instance().Expanded(room);
-        home->SwitchToExpansion(room, false, nullptr, false, {}, true);
-        return;
-    }
-    hud->ShowEpisodeView(0, kVIPTab, false);
+    OnVIPButtonPressed(true, false);
 }
 
 /// The spotlight that a first ticket lights on the tab.

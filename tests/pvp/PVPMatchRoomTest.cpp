@@ -18,6 +18,7 @@
 #include "messages/pvp/PVPMessages.h"
 #include "profile/dialog/ProfileGeneralInfoView.h"
 #include "profile/dialog/ProfileView.h"
+#include "pvp/LocalPairing.h"
 #include "pvp/match/FakePVPOpponent.h"
 #include "pvp/match/MatchCells.h"
 #include "pvp/match/PVPManager.h"
@@ -46,11 +47,7 @@ protected:
               Tutorials::GDTReqView, Tutorials::GDTPlayLevel, Tutorials::GDTHUDIcon}) {
             Player().CompleteTutorial(tutorial);
         }
-        driver.WaitUntil([] { return PVPManager::Instance().ScheduledExpansion() != nullptr; }, "the day's match room");
-        driver.Run("popups");
-        driver.Run("match request");
-        driver.Run("match wait");
-        ASSERT_TRUE(IsActive(PVPManager::Instance().CurrentMatch()));
+        ASSERT_TRUE(PairByTheLocalBackend(driver));
         // The match's card gives the player the day's room before it takes them there.
         const int64_t room = PVPManager::Instance().CurrentMatch()->expansionId;
         ASSERT_TRUE(Player().HasExpansion(room) || Player().Expand(room, false));

@@ -1,7 +1,9 @@
 #include "config/player/Tutorials.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/content/ExpansionMessage.h"
+#include "messages/profile/ProfileMessages.h"
 #include "messages/pvp/PVPReplies.h"
+#include "profile/ProfileManager.h"
 #include "pvp/match/PVPAPI.h"
 #include "pvp/match/PVPManager.h"
 #include "pvp/match/views/PVPRequirementsView.h"
@@ -49,6 +51,7 @@ protected:
         Saved().level = 60;
         Player().CompleteTutorial(Tutorials::PVPReqView);
         Player().CompleteTutorial(Tutorials::PVPIntro);
+        ProfileManager::Instance().Profile()->isNameSet = true;
         driver.WaitUntil([] { return PVPManager::Instance().ScheduledExpansion() != nullptr; }, "the day's match room");
         auto api = std::make_unique<SilentBackend>();
         backend = api.get();
@@ -82,6 +85,7 @@ protected:
         match->opponent = New<PVPMatchParticipantJson>();
         match->opponent->userId = 77;
         match->opponent->name = "Rosa";
+        match->opponent->points = 80;
     }
 
     SilentBackend* backend = nullptr;
@@ -109,8 +113,25 @@ TEST_F(PVPMatchmakingTest, APushedPairingRevealsTheOpponentAndACancelThatComesTo
     Pair();
     driver.Tap("CancelButton");
     driver.WaitUntil([] { return Shown("Found"); }, "the match shown as found");
-    EXPECT_EQ(Driver::Texts("Opponent"), "Rosa");
+    EXPECT_EQ(Driver::Texts("Opponent/Names/Name"), "Rosa");
+    EXPECT_TRUE(Shown("Opponent/League")) << "with the league of their 80 points";
+    EXPECT_EQ(Driver::Texts("Opponent/League"), "75");
     EXPECT_TRUE(IsActive(PVPManager::Instance().CurrentMatch()));
+}
+
+TEST_F(PVPMatchmakingTest, APlayerWithoutANameChoosesOneBeforeTheFirstSearchWhichThenGoesOn) {
+    ProfileManager::Instance().Profile()->isNameSet = false;
+    driver.Tap("Start");
+    driver.WaitFor("UpdateProfileDialog");
+    EXPECT_EQ(backend->requests, 0) << "no search under a name that nobody chose";
+
+    ProfileManager::Instance().SetName("Marigold");
+    ProfileManager::Instance().Profile()->isNameSet = true;
+    driver.Advance(1);
+    driver.Back();
+    driver.WaitGone("UpdateProfileDialog");
+    EXPECT_EQ(backend->requests, 1);
+    EXPECT_EQ(Driver::Texts("Player/Names/Name"), "Marigold");
 }
 
 } // namespace

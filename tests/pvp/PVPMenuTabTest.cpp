@@ -1,14 +1,20 @@
 #include "app/App.h"
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
+#include "engine/scene/ComponentSearch.h"
 #include "hud/HUDView.h"
+#include "hud/currencies/EventCurrencies.h"
 #include "hud/episodes/EpisodeView.h"
 #include "hud/menu/BottomMenuHudButtonView.h"
 #include "hud/menu/BottomMenuHudView.h"
+#include "messages/content/ExpansionMessage.h"
+#include "messages/pvp/PVPMessages.h"
 #include "messages/user/UserStateMessage.h"
+#include "pvp/LocalPairing.h"
 #include "pvp/match/PVPManager.h"
 #include "pvp/match/PVPMatch.h"
 #include "pvp/match/PVPTab.h"
+#include "pvp/match/views/PVPRewardMeterView.h"
 #include "support/GameFixture.h"
 #include "support/NoonToday.h"
 #include "ui/views/ViewManager.h"
@@ -28,14 +34,20 @@ protected:
         for (const Tutorials tutorial : {Tutorials::PVPIntro, Tutorials::PVPEnterEpisode, Tutorials::GDTIntro}) {
             Player().CompleteTutorial(tutorial);
         }
-        driver.WaitUntil([] { return PVPManager::Instance().ScheduledExpansion() != nullptr; }, "the day's match room");
-        driver.Run("popups");
-        driver.Run("match request");
-        driver.Run("match wait");
-        ASSERT_TRUE(IsActive(PVPManager::Instance().CurrentMatch()));
+        ASSERT_TRUE(PairByTheLocalBackend(driver));
         driver.Run("match currency 200");
         driver.Advance(1);
     }
+
+    /// A tap on the match currency's pill on the HUD.
+    static void TapCurrency() { EventCurrencies::Of(OtherCurrenciesView::Currency::PVP)->tapped(); }
+
+    static bool InMatchRoom() {
+        const Ptr<ExpansionMessage> room = GetExpansion(PVPManager::Instance().CurrentMatch());
+        return room && Player().ActiveExpansionID() == room->id;
+    }
+
+    static bool ListOpen() { return static_cast<bool>(ViewManager::Main()->GetViewComponent<EpisodeView>()); }
 
     static Ref<BottomMenuHudButtonView> Tab() {
         return Driver::Find("Tabs/PVP")->GetComponent<BottomMenuHudButtonView>();
@@ -65,6 +77,48 @@ TEST_F(PVPMenuTabTest, TheFirstVisitShowsTheRulesAndThenTheMatchesCard) {
     driver.Tap("Tabs/PVP");
     driver.Advance(1);
     EXPECT_FALSE(Driver::Find("PVPInfoDialog")) << "the rules show once";
+}
+
+TEST_F(PVPMenuTabTest, TheCurrencysPillLeadsIntoTheMatchRoomAndDoesNothingOnceThere) {
+    ASSERT_FALSE(InMatchRoom());
+    TapCurrency();
+    driver.WaitUntil(&InMatchRoom, "the match room");
+    EXPECT_TRUE(PVPManager::Instance().CurrentlyInPVPExpansion());
+    driver.Advance(2);
+
+    TapCurrency();
+    driver.Advance(1);
+    EXPECT_TRUE(InMatchRoom());
+    EXPECT_FALSE(ListOpen()) << "inside the room the pill opens nothing";
+}
+
+TEST_F(PVPMenuTabTest, NewlyReachedRewardsShowOnTheMeterOnceBeforeTheButtonGoesOn) {
+    PVPManager& manager = PVPManager::Instance();
+    Player().CompleteTutorial(Tutorials::PVPEpisodeView);
+    int first = 0;
+    for (const Ptr<PVPRewardMessage>& reward : manager.ActiveEvent()->rewards) {
+        if (reward->levelReward && !reward->levelReward->items.empty()) {
+            first = reward->levelReward->level;
+            break;
+        }
+    }
+    ASSERT_GT(first, 0);
+    manager.UserEvent()->points = first;
+    ASSERT_EQ(manager.NumberOfUnclaimedRewards(), 1);
+
+    driver.Tap("Tabs/PVP");
+    driver.WaitFor("PVPRewardMeterView");
+    EXPECT_FALSE(InMatchRoom());
+    FindObjectsOfType<PVPRewardMeterView>().front()->CloseButtonPressed();
+    driver.WaitUntil(&InMatchRoom, "the match room, once the new rewards were seen");
+    EXPECT_EQ(manager.LastUnclaimedRewardsShownAmount(), 1);
+
+    driver.Advance(2);
+
+    TapCurrency();
+    driver.Advance(1);
+    EXPECT_TRUE(FindObjectsOfType<PVPRewardMeterView>().empty()) << "the same rewards are not shown twice";
+    EXPECT_TRUE(InMatchRoom());
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "engine/core/Strings.h"
 #include "engine/scene/GameObject.h"
 #include "home/rooms/RoomQueries.h"
+#include "hud/currencies/EventCurrencies.h"
 #include "hud/episodes/EpisodeView.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/user/UserStateMessage.h"
@@ -199,6 +200,22 @@ TEST_F(VIPChapterCellTest, AFinishedRoomPlaysItsCompletionOnItsChapterAndTheNext
     EXPECT_TRUE(FindRecursively(episodes[0]->GetGameObject(), "Tick")->ActiveSelf());
     EXPECT_TRUE(FindRecursively(episodes[1]->GetGameObject(), "Now")->ActiveSelf());
     EXPECT_EQ(VIP().ActiveEpisode()->expansionId, kGardenSpa);
+}
+
+TEST_F(VIPChapterCellTest, TheTicketsPillLeadsIntoTheOpenEpisodeAndInsideItOpensNothing) {
+    Unlock(kVelvetLounge);
+    ASSERT_NE(Player().ActiveExpansionID(), kVelvetLounge);
+    const EventCurrencies::Entry* tickets = EventCurrencies::Of(OtherCurrenciesView::Currency::VIP);
+    ASSERT_TRUE(tickets && tickets->tapped);
+    tickets->tapped();
+    driver.WaitUntil([] { return App::User().ActiveExpansionID() == kVelvetLounge; }, "the lounge");
+    EXPECT_EQ(VIP().State()->expansionId, kVelvetLounge);
+    driver.Advance(2);
+
+    tickets->tapped();
+    driver.Advance(1);
+    EXPECT_FALSE(ViewManager::Main()->GetViewComponent<EpisodeView>());
+    EXPECT_EQ(Player().ActiveExpansionID(), kVelvetLounge);
 }
 
 } // namespace

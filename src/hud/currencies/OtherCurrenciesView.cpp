@@ -134,7 +134,7 @@ void HUDCurrencyCellView::Show(const std::string& icon, int amount, std::optiona
     }
 }
 
-// TODO(hud): the head-to-head, VIP and tournament currencies lead to the HUD's buttons of their events.
+// A currency of an event leads to its event, as that event's own button does.
 void HUDCurrencyCellView::OnTap() {
     if (const EventCurrencies::Entry* currency = EventCurrencies::Of(_type); currency && currency->tapped) {
         currency->tapped();

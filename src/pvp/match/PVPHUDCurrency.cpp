@@ -3,6 +3,7 @@
 #include "messages/content/ExpansionMessage.h"
 #include "messages/pvp/PVPMessages.h"
 #include "pvp/match/MatchHUDCurrency.h"
+#include "pvp/match/PVPButton.h"
 #include "pvp/match/PVPManager.h"
 
 // The current match's currency on the HUD.
@@ -29,9 +30,19 @@ int Queued() {
 
 using Cell = MatchHUDCurrency<&Match, &Itself, &CurrencyImagePath, &Held, &Queued>;
 
-CONTRIBUTE(EventCurrencies, 200, "pvp",
-           {Cell::Entry(OtherCurrenciesView::Currency::PVP, HUDCurrencyType::PVP,
-                        "world_map/WorldMapRootViewHUDCurrencyCellView_PVP", &ExpansionMessage::IsPVP)});
+void OnPVPCurrencyButtonPressed() {
+    OnPVPButtonPressed(true, true);
+}
+
+constexpr EventCurrencies::Entry CellEntry() {
+    EventCurrencies::Entry entry =
+        Cell::Entry(OtherCurrenciesView::Currency::PVP, HUDCurrencyType::PVP,
+                    "world_map/WorldMapRootViewHUDCurrencyCellView_PVP", &ExpansionMessage::IsPVP);
+    entry.tapped = &OnPVPCurrencyButtonPressed;
+    return entry;
+}
+
+CONTRIBUTE(EventCurrencies, 200, "pvp", {CellEntry()});
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "hud/HUDView.h"
 #include "hud/menu/HomeTabs.h"
 #include "messages/pvp/PVPMessages.h"
+#include "pvp/match/PVPButton.h"
 #include "pvp/match/PVPManager.h"
 #include "pvp/match/PVPMatch.h"
 #include "pvp/match/PVPTab.h"
@@ -65,7 +66,7 @@ void OpenMatches() {
         }));
         return;
     }
-    ShowMatchesList();
+    OnPVPButtonPressed(true, false);
 }
 
 /// The match under way, for a player past its introduction; absent otherwise.

@@ -29,9 +29,8 @@ class EntryJson;
 /// currency. Its progress lives in the saved season record, its configuration in the content.
 // TODO(pvp): its HUDTutorials entry finishes the play step of its tutorial when the play button is pressed, and its
 // tutorial comes first when the HUD's room button is pressed.
-// TODO(pvp): the HUD: the reward meter of newly reached rewards (its HomeTabs tap, PVPHomeTab.cpp), an unfinished
-// match room keeping the player in it at the room selection (a RoomCompleteNext contribution), and its own
-// room-complete view ("PVPRoomCompleteView", from HUDView::ShowRoomCompleteDialog).
+// TODO(pvp): the HUD: an unfinished match room keeping the player in it at the room selection (a RoomCompleteNext
+// contribution), and its own room-complete view ("PVPRoomCompleteView", from HUDView::ShowRoomCompleteDialog).
 // TODO(pvp): the pickups show only the colour of the current match's currency (DooberBehaviour::SetupWithPVPCurrency).
 // TODO(pvp): its CurrencyPictures contribution: the picture of its currency wherever a screen shows them with an
 // amount.

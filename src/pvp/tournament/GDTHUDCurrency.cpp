@@ -36,7 +36,7 @@ int Queued() {
 
 using Cell = MatchHUDCurrency<&Event, &Room, &Picture, &Amount, &Queued>;
 
-void Tapped() {
+void OnGDTCurrencyButtonPressed() {
     OnGDTButtonPressed(true, true);
 }
 
@@ -44,7 +44,7 @@ constexpr EventCurrencies::Entry CellEntry() {
     EventCurrencies::Entry entry =
         Cell::Entry(OtherCurrenciesView::Currency::GDT, HUDCurrencyType::GDT,
                     "world_map/WorldMapRootViewHUDCurrencyCellView_GDT", &ExpansionMessage::IsGDT);
-    entry.tapped = &Tapped;
+    entry.tapped = &OnGDTCurrencyButtonPressed;
     return entry;
 }
 

@@ -103,7 +103,7 @@ Ref<PVPFTUEView> PVPFTUEView::Current() {
     return *tutorial;
 }
 
-void PVPFTUEView::FinishRewardMeterHUDTutorial(const Ref<HUDView>& hud) {
+void PVPFTUEView::CompletePVPRewardHUDTutorial(const Ref<HUDView>& hud) {
     if (*tutorial && (*tutorial)->IsRewardMeterHUDTutorialActive()) {
         (*tutorial)->FinishRewardMeterHUDTutorial();
         return;

@@ -24,7 +24,7 @@ public:
     /// The view if it has been made; null otherwise.
     static Ref<PVPFTUEView> Current();
     /// Completes the reward meter's tutorial whether or not its view was ever made.
-    static void FinishRewardMeterHUDTutorial(const Ref<HUDView>& hud);
+    static void CompletePVPRewardHUDTutorial(const Ref<HUDView>& hud);
 
     void Config(const Ref<HUDView>& hud);
     bool IsFTUEActive() const;

@@ -5,6 +5,7 @@
 #include "core/extensions/GameObjectExtensions.h"
 #include "hud/HUDIcons.h"
 #include "hud/HUDView.h"
+#include "pvp/match/PVPButton.h"
 #include "pvp/match/PVPManager.h"
 #include "pvp/match/PVPTab.h"
 #include "pvp/match/views/PVPPrompts.h"
@@ -25,11 +26,7 @@ bool PVPHUDIconView::Refresh(bool shouldShow) {
 }
 
 void PVPHUDIconView::OnTap() {
-    if (IsActive(PVPManager::Instance().CurrentMatch())) {
-        EnterMatchRoom();
-    } else if (const Ref<HUDView> hud = HUDView::AtHome()) {
-        hud->ShowEpisodeView(0, kPVPTab, false);
-    }
+    OnPVPButtonPressed(true, false);
 }
 
 CONTRIBUTE(HUDIcons, 650, "pvp", {.templatePath = PVPHUDIconView::kTemplatePath, .rightRail = false});

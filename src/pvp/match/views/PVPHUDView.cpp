@@ -72,7 +72,7 @@ void PVPHUDView::RewardMeterButtonPressed() {
     AppUser& user = App::User();
     const Ref<HUDView> hud = HUDView::AtHome();
     if (!user.IsTutorialCompleted(Tutorials::PVPHUDView)) {
-        PVPFTUEView::FinishRewardMeterHUDTutorial(hud);
+        PVPFTUEView::CompletePVPRewardHUDTutorial(hud);
     }
     if (hud) {
         hud->SendToBackground();

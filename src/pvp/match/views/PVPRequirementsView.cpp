@@ -23,9 +23,12 @@
 #include "profile/AvatarManager.h"
 #include "profile/ProfileAvatarView.h"
 #include "profile/ProfileManager.h"
+#include "profile/UpdateProfileView.h"
 #include "pvp/match/MatchWishes.h"
 #include "pvp/match/PVPAPI.h"
 #include "pvp/match/PVPManager.h"
+#include "pvp/match/views/PVPLeagueBadgeView.h"
+#include "pvp/match/views/PVPPlayerName.h"
 #include "services/time/TimeUtils.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/dialogs/MessageViewController.h"
@@ -103,7 +106,10 @@ void PVPRequirementsView::ShowPlayer() {
     if (_playerAvatar) {
         _playerAvatar->Configure(ProfileFocus::General);
     }
-    SetTextIfNotNull(_playerName, ProfileManager::Instance().Name());
+    PVPPlayerName::Find(_playerNames).Show(ProfileManager::Instance().Name(), PVPPlayerName::PlayerShowsSeasonPass());
+    if (_playerLeagueBadge) {
+        _playerLeagueBadge->Configure(PVPManager::Instance().Points());
+    }
 }
 
 void PVPRequirementsView::ShowMustHaves(int64_t roomId) {
@@ -114,6 +120,21 @@ void PVPRequirementsView::ShowMustHaves(int64_t roomId) {
 
 void PVPRequirementsView::StartButtonPressed() {
     if (_searching) {
+        return;
+    }
+    // The opponent sees the player's name: a player without one chooses it first, and the search goes on once it
+    // is chosen.
+    if (!ProfileManager::Instance().IsNameReady() && !App::Config().IsRoomsBuild()) {
+        const Ref<PVPRequirementsView> self(this);
+        UpdateProfileView::Present([self] {
+            if (!self) {
+                return;
+            }
+            self->ShowPlayer();
+            if (ProfileManager::Instance().IsNameSet()) {
+                self->StartButtonPressed();
+            }
+        });
         return;
     }
     if (!IPVPAPI::Instance().IsEnabled()) {
@@ -289,10 +310,14 @@ void PVPRequirementsView::LoadOpponentsRealAvatar() {
     if (!opponent) {
         return;
     }
-    SetTextIfNotNull(_opponentName, opponent->name);
+    PVPPlayerName::Find(_opponentNames).Show(opponent->name, PVPPlayerName::OpponentShowsSeasonPass(*opponent));
     if (_opponentRealAvatar) {
         _opponentRealAvatar->GetGameObject()->SetActive(true);
         _opponentRealAvatar->Configure(*opponent, ProfileFocus::General);
+    }
+    if (_opponentLeagueBadge) {
+        _opponentLeagueBadge->GetGameObject()->SetActive(true);
+        _opponentLeagueBadge->Configure(opponent->points);
     }
     _loadedOpponentInfo = true;
     if (_countdownLabel && TimeRemaining(match) > 0) {
@@ -305,9 +330,6 @@ void PVPRequirementsView::OnDestroy() {
     PVPManager::DataUpdated() -= Bind(this, &PVPRequirementsView::HandleDataUpdated);
 }
 
-// TODO(pvp): the two players' league badges ("PVPLeagueBadgeView") and the season pass's name styles beside their
-// avatars, and the name editor before a first search by a player without a name.
-
 DESCRIBE(PVPRequirementsView) {
     FIELD(_animator);
     OPTIONAL_FIELD(_closeButton);
@@ -317,10 +339,12 @@ DESCRIBE(PVPRequirementsView) {
     FIELD(_countdownLabel);
     OPTIONAL_FIELD(_mustHavesPrefix);
     FIELD(_playerAvatar);
-    FIELD(_playerName);
+    FIELD(_playerNames);
+    FIELD(_playerLeagueBadge);
     FIELD(_opponentAvatars);
     FIELD(_opponentRealAvatar);
-    FIELD(_opponentName);
+    FIELD(_opponentNames);
+    FIELD(_opponentLeagueBadge);
     FIELD(_cancelButtonContainer);
     FIELD(_cancelButton);
     HANDLER(StartButtonPressed);

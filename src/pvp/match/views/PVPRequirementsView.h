@@ -11,6 +11,7 @@ class Button;
 class CountdownLabel;
 class FontController;
 class MustHaveView;
+class PVPLeagueBadgeView;
 class ProfileAvatarView;
 
 /// The day's match room's wishes, the time to decorate it and the two players, and the search for the other one: the
@@ -65,10 +66,13 @@ private:
     Ref<CountdownLabel> _countdownLabel;
     std::string _mustHavesPrefix = "• ";
     Ref<ProfileAvatarView> _playerAvatar;
-    Ref<FontController> _playerName;
+    /// Each player's name, plain or in the season pass's style (a "PVPPlayerName" piece).
+    Ref<GameObject> _playerNames;
+    Ref<PVPLeagueBadgeView> _playerLeagueBadge;
     std::vector<Ref<ProfileAvatarView>> _opponentAvatars;
     Ref<ProfileAvatarView> _opponentRealAvatar;
-    Ref<FontController> _opponentName;
+    Ref<GameObject> _opponentNames;
+    Ref<PVPLeagueBadgeView> _opponentLeagueBadge;
     Ref<GameObject> _cancelButtonContainer;
     Ref<Button> _cancelButton;
 

@@ -47,7 +47,8 @@ Ref<T> Part(const Ref<GameObject>& card, std::string_view name) {
 
 PVPScorecardFields Scorecard(const Ref<GameObject>& card) {
     PVPScorecardFields fields;
-    fields.name = Part<FontController>(card, "Name");
+    fields.name = PVPPlayerName::Find(card ? FindRecursively(card, "Names") : nullptr);
+    fields.seasonPassBorder = card ? FindRecursively(card, "PassFrame") : nullptr;
     fields.roomImage = Part<RawImage>(card, "Room");
     fields.avatarView = Part<ProfileAvatarView>(card, "Avatar");
     fields.leagueBadgeView = Part<PVPLeagueBadgeView>(card, "Badge");
@@ -122,7 +123,8 @@ void PVPResultsView::Configure() {
     if (_playerScorecardFields.avatarView) {
         _playerScorecardFields.avatarView->Configure(ProfileFocus::General);
     }
-    FillScorecard(_playerScorecardFields, PlayerScore(), profile.Name(), Points(), a >= b);
+    FillScorecard(_playerScorecardFields, PlayerScore(), profile.Name(), PVPPlayerName::PlayerShowsSeasonPass(),
+                  Points(), a >= b);
     const Ptr<PVPOpponentMessage> opponent = GetOpponent(match);
     if (opponent) {
         if (_opponentScorecardFields.avatarView) {
@@ -130,7 +132,8 @@ void PVPResultsView::Configure() {
         }
         // A made-up opponent's points move with the player's, so its league before the match is as far back.
         const int points = opponent->userId < 1 ? opponent->points - _pointsOffset : opponent->points;
-        FillScorecard(_opponentScorecardFields, OpponentScore(), opponent->name, points, a < b);
+        FillScorecard(_opponentScorecardFields, OpponentScore(), opponent->name,
+                      PVPPlayerName::OpponentShowsSeasonPass(*opponent), points, a < b);
     }
     const LocalizationManager& localization = LocalizationManager::Instance();
     if (a < b) {
@@ -159,7 +162,7 @@ void PVPResultsView::Configure() {
 }
 
 void PVPResultsView::FillScorecard(PVPScorecardFields& card, const PVPScore& score, const std::string& name,
-                                   int leaguePoints, bool won) {
+                                   bool seasonPass, int leaguePoints, bool won) {
     const LocalizationManager& localization = LocalizationManager::Instance();
     const std::array<int, 4> parts = {score.RequiredScore(), score.OptionalScore(), score.DesignChoicesScore(),
                                       score.CurrencyBonus()};
@@ -176,9 +179,8 @@ void PVPResultsView::FillScorecard(PVPScorecardFields& card, const PVPScore& sco
         card.leagueBadgeView->Configure(leaguePoints);
     }
     SetActiveIfNotNull(card.victoryScoreBorder, won);
-    if (card.name) {
-        card.name->SetLiteralText(name);
-    }
+    SetActiveIfNotNull(card.seasonPassBorder, seasonPass);
+    card.name.Show(name, seasonPass);
 }
 
 void PVPResultsView::AdvanceNext() {
@@ -224,7 +226,6 @@ void PVPResultsView::StopPendingStep() {
     }
 }
 
-// TODO(pvp): the season pass's name style and border on the scorecards.
 Routine PVPResultsView::RoomPictures() {
     const Ptr<UserPVPMatchMessage> match = PVPManager::Instance().CurrentMatch();
     if (!Judged(match)) {

@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 #include "pvp/match/PVPScore.h"
+#include "pvp/match/views/PVPPlayerName.h"
 #include "ui/back/AndroidBackButtonManager.h"
 
 #include <optional>
@@ -20,7 +21,9 @@ class RewardListView;
 /// One side of the results: a picture of that player's room, the four parts of their score and its total, their
 /// avatar, name and league.
 struct PVPScorecardFields {
-    Ref<FontController> name;
+    PVPPlayerName name;
+    /// The gold frame of the avatar of a player who wears a season pass.
+    Ref<GameObject> seasonPassBorder;
     Ref<RawImage> roomImage;
     Ref<ProfileAvatarView> avatarView;
     Ref<PVPLeagueBadgeView> leagueBadgeView;
@@ -60,8 +63,8 @@ public:
 private:
     void Awake() override;
     void Configure();
-    void FillScorecard(PVPScorecardFields& card, const PVPScore& score, const std::string& name, int leaguePoints,
-                       bool won);
+    void FillScorecard(PVPScorecardFields& card, const PVPScore& score, const std::string& name, bool seasonPass,
+                       int leaguePoints, bool won);
     void AdvanceNext();
     void AdvanceScoring();
     void SetTrigger(const char* trigger);

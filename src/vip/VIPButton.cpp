@@ -1,0 +1,43 @@
+#include "vip/VIPButton.h"
+
+#include "app/App.h"
+#include "config/player/AppUser.h"
+#include "hud/HUDView.h"
+#include "messages/content/ExpansionMessage.h"
+#include "messages/vip/VIPMessages.h"
+#include "vip/VIPManager.h"
+#include "vip/VIPMessageExtensions.h"
+#include "vip/VIPTab.h"
+
+namespace velmora {
+
+void OnVIPButtonPressed(bool showToast, bool fromCurrencyHUD) {
+    VIPManager& vip = VIPManager::Instance();
+    const Ref<HUDView> hud = HUDView::AtHome();
+    if (!hud || !vip.IsEligibleForPreview()) {
+        return;
+    }
+    if (ExpansionMessage::IsVIP(App::User().ActiveExpansionID())) {
+        if (!fromCurrencyHUD) {
+            hud->ShowEpisodeView(0, kVIPTab, false);
+        }
+        return;
+    }
+    const Ptr<VIPEpisodeMessage> episode = vip.ActiveEpisode();
+    if (!episode || !VIPMessageExtensions::GetExpansion(*episode)) {
+        return;
+    }
+    if (VIPMessageExtensions::IsUnlocked(*episode) && !VIPMessageExtensions::IsComplete(*episode)) {
+        const int64_t room = VIPMessageExtensions::GetExpansionId(*episode);
+        const bool entered = hud->EnterFeatureRoom(
+            room, showToast, true, [room] { VIPManager::Instance().Expanded(room); },
+            [] { OnVIPButtonPressed(false, false); });
+        if (entered) {
+            hud->ResumeHUDFeatureAnimations();
+        }
+        return;
+    }
+    hud->ShowEpisodeView(0, kVIPTab, false);
+}
+
+} // namespace velmora
