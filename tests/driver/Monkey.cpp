@@ -812,7 +812,7 @@ void Monkey::DecorateCell(const Ref<CellBehaviour>& cell) {
     // A cell of a feature's room is paid in the feature's own currency, and costs no coins.
     const CellCurrencies::Entry* currency = CellCurrencies::Of(*message);
     const int heldBefore = currency && currency->held ? currency->held(*message) : 0;
-    const std::set<const UserRewardEventMessage*> grants = Grants();
+    const std::vector<Ptr<UserRewardEventMessage>> grants = Grants();
     const std::set<std::string> orders = CreditedOrders();
     std::vector<int64_t> openBefore;
     for (const Ref<CellBehaviour>& other : home->Cells()) {
@@ -989,19 +989,15 @@ void Monkey::CheckWhatWasCutShort(const CutShort& before) {
 }
 
 /// The grants that the player has been given lately, to tell which come during an action.
-std::set<const UserRewardEventMessage*> Monkey::Grants() {
-    std::set<const UserRewardEventMessage*> grants;
-    for (const Ptr<UserRewardEventMessage>& grant : App::State()->user->recentRewards) {
-        grants.insert(grant.Get());
-    }
-    return grants;
+std::vector<Ptr<UserRewardEventMessage>> Monkey::Grants() {
+    return App::State()->user->recentRewards;
 }
 
 /// The coins of the grants that were not among `before`.
-int Monkey::CoinsGrantedSince(const std::set<const UserRewardEventMessage*>& before) {
+int Monkey::CoinsGrantedSince(const std::vector<Ptr<UserRewardEventMessage>>& before) {
     int coins = 0;
     for (const Ptr<UserRewardEventMessage>& grant : App::State()->user->recentRewards) {
-        if (!grant || before.contains(grant.Get())) {
+        if (!grant || std::ranges::any_of(before, [&](const auto& old) { return old.Get() == grant.Get(); })) {
             continue;
         }
         for (const Ptr<RewardItemMessage>& item : grant->rewards) {

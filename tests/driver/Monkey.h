@@ -132,8 +132,10 @@ private:
     void BuyOffer();
     bool InAFinishedRoom() const;
     void EnterNextRoom();
-    static std::set<const UserRewardEventMessage*> Grants();
-    static int CoinsGrantedSince(const std::set<const UserRewardEventMessage*>& before);
+    /// The grants in the player's history, held, so that one that the history lets go of meanwhile cannot hand its
+    /// address on to a new grant, which would then pass for an old one.
+    static std::vector<Ptr<UserRewardEventMessage>> Grants();
+    static int CoinsGrantedSince(const std::vector<Ptr<UserRewardEventMessage>>& before);
     void TapSomething();
     void TapRapidly();
     void TapCell();
