@@ -1,5 +1,6 @@
 #include "sweepstakes/views/SweepstakesButton.h"
 #include "driver/HomeDriver.h"
+#include "engine/scene/Transform.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/sweepstakes/SweepstakesMessages.h"
 #include "support/DateText.h"
@@ -7,6 +8,8 @@
 #include "support/RunningSweepstakes.h"
 #include "sweepstakes/SweepstakesManager.h"
 #include "ui/text/fonts/FontController.h"
+
+#include <gmock/gmock.h>
 
 #include <ctime>
 
@@ -73,6 +76,54 @@ TEST_F(SweepstakesButtonTest, TheLevelStartDialogMarksTheDoubledTicketsOnlyWhile
     Enter();
     AddDoubleTicketPeriod();
     EXPECT_TRUE(LevelStartShowsTheMark());
+}
+
+/// The sweepstakes' cell of the events tab as it stands once shown.
+class SweepstakesEventCellTest : public SweepstakesButtonTest {
+protected:
+    Ref<GameObject> OpenCell() {
+        driver.Run("eventstab");
+        const Ref<GameObject> cell = driver.WaitFor("SweepstakesEventItemView");
+        driver.Advance(1);
+        return cell;
+    }
+
+    static bool Shown(const Ref<GameObject>& cell, std::string_view path) {
+        const Ref<Transform> part = cell->GetTransform()->Find(path);
+        return part && part->GetGameObject()->ActiveInHierarchy();
+    }
+
+    static float TimeScale(const Ref<GameObject>& cell) {
+        return cell->GetTransform()->Find("Art/Extras/DoubleDay/Row/Time")->LocalScale().x;
+    }
+};
+
+TEST_F(SweepstakesEventCellTest, AnOrdinaryDayShowsTheTicketAndNoTag) {
+    const Ref<GameObject> cell = OpenCell();
+    EXPECT_TRUE(Shown(cell, "Art/Extras/Held/Ticket"));
+    EXPECT_FALSE(Shown(cell, "Art/Extras/Held/Ticket2x"));
+    EXPECT_FALSE(Shown(cell, "Art/Extras/DoubleDay"));
+}
+
+TEST_F(SweepstakesEventCellTest, ADoubleTicketsDayShowsTheDoubledTicketAndCountsTheDayDownInItsTag) {
+    AddDoubleTicketPeriod();
+    const Ref<GameObject> cell = OpenCell();
+    EXPECT_FALSE(Shown(cell, "Art/Extras/Held/Ticket"));
+    EXPECT_TRUE(Shown(cell, "Art/Extras/Held/Ticket2x"));
+    ASSERT_TRUE(Shown(cell, "Art/Extras/DoubleDay"));
+    EXPECT_EQ(Driver::Texts(*cell->GetTransform()->Find("Art/Extras/DoubleDay/Row/Factor")->GetGameObject()), "2x");
+    EXPECT_THAT(Driver::Texts(*cell->GetTransform()->Find("Art/Extras/DoubleDay/Row/Time")->GetGameObject()),
+                testing::AnyOf("01:00:00", testing::StartsWith("00:59:")))
+        << "the hour the day has left";
+    EXPECT_EQ(TimeScale(cell), 1.0f) << "the day ends apart from the sweepstakes";
+}
+
+TEST_F(SweepstakesEventCellTest, OnTheFinalDayTheTagSaysOnlyTwiceAsTheCellsCountdownSaysWhenBothEnd) {
+    SweepstakesManager::Message()->endTime = DateText(TimeUtils::ServerTimeNow() + 7200);
+    AddDoubleTicketPeriod();
+    const Ref<GameObject> cell = OpenCell();
+    ASSERT_TRUE(Shown(cell, "Art/Extras/DoubleDay"));
+    EXPECT_EQ(TimeScale(cell), 0.0f);
 }
 
 } // namespace

@@ -9,8 +9,10 @@
 #include "services/time/TimeUtils.h"
 #include "sweepstakes/SweepstakesGates.h"
 #include "sweepstakes/SweepstakesManager.h"
+#include "sweepstakes/views/Sweepstakes2XTimerView.h"
 #include "sweepstakes/views/SweepstakesRulesView.h"
 #include "sweepstakes/views/SweepstakesView.h"
+#include "ui/animation/AnimatorStateMachineAdapter.h"
 #include "ui/text/fonts/FontController.h"
 
 namespace velmora {
@@ -58,18 +60,35 @@ void SweepstakesEventItemView::Configure() {
         return RemoveMissing("SweepstakesManager.Message is null");
     }
     const int unclaimed = sweepstakes.GetNumberOfUnclaimedRewards(false);
-    SetTextIfNotNull(_ticketsText, LocalizationManager::Instance().GetStringForNumber(sweepstakes.TicketCount()));
+    SetTextIfNotNull(_ticketCountText, LocalizationManager::Instance().GetStringForNumber(sweepstakes.TicketCount()));
     if (sweepstakes.IsActive()) {
-        SetActiveIfNotNull(_badge, unclaimed > 0);
-        SetTextIfNotNull(_badgeText, Concat(unclaimed));
+        ShowDay(sweepstakes.ActiveMultiplier() != nullptr, unclaimed > 0);
+        SetActiveIfNotNull(_badgeContainer, unclaimed > 0);
+        SetTextIfNotNull(_badgeNumberText, LocalizationManager::Instance().GetStringForNumber(unclaimed));
         SetTextIfNotNull(_bodyText, Localize("SWEEPSTAKES:PITCH"));
         return SetupCountdown(sweepstakes.EndTime());
     }
     const Ptr<ClaimInstructionsMessage> claim = SweepstakesManager::ClaimInstructions();
-    SetActiveIfNotNull(_badge, !sweepstakes.ClaimSubmitted());
-    SetTextIfNotNull(_badgeText, "!");
+    ShowDay(false, !sweepstakes.ClaimSubmitted());
+    SetActiveIfNotNull(_badgeContainer, !sweepstakes.ClaimSubmitted());
+    SetTextIfNotNull(_badgeNumberText, "!");
     SetTextIfNotNull(_bodyText, Localize("SWEEPSTAKES_RESULTS:HOW_TO_CLAIM"));
     SetupCountdown(claim ? SweepstakesManager::TimeOf(claim->expirationTime) : sweepstakes.EndTime());
+}
+
+void SweepstakesEventItemView::ShowDay(bool multiplied, bool needClaim) {
+    SetActiveIfNotNull(_standardDayImage, !multiplied);
+    SetActiveIfNotNull(_2XDayImage, multiplied);
+    SetActiveIfNotNull(_2XDayTimerContainer, multiplied);
+    if (multiplied && _sweepstakes2XTimer) {
+        _sweepstakes2XTimer->Configure();
+    }
+    if (_adapter) {
+        // On the final day the double tickets last as long as the sweepstakes: one countdown says both.
+        _adapter->SetBool(kAnimatorBoolMultiplierSeparateTimer,
+                          multiplied && !SweepstakesManager::Instance().IsFinalDay());
+        _adapter->SetBool(kAnimatorBoolNeedClaim, needClaim);
+    }
 }
 
 void SweepstakesEventItemView::OnEnterPressed() {
@@ -85,9 +104,14 @@ void SweepstakesEventItemView::OnEnterPressed() {
 }
 
 DESCRIBE(SweepstakesEventItemView) {
-    OPTIONAL_FIELD(_ticketsText);
-    OPTIONAL_FIELD(_badge);
-    OPTIONAL_FIELD(_badgeText);
+    OPTIONAL_FIELD(_standardDayImage);
+    OPTIONAL_FIELD(_2XDayImage);
+    OPTIONAL_FIELD(_2XDayTimerContainer);
+    OPTIONAL_FIELD(_sweepstakes2XTimer);
+    OPTIONAL_FIELD(_ticketCountText);
+    OPTIONAL_FIELD(_badgeContainer);
+    OPTIONAL_FIELD(_badgeNumberText);
+    OPTIONAL_FIELD(_adapter);
 }
 
 CONTRIBUTE(EventsTabEvents, 50, "sweepstakes", {.active = &Active, .upcoming = &Upcoming});
