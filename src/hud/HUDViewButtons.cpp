@@ -12,6 +12,7 @@
 #include "home/HomeController.h"
 #include "hud/HUDViewController.h"
 #include "hud/HomePopups.h"
+#include "hud/episodes/EventRoomTabs.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "hud/menu/BottomMenuScreens.h"
 #include "messages/content/ExpansionMessage.h"
@@ -139,6 +140,15 @@ void HUDView::ShowEpisodeView(int64_t episodeId, EpisodeViewState state, bool sh
 
 void HUDView::OnRoomButtonPressed() {
     SendToBackground();
+    // A tutorial that the button ends leads to the career's rooms; else an event's room opens its own tab.
+    const auto& tutorials = Contributions<HUDTutorials>::All();
+    const bool ended = std::ranges::any_of(tutorials, [](const auto& tutorial) {
+        return tutorial.entry.roomButtonPressed && tutorial.entry.roomButtonPressed();
+    });
+    if (const std::optional<EpisodeViewState> tab = EventRoomTabs::Held(); tab && !ended) {
+        ShowEpisodeView(0, *tab, true);
+        return;
+    }
     if (_controller) {
         _controller->PressedRoomButton(true);
     }

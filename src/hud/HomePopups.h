@@ -47,6 +47,9 @@ struct HUDTutorials {
         void (*furnitureTurned)() = nullptr;
         /// Whether the tutorial waits on a tap on this cell, which then goes through and ends the tutorial's step.
         bool (*takesCellTap)(int64_t cellId) = nullptr;
+        /// Told when the room button is pressed; true when that ended the tutorial's step, and then the button opens
+        /// the career's rooms.
+        bool (*roomButtonPressed)() = nullptr;
     };
 };
 

@@ -78,9 +78,13 @@ std::optional<EpisodeViewState> ChallengesTab() {
     return lte && lte->IsDIY() ? std::optional(EpisodeViewState::DIY) : std::nullopt;
 }
 
+/// The running event's tickets lead to its tab: the workshop's for a furniture event, else the challenges.
 std::optional<EpisodeViewState> CurrencyTab() {
     const Ptr<LTE> lte = LTEManager::Instance().ActiveLTE();
-    return lte && lte->IsDIY() ? std::optional(EpisodeViewState::DIY) : std::nullopt;
+    if (!lte) {
+        return std::nullopt;
+    }
+    return lte->IsDIY() ? EpisodeViewState::DIY : EpisodeViewState::Challenges;
 }
 
 std::optional<EpisodeViewState> HeldTab() {

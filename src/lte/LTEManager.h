@@ -30,20 +30,13 @@ class UserLTEReplacementMessage;
 /// Runs the limited-time rooms.
 // TODO(lte): the tickets and drop boards ("leaderboard_tickets_v1", "leaderboard_drop_v1") of the events that roll
 // with the date; the schedule gives boards to the fixed events alone until then.
-// TODO(lte): its SupportDeskFacts contribution: the name of the active room in the desk's "lte" field.
-// TODO(lte): the HUD's event button (LTEHUDIconView::OnTap) also enters the event's parts, resets its room and
-// plays its opening conversation; the room button (OnRoomButtonPressed) shows its tutorial first and the room's own
-// tab.
-// TODO(lte): the HUD's wide top bar and "ShowLTE" flag while the event's currency shows (HUDView::UpdateEventCurrency),
-// the blueprint button in a room event too (HUDViewRails), the tutorial's arrow at the event button hidden with the
-// HUD, and the room's and the furniture event's tooltips once each as HomePopups steps.
-// TODO(lte): HUDViewController::ShowLTEpisode opens the challenges tab for a room event.
+// TODO(lte): the blueprint button in a room event too (HUDViewRails), the tutorial's arrow at the event button hidden
+// with the HUD, and the room's and the furniture event's tooltips once each as HomePopups steps.
 // TODO(lte): the bottom menu (BottomMenuScreens): the challenges and furniture badges count the cells that the active
 // rooms can complete, a room selects the challenges tab first, and the challenges tab goes straight into the active
 // room and finishes its tutorial.
 // TODO(lte): a furniture event without a drop currency flies stars from the rewards queue, and a furniture event's
-// pickup takes its colour from its currency code (DooberBehaviour::SetupWithTicket); with the events tab shown and a
-// leaderboard running, a second pickup shows the same tickets at the leaderboard's button.
+// pickup takes its colour from its currency code (DooberBehaviour::SetupWithTicket).
 // TODO(lte): the drag dialog's cells pay in the event's currency, or nothing once the event is bought
 // (DecurseViewController).
 // TODO(lte): its CurrencyDrops contribution gives the board the currency's picture and, unless it is a drop currency,
@@ -53,8 +46,7 @@ class UserLTEReplacementMessage;
 // TODO(lte): its CurrencyPictures contribution: the picture of its tickets wherever a screen shows them with an amount.
 // TODO(lte): the title "LTE:TITLE" that stands in for a room's missing name (RoomQueries), with the dialogs and the
 // furniture room's cell that show it; a furniture event's ticket that is not a drop currency shows the event's
-// colour on its pickups (DooberBehaviour); a drop-currency board of a limited-time room takes the paint drops' look
-// and body (LeaderboardEventItemView); the lose dialog's large life icon for an event room's level,
+// colour on its pickups (DooberBehaviour); the lose dialog's large life icon for an event room's level,
 // "art/icon_live_large" (LevelLoseUpsellView).
 // TODO(lte): while the unlock weekend runs, a board's event is its first unlocked room's, an event of a
 // limited-time room also starts, and its tickets count (LeaderboardEvent's GetLTE, LeaderboardManager).

@@ -35,6 +35,15 @@ void PlayPressed() {
     }
 }
 
+/// The room button ends the introduction, as the menu's tabs do.
+bool RoomButtonPressed() {
+    if (!IsActive()) {
+        return false;
+    }
+    (*tutorial)->FinishLTETutorial();
+    return true;
+}
+
 /// The step of the home's popup chain: the introduction to the first event, then the note at the event's button, then,
 /// in the event's room without tickets, the note at the play button.
 bool ShowTutorialIfNeeded() {
@@ -217,6 +226,7 @@ DESCRIBE(LteFTUEView) {
 }
 
 CONTRIBUTE(HomePopups, 370, "lte tutorial", {.stage = HomePopups::Stage::Tutorial, .show = &ShowTutorialIfNeeded});
-CONTRIBUTE(HUDTutorials, 370, "lte", {.active = &IsActive, .playPressed = &PlayPressed});
+CONTRIBUTE(HUDTutorials, 370, "lte",
+           {.active = &IsActive, .playPressed = &PlayPressed, .roomButtonPressed = &RoomButtonPressed});
 
 } // namespace velmora

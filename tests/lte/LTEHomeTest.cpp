@@ -462,6 +462,30 @@ TEST_F(LTEHomeTest, TheFestivalsIconStartsARoomDueToStartOverWithItsOpeningConve
     EXPECT_FALSE(conversation()) << "a room entered again tells nothing again";
 }
 
+TEST_F(LTEHomeTest, TheRoomButtonInTheFestivalsRoomAndTheTicketsButtonOpenTheChallengesTab) {
+    Arrive(21, DeviceShape::Phone);
+    const auto listShown = [] { return ViewManager::Main()->GetViewComponent<EpisodeView>(); };
+    const auto closeList = [&] {
+        listShown()->OnCloseButtonPressed();
+        driver.WaitUntil([&] { return !listShown(); }, "the list of rooms to close");
+        PassEveryHomePopup(driver);
+    };
+    const Ref<HUDView> hud = HomeController::Instance()->HUD();
+    hud->OnLTCurrencyButtonPressed();
+    driver.WaitUntil([&] { return static_cast<bool>(listShown()); }, "the list of rooms");
+    EXPECT_EQ(listShown()->State(), EpisodeViewState::Challenges) << "the tickets lead to their rooms";
+    closeList();
+
+    driver.Tap("LTEHUDIcon(Clone)");
+    driver.WaitUntil([] { return App::User().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+                     "the festival's first room");
+    driver.Run("skip");
+    PassEveryHomePopup(driver);
+    HomeController::Instance()->HUD()->OnRoomButtonPressed();
+    driver.WaitUntil([&] { return static_cast<bool>(listShown()); }, "the list of rooms");
+    EXPECT_EQ(listShown()->State(), EpisodeViewState::Challenges) << "the room's own tab";
+}
+
 TEST_F(LTEHomeTest, EnteringTheFestivalsRoomFromItsCardMakesItThePlayersEventAndTheMenuMarksItsTab) {
     Arrive(21, DeviceShape::Phone);
     ASSERT_FALSE(PlayerLTE()) << "the player holds no event room yet";
