@@ -6,6 +6,7 @@
 #include "events/scheduler/EventSchedulerManager.h"
 #include "game/dialogs/LevelWinRows.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
+#include "home/doobers/CurrencyPictures.h"
 #include "messages/puzzle/AppBoardLevelState.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/seasonpass/SeasonPassMessages.h"
@@ -101,6 +102,9 @@ CONTRIBUTE(ScheduledEventKinds, 1100, "season pass",
 CONTRIBUTE(EventScheduleResets, 1200, "season pass", {.reset = &ForgetSchedule});
 CONTRIBUTE(ContextSteps, 700, "season pass", {.cacheReset = [] { SeasonPassManager::Instance().Reset(); }});
 CONTRIBUTE(AnalyticsRows, 700, "season pass", {.add = &AddRows});
+CONTRIBUTE(CurrencyPictures, 700, "season pass", {.picture = [](CurrencyType type) {
+               return std::string(type == CurrencyType::SeasonPassPoints ? SeasonPassManager::kIconPath : "");
+           }});
 // TODO(season-pass): the thanks for a bought pass (the reward dialog of its track); until it is built the purchase
 // shows nothing, and never a dialog of no gems.
 CONTRIBUTE(OrderCredits, 300, "season pass",

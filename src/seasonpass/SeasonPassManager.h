@@ -24,8 +24,6 @@ class Theme;
 /// the player, starting the next one once the last is collected, the home's dialogs of the pass, the coin gifts that
 /// buyers share with their team, and the season ids on the player's profile. It keeps nothing but caches of the
 /// content; the player's progress is their saved record.
-// TODO(season-pass): its CurrencyPictures contribution: the picture of its points wherever a screen shows them with an
-// amount.
 // TODO(season-pass): the rewarded furniture's bubble with its thumbnail (CellCTABehaviour); the pass's room's picture,
 // "featureArt/seasonpass/room_seasonpass" (ExpansionMessage::RoomImage).
 // TODO(season-pass): its EpisodeListHints contribution: the studio collection hints, which queue the rewarded item's
@@ -33,9 +31,6 @@ class Theme;
 // TODO(season-pass): the running season's id for every third player in the survival streak's match
 // (SurvivalStreakAPI); the premium and deluxe seasons bought in the social data (SocialTracker); the season that the
 // player bought last in the profile (LocalProfileViewData), and the player's own row by it (PlayerOnBoard).
-// TODO(season-pass): the debug panel (SeasonPassDebugSettingsView): the status "Event id: {0} Season: {1} \nPremium:
-// {2} Deluxe: {3} \nPoints: {4}" with the season, the purchases and the points of the player's event; the points
-// set to the highest reward level, or stored; every reward reached claimed, or the claimed ones cleared.
 class SeasonPassManager {
 public:
     using RewardType = SeasonPassEvent::RewardType;

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <gmock/gmock.h>
+
 namespace velmora::test {
 namespace {
 
@@ -45,6 +47,8 @@ TEST_F(SeasonPassDebugPanelTest, TheDebugMenuOpensThePanelWhoseButtonsChangeTheP
     pointsRow->GetComponentsInChildren<InputField>().front()->SetText("37");
     panel->SetPoints();
     EXPECT_EQ(SeasonPassEvent::Points(*season), 37);
+    EXPECT_THAT(Driver::Texts(*dialog), testing::HasSubstr(Format("Season: {0}", SeasonPassEvent::SeasonId(*season))));
+    EXPECT_THAT(Driver::Texts(*dialog), testing::HasSubstr("Points: 37")) << "the status follows the change";
 
     driver.Tap("SeasonPassDebugSettingsDialog/Complete");
     EXPECT_EQ(SeasonPassEvent::Points(*season), SeasonPassEvent::GetMaxPoints(*season));

@@ -47,7 +47,9 @@ void SeasonPassDebugSettingsView::Start() {
 
 void SeasonPassDebugSettingsView::Refresh() {
     if (const Ptr<SeasonPassEventMessage> event = ActiveEvent()) {
-        _statusText->SetText(Format("Event id: {0}", event->id));
+        _statusText->SetText(Format("Event id: {0} Season: {1} \nPremium: {2} Deluxe: {3} \nPoints: {4}", event->id,
+                                    SeasonPassEvent::SeasonId(*event), SeasonPassEvent::PremiumPurchased(*event),
+                                    SeasonPassEvent::DeluxePurchased(*event), SeasonPassEvent::Points(*event)));
     } else {
         _statusText->SetText(kNoEvent);
     }
