@@ -74,7 +74,11 @@ public:
     void RemoveDIYItem();
     /// Makes the piece from its template, beside the room and on a layer of its own, draws its two thumbnails into the
     /// data folder, and takes it away again; `onSuccess` runs once both are written, else `onFailed`.
+    /// A workshop's room other than the piece's own makes nothing, and calls neither.
     void CreateDIYThumbnail(const Ptr<DIYItemMessage>& item, Action<> onSuccess, Action<> onFailed);
+    /// The end of a thumbnail: the piece made for it goes, and one of the two is called.
+    static void CreateThumbnailCallback(const Action<>& successCallback, const Action<>& failureCallback,
+                                        const Ref<GameObject>& tempObject, bool failedWrite);
     /// Makes each piece of the player's furniture that the room loads and sets it into every cell that takes it.
     void LoadRoomFurniture(int64_t expansionId);
     /// Moves the children of the root's "*_grp" and "*_group" objects up into the root.
@@ -242,6 +246,8 @@ private:
     void OnDisable() override;
 
     Routine BuildRoutine(bool syncError);
+    /// Loads the piece's bundle first when it is missing, and starts a piece a second at most.
+    static Routine DoCreateDIYThumbnail(Ptr<DIYItemMessage> item, Action<> onSuccess, Action<> onFailed);
     Routine WaitForContent(int64_t* expansionId);
     /// Loads the build's scenes, or keeps the build for the home to start when it next shows: a hidden home runs no
     /// routine.
@@ -300,6 +306,8 @@ private:
     bool _showTutorialPlayArrow = false;
     float _currentDIYRotation = 0;
     int _customDIYRotationLimit = 0;
+    /// The Unix second before which no thumbnail of a piece starts.
+    int64_t _nextCreateDIYThumbnail = 0;
     /// The rooms that failed to build since the last room that did, so that a run of failures ends.
     std::vector<int64_t> _failedExpansions;
     /// No room could be built, so the home stops waiting for one.

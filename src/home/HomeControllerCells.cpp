@@ -4,6 +4,7 @@
 #include "app/content/AppContext.h"
 #include "config/player/AppUser.h"
 #include "engine/app/Screen.h"
+#include "home/HomeEvents.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/rooms/RoomQueries.h"
 #include "hud/HUDView.h"
@@ -98,6 +99,7 @@ void HomeController::RefreshCellsForCompletionAnimation() {
 }
 
 void HomeController::CellChanged() {
+    Raise(velmora::CellChanged{});
     if (const Ref<HUDView> hud = HUD()) {
         hud->UpdateRoomTaskListButton();
     }

@@ -6,6 +6,7 @@
 #include "home/HomeController.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/rooms/Undoables.h"
+#include "hud/HUDView.h"
 #include "render/pipeline/AOPostEffect.h"
 #include "render/pipeline/RenderSystem.h"
 
@@ -123,6 +124,9 @@ void HomeController::RotateDIY(float yRotation, bool refreshCamera) {
 
 void HomeController::ResetDIYRotationForFlythrough() {
     RotateDIY(0, false);
+    if (const Ref<HUDView> hud = HUD()) {
+        hud->ResetDIYRotation();
+    }
 }
 
 } // namespace velmora

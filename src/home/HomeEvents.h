@@ -16,6 +16,9 @@ struct CellOptionPlaced {
     int option = 0;
 };
 
+/// A cell of the room shows another option: placed, swapped or chosen back.
+struct CellChanged {};
+
 /// The completion dialog of a room has closed.
 struct RoomCompleteClosed {};
 

@@ -28,7 +28,7 @@ namespace {
 constexpr float kRetrySeconds = 2;
 constexpr float kSliderEnableSeconds = 1;
 /// The furniture's yaw at either end of the slider, when the room sets no limit of its own.
-constexpr float kDefaultDIYRotationLimit = 350;
+constexpr int kDefaultDIYRotationLimit = 350;
 
 } // namespace
 
@@ -242,9 +242,14 @@ void HUDView::RotateDIY(float value) {
             tutorial.entry.furnitureTurned();
         }
     }
-    const float yaw = (0.5f - value) * kDefaultDIYRotationLimit;
+    const Ref<HomeController> home = HomeController::Instance();
+    const float yaw =
+        (0.5f - value) * static_cast<float>(home ? home->CustomDIYRotationLimit() : kDefaultDIYRotationLimit);
     Log::Info("HUDView.RotateDIY: {0}", yaw);
     DisableHUD();
+    if (home) {
+        home->RotateDIY(yaw, true);
+    }
     _enableHudAfterDelay.Stop();
     _enableHudAfterDelay = StartCoroutine(EnableHudAfterDelay());
 }

@@ -9,6 +9,7 @@
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/widgets/Slider.h"
 #include "engine/core/Strings.h"
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
@@ -197,6 +198,9 @@ bool PassLTETutorial(Driver& driver) {
     return false;
 }
 
+constexpr float kNudgedSlider = 0.6f;
+constexpr float kSliderMiddle = 0.5f;
+
 /// The workshop's tutorial: its introduction's pages and last word are read; the spotlit workshop tab and the notes at
 /// the workshop's button, at the play button and at the sofa corner are answered as the player's press would answer
 /// them, without leaving the room the home shows.
@@ -218,6 +222,13 @@ bool PassDIYTutorial(Driver& driver) {
     }
     if (!tutorial || !tutorial->IsFTUEActive()) {
         return false;
+    }
+    // The note at the slider goes as the slider moves: a nudge, and back to the piece as built.
+    if (const Ref<GameObject> track = Driver::Find("FurnitureSlider/Track"); track && tutorial->IsSliderFTUEActive()) {
+        const Ref<Slider> slider = track->GetComponent<Slider>();
+        slider->SetValue(kNudgedSlider);
+        slider->SetValue(kSliderMiddle);
+        return true;
     }
     tutorial->FinishDIYHudButtonTutorial();
     tutorial->FinishDIYPlayLevelTutorial();

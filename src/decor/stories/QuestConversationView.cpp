@@ -145,6 +145,10 @@ void QuestConversationView::Configure(const Ptr<ConversationMessage>& config,
     const Ptr<ExpansionMessage> room = home ? home->ActiveExpansion() : nullptr;
     _controller = controller;
     _lastConfig = std::exchange(_config, config);
+    // The story is told over the pieces as built.
+    if (home) {
+        home->ResetDIYRotationForFlythrough();
+    }
 
     std::string mode = config->mode;
     std::string submode;

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "config/game/AppConfig.h"
+#include "config/player/PlayerRooms.h"
 #include "engine/app/Screen.h"
 #include "engine/assets/Assets.h"
 #include "engine/canvas/Graphic.h"
@@ -16,8 +17,10 @@
 #include "home/HomeController.h"
 #include "home/camera/RailCameraControllerSettings.h"
 #include "home/cells/CellBehaviour.h"
+#include "home/diy/RoomFurniture.h"
 #include "hud/HUDView.h"
 #include "messages/content/CellMessage.h"
+#include "messages/content/DIYMessages.h"
 #include "messages/content/ExpansionMessage.h"
 #include "services/input/TappableObject.h"
 #include "ui/tweens/TweenController.h"
@@ -208,7 +211,7 @@ std::string CellCTABehaviour::IconPath(std::string_view ctaAction) {
     return path;
 }
 
-void CellCTABehaviour::Setup(const Ref<CellBehaviour>& cell, const Ptr<DIYItemMessage>&,
+void CellCTABehaviour::Setup(const Ref<CellBehaviour>& cell, const Ptr<DIYItemMessage>& diyItem,
                              const Ptr<CellMessage>& message) {
     _cell = cell;
     if (_vipReplay) {
@@ -230,11 +233,52 @@ void CellCTABehaviour::Setup(const Ref<CellBehaviour>& cell, const Ptr<DIYItemMe
         App::Config().GetPortraitMode() <= AppConfig::PortraitMode::V1) {
         _bouncingContainerTransform->SetLocalScale({kPVPRoomScale, kPVPRoomScale, 1});
     }
-    if (!message || !_icon || message->ctaAction == _ctaAction) {
+    const bool placedAndTapped = _beenTapped && cell && cell->Cell() && Completed(*cell->Cell());
+    if (diyItem && !placedAndTapped) {
+        ShowFurnitureBubble(diyItem);
         return;
     }
-    _ctaAction = message->ctaAction;
-    _icon->SetSprite(Assets::Load<Sprite>(CellBehaviour::GetCellCTAImage(*message)));
+    ActivateButton(nullptr);
+    const Ptr<CellMessage> shown = message ? message : (cell ? cell->Cell() : nullptr);
+    if (!shown || !_icon || (_showsFurniture == nullptr && shown->ctaAction == _ctaAction)) {
+        return;
+    }
+    _showsFurniture = nullptr;
+    _ctaAction = shown->ctaAction;
+    _icon->SetSprite(Assets::Load<Sprite>(CellBehaviour::GetCellCTAImage(*shown)));
+}
+
+void CellCTABehaviour::ShowFurnitureBubble(const Ptr<DIYItemMessage>& item) {
+    const bool rewarded = item->IsRewardedFurniture();
+    ActivateButton(rewarded ? _seasonPassButton : _diyButton);
+    if (_icon && _showsFurniture != item) {
+        _icon->SetSprite(Assets::Load<Sprite>(rewarded ? kFurnitureBubble : kDIYBubble));
+    }
+    _showsFurniture = item;
+    _ctaAction.clear();
+    const Ref<SpriteRenderer> image = rewarded ? _seasonPassImage : _diyImage;
+    if (!image) {
+        return;
+    }
+    // A piece with no picture yet keeps the bubble's own while it is drawn, which bundled rooms leave to their bundle.
+    const bool draw = rewarded || !App::Config().UseBundleManagement();
+    RoomFurniture::WithThumbnail(item, true, draw, [image](Ptr<Sprite> sprite) {
+        if (!image || !sprite) {
+            return;
+        }
+        const Vec2 size = sprite->WorldSize();
+        const float fit = size.x > 0 && size.y > 0 ? std::min(kThumbnailSide / size.x, kThumbnailSide / size.y) : 1;
+        image->SetSprite(sprite);
+        image->SetSize(size * fit);
+    });
+}
+
+void CellCTABehaviour::ActivateButton(const Ref<GameObject>& button) {
+    for (const Ref<GameObject>& bubble : {_button, _diyButton, _seasonPassButton}) {
+        if (bubble) {
+            bubble->SetActive(bubble == button);
+        }
+    }
 }
 
 void CellCTABehaviour::UpdateCTA(int width, int height) {
@@ -539,6 +583,11 @@ void CellCTABehaviour::OnObjectTapEnded(Ref<Object>) {
 
 DESCRIBE(CellCTABehaviour) {
     OPTIONAL_FIELD(_icon);
+    OPTIONAL_FIELD(_button);
+    OPTIONAL_FIELD(_diyButton);
+    OPTIONAL_FIELD(_diyImage);
+    OPTIONAL_FIELD(_seasonPassButton);
+    OPTIONAL_FIELD(_seasonPassImage);
     OPTIONAL_FIELD(_bouncingContainerTransform);
     OPTIONAL_FIELD(_vipReplay);
     OPTIONAL_FIELD(_leftArrow);

@@ -20,8 +20,17 @@ class CellCTABehaviour : public Component {
 public:
     /// The icon's height on screen, as a share of the screen's height.
     static constexpr float kScreenShare = 0.075f;
+    /// The bubbles that carry a piece of furniture's own picture on their face: the player's own pieces, and those
+    /// given as rewards.
+    static constexpr std::string_view kDIYBubble = "home/cta/UI_Icon_diy";
+    static constexpr std::string_view kFurnitureBubble = "home/cta/UI_Icon_furniture";
 
+    /// With a piece of furniture to place, the bubble shows the piece; else the picture of the cell's action.
     void Setup(const Ref<CellBehaviour>& cell, const Ptr<DIYItemMessage>& diyItem, const Ptr<CellMessage>& message);
+    /// Shows that one of the bubble's faces and hides the others; none shows the action's own.
+    void ActivateButton(const Ref<GameObject>& button);
+    /// The piece of furniture that the bubble shows; none for the action's picture.
+    const Ptr<DIYItemMessage>& ShowsFurniture() const { return _showsFurniture; }
     /// Faces the camera and scales to keep its size for a screen of that many pixels.
     void UpdateCTA(int width, int height);
     /// The sprite that the cell's action calls for, such as "home/cta/UI_Icon_clean".
@@ -61,9 +70,19 @@ private:
     /// Holds the presentation queue during the flight to the icon, so that no other view opens meanwhile.
     void HoldPresentation() {}
     void ReleasePresentation();
+    void ShowFurnitureBubble(const Ptr<DIYItemMessage>& item);
+
+    /// The width and height, in the room's units, that a piece's picture may take on the bubble's face.
+    static constexpr float kThumbnailSide = 0.6f;
 
     Ref<CellBehaviour> _cell;
     Ref<SpriteRenderer> _icon;
+    Ref<GameObject> _button;
+    Ref<GameObject> _diyButton;
+    Ref<SpriteRenderer> _diyImage;
+    Ref<GameObject> _seasonPassButton;
+    Ref<SpriteRenderer> _seasonPassImage;
+    Ptr<DIYItemMessage> _showsFurniture;
     /// The part of the icon that pops up, bobs and scales.
     Ref<Transform> _bouncingContainerTransform;
     bool _holdsPresentation = false;

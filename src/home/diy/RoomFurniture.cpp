@@ -1,6 +1,7 @@
 #include "home/diy/RoomFurniture.h"
 
 #include "core/collections/Contributions.h"
+#include "engine/canvas/Image.h"
 #include "messages/content/DIYMessages.h"
 
 namespace velmora {
@@ -21,9 +22,18 @@ std::vector<Ptr<DIYItemMessage>> RoomFurniture::ForRoom(int64_t expansionId) {
 }
 
 bool RoomFurniture::ShowThumbnail(const Ptr<DIYItemMessage>& item, const Ref<Image>& image, bool small) {
+    return WithThumbnail(item, small, true, [image](Ptr<Sprite> sprite) {
+        if (image && sprite) {
+            image->SetSprite(sprite);
+        }
+    });
+}
+
+bool RoomFurniture::WithThumbnail(const Ptr<DIYItemMessage>& item, bool small, bool drawWhenMissing,
+                                  Action<Ptr<Sprite>> show) {
     for (const auto& feature : Contributions<RoomFurniture>::All()) {
-        if (feature.entry.showThumbnail) {
-            feature.entry.showThumbnail(item, image, small);
+        if (feature.entry.withThumbnail) {
+            feature.entry.withThumbnail(item, small, drawWhenMissing, std::move(show));
             return true;
         }
     }

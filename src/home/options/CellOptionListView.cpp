@@ -164,6 +164,15 @@ void CellOptionListView::Refresh() {
     SetActive(_slideTutorial, _controller && _controller->ShowMoreOptions() && _controller->InSelectionTutorial());
 }
 
+Ref<CellOptionView> CellOptionListView::OptionView(int optionId) const {
+    for (const Ref<CellOptionView>& option : _options) {
+        if (option && option->Id == optionId) {
+            return option;
+        }
+    }
+    return {};
+}
+
 Ref<CellOptionView> CellOptionListView::GetCellOption(int optionId) const {
     for (const Ref<CellOptionView>& option : _options) {
         if (option && option->Id == optionId && option->GetGameObject()->ActiveInHierarchy()) {
@@ -174,9 +183,11 @@ Ref<CellOptionView> CellOptionListView::GetCellOption(int optionId) const {
 }
 
 void CellOptionListView::ScrollToSelectedCell() {
-    if (_controller) {
-        ScrollToCell(_controller->SelectedOptionID(), true);
+    if (!_controller) {
+        return;
     }
+    const int pointedAt = CellOptionListTutorials::OptionToShow(*this);
+    ScrollToCell(pointedAt != 0 && OptionView(pointedAt) ? pointedAt : _controller->SelectedOptionID(), true);
 }
 
 float CellOptionListView::ScrollTarget(int index, int count) {
@@ -194,7 +205,7 @@ void CellOptionListView::ScrollToCell(int optionId, bool immediate) {
     _easingRoutine.Stop();
     const float target = ScrollTarget(_controller->IndexForOption(optionId), _controller->AvailableOptionsCount());
     _showScrollRoutine = StartCoroutine(ShowScrollAtEndOfFrame(target));
-    _easingRoutine = StartCoroutine(EaseTo(target, immediate));
+    _easingRoutine = StartCoroutine(EaseTo(optionId, target, immediate));
 }
 
 Routine CellOptionListView::ShowScrollAtEndOfFrame(float target) {
@@ -205,9 +216,9 @@ Routine CellOptionListView::ShowScrollAtEndOfFrame(float target) {
     }
 }
 
-Routine CellOptionListView::EaseTo(float target, bool immediate) {
+Routine CellOptionListView::EaseTo(int optionId, float target, bool immediate) {
     const float factor = immediate ? 1.0f : kEasing;
-    if (!_scrollView || !GetCellOption(_controller->SelectedOptionID())) {
+    if (!_scrollView || !GetCellOption(optionId)) {
         co_return;
     }
     float position = _scrollView->HorizontalNormalizedPosition();

@@ -31,7 +31,10 @@ public:
     /// The normalised place of the option at `index` among `count`; a single option has no way to go, and stays put.
     static float ScrollTarget(int index, int count);
     void ScrollToSelectedCell();
+    /// The shown option view of that id.
     Ref<CellOptionView> GetCellOption(int optionId) const;
+    /// The option view of that id, shown or not, as while the list is being laid out.
+    Ref<CellOptionView> OptionView(int optionId) const;
     const std::vector<Ref<CellOptionView>>& Options() const { return _options; }
     const Ptr<CellOptionListViewController>& Controller() const { return _controller; }
 
@@ -59,7 +62,7 @@ private:
     void ShowPrice();
     bool ShouldForceHide() const;
     Routine ShowScrollAtEndOfFrame(float target);
-    Routine EaseTo(float target, bool immediate);
+    Routine EaseTo(int optionId, float target, bool immediate);
     Routine ReturnToSelectionWhenIdle();
 
     std::vector<Ref<CellOptionView>> _options;

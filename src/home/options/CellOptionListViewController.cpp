@@ -233,6 +233,15 @@ void CellOptionListTutorials::OptionsShown(const CellOptionListView& list) {
     }
 }
 
+int CellOptionListTutorials::OptionToShow(const CellOptionListView& list) {
+    for (const auto& feature : Contributions<CellOptionListTutorials>::All()) {
+        if (const int option = feature.entry.optionToShow ? feature.entry.optionToShow(list) : 0; option != 0) {
+            return option;
+        }
+    }
+    return 0;
+}
+
 void CellOptionListTutorials::OptionChosen() {
     for (const auto& feature : Contributions<CellOptionListTutorials>::All()) {
         if (feature.entry.optionChosen) {

@@ -13,6 +13,7 @@
 #include "home/options/CellOptionListViewController.h"
 #include "messages/content/CellMessage.h"
 #include "messages/content/DIYMessages.h"
+#include "messages/content/ExpansionMessage.h"
 #include "ui/images/ImageExtensions.h"
 
 namespace velmora {
@@ -56,6 +57,8 @@ void CellOptionView::Configure(const Ptr<CellOptionListViewController>& controll
             if (!_thumbnail || !RoomFurniture::ShowThumbnail(piece, _thumbnail)) {
                 Log::Error("Failed to find thumbnail for option id {0}", id);
             }
+            ShowBanners(ExpansionMessage::IsRewardedFurniture(id));
+            TrackOption("customOptionView", piece->id, *controller);
         } else if (id < kStockOptions || !cell->HasDIYOptions()) {
             if (const Ptr<Sprite> sprite = cell->GetThumbnailSprite(id); sprite && _thumbnail) {
                 _thumbnail->SetSprite(sprite);
@@ -71,6 +74,15 @@ void CellOptionView::Configure(const Ptr<CellOptionListViewController>& controll
         _newIcon->GetGameObject()->SetActive(false);
     }
     Refresh(owned);
+}
+
+void CellOptionView::ShowBanners(bool rewarded) {
+    for (const Ref<GameObject>& part : {_premiumBannerBehind, _premiumBannerFront, _premiumBackground}) {
+        SetActive(part, rewarded);
+    }
+    for (const Ref<GameObject>& part : {_diyBannerBehind, _diyBannerFront, _diyBackground}) {
+        SetActive(part, !rewarded);
+    }
 }
 
 void CellOptionView::Refresh(bool) {

@@ -34,6 +34,8 @@ public:
 
 private:
     bool Locked() const;
+    /// Furniture given as a reward wears the premium banners; the player's own pieces the workshop's.
+    void ShowBanners(bool rewarded);
 
     Ptr<CellOptionListViewController> _controller;
     Ref<GameObject> _selectedContainer;

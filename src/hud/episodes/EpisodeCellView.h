@@ -24,6 +24,14 @@ public:
     virtual Ref<FontController> EnterButtonTextObject() const = 0;
     virtual void SetEnterButtonText(const std::string& text) = 0;
     virtual void SetEnterButtonEnabled(bool enabled) = 0;
+    /// A card that places a piece of furniture in a room has a place button beside its enter button.
+    virtual bool HasPlaceButton() const { return false; }
+    virtual void SetPlaceButtonText(const std::string& /*text*/) {}
+    /// A card that holds a row of its own entries: how many, and which is chosen, which the rooms build's scroll bar
+    /// follows and moves.
+    virtual int DIYCellCount() const { return 0; }
+    virtual int SelectedDIYIndex() const { return 0; }
+    virtual void DebugScrollBarScroll(float /*value*/) {}
     /// Cells far from the viewport keep their texts blank.
     virtual void RefreshVisibleText(bool showText) = 0;
     /// Whether the cell is still growing or shrinking to its size, which moves the cells after it.

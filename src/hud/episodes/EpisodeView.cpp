@@ -371,7 +371,11 @@ Ref<EpisodeCellView> EpisodeView::ReloadChallenges() {
 }
 
 Ref<EpisodeCellView> EpisodeView::ReloadDIY() {
-    return ReloadFeatureTab();
+    const Ref<EpisodeCellView> cell = ReloadFeatureTab();
+    if (App::Config().IsRoomsBuild()) {
+        SetScrollBarPositionForDIY();
+    }
+    return cell;
 }
 
 Ref<EpisodeCellView> EpisodeView::ReloadFeatureTab() {

@@ -139,6 +139,8 @@ private:
     Ref<EpisodeCellView> ReloadCareer();
     Ref<EpisodeCellView> ReloadChallenges();
     Ref<EpisodeCellView> ReloadDIY();
+    /// In the rooms build, the scroll bar stands where the workshop card's chosen piece stands in its row.
+    void SetScrollBarPositionForDIY();
     Ref<EpisodeCellView> ReloadFeatureTab();
     Ref<EpisodeCellView> AddCell(const std::string& prefabName, const Ref<GameObject>& container);
     void UpdateScrollContainerSpacing(const Ref<EpisodeCellView>& cell);
@@ -160,6 +162,12 @@ private:
     void UpdateEnterButtonText(const Ref<EpisodeCellView>& cell, const Ptr<ExpansionMessage>& expansion,
                                const Ptr<ExpansionMessage>& diyRoom, const Ptr<DIYItemMessage>& diyItem);
     static Routine EnterButtonRoutine(Ref<EpisodeView> view, Ref<EpisodeCellView> cell, Ptr<ExpansionMessage> room,
+                                      Ptr<ExpansionMessage> diyRoom, Ptr<DIYItemMessage> diyItem);
+    /// While the room that a piece is to be placed in downloads, the card's place button counts up to it, then goes
+    /// in.
+    void UpdatePlaceButtonText(const Ref<EpisodeCellView>& cell, const Ptr<ExpansionMessage>& expansion,
+                               const Ptr<ExpansionMessage>& diyRoom, const Ptr<DIYItemMessage>& diyItem);
+    static Routine PlaceButtonRoutine(Ref<EpisodeView> view, Ref<EpisodeCellView> cell, Ptr<ExpansionMessage> room,
                                       Ptr<ExpansionMessage> diyRoom, Ptr<DIYItemMessage> diyItem);
     static Routine UploadScreenshotAfterDialogFadesOut(Ref<GameObject> dialog);
 
@@ -204,6 +212,7 @@ private:
     Routine _scrollToCellCoroutine;
     Routine _waitForIdleCoroutine;
     Ptr<CoroutineHelper> _updateEnterButtonCoroutine;
+    Ptr<CoroutineHelper> _updatePlaceButtonCoroutine;
     /// Server seconds of the last periodic check. Unix time as a 32-bit float is good to about two minutes.
     float _updateTime = 0;
 };

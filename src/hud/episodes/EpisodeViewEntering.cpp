@@ -174,6 +174,9 @@ void EpisodeView::EnterPressed(const Ref<EpisodeCellView>& cell, const Ptr<Expan
     DownloadAssets(id);
     if (cell->EnterButtonTextObject()) {
         UpdateEnterButtonText(cell, room, diyRoom, diyItem);
+        if (diyItem && cell->HasPlaceButton()) {
+            UpdatePlaceButtonText(cell, room, diyRoom, diyItem);
+        }
     } else {
         ToastManager::PresentWarning(LoadingText(room));
     }
@@ -245,17 +248,56 @@ Routine EpisodeView::EnterButtonRoutine(Ref<EpisodeView> view, Ref<EpisodeCellVi
     }
 }
 
+void EpisodeView::UpdatePlaceButtonText(const Ref<EpisodeCellView>& cell, const Ptr<ExpansionMessage>& expansion,
+                                        const Ptr<ExpansionMessage>& diyRoom, const Ptr<DIYItemMessage>& diyItem) {
+    if (_updatePlaceButtonCoroutine) {
+        _updatePlaceButtonCoroutine->Stop();
+    }
+    _updatePlaceButtonCoroutine =
+        CoroutineHelper::StartCoroutine(PlaceButtonRoutine(this, cell, expansion, diyRoom, diyItem));
+}
+
+Routine EpisodeView::PlaceButtonRoutine(Ref<EpisodeView> view, Ref<EpisodeCellView> cell, Ptr<ExpansionMessage> room,
+                                        Ptr<ExpansionMessage> diyRoom, Ptr<DIYItemMessage> diyItem) {
+    view->_showConnectionErrorDialog = true;
+    bool firstFrame = true;
+    while (view && cell) {
+        cell->SetPlaceButtonText(LoadingText(room));
+        if (AssetsReady(room->id)) {
+            // The piece goes where the player asked, whichever card the list has moved to meanwhile.
+            cell->SetEnterButtonEnabled(true);
+            view->_updatePlaceButtonCoroutine = nullptr;
+            AssetBundleManager::Instance().ClearQueuedLoadRequests();
+            view->EnterPressed(cell, diyRoom, diyItem);
+            co_return;
+        }
+        if (!firstFrame && !Network::IsReachable()) {
+            view->_showConnectionErrorDialog = true;
+            view->ShowConnectionErrorDialog(cell);
+            co_return;
+        }
+        DownloadAssets(room->id);
+        firstFrame = false;
+        co_yield NextFrame();
+    }
+}
+
 void EpisodeView::ShowConnectionErrorDialog(const Ref<EpisodeCellView>& cell) {
     if (!std::exchange(_showConnectionErrorDialog, false)) {
         return;
     }
     MessageViewController::Present({.prefabName = kNetworkErrorDialog});
-    if (const Ptr<CoroutineHelper> routine = std::exchange(_updateEnterButtonCoroutine, nullptr)) {
-        routine->Stop();
+    for (Ptr<CoroutineHelper>* routine : {&_updateEnterButtonCoroutine, &_updatePlaceButtonCoroutine}) {
+        if (const Ptr<CoroutineHelper> running = std::exchange(*routine, nullptr)) {
+            running->Stop();
+        }
     }
     if (cell) {
         cell->SetEnterButtonText(Localize("EPISODE:ENTER"));
         cell->SetEnterButtonEnabled(true);
+        if (cell->HasPlaceButton()) {
+            cell->SetPlaceButtonText(Localize("DIY:EPISODE:BUTTON_PLACE"));
+        }
     }
 }
 

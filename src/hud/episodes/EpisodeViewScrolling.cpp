@@ -194,15 +194,31 @@ void EpisodeView::ScrollToExpansion(int64_t expansionId) {
 }
 
 void EpisodeView::OnScroll(Vec2 position) {
-    if (App::Config().IsRoomsBuild() && _scrollbar && !IsDIY()) {
+    if (App::Config().IsRoomsBuild() && IsDIY()) {
+        SetScrollBarPositionForDIY();
+    } else if (App::Config().IsRoomsBuild() && _scrollbar) {
         _scrollbar->SetValueWithoutNotify(IsVerticalList() ? position.y : position.x);
     }
     UpdateSelectedCell();
     RefreshVisibleText();
 }
 
+void EpisodeView::SetScrollBarPositionForDIY() {
+    if (!_scrollbar || !_selectedCell) {
+        return;
+    }
+    const int count = _selectedCell->DIYCellCount();
+    _scrollbar->SetValueWithoutNotify(
+        count >= 2 ? static_cast<float>(_selectedCell->SelectedDIYIndex()) / static_cast<float>(count - 1) : 0.0f);
+}
+
 void EpisodeView::ScrollBarScroll() {
-    if (App::Config().IsRoomsBuild() && _scrollbar && _scrollRect && !IsDIY()) {
+    if (App::Config().IsRoomsBuild() && IsDIY()) {
+        // On the workshop's tab the bar runs along the card's own row of pieces.
+        if (_scrollbar && _selectedCell) {
+            _selectedCell->DebugScrollBarScroll(_scrollbar->GetValue());
+        }
+    } else if (App::Config().IsRoomsBuild() && _scrollbar && _scrollRect) {
         if (IsVerticalList()) {
             _scrollRect->SetVerticalNormalizedPosition(_scrollbar->GetValue());
         } else {

@@ -4,14 +4,19 @@
 #include "config/player/PlayerEvents.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/ListExtensions.h"
+#include "home/HomeController.h"
+#include "home/HomeEvents.h"
 #include "lte/LTE.h"
 #include "lte/LTEManager.h"
+#include "lte/PlayerLTE.h"
 #include "lte/diy/DIYManager.h"
+#include "messages/content/DIYMessages.h"
 #include "messages/content/ExpansionMessage.h"
 #include "rewards/Rewards.h"
 
 // A furniture event's finished room gives its piece of furniture, once for the first part. The room is saved as
-// finished before the home says so, so a game killed between the two gives the piece at its next login.
+// finished before the home says so, so a game killed between the two gives the piece at its next login. Meanwhile the
+// event's piece is drawn again as its room changes.
 
 namespace velmora {
 
@@ -29,6 +34,23 @@ void RoomFinished(const RoomCompleted& room) {
     const std::array parts{diy->expansionId, diy->part2ExpansionId, diy->part3ExpansionId};
     if (const int index = IndexOf(parts, room.expansionId); index >= 0) {
         DIYManager::Instance().GiveDIYAward(*diy, index + 1);
+    }
+    // The fly-through shows the pieces as built.
+    if (const Ref<HomeController> home = HomeController::Instance()) {
+        home->ResetDIYRotationForFlythrough();
+    }
+}
+
+/// The player's running furniture event's piece is drawn again as its room changes, so that its pictures show the
+/// piece as the player has made it.
+void DrawEventPieceAgain(const CellChanged&) {
+    const Ptr<LTE> lte = PlayerLTE();
+    const Ref<HomeController> home = HomeController::Instance();
+    if (!lte || !lte->IsDIY() || !home) {
+        return;
+    }
+    if (const Ptr<DIYItemMessage> piece = DIYManager::CatalogueItem(lte->DIYItem())) {
+        home->CreateDIYThumbnail(piece, {}, {});
     }
 }
 
@@ -55,6 +77,7 @@ bool GiveFurniture(int64_t diyItemId) {
 } // namespace
 
 LISTEN(RoomCompleted, 300, "diy award", &RoomFinished);
+LISTEN(CellChanged, 100, "diy event piece", &DrawEventPieceAgain);
 CONTRIBUTE(AppSteps, 900, "diy awards", {.loggedIn = &AwardFinishedFirstParts});
 
 CONTRIBUTE(FurnitureGrants, 100, "diy", {.give = &GiveFurniture});

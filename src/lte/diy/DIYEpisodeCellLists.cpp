@@ -278,6 +278,20 @@ LayoutElementConfig DIYEpisodeCellView::GetViewLayoutConfig(int /*index*/) const
     return {.preferredWidth = Width(_diyCellTemplate), .preferredHeight = Height(_diyCellTemplate)};
 }
 
+void DIYEpisodeCellView::DebugScrollBarScroll(float value) {
+    const int count = DIYCellCount();
+    if (count == 0) {
+        return;
+    }
+    const int at = std::clamp(static_cast<int>(std::lround(value * static_cast<float>(count - 1))), 0, count - 1);
+    if (at == _selectedDIYIndex) {
+        return;
+    }
+    _selectedDIYIndex = at;
+    const std::function<void()> select = _diyCellViewConfigHandlers[size_t(at)].selectCallback;
+    select();
+}
+
 Ptr<DIYEpisodeCellView::ItemController> DIYEpisodeCellView::MakeViewController(int index) {
     return New<ItemController>(
         GetViewControllerPoolKey(index), 2 * PoolCount(), Bind(this, [this](Ref<SelectableCellView> view, int at) {

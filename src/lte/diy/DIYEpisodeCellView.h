@@ -68,7 +68,8 @@ public:
     bool CanClaim() const;
     std::string ExpansionName() const;
     std::string ExpansionDescription() const;
-    void SetPlaceButtonText(const std::string& text);
+    bool HasPlaceButton() const override { return static_cast<bool>(_placeButton); }
+    void SetPlaceButtonText(const std::string& text) override;
     bool PlaceButtonInteractable() const;
     bool PlaceButtonShown() const;
     const Ptr<LTE>& SelectedDIY() const { return _selectedDIY; }
@@ -130,7 +131,10 @@ public:
 
     // The row of subjects.
     const std::vector<DIYCellConfigHandler>& Entries() const { return _diyCellViewConfigHandlers; }
-    int SelectedDIYIndex() const { return _selectedDIYIndex; }
+    int SelectedDIYIndex() const override { return _selectedDIYIndex; }
+    int DIYCellCount() const override { return static_cast<int>(_diyCellViewConfigHandlers.size()); }
+    /// Chooses the piece of the row at that share of its length.
+    void DebugScrollBarScroll(float value) override;
     void PopulateDIYs();
     void RefreshDIYs(bool slowlyScroll);
     void ScrollToTop();

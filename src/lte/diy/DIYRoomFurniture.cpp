@@ -1,5 +1,4 @@
 #include "core/collections/Contributions.h"
-#include "engine/canvas/Image.h"
 #include "home/diy/RoomFurniture.h"
 #include "lte/diy/DIYManager.h"
 #include "lte/diy/DIYThumbnails.h"
@@ -21,16 +20,11 @@ std::vector<Ptr<DIYItemMessage>> PiecesForRoom(int64_t expansionId) {
     return pieces;
 }
 
-void ShowThumbnail(const Ptr<DIYItemMessage>& item, const Ref<Image>& image, bool small) {
-    DIYThumbnails::ShowStoredOrDraw(item, small, [image](Ptr<Sprite> sprite) {
-        if (image && sprite) {
-            image->SetSprite(sprite);
-        }
-    });
-}
-
 } // namespace
 
-CONTRIBUTE(RoomFurniture, 100, "diy", {.forRoom = &PiecesForRoom, .showThumbnail = &ShowThumbnail});
+CONTRIBUTE(RoomFurniture, 100, "diy",
+           {.forRoom = &PiecesForRoom,
+            .withThumbnail = static_cast<void (*)(const Ptr<DIYItemMessage>&, bool, bool, Action<Ptr<Sprite>>)>(
+                &DIYThumbnails::ShowStoredOrDraw)});
 
 } // namespace velmora

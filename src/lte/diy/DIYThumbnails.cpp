@@ -119,7 +119,7 @@ bool SaveThumbnail(const Bitmap& picture, const std::string& path) {
 
 namespace velmora::DIYThumbnails {
 
-void ShowStoredOrDraw(const Ptr<DIYItemMessage>& item, bool small, Action<Ptr<Sprite>> show) {
+void ShowStoredOrDraw(const Ptr<DIYItemMessage>& item, bool small, bool drawWhenMissing, Action<Ptr<Sprite>> show) {
     if (!item) {
         return;
     }
@@ -129,6 +129,9 @@ void ShowStoredOrDraw(const Ptr<DIYItemMessage>& item, bool small, Action<Ptr<Sp
     };
     if (const Ptr<Sprite> sprite = stored()) {
         show.InvokeIfSet(sprite);
+        return;
+    }
+    if (!drawWhenMissing) {
         return;
     }
     Create(item,

@@ -34,8 +34,12 @@ void SaveThumbnailFromSprite(const Ptr<DIYItemMessage>& item, const Ptr<Sprite>&
 /// Replaces the file; false when it could not be written.
 bool SaveThumbnail(const Bitmap& picture, const std::string& path);
 
-/// The stored thumbnail at once, else once the piece has been drawn; nothing when it cannot be drawn.
-void ShowStoredOrDraw(const Ptr<DIYItemMessage>& item, bool small, Action<Ptr<Sprite>> show);
+/// The stored thumbnail at once, else once the piece has been drawn; nothing when it cannot be drawn, or when it is
+/// missing and not to be drawn.
+void ShowStoredOrDraw(const Ptr<DIYItemMessage>& item, bool small, bool drawWhenMissing, Action<Ptr<Sprite>> show);
+inline void ShowStoredOrDraw(const Ptr<DIYItemMessage>& item, bool small, Action<Ptr<Sprite>> show) {
+    ShowStoredOrDraw(item, small, true, std::move(show));
+}
 /// Draws both thumbnails from the piece's model and writes them; `onSuccess` runs once both files are there, else
 /// `onFailed`. One piece is drawn at a time; the others wait their turn.
 void Create(const Ptr<DIYItemMessage>& item, Action<> onSuccess, Action<> onFailed);

@@ -153,19 +153,30 @@ bool ShowSelectChairIfNeeded() {
     return true;
 }
 
-/// The sofa corner's options are shown after the corner was tapped in the tutorial: the first sofa is pointed at.
-void OptionsShown(const CellOptionListView& list) {
+/// Whether the list shows the sofa corner's options after the corner was tapped in the tutorial.
+bool InChairTutorial(const CellOptionListView& list) {
     const AppUser& user = App::User();
     const Ptr<CellOptionListViewController>& controller = list.Controller();
     const Ref<CellBehaviour> cell = controller ? controller->Cell() : nullptr;
-    if (!cell || !cell->Cell() || cell->Cell()->id != TutorialCell() ||
-        !user.IsTutorialCompleted(Tutorials::DIYSelectChair) || user.IsTutorialCompleted(Tutorials::DIYCustomOption)) {
+    return cell && cell->Cell() && cell->Cell()->id == TutorialCell() &&
+           user.IsTutorialCompleted(Tutorials::DIYSelectChair) && !user.IsTutorialCompleted(Tutorials::DIYCustomOption);
+}
+
+/// The list settles on the first sofa, among however many pieces the corner takes.
+int OptionToShow(const CellOptionListView& list) {
+    return InChairTutorial(list) ? int(DIY::kFirstDIYRoom) : 0;
+}
+
+/// The first sofa is pointed at, where the list will show it once it has scrolled there.
+void OptionsShown(const CellOptionListView& list) {
+    if (!InChairTutorial(list)) {
         return;
     }
-    const Ref<CellOptionView> sofa = list.GetCellOption(int(DIY::kFirstDIYRoom));
+    const Ref<CellOptionView> sofa = list.OptionView(int(DIY::kFirstDIYRoom));
     const Ref<DiyFTUEView> view = GetDiyFTUE();
     if (sofa && view) {
         view->ShowDIYChairTutorial(sofa->GetTransform());
+        sofa->ShowTutorialArrow();
     }
 }
 
@@ -442,6 +453,9 @@ CONTRIBUTE(HUDTutorials, 375, "diy",
             .furnitureTurned = &FurnitureTurned,
             .takesCellTap = &TakesCellTap});
 CONTRIBUTE(CellOptionListTutorials, 100, "diy chair",
-           {.optionsShown = &OptionsShown, .optionChosen = &OptionChosen, .closed = &OptionsClosed});
+           {.optionsShown = &OptionsShown,
+            .optionChosen = &OptionChosen,
+            .closed = &OptionsClosed,
+            .optionToShow = &OptionToShow});
 
 } // namespace velmora

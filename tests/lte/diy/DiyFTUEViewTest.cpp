@@ -3,7 +3,10 @@
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
 #include "driver/HomeDriver.h"
+#include "engine/canvas/widgets/Slider.h"
+#include "engine/scene/Transform.h"
 #include "home/HomeController.h"
+#include "home/cells/CellBehaviour.h"
 #include "hud/HUDView.h"
 #include "hud/episodes/EpisodeView.h"
 #include "hud/menu/BottomMenuHudView.h"
@@ -14,6 +17,7 @@
 #include "support/GameFixture.h"
 #include "ui/views/ViewManager.h"
 
+#include <cmath>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -39,6 +43,9 @@ protected:
         driver.Advance(3);
         driver.Run("popups DiyFTUEView/Intro1");
     }
+
+    /// An angle in degrees as a turn from -180 to 180.
+    static float Turn(float degrees) { return std::remainder(degrees, 360.0f); }
 
     static void Forget(std::initializer_list<Tutorials> tutorials) {
         for (const Tutorials tutorial : tutorials) {
@@ -125,6 +132,50 @@ TEST_F(DiyFTUEViewTest, WhileTheSofaCornerIsPointedAtOnlyItsTapGoesThroughAndEnd
     driver.Advance(1);
     EXPECT_FALSE(hud->FeatureTutorialActive()) << "the kitchen's cells take taps";
     EXPECT_FALSE(App::User().IsTutorialCompleted(Tutorials::DIYSelectChair)) << "the step waits for the parlour";
+}
+
+TEST_F(DiyFTUEViewTest, InTheWorkshopsRoomTheSliderIsPointedAtAndItsMoveTurnsThePiecesAndEndsTheStep) {
+    PassEveryHomePopup(driver);
+    AppUser& user = App::User();
+    for (const Tutorials done : {Tutorials::FirstDIY, Tutorials::DIYHud, Tutorials::DIYPlayLevel}) {
+        user.CompleteTutorial(done);
+    }
+    Forget({Tutorials::DIYSlider});
+    driver.Tap("Bar/Tabs/DIY");
+    const Ref<HomeController> home = HomeController::Instance();
+    driver.WaitUntil(
+        [&home] { return LTEExpansionID() > 0 && home->ActiveExpansionID() == LTEExpansionID() && !home->Loading(); },
+        "the workshop's room");
+    driver.Run("skip");
+    driver.Run("popups DiyFTUEView/Slider");
+    const Ref<HUDView> hud = home->HUD();
+    ASSERT_TRUE(hud->FurnitureSliderShown());
+    const Ref<DiyFTUEView> view = GetDiyFTUE();
+    ASSERT_TRUE(view && view->IsSliderFTUEActive());
+    EXPECT_FALSE(Driver::CanBeTapped(*Driver::Find("PlayLevel"))) << "the rest of the HUD waits";
+
+    const Ref<GameObject> handle = Driver::Find("FurnitureSlider/Track/Handle");
+    const Ref<GameObject> track = Driver::Find("FurnitureSlider/Track");
+    ASSERT_TRUE(handle && track);
+    const Vec2 from = Driver::ScreenCentre(*handle);
+    const float halfTrack = from.x - Driver::ScreenCentre(*Driver::Find("FurnitureSlider/TurnLeft")).x;
+    driver.Drag(from, from + Vec2(halfTrack, 0));
+    EXPECT_TRUE(user.IsTutorialCompleted(Tutorials::DIYSlider));
+    EXPECT_FALSE(view->IsSliderFTUEActive());
+    const float value = track->GetComponent<Slider>()->GetValue();
+    ASSERT_GT(value, 0.9f) << "dragged to the right-hand end";
+    const float yaw = (0.5f - value) * static_cast<float>(home->CustomDIYRotationLimit());
+    for (const Ref<CellBehaviour>& cell : home->Cells()) {
+        EXPECT_NEAR(Turn(cell->GetTransform()->LocalEulerAngles().y - yaw), 0, 0.5f);
+    }
+    driver.Advance(1.5);
+    EXPECT_TRUE(Driver::CanBeTapped(*Driver::Find("PlayLevel"))) << "a second after the last move";
+
+    home->ResetDIYRotationForFlythrough();
+    EXPECT_FLOAT_EQ(track->GetComponent<Slider>()->GetValue(), 0.5f) << "the fly-through sets the slider back too";
+    for (const Ref<CellBehaviour>& cell : home->Cells()) {
+        EXPECT_NEAR(Turn(cell->GetTransform()->LocalEulerAngles().y), 0, 0.01f);
+    }
 }
 
 } // namespace
