@@ -86,8 +86,9 @@ constexpr std::array kLocales{"en_US", "de_DE", "es_ES", "fr_FR", "it_IT", "ja_J
 /// The names of the buttons that close what they are on, in the kit and in older templates.
 constexpr std::array kCloseButtons{"ViewCloseButton", "CloseButton", "Close", "Exit"};
 /// The buttons of a screen's own that take the player on and out of it, where it has no close button: a reward's
-/// Next, the daily bonus's Collect, a story's Skip, a notice's Okay.
-constexpr std::array kLeaveButtons{"Next", "Collect", "Skip", "Continue", "Claim", "Okay"};
+/// Next, the daily bonus's Collect, a story's Skip, a notice's Okay, and the Discard of the question that an editor
+/// with unsaved changes asks on its close (its back key keeps the editor, whose close would ask again).
+constexpr std::array kLeaveButtons{"Next", "Collect", "Skip", "Continue", "Claim", "Okay", "Discard"};
 /// The views that the home and a level stand on.
 constexpr std::array kBaseViews{"world_map/WorldMapRootView", "puzzle_ui/PuzzleRootView"};
 /// A tutorial on the board shows the move to make, which is its way on.

@@ -174,6 +174,19 @@ TEST_F(BottomMenuTabsTest, ATypedNameIsAskedAboutOnCloseOnlyWhereMasteriesAreOpe
     driver.Tap("UpdateProfileDialog/CloseArea/Close");
     driver.Tap("ProfileConfirmationDialog/Discard");
     closed();
+
+    // The back key answers the question with the safe choice, going on with the typed name; the entry's own back
+    // then drops it without asking.
+    typeName();
+    driver.Tap("UpdateProfileDialog/CloseArea/Close");
+    driver.WaitFor("ProfileConfirmationDialog/Discard");
+    driver.Advance(1);
+    driver.Back();
+    driver.WaitGone("ProfileConfirmationDialog");
+    EXPECT_EQ(Driver::Find("UpdateProfileDialog/Name")->GetComponent<InputField>()->GetText(), "Alice");
+    driver.Advance(1);
+    driver.Back();
+    closed();
 }
 
 } // namespace
