@@ -4,6 +4,7 @@
 #include "engine/app/Screen.h"
 #include "engine/canvas/CanvasScaler.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/RaisedObject.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
 #include "engine/canvas/events/EventSystem.h"
@@ -45,6 +46,14 @@ bool Matches(const GameObject& object, std::string_view name) {
         return IsNamed(object, name);
     }
     for (const GameObject* above = object.ParentObject(); above; above = above->ParentObject()) {
+        if (Matches(*above, name.substr(0, slash))) {
+            return true;
+        }
+    }
+    // An object lifted over its siblings is still found under the parent it came from.
+    const Ref<RaisedObject> raised = object.GetComponent<RaisedObject>();
+    const Ref<Transform> home = raised ? raised->Home() : nullptr;
+    for (const GameObject* above = home ? home->GetGameObject() : nullptr; above; above = above->ParentObject()) {
         if (Matches(*above, name.substr(0, slash))) {
             return true;
         }

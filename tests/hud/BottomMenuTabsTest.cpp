@@ -61,6 +61,25 @@ TEST_F(BottomMenuTabsTest, PastThePreviewLevelTheWorkshopsAndTheMatchesTabsShowW
     EXPECT_TRUE(Shows("PVP"));
 }
 
+// A tab's spotlight dims and holds every other tab, those after it in the row as well as those before; the lit tab
+// takes the tap, and with the spotlight gone the row takes taps again.
+TEST_F(BottomMenuTabsTest, ATabsSpotlightHoldsEveryOtherTab) {
+    const Ref<GameObject> lit = Driver::Find("Tabs/Challenges");
+    const auto others = {"Tabs/Career", "Tabs/DIY", "Tabs/PVP"};
+    lit->GetComponent<BottomMenuHudButtonView>()->SetSpotlightShown(true);
+    driver.Advance(1);
+    EXPECT_TRUE(Driver::CanBeTapped(*lit));
+    for (const char* other : others) {
+        EXPECT_FALSE(Driver::CanBeTapped(*Driver::Find(other))) << other;
+    }
+
+    lit->GetComponent<BottomMenuHudButtonView>()->SetSpotlightShown(false);
+    driver.Advance(1);
+    for (const char* other : others) {
+        EXPECT_TRUE(Driver::CanBeTapped(*Driver::Find(other))) << other;
+    }
+}
+
 TEST_F(BottomMenuTabsTest, TheOwnProfileOpensOverTheHomeWithTheMenuOnItAndGivesTheHomeBackAsItCloses) {
     ProfileManager::Instance().Profile()->isNameSet = true;
     TapProfile();

@@ -1,6 +1,7 @@
 #include "hud/menu/BottomMenuHudButtonView.h"
 
 #include "core/extensions/GameObjectExtensions.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
 #include "ui/text/fonts/FontController.h"
 
@@ -45,6 +46,10 @@ std::string BottomMenuHudButtonView::BadgeText() const {
 }
 
 void BottomMenuHudButtonView::SetArrowShown(bool shown) {
+    // The menu lifts the arrow of a lit tab over the row; put away, it is the tab's own again.
+    if (!shown) {
+        Canvas::Lower(*_arrowContainer);
+    }
     _arrowContainer->SetActive(shown);
     if (shown) {
         EnableButtons();
@@ -56,6 +61,8 @@ void BottomMenuHudButtonView::EnableButtons() {
 }
 
 void BottomMenuHudButtonView::PointArrowFrom(ArrowSide side) {
+    // Placed from the tab; the menu lifts it again where it must be.
+    Canvas::Lower(*_arrowContainer);
     auto* arrow = dynamic_cast<RectTransform*>(_arrowContainer->GetTransform());
     if (!arrow) {
         return;
@@ -82,9 +89,22 @@ bool BottomMenuHudButtonView::ArrowShown() const {
 }
 
 void BottomMenuHudButtonView::SetSpotlightShown(bool shown) {
-    if (_spotlightObject) {
-        _spotlightObject->SetActive(shown);
+    if (!_spotlightObject) {
+        return;
     }
+    // The menu lifts a shown spotlight over the row with its size; put away, it covers its tab again.
+    if (!shown && Canvas::IsRaised(*_spotlightObject)) {
+        Canvas::Lower(*_arrowContainer);
+        Canvas::Lower(*_spotlightObject);
+        RectTransform& rect = RectTransform::Of(*_spotlightObject->GetTransform());
+        rect.SetAnchors(Vec2(0), Vec2(1));
+        rect.SetPivot(Vec2(0.5f));
+        rect.ReleaseSize(0);
+        rect.ReleaseSize(1);
+        rect.SetOffsetMin(Vec2(0));
+        rect.SetOffsetMax(Vec2(0));
+    }
+    _spotlightObject->SetActive(shown);
 }
 
 bool BottomMenuHudButtonView::SpotlightShown() const {

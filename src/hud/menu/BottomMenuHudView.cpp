@@ -122,7 +122,28 @@ void BottomMenuHudView::Awake() {
 }
 
 void BottomMenuHudView::LateUpdate() {
+    KeepLitTabsOverTheRow();
     KeepUnderShade();
+}
+
+void BottomMenuHudView::KeepLitTabsOverTheRow() {
+    if (!_tabs) {
+        return;
+    }
+    // A tab's spotlight is drawn after the whole row, so that it dims and holds the tabs after it too, and the tab's
+    // arrow after the spotlight, so that neither the shade nor the next tab covers it.
+    for (const Ref<BottomMenuHudButtonView>& button : ButtonViews()) {
+        const Ref<GameObject> spotlight = button->SpotlightObject();
+        if (!spotlight || !spotlight->ActiveSelf()) {
+            continue;
+        }
+        if (!Canvas::IsRaised(*spotlight)) {
+            SpotlightShade::RaiseOver(spotlight->GetTransform(), *_tabs->GetGameObject());
+        }
+        if (const Ref<GameObject> arrow = button->Arrow(); arrow->ActiveSelf() && !Canvas::IsRaised(*arrow)) {
+            Canvas::Raise(*arrow, *spotlight);
+        }
+    }
 }
 
 void BottomMenuHudView::KeepUnderShade() {

@@ -127,6 +127,7 @@ private:
     /// before the rest of the HUD, so that the shade dims and holds it too; it goes back to its place once the shade
     /// has gone.
     void KeepUnderShade();
+    void KeepLitTabsOverTheRow();
     /// Shows or hides a tab's spotlight; shown, it is drawn over the whole dock.
     void LightTab(const Ref<GameObject>& spotlight, bool lit);
     void RefreshShowHide();

@@ -4,6 +4,7 @@
 
 namespace velmora {
 
+class GameObject;
 class Transform;
 
 /// The shade of a spotlight, which dims and holds everything drawn before it while the thing that it lights stands
@@ -15,6 +16,10 @@ class SpotlightShade : public Component {
 public:
     /// Whether a shade shows anywhere under `view` but outside `part`.
     static bool ShowsBeside(const Ref<Transform>& view, const Ref<Transform>& part);
+    /// Lifts every shade that shows under `within` out of it, to be drawn just after `over`, so that what `within`
+    /// draws after the lit thing, such as the next buttons of a row, is dimmed and held too. A lifted shade follows
+    /// what it lights.
+    static void RaiseOver(const Ref<Transform>& within, GameObject& over);
 
 private:
     void OnEnable() override;
