@@ -23,6 +23,7 @@
 #include "puzzle/control/PuzzleConfig.h"
 #include "pvp/match/PVPTab.h"
 #include "pvp/match/views/PVPHUDView.h"
+#include "pvp/tournament/views/GDTFTUEView.h"
 #include "services/input/DebounceManager.h"
 #include "superrainbow/SuperRainbowTutorial.h"
 #include "teams/ftue/TeamFtueView.h"
@@ -299,7 +300,8 @@ bool PassReferralTutorial(Driver& driver) {
 }
 
 /// The matches' first showing holds the home: its intro is answered with its button, which goes on to the matches'
-/// tab of the list of rooms, and the spotlight on the match panel's reward meter with a press on the meter.
+/// tab of the list of rooms, and the spotlight on the match panel's reward meter with a press on the meter. The
+/// tournament's first brief is read and its room started.
 bool PassMatchIntros(Driver& driver) {
     if (const Ref<GameObject> go = Driver::Find("PVPFTUEView/IntroTutorial/Card/Go"); go && Driver::CanBeTapped(*go)) {
         driver.TapAt(Driver::ScreenCentre(*go));
@@ -309,6 +311,43 @@ bool PassMatchIntros(Driver& driver) {
     if (const Ref<RectTransform> meter = panel ? panel->RewardMeterButton() : nullptr) {
         driver.TapAt(Driver::ScreenCentre(*meter->GetGameObject()));
         return true;
+    }
+    // The tournament's intro is read step by step; it leads by the events tab into the tournament's dialog and on into
+    // the day's room, and waits with no button of its own while the rewards' tiers show, which the back key closes.
+    // Its note at play is put away as a level start would, and its note on the rail's icon is answered.
+    if (const Ref<GDTFTUEView> tournament = GDTFTUEView::IsGDTFTUEActive() ? GDTFTUEView::Get() : nullptr) {
+        if (Driver::Find("GDTFTUEView/PlayLevel")) {
+            tournament->FinishPlayLevelTutorial();
+            return true;
+        }
+        for (const char* step : {"GDTFTUEView/Intro/Go", "GDTFTUEView/EventsTab/Spotlight/Events",
+                                 "GDTEventItemView/Enter", "GDTDialogItemView/Enter", "GDTFTUEView/HUDIcon/Okay"}) {
+            const Ref<GameObject> press = Driver::Find(step);
+            if (press && Driver::CanBeTapped(*press)) {
+                driver.TapAt(Driver::ScreenCentre(*press));
+                return true;
+            }
+        }
+        if (tournament->IsIntroFTUEActive()) {
+            if (Driver::Find("GDTRewardInfoView")) {
+                driver.Back();
+            }
+            // Between its steps the intro waits a moment with nothing to press.
+            driver.Advance(kSettleSeconds);
+            return true;
+        }
+    }
+    // The tournament's first brief explains the tournament and then has no close: the player reads on and starts the
+    // day's room, which has come in behind it by then.
+    if (const Ref<GameObject> brief = Driver::Find("GDTRequirementsView");
+        brief && !Driver::Find("GDTRequirementsView/Close")) {
+        for (const char* button : {"GDTRequirementsView/Explain/Next", "GDTRequirementsView/Start"}) {
+            const Ref<GameObject> press = Driver::Find(button);
+            if (press && press->ActiveInHierarchy() && Driver::CanBeTapped(*press)) {
+                driver.TapAt(Driver::ScreenCentre(*press));
+                return true;
+            }
+        }
     }
     // The intro hands over to the spotlight on the matches' tab, which the player taps.
     const Ref<HUDView> hud = HUDView::AtHome();
@@ -719,6 +758,7 @@ void PassEveryHomePopup(Driver& driver, std::string_view until) {
             return ViewPresentationManager::Instance().IsPresenting() || ShowsChainRewardsTutorial() ||
                    ShowsSuperRainbowTutorial() || SpotlitIcon() || Driver::Find("LteFTUEView/Intro") ||
                    Driver::Find("PVPFTUEView/IntroTutorial") || Driver::Find("PVPFTUEView/MeterTutorial") ||
+                   GDTFTUEView::IsGDTFTUEActive() ||
                    Driver::Find("TeamFTUEView/Next") || PointedTeamsTab() || SpotlitMenuTab() ||
                    Driver::Find("LteFTUEView/HudButton") || Driver::Find("LteFTUEView/PlayLevel") ||
                    (ShownDiyFTUE() && ShownDiyFTUE()->IsFTUEActive()) ||

@@ -306,5 +306,19 @@ TEST_F(GDTViewsTest, TheMatchBoardBuildsOnlyTheRowsInViewAndKeepsThePlayersRowAt
     driver.WaitGone("GDTLeaderboardView");
 }
 
+// The scripted player reads the tournament's intro and its first brief, which has no close, as a player does, and
+// starts the day's room from it; before, the popups kept coming at the brief.
+TEST_F(GDTViewsTest, TheScriptedPlayerReadsTheIntroAndTheFirstBriefAndStartsTheDaysRoom) {
+    driver.Run("popups");
+    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::GDTIntro));
+    driver.Run("tournament enter");
+    driver.Advance(3);
+    ASSERT_TRUE(Driver::Find("GDTRequirementsView"));
+    driver.Run("popups");
+    EXPECT_FALSE(Driver::Find("GDTRequirementsView"));
+    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::GDTReqView));
+    EXPECT_TRUE(IsActive(CurrentExpansion(Manager().UserEvent())));
+}
+
 } // namespace
 } // namespace velmora::test
