@@ -758,9 +758,8 @@ void PassEveryHomePopup(Driver& driver, std::string_view until) {
             return ViewPresentationManager::Instance().IsPresenting() || ShowsChainRewardsTutorial() ||
                    ShowsSuperRainbowTutorial() || SpotlitIcon() || Driver::Find("LteFTUEView/Intro") ||
                    Driver::Find("PVPFTUEView/IntroTutorial") || Driver::Find("PVPFTUEView/MeterTutorial") ||
-                   GDTFTUEView::IsGDTFTUEActive() ||
-                   Driver::Find("TeamFTUEView/Next") || PointedTeamsTab() || SpotlitMenuTab() ||
-                   Driver::Find("LteFTUEView/HudButton") || Driver::Find("LteFTUEView/PlayLevel") ||
+                   GDTFTUEView::IsGDTFTUEActive() || Driver::Find("TeamFTUEView/Next") || PointedTeamsTab() ||
+                   SpotlitMenuTab() || Driver::Find("LteFTUEView/HudButton") || Driver::Find("LteFTUEView/PlayLevel") ||
                    (ShownDiyFTUE() && ShownDiyFTUE()->IsFTUEActive()) ||
                    Driver::Find("SocialReferralFTUEView/Container") ||
                    std::ranges::any_of(kButtonTutorials, [](auto& t) { return Driver::Find(t.note) != nullptr; }) ||

@@ -8,6 +8,7 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
+#include "core/extensions/GameObjectExtensions.h"
 #include "decor/stories/MustHaveConversationView.h"
 #include "engine/animation/Animator.h"
 #include "engine/canvas/widgets/Button.h"
@@ -74,14 +75,16 @@ void PVPRequirementsView::Configure(bool matchActive) {
             user.CompleteTutorial(Tutorials::PVPReqView);
         }
     }
+    SetActiveIfNotNull(_startSearchContainer, !IsActiveMatch());
     PVPManager& manager = PVPManager::Instance();
     if (!manager.UserEvent()) {
         return;
     }
     ShowPlayer();
     if (_closeButton) {
-        // The first showing explains the match, and cannot be closed before the explanation is over.
-        _closeButton->SetActive(seen);
+        // The first showing explains the match, and cannot be closed before the explanation is over; a reminder of a
+        // match under way, which offers no search, can always be closed.
+        _closeButton->SetActive(seen || (matchActive && IsActiveMatch()));
     }
     const Ptr<ExpansionMessage> room = manager.CurrentExpansion();
     if (room) {
@@ -333,6 +336,7 @@ void PVPRequirementsView::OnDestroy() {
 DESCRIBE(PVPRequirementsView) {
     FIELD(_animator);
     OPTIONAL_FIELD(_closeButton);
+    OPTIONAL_FIELD(_startSearchContainer);
     FIELD(_startSearchButton);
     FIELD(_roomNameText);
     FIELD(_mustHaveView);

@@ -60,6 +60,7 @@ private:
 
     Ref<Animator> _animator;
     Ref<GameObject> _closeButton;
+    Ref<GameObject> _startSearchContainer;
     Ref<Button> _startSearchButton;
     Ref<FontController> _roomNameText;
     Ref<MustHaveView> _mustHaveView;

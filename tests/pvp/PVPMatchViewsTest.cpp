@@ -1,9 +1,10 @@
-#include "pvp/match/views/PVPResultsView.h"
 #include "config/player/Tutorials.h"
 #include "messages/pvp/PVPMessages.h"
 #include "pvp/LocalPairing.h"
 #include "pvp/match/PVPManager.h"
 #include "pvp/match/PVPMatch.h"
+#include "pvp/match/views/PVPRequirementsView.h"
+#include "pvp/match/views/PVPResultsView.h"
 #include "support/GameFixture.h"
 #include "support/NoonToday.h"
 
@@ -11,7 +12,7 @@ namespace velmora::test {
 namespace {
 
 /// At noon today, a level-60 player past the matches' introductions, paired by the local backend.
-class PVPResultsViewTest : public GameFixture {
+class PVPMatchViewsTest : public GameFixture {
 protected:
     void SetUp() override {
         Launch(AtNoonTodayOnTheLocalBackend());
@@ -29,7 +30,7 @@ protected:
     }
 };
 
-TEST_F(PVPResultsViewTest, APassWearersCardShowsTheGoldFrameAndTheNameInThePasssStyle) {
+TEST_F(PVPMatchViewsTest, APassWearersCardShowsTheGoldFrameAndTheNameInThePasssStyle) {
     const Ptr<PVPOpponentMessage> opponent = GetOpponent(PVPManager::Instance().CurrentMatch());
     ASSERT_TRUE(opponent);
     opponent->latestPurchasedSeasonId = -1;
@@ -45,6 +46,18 @@ TEST_F(PVPResultsViewTest, APassWearersCardShowsTheGoldFrameAndTheNameInThePasss
     EXPECT_FALSE(Shown("Pair/Player/PassFrame")) << "the player has bought no pass";
     EXPECT_FALSE(Shown("Pair/Player/Names/PassName"));
     EXPECT_TRUE(Shown("Pair/Player/Names/Name"));
+}
+
+TEST_F(PVPMatchViewsTest, TheRemindingBriefOfAMatchUnderWayShowsTheOpponentOffersNoSearchAndCanBeClosed) {
+    Saved().tutorials[int(Tutorials::PVPReqView)] = false;
+    PVPRequirementsView::Present(true);
+    driver.WaitFor("PVPRequirementsView");
+    driver.Advance(1);
+    EXPECT_FALSE(Shown("PVPRequirementsView/Start"));
+    EXPECT_TRUE(Shown("Opponent/RealAvatar"));
+    EXPECT_EQ(Driver::Texts("Opponent/Names/Name"), GetOpponent(PVPManager::Instance().CurrentMatch())->name);
+    driver.Tap("PVPRequirementsView/Close");
+    driver.WaitGone("PVPRequirementsView");
 }
 
 } // namespace
