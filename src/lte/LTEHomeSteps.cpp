@@ -68,7 +68,8 @@ bool ShowComingSoon() {
         return false;
     }
     for (const Ptr<LTE>& lte : {manager.UpcomingLTERoom(), manager.UpcomingDIY()}) {
-        if (lte && lte->TimeUntilStarts() > 0 && lte->TimeUntilStarts() <= kReminderSeconds) {
+        // Told of only once its rooms are on the device, so that the player can go in as it starts.
+        if (lte && lte->TimeUntilStarts() > 0 && lte->TimeUntilStarts() < kReminderSeconds && lte->AssetsReady(true)) {
             manager.SetLastUpcomingLTEReminder(int(now));
             LTEComingSoonView::Present(lte);
             return true;

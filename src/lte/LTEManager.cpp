@@ -574,9 +574,6 @@ std::string LTEManager::TicketImagePath() const {
     return lte ? lte->CurrencyImagePath() : "";
 }
 
-// TODO(lte): remind of a limited-time room or furniture event that starts within a day, and show the expired room, as
-// the events' popups (EventPopups).
-
 /// The "lte" rows of the events that run or ended within a day, then the weekend's row.
 void AddRows(std::vector<Ptr<EntryJson>>& rows) {
     constexpr int64_t kEndedWithin = 86'400;

@@ -35,15 +35,13 @@ class UserLTEReplacementMessage;
 // TODO(lte): the bottom menu (BottomMenuScreens): the challenges and furniture badges count the cells that the active
 // rooms can complete, a room selects the challenges tab first, and the challenges tab goes straight into the active
 // room and finishes its tutorial.
-// TODO(lte): a furniture event without a drop currency flies stars from the rewards queue, and a furniture event's
-// pickup takes its colour from its currency code (DooberBehaviour::SetupWithTicket).
+// TODO(lte): a furniture event's pickup takes its colour from its currency code (DooberBehaviour::SetupWithTicket).
 // TODO(lte): the drag dialog's cells pay in the event's currency, or nothing once the event is bought
 // (DecurseViewController).
 // TODO(lte): its CurrencyDrops contribution gives the board the currency's picture and, unless it is a drop currency,
 // its probability, from level 1 on (ApplicationController passes neither today).
 // TODO(lte): an event room's cells pay in its tickets with their own need toast (CellBehaviour::Decurse), and its rooms
 // count the cells that the tickets can complete (CTAUtils::ComputeNotificationCount); so do the furniture events'.
-// TODO(lte): its CurrencyPictures contribution: the picture of its tickets wherever a screen shows them with an amount.
 // TODO(lte): the title "LTE:TITLE" that stands in for a room's missing name (RoomQueries), with the dialogs and the
 // furniture room's cell that show it; a furniture event's ticket that is not a drop currency shows the event's
 // colour on its pickups (DooberBehaviour); the lose dialog's large life icon for an event room's level,
