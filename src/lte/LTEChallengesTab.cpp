@@ -9,11 +9,14 @@
 #include "hud/episodes/RegularEpisodeCellView.h"
 #include "hud/menu/HomeTabs.h"
 #include "lte/LTE.h"
+#include "lte/LTEEntering.h"
 #include "lte/LTEGates.h"
 #include "lte/LTEManager.h"
 #include "lte/LTERoomEpisodeCellView.h"
 #include "lte/LTERoomList.h"
+#include "lte/LTEUnlockManager.h"
 #include "lte/LteFTUEView.h"
+#include "lte/PlayerLTE.h"
 #include "messages/content/ExpansionMessage.h"
 
 // The events' tabs of the list of rooms: the limited-time events' rooms in their own cells, with the coming unlock
@@ -105,11 +108,34 @@ bool EnterHintShows(const EpisodeView& list) {
 
 CONTRIBUTE(EpisodeListHints, 750, "lte enter", {.showing = &EnterHintShows, .entered = &Entered});
 
+/// With the list closed, the tab takes a player who is in no event room straight into the running limited-time room,
+/// as the event's icon does; an unlock weekend's rooms are chosen from the list instead.
+bool EntersRunningRoom() {
+    if (!LTEGates::IsLTERoom() || LTEExpansionID() != 0 || LTEUnlockManager::IsLTEUnlockActive()) {
+        return false;
+    }
+    const Ptr<LTE> running = LTEManager::Instance().ActiveLTERoom();
+    if (!running) {
+        return false;
+    }
+    OnLTEButtonPressed(running, true);
+    return true;
+}
+
+/// The cells that the running room's tickets would buy now.
+std::string Badge() {
+    const Ptr<LTE> running = LTEManager::Instance().ActiveLTERoom();
+    const int cells = running && !running->IsExpired() ? running->CellsCanBeCompleted() : 0;
+    return cells >= 1 ? std::to_string(cells) : "";
+}
+
 CONTRIBUTE(HomeTabs, 700, "lte challenges",
            {.state = EpisodeViewState::Challenges,
             .listShows = &HasRooms,
             .fill = &FillChallenges,
             .spotlightTapped = &FinishLTEIntroduction,
+            .entersRoom = &EntersRunningRoom,
+            .badge = &Badge,
             .canShow = &ChallengesCanShow,
             .outdated = &ChallengesOutdated});
 

@@ -32,9 +32,8 @@ class UserLTEReplacementMessage;
 // with the date; the schedule gives boards to the fixed events alone until then.
 // TODO(lte): the blueprint button in a room event too (HUDViewRails), the tutorial's arrow at the event button hidden
 // with the HUD, and the room's and the furniture event's tooltips once each as HomePopups steps.
-// TODO(lte): the bottom menu (BottomMenuScreens): the challenges and furniture badges count the cells that the active
-// rooms can complete, a room selects the challenges tab first, and the challenges tab goes straight into the active
-// room and finishes its tutorial.
+// TODO(lte): the workshop's tab counts the cells that the running furniture event can complete, as the challenges'
+// tab does for the running room (the workshop's HomeTabs badge).
 // TODO(lte): a furniture event's pickup takes its colour from its currency code (DooberBehaviour::SetupWithTicket).
 // TODO(lte): the drag dialog's cells pay in the event's currency, or nothing once the event is bought
 // (DecurseViewController).

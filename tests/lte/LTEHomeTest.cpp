@@ -9,6 +9,7 @@
 #include "hud/episodes/EpisodeCellView.h"
 #include "hud/episodes/EpisodeView.h"
 #include "hud/episodes/EventRoomTabs.h"
+#include "hud/menu/BottomMenuHudButtonView.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "lte/LTE.h"
 #include "lte/LTEEventDialogs.h"
@@ -81,11 +82,9 @@ protected:
         return options;
     }
 
+    /// The challenges' list, as the tickets' button opens it: the menu's tab goes straight into the running room.
     Ref<EpisodeView> OpenEventsTab() {
-        driver.Tap("Challenges");
-        driver.WaitUntil([] { return static_cast<bool>(ViewManager::Main()->GetViewComponent<EpisodeView>()); },
-                         "the list of rooms");
-        driver.Advance(1);
+        driver.Run("roomlist challenges");
         return ViewManager::Main()->GetViewComponent<EpisodeView>();
     }
 
@@ -486,14 +485,34 @@ TEST_F(LTEHomeTest, TheRoomButtonInTheFestivalsRoomAndTheTicketsButtonOpenTheCha
     EXPECT_EQ(listShown()->State(), EpisodeViewState::Challenges) << "the room's own tab";
 }
 
+TEST_F(LTEHomeTest, TheChallengesTabCountsWhatTheTicketsBuyAndGoesStraightIntoTheRunningRoomWhichItThenMarks) {
+    Arrive(21, DeviceShape::Phone);
+    const Ptr<LTE> festival = LTEManager::Instance().ActiveLTERoom();
+    ASSERT_TRUE(festival);
+    const Ref<BottomMenuHudView> menu = HomeController::Instance()->HUD()->BottomMenuHUD();
+    const auto badge = [] {
+        return Driver::Find("Tabs/Challenges")->GetComponent<BottomMenuHudButtonView>()->BadgeText();
+    };
+    EXPECT_EQ(badge(), "") << "no tickets, nothing to buy";
+    festival->EarnTickets(500);
+    driver.Advance(HUDView::kHeaderSeconds * 2);
+    const int cells = LTEManager::Instance().ActiveLTERoom()->CellsCanBeCompleted();
+    ASSERT_GE(cells, 1);
+    EXPECT_EQ(badge(), std::to_string(cells));
+
+    driver.Tap("Challenges");
+    driver.WaitUntil([] { return App::User().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+                     "the festival's first room");
+    EXPECT_FALSE(ViewManager::Main()->GetViewComponent<EpisodeView>()) << "no list on the way";
+    driver.Run("skip");
+    PassEveryHomePopup(driver);
+    EXPECT_EQ(menu->SelectedTab(), "Challenges") << "the tab of the room the player is in";
+}
+
 TEST_F(LTEHomeTest, EnteringTheFestivalsRoomFromItsCardMakesItThePlayersEventAndTheMenuMarksItsTab) {
     Arrive(21, DeviceShape::Phone);
     ASSERT_FALSE(PlayerLTE()) << "the player holds no event room yet";
-    driver.Tap("Challenges");
-    driver.WaitUntil([] { return static_cast<bool>(ViewManager::Main()->GetViewComponent<EpisodeView>()); },
-                     "the list of rooms");
-    driver.Advance(1);
-    const Ref<EpisodeView> list = ViewManager::Main()->GetViewComponent<EpisodeView>();
+    const Ref<EpisodeView> list = OpenEventsTab();
     const Ref<LTERoomEpisodeCellView> card = list->SelectedCell().As<LTERoomEpisodeCellView>();
     ASSERT_TRUE(card);
     card->PressedEnterButton();

@@ -376,6 +376,13 @@ void BottomMenuHudView::Refresh() {
     }
     GetGameObject()->SetActive(true);
     SetVisible(_diyButton, CanShow(BottomMenuScreens::kEpisodes, EpisodeViewState::DIY));
+    // The menu's own tabs show the counts that their features give them.
+    for (const auto& [button, state] :
+         {std::pair{_challengesButton, EpisodeViewState::Challenges}, std::pair{_diyButton, EpisodeViewState::DIY}}) {
+        if (const HomeTabs::Entry* tab = HomeTabs::Of(state); button && tab && tab->badge) {
+            button->SetBadgeText(tab->badge());
+        }
+    }
     for (const auto& [tab, button] : _featureTabs) {
         SetVisible(button, tab->shows ? tab->shows() : CanShow(BottomMenuScreens::kEpisodes, tab->state));
         if (button && tab->badge) {
@@ -418,10 +425,13 @@ Ref<BottomMenuHudButtonView> BottomMenuHudView::CurrentFeatureTab() const {
 }
 
 void BottomMenuHudView::SetCorrectActiveButton() {
-    if (EventRoomTabs::Held() == EpisodeViewState::DIY && EventRoomTabs::Room() > 0) {
+    const std::optional<EpisodeViewState> held = EventRoomTabs::Room() > 0 ? EventRoomTabs::Held() : std::nullopt;
+    if (held == EpisodeViewState::DIY) {
         ToggleActive(_diyButton);
     } else if (const Ref<BottomMenuHudButtonView> current = CurrentFeatureTab()) {
         ToggleActive(current);
+    } else if (held == EpisodeViewState::Challenges) {
+        ToggleActive(_challengesButton);
     } else if (_eventsButtonActive) {
         ToggleActive(_eventsButton);
     } else {
@@ -472,8 +482,9 @@ void BottomMenuHudView::OnCareerTapped() {
 
 void BottomMenuHudView::OnLTETapped() {
     CloseOthers(false);
-    // The introduction that led here ends with the tap, whatever the tab then does.
-    if (LTETutorialActive()) {
+    // The introduction that led here ends with the tap, whatever the tab then does; it leads to the list.
+    const bool tutorial = LTETutorialActive();
+    if (tutorial) {
         HideLTEFTUE();
         HomeTabs::SpotlightTapped(EpisodeViewState::Challenges);
     }
@@ -484,6 +495,8 @@ void BottomMenuHudView::OnLTETapped() {
     ToggleActive(_challengesButton);
     if (IsOpen(BottomMenuScreens::kEpisodes)) {
         SelectEpisodeTab(EpisodeViewState::Challenges);
+    } else if (!tutorial && HomeTabs::EntersRoom(EpisodeViewState::Challenges)) {
+        return;
     } else if (const Ref<HUDView> hud = HUDView::AtHome()) {
         DialogUnderlay::HideImmediately();
         hud->ShowEpisodeView(EventRoomTabs::Room(), EpisodeViewState::Challenges, false);
