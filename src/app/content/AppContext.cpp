@@ -16,6 +16,7 @@
 #include "home/rooms/RoomCache.h"
 #include "home/rooms/RoomQueries.h"
 #include "messages/app/AppStateMessage.h"
+#include "messages/content/CellMessage.h"
 #include "messages/content/ContextMessages.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/content/ExpansionRoomMessage.h"
@@ -34,6 +35,31 @@ void MergeRooms(Map& rooms, const Map& more) {
     for (const auto& [id, room] : more) {
         if (!rooms.contains(id) || ExpansionMessage::IsRemoteExpansion(id)) {
             rooms[id] = room;
+        }
+    }
+}
+
+/// A cell is never priced below nothing, whatever a damaged or hostile part of the content says: buying it would pay
+/// the player instead.
+void PriceAtNothingAtLeast(CellMap& cells) {
+    for (const auto& [id, cell] : cells) {
+        if (cell && cell->cost < 0) {
+            Log::Warning("Cell {0} is priced at {1}: it costs nothing instead", id, cell->cost);
+            cell->cost = 0;
+        }
+    }
+}
+
+void PriceAtNothingAtLeast(const OrderedMap<int64_t, Ptr<ExpansionMessage>>& rooms) {
+    for (const auto& [id, room] : rooms) {
+        if (!room) {
+            continue;
+        }
+        PriceAtNothingAtLeast(room->cells);
+        for (const auto& [number, variant] : room->variants) {
+            if (variant) {
+                PriceAtNothingAtLeast(variant->cells);
+            }
         }
     }
 }
@@ -83,6 +109,7 @@ void AppContext::Merge(const RemoteContextMessage& part) {
     CopyFrom(puzzleMinVersions, part.vlmPuzzleMinVersions);
     CopyFrom(strings, part.strings);
     CopyFrom(quests, part.quests);
+    PriceAtNothingAtLeast(part.expansions);
     MergeRooms(expansions, part.expansions);
     MergeRooms(roomBytes, part.roomBytes);
     ReplaceUnlessEmpty(teamLocations, part.teamLocations);

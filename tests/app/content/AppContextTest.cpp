@@ -1,5 +1,7 @@
+#include "messages/content/CellMessage.h"
 #include "messages/content/ContextMessages.h"
 #include "messages/content/ConversationMessage.h"
+#include "messages/content/ExpansionMessage.h"
 #include "messages/content/ExpansionRoomMessage.h"
 #include "messages/content/LocalizableStringMessage.h"
 #include "support/PlayerFixture.h"
@@ -24,6 +26,28 @@ TEST_F(AppContent, TheFirstPartKeepsAnOrdinaryRoomAndTheLastARemoteOne) {
     context->Rebuild({second});
     EXPECT_EQ(context->roomBytes.at(12), Bytes{2});
     EXPECT_THAT(context->expansionSchedule, testing::ElementsAre(12));
+}
+
+// Buying a cell priced below nothing would pay the player: whatever part of the content says so, it costs nothing.
+TEST_F(AppContent, ACellPricedBelowNothingByAPartCostsNothing) {
+    const auto part = New<RemoteContextMessage>();
+    const auto room = New<ExpansionMessage>();
+    room->id = 468;
+    for (const auto& [id, cost] : {std::pair{468001, -3000}, std::pair{468002, 2}}) {
+        room->cells[id] = New<CellMessage>();
+        room->cells[id]->id = id;
+        room->cells[id]->cost = cost;
+    }
+    room->variants[1] = New<ExpansionVariantMessage>();
+    room->variants[1]->cells[468001] = New<CellMessage>();
+    room->variants[1]->cells[468001]->cost = -1;
+    part->expansions[468] = room;
+
+    context->Rebuild({part});
+    const Ptr<ExpansionMessage>& merged = context->expansions.at(468);
+    EXPECT_EQ(merged->cells.at(468001)->cost, 0);
+    EXPECT_EQ(merged->cells.at(468002)->cost, 2);
+    EXPECT_EQ(merged->variants.at(1)->cells.at(468001)->cost, 0);
 }
 
 TEST_F(AppContent, ARepeatedRoomGetsIdsAndKeysOfItsOwn) {
