@@ -7,12 +7,11 @@
 #include "engine/core/Strings.h"
 #include "events/EventManager.h"
 #include "events/scheduler/EventsTabEvent.h"
+#include "leaderboards/BoardRooms.h"
 #include "leaderboards/LeaderboardManager.h"
 #include "leaderboards/LeaderboardMetaData.h"
 #include "leaderboards/backend/LeaderboardAPI.h"
 #include "leaderboards/races/ThreeRoundStreakManager.h"
-#include "lte/LTE.h"
-#include "lte/LTEManager.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/leaderboards/ScoreLeaderboard.h"
@@ -183,18 +182,16 @@ bool CanJoinBucket(const LeaderboardEventMessage& event) {
     return IsUserQualified(event);
 }
 
-Ptr<LTE> GetLTE(const LeaderboardEventMessage& event) {
-    return event.lteID != 0 ? LTEManager::Instance().GetLTE(event.lteID) : nullptr;
+int64_t RoomOf(const LeaderboardEventMessage& event) {
+    return BoardRooms::Held(event.lteID);
 }
 
 bool IsActiveLTE(const LeaderboardEventMessage& event, int64_t lteID) {
-    const Ptr<LTE> lte = LTEManager::Instance().GetLTE(lteID);
-    return lte && lte->id == event.lteID;
+    return BoardRooms::Held(lteID) != 0 && lteID == event.lteID;
 }
 
 bool IsDropCurrency(const LeaderboardEventMessage& event) {
-    const Ptr<LTE> lte = GetLTE(event);
-    return lte && lte->IsDropCurrency();
+    return BoardRooms::CollectsDrops(RoomOf(event));
 }
 
 std::string CurrencyImagePath(const LeaderboardEventMessage& event) {
@@ -206,8 +203,8 @@ std::string CurrencyImagePath(const LeaderboardEventMessage& event) {
     if (has("infinite_energy_boost")) {
         return "eventArt/infenergyboostlb/infenergyboostlb_currency";
     }
-    if (const Ptr<LTE> lte = GetLTE(event)) {
-        return lte->CurrencyImagePath();
+    if (const int64_t room = RoomOf(event); room != 0) {
+        return BoardRooms::CurrencyImage(room);
     }
     return LeaderboardManager::kDefaultCurrencyImagePath;
 }

@@ -8,7 +8,6 @@
 namespace velmora {
 
 class IEventsTabEvent;
-class LTE;
 class LeaderboardEventMessage;
 class RewardItemMessage;
 class UserLeaderboardEventMessage;
@@ -43,8 +42,8 @@ int QualifyScore(const LeaderboardEventMessage& event);
 bool IsUserQualified(const LeaderboardEventMessage& event);
 bool CanJoinBucket(const LeaderboardEventMessage& event);
 
-/// The limited-time room whose tickets score the board, or none.
-Ptr<LTE> GetLTE(const LeaderboardEventMessage& event);
+/// The id of the room whose tickets score the board while the player holds it (`BoardRooms`), else 0.
+int64_t RoomOf(const LeaderboardEventMessage& event);
 bool IsActiveLTE(const LeaderboardEventMessage& event, int64_t lteID);
 bool IsDropCurrency(const LeaderboardEventMessage& event);
 /// The picture of what scores the board.

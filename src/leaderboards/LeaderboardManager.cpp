@@ -21,6 +21,7 @@
 #include "hud/HUDView.h"
 #include "hud/RewardsQueue.h"
 #include "hud/menu/BottomMenuHudView.h"
+#include "leaderboards/BoardRooms.h"
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/LeaderboardGates.h"
 #include "leaderboards/LeaderboardMetaData.h"
@@ -33,8 +34,7 @@
 #include "leaderboards/views/LeaguePromoDemoView.h"
 #include "leaderboards/views/ScoreLeaderboardIntroView.h"
 #include "leaderboards/views/ScoreLeaderboardView.h"
-#include "lte/LTE.h"
-#include "lte/LTEManager.h"
+#include "lte/LTERoomsAtHome.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/leaderboards/ScoreLeaderboard.h"
@@ -110,16 +110,16 @@ void LevelWon(const LevelResult& result) {
         return;
     }
     const std::vector<Ptr<LeaderboardEventMessage>> leaderboards = LeaderboardManager::Instance().ActiveEvents();
-    const Ptr<LTE> lte = GetLTE(*result.puzzle);
+    const int64_t room = result.puzzle->lteID >= 1 ? BoardRooms::Held(result.puzzle->lteID) : 0;
     for (const Ptr<LeaderboardEventMessage>& leaderboard : leaderboards) {
         if (leaderboard->collectColor >= 1) {
             LeaderboardEvent::SetScore(*leaderboard, LeaderboardEvent::Score(*leaderboard) + secondaryItems);
-        } else if (lte && LeaderboardEvent::IsActiveLTE(*leaderboard, lte->id)) {
+        } else if (room != 0 && LeaderboardEvent::IsActiveLTE(*leaderboard, room)) {
             LeaderboardEvent::SetScore(*leaderboard, LeaderboardEvent::Score(*leaderboard) + items);
         }
     }
-    if (lte) {
-        lte->EarnTickets(items);
+    if (room != 0) {
+        BoardRooms::Earn(room, items);
         RewardsQueue::Instance().QueueTickets(items);
         return;
     }
@@ -174,8 +174,8 @@ std::string ColoredTileImage() {
 
 /// The pieces of the leaderboard's colour; they take a slot of their own only when the level's tickets do not.
 ForfeitedCurrency ForfeitedPieces(const LevelResult& level) {
-    const Ptr<LTE> lte = GetLTE(*level.puzzle);
-    const bool ticketsShown = lte && !lte->CurrencyImagePath().empty() && level.board.collectionItems > 0;
+    const int64_t room = level.puzzle->lteID >= 1 ? BoardRooms::Held(level.puzzle->lteID) : 0;
+    const bool ticketsShown = !BoardRooms::CurrencyImage(room).empty() && level.board.collectionItems > 0;
     const std::string image = ColoredTileImage();
     return {level.board.secondaryCollectionItems, image, "MULTI_WARNING_UPSELL:CURRENCY_PIECES",
             "MULTI_WARNING_UPSELL:CURRENCY_PIECES", !image.empty() && !ticketsShown};
@@ -382,7 +382,7 @@ Ptr<LeaderboardEventMessage> LeaderboardManager::ScheduledEvent() const {
             LeaderboardEvent::EndTime(*event) < now + kind.MinimumTimeRemainingToStart) {
             continue;
         }
-        if (event->lteID == 0 || (LeaderboardEvent::GetLTE(*event) && user->ltes.contains(event->lteID))) {
+        if (event->lteID == 0 || (LeaderboardEvent::RoomOf(*event) != 0 && user->ltes.contains(event->lteID))) {
             return event;
         }
     }
@@ -712,8 +712,8 @@ std::string LeaderboardManager::DetermineLeaderboardTypeForTracking(const Leader
     if (group == kTotalWins) {
         return "total_wins";
     }
-    const Ptr<LTE> lte = LeaderboardEvent::GetLTE(event);
-    return !lte ? "color" : lte->IsDIY() ? "diy" : "lte";
+    const int64_t room = LeaderboardEvent::RoomOf(event);
+    return room == 0 ? "color" : BoardRooms::IsWorkshop(room) ? "diy" : "lte";
 }
 
 void LeaderboardManager::AddClientEvent(const std::string& action, const LeaderboardEventMessage& event,
@@ -769,9 +769,8 @@ std::string LeaderboardManager::GetCurrencyImagePathForEventType(CurrencyForEven
     case CurrencyForEvent::Lte:
     case CurrencyForEvent::Diy:
         if (const Ptr<LeaderboardEventMessage> event = first([&](const LeaderboardEventMessage& e) {
-                const Ptr<LTE> lte = LeaderboardEvent::GetLTE(e);
                 return LeaderboardEvent::IsActiveLTE(e, e.lteID) &&
-                       (kind == CurrencyForEvent::Lte || (lte && lte->IsDIY()));
+                       (kind == CurrencyForEvent::Lte || BoardRooms::IsWorkshop(LeaderboardEvent::RoomOf(e)));
             })) {
             return LeaderboardEvent::CurrencyImagePath(*event);
         }
@@ -824,7 +823,7 @@ bool ShowLegacyClaimPanel(const Ref<GameObject>& container) {
 /// A running board of a limited-time event's room makes the level at home count for that event.
 int64_t RoomOfARunningBoard() {
     for (const Ptr<LeaderboardEventMessage>& event : LeaderboardManager::Instance().ActiveEvents()) {
-        if (LeaderboardEvent::GetLTE(*event)) {
+        if (LeaderboardEvent::RoomOf(*event) != 0) {
             return event->lteID;
         }
     }

@@ -1,4 +1,5 @@
 #include "lte/LTEManager.h"
+#include "lte/LTERoomsAtHome.h"
 #include "lte/PlayerLTE.h"
 
 #include "app/App.h"

@@ -11,6 +11,7 @@
 #include "engine/canvas/Image.h"
 #include "hud/HUDIcons.h"
 #include "hud/RewardsQueue.h"
+#include "leaderboards/BoardRooms.h"
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/LeaderboardGates.h"
 #include "leaderboards/LeaderboardManager.h"
@@ -18,8 +19,6 @@
 #include "leaderboards/backend/LeaderboardAPI.h"
 #include "leaderboards/views/ScoreLeaderboardIntroView.h"
 #include "leaderboards/views/ScoreLeaderboardView.h"
-#include "lte/LTE.h"
-#include "lte/LTEManager.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/leaderboards/ScoreLeaderboard.h"
 #include "messages/user/UserStateMessage.h"
@@ -58,9 +57,9 @@ bool LeaderboardHUDView::Refresh(bool shouldShow) {
     if (!_activeEvent) {
         _activeEvent = ChooseEvent();
     }
-    const Ptr<LTE> lte = LTEManager::Instance().ActiveLTE();
-    const bool show = _activeEvent && (IsColorOrTiles(*_activeEvent) || !lte || !lte->IsActive() ||
-                                       IsActiveLTE(*_activeEvent, lte->id));
+    const int64_t running = BoardRooms::Running();
+    const bool show =
+        _activeEvent && (IsColorOrTiles(*_activeEvent) || running == 0 || IsActiveLTE(*_activeEvent, running));
     GetGameObject()->SetActive(show);
     if (show) {
         RefreshView();
