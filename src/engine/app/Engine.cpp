@@ -104,6 +104,9 @@ void Engine::Start(const LaunchOptions& launch) {
         Clock::SetTimeZone("UTC");
         Clock::Simulate(*options.now);
     }
+    if (!options.timeZone.empty()) {
+        Clock::SetTimeZone(options.timeZone);
+    }
 }
 
 Files::Path Engine::DefaultDataFolder() {

@@ -24,8 +24,11 @@ struct LaunchOptions {
     std::string backend = "local";
     /// Absent: another in every run.
     std::optional<uint64_t> seed;
-    /// When present, the clock starts at this Unix time, in UTC, and moves only with the frames.
+    /// When present, the clock starts at this Unix time, in UTC unless `timeZone` names another zone, and moves only
+    /// with the frames.
     std::optional<int64_t> now;
+    /// Such as "Asia/Tokyo". Empty: UTC with `now`, else the machine's.
+    std::string timeZone;
     /// Such as "en_US". Empty: the machine's.
     std::string locale;
     /// Values for Settings.

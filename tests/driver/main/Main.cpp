@@ -39,6 +39,7 @@ void AddOptions(CLI::App& commandLine, LaunchOptions& options, std::string& scri
     options.AddTo(commandLine);
     commandLine.add_option("--seed", options.seed, "Seeds every random source (default 1)");
     commandLine.add_option("--now", options.now, "The Unix time at the start");
+    commandLine.add_option("--time-zone", options.timeZone, "The device's time zone, such as Asia/Tokyo (default UTC)");
     commandLine.add_option("--locale", options.locale, "The device's locale (default en_US)");
     commandLine.add_option("SCRIPT", script, "A file of commands, or - for standard input")->required();
     commandLine.footer(Driver::Usage() + "\n\nWithout --data-dir the player is new, and is thrown away at the end.");

@@ -1,4 +1,6 @@
 #include "engine/app/Engine.h"
+#include "engine/core/Time.h"
+#include "support/TestEngine.h"
 
 #include <CLI/CLI.hpp>
 
@@ -37,6 +39,19 @@ TEST(LaunchOptions, RefusesBackendsAndFoldersThatCanNeverWork) {
     for (const auto& [arguments, accepted] : cases) {
         EXPECT_EQ(Accepts(arguments), accepted) << arguments[0] << " '" << arguments[1] << "'";
     }
+}
+
+TEST(LaunchOptions, ASetClockKeepsUTCUnlessAZoneIsNamed) {
+    constexpr int64_t kNoon = 1'798'891'200; // noon of 2 January 2027, UTC
+    const std::pair<std::string, int> cases[] = {{"", 0}, {"Asia/Tokyo", 9 * 3600}, {"America/Los_Angeles", -8 * 3600}};
+    for (const auto& [zone, offset] : cases) {
+        LaunchOptions options = test::DefaultOptions();
+        options.now = kNoon;
+        options.timeZone = zone;
+        test::Restart(options);
+        EXPECT_EQ(Clock::UtcOffsetSeconds(kNoon), offset) << zone;
+    }
+    test::Restart();
 }
 
 } // namespace
