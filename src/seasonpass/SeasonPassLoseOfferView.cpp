@@ -24,7 +24,7 @@ namespace velmora {
 namespace {
 
 /// The moves that come with the pass, which grow with the attempts under the larger offer.
-Ptr<PuzzleItemMessage> PassMoves(const LevelCompletionViewController& controller) {
+Ptr<PuzzleItemMessage> SeasonPassExtraMovesBoost(const LevelCompletionViewController& controller) {
     return FindPuzzleItem(
         Experiment808_LevelLoseUpsellMoreExtraMoves::Enabled()
             ? SeasonPassProducts::MoreExtraMovesItemIdMap().GetCurrentValue(controller.AttemptNumber())
@@ -32,7 +32,7 @@ Ptr<PuzzleItemMessage> PassMoves(const LevelCompletionViewController& controller
 }
 
 /// Offered to a player who has not bought the running pass's best track.
-bool OffersPass() {
+bool ShouldShowSeasonPassUpsell() {
     if (!Experiment807_LevelLoseUpsellSeasonPass::Enabled()) {
         return false;
     }
@@ -50,48 +50,48 @@ void SeasonPassLoseOfferView::Configure(const Ptr<LevelCompletionViewController>
     _dialog = dialog;
     GetGameObject()->SetActive(false);
     const Ptr<SeasonPassEventMessage> pass = SeasonPassManager::Instance().GetActiveEvent();
-    if (controller->earlyExit || !App::Config().IsIAPEnabled() || !OffersPass() || !pass) {
+    if (controller->earlyExit || !App::Config().IsIAPEnabled() || !ShouldShowSeasonPassUpsell() || !pass) {
         return;
     }
     GetGameObject()->SetActive(true);
     const bool bought = SeasonPassManager::IsDeluxe(*pass) &&
                         SeasonPassManager::IsPurchased(*pass, SeasonPassManager::RewardType::Deluxe);
-    SetActiveIfNotNull(_purchaseContainer, !bought);
-    SetActiveIfNotNull(_upgradeContainer, bought);
-    if (const Ptr<PuzzleItemMessage> moves = PassMoves(*controller); moves && _movesImage) {
-        LoadSprite(_movesImage, moves->icon);
+    SetActiveIfNotNull(_seasonPassPurchaseContainer, !bought);
+    SetActiveIfNotNull(_seasonPassUpgradeContainer, bought);
+    if (const Ptr<PuzzleItemMessage> moves = SeasonPassExtraMovesBoost(*controller); moves && _seasonPassMovesImage) {
+        LoadSprite(_seasonPassMovesImage, moves->icon);
     }
     ShowTrackRewards(*pass, bought);
 }
 
 void SeasonPassLoseOfferView::ShowTrackRewards(SeasonPassEventMessage& pass, bool bought) {
     using RewardType = SeasonPassManager::RewardType;
-    SetActiveIfNotNull(_gemRewardsContainer, SeasonPassEvent::HasGemReward(pass, RewardType::Premium) ||
-                                                 SeasonPassEvent::HasGemReward(pass, RewardType::Deluxe));
-    if (_maxEnergyRewardView) {
+    SetActiveIfNotNull(_seasonPassGemRewardsContainer, SeasonPassEvent::HasGemReward(pass, RewardType::Premium) ||
+                                                           SeasonPassEvent::HasGemReward(pass, RewardType::Deluxe));
+    if (_seasonPassMaxEnergyRewardView) {
         const Ptr<RewardItemMessage> lives =
             SeasonPassEvent::GetInitialMaxEnergyReward(pass, bought ? RewardType::Deluxe : RewardType::Premium);
-        _maxEnergyRewardView->GetGameObject()->SetActive(lives != nullptr);
+        _seasonPassMaxEnergyRewardView->GetGameObject()->SetActive(lives != nullptr);
         if (lives) {
-            _maxEnergyRewardView->Configure(lives, {}, true, "", false);
+            _seasonPassMaxEnergyRewardView->Configure(lives, {}, true, "", false);
         }
     }
     ShowFurniture(pass);
 }
 
 void SeasonPassLoseOfferView::ShowFurniture(SeasonPassEventMessage& pass) {
-    if (!_diyRewardImage) {
+    if (!_seasonPassDIYRewardImage) {
         return;
     }
     // The holder shows once the picture is in: during a level no room stands to draw a piece that was never drawn, and
     // an empty frame would stand for it.
-    _diyRewardImage->GetGameObject()->SetActive(false);
+    _seasonPassDIYRewardImage->GetGameObject()->SetActive(false);
     const std::vector<SeasonPassEvent::DIYRewardInfo> pieces = SeasonPassEvent::GetAllDIYRewardInfo(pass, true, false);
     if (pieces.empty()) {
         return;
     }
     const Ptr<DIYItemMessage> piece = pieces.front().diyItem;
-    const Ref<Image> image = _diyRewardImage;
+    const Ref<Image> image = _seasonPassDIYRewardImage;
     RewardedFurniture::LoadFirstThumbnail(
         piece, true,
         [image](Ptr<Sprite> sprite) {
@@ -108,8 +108,8 @@ void SeasonPassLoseOfferView::ShowFurniture(SeasonPassEventMessage& pass) {
 }
 
 void SeasonPassLoseOfferView::Freeze() {
-    if (_group) {
-        _group->SetInteractable(false);
+    if (_seasonPassContainer) {
+        _seasonPassContainer->SetInteractable(false);
     }
 }
 
@@ -122,19 +122,20 @@ void SeasonPassLoseOfferView::SeasonPassButtonPressed() {
     SeasonPassManager::Instance().PresentSeasonPassPremiumInfoView(
         pass, "levelLoseUpsellView", Bind(this, [this](SeasonPassManager::PurchaseType) {
             if (_dialog) {
-                _dialog->KeepPlayingWith(Bind(this, [this] { _controller->AddFreeMoves(PassMoves(*_controller)); }));
+                _dialog->KeepPlayingWith(
+                    Bind(this, [this] { _controller->AddFreeMoves(SeasonPassExtraMovesBoost(*_controller)); }));
             }
         }));
 }
 
 DESCRIBE(SeasonPassLoseOfferView) {
-    OPTIONAL_FIELD(_group);
-    OPTIONAL_FIELD(_purchaseContainer);
-    OPTIONAL_FIELD(_upgradeContainer);
-    OPTIONAL_FIELD(_movesImage);
-    OPTIONAL_FIELD(_gemRewardsContainer);
-    OPTIONAL_FIELD(_maxEnergyRewardView);
-    OPTIONAL_FIELD(_diyRewardImage);
+    OPTIONAL_FIELD(_seasonPassContainer);
+    OPTIONAL_FIELD(_seasonPassPurchaseContainer);
+    OPTIONAL_FIELD(_seasonPassUpgradeContainer);
+    OPTIONAL_FIELD(_seasonPassMovesImage);
+    OPTIONAL_FIELD(_seasonPassGemRewardsContainer);
+    OPTIONAL_FIELD(_seasonPassMaxEnergyRewardView);
+    OPTIONAL_FIELD(_seasonPassDIYRewardImage);
     HANDLER(SeasonPassButtonPressed);
 }
 

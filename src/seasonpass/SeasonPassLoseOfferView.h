@@ -25,13 +25,13 @@ private:
 
     Ptr<LevelCompletionViewController> _controller;
     Ref<LevelLoseUpsellView> _dialog;
-    Ref<CanvasGroup> _group;
-    Ref<GameObject> _purchaseContainer;
-    Ref<GameObject> _upgradeContainer;
-    Ref<Image> _movesImage;
-    Ref<GameObject> _gemRewardsContainer;
-    Ref<RewardItemView> _maxEnergyRewardView;
-    Ref<Image> _diyRewardImage;
+    Ref<CanvasGroup> _seasonPassContainer;
+    Ref<GameObject> _seasonPassPurchaseContainer;
+    Ref<GameObject> _seasonPassUpgradeContainer;
+    Ref<Image> _seasonPassMovesImage;
+    Ref<GameObject> _seasonPassGemRewardsContainer;
+    Ref<RewardItemView> _seasonPassMaxEnergyRewardView;
+    Ref<Image> _seasonPassDIYRewardImage;
 };
 
 } // namespace velmora
