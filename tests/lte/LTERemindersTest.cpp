@@ -8,6 +8,7 @@
 #include "lte/LTEUnlockManager.h"
 #include "messages/app/LocalNotificationMessage.h"
 #include "messages/lte/LTEMessages.h"
+#include "support/TestStrings.h"
 
 namespace velmora::test {
 namespace {
@@ -58,20 +59,11 @@ protected:
 
     std::string NameOf(int64_t room) const { return NameLTE(*context->GetExpansion(room)); }
 
-    static StringTable TableOf(std::string_view source) {
-        StringTable table;
-        for (const auto& entry :
-             StringFile::Parse(source, [](int, const std::string& fault) { ADD_FAILURE() << fault; })) {
-            table[entry.key] = entry.texts;
-        }
-        return table;
-    }
-
     StringTable strings =
-        TableOf("ROOM:NAME:1001 = The Orangery\n"
-                "PN:LTE_STARTS_NOW = {0} opens\nPN:LTE_ENDS_SOON = {0} ends\n"
-                "PN:LTE_UNLOCK_STARTS_NOW = Rooms again\nPN:LTE_UNLOCK_ENDS_SOON = Rooms end\n"
-                "PN:DIY_UNLOCK_STARTS_NOW = Workshop again\nPN:DIY_UNLOCK_ENDS_SOON = Workshop ends\n");
+        ParseTestStrings("ROOM:NAME:1001 = The Orangery\n"
+                         "PN:LTE_STARTS_NOW = {0} opens\nPN:LTE_ENDS_SOON = {0} ends\n"
+                         "PN:LTE_UNLOCK_STARTS_NOW = Rooms again\nPN:LTE_UNLOCK_ENDS_SOON = Rooms end\n"
+                         "PN:DIY_UNLOCK_STARTS_NOW = Workshop again\nPN:DIY_UNLOCK_ENDS_SOON = Workshop ends\n");
 
     static constexpr int64_t kWeekendStart = kMarch1 + 5 * kDay;
 
