@@ -1,14 +1,23 @@
 #include "lte/diy/DIYWorkshop.h"
 #include "app/App.h"
+#include "app/backend/Tracker.h"
 #include "app/content/AppContext.h"
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
+#include "core/extensions/GameObjectExtensions.h"
 #include "driver/HomeDriver.h"
+#include "engine/canvas/widgets/ScrollRect.h"
 #include "engine/core/Files.h"
 #include "engine/graphics/Bitmap.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "home/HomeController.h"
+#include "home/cells/CellBehaviour.h"
+#include "home/cells/CellCTABehaviour.h"
 #include "home/diy/DIYCellOptionBehaviour.h"
 #include "home/diy/DIYThumbnailPaths.h"
+#include "home/options/CellOptionListView.h"
+#include "home/options/CellOptionListViewController.h"
+#include "home/options/CellOptionView.h"
 #include "hud/episodes/EpisodeView.h"
 #include "lte/LTE.h"
 #include "lte/LTEManager.h"
@@ -16,8 +25,12 @@
 #include "lte/diy/DIYEpisodeCellView.h"
 #include "lte/diy/DIYManager.h"
 #include "lte/diy/DIYThumbnails.h"
+#include "messages/app/AppStateMessage.h"
+#include "messages/app/ClientEvent.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/content/ExpansionMessage.h"
+#include "messages/user/UserStateMessage.h"
+#include "services/time/TimeUtils.h"
 #include "support/GameFixture.h"
 #include "ui/views/ViewManager.h"
 
@@ -32,6 +45,8 @@ constexpr int64_t kWorkshopRuns = 1'799'755'200;
 constexpr int64_t kFestivalRuns = 1'799'150'400;
 constexpr int64_t kSofa = 2001;
 constexpr int64_t kParlour = 462;
+/// A piece of furniture given as a reward, from a room of its own.
+constexpr int64_t kRewardedPiece = 4001;
 
 class DIYWorkshopTest : public GameFixture {
 protected:
@@ -174,6 +189,40 @@ TEST_F(DIYWorkshopTest, TheSofaCanBePlacedOnlyInARoomWithAFinishedCellThatTakesI
                      "the parlour");
     ASSERT_TRUE(home->DIYItem());
     EXPECT_EQ(home->DIYItem()->id, kSofa) << "the parlour opens with the sofa to place";
+
+    const Ref<CellBehaviour> corner = home->GetCellForId(DIYManager::DIYTutorialCell());
+    ASSERT_TRUE(corner);
+    driver.WaitUntil([&corner] { return corner->CTA() && corner->CTA()->ShowsFurniture(); }, "the sofa's bubble");
+    EXPECT_EQ(corner->CTA()->ShowsFurniture()->id, kSofa);
+    const Ref<GameObject> bubble(corner->CTA()->GetGameObject());
+    ASSERT_TRUE(FindRecursively(bubble, "DIY")->ActiveSelf()) << "the workshop's bubble";
+    EXPECT_FALSE(FindRecursively(bubble, "SeasonPass")->ActiveSelf());
+    const Ref<SpriteRenderer> picture = FindRecursively(bubble, "DIY")->GetComponentInChildren<SpriteRenderer>();
+    driver.WaitUntil([&picture] { return picture->GetSprite() != nullptr; }, "the sofa's picture on the bubble");
+    EXPECT_LE(std::max(picture->Size().x, picture->Size().y), 0.61f) << "within the bubble's face";
+}
+
+TEST_F(DIYWorkshopTest, PiecesAreDrawnASecondApartAndNothingIsDrawnInAnotherWorkshopsRoom) {
+    Arrive(25, kWorkshopRuns);
+    const Ref<HomeController> home = HomeController::Instance();
+    driver.Advance(2);
+    const int64_t asked = TimeUtils::Now();
+    std::vector<int64_t> drawn;
+    for (int twice = 0; twice < 2; ++twice) {
+        home->CreateDIYThumbnail(Sofa(), [&drawn] { drawn.push_back(TimeUtils::Now()); }, [] { FAIL(); });
+    }
+    driver.WaitUntil([&drawn] { return drawn.size() == 2; }, "both drawings");
+    EXPECT_GE(drawn[1], asked + 1) << "the second waits for the next second";
+
+    const auto reward = App::Context()->diyItems.find(kRewardedPiece);
+    ASSERT_NE(reward, App::Context()->diyItems.end());
+    driver.Tap("Bar/Tabs/DIY");
+    driver.WaitUntil([&home] { return home->ActiveExpansionID() == kSofa && !home->Loading(); }, "the workshop's room");
+    bool called = false;
+    home->CreateDIYThumbnail(reward->second, [&called] { called = true; }, [&called] { called = true; });
+    driver.Advance(3);
+    EXPECT_FALSE(called) << "neither is called";
+    EXPECT_FALSE(Driver::Find("DIYThumbnailHolder")) << "and nothing is made";
 }
 
 TEST_F(DIYWorkshopTest, TheFirstWorkshopShowsWhatItBuildsThenPointsAtItsEnterButtonUntilThePlayerEnters) {
@@ -283,6 +332,51 @@ TEST(DIYCellOptionBehaviourTest, APartsNameGivesItsCellInThePiecesRoom) {
     for (const auto& [name, id] : cases) {
         EXPECT_EQ(DIYCellOptionBehaviour::GetIDFromName(7, name), id) << name;
     }
+}
+
+TEST_F(DIYWorkshopTest, TheSofaCornersListSettlesOnTheSofaThatTheTutorialPointsAtAndShowsItAsTheWorkshops) {
+    Arrive(25, kWorkshopRuns);
+    const Ptr<LTE> workshop = LTEManager::Instance().ActiveDIY();
+    ASSERT_TRUE(workshop);
+    DIYManager::Instance().GiveDIYAward(workshop->id, kSofa, 1);
+    driver.Run("finish 462");
+    PassEveryHomePopup(driver);
+    driver.Run("visit 462");
+    AppUser& user = App::User();
+    user.CompleteTutorial(Tutorials::DIYSelectChair);
+    user.User()->tutorials[int(Tutorials::DIYCustomOption)] = false;
+    const size_t tracked = Tracker::State()->events.size();
+
+    const int64_t corner = DIYManager::DIYTutorialCell();
+    driver.Run(Concat("options ", corner));
+    const Ref<CellOptionListView> list = Driver::Find("CellOptionListView")->GetComponent<CellOptionListView>();
+    const Ref<CellOptionView> sofa = list->OptionView(int(kSofa));
+    ASSERT_TRUE(sofa) << "the corner takes the sofa";
+    const int count = list->Controller()->AvailableOptionsCount();
+    const int index = list->Controller()->IndexForOption(int(kSofa));
+    ASSERT_GT(index, 0) << "after the corner's own options";
+    const Ref<ScrollRect> scroll = Driver::Find("CellOptionListView/Sheet/Options")->GetComponent<ScrollRect>();
+    EXPECT_NEAR(scroll->HorizontalNormalizedPosition(), CellOptionListView::ScrollTarget(index, count), 0.02f)
+        << "on the sofa, not on the corner's option";
+    EXPECT_TRUE(Driver::Find("DiyFTUEView/ChooseChair")) << "and pointed at";
+
+    const auto shows = [](const CellOptionView& option, std::string_view part) {
+        const Ref<GameObject> object = FindRecursively(Ref<GameObject>(option.GetGameObject()), part);
+        return object && object->ActiveSelf();
+    };
+    EXPECT_TRUE(shows(*sofa, "DIYBanner") && shows(*sofa, "DIYBackground"));
+    EXPECT_FALSE(shows(*sofa, "PremiumBanner"));
+    const Ref<CellOptionView> stock = list->OptionView(list->Controller()->OptionIdForIndex(0));
+    EXPECT_FALSE(shows(*stock, "DIYBanner") || shows(*stock, "PremiumBanner")) << "the corner's own option";
+
+    const std::vector<Ptr<ClientEvent>>& events = Tracker::State()->events;
+    const auto viewed = std::find_if(events.begin() + long(tracked), events.end(), [](const Ptr<ClientEvent>& event) {
+        return event->category == "customOptionView";
+    });
+    ASSERT_NE(viewed, events.end());
+    EXPECT_EQ((*viewed)->data.at("d1"), "2001");
+    EXPECT_EQ((*viewed)->data.at("d2"), std::to_string(corner));
+    EXPECT_EQ((*viewed)->data.at("d4"), std::to_string(count));
 }
 
 } // namespace
