@@ -13,28 +13,13 @@ class UserDIYItemMessage;
 
 /// Looks after the furniture that the player has earned: what they own, what a room loads of it, and the awards.
 /// The owned pieces live in the saved player, oldest first; the catalogue is the content's.
-// TODO(diy): the HUD's slider that turns the furniture, which the workshop tutorial's slider step waits for, and the
-// taps that DIY rooms redirect to another cell.
-// TODO(diy): the slider's tutorial holds the HUD's buttons as a game finishes loading (HUDView::GameLoaded); the home
-// turns the placed furniture as the HUD's slider moves (HUDView::RotateDIY), and the home's reset of the rotation for a
-// fly-through resets the slider too (HomeController::ResetDIYRotationForFlythrough, QuestConversationView).
-// TODO(diy): the list of rooms: the scroll bar following the workshop's items (EpisodeViewScrolling), the home's queued
-// furniture room and the last placement's room (EpisodeViewScreens).
+// TODO(diy): the taps that DIY rooms redirect to another cell (CellBehaviour).
+// TODO(diy): the list of rooms: the home's queued furniture room and the last placement's room (EpisodeViewScreens).
 // TODO(diy): a furniture room counts the cells that can be completed in its own way
 // (CTAUtils::ComputeNotificationCount), with NumCellsCanBeCompleted.
-// TODO(diy): the home: the room's custom rotation limit as it builds, the furniture event's thumbnail rendered again as
-// a cell changes (HomeController::CellChanged), the owned pieces' template material and the offsets that follow
-// another cell's furniture (HomeBuilder, CellBehaviour's offsets), and the placed furniture turned back for the
-// fly-through as a cell completes (CellBehaviour).
-// TODO(diy): the option list: owned furniture's thumbnails and banners with the "customOptionView" event
-// (CellOptionView), and its scroll to the first piece of owned furniture that the chair tutorial points at
-// (CellOptionListView).
-// TODO(diy): the list of rooms' furniture cell: the place button's own progress routine as the room loads, and its
-// text "DIY:EPISODE:BUTTON_PLACE" again after a failed entry (EpisodeViewEntering).
-// TODO(diy): a reward of furniture shows its name from its room's strings (RewardItemView); a furniture event's item
-// is drawn again for its thumbnail as its cell completes (HomeController); the taps that DIY rooms redirect to another
-// cell (CellBehaviour); the furniture bubble with the item's thumbnail, and the bubble each is shown in
-// (CellCTABehaviour, in its ActivateButton).
+// TODO(diy): the home: the room's custom rotation limit as it builds, the owned pieces' template material and the
+// offsets that follow another cell's furniture (HomeBuilder, CellBehaviour's offsets).
+// TODO(diy): a reward of furniture shows its name from its room's strings (RewardItemView).
 // TODO(diy): its EpisodeListHints contribution: the workshop's collection hint and its first placement hint on the
 // list of rooms, both finished by entering a room from the workshop's tab.
 class DIYManager {
