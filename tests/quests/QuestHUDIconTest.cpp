@@ -99,7 +99,7 @@ TEST_F(QuestHUDIconTest, OnTheNewEngineTheFirstQuestsStandInASpotlightAndTheirIn
     ASSERT_TRUE(icon);
     EXPECT_FALSE(Shown("QuestHUDIcon/Arrow")) << "the spotlight introduces the quests here";
 
-    ASSERT_TRUE(QuestFTUEView::ShowIfNeeded());
+    ASSERT_TRUE(QuestFTUEView::ShowQuestFTUEIfNeeded());
     driver.Advance(0.5);
     EXPECT_TRUE(Shown("QuestHUDIcon/Spotlight"));
     EXPECT_TRUE(Shown("QuestFTUEView/Pointer/Note"));
@@ -120,7 +120,7 @@ TEST_F(QuestHUDIconTest, OnTheNewEngineTheFirstQuestsStandInASpotlightAndTheirIn
     const Ref<GameObject> play = FindRecursively(hud->GetGameObject(), "PlayLevel");
     ASSERT_TRUE(play);
     EXPECT_TRUE(play->GetComponent<Button>()->Enabled()) << "the home is given back";
-    EXPECT_FALSE(QuestFTUEView::ShowIfNeeded()) << "once";
+    EXPECT_FALSE(QuestFTUEView::ShowQuestFTUEIfNeeded()) << "once";
 }
 
 TEST_F(QuestHUDIconTest, OnTheOldEngineAnArrowPointsAtTheQuestsUntilTheirListFirstOpens) {
@@ -129,7 +129,7 @@ TEST_F(QuestHUDIconTest, OnTheOldEngineAnArrowPointsAtTheQuestsUntilTheirListFir
     const Ref<QuestHUDIconView> icon = ShownIcon();
     ASSERT_TRUE(icon);
     EXPECT_TRUE(Shown("QuestHUDIcon/Arrow"));
-    EXPECT_FALSE(QuestFTUEView::ShowIfNeeded());
+    EXPECT_FALSE(QuestFTUEView::ShowQuestFTUEIfNeeded());
 
     icon->OnTap();
     driver.WaitFor("QuestListDialog");

@@ -25,31 +25,30 @@ Global<Made> made;
 
 } // namespace
 
-void QuestFTUEView::Show(bool show) {
-    if (!show) {
-        if (const Ref<QuestFTUEView> view = made->view) {
-            view->GetGameObject()->SetActive(false);
-        }
-        return;
-    }
-    const Ref<HUDView> hud = HUDView::AtHome();
-    if (!made->view && hud) {
+Ref<QuestFTUEView> QuestFTUEView::GetQuestFTUE() {
+    if (const Ref<HUDView> hud = HUDView::AtHome(); !made->view && hud) {
         made->view = hud->LoadHUDPrefab<QuestFTUEView>(kTemplatePath);
     }
-    if (const Ref<QuestFTUEView> view = made->view) {
-        view->GetGameObject()->SetActive(true);
-        if (const Ref<QuestHUDIconView> icon = QuestHUDIconView::Current(); icon && view->_pointer) {
-            view->_pointer->SetTargetTransform(icon->GetTransform());
-        }
+    return made->view;
+}
+
+void QuestFTUEView::ShowQuestFTUE(bool show) {
+    const Ref<QuestFTUEView> view = show ? GetQuestFTUE() : made->view;
+    if (!view) {
+        return;
+    }
+    view->GetGameObject()->SetActive(show);
+    if (const Ref<QuestHUDIconView> icon = QuestHUDIconView::Current(); show && icon && view->_pointer) {
+        view->_pointer->SetTargetTransform(icon->GetTransform());
     }
 }
 
-bool QuestFTUEView::IsActive() {
+bool QuestFTUEView::IsQuestFTUEActive() {
     const Ref<QuestFTUEView> view = made->view;
     return view && view->GetGameObject()->ActiveInHierarchy();
 }
 
-bool QuestFTUEView::ShowIfNeeded() {
+bool QuestFTUEView::ShowQuestFTUEIfNeeded() {
     const AppUser& user = App::User();
     const Ref<QuestHUDIconView> icon = QuestHUDIconView::Current();
     const Ref<HUDView> hud = HUDView::AtHome();
@@ -61,8 +60,8 @@ bool QuestFTUEView::ShowIfNeeded() {
         home->HideAllCTA();
     }
     icon->SetShowTutorialView(true);
-    Show(true);
-    if (!IsActive()) {
+    ShowQuestFTUE(true);
+    if (!IsQuestFTUEActive()) {
         icon->SetShowTutorialView(false);
         return false;
     }
@@ -84,7 +83,7 @@ DESCRIBE(QuestFTUEView) {
 
 // The first of the features' tutorials on the home.
 CONTRIBUTE(HomePopups, 100, "quests tutorial",
-           {.stage = HomePopups::Stage::Tutorial, .show = &QuestFTUEView::ShowIfNeeded});
-CONTRIBUTE(HUDTutorials, 100, "quests", {.active = &QuestFTUEView::IsActive});
+           {.stage = HomePopups::Stage::Tutorial, .show = &QuestFTUEView::ShowQuestFTUEIfNeeded});
+CONTRIBUTE(HUDTutorials, 100, "quests", {.active = &QuestFTUEView::IsQuestFTUEActive});
 
 } // namespace velmora

@@ -13,11 +13,13 @@ class QuestFTUEView : public Component {
 public:
     static constexpr char kTemplatePath[] = "features/Quests/QuestFTUEView";
 
-    /// Puts the note up over the HUD, made on first use, or takes it down.
-    static void Show(bool show);
-    static bool IsActive();
+    /// The note, made over the HUD on first use; null away from the home.
+    static Ref<QuestFTUEView> GetQuestFTUE();
+    /// Puts the note up or takes it down.
+    static void ShowQuestFTUE(bool show);
+    static bool IsQuestFTUEActive();
     /// The home's tutorial step: once, on the new puzzle engine, while quests show on the icon.
-    static bool ShowIfNeeded();
+    static bool ShowQuestFTUEIfNeeded();
 
     void OnTap();
 

@@ -136,12 +136,12 @@ void QuestHUDIconView::SetShowTutorialView(bool show) {
 void QuestHUDIconView::OnTap() {
     SetShowTutorialView(false);
     SetShowTutorialArrow(false);
-    if (!QuestFTUEView::IsActive()) {
+    if (!QuestFTUEView::IsQuestFTUEActive()) {
         QuestListView::CreateAndShow();
         return;
     }
     // The introduction explains the quests before their list first opens, and gives the rest of the home back.
-    QuestFTUEView::Show(false);
+    QuestFTUEView::ShowQuestFTUE(false);
     if (const Ref<HUDView> hud = HUDView::AtHome()) {
         hud->EnableHUD();
     }
