@@ -123,6 +123,9 @@ bool HasRewardToCollect(SeasonPassEventMessage& event);
 int GetRewardsToCollectCount(SeasonPassEventMessage& event, int pointAmount = -1);
 bool HasInitialRewardToCollect(SeasonPassEventMessage& event, RewardType type);
 std::optional<Items> CollectInitialReward(SeasonPassEventMessage& event, RewardType type);
+/// Collects the first steps of the tracks that the pass opens and returns them, with only the largest raise of the
+/// lives among them.
+Items CollectPurchaseInitialRewards(SeasonPassEventMessage& season, PurchaseType type);
 /// Marks the step collected, grants it and saves, once; none when it cannot be collected.
 std::optional<Items> CollectReward(SeasonPassEventMessage& event, int index, RewardType type);
 void AwardItems(SeasonPassEventMessage& event, const Items& rewardItems, RewardType type);

@@ -149,6 +149,31 @@ std::optional<Items> CollectInitialReward(SeasonPassEventMessage& event, RewardT
     return CollectReward(event, static_cast<int>(initial - track.begin()), type);
 }
 
+Items CollectPurchaseInitialRewards(SeasonPassEventMessage& season, PurchaseType type) {
+    using enum PurchaseType;
+    Items items;
+    auto collect = [&](RewardType track) {
+        if (std::optional<Items> got = CollectInitialReward(season, track)) {
+            items.insert(items.end(), got->begin(), got->end());
+        }
+    };
+    if (type == Premium || type == Deluxe) {
+        collect(RewardType::Premium);
+    }
+    if (type == Deluxe || type == Upgrade) {
+        collect(RewardType::Deluxe);
+    }
+    int most = 0;
+    for (const Ptr<RewardItemMessage>& item : items) {
+        most = std::max(most, LimitedTimeMaxEnergy(*item));
+    }
+    std::erase_if(items, [most](const Ptr<RewardItemMessage>& item) {
+        const int lives = LimitedTimeMaxEnergy(*item);
+        return lives > 0 && lives < most;
+    });
+    return items;
+}
+
 std::optional<Items> CollectReward(SeasonPassEventMessage& event, int index, RewardType type) {
     if (!CanCollectReward(event, index, type)) {
         return std::nullopt;

@@ -16,6 +16,7 @@
 #include "puzzle/screen/BoardWinItems.h"
 #include "seasonpass/SeasonPassEvent.h"
 #include "seasonpass/SeasonPassManager.h"
+#include "seasonpass/views/SeasonPassRewardView.h"
 #include "store/OrderCredits.h"
 #include "store/StoreProduct.h"
 
@@ -91,6 +92,22 @@ void AddRows(std::vector<Ptr<EntryJson>>& rows) {
     }
 }
 
+/// A pass credited away from its offer, as an order left pending by a kill, shows what it opened at once: the pages
+/// of its tracks' first steps, as the offer does after its own purchase; never a dialog of no gems.
+void ThankForSeasonPass(const std::string& productId, const std::string&, const Action<>& next) {
+    const Ptr<UserStateMessage> user = App::User().User();
+    const Ptr<SeasonPassEventMessage> event =
+        user && user->seasonPass ? SeasonPassManager::Instance().GetSeasonPass(user->seasonPass->id) : nullptr;
+    const PurchaseType type =
+        event ? SeasonPassEvent::GetPurchaseTypeForBoughtProduct(*event, productId) : PurchaseType::None;
+    if (type == PurchaseType::None) {
+        return next.InvokeIfSet();
+    }
+    const SeasonPassEvent::Items opened = SeasonPassEvent::CollectPurchaseInitialRewards(*event, type);
+    SeasonPassRewardView::Present(
+        SeasonPassRewardView::ViewType::Purchase, opened, [next](PurchaseType) { next.InvokeIfSet(); }, type);
+}
+
 } // namespace
 
 CONTRIBUTE(LevelHooks, 300, "season pass", {.won = &LevelWon});
@@ -105,11 +122,7 @@ CONTRIBUTE(AnalyticsRows, 700, "season pass", {.add = &AddRows});
 CONTRIBUTE(CurrencyPictures, 700, "season pass", {.picture = [](CurrencyType type) {
                return std::string(type == CurrencyType::SeasonPassPoints ? SeasonPassManager::kIconPath : "");
            }});
-// TODO(season-pass): the thanks for a bought pass (the reward dialog of its track); until it is built the purchase
-// shows nothing, and never a dialog of no gems.
 CONTRIBUTE(OrderCredits, 300, "season pass",
-           {.kind = StoreProductType::SeasonPass,
-            .credit = &CreditSeasonPass,
-            .thank = [](const std::string&, const std::string&, const Action<>& next) { next.InvokeIfSet(); }});
+           {.kind = StoreProductType::SeasonPass, .credit = &CreditSeasonPass, .thank = &ThankForSeasonPass});
 
 } // namespace velmora

@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/control/AppController.h"
 #include "app/dialogs/EnergyRefilledView.h"
 #include "app/dialogs/EnergyStoreViewController.h"
 #include "leaderboards/backend/SocialTracker.h"
@@ -36,7 +37,6 @@ struct Outcome {
 class SeasonPassPurchaseTest : public GameFixture {
 protected:
     void SetUp() override {
-        LaunchOptions options = DefaultOptions();
         options.now = kInASeason;
         options.backend = "local";
         Launch(options);
@@ -58,6 +58,7 @@ protected:
         driver.Step(10);
     }
 
+    LaunchOptions options = DefaultOptions();
     Ptr<SeasonPassEventMessage> season;
     Outcome outcome;
 };
@@ -104,6 +105,27 @@ TEST_F(SeasonPassPurchaseTest, APendingPassIsReportedAsThePassThatWasRecorded) {
     EXPECT_TRUE(Saved().seasonPass->deluxePurchased);
     EXPECT_FALSE(Saved().seasonPass->premiumPurchased);
     EXPECT_FALSE(App::Store().HasPendingSeasonPassPurchase());
+}
+
+// The game dies after the store took the money: the next start credits the pass and shows what it opened, as the
+// offer would have, and collects its first steps once.
+TEST_F(SeasonPassPurchaseTest, APassCreditedAfterAKillShowsThePagesOfWhatItOpened) {
+    StoreManager::Instance().Purchase(kPremium, nullptr);
+    PressBuyUntilTheStoreTakesTheMoney(driver);
+    Kill();
+    Launch(options);
+    driver.WaitUntil([] { return App::Store().PendingPurchasesCount() > 0; }, "the order the store still holds");
+    // As the home does in a while on its own.
+    AppController::CheckPendingPurchases();
+    driver.WaitUntil([] { return App::User().User()->seasonPass && App::User().User()->seasonPass->premiumPurchased; },
+                     "the pass to be credited");
+    const Ref<GameObject> page = driver.WaitFor("SeasonPassRewardView");
+    EXPECT_TRUE(page->ActiveInHierarchy()) << "the thanks for the pass";
+    season = SeasonPassManager::Instance().GetSeasonPass(Saved().seasonPass->id);
+    ASSERT_TRUE(season);
+    EXPECT_TRUE(SeasonPassEvent::HasCollectedReward(*season, 0, SeasonPassEvent::RewardType::Premium))
+        << "the premium track's first step, its lives";
+    EXPECT_EQ(Saved().seasonPass->lifetimePremiumPurchases, 1);
 }
 
 // The energy store and the confirmation of its refill know the pass only as the offer that raises the most lives.

@@ -33,32 +33,6 @@ namespace {
 using SeasonPassEvent::RewardType;
 constexpr const char* kArtFormat = "{0}_art";
 
-/// The steps that a purchase opens at once, with only the largest raise of the lives among them.
-SeasonPassEvent::Items InitialRewards(SeasonPassEventMessage& season, SeasonPassEvent::PurchaseType type) {
-    using enum SeasonPassEvent::PurchaseType;
-    SeasonPassEvent::Items items;
-    auto collect = [&](RewardType track) {
-        if (std::optional<SeasonPassEvent::Items> got = SeasonPassEvent::CollectInitialReward(season, track)) {
-            items.insert(items.end(), got->begin(), got->end());
-        }
-    };
-    if (type == Premium || type == Deluxe) {
-        collect(RewardType::Premium);
-    }
-    if (type == Deluxe || type == Upgrade) {
-        collect(RewardType::Deluxe);
-    }
-    int most = 0;
-    for (const Ptr<RewardItemMessage>& item : items) {
-        most = std::max(most, LimitedTimeMaxEnergy(*item));
-    }
-    std::erase_if(items, [most](const Ptr<RewardItemMessage>& item) {
-        const int lives = LimitedTimeMaxEnergy(*item);
-        return lives > 0 && lives < most;
-    });
-    return items;
-}
-
 } // namespace
 
 void SeasonPassPremiumInfoView::Present(const Ptr<SeasonPassEventMessage>& seasonPass, const std::string& origin,
@@ -221,7 +195,7 @@ void SeasonPassPremiumInfoView::Buy(PurchaseType type, bool web) {
 
 void SeasonPassPremiumInfoView::PurchaseSuccessCallback(PurchaseType purchaseType) {
     _buying = false;
-    const SeasonPassEvent::Items items = InitialRewards(*_seasonPass, purchaseType);
+    const SeasonPassEvent::Items items = SeasonPassEvent::CollectPurchaseInitialRewards(*_seasonPass, purchaseType);
     SeasonPassRewardView::Present(SeasonPassRewardView::ViewType::Purchase, items, _premiumPurchasedCallback,
                                   purchaseType);
     HideDialog(false);
