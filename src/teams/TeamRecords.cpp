@@ -6,6 +6,7 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "engine/core/Format.h"
+#include "engine/core/Global.h"
 #include "engine/core/Strings.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/content/LocalizableStringMessage.h"
@@ -19,8 +20,10 @@
 #include "teams/TeamGates.h"
 #include "teams/TeamManager.h"
 #include "teams/leagues/TeamLeagueManager.h"
+
 #include "teams/teamchest/TeamChestManager.h"
 #include "teams/teamchest/TeamChestRewards.h"
+#include <set>
 
 namespace velmora {
 
@@ -100,6 +103,32 @@ bool CanNudge(const TeamProfileJson& team) {
 
 bool CanJoin(const TeamProfileJson& team) {
     return team.CanJoin(App::User().Level());
+}
+
+namespace {
+
+/// The tokens of the closed teams that the player asked to join, as the backend keeps no list of them for the game.
+Global<std::set<std::string>> askedToJoin;
+
+} // namespace
+
+bool AskedToJoin(const TeamProfileJson& team) {
+    return team.requiresApproval && askedToJoin->contains(team.token);
+}
+
+void MarkAskedToJoin(const TeamProfileJson& team) {
+    askedToJoin->insert(team.token);
+}
+
+std::string JoinButtonText(const TeamProfileJson& team) {
+    if (AskedToJoin(team)) {
+        return Localize("TEAM_JOIN_TEAM:BUTTON_ASKED");
+    }
+    return Localize(team.requiresApproval ? "TEAM_JOIN_TEAM:BUTTON_ASK" : "TEAM_JOIN_TEAM:BUTTON_JOIN");
+}
+
+bool JoinButtonTappable(const TeamProfileJson& team) {
+    return CanJoin(team) && !AskedToJoin(team);
 }
 
 int ContestOptInMemberCount(const TeamProfileJson& team) {

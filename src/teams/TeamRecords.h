@@ -33,6 +33,13 @@ bool CanStartContest(const TeamProfileJson& team);
 bool CanNudge(const TeamProfileJson& team);
 /// The player's level is high enough and the team has room.
 bool CanJoin(const TeamProfileJson& team);
+/// The player asked to join this closed team since the game started: its join buttons say so and take no more taps.
+bool AskedToJoin(const TeamProfileJson& team);
+void MarkAskedToJoin(const TeamProfileJson& team);
+/// A join button's text: ask for a closed team, join for an open one, or that the player has asked already.
+std::string JoinButtonText(const TeamProfileJson& team);
+/// A join button takes taps while the player may join and has not asked already.
+bool JoinButtonTappable(const TeamProfileJson& team);
 int ContestOptInMemberCount(const TeamProfileJson& team);
 std::string AvatarPath(const TeamProfileJson& team);
 /// The location's name in the player's language, else in English; empty for a key that the content lacks.

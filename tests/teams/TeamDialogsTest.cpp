@@ -15,8 +15,10 @@
 #include "hud/menu/BottomMenuHudView.h"
 #include "hud/menu/HomeTabs.h"
 #include "messages/app/AppStateMessage.h"
+#include "messages/profile/ProfileMessages.h"
 #include "messages/teams/ChatMessages.h"
 #include "messages/teams/TeamMessages.h"
+#include "profile/ProfileManager.h"
 #include "services/time/TimeUtils.h"
 #include "store/LoggedInFixture.h"
 #include "support/GameFixture.h"
@@ -273,6 +275,44 @@ TEST_F(TeamDialogsTest, ATeamsRowOpensItsMembersAndItsJoinGoesThroughTheRowsRule
     // A player without a name gives one first, as from the row.
     driver.Tap("TeamInfoDialog/Panel/Join");
     driver.WaitFor("UpdateProfileDialog");
+}
+
+// Asking to join a closed team tells the player twice: a toast, and the row's button that now says the team has the
+// request and takes no second one. An open team's rows still join.
+TEST_F(TeamDialogsTest, AnAskedTeamsRowSaysSoAndTakesNoSecondRequest) {
+    Player().CompleteTutorial(Tutorials::ExtendedTeamIntro);
+    Player().CompleteTutorial(Tutorials::TeamFtue);
+    Player().CompleteTutorial(Tutorials::JoinTeamOffer);
+    TeamFtueManager::Instance().SetCurrentState(TeamFtueState::None);
+    ProfileManager::Instance().Profile()->isNameSet = true;
+    TeamCentralView::Present(TeamCentralTab::Join);
+    driver.WaitUntil([] { return Driver::Find("TeamCellView(Clone)") != nullptr; }, "the bot teams");
+    driver.Advance(1);
+    const auto rowsSaying = [](const std::string& text) {
+        std::vector<Ref<GameObject>> rows;
+        for (const Ref<TeamCellView>& row :
+             Driver::Find("TeamCentralDialog")->GetComponentsInChildren<TeamCellView>()) {
+            const Ref<GameObject> join = FindRecursively(row->GetGameObject(), "Join");
+            if (join && join->ActiveInHierarchy() && Driver::Texts(*join) == text) {
+                rows.push_back(row->GetGameObject());
+            }
+        }
+        return rows;
+    };
+    const std::vector<Ref<GameObject>> closed = rowsSaying(Localize("TEAM_JOIN_TEAM:BUTTON_ASK"));
+    ASSERT_FALSE(closed.empty()) << "a closed bot team";
+    const size_t open = rowsSaying(Localize("TEAM_JOIN_TEAM:BUTTON_JOIN")).size();
+
+    const Ref<GameObject> join = FindRecursively(closed[0], "Join");
+    ASSERT_TRUE(Driver::CanBeTapped(*join));
+    driver.TapAt(Driver::ScreenCentre(*join));
+    driver.WaitUntil([&] { return Driver::Texts(*join) == Localize("TEAM_JOIN_TEAM:BUTTON_ASKED"); }, "the answer");
+    EXPECT_TRUE(driver.TryWaitUntil(
+        [] { return Driver::Texts("FloatingTextWhite") == Localize("TEAM_JOIN_TAB_VIEW:REQUEST_SENT_TEXT"); }, 1))
+        << "as the toast says";
+    EXPECT_FALSE(Driver::CanBeTapped(*join)) << "no second request";
+    EXPECT_EQ(rowsSaying(Localize("TEAM_JOIN_TEAM:BUTTON_ASK")).size(), closed.size() - 1);
+    EXPECT_EQ(rowsSaying(Localize("TEAM_JOIN_TEAM:BUTTON_JOIN")).size(), open);
 }
 
 TEST_F(TeamDialogsTest, TheTeamsDetailsFollowItsUpdatesAndOnlyItsLeadersMayEditIt) {

@@ -110,12 +110,19 @@ void JoinTeamTabView::Join(Ref<GameObject> caller, Ptr<TeamProfileJson> team) {
     if (!team->requiresApproval) {
         return TeamAPI::Instance().JoinTeam(team->token, answered);
     }
-    TeamAPI::Instance().RequestToJoinTeam(team->token, [caller](bool success) {
+    TeamAPI::Instance().RequestToJoinTeam(team->token, [caller, team](bool success) {
+        if (success) {
+            MarkAskedToJoin(*team);
+        }
         if (!caller) {
             return;
         }
         if (success) {
             ToastManager::PresentLocalizedInfo("TEAM_JOIN_TAB_VIEW:REQUEST_SENT_TEXT");
+            // Beside the toast, the row's button says that the team has the request.
+            if (const Ref<TeamCellView> row = caller->GetComponent<TeamCellView>()) {
+                row->ShowJoinButton();
+            }
         } else {
             ToastManager::PresentLocalizedWarning("TEAM_JOIN_TAB_VIEW:GENERIC_ERROR_TEXT");
         }
@@ -454,12 +461,18 @@ void TeamCellView::Configure(int rank, bool showLocation) {
         _locationText->SetText(Location(*_team));
     }
     ShowRank(rank, LocalizationManager::Instance().GetStringForNumber(rank));
+    ShowJoinButton();
+}
+
+void TeamCellView::ShowJoinButton() {
+    if (!_team) {
+        return;
+    }
     if (_joinButton) {
         _joinButton->GetGameObject()->SetActive(static_cast<bool>(_joinHandler));
-        _joinButton->SetInteractable(CanJoin(*_team));
+        _joinButton->SetInteractable(JoinButtonTappable(*_team));
     }
-    SetTextIfNotNull(_joinButtonText,
-                     Localize(_team->requiresApproval ? "TEAM_JOIN_TEAM:BUTTON_ASK" : "TEAM_JOIN_TEAM:BUTTON_JOIN"));
+    SetTextIfNotNull(_joinButtonText, JoinButtonText(*_team));
 }
 
 // A contest's row has no team profile, so the league's medal stays hidden with the figures of the lists.

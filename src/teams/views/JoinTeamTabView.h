@@ -120,6 +120,8 @@ public:
     void Config(Ptr<TeamContestTeamStatsJson> team, bool active, Action<> myTeamTapHandler);
 
     void Join();
+    /// The join button as the team and the player's asking stand.
+    void ShowJoinButton();
     /// The team's own dialog, with this row's joining.
     void ShowInfo();
 

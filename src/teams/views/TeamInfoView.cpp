@@ -82,10 +82,9 @@ void TeamInfoView::Configure(Ptr<TeamProfileJson> team, JoinHandler joinHandler,
     }
     if (_joinButton) {
         _joinButton->GetGameObject()->SetActive(static_cast<bool>(_joinHandler));
-        _joinButton->SetInteractable(CanJoin(*_team));
+        _joinButton->SetInteractable(JoinButtonTappable(*_team));
     }
-    SetTextIfNotNull(_joinButtonText,
-                     Localize(_team->requiresApproval ? "TEAM_JOIN_TEAM:BUTTON_ASK" : "TEAM_JOIN_TEAM:BUTTON_JOIN"));
+    SetTextIfNotNull(_joinButtonText, JoinButtonText(*_team));
     if (!updateNeeded) {
         return RefreshMembers();
     }
