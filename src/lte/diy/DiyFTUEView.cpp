@@ -340,6 +340,17 @@ void DiyFTUEView::PutAwayOutOfPlace() {
     if (Shown(_diyPlayLevelTutorial) && !ExpansionMessage::IsDIY(room)) {
         _diyPlayLevelTutorial->SetActive(false);
     }
+    // The slider's note holds the HUD until the slider moves: away from the slider, it would hold it for good. It
+    // shows again the next time the workshop's room has its slider.
+    if (Shown(_diySliderTutorial) && (!ExpansionMessage::IsDIY(room) || !_hud || !_hud->FurnitureSliderShown())) {
+        _diySliderTutorial->SetActive(false);
+        if (_hud) {
+            _hud->EnableHUD();
+        }
+        if (home) {
+            home->Refresh(true, true);
+        }
+    }
     const Ref<LTEHUDIconView> icon = LTEHUDIconView::Current(true);
     if (Shown(_diyHudButtonTutorial) && (!icon || !icon->GetGameObject()->ActiveInHierarchy())) {
         _diyHudButtonTutorial->SetActive(false);

@@ -52,6 +52,26 @@ protected:
             App::User().User()->tutorials[int(tutorial)] = false;
         }
     }
+
+    /// Takes the player into the workshop's room, where the note at the slider holds the HUD.
+    Ref<DiyFTUEView> EnterTheWorkshopAtItsSliderStep() {
+        PassEveryHomePopup(driver);
+        AppUser& user = App::User();
+        for (const Tutorials done : {Tutorials::FirstDIY, Tutorials::DIYHud, Tutorials::DIYPlayLevel}) {
+            user.CompleteTutorial(done);
+        }
+        Forget({Tutorials::DIYSlider});
+        driver.Tap("Bar/Tabs/DIY");
+        const Ref<HomeController> home = HomeController::Instance();
+        driver.WaitUntil(
+            [&home] {
+                return LTEExpansionID() > 0 && home->ActiveExpansionID() == LTEExpansionID() && !home->Loading();
+            },
+            "the workshop's room");
+        driver.Run("skip");
+        driver.Run("popups DiyFTUEView/Slider");
+        return GetDiyFTUE();
+    }
 };
 
 TEST_F(DiyFTUEViewTest, TheIntroductionsTwoPagesLeadToTheWorkshopTabWhoseTapEndsItAndOpensTheWorkshop) {
@@ -135,22 +155,11 @@ TEST_F(DiyFTUEViewTest, WhileTheSofaCornerIsPointedAtOnlyItsTapGoesThroughAndEnd
 }
 
 TEST_F(DiyFTUEViewTest, InTheWorkshopsRoomTheSliderIsPointedAtAndItsMoveTurnsThePiecesAndEndsTheStep) {
-    PassEveryHomePopup(driver);
+    const Ref<DiyFTUEView> view = EnterTheWorkshopAtItsSliderStep();
     AppUser& user = App::User();
-    for (const Tutorials done : {Tutorials::FirstDIY, Tutorials::DIYHud, Tutorials::DIYPlayLevel}) {
-        user.CompleteTutorial(done);
-    }
-    Forget({Tutorials::DIYSlider});
-    driver.Tap("Bar/Tabs/DIY");
     const Ref<HomeController> home = HomeController::Instance();
-    driver.WaitUntil(
-        [&home] { return LTEExpansionID() > 0 && home->ActiveExpansionID() == LTEExpansionID() && !home->Loading(); },
-        "the workshop's room");
-    driver.Run("skip");
-    driver.Run("popups DiyFTUEView/Slider");
     const Ref<HUDView> hud = home->HUD();
     ASSERT_TRUE(hud->FurnitureSliderShown());
-    const Ref<DiyFTUEView> view = GetDiyFTUE();
     ASSERT_TRUE(view && view->IsSliderFTUEActive());
     EXPECT_FALSE(Driver::CanBeTapped(*Driver::Find("PlayLevel"))) << "the rest of the HUD waits";
 
@@ -176,6 +185,23 @@ TEST_F(DiyFTUEViewTest, InTheWorkshopsRoomTheSliderIsPointedAtAndItsMoveTurnsThe
     for (const Ref<CellBehaviour>& cell : home->Cells()) {
         EXPECT_NEAR(Turn(cell->GetTransform()->LocalEulerAngles().y), 0, 0.01f);
     }
+}
+
+// Taken out of the workshop's room before the slider moved, as by a popup that leads elsewhere, the player is not held
+// by a note at a slider that the room does not have: the HUD is the player's again, and the note waits for the next
+// visit.
+TEST_F(DiyFTUEViewTest, LeavingTheWorkshopsRoomAtTheSliderStepGivesTheHUDBack) {
+    const Ref<DiyFTUEView> view = EnterTheWorkshopAtItsSliderStep();
+    ASSERT_TRUE(view && view->IsSliderFTUEActive());
+    const Ref<HomeController> home = HomeController::Instance();
+    const int64_t career = App::User().ExpansionID();
+    home->SwitchToExpansion(career, false, nullptr, false, {}, true);
+    driver.WaitUntil([&] { return home->ActiveExpansionID() == career && home->Loaded() && !home->Loading(); },
+                     "the career's room");
+    driver.Run("popups");
+    EXPECT_FALSE(view->IsSliderFTUEActive());
+    EXPECT_FALSE(App::User().IsTutorialCompleted(Tutorials::DIYSlider));
+    EXPECT_TRUE(Driver::CanBeTapped(*driver.WaitFor("EpisodeListButton"))) << "the room list can be opened";
 }
 
 } // namespace
