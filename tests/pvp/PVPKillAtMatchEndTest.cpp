@@ -1,0 +1,118 @@
+#include "app/state/SaveNow.h"
+#include "config/player/Tutorials.h"
+#include "engine/scene/ComponentSearch.h"
+#include "messages/events/RewardMessages.h"
+#include "messages/pvp/PVPMessages.h"
+#include "messages/user/UserStateMessage.h"
+#include "pvp/LocalPairing.h"
+#include "pvp/match/PVPManager.h"
+#include "pvp/match/PVPMatch.h"
+#include "pvp/match/views/PVPRewardMeterView.h"
+#include "support/GameFixture.h"
+#include "support/NoonToday.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace velmora::test {
+namespace {
+
+/// The frames after the match's day has run out at which the game is killed: before its end is fetched, while its
+/// results and its rewards are paid and shown, and well after.
+constexpr int kFrames[] = {0, 1, 2, 4, 8, 30, 120};
+constexpr int kPointsBefore = 10;
+
+/// A level-60 player past the matches' introductions, paired by the local backend at noon today, whose match's day
+/// is then run out.
+class PVPKillAtMatchEndTest : public GameFixture {
+protected:
+    void SetUp() override {}
+
+    static LaunchOptions Options(int frame) {
+        LaunchOptions options = AtNoonTodayOnTheLocalBackend();
+        options.dataFolder /= Concat("match-end-", frame);
+        return options;
+    }
+
+    static int RewardsPaid(std::string_view category) {
+        return static_cast<int>(std::ranges::count_if(
+            Saved().recentRewards, [category](const auto& reward) { return reward->category == category; }));
+    }
+
+    void ArrivePaired(const LaunchOptions& options) {
+        std::filesystem::remove_all(options.dataFolder);
+        Launch(options);
+        Saved().level = 60;
+        for (const Tutorials tutorial : {Tutorials::PVPIntro, Tutorials::PVPEnterEpisode, Tutorials::PVPEpisodeView,
+                                         Tutorials::PVPReward, Tutorials::GDTIntro}) {
+            Player().CompleteTutorial(tutorial);
+        }
+        ASSERT_TRUE(PairByTheLocalBackend(driver));
+    }
+
+    static PVPManager& Manager() { return PVPManager::Instance(); }
+};
+
+TEST_F(PVPKillAtMatchEndTest, AKillAtAnyFrameOfTheMatchsEndScoresItAndPaysItsRewardsExactlyOnce) {
+    for (const int frame : kFrames) {
+        SCOPED_TRACE(Concat("killed ", frame, " frames after the match's day ran out"));
+        LaunchOptions options = Options(frame);
+        ArrivePaired(options);
+        ASSERT_FALSE(HasFatalFailure());
+        Manager().UserEvent()->points = kPointsBefore;
+        SaveNow();
+        driver.Run("match finish");
+        driver.Step(frame);
+        Kill();
+        options.now = Clock::UnixSeconds() + 1;
+        Launch(options);
+        driver.Run("popups");
+        driver.Run("match end");
+        driver.Run("popups");
+
+        const Ptr<UserPVPMatchMessage> match = Manager().CurrentMatch();
+        ASSERT_TRUE(match);
+        EXPECT_EQ(match->state, PVPMatchState::Completed);
+        const int won = Manager().UserEvent()->matchesWon;
+        EXPECT_LE(won, 1);
+        EXPECT_EQ(Manager().UserEvent()->lifetimeWins, won);
+        EXPECT_EQ(Manager().Points(), won == 1 ? kPointsBefore + 3 : kPointsBefore - 1) << "scored once";
+        EXPECT_EQ(RewardsPaid("PVPWin"), 1);
+        std::filesystem::remove_all(options.dataFolder);
+    }
+}
+
+TEST_F(PVPKillAtMatchEndTest, AKillAtAnyFrameOfAMeterRewardsClaimPaysItOnceWhetherBeforeOrAfter) {
+    for (const int frame : kFrames) {
+        SCOPED_TRACE(Concat("killed ", frame, " frames after the tier's collect"));
+        LaunchOptions options = Options(frame);
+        ArrivePaired(options);
+        ASSERT_FALSE(HasFatalFailure());
+        const Ptr<PVPRewardMessage> tier = Manager().ActiveEvent()->rewards.front();
+        Manager().UserEvent()->points = tier->levelReward->level;
+        SaveNow();
+        driver.Run("match meter");
+        driver.WaitFor("PVPRewardMeterView");
+        driver.Advance(2);
+        const auto items = FindObjectsOfType<PVPRewardMeterItemView>();
+        const auto claimable = std::ranges::find_if(items, [](const auto& item) { return item->CanClaim(); });
+        ASSERT_NE(claimable, items.end());
+        (*claimable)->CollectButtonTapped();
+        driver.Step(frame);
+        if (Driver::Find("EventRewardView/Next")) {
+            driver.Tap("EventRewardView/Next");
+        }
+        driver.Step(frame);
+        Kill();
+        options.now = Clock::UnixSeconds() + 1;
+        Launch(options);
+        const bool claimed = Manager().UserEvent()->claimedRewards[tier->levelReward->level];
+        EXPECT_EQ(RewardsPaid("PVP"), claimed ? 1 : 0) << "a claim is saved with its pay, or neither";
+        Manager().ClaimReward(0);
+        EXPECT_EQ(RewardsPaid("PVP"), 1);
+        std::filesystem::remove_all(options.dataFolder);
+    }
+}
+
+} // namespace
+} // namespace velmora::test
