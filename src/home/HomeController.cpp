@@ -307,8 +307,10 @@ void HomeController::Refresh(bool showHUD, bool refreshCells) {
         HideAllCTA();
     }
     App::User().RefreshPhase(0);
-    if (storyWaits) {
-        ShowCellPreConversation();
+    // A queued opening with nothing owed to tell gives the HUD back at once; nothing else would.
+    if (storyWaits && !ShowCellPreConversation() && showHUD && featuresAllow && !held) {
+        ShowHUD();
+        EnableHUD();
     }
     if (!_queueExpansionPostConversation && !ViewPresentationManager::Instance().IsPresenting()) {
         RefreshHudOnExpansionBuild(false);

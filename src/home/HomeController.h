@@ -131,7 +131,8 @@ public:
     /// An opening story is queued for the room on screen, or for the one being built.
     bool CellPreConversationIsQueued() const;
     void QueueExpansionPostConversation() { _queueExpansionPostConversation = true; }
-    void ShowCellPreConversation();
+    /// Starts the openings of the room's cells that are owed; answers whether one was.
+    bool ShowCellPreConversation();
     /// A tenth of a second after the cell's completion, its closing story.
     void ShowCellPostConversation(const Ref<CellBehaviour>& cell);
     /// Plays the cell's closing story again, its choices answered as the player answered them.

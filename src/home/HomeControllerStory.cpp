@@ -41,24 +41,28 @@ bool HomeController::CellPreConversationIsQueued() const {
            (_queuedPreConversationRoom == _activeExpansionID || _queuedPreConversationRoom == _loadingExpansionId);
 }
 
-void HomeController::ShowCellPreConversation() {
+bool HomeController::ShowCellPreConversation() {
     if (_cells.empty()) {
-        return;
+        return false;
     }
     AppUser& user = App::User();
     const int phase = user.Phase();
+    // The queue is emptied first: an opening with nothing to tell refreshes the home at once.
+    const int since = std::exchange(_lastRefreshPhase, phase);
+    _queueCellPreConversation = false;
+    bool started = false;
     for (const Ref<CellBehaviour>& cell : Cells()) {
         if (!cell || !cell->Cell()) {
             continue;
         }
         cell->Refresh();
         const Ptr<CellMessage> message = App::Context()->GetCell(cell->Cell()->id);
-        if (message && message->phase > _lastRefreshPhase && phase >= message->phase && !Completed(*message)) {
+        if (message && message->phase > since && phase >= message->phase && !Completed(*message)) {
             StartCoroutine(ShowPreConversationWhenLoaded(message));
+            started = true;
         }
     }
-    _queueCellPreConversation = false;
-    _lastRefreshPhase = phase;
+    return started;
 }
 
 Routine HomeController::ShowPreConversationWhenLoaded(Ptr<CellMessage> cell) {

@@ -117,10 +117,26 @@ QuestConversationViewController::QuestConversationViewController(Steps messages,
       _hideAction(std::move(hideAction)),
       _cell(std::move(cell)) {}
 
+namespace {
+
+/// A cell's opening with nothing to tell: the caller's action, or else the HUD and the cells back, which the home put
+/// away for the story.
+void NothingToTell(const Action<>& hideAction) {
+    if (hideAction) {
+        hideAction();
+        return;
+    }
+    if (const Ref<HomeController> home = HomeController::Instance()) {
+        home->Refresh(true, true);
+    }
+}
+
+} // namespace
+
 void QuestConversationViewController::ShowCellPreConversation(const Ptr<CellMessage>& cell, Action<> hideAction) {
     const Steps content = cell ? App::Context()->GetCellConversations(cell->id) : Steps();
     if (content.empty()) {
-        hideAction.InvokeIfSet();
+        NothingToTell(hideAction);
         return;
     }
     const Ptr<LTE> lte = GetLTE(*cell);
@@ -147,7 +163,7 @@ void QuestConversationViewController::ShowCellPreConversation(const Ptr<CellMess
         InsertFront(steps, texts.GetDIYIntroNarrative(first));
     }
     if (steps.empty()) {
-        hideAction.InvokeIfSet();
+        NothingToTell(hideAction);
         return;
     }
     Log::Info("QuestConversationViewController::ShowCellPreConversations cell.id={0}", cell->id);
