@@ -49,7 +49,8 @@ void LTEHUDIconView::OnEnable() {
 }
 
 bool LTEHUDIconView::Refresh(bool shouldShow) {
-    if (shouldShow) {
+    // A VIP room keeps the events' icons away: its own way back to the career shows instead.
+    if (shouldShow && !ExpansionMessage::IsVIP(App::User().ActiveExpansionID())) {
         LTEManager& manager = LTEManager::Instance();
         if (NamedFor(*GetGameObject(), "LTE")) {
             _targetLTE = manager.ActiveLTERoom();

@@ -20,9 +20,11 @@
 #include "messages/content/ExpansionMessage.h"
 #include "messages/lte/LTEMessages.h"
 #include "messages/user/UserStateMessage.h"
+#include "messages/vip/VIPMessages.h"
 #include "services/time/TimeUtils.h"
 #include "support/GameFixture.h"
 #include "ui/views/ViewManager.h"
+#include "vip/VIPManager.h"
 
 #include "app/localization/LocalizationManager.h"
 #include "engine/animation/Animator.h"
@@ -507,6 +509,22 @@ TEST_F(LTEHomeTest, TheChallengesTabCountsWhatTheTicketsBuyAndGoesStraightIntoTh
     driver.Run("skip");
     PassEveryHomePopup(driver);
     EXPECT_EQ(menu->SelectedTab(), "Challenges") << "the tab of the room the player is in";
+}
+
+TEST_F(LTEHomeTest, InAVIPRoomTheEventsIconGivesWayToTheWayBackToTheCareer) {
+    Arrive(VIPManager::kMinLevel, DeviceShape::Phone);
+    ASSERT_TRUE(RailShows("LTEHUDIcon"));
+    Player().CompleteTutorial(Tutorials::VIPIntro);
+    Player().CompleteTutorial(Tutorials::VIPHUDIcon);
+    VIPManager& vip = VIPManager::Instance();
+    vip.Reset();
+    vip.EarnTickets(5);
+    vip.UnlockEpisode(*vip.ActiveEpisode());
+    driver.Run(Concat("visit ", vip.ActiveEpisode()->expansionId));
+    PassEveryHomePopup(driver);
+    ASSERT_TRUE(ExpansionMessage::IsVIP(App::User().ActiveExpansionID()));
+    EXPECT_FALSE(RailShows("LTEHUDIcon"));
+    EXPECT_TRUE(RailShows("CareerHUDIcon"));
 }
 
 TEST_F(LTEHomeTest, EnteringTheFestivalsRoomFromItsCardMakesItThePlayersEventAndTheMenuMarksItsTab) {
