@@ -260,8 +260,8 @@ void CellCTABehaviour::ShowFurnitureBubble(const Ptr<DIYItemMessage>& item) {
     if (!image) {
         return;
     }
-    // A piece with no picture yet keeps the bubble's own while it is drawn, which bundled rooms leave to their bundle.
-    const bool draw = rewarded || !App::Config().UseBundleManagement();
+    // A piece with no picture yet keeps the bubble's face while it is drawn; where bundles are managed it is not drawn.
+    const bool draw = !App::Config().UseBundleManagement();
     RoomFurniture::WithThumbnail(item, true, draw, [image](Ptr<Sprite> sprite) {
         if (!image || !sprite) {
             return;

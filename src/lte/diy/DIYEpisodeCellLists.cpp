@@ -327,11 +327,11 @@ void DIYEpisodeCellView::RefreshDIYs(bool slowlyScroll) {
         _diyCellViewControllerCollection->Subscribe(Ref<DIYEpisodeCellView>(this));
     }
     _diyCellViewControllerCollection->Refresh();
-    ScrollTo(_diySelectorScrollRect, _selectedDIYIndex, PoolCount(), slowlyScroll, _diyScroll);
+    ScrollTo(_diySelectorScrollRect, _selectedDIYIndex, PoolCount(), slowlyScroll, _diyScrollHandler);
 }
 
 void DIYEpisodeCellView::ScrollToTop() {
-    ScrollTo(_diySelectorScrollRect, 0, PoolCount(), true, _diyScroll);
+    ScrollTo(_diySelectorScrollRect, 0, PoolCount(), true, _diyScrollHandler);
 }
 
 void DIYEpisodeCellView::MoveCurrentDIYToFront() {
@@ -437,7 +437,7 @@ void DIYEpisodeCellView::RefreshRoomSelector(bool slowlyScroll) {
     }
     _roomCellViewControllerCollection->Refresh();
     ScrollTo(_roomSelectorScrollRect, std::max(_selectedRoomIndex, 0), static_cast<int>(_rooms.size()), slowlyScroll,
-             _roomScroll);
+             _roomSelectorScrollHandler);
 }
 
 void DIYEpisodeCellView::DIYRoomSelected(int index) {
@@ -496,8 +496,8 @@ void DIYEpisodeCellView::ScrollTo(const Ref<ScrollRect>& scrollRect, int index, 
 }
 
 void DIYEpisodeCellView::DisposeLists() {
-    _diyScroll.Stop();
-    _roomScroll.Stop();
+    _diyScrollHandler.Stop();
+    _roomSelectorScrollHandler.Stop();
     if (const auto items = std::exchange(_diyCellViewControllerCollection, nullptr)) {
         items->Dispose();
     }

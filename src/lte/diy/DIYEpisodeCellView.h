@@ -292,8 +292,8 @@ private:
     Ptr<RoomList> _roomList;
     Ptr<ScrollableViewControllerCollection<RoomController>> _roomCellViewControllerCollection;
     std::map<int64_t, Ptr<Sprite>> _spriteCache;
-    Routine _diyScroll;
-    Routine _roomScroll;
+    Routine _diyScrollHandler;
+    Routine _roomSelectorScrollHandler;
 };
 
 } // namespace velmora

@@ -1,4 +1,5 @@
 #include "core/collections/Contributions.h"
+#include "engine/graphics/Sprite.h"
 #include "home/diy/RoomFurniture.h"
 #include "lte/diy/DIYManager.h"
 #include "lte/diy/DIYThumbnails.h"
@@ -20,11 +21,22 @@ std::vector<Ptr<DIYItemMessage>> PiecesForRoom(int64_t expansionId) {
     return pieces;
 }
 
+/// A piece given as a reward shows the picture that its room's bundle packs for it; the player's own pieces are drawn
+/// from their models.
+void WithThumbnail(const Ptr<DIYItemMessage>& item, bool small, bool drawWhenMissing, Action<Ptr<Sprite>> show) {
+    if (!item || !item->IsRewardedFurniture()) {
+        DIYThumbnails::ShowStoredOrDraw(item, small, drawWhenMissing, std::move(show));
+        return;
+    }
+    if (const Ptr<Sprite> stored = small ? DIYThumbnails::Small(*item) : DIYThumbnails::Large(*item)) {
+        show.InvokeIfSet(stored);
+        return;
+    }
+    DIYThumbnails::LoadFromBundle(item, small, std::move(show));
+}
+
 } // namespace
 
-CONTRIBUTE(RoomFurniture, 100, "diy",
-           {.forRoom = &PiecesForRoom,
-            .withThumbnail = static_cast<void (*)(const Ptr<DIYItemMessage>&, bool, bool, Action<Ptr<Sprite>>)>(
-                &DIYThumbnails::ShowStoredOrDraw)});
+CONTRIBUTE(RoomFurniture, 100, "diy", {.forRoom = &PiecesForRoom, .withThumbnail = &WithThumbnail});
 
 } // namespace velmora
