@@ -33,6 +33,11 @@ bool PassSeasons::Running(int season) {
     return seller && seller->running && seller->running(season);
 }
 
+int PassSeasons::Current() {
+    const Entry* seller = Seller();
+    return seller && seller->current ? seller->current() : 0;
+}
+
 bool PassSeasons::GiftShows(int season) {
     const Entry* seller = Seller();
     return seller && seller->giftShows && seller->giftShows(season);

@@ -14,6 +14,8 @@ struct PassSeasons {
         int (*deluxe)() = nullptr;
         /// Whether the season runs.
         bool (*running)(int season) = nullptr;
+        /// The season that runs now, bought or not, 0 for none.
+        int (*current)() = nullptr;
         /// Whether a gift shared in the season still shows in the team's chat.
         bool (*giftShows)(int season) = nullptr;
     };
@@ -22,6 +24,7 @@ struct PassSeasons {
     static int Premium();
     static int Deluxe();
     static bool Running(int season);
+    static int Current();
     static bool GiftShows(int season);
 };
 

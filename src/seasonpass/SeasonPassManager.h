@@ -27,9 +27,6 @@ class Theme;
 // TODO(season-pass): the pass's room's picture, "featureArt/seasonpass/room_seasonpass" (ExpansionMessage::RoomImage).
 // TODO(season-pass): its EpisodeListHints contribution: the studio collection hints, which queue the rewarded item's
 // room.
-// TODO(season-pass): the running season's id for every third player in the survival streak's match
-// (SurvivalStreakAPI); the premium and deluxe seasons bought in the social data (SocialTracker); the season that the
-// player bought last in the profile (LocalProfileViewData), and the player's own row by it (PlayerOnBoard).
 class SeasonPassManager {
 public:
     using RewardType = SeasonPassEvent::RewardType;

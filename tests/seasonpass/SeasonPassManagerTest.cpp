@@ -1,11 +1,15 @@
 #include "config/experiments/Experiments.h"
 #include "engine/app/Application.h"
 #include "engine/core/Files.h"
+#include "events/survivalstreak/SurvivalStreakAPI.h"
 #include "lte/diy/DIYManager.h"
 #include "messages/content/DIYMessages.h"
+#include "messages/events/SurvivalStreakJson.h"
 #include "messages/user/UserStateMessage.h"
 #include "seasonpass/RewardedFurniture.h"
 #include "seasonpass/SeasonPassFixture.h"
+
+#include <set>
 
 namespace velmora::test {
 namespace {
@@ -288,6 +292,22 @@ TEST_F(SeasonPassManagerTest, ADamagedThumbnailIsNoSpriteAndTheBundlesPictureSer
     bool answered = false;
     RewardedFurniture::LoadFirstThumbnail(piece, true, [&answered](Ptr<Sprite> sprite) { answered = !sprite; });
     EXPECT_TRUE(answered) << "without a bundled room, the caller hears of no picture rather than a broken one";
+}
+
+TEST_F(SeasonPassManagerTest, EveryThirdPlayerOfAMadeUpSurvivalStreakWearsTheRunningSeason) {
+    const auto seasonsWorn = [] {
+        std::set<int> worn;
+        MockSurvivalStreakAPI().StartStreak(1, 45, 0, 0, 0, [&worn](const Ptr<StartStreakResponseJson>& reply) {
+            for (const Ptr<SurvivalStreakEntryJson>& player : reply->players) {
+                worn.insert(player->latestPurchasedSeasonID);
+            }
+        });
+        return worn;
+    };
+    EXPECT_EQ(seasonsWorn(), std::set<int>{0}) << "no season runs";
+    StandardSeason(1, 56);
+    ASSERT_TRUE(Passes().StartNextEvent());
+    EXPECT_EQ(seasonsWorn(), (std::set<int>{0, 56}));
 }
 
 } // namespace

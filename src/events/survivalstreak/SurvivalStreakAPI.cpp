@@ -9,6 +9,7 @@
 #include "messages/events/SurvivalStreakJson.h"
 #include "messages/events/SurvivalStreakMatch.h"
 #include "profile/AvatarManager.h"
+#include "profile/PassSeasons.h"
 #include "services/native/KorrinRequest.h"
 
 namespace velmora {
@@ -63,11 +64,10 @@ void MockSurvivalStreakAPI::StartStreak(int eventId, int level, int puzzleSchedu
     if (!handler) {
         return;
     }
-    // The season pass gives every third player its running season's id once seasons run.
-    constexpr int kSeasonId = 0;
+    // Every third player made up wears the running season of the pass.
     handler(MakeSurvivalStreakMatch(
         {eventId, level, puzzleScheduleId, puzzleSetId, puzzleIndex}, Random::Shared(),
-        [] { return AvatarManager::Instance().GetRandomUnlockedAvatar(); }, kSeasonId));
+        [] { return AvatarManager::Instance().GetRandomUnlockedAvatar(); }, PassSeasons::Current()));
 }
 
 } // namespace velmora
