@@ -36,6 +36,7 @@
 #include "home/decurse/SingleDragActionView.h"
 #include "home/rooms/RoomQueries.h"
 #include "hud/HUDView.h"
+#include "lte/diy/DiyFTUEView.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/content/CellMessage.h"
 #include "messages/content/ExpansionMessage.h"
@@ -309,10 +310,12 @@ bool PopupCameMidAction(const DriverError& error, std::string_view opened = {}) 
     const bool dialogTookTheTap = !tookTheTap.empty() && std::ranges::none_of(kBaseViews, [&](const char* base) {
         return IsVariantOf(tookTheTap, base);
     });
+    // The workshop's tutorial notes put the room's icons away while they wait for what they point at.
+    const Ref<DiyFTUEView> workshopTutorial = ShownDiyFTUE();
     return !views.empty() ||
            (ViewPresentationManager::IsInstantiated() && ViewPresentationManager::Instance().IsPresenting()) ||
            SpotlitIcon() || PointedEventsTab() || PointedTeamsTab() || SpotlitMenuTab() || dialogTookTheTap ||
-           ContainsText(error.what(), kUnderlay);
+           (workshopTutorial && workshopTutorial->IsFTUEActive()) || ContainsText(error.what(), kUnderlay);
 }
 
 constexpr std::array<std::pair<const char*, NetworkFaults::Fault>, 4> kFaultNames{{
