@@ -162,6 +162,8 @@ TEST_F(DiyFTUEViewTest, InTheWorkshopsRoomTheSliderIsPointedAtAndItsMoveTurnsThe
     ASSERT_TRUE(hud->FurnitureSliderShown());
     ASSERT_TRUE(view && view->IsSliderFTUEActive());
     EXPECT_FALSE(Driver::CanBeTapped(*Driver::Find("PlayLevel"))) << "the rest of the HUD waits";
+    hud->ResetDIYRotation();
+    EXPECT_TRUE(view->IsSliderFTUEActive()) << "the slider set back as a room builds is no move of the player's";
 
     const Ref<GameObject> handle = Driver::Find("FurnitureSlider/Track/Handle");
     const Ref<GameObject> track = Driver::Find("FurnitureSlider/Track");
