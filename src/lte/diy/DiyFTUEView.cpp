@@ -5,6 +5,7 @@
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/core/Global.h"
 #include "home/HomeController.h"
 #include "home/camera/HomeCamera.h"
@@ -389,6 +390,12 @@ void DiyFTUEView::ShowDIYChairTutorial(const Ref<Transform>& targetTransform) {
         _diyChooseChairFollow->SetTargetTransform(targetTransform);
     }
     SetActiveIfNotNull(_diyChooseChairTutorial, true);
+    // The hand points over the list of options, which stands above the HUD that holds this view.
+    const Ref<CellOptionListView> list =
+        targetTransform ? targetTransform->GetGameObject()->GetComponentInParent<CellOptionListView>() : nullptr;
+    if (_diyChooseChairTutorial && list) {
+        Canvas::Raise(*_diyChooseChairTutorial, *list->GetGameObject());
+    }
 }
 
 void DiyFTUEView::FinishDIYChairTutorialIfNecessary() {
@@ -396,6 +403,9 @@ void DiyFTUEView::FinishDIYChairTutorialIfNecessary() {
         _diyChooseChairFollow->SetTargetTransform(nullptr);
     }
     CompleteIfShown(_diyChooseChairTutorial, Tutorials::DIYCustomOption);
+    if (_diyChooseChairTutorial) {
+        Canvas::Lower(*_diyChooseChairTutorial);
+    }
 }
 
 void DiyFTUEView::ShowDIYChairFinalTutorial() {

@@ -25,6 +25,7 @@
 #include "lte/diy/DIYEpisodeCellView.h"
 #include "lte/diy/DIYManager.h"
 #include "lte/diy/DIYThumbnails.h"
+#include "lte/diy/DiyFTUEView.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/app/ClientEvent.h"
 #include "messages/content/DIYMessages.h"
@@ -358,7 +359,11 @@ TEST_F(DIYWorkshopTest, TheSofaCornersListSettlesOnTheSofaThatTheTutorialPointsA
     const Ref<ScrollRect> scroll = Driver::Find("CellOptionListView/Sheet/Options")->GetComponent<ScrollRect>();
     EXPECT_NEAR(scroll->HorizontalNormalizedPosition(), CellOptionListView::ScrollTarget(index, count), 0.02f)
         << "on the sofa, not on the corner's option";
-    EXPECT_TRUE(Driver::Find("DiyFTUEView/ChooseChair")) << "and pointed at";
+    const Ref<GameObject> hand = Driver::Find("ChooseChair");
+    ASSERT_TRUE(hand) << "and pointed at";
+    const Ref<Transform> sheet = list->GetTransform();
+    EXPECT_EQ(hand->GetTransform()->Parent(), sheet->Parent()) << "by a hand over the list, not under it";
+    EXPECT_GT(hand->GetTransform()->SiblingIndex(), sheet->SiblingIndex());
 
     const auto shows = [](const CellOptionView& option, std::string_view part) {
         const Ref<GameObject> object = FindRecursively(Ref<GameObject>(option.GetGameObject()), part);
@@ -377,6 +382,10 @@ TEST_F(DIYWorkshopTest, TheSofaCornersListSettlesOnTheSofaThatTheTutorialPointsA
     EXPECT_EQ((*viewed)->data.at("d1"), "2001");
     EXPECT_EQ((*viewed)->data.at("d2"), std::to_string(corner));
     EXPECT_EQ((*viewed)->data.at("d4"), std::to_string(count));
+
+    sofa->Select();
+    EXPECT_TRUE(user.IsTutorialCompleted(Tutorials::DIYCustomOption));
+    EXPECT_TRUE(hand->GetTransform()->IsChildOf(ShownDiyFTUE()->GetTransform())) << "the hand goes home";
 }
 
 } // namespace
