@@ -167,6 +167,7 @@ TEST_F(Decurse, TheCardStaysOnScreenAndClearOfThePieceItSellsAtBothShapes) {
     });
 }
 
+// A cell's point at the screen's corner: the ring stays whole on the screen, in the corner, and the card beside it.
 TEST_F(Decurse, ACardThatWouldHangOffTheScreenSlidesBackOntoIt) {
     const Ref<FollowTransformUIObject> follow =
         View()->GetTransform()->Find("Follow")->GetGameObject()->GetComponent<FollowTransformUIObject>();
@@ -178,9 +179,14 @@ TEST_F(Decurse, ACardThatWouldHangOffTheScreenSlidesBackOntoIt) {
     const Vec2 corner = Screen::Size() - Vec2(40);
     follow->SetOffset(Vec3((corner - from) / pixelsPerUnit, 0));
     driver.Step(2);
-    ASSERT_LT(glm::distance(Ring(), corner), 2.0f) << "the ring sits in the screen's upper right corner";
+    const Rect ring = RectUtility::ScreenBounds(*View()->DropTarget());
+    const auto onScreen = [](const Rect& box) {
+        return box.x >= 0 && box.y >= 0 && box.XMax() <= Screen::Size().x && box.YMax() <= Screen::Size().y;
+    };
+    EXPECT_TRUE(onScreen(ring)) << "the ring stays whole on the screen";
+    EXPECT_LT(glm::distance(ring.Max(), Vec2(Screen::Size())), ring.width / 2) << "in the screen's upper right corner";
     const Rect card = RectUtility::ScreenBounds(*View()->GetTransform()->Find("Follow/Panel").As<RectTransform>());
-    EXPECT_TRUE(card.x >= 0 && card.y >= 0 && card.XMax() <= Screen::Size().x && card.YMax() <= Screen::Size().y);
+    EXPECT_TRUE(onScreen(card));
 }
 
 } // namespace

@@ -131,6 +131,8 @@ TEST_F(RoomInView, TheDragCardHidesLittleOfTheRoomAndNextToNothingOfThePieceOnOf
         EXPECT_FALSE(card.Overlaps(ring)) << "the card leaves the ring clear, cell " << cell->Cell()->id;
         EXPECT_TRUE(card.x >= 0 && card.y >= 0 && card.XMax() <= Screen::Size().x && card.YMax() <= Screen::Size().y)
             << "the card lies wholly on the screen, cell " << cell->Cell()->id;
+        EXPECT_TRUE(ring.x >= 0 && ring.y >= 0 && ring.XMax() <= Screen::Size().x && ring.YMax() <= Screen::Size().y)
+            << "the ring lies wholly on the screen, cell " << cell->Cell()->id;
         const float all = RoomOnScreen::Hidden(RoomOnScreen::Pieces(cell, 1), card);
         std::vector<RoomOnScreen::Piece> offered;
         float offeredArea = 0;

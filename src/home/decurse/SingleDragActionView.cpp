@@ -58,6 +58,9 @@ void SingleDragActionView::Awake() {
     if (_card) {
         _cardRestingPosition = _card->AnchoredPosition();
     }
+    if (_dropTargetTransform) {
+        _ringRestingPosition = _dropTargetTransform->AnchoredPosition();
+    }
     if (_headerLabel) {
         if (const Ref<RectTransform> rect = _headerLabel->GetGameObject()->GetComponent<RectTransform>()) {
             _startingHeaderLablePosition = Vec3(rect->AnchoredPosition(), 0);
@@ -357,7 +360,32 @@ void SingleDragActionView::MoveGhost() const {
     ghost->SetAnchoredPosition(travel * _ghostProgress->LocalPosition().x);
 }
 
+void SingleDragActionView::KeepRingOnScreen() {
+    if (!_dropTargetTransform) {
+        return;
+    }
+    const Rect ring = RectUtility::ScreenBounds(*_dropTargetTransform);
+    const float ringWidth = _dropTargetTransform->GetRect().width;
+    if (ring.width <= 0 || ringWidth <= 0) {
+        return;
+    }
+    // Where the ring would stand beside its cell; a cell at or past the screen's edge leaves it at the edge, whole.
+    const float pixelsPerUnit = ring.width / ringWidth;
+    const Vec2 moved = (_dropTargetTransform->AnchoredPosition() - _ringRestingPosition) * pixelsPerUnit;
+    const Rect resting{ring.x - moved.x, ring.y - moved.y, ring.width, ring.height};
+    const float margin = kCardMargin * pixelsPerUnit;
+    const Vec2 screen(Screen::Size());
+    Vec2 shift(0);
+    for (int axis = 0; axis < 2; ++axis) {
+        const float low = margin - resting.Min()[axis];
+        const float high = resting.Max()[axis] - (screen[axis] - margin);
+        shift[axis] = low > 0 ? low : high > 0 ? -high : 0;
+    }
+    _dropTargetTransform->SetAnchoredPosition(_ringRestingPosition + shift / pixelsPerUnit);
+}
+
 void SingleDragActionView::LateUpdate() {
+    KeepRingOnScreen();
     PlaceCard();
     MoveGhost();
 }

@@ -82,6 +82,7 @@ private:
     /// Moves the card to where, wholly on the screen and clear of the ring, it hides the least of the room, the piece
     /// on offer most of all, without straying far from the ring. It glides there, and keeps its place until another
     /// is clearly better.
+    void KeepRingOnScreen();
     void PlaceCard();
     /// Moves the card towards `position`, kept wholly on the screen; `card` is where it is now, in pixels.
     void GlideCard(Vec2 position, const Rect& card, float pixelsPerUnit);
@@ -107,6 +108,8 @@ private:
     /// The card beside the ring, and where the template puts it.
     Ref<RectTransform> _card;
     Vec2 _cardRestingPosition{0};
+    /// Where the template puts the ring, beside the cell's point; the ring leaves it only to stay on the screen.
+    Vec2 _ringRestingPosition{0};
     /// Where the card is gliding to, beside the ring, and what that place costs; none until it is first placed.
     std::optional<Vec2> _cardTarget;
     /// Where the ring stood on screen when the card's place was last chosen, and how long ago that was.
