@@ -28,10 +28,16 @@ class PVPKillAtMatchEndTest : public GameFixture {
 protected:
     void SetUp() override {}
 
-    static LaunchOptions Options(int frame) {
+    static LaunchOptions Options(std::string_view what, int frame) {
         LaunchOptions options = AtNoonTodayOnTheLocalBackend();
-        options.dataFolder /= Concat("match-end-", frame);
+        options.dataFolder /= Concat(what, "-", frame);
         return options;
+    }
+
+    /// The game of the last launch may still be writing its folder; what it leaves is the test run's to clear.
+    static void Forget(const LaunchOptions& options) {
+        std::error_code ignored;
+        std::filesystem::remove_all(options.dataFolder, ignored);
     }
 
     static int RewardsPaid(std::string_view category) {
@@ -40,7 +46,7 @@ protected:
     }
 
     void ArrivePaired(const LaunchOptions& options) {
-        std::filesystem::remove_all(options.dataFolder);
+        Forget(options);
         Launch(options);
         Saved().level = 60;
         for (const Tutorials tutorial : {Tutorials::PVPIntro, Tutorials::PVPEnterEpisode, Tutorials::PVPEpisodeView,
@@ -56,7 +62,7 @@ protected:
 TEST_F(PVPKillAtMatchEndTest, AKillAtAnyFrameOfTheMatchsEndScoresItAndPaysItsRewardsExactlyOnce) {
     for (const int frame : kFrames) {
         SCOPED_TRACE(Concat("killed ", frame, " frames after the match's day ran out"));
-        LaunchOptions options = Options(frame);
+        LaunchOptions options = Options("match-end", frame);
         ArrivePaired(options);
         ASSERT_FALSE(HasFatalFailure());
         Manager().UserEvent()->points = kPointsBefore;
@@ -78,14 +84,14 @@ TEST_F(PVPKillAtMatchEndTest, AKillAtAnyFrameOfTheMatchsEndScoresItAndPaysItsRew
         EXPECT_EQ(Manager().UserEvent()->lifetimeWins, won);
         EXPECT_EQ(Manager().Points(), won == 1 ? kPointsBefore + 3 : kPointsBefore - 1) << "scored once";
         EXPECT_EQ(RewardsPaid("PVPWin"), 1);
-        std::filesystem::remove_all(options.dataFolder);
+        Forget(options);
     }
 }
 
 TEST_F(PVPKillAtMatchEndTest, AKillAtAnyFrameOfAMeterRewardsClaimPaysItOnceWhetherBeforeOrAfter) {
     for (const int frame : kFrames) {
         SCOPED_TRACE(Concat("killed ", frame, " frames after the tier's collect"));
-        LaunchOptions options = Options(frame);
+        LaunchOptions options = Options("meter-claim", frame);
         ArrivePaired(options);
         ASSERT_FALSE(HasFatalFailure());
         const Ptr<PVPRewardMessage> tier = Manager().ActiveEvent()->rewards.front();
@@ -110,7 +116,7 @@ TEST_F(PVPKillAtMatchEndTest, AKillAtAnyFrameOfAMeterRewardsClaimPaysItOnceWheth
         EXPECT_EQ(RewardsPaid("PVP"), claimed ? 1 : 0) << "a claim is saved with its pay, or neither";
         Manager().ClaimReward(0);
         EXPECT_EQ(RewardsPaid("PVP"), 1);
-        std::filesystem::remove_all(options.dataFolder);
+        Forget(options);
     }
 }
 

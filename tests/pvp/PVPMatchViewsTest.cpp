@@ -1,8 +1,10 @@
 #include "config/player/Tutorials.h"
+#include "hud/episodes/EpisodeView.h"
 #include "messages/pvp/PVPMessages.h"
 #include "pvp/LocalPairing.h"
 #include "pvp/match/PVPManager.h"
 #include "pvp/match/PVPMatch.h"
+#include "pvp/match/PVPTab.h"
 #include "pvp/match/views/PVPRequirementsView.h"
 #include "pvp/match/views/PVPResultsView.h"
 #include "support/GameFixture.h"
@@ -58,6 +60,17 @@ TEST_F(PVPMatchViewsTest, TheRemindingBriefOfAMatchUnderWayShowsTheOpponentOffer
     EXPECT_EQ(Driver::Texts("Opponent/Names/Name"), GetOpponent(PVPManager::Instance().CurrentMatch())->name);
     driver.Tap("PVPRequirementsView/Close");
     driver.WaitGone("PVPRequirementsView");
+}
+
+TEST_F(PVPMatchViewsTest, TheMatchesCardPointsAtItsWayInUntilThePlayerFirstTakesIt) {
+    Saved().tutorials[int(Tutorials::PVPEnterEpisode)] = false;
+    EpisodeView::Present(0, kPVPTab);
+    driver.WaitFor("Active/Buttons/Enter");
+    driver.Advance(1);
+    EXPECT_TRUE(Shown("Active/Buttons/Enter/EnterHint"));
+    driver.Tap("Active/Buttons/Enter");
+    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::PVPEnterEpisode));
+    EXPECT_FALSE(Shown("Active/Buttons/Enter/EnterHint"));
 }
 
 } // namespace

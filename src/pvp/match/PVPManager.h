@@ -37,7 +37,6 @@ class EntryJson;
 // TODO(pvp): the pickup of the match's currency, "home/simple_drag/StarDooberCollect" (RewardsQueue); the match and
 // tournament data ("pvp", "gdt") of an eligible player in the social data (SocialDataJson), and the best points of the
 // player's matches in the profile (LocalProfileViewData).
-// TODO(pvp): its EpisodeListHints contribution: the head-to-head cell's hint on its tab.
 class PVPManager {
 public:
     static constexpr int kMinLevel = 50;

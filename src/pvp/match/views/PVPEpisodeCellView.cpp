@@ -64,6 +64,12 @@ void ReopenMatchesTab() {
 
 } // namespace
 
+bool PVPEpisodeCellView::EnterHintDue() {
+    const AppUser& user = App::User();
+    return user.IsTutorialCompleted(Tutorials::PVPIntro) && !user.IsTutorialCompleted(Tutorials::PVPEnterEpisode) &&
+           PVPManager::Instance().IsEligible();
+}
+
 Ref<EpisodeCellView> PVPEpisodeCellView::Fill(EpisodeView& list) {
     const Ref<PVPEpisodeCellView> cell = list.MakeCell(kTemplate).As<PVPEpisodeCellView>();
     if (!cell) {
@@ -142,6 +148,7 @@ void PVPEpisodeCellView::ConfigureItem() {
         _playerAvatarView->Configure(ProfileFocus::General);
     }
     SetActiveIfNotNull(_leaderboardContainer, manager.IsEligibleForLeaderboards());
+    SetActiveIfNotNull(_enterHint, EnterHintDue());
     const bool eligible = manager.IsEligible();
     SetActiveIfNotNull(_avatarEligibleContainer, eligible);
     SetActiveIfNotNull(_avatarIneligibleContainer, !eligible);
@@ -242,6 +249,7 @@ void PVPEpisodeCellView::OnEnterButtonPressed() {
     if (!user.IsTutorialCompleted(Tutorials::PVPEnterEpisode)) {
         user.CompleteTutorial(Tutorials::PVPEnterEpisode);
     }
+    SetActiveIfNotNull(_enterHint, false);
     if (_view) {
         _view->EnterPressed(this, nullptr, nullptr);
     }
@@ -302,6 +310,7 @@ DESCRIBE(PVPEpisodeCellView) {
     FIELD(_enterButtonText);
     FIELD(_timeRemainingText);
     OPTIONAL_FIELD(_leaderboardContainer);
+    OPTIONAL_FIELD(_enterHint);
     OPTIONAL_FIELD(_currencyImage);
     FIELD(_inactiveIneligibleContainer);
     FIELD(_inactiveComingSoonContainer);

@@ -26,6 +26,8 @@ public:
 
     /// The matches' tab of the list of rooms: this one card, selected.
     static Ref<EpisodeCellView> Fill(EpisodeView& list);
+    /// The first way into a match waits to be pointed out: the matches' intro is over and no match was entered yet.
+    static bool EnterHintDue();
 
     void Setup(const Ref<EpisodeView>& view);
     void ConfigureItem();
@@ -57,6 +59,8 @@ private:
     Ref<FontController> _enterButtonText;
     Ref<CountdownLabel> _timeRemainingText;
     Ref<GameObject> _leaderboardContainer;
+    /// Points at the way into the first match, until the player has taken it.
+    Ref<GameObject> _enterHint;
     Ref<Image> _currencyImage;
     Ref<GameObject> _inactiveIneligibleContainer;
     Ref<GameObject> _inactiveComingSoonContainer;
