@@ -38,4 +38,12 @@ void RewardPickups::Landed() {
     }
 }
 
+void RewardPickups::KeysLanded() {
+    for (const auto& item : Contributions<RewardPickups>::All()) {
+        if (item.entry.keysLanded) {
+            item.entry.keysLanded();
+        }
+    }
+}
+
 } // namespace velmora

@@ -10,6 +10,8 @@ struct RewardPickups {
         void (*ticketsFlown)(int amount) = nullptr;
         /// A pickup landed on its counter.
         void (*landed)() = nullptr;
+        /// A pickup of team keys landed, after its toast.
+        void (*keysLanded)() = nullptr;
         /// The event whose tickets are queued is running: the player's own, or the one on offer.
         bool (*ticketsHaveEvent)() = nullptr;
         /// The tickets also score elsewhere, so that a second pickup of each flies to the events tab's button.
@@ -22,6 +24,7 @@ struct RewardPickups {
     static bool TicketsScoreInEventsTab();
     static void TicketsFlown(int amount);
     static void Landed();
+    static void KeysLanded();
 };
 
 } // namespace velmora

@@ -188,6 +188,9 @@ void RewardsQueue::PresentAtHome(Component& host) {
 void RewardsQueue::ConsumeDoober(const Ref<DooberBehaviour>& doober) {
     std::erase(_doobers, doober);
     RewardPickups::Landed();
+    if (doober && doober->KeyAmount >= 1) {
+        RewardPickups::KeysLanded();
+    }
     if (doober) {
         Destroy(doober->GetGameObject());
     }

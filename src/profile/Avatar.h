@@ -42,6 +42,11 @@ public:
 
     /// The packaged picture of an avatar key, when the game has one.
     static std::string PicturePath(std::string_view name);
+    /// Where the content network keeps the avatars' pictures: a key, its revision and ".png" follow. Empty while the
+    /// game plays without a backend.
+    static std::string RemoteImagePath();
+    /// Shows the packaged picture of a key at once, and the content network's as it arrives.
+    static void LoadPicture(const Ref<Image>& image, std::string_view key, std::string_view revision = {});
 };
 
 /// The stand-by avatar of a player whose avatar is unknown.

@@ -116,7 +116,12 @@ void ProfileAvatarView::Show(std::string_view avatar, int userID, int latestPurc
                              const std::vector<uint64_t>& masteries) {
     _focus = focus;
     _userID = userID;
-    LoadSprite(_avatarImage, PicturePath(avatar, userID));
+    // The drawn face's own picture from the content network replaces the packaged one as it arrives.
+    const std::string picture = PicturePath(avatar, userID);
+    const std::string key = picture.substr(picture.rfind('/') + 1);
+    const Ptr<Avatar> known = AvatarManager::Instance().GetAvatar(key, 0);
+    const auto* option = dynamic_cast<const AvatarOption*>(known.Get());
+    AvatarOption::LoadPicture(_avatarImage, key, option ? std::string_view(option->revision) : std::string_view());
     if (_seasonPassBorder) {
         const Ptr<Avatar> resolved = AvatarManager::Instance().GetAvatar(avatar, latestPurchasedSeasonId);
         _seasonPassBorder->SetActive(resolved->ShowSeasonPassBorder());

@@ -1,6 +1,8 @@
 #include "events/chest/ChestManager.h"
 
 #include "app/App.h"
+#include "app/backend/AnalyticsEntries.h"
+#include "app/backend/Tracker.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
@@ -15,6 +17,7 @@
 #include "events/scheduler/EventsTabEvent.h"
 #include "game/dialogs/LevelWinRows.h"
 #include "game/levels/SkippedLevels.h"
+#include "messages/backend/EntryJson.h"
 #include "messages/events/ChestMessages.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/puzzle/PuzzleMessage.h"
@@ -267,6 +270,27 @@ void ChestManager::AdvanceLevel() {
     App::User().SaveSoon();
 }
 
+namespace {
+
+// The row of the chest the player follows, among the snapshot's rows for the backend's tables.
+void AddRows(std::vector<Ptr<EntryJson>>& rows) {
+    const Ptr<ChestEventMessage> event = ChestManager::Instance().ActiveEvent();
+    const Ptr<UserStateMessage> user = App::User().User();
+    if (!event || !user || !user->chest) {
+        return;
+    }
+    auto row = New<EntryJson>();
+    row->k1 = "chest";
+    row->k2 = Tracker::UserID();
+    row->k3 = Concat(event->id);
+    row->v1 = Concat(user->chest->level);
+    row->v2 = Concat(user->chest->startLevel);
+    row->v3 = AppConfig::VERSION();
+    rows.push_back(std::move(row));
+}
+
+} // namespace
+
 CONTRIBUTE(ScheduledEventKinds, 100, "chest", {.prefix = "chest", .scheduled = [](const EventSchedulerMessage& entry) {
                                                    KeepScheduled(ChestManager::ChestEvents(),
                                                                  EventSchedulerManager::ProcessChestEvent(entry));
@@ -279,7 +303,7 @@ CONTRIBUTE(LevelStartStrips, 100, "chest", {.show = &ShowStartStrip});
 CONTRIBUTE(LevelWinShows, 200, "chest", {.play = &PlayWin, .plays = &Counted, .animate = &AnimateWin});
 CONTRIBUTE(LevelWinSteps, 200, "chest", {.show = &ShowStageGift});
 
-// TODO(chest): the "chest" row of the active chest event, in the analytics rows (AnalyticsRows).
+CONTRIBUTE(AnalyticsRows, 50, "chest", {.add = &AddRows});
 
 CONTRIBUTE(SkippedLevels, 200, "chest", {.won = &SkippedLevelWon});
 

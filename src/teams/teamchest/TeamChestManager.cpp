@@ -11,6 +11,7 @@
 #include "events/scheduler/EventSchedulerManager.h"
 #include "game/dialogs/LevelWinRows.h"
 #include "hud/HomePopups.h"
+#include "hud/RewardPickups.h"
 #include "hud/RewardsQueue.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/events/TeamChestMessages.h"
@@ -395,6 +396,10 @@ CONTRIBUTE(HomePopups, 2025, "team chest start",
                 return FeatureOn() && WebSocketManager::Instance().IsConnected() &&
                        TeamChestManager::Instance().ShowEventStartDialogIfNeeded();
             }});
+
+// The dialog of the most a member may give follows the toast of the key that reached it.
+CONTRIBUTE(RewardPickups, 300, "team chest",
+           {.keysLanded = [] { TeamChestManager::Instance().ShowMaxContributionDialogIfNecessary(); }});
 
 CONTRIBUTE(LevelWinRows, 300, "team chest", {.row = "TeamChest", .amount = &WonKeys, .digits = true});
 CONTRIBUTE(LevelWinRows, 400, "team contest chest", {.row = "TeamContestChest", .amount = &WonKeys, .digits = true});

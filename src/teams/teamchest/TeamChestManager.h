@@ -16,10 +16,8 @@ class UserTeamChestEventMessage;
 
 /// Runs the chest that a team fills with the keys of its members' wins: each member gives at most 48 keys an event,
 /// the team's total opens chests of rising level, and each member who gave a key claims the highest chest reached.
-// TODO(team-chest): the debug win adds 1 to the score of the current or next team chest when its gate is open
-// (AppUserDebug).
-// TODO(team-chest): after a key's toast, the dialog of the most a member may give, when it is due (DooberBehaviour);
-// the key's picture through CurrencyPictures; the current team chest's entry in the social data (SocialTracker).
+// TODO(team-chest): the key's picture through CurrencyPictures; the current team chest's entry in the social data
+// (SocialTracker).
 class TeamChestManager {
 public:
     /// What answers for the chest while another feature shows one of its own on the team's screens, as a guided walk

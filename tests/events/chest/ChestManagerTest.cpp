@@ -1,6 +1,9 @@
 #include "events/chest/ChestManager.h"
+#include "app/backend/AnalyticsEntries.h"
 #include "app/startup/AppHooks.h"
+#include "core/collections/Contributions.h"
 #include "events/chest/ChestEvent.h"
+#include "messages/backend/EntryJson.h"
 #include "messages/events/ChestMessages.h"
 #include "messages/events/RewardMessages.h"
 #include "rewards/Rewards.h"
@@ -116,6 +119,28 @@ TEST_F(ChestManagerTest, TheExperimentOfAChestPicksTheEngine) {
         EXPECT_EQ(ChestManager::ValidateExperiment(chest), accepted) << experiment << " " << newEngine;
     }
     EXPECT_FALSE(ChestManager::ValidateExperiment(nullptr));
+}
+
+TEST_F(ChestManagerTest, TheFollowedChestHasItsRowInThePlayersSnapshotWhileItRuns) {
+    const auto chestRows = [] {
+        std::vector<Ptr<EntryJson>> rows;
+        Contributions<AnalyticsRows>::Find("chest")->add(rows);
+        return rows;
+    };
+    EXPECT_TRUE(chestRows().empty()) << "not followed yet";
+    ASSERT_TRUE(Chests().StartNextEvent());
+    saved->level = 33;
+    Chests().AdvanceLevel();
+    Chests().AdvanceLevel();
+    const std::vector<Ptr<EntryJson>> rows = chestRows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]->k1, "chest");
+    EXPECT_EQ(rows[0]->k3, "1");
+    EXPECT_EQ(rows[0]->v1, "2") << "wins counted";
+    EXPECT_EQ(rows[0]->v2, "30") << "the level it was joined at";
+    EXPECT_FALSE(rows[0]->v3.empty()) << "the game's version";
+    At(kMarch1 + 4 * 86'400);
+    EXPECT_TRUE(chestRows().empty()) << "ended";
 }
 
 TEST_F(ChestManagerTest, TheStagesAreTheEventsOwnCopy) {

@@ -6,6 +6,7 @@
 #include "engine/canvas/widgets/Slider.h"
 #include "engine/scene/GameObject.h"
 #include "events/scheduler/EventSchedulerManager.h"
+#include "hud/RewardsQueue.h"
 #include "messages/app/SocketMessages.h"
 #include "messages/events/ScheduleMessages.h"
 #include "messages/events/TeamChestMessages.h"
@@ -156,6 +157,26 @@ TEST_F(TeamChestViewTest, AMemberAtTheMostKeysIsToldSoAndOneWithoutAKeyIsAskedTo
     driver.Advance(0.5);
     EXPECT_TRUE(Shows("Active/Goal/Description/Maxed"));
     EXPECT_EQ(Text("Active/Goal/Description/Text"), Localize("TEAM_CHEST_VIEW:GROUP_GOAL_TEXT", 2));
+}
+
+// The dialog of the most a member may give comes once, as the pickup of the key that reached it lands.
+TEST_F(TeamChestViewTest, TheMostKeysDialogFollowsTheLandingOfTheKeyThatReachedIt) {
+    const auto shown = [] { return Driver::Find("TeamChestMaxKeysReachedDialog") != nullptr; };
+    const auto fly = [this] {
+        RewardsQueue::Instance().AddQueuedKeys(0);
+        driver.WaitUntil([] { return RewardsQueue::Instance().TotalQueued(RewardsQueue::Kind::Keys) == 0; },
+                         "the keys landing");
+        driver.Advance(0.5);
+    };
+    Saved().teamChest->userScore = 40;
+    TeamChestManager::Instance().IncrementScore(5);
+    fly();
+    EXPECT_FALSE(shown()) << "45 keys";
+    TeamChestManager::Instance().IncrementScore(5);
+    EXPECT_FALSE(shown()) << "not before the key lands";
+    fly();
+    EXPECT_TRUE(shown()) << "48 keys";
+    EXPECT_TRUE(Saved().teamChest->maxScoreDialogShown);
 }
 
 TEST(TeamChestViewReloadTest, ReloadsWaitLongerEachTimeUpToFortySeconds) {

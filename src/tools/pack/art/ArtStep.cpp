@@ -20,6 +20,11 @@ constexpr Vec2 kPiecePivot{0.5f, 0};
 constexpr float kFineScale = 2;
 constexpr float kLargestFineSide = 512;
 constexpr std::string_view kDesktopIcon = "app/icon";
+// The players' avatars are also published on the backend's content network, each as a picture file of its own under
+// the key that names it.
+constexpr std::string_view kAvatarFolder = "avatars/";
+constexpr std::string_view kStandByAvatar = "avatars/avatar_default";
+constexpr std::string_view kPublishedAvatarPrefix = "remote/files/velmora/common/avatar/social_avatar_";
 
 /// From `width` and `height`, or else from the view box.
 Vec2 ReadSize(const Node& svg) {
@@ -129,6 +134,20 @@ void AddMaterials(ContentBuild& build, const ContentEntry& picture) {
     }
 }
 
+/// The avatar's picture as the content network serves it, beside the packages.
+void PublishAvatar(ContentBuild& build, const ContentEntry& entry, const Bytes& packed) {
+    if (!entry.path.starts_with(kAvatarFolder) || entry.path == kStandByAvatar) {
+        return;
+    }
+    const PackedPicture picture = PackedPicture::Read(packed);
+    const std::optional<Bitmap> pixels = Bitmap::Expand(picture.width, picture.height, picture.compressedPixels);
+    if (!pixels) {
+        entry.node->Fail("the picture of an avatar cannot be read back");
+    }
+    build.WriteFile(Concat(kPublishedAvatarPrefix, entry.path.substr(kAvatarFolder.size()), ".png"),
+                    pixels->EncodePng());
+}
+
 /// `depth="D"` on a picture also makes a mesh of its path: the drawing cut out and D world units thick.
 void AddPiece(ContentBuild& build, const ContentEntry& entry, const Bytes& packed) {
     const float depth = entry.node->Get<float>("depth");
@@ -173,6 +192,7 @@ void BuildArt(ContentBuild& build) {
             build.Add(Sprite::kKind, entries[i], packed[i]);
             build.Add(Texture::kKind, entries[i], {});
             AddMaterials(build, entries[i]);
+            PublishAvatar(build, entries[i], packed[i]);
         });
     }
 }
