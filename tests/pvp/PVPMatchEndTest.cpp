@@ -1,3 +1,4 @@
+#include "home/doobers/CurrencyPictures.h"
 #include "messages/pvp/PVPReplies.h"
 #include "pvp/MatchFixture.h"
 
@@ -109,6 +110,14 @@ TEST_F(PVPMatchEndTest, AnotherDaysRoomIsReadyOnlyOnceThisDaysMatchIsOverAndTheR
     // A copy of the day's room is the same room as the match's.
     Manager().CurrentMatch()->expansionId = 100000 * 1 + 100000000 + 5002;
     EXPECT_FALSE(IsReadyForNextMatch(Manager().CurrentMatch()));
+}
+
+TEST_F(PVPMatchEndTest, TheMatchsCurrencyIsPaidOutInThePictureOfTheDay) {
+    for (const int index : {0, 1, 2}) {
+        Manager().CurrentMatch()->currencyIndex = index;
+        EXPECT_EQ(CurrencyPictures::Of(CurrencyType::PVPCurrency),
+                  Format("eventArt/pvp/pvp_currency_ui_00{0}", index + 1));
+    }
 }
 
 } // namespace

@@ -64,7 +64,8 @@ void DooberBehaviour::SetupWithVIPTickets(int amount, int yOffset) {
 }
 
 void DooberBehaviour::SetupWithPVPCurrency(int amount, int yOffset) {
-    SetupWith(PVPCurrencyAmount, amount, yOffset);
+    // Each day's match has a currency of its own picture.
+    SetupWith(PVPCurrencyAmount, amount, yOffset, CurrencyPictures::Of(CurrencyType::PVPCurrency));
 }
 
 void DooberBehaviour::SetupWithGDTCurrency(int amount, int yOffset) {

@@ -31,9 +31,6 @@ class EntryJson;
 // tutorial comes first when the HUD's room button is pressed.
 // TODO(pvp): the HUD: an unfinished match room keeping the player in it at the room selection (a RoomCompleteNext
 // contribution), and its own room-complete view ("PVPRoomCompleteView", from HUDView::ShowRoomCompleteDialog).
-// TODO(pvp): the pickups show only the colour of the current match's currency (DooberBehaviour::SetupWithPVPCurrency).
-// TODO(pvp): its CurrencyPictures contribution: the picture of its currency wherever a screen shows them with an
-// amount.
 // TODO(pvp): the pickup of the match's currency, "home/simple_drag/StarDooberCollect" (RewardsQueue); the match and
 // tournament data ("pvp", "gdt") of an eligible player in the social data (SocialDataJson), and the best points of the
 // player's matches in the profile (LocalProfileViewData).
