@@ -489,6 +489,28 @@ TEST_F(TeamDialogsTest, AReaderWhoScrolledBackKeepsTheirPlaceWhileANewerOneFollo
     EXPECT_GT(scroll->VerticalNormalizedPosition(), 0.9f) << "a reader at the top stays there";
 }
 
+// A chat short enough to fit its view shows its newest lines, so its reader follows it as it grows past the view.
+TEST_F(TeamDialogsTest, AChatThatFittedItsViewFollowsItsNewestLinesAsItGrowsPastIt) {
+    const auto done = New<std::optional<bool>>();
+    TeamAPI::Instance().CreateTeam("Tea Time", "", "cat", 200, false, "FR", 0, [done](bool ok) { *done = ok; });
+    driver.WaitUntil([] { return TeamListener::Instance().Team() != nullptr; }, "the team to arrive");
+    TeamCentralView::Present(TeamCentralTab::Chat);
+    driver.WaitFor("ChatTabView(Clone)");
+    driver.Advance(2);
+    const Ref<ScrollRect> scroll = Driver::Find("ChatTabView(Clone)/Chat/Messages")->GetComponent<ScrollRect>();
+    ASSERT_TRUE(scroll);
+    for (int line = 1; line <= 20; ++line) {
+        const auto sent = New<std::optional<bool>>();
+        ChatAPI::Instance().SendText(TeamListener::Instance().Team()->id, Concat("line ", line),
+                                     [sent](bool ok) { *sent = ok; });
+        driver.WaitUntil([sent] { return sent->has_value(); }, "the line");
+        driver.Advance(0.5);
+    }
+    driver.Advance(1);
+    ASSERT_GT(scroll->Content()->Height(), scroll->Viewport().Height()) << "grown past its view";
+    EXPECT_LT(scroll->VerticalNormalizedPosition(), 0.01f) << "the newest line in view";
+}
+
 /// A player of level 200 whose game has no backend to reach.
 class TeamsWithoutBackendTest : public GameFixture {};
 

@@ -59,9 +59,10 @@ struct ChatEvents : Object {
 
 Global<ChatEvents> chatEvents;
 
+/// How far the list moves: nothing while all of it fits in its view.
 float ContentHeight(const Ref<ScrollRect>& scroll) {
     const Ref<RectTransform> content = scroll ? scroll->Content() : nullptr;
-    return content ? content->Height() : 0;
+    return content ? std::max(0.0f, content->Height() - scroll->Viewport().Height()) : 0;
 }
 
 } // namespace
