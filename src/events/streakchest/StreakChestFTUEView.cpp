@@ -50,8 +50,12 @@ bool ShowOnTheButton(const Ptr<StreakChestEventMessage>& event) {
     return true;
 }
 
+/// The menu's pointer at the chest in the events tab, once: a player who looked and went elsewhere is not shown it at
+/// every return home. The chest's rules still come at its first opening.
 bool ShowInTheEventsTab(const Ptr<StreakChestEventMessage>& event) {
-    if (App::User().IsTutorialCompleted(Tutorials::StreakChestInfo) || !event) {
+    AppUser& user = App::User();
+    if (user.IsTutorialCompleted(Tutorials::StreakChestInfo) ||
+        user.IsTutorialCompleted(Tutorials::StreakChestButton) || !event) {
         return false;
     }
     const Ref<HUDView> hud = HUDView::AtHome();
@@ -60,6 +64,7 @@ bool ShowInTheEventsTab(const Ptr<StreakChestEventMessage>& event) {
         return false;
     }
     menu->ShowStreakChestFTUE(StreakChestManager::AsTabEvent(event));
+    user.CompleteTutorial(Tutorials::StreakChestButton);
     return true;
 }
 

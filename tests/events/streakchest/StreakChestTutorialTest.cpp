@@ -76,8 +76,8 @@ protected:
 };
 
 TEST_F(StreakChestTutorialTest, WithTheEventsTabTheMenuPointsAtTheTabWhichOpensOnTheChest) {
+    // The home's popups show the pointer on arrival; it shows once.
     AtHome();
-    ASSERT_TRUE(ShowStreakChestTutorialIfNeeded());
     driver.Advance(2);
     EXPECT_TRUE(Shown("Events/StreakChestNote"));
     EXPECT_TRUE(Shown("Events/StreakChestSpotlight"));
@@ -95,6 +95,28 @@ TEST_F(StreakChestTutorialTest, WithTheEventsTabTheMenuPointsAtTheTabWhichOpensO
     EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::StreakChestInfo));
     CloseDialog(kDialog);
     EXPECT_FALSE(ShowStreakChestTutorialIfNeeded()) << "done";
+}
+
+TEST_F(StreakChestTutorialTest, TheMenusPointerAtTheChestShowsOnceEvenWhenThePlayerLooksAndGoesElsewhere) {
+    AtHome();
+    driver.Advance(2);
+    ASSERT_TRUE(Shown("Events/StreakChestSpotlight"));
+    driver.Tap("Tabs/Events");
+    driver.WaitFor("EventsView");
+    driver.Advance(1);
+    driver.Tap("Tabs/Career");
+    driver.Advance(1);
+    AtHome();
+    EXPECT_FALSE(ShowStreakChestTutorialIfNeeded()) << "the pointer was followed once";
+    EXPECT_FALSE(Shown("Events/StreakChestSpotlight"));
+    EXPECT_FALSE(Player().IsTutorialCompleted(Tutorials::StreakChestInfo)) << "the rules wait for the chest itself";
+
+    driver.Tap("Tabs/Events");
+    driver.WaitFor("EventsView");
+    driver.Advance(1);
+    driver.Tap("StreakChestEventItemView/Enter");
+    CloseDialog(kInfo);
+    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::StreakChestInfo));
 }
 
 TEST_F(StreakChestTutorialTest, WithoutTheEventsTabTheRulesComeFirstThenTheButtonIsPointedAtUntilItIsPressed) {
