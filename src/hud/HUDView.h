@@ -171,6 +171,8 @@ public:
     bool FeatureTutorialActive() const;
     /// Whether a feature's tutorial waits on a tap on the cell, which then goes through and ends its step.
     bool TutorialTakesCellTap(int64_t cellId) const;
+    /// Whether a feature's tutorial answered the back key that reached the home.
+    bool TutorialAnsweredBack() const;
     /// Whether the slider that turns the furniture on show is on screen.
     bool FurnitureSliderShown() const;
     /// The tap-a-cell tutorial is on screen.

@@ -90,6 +90,10 @@ void HUDViewController::HandleBackButtonPressed() {
         dialog->Dismiss();
         return;
     }
+    // A tutorial's card over the home takes the key as its own button would.
+    if (_hudView && _hudView->TutorialAnsweredBack()) {
+        return;
+    }
     // A screen that put the HUD away answers the key itself: the key goes on to the handler below this one.
     if (_hudView && !_hudView->IsShowingHUD()) {
         const Action<> self = Bind(this, &HUDViewController::HandleBackButtonPressed);

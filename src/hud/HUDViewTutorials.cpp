@@ -49,6 +49,12 @@ bool HUDView::TutorialTakesCellTap(int64_t cellId) const {
     });
 }
 
+bool HUDView::TutorialAnsweredBack() const {
+    return std::ranges::any_of(Contributions<HUDTutorials>::All(), [](const auto& tutorial) {
+        return tutorial.entry.backPressed && tutorial.entry.backPressed();
+    });
+}
+
 bool HUDView::FurnitureSliderShown() const {
     return _DIYSliderContainer && _DIYSliderContainer->ActiveInHierarchy() && _DIYSlider;
 }

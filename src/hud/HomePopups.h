@@ -50,6 +50,9 @@ struct HUDTutorials {
         /// Told when the room button is pressed; true when that ended the tutorial's step, and then the button opens
         /// the career's rooms.
         bool (*roomButtonPressed)() = nullptr;
+        /// Told when the back key reaches the home while the tutorial may show; true when the tutorial answered it, so
+        /// that the key never asks to leave the game from under a tutorial's card.
+        bool (*backPressed)() = nullptr;
     };
 };
 

@@ -166,6 +166,44 @@ TEST_F(GDTViewsTest, TheIntroLeadsByTheEventsTabIntoTheDialogAndItsBackKeyNeverH
     EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::GDTIntro));
 }
 
+TEST_F(GDTViewsTest, TheBackKeyOverTheIntroGoesOnAsItsCardsDoAndTheIntroIsRememberedOnceTodaysRoomWasShown) {
+    const Ref<GDTFTUEView> tutorial = GDTFTUEView::Get();
+    ASSERT_TRUE(tutorial);
+    Player().CompleteTutorial(Tutorials::EventsTab);
+    tutorial->ShowIntroTutorial();
+    ASSERT_TRUE(tutorial->IsIntroFTUEActive());
+    driver.Back();
+    driver.Advance(1);
+    EXPECT_FALSE(Driver::Find("MessageDialog")) << "the welcome card's back never asks to leave the game";
+    driver.Tap("Go");
+    driver.WaitFor("GDTRewardInfoView");
+    driver.Advance(1);
+    driver.Back();
+    driver.WaitGone("GDTRewardInfoView");
+    driver.Advance(4);
+    driver.Tap("Go");
+    driver.Advance(1);
+    EXPECT_FALSE(Player().IsTutorialCompleted(Tutorials::GDTIntro));
+
+    // "Today's room is ready": back takes its one way on, into the lit events tab, and then into the tab itself.
+    driver.Back();
+    driver.Advance(1);
+    EXPECT_FALSE(Driver::Find("MessageDialog"));
+    EXPECT_TRUE(tutorial->IsEventsTabStepShown());
+    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::GDTIntro)) << "the intro was read to its end";
+    driver.Back();
+    driver.WaitFor("GDTEventItemView");
+    EXPECT_FALSE(Driver::Find("MessageDialog"));
+
+    LaunchOptions options = DefaultOptions();
+    options.now = kFirstDay + 60;
+    options.backend = "local";
+    Launch(options);
+    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::GDTIntro)) << "the save keeps it over a new launch";
+    driver.Advance(5);
+    EXPECT_FALSE(GDTFTUEView::IsGDTFTUEActive());
+}
+
 // The home asks for its popups again and again while a notice waits for the player: the notice that takes them out of
 // the tournament's room shows once, and the player's answer takes them out.
 TEST_F(GDTViewsTest, TheNoticeThatLeavesTheRoomShowsOnceHoweverOftenTheHomeAsksForItsPopups) {

@@ -33,6 +33,23 @@ bool Active() {
     return GDTFTUEView::IsGDTFTUEActive();
 }
 
+/// The back key over the intro presses its card's button; on the step that lights the events tab, whose only way on is
+/// that tab, it opens the tab as the tap would.
+bool BackPressed() {
+    const Ref<GDTFTUEView> view = *tutorial;
+    if (!view || !view->IsIntroFTUEActive()) {
+        return false;
+    }
+    if (view->BackButtonPressed()) {
+        return true;
+    }
+    if (view->IsEventsTabStepShown()) {
+        view->OpenEventsTab();
+        return true;
+    }
+    return false;
+}
+
 void PlayPressed() {
     if (*tutorial && (*tutorial)->IsPlayLevelFTUEActive()) {
         (*tutorial)->FinishPlayLevelTutorial();
@@ -229,6 +246,9 @@ Ref<GameObject> EventsButton(const Ref<HUDView>& hud) {
 } // namespace
 
 void GDTFTUEView::ShowEventTabTutorial() {
+    // The player has read the intro through to today's room: it is not shown again, even when they leave the game
+    // before they find the tournament in the tab.
+    App::User().CompleteTutorial(Tutorials::GDTIntro);
     // The tournament lives in the events tab: its button in the bottom menu is lit, and its tap opens the tab on the
     // tournament's cell, which leads on into the tournament's dialog. Without the menu the dialog opens at once.
     const Ref<GameObject> button = EventsButton(_hud ? _hud : HUDView::AtHome());
@@ -238,6 +258,10 @@ void GDTFTUEView::ShowEventTabTutorial() {
     }
     _eventsTabSpotlight->SetTargetTransform(button->GetTransform());
     _eventsTabSpotlight->GetGameObject()->SetActive(true);
+}
+
+bool GDTFTUEView::IsEventsTabStepShown() const {
+    return _eventsTabSpotlight && _eventsTabSpotlight->GetGameObject()->ActiveInHierarchy();
 }
 
 void GDTFTUEView::OpenEventsTab() {
@@ -310,7 +334,8 @@ void GDTFTUEView::Complete(int tutorialId) {
     }
 }
 
-CONTRIBUTE(HUDTutorials, 1710, "tournament", {.active = &Active, .playPressed = &PlayPressed});
+CONTRIBUTE(HUDTutorials, 1710, "tournament",
+           {.active = &Active, .playPressed = &PlayPressed, .backPressed = &BackPressed});
 CONTRIBUTE(HomePopups, 367, "tournament tutorial",
            {.stage = HomePopups::Stage::Tutorial, .show = &ShowGDTTutorialIfNeeded});
 

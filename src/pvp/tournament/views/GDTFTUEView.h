@@ -51,6 +51,8 @@ public:
     /// Step actions of the intro.
     void ShowRewardsInfo();
     void ShowEventTabTutorial();
+    /// Whether the intro stands at its step that lights the events tab's button.
+    bool IsEventsTabStepShown() const;
     /// The lit events button is tapped: the tab opens on the tournament's cell.
     void OpenEventsTab();
     void CloseRewardsInfoView();
