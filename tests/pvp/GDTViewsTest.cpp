@@ -169,7 +169,7 @@ TEST_F(GDTViewsTest, TheIntroLeadsByTheEventsTabIntoTheDialogAndItsBackKeyNeverH
 TEST_F(GDTViewsTest, TheBackKeyOverTheIntroGoesOnAsItsCardsDoAndTheIntroIsRememberedOnceTodaysRoomWasShown) {
     const Ref<GDTFTUEView> tutorial = GDTFTUEView::Get();
     ASSERT_TRUE(tutorial);
-    Player().CompleteTutorial(Tutorials::EventsTab);
+    // A player new to the events tab, whose button the menu does not show yet.
     tutorial->ShowIntroTutorial();
     ASSERT_TRUE(tutorial->IsIntroFTUEActive());
     driver.Back();
@@ -190,6 +190,7 @@ TEST_F(GDTViewsTest, TheBackKeyOverTheIntroGoesOnAsItsCardsDoAndTheIntroIsRememb
     driver.Advance(1);
     EXPECT_FALSE(Driver::Find("MessageDialog"));
     EXPECT_TRUE(tutorial->IsEventsTabStepShown());
+    EXPECT_TRUE(Driver::Find("Tabs/Events")->ActiveInHierarchy()) << "the lit button is on the menu";
     EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::GDTIntro)) << "the intro was read to its end";
     driver.Back();
     driver.WaitFor("GDTEventItemView");

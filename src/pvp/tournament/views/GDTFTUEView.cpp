@@ -256,6 +256,10 @@ void GDTFTUEView::ShowEventTabTutorial() {
         GDTDialogView::Present(true);
         return;
     }
+    // The tab's button may not be on the menu yet: the menu brings it in before the spotlight takes its place.
+    if (const Ref<BottomMenuHudView> menu = (_hud ? _hud : HUDView::AtHome())->BottomMenuHUD()) {
+        menu->ShowEventsTabFTUE();
+    }
     _eventsTabSpotlight->SetTargetTransform(button->GetTransform());
     _eventsTabSpotlight->GetGameObject()->SetActive(true);
 }
