@@ -36,12 +36,6 @@ void AddOnce(std::vector<Ref<T>>& list, const Ref<T>& single) {
     }
 }
 
-void SetActive(const std::vector<Ref<GameObject>>& objects, bool active) {
-    for (const Ref<GameObject>& object : objects) {
-        SetActiveIfNotNull(object, active);
-    }
-}
-
 bool Shown(const Ref<Button>& button) {
     return button && button->GetGameObject()->ActiveInHierarchy();
 }
@@ -67,7 +61,7 @@ void ChainRewardsNodeView::Refresh(bool available, bool claimed, bool purchased,
     _chainRewardsView = view;
     _index = index;
     _rewardIndex = rewardIndex;
-    SetActive(unlockedAnimationList, false);
+    SetActiveIfNotNull(unlockedAnimationList, false);
     Redraw();
 }
 
@@ -97,7 +91,7 @@ void ChainRewardsNodeView::Redraw() {
     const bool open = _available && _productAvailable;
     SetActiveIfNotNull(checkmark, _claimed);
     // A claimed node shows its tick alone, without the lock that it no longer needs.
-    SetActive(lockedContainerList, !open && !_claimed);
+    SetActiveIfNotNull(lockedContainerList, !open && !_claimed);
     for (const Ref<Button>& each : buttonList) {
         if (!each) {
             continue;
@@ -118,7 +112,7 @@ void ChainRewardsNodeView::Redraw() {
                                                      : Bind(this, &ChainRewardsNodeView::OnDisabledButtonTapped));
         }
     }
-    SetActive(unlockedAnimationList, open && _allowUnlockAnimations);
+    SetActiveIfNotNull(unlockedAnimationList, open && _allowUnlockAnimations);
     for (const Ref<Animator>& animator : buttonAnimatorList) {
         if (animator) {
             animator->SetBool(kOpen, open);

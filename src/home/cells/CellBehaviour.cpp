@@ -11,6 +11,7 @@
 #include "config/player/AppUser.h"
 #include "config/player/PlayerEvents.h"
 #include "core/extensions/DictionaryExtensions.h"
+#include "core/extensions/GameObjectExtensions.h"
 #include "engine/animation/Animator.h"
 #include "engine/app/Screen.h"
 #include "engine/assets/Assets.h"
@@ -99,14 +100,6 @@ bool HasTagBelow(const Ref<GameObject>& object, std::string_view tag) {
     }
     return std::ranges::any_of(object->ChildObjects(),
                                [&](const Ptr<GameObject>& child) { return HasTagBelow(Ref(child), tag); });
-}
-
-void SetActive(const std::vector<Ref<GameObject>>& objects, bool active) {
-    for (const Ref<GameObject>& object : objects) {
-        if (object) {
-            object->SetActive(active);
-        }
-    }
 }
 
 /// Shows only the child named for the option; the others hide.
@@ -373,12 +366,12 @@ void CellBehaviour::Refresh() {
     const bool obsolete = IsObsolete();
     const bool completed = Completed(*_cell);
     if (obsolete || completed) {
-        SetActive(_oldItems, false);
-        SetActive(_beforeItems, false);
+        SetActiveIfNotNull(_oldItems, false);
+        SetActiveIfNotNull(_beforeItems, false);
     }
     if (obsolete) {
         _activeOption = 0;
-        SetActive(_newItems, false);
+        SetActiveIfNotNull(_newItems, false);
         HideTapArea();
     } else if (completed) {
         int stored = user.GetCellOption(_cell->id, 1);
@@ -416,7 +409,7 @@ void CellBehaviour::Refresh() {
                 ShowContingentChild(item);
             }
         }
-        SetActive(_newItems, false);
+        SetActiveIfNotNull(_newItems, false);
         _activeOption = 0;
     }
     if (_lightOverride) {
@@ -429,8 +422,8 @@ void CellBehaviour::DisplayOption(int option) {
         return;
     }
     _selectedOption = option;
-    SetActive(_oldItems, false);
-    SetActive(_beforeItems, false);
+    SetActiveIfNotNull(_oldItems, false);
+    SetActiveIfNotNull(_beforeItems, false);
     const int previous = _activeOption;
     bool wipeDue = false;
     if (_customizable) {
@@ -449,7 +442,7 @@ void CellBehaviour::DisplayOption(int option) {
             }
         }
     } else {
-        SetActive(_newItems, true);
+        SetActiveIfNotNull(_newItems, true);
     }
     if (_lightOverride) {
         _lightOverride->UpdateColor();
@@ -555,9 +548,9 @@ void CellBehaviour::RefreshForDIYOffset(int64_t otherCellId, int otherCellOption
 }
 
 void CellBehaviour::HideOptions() {
-    SetActive(_oldItems, false);
-    SetActive(_beforeItems, false);
-    SetActive(_newItems, false);
+    SetActiveIfNotNull(_oldItems, false);
+    SetActiveIfNotNull(_beforeItems, false);
+    SetActiveIfNotNull(_newItems, false);
     if (_blueprintItem) {
         _blueprintItem->SetActive(false);
     }
@@ -572,7 +565,7 @@ void CellBehaviour::HideCTA() {
 }
 
 void CellBehaviour::ShowOldStateForRoomCompletion() {
-    SetActive(_oldItems, true);
+    SetActiveIfNotNull(_oldItems, true);
 }
 
 void CellBehaviour::BuildTapArea() {

@@ -34,12 +34,6 @@ using Quest = UserQuestProgressMessage;
 
 constexpr char kInfoDialog[] = "features/mastery/MasteryInfoDialog";
 
-void SetActive(const std::vector<Ref<GameObject>>& objects, bool active) {
-    for (const Ref<GameObject>& object : objects) {
-        SetActiveIfNotNull(object, active);
-    }
-}
-
 void ConfigureTab(GameObject& tab, const Ref<ProfileView>&, const Ptr<IProfileViewData>& player,
                   const Ptr<TeamProfileJson>&) {
     if (const Ref<ProfileMasteryView> view = tab.GetComponent<ProfileMasteryView>()) {
@@ -86,9 +80,9 @@ void MasteryItemView::Configure(const Ptr<Quest>& mastery) {
 
 void MasteryItemView::Refresh() {
     if (_masteryChain) {
-        SetActive(_unlockedObjects, !_masteryChain->IsLocked());
-        SetActive(_completeObjects, _masteryChain->IsComplete());
-        SetActive(_lockedObjects, _masteryChain->IsLocked());
+        SetActiveIfNotNull(_unlockedObjects, !_masteryChain->IsLocked());
+        SetActiveIfNotNull(_completeObjects, _masteryChain->IsComplete());
+        SetActiveIfNotNull(_lockedObjects, _masteryChain->IsLocked());
         MasteryBadge::Present(_badgeParent, *_masteryChain);
         const Ptr<Quest> active = _masteryChain->GetActiveMastery();
         const MasteryWrapper* wrapper = active ? MasteryWrapperOf(*active) : nullptr;
@@ -100,9 +94,9 @@ void MasteryItemView::Refresh() {
         return;
     }
     const MasteryWrapper* wrapper = MasteryWrapperOf(*_mastery);
-    SetActive(_unlockedObjects, true);
-    SetActive(_lockedObjects, false);
-    SetActive(_completeObjects, wrapper && wrapper->IsLastInChain());
+    SetActiveIfNotNull(_unlockedObjects, true);
+    SetActiveIfNotNull(_lockedObjects, false);
+    SetActiveIfNotNull(_completeObjects, wrapper && wrapper->IsLastInChain());
     MasteryBadge::Present(_badgeParent, *_mastery);
     SetTextIfNotNull(_titleText, wrapper ? wrapper->Title() : std::string());
     SetTextIfNotNull(_progressText, wrapper ? wrapper->OtherPlayerProgressText() : std::string());

@@ -17,19 +17,13 @@ std::string Number(int value) {
     return LocalizationManager::Instance().GetStringForNumber(value);
 }
 
-void SetActive(const std::vector<Ref<GameObject>>& objects, bool active) {
-    for (const Ref<GameObject>& object : objects) {
-        SetActiveIfNotNull(object, active);
-    }
-}
-
 } // namespace
 
 void ProfileGeneralInfoView::Configure(const IProfileViewData& profile) {
     const bool noData = !profile.IsMe() && profile.YearsPlayed() == 0 && profile.PVPPoints() == 0 &&
                         profile.PVPHighestPoints() == 0 && profile.MasteryBadges().empty();
-    SetActive(_noDataObjects, noData);
-    SetActive(_yesDataObjects, !noData);
+    SetActiveIfNotNull(_noDataObjects, noData);
+    SetActiveIfNotNull(_yesDataObjects, !noData);
     if (noData) {
         return;
     }
@@ -48,8 +42,8 @@ void ProfileGeneralInfoView::ShowLeague(int points) {
 }
 
 void ProfileGeneralInfoView::Configure(const FakePVPOpponent& opponent) {
-    SetActive(_noDataObjects, false);
-    SetActive(_yesDataObjects, true);
+    SetActiveIfNotNull(_noDataObjects, false);
+    SetActiveIfNotNull(_yesDataObjects, true);
     SetTextIfNotNull(_yearsPlayed, Number(opponent.YearsPlayed));
     ShowLeague(opponent.Points());
     SetTextIfNotNull(_pvpAwardsCurrent, Number(opponent.Points()));

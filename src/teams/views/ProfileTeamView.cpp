@@ -30,12 +30,6 @@ std::string Number(int value) {
     return LocalizationManager::Instance().GetStringForNumber(value);
 }
 
-void SetActive(const std::vector<Ref<GameObject>>& objects, bool active) {
-    for (const Ref<GameObject>& object : objects) {
-        SetActiveIfNotNull(object, active);
-    }
-}
-
 void ConfigureTab(GameObject& tab, const Ref<ProfileView>& dialog, const Ptr<IProfileViewData>& player,
                   const Ptr<TeamProfileJson>& team) {
     if (const Ref<ProfileTeamView> view = tab.GetComponent<ProfileTeamView>()) {
@@ -71,7 +65,7 @@ void ProfileTeamView::Config() {
     SetActiveIfNotNull(_chestContainer, !contest);
     SetActiveIfNotNull(_contestContainer, contest);
     SetActiveIfNotNull(_optInContainer, contest && sameTeam && (me || senior));
-    SetActive(_onTeamObjects, inTeam);
+    SetActiveIfNotNull(_onTeamObjects, inTeam);
     SetActiveIfNotNull(_infoButton, inTeam);
     SetActiveIfNotNull(_notOnTeam, !me && !inTeam);
     SetActiveIfNotNull(_teamLabelPrior, contest && !inTeam);
