@@ -13,6 +13,7 @@
 #include "engine/core/Strings.h"
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
+#include "hud/menu/BottomMenuHudButtonView.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "lte/LteFTUEView.h"
 #include "lte/diy/DiyFTUEView.h"
@@ -564,7 +565,16 @@ Ref<GameObject> SpotlitMenuTab() {
                       : menu->DIYTutorialActive() || menu->PostDIYSeasonPassActive() ? "DIY"
                                                                                      : nullptr;
     const Ref<Transform> found = tab ? FindRecursively(Ref<Transform>(menu->GetTransform()), tab, true) : nullptr;
-    return found ? found->GetGameObject() : nullptr;
+    if (found) {
+        return found->GetGameObject();
+    }
+    // A feature's own tab lit by its walk-through, as the profile's after the masteries' introduction.
+    for (const Ref<BottomMenuHudButtonView>& button : menu->GetComponentsInChildren<BottomMenuHudButtonView>()) {
+        if (button && button->SpotlightShown() && button->GetGameObject()->ActiveInHierarchy()) {
+            return button->GetGameObject();
+        }
+    }
+    return nullptr;
 }
 
 Ref<GameObject> PointedEventsTab() {

@@ -45,7 +45,8 @@ Ref<GameObject> SpotlitIcon();
 Ref<GameObject> PointedEventsTab();
 /// The bottom menu's team tab, while the first-time team flow's last step points at it.
 Ref<GameObject> PointedTeamsTab();
-/// The bottom menu's challenges or workshop tab while a tutorial's spotlight shows on it; absent without.
+/// The bottom menu's challenges, workshop or a feature's own tab (the profile's, say) while a tutorial's spotlight
+/// shows on it; absent without.
 Ref<GameObject> SpotlitMenuTab();
 /// The close button of the topmost view over the home or the board that has one the player can press; absent without.
 Ref<GameObject> CloseButtonOnTop();
