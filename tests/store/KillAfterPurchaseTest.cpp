@@ -22,6 +22,7 @@
 #include "store/offers/DailyGemPackManager.h"
 #include "store/offers/NoForcedAdsManager.h"
 #include "support/GameFixture.h"
+#include "support/KillFrames.h"
 #include "support/ServiceFixture.h"
 
 #include <algorithm>
@@ -30,9 +31,6 @@
 namespace velmora::test {
 namespace {
 
-/// The frames after a purchase at which the short form kills the game; VELMORA_KILL_SWEEP=full kills at each one.
-constexpr int kShortFormFrames[] = {0, 1, 2, 3, 5, 120};
-constexpr int kLastFrame = 120;
 constexpr int64_t kSecondsPerMinute = 60;
 /// Within a season of the season pass, which the schedule writes around the day of the game's clock.
 constexpr int64_t kInASeason = 1810000000;
@@ -310,12 +308,6 @@ protected:
 
 // Each path is a test of its own, so that the paths run side by side.
 TEST_P(KillAfterPurchaseTest, AKillAtAnyFrameAfterAPurchaseLeavesItCreditedExactlyOnce) {
-    const char* sweep = std::getenv("VELMORA_KILL_SWEEP");
-    std::vector<int> frames(std::begin(kShortFormFrames), std::end(kShortFormFrames));
-    if (sweep && std::string_view(sweep) == "full") {
-        frames.resize(kLastFrame + 1);
-        std::iota(frames.begin(), frames.end(), 0);
-    }
     const CreditingPath& path = GetParam();
     const Wallet credited = CreditedWithoutAKill(path);
     EXPECT_EQ(credited.dailyGemPackBought, std::string_view(path.productId).find("dailygempack") != std::string::npos);
@@ -330,7 +322,7 @@ TEST_P(KillAfterPurchaseTest, AKillAtAnyFrameAfterAPurchaseLeavesItCreditedExact
     const bool pass = product.find("seasonpass") != std::string::npos;
     const bool deluxe = product.find("deluxe") != std::string::npos;
     EXPECT_EQ(credited.seasonPassBought, std::make_pair(pass && !deluxe, pass && deluxe));
-    for (const int frame : frames) {
+    for (const int frame : KillFrames()) {
         SCOPED_TRACE(Concat("killed ", frame, " frames after the purchase"));
         KillAfter(path, frame, credited);
         if (HasFailure()) {

@@ -4,6 +4,7 @@
 #include "messages/events/RewardMessages.h"
 #include "messages/vip/VIPMessages.h"
 #include "support/GameFixture.h"
+#include "support/KillFrames.h"
 #include "vip/VIPManager.h"
 #include "vip/VIPWheelView.h"
 #include "vip/WheelView.h"
@@ -13,8 +14,6 @@
 namespace velmora::test {
 namespace {
 
-/// The frames after the wheel pays at which the game is killed.
-constexpr int kFrames[] = {0, 1, 2, 3, 5, 120};
 constexpr int kPuzzleTickets = 3;
 
 /// The game's own wheels after a won level, for a player at the VIP episodes' level who is past their introduction.
@@ -54,7 +53,7 @@ protected:
 };
 
 TEST_F(KillAfterWheelPayoutTest, AKillAtAnyFrameAfterTheWheelPaysLeavesItsTicketsCreditedExactlyOnce) {
-    for (const int frame : kFrames) {
+    for (const int frame : KillFrames()) {
         SCOPED_TRACE(Concat("killed ", frame, " frames after the pay-out"));
         const LaunchOptions options = Options(frame);
         Arrive(options);

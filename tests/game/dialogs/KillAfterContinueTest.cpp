@@ -9,21 +9,18 @@
 #include "store/StoreManagerCombined.h"
 #include "store/shop/SmartCurrencyShopView.h"
 #include "support/GameFixture.h"
+#include "support/KillFrames.h"
 #include "tools/debug/DebugLevels.h"
 
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <numeric>
 #include <optional>
 #include <regex>
 
 namespace velmora::test {
 namespace {
 
-/// The frames after a continue at which the short form kills the game; VELMORA_KILL_SWEEP=full kills at each one.
-constexpr int kShortFormFrames[] = {0, 1, 2, 3, 5, 120};
-constexpr int kLastFrame = 120;
 constexpr int kFirstUntaughtLevel = 5;
 constexpr int kMaxLives = 5;
 /// After the two bundle packs of the shop's short list.
@@ -166,15 +163,9 @@ protected:
 
 // Each path is a test of its own, so that the paths run side by side.
 TEST_P(KillAfterContinueTest, AKillAtAnyFrameAfterGoingOnResumesTheLevelWithTheMovesItGot) {
-    const char* sweep = std::getenv("VELMORA_KILL_SWEEP");
-    std::vector<int> frames(std::begin(kShortFormFrames), std::end(kShortFormFrames));
-    if (sweep && std::string_view(sweep) == "full") {
-        frames.resize(kLastFrame + 1);
-        std::iota(frames.begin(), frames.end(), 0);
-    }
     const ContinuePath& path = GetParam();
     ContinuedWithoutAKill(path);
-    for (const int frame : frames) {
+    for (const int frame : KillFrames()) {
         SCOPED_TRACE(Concat("killed ", frame, " frames after going on"));
         KillAfter(path, frame);
         if (HasFailure()) {
