@@ -470,7 +470,20 @@ TEST_F(SeasonPassViewsTest, TheIconCountsWonPointsInThreeSecondsLater) {
     EXPECT_EQ(RewardsQueue::Instance().TotalQueuedSeasonPassPoints(), 0);
     driver.Advance(2.5);
     EXPECT_TRUE(icon->AnimationPlaying()) << "the count waits three seconds";
-    driver.Advance(3);
+    // The won points rise over the icon's own card, never over the icon above it on the rail.
+    const Ref<GameObject> earned = FindRecursively(icon->GetGameObject(), "Earned");
+    const Rect own = RectUtility::ScreenBounds(*icon->GetGameObject()->GetComponent<RectTransform>());
+    bool counted = false;
+    for (int frame = 0; frame < 180; ++frame) {
+        driver.Step(1);
+        if (!earned->ActiveInHierarchy()) {
+            continue;
+        }
+        counted = true;
+        const Rect shown = RectUtility::ScreenBounds(*earned->GetComponent<RectTransform>());
+        ASSERT_EQ(shown.Intersection(own), shown) << "the points leave the icon at frame " << frame;
+    }
+    EXPECT_TRUE(counted) << "the won points never showed";
     EXPECT_FALSE(icon->AnimationPlaying());
     EXPECT_EQ(Driver::Find("SeasonPassHUDIcon/Badge/Count")->GetComponent<FontController>()->GetText(), "1");
 }
