@@ -19,16 +19,8 @@ namespace velmora {
 
 namespace {
 
-void CountCell(const CellCompleted&) {
-    UpdateQuestProgress::CellCompleted();
-}
-
 void CountRoom(const RoomCompleted& room) {
     UpdateQuestProgress::ExpansionCompleted(room.expansionId);
-}
-
-void CountRoomTotals(const RoomCompleteClosed&) {
-    UpdateQuestProgress::UpdateExpansionTotals();
 }
 
 struct PurchaseCount {
@@ -51,10 +43,6 @@ void CountPurchase(const PurchaseCredited& purchase) {
     }
 }
 
-void CountCoinBonusWin(const CoinBonusLevelWon&) {
-    UpdateQuestProgress::CoinBonusLevelWinFirstAttempt();
-}
-
 void LevelStarted(const LevelResult&) {
     UpdateQuestProgress::LevelStarted();
 }
@@ -73,30 +61,10 @@ void LevelEnded(const LevelResult& level, LevelOutcome outcome) {
     UpdateQuestProgress::LevelUpdated();
 }
 
-void CountTeamJoined(const TeamJoined&) {
-    UpdateQuestProgress::TeamJoined();
-}
-
 void CountContestFigures(const TeamContestMemberUpdated& update) {
     if (update.member) {
         UpdateQuestProgress::TeamContestUpdate(*update.member);
     }
-}
-
-void CountMatchStarted(const PVPMatchStarted&) {
-    UpdateQuestProgress::PVPMatchStarted();
-}
-
-void CountMatchEnded(const PVPMatchEnded&) {
-    UpdateQuestProgress::PVPMatchEnded();
-}
-
-void CountMatchSeasonEnded(const PVPSeasonEnded&) {
-    UpdateQuestProgress::PVPSeasonEnded();
-}
-
-void CountTournamentEnded(const GDTEnded&) {
-    UpdateQuestProgress::GDTEnded();
 }
 
 void CountVIPTickets(const VIPTicketsChanged& change) {
@@ -106,29 +74,25 @@ void CountVIPTickets(const VIPTicketsChanged& change) {
     }
 }
 
-void SkippedLevelsMoved() {
-    UpdateQuestProgress::LevelUpdated();
-}
-
 } // namespace
 
 CONTRIBUTE(LevelHooks, 2000, "quests",
            {.started = &LevelStarted, .exitedEarly = &LevelExitedEarly, .ended = &LevelEnded});
 CONTRIBUTE(AppSteps, 1900, "quests", {.loggingIn = &QuestManager::Initialize, .loggedIn = &QuestManager::Initialize});
 
-LISTEN(CellCompleted, 100, "quests", &CountCell);
+LISTEN(CellCompleted, 100, "quests", &HeardOnly<&UpdateQuestProgress::CellCompleted>::Heard);
 LISTEN(RoomCompleted, 200, "quests", &CountRoom);
 LISTEN(PurchaseCredited, 100, "quests", &CountPurchase);
-LISTEN(RoomCompleteClosed, 100, "quests", &CountRoomTotals);
-LISTEN(CoinBonusLevelWon, 100, "quests", &CountCoinBonusWin);
-LISTEN(TeamJoined, 100, "quests", &CountTeamJoined);
+LISTEN(RoomCompleteClosed, 100, "quests", &HeardOnly<&UpdateQuestProgress::UpdateExpansionTotals>::Heard);
+LISTEN(CoinBonusLevelWon, 100, "quests", &HeardOnly<&UpdateQuestProgress::CoinBonusLevelWinFirstAttempt>::Heard);
+LISTEN(TeamJoined, 100, "quests", &HeardOnly<&UpdateQuestProgress::TeamJoined>::Heard);
 LISTEN(TeamContestMemberUpdated, 100, "quests", &CountContestFigures);
-LISTEN(PVPMatchStarted, 100, "quests", &CountMatchStarted);
-LISTEN(PVPMatchEnded, 100, "quests", &CountMatchEnded);
-LISTEN(PVPSeasonEnded, 100, "quests", &CountMatchSeasonEnded);
-LISTEN(GDTEnded, 100, "quests", &CountTournamentEnded);
+LISTEN(PVPMatchStarted, 100, "quests", &HeardOnly<&UpdateQuestProgress::PVPMatchStarted>::Heard);
+LISTEN(PVPMatchEnded, 100, "quests", &HeardOnly<&UpdateQuestProgress::PVPMatchEnded>::Heard);
+LISTEN(PVPSeasonEnded, 100, "quests", &HeardOnly<&UpdateQuestProgress::PVPSeasonEnded>::Heard);
+LISTEN(GDTEnded, 100, "quests", &HeardOnly<&UpdateQuestProgress::GDTEnded>::Heard);
 LISTEN(VIPTicketsChanged, 100, "quests", &CountVIPTickets);
 
-CONTRIBUTE(SkippedLevels, 600, "quests", {.moved = &SkippedLevelsMoved});
+CONTRIBUTE(SkippedLevels, 600, "quests", {.moved = &UpdateQuestProgress::LevelUpdated});
 
 } // namespace velmora

@@ -20,8 +20,8 @@
 #include "messages/teams/TeamMessages.h"
 #include "profile/ProfileManager.h"
 #include "services/time/TimeUtils.h"
-#include "store/LoggedInFixture.h"
 #include "support/GameFixture.h"
+#include "support/TeamPlayerFixture.h"
 #include "teams/TeamAPI.h"
 #include "teams/TeamListener.h"
 #include "teams/TeamRecords.h"
@@ -47,14 +47,9 @@ namespace velmora::test {
 namespace {
 
 /// A player of level 200, logged in with the socket up.
-class TeamDialogsTest : public LoggedInFixture {
+class TeamDialogsTest : public TeamPlayerFixture {
 protected:
-    void SetUp() override {
-        LoggedInFixture::SetUp();
-        Saved().level = 200;
-        WebSocketManager::Instance().ReconnectIfNeeded(true);
-        driver.WaitUntil([] { return WebSocketManager::Instance().IsConnected(); }, "the socket");
-    }
+    TeamDialogsTest() : TeamPlayerFixture(200) {}
 
     static bool Active(std::string_view name) {
         const Ref<GameObject> object = Driver::Find(name);

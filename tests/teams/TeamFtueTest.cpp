@@ -7,7 +7,7 @@
 #include "messages/teams/ChatMessages.h"
 #include "messages/teams/TeamContestMessages.h"
 #include "messages/teams/TeamMessages.h"
-#include "store/LoggedInFixture.h"
+#include "support/TeamPlayerFixture.h"
 #include "teams/PlayerTeam.h"
 #include "teams/TeamAPI.h"
 #include "teams/TeamEvents.h"
@@ -39,14 +39,13 @@ LISTEN(TeamJoined, 9900, "team ftue test", &CountJoin);
 using enum TeamFtueState;
 
 /// A player of level 200 who has never been on a team, logged in with the socket up.
-class TeamFtueTest : public LoggedInFixture {
+class TeamFtueTest : public TeamPlayerFixture {
 protected:
+    TeamFtueTest() : TeamPlayerFixture(200) {}
+
     void SetUp() override {
-        LoggedInFixture::SetUp();
-        Saved().level = 200;
+        TeamPlayerFixture::SetUp();
         teamsJoined = 0;
-        WebSocketManager::Instance().ReconnectIfNeeded(true);
-        driver.WaitUntil([] { return WebSocketManager::Instance().IsConnected(); }, "the socket");
     }
 
     static TeamFtueManager& Ftue() { return TeamFtueManager::Instance(); }

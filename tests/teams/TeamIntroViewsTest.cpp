@@ -8,7 +8,7 @@
 #include "messages/events/TeamChestMessages.h"
 #include "messages/user/UserStateMessage.h"
 #include "services/time/TimeUtils.h"
-#include "store/LoggedInFixture.h"
+#include "support/TeamPlayerFixture.h"
 #include "teams/TeamAPI.h"
 #include "teams/TeamListener.h"
 #include "teams/contest/TeamContest.h"
@@ -24,28 +24,12 @@ namespace {
 
 constexpr char kIntro[] = "TeamIntroDialog";
 
-/// A player of level 250, logged in with the socket up, with a team chest running.
-class TeamIntroViewsTest : public LoggedInFixture {
+/// A player who may join teams, with a team chest running.
+class TeamIntroViewsTest : public TeamPlayerFixture {
 protected:
     void SetUp() override {
-        LoggedInFixture::SetUp();
-        Saved().level = 250;
-        WebSocketManager::Instance().ReconnectIfNeeded(true);
-        driver.WaitUntil([] { return WebSocketManager::Instance().IsConnected(); }, "the socket");
-        EventSchedulerMessage entry;
-        entry.id = 78;
-        entry.eventType = "team_chest_v2";
-        entry.localDays = 4;
-        const Ptr<TeamChestEventMessage> event = EventSchedulerManager::ProcessTeamChestEvent(entry);
-        event->_debug_startTime = static_cast<int>(TimeUtils::ServerTimeNow() - 100);
-        event->_debug_endTime = static_cast<int>(TimeUtils::ServerTimeNow() + 86400);
-        TeamChestManager::TeamChestEvents() = {event};
-        Saved().teamChest = nullptr;
-    }
-
-    void CreateTeam() {
-        TeamAPI::Instance().CreateTeam("Morning Dew", "", "cat", 200, false, "FR", 0, [](bool) {});
-        driver.WaitUntil([] { return TeamListener::Instance().Team() != nullptr; }, "the new team");
+        TeamPlayerFixture::SetUp();
+        ScheduleTeamChest(78);
     }
 
     static bool Active(std::string_view name) {
@@ -55,7 +39,7 @@ protected:
 };
 
 TEST_F(TeamIntroViewsTest, AStartedChestIsAnnouncedOnceToAMemberWithItsTimeAndToOthersAsAReasonToJoin) {
-    CreateTeam();
+    CreateTeam("Morning Dew");
     ASSERT_TRUE(TeamChestManager::Instance().ShowEventStartDialogIfNeeded());
     driver.WaitFor(kIntro);
     driver.Advance(1);
@@ -80,7 +64,7 @@ TEST_F(TeamIntroViewsTest, AStartedChestIsAnnouncedOnceToAMemberWithItsTimeAndTo
 }
 
 TEST_F(TeamIntroViewsTest, TheContestTabsFirstVisitExplainsItAndTellsALeaderHowManyMustTakePartOnce) {
-    CreateTeam();
+    CreateTeam("Morning Dew");
     TeamContestManager::Instance().Reload();
     driver.WaitUntil(
         [] {

@@ -29,4 +29,15 @@ void Raise(const Happening& happening) {
 #define LISTEN(Happening, Order, Name, Function)                                                                       \
     CONTRIBUTE(::velmora::Listeners<Happening>, Order, Name, {.heard = Function})
 
+/// For a listener that only needs to know that it happened, not what came with it:
+///
+///     LISTEN(CellCompleted, 100, "quests", &HeardOnly<&UpdateQuestProgress::CellCompleted>::Heard);
+template <auto Function>
+struct HeardOnly {
+    template <class Happening>
+    static void Heard(const Happening& /*happening*/) {
+        Function();
+    }
+};
+
 } // namespace velmora

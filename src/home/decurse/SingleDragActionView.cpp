@@ -241,18 +241,26 @@ Rect SingleDragActionView::GetRectRegistryValue() const {
     return rect ? RectUtility::ScreenBounds(*rect) : Rect{};
 }
 
+std::optional<SingleDragActionView::RingOnScreen> SingleDragActionView::MeasureRing() const {
+    if (!_dropTargetTransform) {
+        return std::nullopt;
+    }
+    const Rect bounds = RectUtility::ScreenBounds(*_dropTargetTransform);
+    const float width = _dropTargetTransform->GetRect().width;
+    if (bounds.width <= 0 || width <= 0) {
+        return std::nullopt;
+    }
+    return RingOnScreen{bounds, bounds.width / width};
+}
+
 void SingleDragActionView::PlaceCard() {
     const Ref<HomeController> home = HomeController::Instance();
-    if (!_card || !_dropTargetTransform || !_controller || !home || (_mainView && !_mainView->ActiveSelf())) {
+    const std::optional<RingOnScreen> measured = MeasureRing();
+    if (!_card || !measured || !_controller || !home || (_mainView && !_mainView->ActiveSelf())) {
         return;
     }
     // Measured on the ring, which the card's pop does not scale; the card is taken at its full size about its centre.
-    const Rect ring = RectUtility::ScreenBounds(*_dropTargetTransform);
-    const float ringWidth = _dropTargetTransform->GetRect().width;
-    if (ring.width <= 0 || ringWidth <= 0) {
-        return;
-    }
-    const float pixelsPerUnit = ring.width / ringWidth;
+    const auto [ring, pixelsPerUnit] = *measured;
     const Vec2 cardSize = _card->GetRect().Size() * pixelsPerUnit;
     const Vec2 centre = RectUtility::ScreenBounds(*_card).Center();
     const Rect card = Rect::FromMinMax(centre - cardSize / 2.0f, centre + cardSize / 2.0f);
@@ -361,16 +369,12 @@ void SingleDragActionView::MoveGhost() const {
 }
 
 void SingleDragActionView::KeepRingOnScreen() {
-    if (!_dropTargetTransform) {
-        return;
-    }
-    const Rect ring = RectUtility::ScreenBounds(*_dropTargetTransform);
-    const float ringWidth = _dropTargetTransform->GetRect().width;
-    if (ring.width <= 0 || ringWidth <= 0) {
+    const std::optional<RingOnScreen> measured = MeasureRing();
+    if (!measured) {
         return;
     }
     // Where the ring would stand beside its cell; a cell at or past the screen's edge leaves it at the edge, whole.
-    const float pixelsPerUnit = ring.width / ringWidth;
+    const auto [ring, pixelsPerUnit] = *measured;
     const Vec2 moved = (_dropTargetTransform->AnchoredPosition() - _ringRestingPosition) * pixelsPerUnit;
     const Rect resting{ring.x - moved.x, ring.y - moved.y, ring.width, ring.height};
     const float margin = kCardMargin * pixelsPerUnit;

@@ -3,6 +3,8 @@
 #include "engine/scene/Component.h"
 #include "home/decurse/ICursedObject.h"
 
+#include <optional>
+
 namespace velmora {
 
 class DecurseViewController;
@@ -82,8 +84,15 @@ private:
     /// Moves the card to where, wholly on the screen and clear of the ring, it hides the least of the room, the piece
     /// on offer most of all, without straying far from the ring. It glides there, and keeps its place until another
     /// is clearly better.
-    void KeepRingOnScreen();
     void PlaceCard();
+    void KeepRingOnScreen();
+    /// The ring on the screen in pixels, and the pixels to a unit of the layout.
+    struct RingOnScreen {
+        Rect bounds;
+        float pixelsPerUnit = 1;
+    };
+    /// None while the ring is absent or has no size yet.
+    std::optional<RingOnScreen> MeasureRing() const;
     /// Moves the card towards `position`, kept wholly on the screen; `card` is where it is now, in pixels.
     void GlideCard(Vec2 position, const Rect& card, float pixelsPerUnit);
     /// Leads the ghost from the card's well into the ring, wherever the card stands.

@@ -161,14 +161,24 @@ private:
     void QueueOpeningConversation(int64_t id, bool ownedFlag);
     void UpdateEnterButtonText(const Ref<EpisodeCellView>& cell, const Ptr<ExpansionMessage>& expansion,
                                const Ptr<ExpansionMessage>& diyRoom, const Ptr<DIYItemMessage>& diyItem);
-    static Routine EnterButtonRoutine(Ref<EpisodeView> view, Ref<EpisodeCellView> cell, Ptr<ExpansionMessage> room,
-                                      Ptr<ExpansionMessage> diyRoom, Ptr<DIYItemMessage> diyItem);
     /// While the room that a piece is to be placed in downloads, the card's place button counts up to it, then goes
     /// in.
     void UpdatePlaceButtonText(const Ref<EpisodeCellView>& cell, const Ptr<ExpansionMessage>& expansion,
                                const Ptr<ExpansionMessage>& diyRoom, const Ptr<DIYItemMessage>& diyItem);
-    static Routine PlaceButtonRoutine(Ref<EpisodeView> view, Ref<EpisodeCellView> cell, Ptr<ExpansionMessage> room,
-                                      Ptr<ExpansionMessage> diyRoom, Ptr<DIYItemMessage> diyItem);
+    using ButtonTextSetter = void (EpisodeCellView::*)(const std::string&);
+    using ReadyStep = void (EpisodeView::*)(const Ref<EpisodeCellView>&, const Ptr<ExpansionMessage>&,
+                                            const Ptr<DIYItemMessage>&);
+    /// Counts the room's download on one of the card's buttons, and takes that button's step once the room is ready.
+    void StartDownloading(Ptr<CoroutineHelper>& routine, const Ref<EpisodeCellView>& cell,
+                          const Ptr<ExpansionMessage>& room, const Ptr<ExpansionMessage>& diyRoom,
+                          const Ptr<DIYItemMessage>& diyItem, ButtonTextSetter showText, ReadyStep whenReady);
+    static Routine DownloadRoutine(Ref<EpisodeView> view, Ref<EpisodeCellView> cell, Ptr<ExpansionMessage> room,
+                                   Ptr<ExpansionMessage> diyRoom, Ptr<DIYItemMessage> diyItem,
+                                   ButtonTextSetter showText, ReadyStep whenReady);
+    void EnterOnceDownloaded(const Ref<EpisodeCellView>& cell, const Ptr<ExpansionMessage>& diyRoom,
+                             const Ptr<DIYItemMessage>& diyItem);
+    void PlaceOnceDownloaded(const Ref<EpisodeCellView>& cell, const Ptr<ExpansionMessage>& diyRoom,
+                             const Ptr<DIYItemMessage>& diyItem);
     static Routine UploadScreenshotAfterDialogFadesOut(Ref<GameObject> dialog);
 
     // Set in the template.

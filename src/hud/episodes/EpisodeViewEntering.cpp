@@ -213,62 +213,34 @@ void EpisodeView::SwitchToRoom(const Ptr<ExpansionMessage>& room, const Ptr<Expa
 
 void EpisodeView::UpdateEnterButtonText(const Ref<EpisodeCellView>& cell, const Ptr<ExpansionMessage>& expansion,
                                         const Ptr<ExpansionMessage>& diyRoom, const Ptr<DIYItemMessage>& diyItem) {
-    if (_updateEnterButtonCoroutine) {
-        _updateEnterButtonCoroutine->Stop();
-    }
-    _updateEnterButtonCoroutine =
-        CoroutineHelper::StartCoroutine(EnterButtonRoutine(this, cell, expansion, diyRoom, diyItem));
-}
-
-Routine EpisodeView::EnterButtonRoutine(Ref<EpisodeView> view, Ref<EpisodeCellView> cell, Ptr<ExpansionMessage> room,
-                                        Ptr<ExpansionMessage> diyRoom, Ptr<DIYItemMessage> diyItem) {
-    view->_showConnectionErrorDialog = true;
-    bool firstFrame = true;
-    while (view && cell) {
-        cell->SetEnterButtonText(LoadingText(room));
-        if (AssetsReady(room->id)) {
-            if (!view->TabHas(&HomeTabs::Entry::entersSelectedOnly) && view->_movementDisabled) {
-                cell->SetEnterButtonText(Localize("EPISODE:ENTER"));
-                cell->SetEnterButtonEnabled(true);
-            } else if (view->_selectedCell == cell) {
-                AssetBundleManager::Instance().ClearQueuedLoadRequests();
-                view->EnterPressed(cell, diyRoom, diyItem);
-            }
-            view->_updateEnterButtonCoroutine = nullptr;
-            co_return;
-        }
-        if (!firstFrame && !Network::IsReachable()) {
-            view->_showConnectionErrorDialog = true;
-            view->ShowConnectionErrorDialog(cell);
-            co_return;
-        }
-        DownloadAssets(room->id);
-        firstFrame = false;
-        co_yield NextFrame();
-    }
+    StartDownloading(_updateEnterButtonCoroutine, cell, expansion, diyRoom, diyItem,
+                     &EpisodeCellView::SetEnterButtonText, &EpisodeView::EnterOnceDownloaded);
 }
 
 void EpisodeView::UpdatePlaceButtonText(const Ref<EpisodeCellView>& cell, const Ptr<ExpansionMessage>& expansion,
                                         const Ptr<ExpansionMessage>& diyRoom, const Ptr<DIYItemMessage>& diyItem) {
-    if (_updatePlaceButtonCoroutine) {
-        _updatePlaceButtonCoroutine->Stop();
-    }
-    _updatePlaceButtonCoroutine =
-        CoroutineHelper::StartCoroutine(PlaceButtonRoutine(this, cell, expansion, diyRoom, diyItem));
+    StartDownloading(_updatePlaceButtonCoroutine, cell, expansion, diyRoom, diyItem,
+                     &EpisodeCellView::SetPlaceButtonText, &EpisodeView::PlaceOnceDownloaded);
 }
 
-Routine EpisodeView::PlaceButtonRoutine(Ref<EpisodeView> view, Ref<EpisodeCellView> cell, Ptr<ExpansionMessage> room,
-                                        Ptr<ExpansionMessage> diyRoom, Ptr<DIYItemMessage> diyItem) {
+void EpisodeView::StartDownloading(Ptr<CoroutineHelper>& routine, const Ref<EpisodeCellView>& cell,
+                                   const Ptr<ExpansionMessage>& room, const Ptr<ExpansionMessage>& diyRoom,
+                                   const Ptr<DIYItemMessage>& diyItem, ButtonTextSetter showText, ReadyStep whenReady) {
+    if (routine) {
+        routine->Stop();
+    }
+    routine = CoroutineHelper::StartCoroutine(DownloadRoutine(this, cell, room, diyRoom, diyItem, showText, whenReady));
+}
+
+Routine EpisodeView::DownloadRoutine(Ref<EpisodeView> view, Ref<EpisodeCellView> cell, Ptr<ExpansionMessage> room,
+                                     Ptr<ExpansionMessage> diyRoom, Ptr<DIYItemMessage> diyItem,
+                                     ButtonTextSetter showText, ReadyStep whenReady) {
     view->_showConnectionErrorDialog = true;
     bool firstFrame = true;
     while (view && cell) {
-        cell->SetPlaceButtonText(LoadingText(room));
+        ((*cell).*showText)(LoadingText(room));
         if (AssetsReady(room->id)) {
-            // The piece goes where the player asked, whichever card the list has moved to meanwhile.
-            cell->SetEnterButtonEnabled(true);
-            view->_updatePlaceButtonCoroutine = nullptr;
-            AssetBundleManager::Instance().ClearQueuedLoadRequests();
-            view->EnterPressed(cell, diyRoom, diyItem);
+            ((*view).*whenReady)(cell, diyRoom, diyItem);
             co_return;
         }
         if (!firstFrame && !Network::IsReachable()) {
@@ -280,6 +252,27 @@ Routine EpisodeView::PlaceButtonRoutine(Ref<EpisodeView> view, Ref<EpisodeCellVi
         firstFrame = false;
         co_yield NextFrame();
     }
+}
+
+void EpisodeView::EnterOnceDownloaded(const Ref<EpisodeCellView>& cell, const Ptr<ExpansionMessage>& diyRoom,
+                                      const Ptr<DIYItemMessage>& diyItem) {
+    if (!TabHas(&HomeTabs::Entry::entersSelectedOnly) && _movementDisabled) {
+        cell->SetEnterButtonText(Localize("EPISODE:ENTER"));
+        cell->SetEnterButtonEnabled(true);
+    } else if (_selectedCell == cell) {
+        AssetBundleManager::Instance().ClearQueuedLoadRequests();
+        EnterPressed(cell, diyRoom, diyItem);
+    }
+    _updateEnterButtonCoroutine = nullptr;
+}
+
+void EpisodeView::PlaceOnceDownloaded(const Ref<EpisodeCellView>& cell, const Ptr<ExpansionMessage>& diyRoom,
+                                      const Ptr<DIYItemMessage>& diyItem) {
+    // The piece goes where the player asked, whichever card the list has moved to meanwhile.
+    cell->SetEnterButtonEnabled(true);
+    _updatePlaceButtonCoroutine = nullptr;
+    AssetBundleManager::Instance().ClearQueuedLoadRequests();
+    EnterPressed(cell, diyRoom, diyItem);
 }
 
 void EpisodeView::ShowConnectionErrorDialog(const Ref<EpisodeCellView>& cell) {

@@ -19,6 +19,7 @@
 #include "teams/contest/views/TeamOptStatusView.h"
 #include "teams/views/TeamCentralView.h"
 #include "teams/views/TeamDialogs.h"
+#include "teams/views/TeamSummaryFields.h"
 #include "ui/images/ImageExtensions.h"
 #include "ui/text/fonts/FontController.h"
 
@@ -62,9 +63,8 @@ void ProfileTeamView::Config() {
     const TeamRole myRole = sameTeam ? PlayerTeam::Role() : TeamRole{};
     const bool senior = static_cast<int>(myRole) >= static_cast<int>(TeamRole::Coleader);
     const bool eligible = TeamManager::Instance().IsEligibleToJoin();
-    SetActiveIfNotNull(_chestContainer, !contest);
-    SetActiveIfNotNull(_contestContainer, contest);
-    SetActiveIfNotNull(_optInContainer, contest && sameTeam && (me || senior));
+    _summary.ShowContestOrChest(contest);
+    SetActiveIfNotNull(_summary.optInContainer, contest && sameTeam && (me || senior));
     SetActiveIfNotNull(_onTeamObjects, inTeam);
     SetActiveIfNotNull(_infoButton, inTeam);
     SetActiveIfNotNull(_notOnTeam, !me && !inTeam);
@@ -89,35 +89,23 @@ void ProfileTeamView::Config() {
 }
 
 void ProfileTeamView::ShowFigures() {
-    const auto figures = [this](bool teamOnly, const Ref<FontController>& count, const Ref<FontController>& attempts,
-                                const Ref<FontController>& wins, const Ref<FontController>& flags) {
-        SetTextIfNotNull(count, Number(_member->ContestCount(teamOnly)));
-        SetTextIfNotNull(attempts, PerContest(_member->ContestAttemptAverage(teamOnly)));
-        SetTextIfNotNull(wins, PerContest(_member->ContestWinAverage(teamOnly)));
-        SetTextIfNotNull(flags, PerContest(_member->ContestScoreAverage(teamOnly)));
-    };
-    figures(false, _totalCountText, _totalAttemptsText, _totalWinsText, _totalFlagsText);
-    figures(true, _teamCountText, _teamAttemptsText, _teamWinsText, _teamFlagsText);
+    for (const bool teamOnly : {false, true}) {
+        _summary.ShowFigures(teamOnly, Number(_member->ContestCount(teamOnly)),
+                             _member->ContestAttemptAverage(teamOnly), _member->ContestWinAverage(teamOnly),
+                             _member->ContestScoreAverage(teamOnly));
+    }
 }
 
 void ProfileTeamView::ShowChestKeys() {
-    SetTextIfNotNull(_keysText, Number(_member->TeamChestKeys()));
     const Ptr<TeamMemberJson> record = MemberRecord();
-    const std::optional<std::string> current = record ? CurrentChestKeys(*record) : std::nullopt;
-    SetActiveIfNotNull(_currentKeysContainer, current.has_value());
-    SetTextIfNotNull(_currentKeysText, current.value_or(""));
+    _summary.ShowChestKeys(Number(_member->TeamChestKeys()), record ? CurrentChestKeys(*record) : std::nullopt);
 }
 
 void ProfileTeamView::ConfigYesTeam(bool contest, bool me, bool sameTeam, TeamRole myRole) {
-    LoadSprite(_teamAvatar, AvatarPath(*_team));
-    SetTextIfNotNull(_teamName, _team->name);
+    _summary.ShowTeam(*_team);
     const bool senior = static_cast<int>(myRole) >= static_cast<int>(TeamRole::Coleader);
     if (contest && ((sameTeam && senior) || me)) {
-        const bool optedIn = _member->IsContestOptIn();
-        SetActiveIfNotNull(_meOptInContainer, me && optedIn);
-        SetActiveIfNotNull(_meOptOutContainer, me && !optedIn);
-        SetActiveIfNotNull(_otherOptInContainer, !me && optedIn);
-        SetActiveIfNotNull(_otherOptOutContainer, !me && !optedIn);
+        _summary.ShowOptIn(me, _member->IsContestOptIn());
     }
     _role = static_cast<TeamRole>(_member->Role());
     _roles = TeamRoleView::RolesFor(myRole);
@@ -254,32 +242,13 @@ DESCRIBE(ProfileTeamView) {
     OPTIONAL_FIELD(_selfNotOnTeamButIneligibleBottom);
     OPTIONAL_FIELD(_bottomButtonsContainer);
     OPTIONAL_FIELD(_infoButton);
-    OPTIONAL_FIELD(_optInContainer);
-    OPTIONAL_FIELD(_meOptInContainer);
-    OPTIONAL_FIELD(_meOptOutContainer);
-    OPTIONAL_FIELD(_otherOptInContainer);
-    OPTIONAL_FIELD(_otherOptOutContainer);
     OPTIONAL_FIELD(_editRoleContainer);
     OPTIONAL_FIELD(_editRoleText);
     OPTIONAL_FIELD(_editRoleImage);
     OPTIONAL_FIELD(_viewRoleContainer);
     FIELD(_viewRoleText);
     OPTIONAL_FIELD(_viewRoleImage);
-    FIELD(_teamAvatar);
-    FIELD(_teamName);
-    OPTIONAL_FIELD(_chestContainer);
-    OPTIONAL_FIELD(_keysText);
-    OPTIONAL_FIELD(_currentKeysContainer);
-    OPTIONAL_FIELD(_currentKeysText);
-    OPTIONAL_FIELD(_contestContainer);
-    OPTIONAL_FIELD(_totalCountText);
-    OPTIONAL_FIELD(_totalFlagsText);
-    OPTIONAL_FIELD(_totalWinsText);
-    OPTIONAL_FIELD(_totalAttemptsText);
-    OPTIONAL_FIELD(_teamCountText);
-    OPTIONAL_FIELD(_teamFlagsText);
-    OPTIONAL_FIELD(_teamWinsText);
-    OPTIONAL_FIELD(_teamAttemptsText);
+    FIELD(_summary);
     OPTIONAL_FIELD(_unlockedAtText);
     HANDLER(IncreaseRole);
     HANDLER(DecreaseRole);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "teams/views/TeamSummaryFields.h"
 
 namespace velmora {
 
@@ -62,32 +63,13 @@ private:
     Ref<GameObject> _selfNotOnTeamButIneligibleBottom;
     Ref<GameObject> _bottomButtonsContainer;
     Ref<GameObject> _infoButton;
-    Ref<GameObject> _optInContainer;
-    Ref<GameObject> _meOptInContainer;
-    Ref<GameObject> _meOptOutContainer;
-    Ref<GameObject> _otherOptInContainer;
-    Ref<GameObject> _otherOptOutContainer;
     Ref<GameObject> _editRoleContainer;
     Ref<FontController> _editRoleText;
     Ref<Image> _editRoleImage;
     Ref<GameObject> _viewRoleContainer;
     Ref<FontController> _viewRoleText;
     Ref<Image> _viewRoleImage;
-    Ref<Image> _teamAvatar;
-    Ref<FontController> _teamName;
-    Ref<GameObject> _chestContainer;
-    Ref<FontController> _keysText;
-    Ref<GameObject> _currentKeysContainer;
-    Ref<FontController> _currentKeysText;
-    Ref<GameObject> _contestContainer;
-    Ref<FontController> _totalCountText;
-    Ref<FontController> _totalFlagsText;
-    Ref<FontController> _totalWinsText;
-    Ref<FontController> _totalAttemptsText;
-    Ref<FontController> _teamCountText;
-    Ref<FontController> _teamFlagsText;
-    Ref<FontController> _teamWinsText;
-    Ref<FontController> _teamAttemptsText;
+    TeamSummaryFields _summary;
     Ref<FontController> _unlockedAtText;
 
     Ref<ProfileView> _profileView;

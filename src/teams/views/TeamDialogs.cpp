@@ -248,43 +248,30 @@ void TeamRoleView::Configure(Ptr<TeamProfileJson> team, Ptr<TeamMemberJson> memb
         _avatar->Configure(_member->avatar, _member->id, _member->latestPurchasedSeasonId, ProfileFocus::General,
                            _member->displayedMasteryBadges);
     }
-    LoadSprite(_teamAvatar, AvatarPath(*_team));
-    SetTextIfNotNull(_teamName, _team->name);
+    _summary.ShowTeam(*_team);
     const bool contest = TeamGates::IsTeamContest();
-    SetActiveIfNotNull(_contestContainer, contest);
-    SetActiveIfNotNull(_chestContainer, !contest);
+    _summary.ShowContestOrChest(contest);
     if (contest) {
         ConfigureContest();
     } else {
-        SetActiveIfNotNull(_optInContainer, false);
-        SetTextIfNotNull(_keysText, Concat(TeamChestKeys(*_member)));
-        const std::optional<std::string> keys = CurrentChestKeys(*_member);
-        SetActiveIfNotNull(_currentKeysContainer, keys.has_value());
-        SetTextIfNotNull(_currentKeysText, keys.value_or(""));
+        SetActiveIfNotNull(_summary.optInContainer, false);
+        _summary.ShowChestKeys(Concat(TeamChestKeys(*_member)), CurrentChestKeys(*_member));
     }
     Refresh();
 }
 
 void TeamRoleView::ConfigureContest() {
     SetTextIfNotNull(_levelTextContest, Concat(Level(*_member)));
-    const auto figures = [this](bool teamOnly, const Ref<FontController>& count, const Ref<FontController>& attempts,
-                                const Ref<FontController>& wins, const Ref<FontController>& flags) {
-        SetTextIfNotNull(count, Concat(_member->ContestCount(teamOnly)));
-        SetTextIfNotNull(attempts, PerContest(_member->ContestAttemptAverage(teamOnly)));
-        SetTextIfNotNull(wins, PerContest(_member->ContestWinAverage(teamOnly)));
-        SetTextIfNotNull(flags, PerContest(_member->ContestScoreAverage(teamOnly)));
-    };
-    figures(false, _totalCountText, _totalAttemptsText, _totalWinsText, _totalFlagsText);
-    figures(true, _teamCountText, _teamAttemptsText, _teamWinsText, _teamFlagsText);
+    for (const bool teamOnly : {false, true}) {
+        _summary.ShowFigures(teamOnly, Concat(_member->ContestCount(teamOnly)),
+                             _member->ContestAttemptAverage(teamOnly), _member->ContestWinAverage(teamOnly),
+                             _member->ContestScoreAverage(teamOnly));
+    }
     const bool me = IsMe(*_member);
     const bool shown = me || (_team == PlayerTeam::Team() &&
                               static_cast<int>(GetMyRole(*_team)) >= static_cast<int>(TeamRole::Captain));
-    const bool optedIn = IsContestOptIn(*_member);
-    SetActiveIfNotNull(_optInContainer, shown);
-    SetActiveIfNotNull(_meOptInContainer, me && optedIn);
-    SetActiveIfNotNull(_meOptOutContainer, me && !optedIn);
-    SetActiveIfNotNull(_otherOptInContainer, !me && optedIn);
-    SetActiveIfNotNull(_otherOptOutContainer, !me && !optedIn);
+    SetActiveIfNotNull(_summary.optInContainer, shown);
+    _summary.ShowOptIn(me, IsContestOptIn(*_member));
 }
 
 void TeamRoleView::ShowRole(const Ref<FontController>& text, const Ref<Image>& image, TeamRole role) {
@@ -398,27 +385,8 @@ DESCRIBE(TeamRoleView) {
     FIELD(_viewRoleImage);
     FIELD(_saveButtonText);
     FIELD(_onlineContainer);
-    OPTIONAL_FIELD(_teamAvatar);
-    OPTIONAL_FIELD(_teamName);
-    FIELD(_chestContainer);
-    FIELD(_keysText);
-    FIELD(_currentKeysContainer);
-    FIELD(_currentKeysText);
-    FIELD(_contestContainer);
     FIELD(_levelTextContest);
-    FIELD(_totalCountText);
-    FIELD(_totalAttemptsText);
-    FIELD(_totalWinsText);
-    FIELD(_totalFlagsText);
-    FIELD(_teamCountText);
-    FIELD(_teamAttemptsText);
-    FIELD(_teamWinsText);
-    FIELD(_teamFlagsText);
-    OPTIONAL_FIELD(_optInContainer);
-    OPTIONAL_FIELD(_meOptInContainer);
-    OPTIONAL_FIELD(_meOptOutContainer);
-    OPTIONAL_FIELD(_otherOptInContainer);
-    OPTIONAL_FIELD(_otherOptOutContainer);
+    FIELD(_summary);
     HANDLER(IncreaseRole);
     HANDLER(DecreaseRole);
     HANDLER(DoneTapped);

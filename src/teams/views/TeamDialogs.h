@@ -3,6 +3,7 @@
 #include "engine/core/Delegate.h"
 #include "engine/scene/Component.h"
 #include "messages/teams/ChatMessages.h"
+#include "teams/views/TeamSummaryFields.h"
 #include "ui/back/AndroidBackButtonManager.h"
 
 #include <optional>
@@ -115,27 +116,8 @@ private:
     Ref<Image> _viewRoleImage;
     Ref<FontController> _saveButtonText;
     Ref<GameObject> _onlineContainer;
-    Ref<Image> _teamAvatar;
-    Ref<FontController> _teamName;
-    Ref<GameObject> _chestContainer;
-    Ref<FontController> _keysText;
-    Ref<GameObject> _currentKeysContainer;
-    Ref<FontController> _currentKeysText;
-    Ref<GameObject> _contestContainer;
     Ref<FontController> _levelTextContest;
-    Ref<FontController> _totalCountText;
-    Ref<FontController> _totalAttemptsText;
-    Ref<FontController> _totalWinsText;
-    Ref<FontController> _totalFlagsText;
-    Ref<FontController> _teamCountText;
-    Ref<FontController> _teamAttemptsText;
-    Ref<FontController> _teamWinsText;
-    Ref<FontController> _teamFlagsText;
-    Ref<GameObject> _optInContainer;
-    Ref<GameObject> _meOptInContainer;
-    Ref<GameObject> _meOptOutContainer;
-    Ref<GameObject> _otherOptInContainer;
-    Ref<GameObject> _otherOptOutContainer;
+    TeamSummaryFields _summary;
 };
 
 /// The player's own team at a glance, kept current while it is open, with the doors to editing it and to leaving it.

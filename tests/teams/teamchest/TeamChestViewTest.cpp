@@ -13,7 +13,7 @@
 #include "messages/user/UserStateMessage.h"
 #include "rewards/Rewards.h"
 #include "services/time/TimeUtils.h"
-#include "store/LoggedInFixture.h"
+#include "support/TeamPlayerFixture.h"
 #include "teams/PlayerTeam.h"
 #include "teams/TeamAPI.h"
 #include "teams/TeamListener.h"
@@ -32,27 +32,12 @@ constexpr int kEvent = 77;
 constexpr char kPanel[] = "ChatTabView(Clone)/Chat/TeamChest/TeamChestView(Clone)";
 
 /// A player of level 250 alone in a new team, enrolled in a running team chest.
-class TeamChestViewTest : public LoggedInFixture {
+class TeamChestViewTest : public TeamPlayerFixture {
 protected:
     void SetUp() override {
-        LoggedInFixture::SetUp();
-        Saved().level = 250;
-        WebSocketManager::Instance().ReconnectIfNeeded(true);
-        driver.WaitUntil([] { return WebSocketManager::Instance().IsConnected(); }, "the socket");
-        const auto done = New<std::optional<bool>>();
-        TeamAPI::Instance().CreateTeam("Key Keepers", "", "cat", 200, false, "FR", 0, [done](bool ok) { *done = ok; });
-        driver.WaitUntil([] { return TeamListener::Instance().Team() != nullptr; }, "the new team");
-
-        EventSchedulerMessage entry;
-        entry.id = kEvent;
-        entry.eventType = "team_chest_v2";
-        entry.localDays = 4;
-        const Ptr<TeamChestEventMessage> event = EventSchedulerManager::ProcessTeamChestEvent(entry);
-        const int now = static_cast<int>(TimeUtils::ServerTimeNow());
-        event->_debug_startTime = now - 100;
-        event->_debug_endTime = now + 86400;
-        TeamChestManager::TeamChestEvents() = {event};
-        Saved().teamChest = nullptr;
+        TeamPlayerFixture::SetUp();
+        CreateTeam("Key Keepers");
+        const Ptr<TeamChestEventMessage> event = ScheduleTeamChest(kEvent);
         ASSERT_EQ(TeamChestManager::Instance().StartNextEvent(), event);
         driver.WaitUntil([] { return TeamChestManager::Instance().Progress() != nullptr; }, "the team's keys");
     }
