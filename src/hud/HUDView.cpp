@@ -20,6 +20,7 @@
 #include "hud/HUDViewController.h"
 #include "hud/IHUDIconView.h"
 #include "hud/currencies/GemSales.h"
+#include "hud/currencies/OtherCurrenciesView.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "hud/tasks/RoomTaskListView.h"
 #include "services/assets/PrefabLoader.h"
@@ -480,6 +481,7 @@ DESCRIBE(HUDView) {
     OPTIONAL_FIELD(_showHUDButtonAnimator);
     OPTIONAL_FIELD(_hideHUDButtonAnimator);
     OPTIONAL_FIELD(_currencyDropdownAnimator);
+    OPTIONAL_FIELD(_otherCurrenciesDropdown);
     OPTIONAL_FIELD(_decurseTutorialContainer);
     OPTIONAL_FIELD(_playTutorialContainer);
     OPTIONAL_FIELD(_playTutorialArrow);

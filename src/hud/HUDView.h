@@ -14,6 +14,7 @@ class FontController;
 class HUDViewController;
 class IHUDIconView;
 class Image;
+class OtherCurrenciesView;
 class RoomCompleteView;
 class RoomTaskListButton;
 class Slider;
@@ -274,6 +275,8 @@ private:
     Ref<Animator> _currencyDropdownAnimator;
     // Icons and widgets.
     Ref<RoomTaskListButton> _roomTaskListButton;
+    /// The events' currencies in the top bar.
+    Ref<OtherCurrenciesView> _otherCurrenciesDropdown;
     /// The features' own icons, made on their rails at waking.
     std::vector<Ref<Component>> _contributedIcons;
     Ref<GameObject> _featureWidgetContainer;

@@ -14,11 +14,13 @@
 #include "hud/SettingsBadges.h"
 #include "hud/currencies/EventCurrencies.h"
 #include "hud/currencies/GemBadges.h"
+#include "hud/currencies/OtherCurrenciesView.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "hud/tasks/RoomTaskListModel.h"
 #include "hud/tasks/RoomTaskListView.h"
 #include "services/ads/RewardedVideoManager.h"
 #include "ui/animation/AnimatorStateMachineAdapter.h"
+#include "ui/images/ImageExtensions.h"
 #include "ui/text/fonts/FontController.h"
 
 namespace velmora {
@@ -173,16 +175,42 @@ void HUDView::UpdateRoomTaskListButton() {
 }
 
 void HUDView::UpdateEventCurrency() {
+    const int count = _otherCurrenciesDropdown ? OtherCurrenciesView::GetNumCurrencies(false) : 0;
     if (_topCenterHUDContainer) {
         if (auto* rect = dynamic_cast<RectTransform*>(_topCenterHUDContainer->GetTransform())) {
-            const float width = EventCurrencies::WidensTopBar() ? kWideTopBarWidth : kTopBarWidth;
+            // The currencies' cell stands beside the gems, in the room that the wide bar leaves before the settings.
+            const bool wide = EventCurrencies::WidensTopBar() || count > 0;
+            const float width = wide ? kWideTopBarWidth : kTopBarWidth;
             const RectTransform* parent = rect->ParentRect();
-            rect->SetWidth(parent ? std::min(width, parent->Width()) : width);
+            rect->SetWidth(width);
+            // A screen narrower than the bar takes all of it a little smaller, rather than cover part of it.
+            const float scale = parent && parent->Width() < width ? parent->Width() / width : 1.0f;
+            if (rect->LocalScale().x != scale) {
+                rect->SetLocalScale({scale, scale, 1});
+            }
         }
     }
-    for (const Ref<Image>& icon : _puzzleButtonCurrencyIcons) {
-        if (icon) {
-            icon->GetGameObject()->SetActive(false);
+    if (!_otherCurrenciesDropdown) {
+        return;
+    }
+    _otherCurrenciesDropdown->GetGameObject()->SetActive(count > 0);
+    SetActiveIfNotNull(_currencyDropdownButton, count > 1);
+    if (count > 0) {
+        _otherCurrenciesDropdown->UpdateValues();
+    }
+    if (_currencyDropdownAnimator) {
+        _currencyDropdownAnimator->SetInteger("Currencies", OtherCurrenciesView::GetNumCurrencies(true));
+    }
+    // The play button wears the picture of each currency that a level brings in now.
+    const std::vector<std::string> paths = OtherCurrenciesView::GetVisibleCurrencyPaths(true);
+    for (size_t i = 0; i < _puzzleButtonCurrencyIcons.size(); ++i) {
+        const Ref<Image>& icon = _puzzleButtonCurrencyIcons[i];
+        if (!icon) {
+            continue;
+        }
+        icon->GetGameObject()->SetActive(i < paths.size());
+        if (i < paths.size()) {
+            LoadSprite(icon, paths[i]);
         }
     }
 }
@@ -221,8 +249,16 @@ void HUDView::OnCurrencyDropdownPressed() {
     SetCurrencyDropdown(!_showingCurrencyDropdown);
 }
 
-// Nothing to demonstrate until the dropdown holds two currencies or more.
-void HUDView::DemoCurrencyDropdown() {}
+// Once a stretch, while the dropdown holds two currencies or more, it opens for a moment to show what it holds.
+void HUDView::DemoCurrencyDropdown() {
+    if (!_otherCurrenciesDropdown || _currencyDropdownCoroutine || OtherCurrenciesView::GetNumCurrencies(false) < 2) {
+        return;
+    }
+    _currencyDropdownCoroutine = ShowCurrencyDropdownAnim();
+    if (IsActiveAndEnabled()) {
+        StartCoroutine(_currencyDropdownCoroutine);
+    }
+}
 
 Routine HUDView::ShowCurrencyDropdownAnim() {
     if (_showingCurrencyDropdown) {

@@ -371,8 +371,10 @@ TEST_F(LTEHomeTest, WhileTheFestivalsTicketsDropTheTopBarWidensAsFarAsTheScreenG
         Arrive(21, shape);
         driver.Advance(1);
         ASSERT_TRUE(LTEManager::Instance().ActiveLTERoom());
+        // A narrower screen takes the whole bar a little smaller.
         const float screen = topBar()->ParentRect()->Width();
-        EXPECT_EQ(topBar()->Width(), std::min(800.0f, screen));
+        EXPECT_EQ(topBar()->Width(), 800);
+        EXPECT_FLOAT_EQ(topBar()->Width() * topBar()->LocalScale().x, std::min(800.0f, screen));
         EXPECT_EQ(playButtonLook(), "Tickets") << "a level drops the festival's tickets";
     }
 }

@@ -39,8 +39,6 @@ private:
 
 /// The HUD's currencies of the events that the player is in: a focused cell for the room the player is in, or the
 /// first that can be shown, and a dropdown with the others.
-// TODO(other-currencies): the HUD's dropdown of other currencies, its toggle and the play button's currency icons
-// (HUDView::UpdateEventCurrency), demonstrated once it holds two currencies or more (HUDView::DemoCurrencyDropdown).
 class OtherCurrenciesView : public Component {
     DESCRIBED(OtherCurrenciesView, Component)
 public:
