@@ -137,7 +137,28 @@ void ApproveRequest(Driver& driver) {
     driver.Out() << "approved\n";
 }
 
-/// `team` prints the team; `team create NAME`, `team ask TOKEN`, `team approve` and `team leave` change it.
+/// Makes the member of that name the team's co-leader, and waits until the team says so.
+void PromoteMember(Driver& driver, const std::string& name) {
+    LoadTeam(driver);
+    const Ptr<TeamProfileJson> team = TeamListener::Instance().Team();
+    if (!team) {
+        throw std::runtime_error("team promote: the player has no team");
+    }
+    const auto found = std::ranges::find_if(
+        team->members, [&name](const Ptr<TeamMemberJson>& member) { return member && Name(*member) == name; });
+    if (found == team->members.end()) {
+        throw std::runtime_error(Concat("team promote: no member is named ", name));
+    }
+    AwaitAnswer(
+        driver,
+        [&](TeamAPI::Handler handler) {
+            TeamAPI::Instance().UpdateMemberRole(team->id, (*found)->id, TeamRole::Coleader, std::move(handler));
+        },
+        "the new role");
+}
+
+/// `team` prints the team; `team create NAME`, `team ask TOKEN`, `team approve`, `team promote NAME` and `team leave`
+/// change it.
 void TeamCommand(Driver& driver, const Driver::Words& words) {
     const std::string action = words.empty() ? "" : words[0];
     WaitForBackend(driver);
@@ -152,6 +173,8 @@ void TeamCommand(Driver& driver, const Driver::Words& words) {
             "the request's answer");
     } else if (action == "approve") {
         ApproveRequest(driver);
+    } else if (action == "promote" && words.size() >= 2) {
+        PromoteMember(driver, Join(Driver::Words(words.begin() + 1, words.end()), " "));
     } else if (action == "leave") {
         LoadTeam(driver);
         const Ptr<TeamProfileJson> team = TeamListener::Instance().Team();
@@ -162,7 +185,7 @@ void TeamCommand(Driver& driver, const Driver::Words& words) {
             driver, [&](TeamAPI::Handler handler) { TeamAPI::Instance().LeaveTeam(team->id, std::move(handler)); },
             "the leave's answer");
     } else {
-        throw std::runtime_error("team: expected create NAME, ask TOKEN, approve or leave");
+        throw std::runtime_error("team: expected create NAME, ask TOKEN, approve, promote NAME or leave");
     }
 }
 
@@ -180,7 +203,7 @@ void ChatCommand(Driver& driver, const Driver::Words& words) {
     driver.Out() << (**answer ? "sent\n" : "refused\n");
 }
 
-DRIVER_COMMAND("team [create|ask|approve|leave] [NAME|TOKEN]", TeamCommand);
+DRIVER_COMMAND("team [create|ask|approve|promote|leave] [NAME|TOKEN]", TeamCommand);
 DRIVER_COMMAND("chat TEXT...", ChatCommand);
 
 } // namespace

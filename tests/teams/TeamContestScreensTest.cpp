@@ -32,6 +32,7 @@
 #include "teams/contest/views/TeamContestWarningView.h"
 #include "teams/views/MyTeamTabView.h"
 #include "teams/views/TeamCentralView.h"
+#include "teams/views/TeamDialogs.h"
 #include "teams/views/TeamHUDIconView.h"
 
 #include <gtest/gtest.h>
@@ -336,6 +337,33 @@ TEST_F(TeamContestScreensTest, ALeaderLearnsToNudgeFromTheTabThroughTheMembersPa
     EXPECT_FALSE(on("NudgeFtue"));
     active->Refresh(*TeamContestManager::Instance().Current());
     EXPECT_FALSE(on("NudgeFtue")) << "once done, never again";
+}
+
+TEST_F(TeamContestScreensTest, TheNudgeTutorialWaitsUntilTheLockedLevelsExplanationIsRead) {
+    Tracker::User()->level = 250;
+    team->ownerID = MyUserId();
+    App::State()->teamContestInfoStatus = nullptr;
+    TeamContestManager::Instance().SetCurrent(New<TeamContest>(detail));
+    const Ref<TeamContestTabActiveView> active =
+        driver.Show(TeamContestTabView::kTemplatePath)->GetComponentInChildren<TeamContestTabActiveView>(true);
+    ASSERT_TRUE(active);
+    active->GetGameObject()->SetActive(true);
+    const auto nudgeNote = [&active] {
+        const Ref<Transform> found = active->GetTransform()->Find("NudgeFtue");
+        return found && found->GetGameObject()->ActiveInHierarchy();
+    };
+    active->Refresh(*TeamContestManager::Instance().Current());
+    const Ref<GameObject> explanation = driver.WaitFor("TeamConfirmationDialog");
+    // The contest's news and reloads refresh the tab again while the explanation is up.
+    for (int update = 0; update < 3; ++update) {
+        active->Refresh(*TeamContestManager::Instance().Current());
+        driver.Advance(0.5);
+        EXPECT_FALSE(nudgeNote()) << "the nudges' note under the explanation, at update " << update;
+    }
+    explanation->GetComponent<TeamConfirmationView>()->GreenButtonTapped();
+    driver.WaitGone("TeamConfirmationDialog");
+    driver.Advance(0.5);
+    EXPECT_TRUE(nudgeNote()) << "once the explanation is read";
 }
 
 TEST_F(TeamContestScreensTest, TheRewardScreenShowsOnlyTheTeamsPlaceAndPaysNoBonusToAPlayerWhoDidNotPlay) {

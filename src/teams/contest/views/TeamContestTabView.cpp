@@ -35,6 +35,8 @@
 #include "ui/text/fonts/FontController.h"
 #include "ui/tweens/TweenController.h"
 
+#include <algorithm>
+
 namespace velmora {
 namespace {
 
@@ -307,7 +309,7 @@ void TeamContestTabActiveView::Refresh(const TeamContest& contest, bool tabTutor
     }
     RefreshTimer();
     RefreshFtue();
-    bool inTutorial = tabTutorialActive || ftue;
+    bool inTutorial = tabTutorialActive || ftue || _explanationsShowing > 0;
     if (ftue) {
         SetActiveIfNotNull(_attemptCountContainer, false);
         SetActiveIfNotNull(_optedOutContainer, false);
@@ -334,23 +336,30 @@ void TeamContestTabActiveView::Refresh(const TeamContest& contest, bool tabTutor
 // tutorial waits until they are read.
 bool TeamContestTabActiveView::ExplainOnce(const TeamContest& contest, TeamContestInfoStatus& status) {
     const int attemptsLeft = contest.GetMyRemainingAttempts();
-    const Action<> thenNudges = Bind(this, &TeamContestTabActiveView::ShowNudgeTutorialIfNeeded);
-    bool explained = false;
+    const Action<> thenNudges = Bind(this, &TeamContestTabActiveView::ExplanationRead);
+    const int before = _explanationsShowing;
     if (!status.unlockShown) {
         status.unlockShown = true;
         if (!contest.IsLevelUnlocked(kFirstLockedLevel) && attemptsLeft > 0) {
+            ++_explanationsShowing;
             TeamConfirmationView::PresentContestUnlockedInfo(attemptsLeft, thenNudges);
-            explained = true;
         }
     }
     if (!status.bonusShown && contest.IsBonusMode()) {
         status.bonusShown = true;
         if (attemptsLeft > 0) {
+            ++_explanationsShowing;
             TeamConfirmationView::PresentContestBonusInfo(thenNudges);
-            explained = true;
         }
     }
-    return explained;
+    return _explanationsShowing > before;
+}
+
+void TeamContestTabActiveView::ExplanationRead() {
+    _explanationsShowing = std::max(0, _explanationsShowing - 1);
+    if (_explanationsShowing == 0) {
+        ShowNudgeTutorialIfNeeded();
+    }
 }
 
 void TeamContestTabActiveView::ShowNudgeTutorialIfNeeded() {

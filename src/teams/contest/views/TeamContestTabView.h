@@ -164,6 +164,7 @@ private:
     void OnTutorialDismissed(Ptr<TeamContest> contest);
     /// Answers whether an explanation was presented.
     bool ExplainOnce(const TeamContest& contest, TeamContestInfoStatus& status);
+    void ExplanationRead();
     void RefreshFtue();
     void FtueTweenEnded();
 
@@ -192,6 +193,8 @@ private:
     Ref<GameObject> _nudgeFtueStep1Container;
     Ref<FontController> _nudgeFtueStep1Text;
     Ref<GameObject> _nudgeFtueStep2Container;
+    /// The explanations on screen: the nudges' tutorial waits for them, through every refresh meanwhile.
+    int _explanationsShowing = 0;
 };
 
 } // namespace velmora
