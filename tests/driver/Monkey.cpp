@@ -14,6 +14,7 @@
 #include "core/extensions/DictionaryExtensions.h"
 #include "driver/HomeDriver.h"
 #include "driver/PuzzleDriver.h"
+#include "driver/Tappable.h"
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
 #include "engine/canvas/CanvasGroup.h"
@@ -145,30 +146,6 @@ constexpr std::array<std::pair<const char*, const char*>, 4> kRacerSettings{{
     {"EXPERIMENT_800", "2"},
     {"EXPERIMENT_802", "2"},
 }};
-
-bool IsTappable(const GameObject& object) {
-    Ref<Selectable> control = object.GetComponent<Selectable>();
-    return control && control->Enabled() && control->IsInteractable() && Driver::CanBeTapped(object);
-}
-
-std::vector<Ref<GameObject>> TappableObjects() {
-    std::vector<Ref<GameObject>> found;
-    auto visit = [&](auto& self, GameObject& object) -> void {
-        if (!object.ActiveInHierarchy()) {
-            return;
-        }
-        if (IsTappable(object)) {
-            found.emplace_back(&object);
-        }
-        for (const Ptr<GameObject>& child : object.ChildObjects()) {
-            self(self, *child);
-        }
-    };
-    for (const Ref<GameObject>& root : Scenes::AllRoots()) {
-        visit(visit, *root);
-    }
-    return found;
-}
 
 template <size_t N>
 bool IsNamedOneOf(const GameObject& object, const std::array<const char*, N>& names) {
@@ -347,16 +324,6 @@ bool SandboxHoldsAnOrder() {
            std::string::npos;
 }
 
-/// The orders that the player's record lists as credited; it keeps only the latest.
-std::set<std::string> CreditedOrders() {
-    const std::vector<std::string>& orders = App::State()->user->creditedOrderIds;
-    return {orders.begin(), orders.end()};
-}
-
-size_t CreditedSince(const std::set<std::string>& before) {
-    return std::ranges::count_if(CreditedOrders(), [&](const std::string& order) { return !before.contains(order); });
-}
-
 std::set<int64_t> CellsDone(int64_t room) {
     std::set<int64_t> done;
     if (const Ptr<ExpansionMessage> expansion = App::Context()->GetExpansion(room)) {
@@ -464,7 +431,17 @@ std::vector<std::pair<const char*, const char*>> OffersOnSale() {
 
 } // namespace
 
-const std::vector<Monkey::Action>& Monkey::Actions() {
+/// The orders that the player's record lists as credited; it keeps only the latest.
+std::set<std::string> Monkey::CreditedOrders() {
+    const std::vector<std::string>& orders = App::State()->user->creditedOrderIds;
+    return {orders.begin(), orders.end()};
+}
+
+size_t Monkey::CreditedSince(const std::set<std::string>& before) {
+    return std::ranges::count_if(CreditedOrders(), [&](const std::string& order) { return !before.contains(order); });
+}
+
+const std::vector<Monkey::Action>& Monkey::Actions() const {
     static const std::vector<Action> actions{
         {"tap", 40, &Monkey::Always, &Monkey::TapSomething},
         {"rapid taps", 5, &Monkey::Always, &Monkey::TapRapidly},
@@ -484,7 +461,13 @@ const std::vector<Monkey::Action>& Monkey::Actions() {
         {"join", 8, &Monkey::JoinOffered, &Monkey::JoinEvent},
         {"buy offer", 2, &Monkey::OfferOnSale, &Monkey::BuyOffer},
     };
-    return actions;
+    // A veteran's run has the features besides, after the rest, so that a run without them draws as it always did.
+    static const std::vector<Action> withFeatures = [] {
+        std::vector<Action> all = actions;
+        all.push_back({"feature", 40, &Monkey::FeatureShows, &Monkey::PlayAFeature});
+        return all;
+    }();
+    return _options.everyFeature ? withFeatures : actions;
 }
 
 Monkey::Monkey(Options options) : _options(std::move(options)), _random(_options.seed) {
@@ -574,6 +557,9 @@ void Monkey::Launch() {
         Note("the saved player never loaded");
         return;
     }
+    if (_options.everyFeature && _life == 1) {
+        BecomeAVeteran();
+    }
     const std::optional<SavedPlayer> saved = std::exchange(_savedBeforeKill, std::nullopt);
     if (const std::optional<CutShort> cut = std::exchange(_cutShort, std::nullopt)) {
         CheckWhatWasCutShort(*cut);
@@ -599,6 +585,9 @@ void Monkey::Kill() {
     _savedBeforeKill = ReadSavedPlayer();
     if (_cutShort && _cutShort->inside == CutShort::Inside::Purchase && GameState::IsInitialized()) {
         _cutShort->moneyTaken = SandboxHoldsAnOrder() || CreditedSince(_cutShort->creditedOrders) > 0;
+    }
+    if (_cutShort && _cutShort->inside == CutShort::Inside::Claim && GameState::IsInitialized()) {
+        _cutShort->grantedAtDeath = GrantsSince(*_cutShort).grants;
     }
     CountNetworkFaults();
     _driver.reset();
@@ -626,6 +615,10 @@ void Monkey::TakeAction() {
         ++_report.counts["returns from the browser"];
         _doing = "a return from the browser";
         return ComeBackFromTheBrowser();
+    }
+    if (_claimKillOwed && !FeaturesShowing(true).empty()) {
+        _claimKillOwed = false;
+        return ClaimAndDie();
     }
     std::vector<const Action*> possible;
     int total = 0;
@@ -910,7 +903,16 @@ Monkey::CutShort Monkey::Before(CutShort::Inside inside) const {
 
 /// At a kill point: a kill between actions, or inside a purchase or a placement when the home offers one.
 void Monkey::KillInside() {
-    const int place = _random.Next(3);
+    const int place = _random.Next(_options.everyFeature ? 4 : 3);
+    if (place == 3) {
+        // Away from home the kill waits for the next action at home, where a feature that pays shows.
+        if (FeaturesShowing(true).empty()) {
+            _claimKillOwed = true;
+            ++_report.counts["kills put off to a claim"];
+            return TakeAction();
+        }
+        return ClaimAndDie();
+    }
     if (place == 1 && OfferOnSale()) {
         _cutShort = Before(CutShort::Inside::Purchase);
         ++_report.counts["kills inside purchases"];
@@ -941,6 +943,9 @@ void Monkey::KillInside() {
 /// After the relaunch: a cell that the kill cut short is paid once, with the room's bonus at most once, or not at all;
 /// an order that the store had taken is credited once, and one that it had not, never.
 void Monkey::CheckWhatWasCutShort(const CutShort& before) {
+    if (before.inside == CutShort::Inside::Claim) {
+        return CheckWhatAClaimLeft(before);
+    }
     if (before.inside == CutShort::Inside::Purchase) {
         // The store hands over what it holds at the start, or when the shop opens.
         if (!_driver->TryWaitUntil([] { return !SandboxHoldsAnOrder(); }, kCreditPatience)) {

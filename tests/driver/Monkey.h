@@ -24,6 +24,11 @@ class UserRewardEventMessage;
 /// after each kill, that the relaunched player has kept what had been saved, and that a purchase or a cell that the
 /// kill cut short was paid once or not at all.
 ///
+/// With `everyFeature`, the player is a veteran from the first launch, and the monkey also plays the features through
+/// their own buttons: teams and their chat and contests, matches, the tournament, event rooms and the workshop, and
+/// claims quests, masteries, the pass's steps, the wheel's prizes and the piggy bank, with kills inside those claims.
+/// Without it, the run draws what it drew before the features were added, so that an older finding still replays.
+///
 /// A kill ends the run as the death of the process would (`Engine::Abandon`), after the writes under way.
 class Monkey {
 public:
@@ -50,6 +55,8 @@ public:
         /// From this action on, a line for each action on `progress`: what it was and where it left the game. The run
         /// is the same as without.
         std::optional<int> traceFrom;
+        /// Plays every feature as a veteran, with its own actions and kill points; see `Features`.
+        bool everyFeature = false;
     };
 
     struct Report {
@@ -82,8 +89,16 @@ private:
         OrderedMap<int, int> items;
     };
     /// What a kill inside a purchase or a placement may leave wrong, as it stood when the action began.
+    /// A feature that the monkey plays: the buttons that take it in, and those that it presses once in.
+    struct Feature {
+        const char* name;
+        std::vector<const char*> waysIn;
+        std::vector<const char*> goals;
+        /// Whether its goals pay the player, so that a kill may fall inside them.
+        bool credits;
+    };
     struct CutShort {
-        enum class Inside { Purchase, Placement, RoomCompletion };
+        enum class Inside { Purchase, Placement, RoomCompletion, Claim };
         Inside inside = Inside::Placement;
         int coins = 0;
         int gems = 0;
@@ -97,9 +112,13 @@ private:
         std::set<std::string> creditedOrders;
         /// Whether the store had taken the money when the game died.
         bool moneyTaken = false;
+        /// Inside a claim: the feature, and what the game had granted when it died, each grant as `GrantKey` gives it.
+        std::string feature;
+        std::multiset<std::string> grantedAtDeath;
     };
 
-    static const std::vector<Action>& Actions();
+    const std::vector<Action>& Actions() const;
+    static const std::vector<Feature>& Features();
 
     void Launch();
     void Kill();
@@ -150,6 +169,26 @@ private:
     void ToggleNetwork();
     void Wait();
 
+    void BecomeAVeteran();
+    std::vector<const Feature*> FeaturesShowing(bool crediting) const;
+    bool FeatureShows() const;
+    void PlayAFeature();
+    void PlayFeature(const Feature& feature);
+    bool TypeIntoAField();
+    void ClaimAndDie();
+    void CheckWhatAClaimLeft(const CutShort& before);
+    /// The grants in the player's history that were not there before: each as its source and what it gave, and
+    /// their coins and gems.
+    struct NewGrants {
+        std::multiset<std::string> grants;
+        int coins = 0;
+        int gems = 0;
+    };
+    static NewGrants GrantsSince(const CutShort& before);
+    /// The orders that the player's record lists as credited, and how many of them were not among `before`.
+    static std::set<std::string> CreditedOrders();
+    static size_t CreditedSince(const std::set<std::string>& before);
+
     static std::optional<SavedPlayer> ReadSavedPlayer();
 
     Options _options;
@@ -164,6 +203,8 @@ private:
     bool _racer = false;
     std::optional<SavedPlayer> _savedBeforeKill;
     std::optional<CutShort> _cutShort;
+    /// A kill inside a claim that fell where no feature that pays showed, for the next action at home.
+    bool _claimKillOwed = false;
     /// The last credited order that the checks have looked at.
     std::string _lastOrderSeen;
     /// What the action under way is, for the trace.

@@ -52,6 +52,12 @@ int main(int argc, char** argv) {
                            "the events' schedules)");
     bool sameDevice = false;
     commandLine.add_flag("--same-device", sameDevice, "Keeps --device and the locale en_US in every launch");
+    std::string features;
+    commandLine
+        .add_option("--features", features,
+                    "\"all\": a veteran who also plays every feature, with kill points inside their claims; without "
+                    "it, a run draws what it always drew")
+        ->check(CLI::IsMember({"", "all"}));
     std::string screenshot;
     commandLine.add_option("--stop-after", options.stopAfter, "Stops after that action, as drawn for --actions");
     commandLine.add_option("--screenshot", screenshot, "Takes a picture at the end, and prints what is on screen");
@@ -75,6 +81,7 @@ int main(int argc, char** argv) {
     options.launch.settings.emplace("NET_FAULTS", faults);
     options.launch.settings.emplace("NET_FAULTS_SEED", std::to_string(options.seed));
     options.varyDevice = !sameDevice;
+    options.everyFeature = features == "all";
     options.takeExceptions = &TakeExceptions;
     options.progress = &std::cerr;
     Log::SetObserver(&NoteException);

@@ -1,0 +1,248 @@
+#include "app/App.h"
+#include "app/state/GameState.h"
+#include "config/player/AppUser.h"
+#include "driver/HomeDriver.h"
+#include "driver/Monkey.h"
+#include "driver/Tappable.h"
+#include "engine/core/Strings.h"
+#include "engine/scene/ComponentSearch.h"
+#include "engine/text/InputField.h"
+#include "messages/app/AppStateMessage.h"
+#include "messages/events/RewardMessages.h"
+#include "messages/user/UserStateMessage.h"
+#include "rewards/Rewards.h"
+
+#include <ostream>
+
+// The features that a veteran plays, through the buttons that a player would press.
+
+namespace velmora {
+
+namespace {
+
+/// A veteran: far into the levels, past the first two rooms, whose HUD shows the events' icons.
+constexpr std::array kVeteranSetUp{"player 250 300", "finish 462", "finish 463"};
+/// Presses inside a feature, after the one that took the player in.
+constexpr int kFeatureSteps = 6;
+/// A kill inside a feature's claim falls within so many frames of the press that took the player in.
+constexpr int kClaimKillFrames = 600;
+/// After the relaunch, what a claim cut short left is looked at once the login's own grants are in.
+constexpr double kClaimSettleSeconds = 5;
+/// What the player types into a field: a name, a chat line, a team's name; markup and emoji among them.
+constexpr std::array kTyped{"Monkey",
+                            "Hello team!",
+                            "<b>bold</b> & <i>not</i>",
+                            "Good luck 👋🌷",
+                            "A line long enough to wrap over the width of the chat's bubble, and then some more",
+                            "Lanternfolk"};
+
+bool IsNamedOneOf(const GameObject& object, const std::vector<const char*>& names) {
+    const std::string name = ReplaceAll(object.Name(), "(Clone)", "");
+    return std::ranges::any_of(names, [&](const char* candidate) { return name == candidate; });
+}
+
+Ref<GameObject> WayIn(const std::vector<const char*>& waysIn) {
+    for (const char* name : waysIn) {
+        if (const Ref<GameObject> button = Driver::Find(name); button && IsTappable(*button)) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+/// An empty field on screen that takes a press, as a name or a chat line waits to be typed.
+Ref<InputField> EmptyField() {
+    for (const Ref<InputField>& field : FindObjectsOfType<InputField>()) {
+        if (field && field->GetText().empty() && IsTappable(*field->GetGameObject())) {
+            return field;
+        }
+    }
+    return nullptr;
+}
+
+/// A grant as its source and what it gave, without its time: the same grant paid again reads the same.
+std::string GrantKey(const UserRewardEventMessage& grant) {
+    std::vector<std::string> items;
+    for (const Ptr<RewardItemMessage>& item : grant.rewards) {
+        if (item) {
+            items.push_back(Concat(item->id, "x", Quantity(*item),
+                                   item->diyItemId ? Concat(" piece ", item->diyItemId) : std::string()));
+        }
+    }
+    return Concat(grant.category, ": ", Join(items, ", "));
+}
+
+} // namespace
+
+const std::vector<Monkey::Feature>& Monkey::Features() {
+    static const std::vector<Feature> features{
+        {"team",
+         {"BottomMenuHUDView/Teams", "TeamHUDIcon(Clone)/Button"},
+         {"Tap", "Join", "Ask", "Create", "Save", "Leave", "Positive", "Okay", "Next", "Go", "Done"},
+         false},
+        {"team chat", {"BottomMenuHUDView/Teams"}, {"Chat", "Send", "Reveal", "Next", "Okay"}, false},
+        {"team contest",
+         {"BottomMenuHUDView/Teams"},
+         {"Contest", "OptIn", "Start", "Play", "Next", "Go", "Claim", "Collect", "Okay"},
+         true},
+        {"match",
+         {"BottomMenuHUDView/PVP", "PVPHUDIcon(Clone)/Button"},
+         {"Enter", "Go", "Start", "Play", "Next", "Collect", "Okay"},
+         true},
+        {"tournament",
+         {"BottomMenuHUDView/Events", "GDTHUDIcon(Clone)/Button"},
+         {"Enter", "Go", "Start", "Play", "Next", "Continue", "Collect", "Okay"},
+         true},
+        {"event room",
+         {"BottomMenuHUDView/Challenges", "LTEHUDIcon(Clone)/Button"},
+         {"Enter", "Unlock", "Next", "Ok", "Okay"},
+         false},
+        {"workshop", {"BottomMenuHUDView/DIY"}, {"Enter", "Unlock", "Place", "Next", "Ok", "Okay", "Collect"}, true},
+        {"quests", {"QuestHUDIcon(Clone)/Button"}, {"Claim", "Collect", "Okay"}, true},
+        {"mastery", {"BottomMenuHUDView/Profile"}, {"Mastery", "Collect", "Share", "Okay"}, true},
+        {"season pass",
+         {"SeasonPassHUDIcon(Clone)/Button"},
+         {"Claim", "Collect", "Continue", "Next", "Ok", "Okay"},
+         true},
+        {"wheel",
+         {"BottomMenuHUDView/VIP", "VIPHUDIcon(Clone)/Button"},
+         {"Enter", "FreeSpin", "Collect", "Okay"},
+         true},
+        {"piggy bank", {"PiggyBankHUDButton"}, {"BuyButton", "Buy", "Collect", "Okay"}, true},
+    };
+    return features;
+}
+
+/// Makes the first life's new player a veteran, as a save of one would be, before the monkey's first action.
+void Monkey::BecomeAVeteran() {
+    for (const char* line : kVeteranSetUp) {
+        _driver->Run(line);
+    }
+}
+
+std::vector<const Monkey::Feature*> Monkey::FeaturesShowing(bool crediting) const {
+    std::vector<const Feature*> showing;
+    if (!AtHomeAtRest()) {
+        return showing;
+    }
+    for (const Feature& feature : Features()) {
+        if ((!crediting || feature.credits) && WayIn(feature.waysIn)) {
+            showing.push_back(&feature);
+        }
+    }
+    return showing;
+}
+
+bool Monkey::FeatureShows() const {
+    return !FeaturesShowing(false).empty();
+}
+
+void Monkey::PlayAFeature() {
+    const std::vector<const Feature*> showing = FeaturesShowing(false);
+    PlayFeature(*showing[static_cast<size_t>(_random.Next(static_cast<int>(showing.size())))]);
+}
+
+/// Goes into the feature by its button and presses its own buttons a few times, typing into an empty field on the
+/// way; what is left open is left to the next actions, as a player's would be.
+void Monkey::PlayFeature(const Feature& feature) {
+    ++_report.counts[Concat("feature ", feature.name)];
+    _doing = Concat("the ", feature.name);
+    _driver->TapAt(Driver::ScreenCentre(*WayIn(feature.waysIn)));
+    _driver->Advance(_random.Range(1.f, 2.5f));
+    for (int step = 0; step < kFeatureSteps; ++step) {
+        if (_random.Next(2) == 0 && TypeIntoAField()) {
+            continue;
+        }
+        std::vector<Ref<GameObject>> goals;
+        std::ranges::copy_if(TappableObjects(), std::back_inserter(goals),
+                             [&](const Ref<GameObject>& object) { return IsNamedOneOf(*object, feature.goals); });
+        if (goals.empty()) {
+            return;
+        }
+        const Ref<GameObject> goal = goals[static_cast<size_t>(_random.Next(static_cast<int>(goals.size())))];
+        ++_report.counts[Concat(feature.name, ": ", ReplaceAll(goal->Name(), "(Clone)", ""))];
+        _driver->TapAt(Driver::ScreenCentre(*goal));
+        _driver->Advance(_random.Range(0.5f, 2.f));
+    }
+}
+
+/// Types a line into an empty field on screen, as a player fills in a name or a chat line; false without one.
+bool Monkey::TypeIntoAField() {
+    const Ref<InputField> field = EmptyField();
+    if (!field) {
+        return false;
+    }
+    _driver->TapAt(Driver::ScreenCentre(*field->GetGameObject()));
+    _driver->Type(kTyped[static_cast<size_t>(_random.Next(static_cast<int>(kTyped.size())))]);
+    ++_report.counts["lines typed"];
+    _driver->Advance(_random.Range(0.2f, 0.8f));
+    return true;
+}
+
+/// Plays a feature that pays and dies somewhere inside it, in its claim or near it.
+void Monkey::ClaimAndDie() {
+    const std::vector<const Feature*> showing = FeaturesShowing(true);
+    const Feature& feature = *showing[static_cast<size_t>(_random.Next(static_cast<int>(showing.size())))];
+    _cutShort = Before(CutShort::Inside::Claim);
+    _cutShort->feature = feature.name;
+    ++_report.counts[Concat("kills inside the ", feature.name)];
+    _driver->InterruptAfter(_random.Next(kClaimKillFrames));
+    try {
+        PlayFeature(feature);
+        _driver->Advance(kClaimKillFrames * Driver::kFrame);
+    } catch (const DriverInterrupted&) {
+    }
+    _doing = Concat("a kill inside the ", feature.name);
+    Kill();
+}
+
+Monkey::NewGrants Monkey::GrantsSince(const CutShort& before) {
+    NewGrants since;
+    std::multiset<std::tuple<int, std::string, int, int>> earlier = before.grants;
+    for (const Ptr<UserRewardEventMessage>& grant : App::State()->user->recentRewards) {
+        if (!grant) {
+            continue;
+        }
+        int coins = 0;
+        int gems = 0;
+        for (const Ptr<RewardItemMessage>& item : grant->rewards) {
+            coins += item ? Coins(*item) : 0;
+            gems += item ? Gems(*item) : 0;
+        }
+        if (const auto seen = earlier.find({grant->lastKnownServerTime, grant->category, coins, gems});
+            seen != earlier.end()) {
+            earlier.erase(seen);
+            continue;
+        }
+        since.grants.insert(GrantKey(*grant));
+        since.coins += coins;
+        since.gems += gems;
+    }
+    return since;
+}
+
+/// After the relaunch: what a kill inside a claim cut short is paid once or not at all. A grant that the relaunch
+/// gives again after the dead game had saved it is paid twice; coins or gems beyond what the history shows were paid
+/// without a record.
+void Monkey::CheckWhatAClaimLeft(const CutShort& before) {
+    _driver->Advance(kClaimSettleSeconds);
+    const NewGrants since = GrantsSince(before);
+    for (const std::string& grant : std::set<std::string>(since.grants.begin(), since.grants.end())) {
+        const size_t times = since.grants.count(grant);
+        if (times > std::max<size_t>(before.grantedAtDeath.count(grant), 1)) {
+            Note(Format("a kill inside the {0} granted \"{1}\" {2} times, {3} before the kill", before.feature, grant,
+                        times, before.grantedAtDeath.count(grant)));
+        }
+    }
+    // An order that the store credits meanwhile brings its own gems and coins, outside the grants' history.
+    const int coins = App::User().Coins();
+    const int gems = App::User().Gems();
+    if (CreditedSince(before.creditedOrders) == 0 &&
+        (coins > before.coins + since.coins || gems > before.gems + since.gems)) {
+        Note(Format("a kill inside the {0} left {1} coins and {2} gems, more than the {3} and {4} that were held and "
+                    "granted",
+                    before.feature, coins, gems, before.coins + since.coins, before.gems + since.gems));
+    }
+}
+
+} // namespace velmora
