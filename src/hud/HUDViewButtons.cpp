@@ -140,11 +140,15 @@ void HUDView::ShowEpisodeView(int64_t episodeId, EpisodeViewState state, bool sh
 
 void HUDView::OnRoomButtonPressed() {
     SendToBackground();
-    // A tutorial that the button ends leads to the career's rooms; else an event's room opens its own tab.
+    // The first tutorial that the button ends leads to the career's rooms; else the feature room on show opens its
+    // own tab, then the held event room its own.
     const auto& tutorials = Contributions<HUDTutorials>::All();
     const bool ended = std::ranges::any_of(tutorials, [](const auto& tutorial) {
         return tutorial.entry.roomButtonPressed && tutorial.entry.roomButtonPressed();
     });
+    if (!ended && EventRoomTabs::RoomButtonPressed()) {
+        return;
+    }
     if (const std::optional<EpisodeViewState> tab = EventRoomTabs::Held(); tab && !ended) {
         ShowEpisodeView(0, *tab, true);
         return;

@@ -19,6 +19,7 @@
 #include "pvp/tournament/GDTRules.h"
 #include "pvp/tournament/views/GDTDialogView.h"
 #include "pvp/tournament/views/GDTFTUEView.h"
+#include "pvp/tournament/views/GDTHUDIconView.h"
 #include "pvp/tournament/views/GDTLeaderboardView.h"
 #include "pvp/tournament/views/GDTResultsView.h"
 #include "pvp/tournament/views/GDTRewardViews.h"
@@ -357,6 +358,30 @@ TEST_F(GDTViewsTest, TheScriptedPlayerReadsTheIntroAndTheFirstBriefAndStartsTheD
     EXPECT_FALSE(Driver::Find("GDTRequirementsView"));
     EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::GDTReqView));
     EXPECT_TRUE(IsActive(CurrentExpansion(Manager().UserEvent())));
+}
+
+TEST_F(GDTViewsTest, TheRailsIconShowsTheDayOfTheRoundInItsColoursOnceTheIntroIsRead) {
+    driver.Advance(HUDView::kHeaderSeconds * 2);
+    EXPECT_FALSE(GDTHUDIconView::Current()) << "not before the intro";
+    Player().CompleteTutorial(Tutorials::GDTIntro);
+    driver.Advance(HUDView::kHeaderSeconds * 2);
+    const Ref<GDTHUDIconView> icon = GDTHUDIconView::Current();
+    ASSERT_TRUE(icon);
+    const Ref<GameObject> root = icon->GetGameObject();
+    EXPECT_THAT(Driver::Texts(*FindRecursively(root, "Day")), testing::HasSubstr("Day 1 of 3"));
+    EXPECT_TRUE(FindRecursively(root, "Time")->ActiveSelf());
+    EXPECT_FALSE(FindRecursively(root, "Results")->ActiveSelf()) << "the tournament runs";
+    EXPECT_EQ(icon->Priority(), IHUDIconView::Normal) << "the player plays in the first bracket";
+
+    // The second round's own emblem, on its first day.
+    const int64_t secondRound = event->globalStartTime + 3 * GDTManager::kDaySeconds + 3600;
+    App::State()->timeSkew = 0;
+    App::State()->lastKnownServerTime = secondRound;
+    Clock::Simulate(secondRound);
+    driver.Advance(HUDView::kHeaderSeconds * 2);
+    ASSERT_TRUE(GDTHUDIconView::Current());
+    EXPECT_THAT(Driver::Texts(*FindRecursively(root, "Day")), testing::HasSubstr("Day 1 of 2"));
+    EXPECT_THAT(Driver::Pictures(*FindRecursively(root, "Round")), testing::HasSubstr("star"));
 }
 
 } // namespace

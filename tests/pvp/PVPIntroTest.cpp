@@ -1,5 +1,6 @@
 #include "config/player/Tutorials.h"
 #include "hud/HUDView.h"
+#include "hud/episodes/EpisodeView.h"
 #include "hud/menu/BottomMenuHudButtonView.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "pvp/match/PVPManager.h"
@@ -54,6 +55,19 @@ TEST_F(PVPIntroTest, TheIntroHandsOverToTheMatchesTabWhoseTapEndsItAndOpensTheMa
     EXPECT_FALSE(HUDView::AtHome()->TutorialActive());
     driver.WaitFor("PVPInfoDialog");
     EXPECT_EQ(Menu()->SelectedTab(), "PVP");
+}
+
+TEST_F(PVPIntroTest, TheRoomButtonEndsTheIntroAndOpensTheCareersRooms) {
+    const Ref<PVPFTUEView> intro = PVPFTUEView::Get();
+    ASSERT_TRUE(intro);
+    HUDView::AtHome()->DisableHUD();
+    intro->ShowIntroTutorial();
+    driver.WaitFor("PVPFTUEView/IntroTutorial/Card/Go");
+    HUDView::AtHome()->OnRoomButtonPressed();
+    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::PVPIntro));
+    EXPECT_FALSE(intro->IsFTUEActive());
+    const Ref<GameObject> list = driver.WaitFor("EpisodeView");
+    EXPECT_EQ(list->GetComponent<EpisodeView>()->State(), EpisodeViewState::Career);
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 #include "home/cells/CellCTABehaviour.h"
 #include "home/rooms/FeatureRooms.h"
 #include "home/rooms/RoomQueries.h"
+#include "hud/HUDView.h"
+#include "hud/episodes/EpisodeView.h"
 #include "mastery/views/ProfileMasteryView.h"
 #include "messages/content/CellMessage.h"
 #include "messages/content/ExpansionMessage.h"
@@ -22,6 +24,7 @@
 #include "pvp/match/FakePVPOpponent.h"
 #include "pvp/match/MatchCells.h"
 #include "pvp/match/PVPManager.h"
+#include "pvp/match/PVPTab.h"
 #include "pvp/match/views/PVPFTUEView.h"
 #include "pvp/match/views/PVPHUDView.h"
 #include "pvp/match/views/PVPRequirementsView.h"
@@ -242,6 +245,15 @@ TEST_F(PVPMatchRoomTest, TheRoomsIconsStayAwayWhileTheMetersTutorialHoldsTheHome
     home->Refresh(true, true);
     driver.Advance(1);
     EXPECT_GT(iconsShown(), 0);
+}
+
+TEST_F(PVPMatchRoomTest, TheRoomButtonInAMatchRoomOpensTheMatchesTab) {
+    Launch(AtNoonTodayOnTheLocalBackend());
+    EnterTheMatchRoom();
+    ASSERT_FALSE(HasFatalFailure());
+    HomeController::Instance()->HUD()->OnRoomButtonPressed();
+    const Ref<GameObject> list = driver.WaitFor("EpisodeView");
+    EXPECT_EQ(list->GetComponent<EpisodeView>()->State(), kPVPTab);
 }
 
 } // namespace

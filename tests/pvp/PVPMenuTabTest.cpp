@@ -54,12 +54,20 @@ protected:
     }
 };
 
-TEST_F(PVPMenuTabTest, FromAnotherRoomTheTabCountsWhatWaitsAndPointsAtTheCellsTheCurrencyBuys) {
+TEST_F(PVPMenuTabTest, FromAnotherRoomTheTabAndTheRailsIconCountWhatWaitsAndPointAtTheCellsTheCurrencyBuys) {
     const PVPManager& manager = PVPManager::Instance();
     ASSERT_GE(manager.NumCellsCanBeCompleted(), 1);
-    const int waiting = manager.NumberOfUnclaimedRewards() + manager.NumCellsCanBeCompleted();
-    EXPECT_EQ(Tab()->BadgeText(), Concat(waiting));
+    ASSERT_EQ(manager.NumberOfUnclaimedRewards(), 0);
+    const std::string waiting = Concat(manager.NumCellsCanBeCompleted());
+    EXPECT_EQ(Tab()->BadgeText(), waiting);
     EXPECT_TRUE(Tab()->ArrowShown());
+    driver.Advance(HUDView::kHeaderSeconds * 2);
+    const Ref<GameObject> icon = Driver::Find("PVPHUDIcon(Clone)/Container");
+    ASSERT_TRUE(icon && icon->ActiveInHierarchy());
+    const Ref<GameObject> badge = Driver::Find("PVPHUDIcon(Clone)/Container/Badge");
+    ASSERT_TRUE(badge);
+    EXPECT_TRUE(badge->ActiveSelf()) << "no reward waits, but cells do";
+    EXPECT_EQ(Driver::Texts("PVPHUDIcon(Clone)/Container/Badge"), waiting);
 }
 
 TEST_F(PVPMenuTabTest, TheFirstVisitShowsTheRulesAndThenTheMatchesCard) {

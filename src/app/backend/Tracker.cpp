@@ -13,6 +13,7 @@
 #include "messages/app/AppStateMessage.h"
 #include "messages/base/Json.h"
 #include "services/native/RoRaz.h"
+#include "services/time/TimeUtils.h"
 
 namespace velmora {
 namespace {
@@ -71,6 +72,14 @@ bool Tracker::IsEnabled() {
     return !Instance()._disabled;
 }
 
+bool Tracker::IsBackendReachable() {
+    if (BackendAddress::IsOff() || !Network::IsReachable()) {
+        return false;
+    }
+    const std::optional<int64_t> since = Instance()._unreachableSince;
+    return !since || TimeUtils::Now() - *since >= kUnreachableSeconds || TimeUtils::Now() < *since;
+}
+
 bool Tracker::LoggedIn() {
     return GameState::IsInitialized() && !SessionToken().empty();
 }
@@ -124,6 +133,9 @@ Routine Tracker::Request(std::string endpoint, KorrinRequest form, ReplyHandler 
     while (!request->IsDone()) {
         co_yield NextFrame();
     }
+    Instance()._unreachableSince = request->GetResult() == WebRequest::Result::ConnectionError
+                                       ? std::optional<int64_t>(TimeUtils::Now())
+                                       : std::nullopt;
     handler.deliver(handler.ReplyOf(endpoint, *request));
 }
 

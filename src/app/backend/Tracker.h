@@ -5,6 +5,8 @@
 #include "messages/backend/KorrinApiResponseJson.h"
 #include "services/native/KorrinRequest.h"
 
+#include <optional>
+
 namespace velmora {
 
 class AnalyticsEntries;
@@ -26,6 +28,8 @@ public:
     using SyncCallback = Action<bool, bool, bool>;
 
     static constexpr int ApiTimeout = 30;
+    /// After a request finds no backend, it counts as out of reach this long; then the next request tries again.
+    static constexpr int64_t kUnreachableSeconds = 30;
 
     static constexpr char ErrorUnknown[] = "-8000 unknown";
     static constexpr char ErrorNetwork[] = "-8001 network";
@@ -50,6 +54,9 @@ public:
     /// False for the rest of the run once this device has taken over another account.
     static bool IsEnabled();
     static bool LoggedIn();
+    /// Whether the backend can be spoken to: there is one, the device has a way to it, and no request has lately
+    /// failed to reach it. A saved session and a device that reports a network say nothing of a backend that is down.
+    static bool IsBackendReachable();
     static Ptr<AppStateMessage> State();
     static Ptr<UserStateMessage> User();
 
@@ -145,6 +152,8 @@ private:
 
     bool _disabled = false;
     bool _pending = false;
+    /// When a request last failed to reach the backend; cleared by any answer, even an error's.
+    std::optional<int64_t> _unreachableSince;
     bool _fetchingAndroidAppID = false;
     int64_t _lastUpdatedPushTokenTime = 0;
     std::vector<Ptr<ClientEvent>> _preInitEvents;

@@ -2,6 +2,8 @@
 
 #include "core/collections/Contributions.h"
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
@@ -55,6 +57,12 @@ bool EventRoomTabs::OwnsRewardedFurniture() {
         }
     }
     return false;
+}
+
+bool EventRoomTabs::RoomButtonPressed() {
+    return std::ranges::any_of(Contributions<EventRoomTabs>::All(), [](const auto& item) {
+        return item.entry.roomButtonPressed && item.entry.roomButtonPressed();
+    });
 }
 
 bool EventRoomTabs::ChallengesOpen() {

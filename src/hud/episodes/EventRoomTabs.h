@@ -25,6 +25,9 @@ struct EventRoomTabs {
         void (*backToCareer)() = nullptr;
         /// The player owns furniture that the season pass gave, which the workshop's tab keeps.
         bool (*ownsRewardedFurniture)() = nullptr;
+        /// The room button was pressed: true when the home shows this feature's room and it opened that room's tab,
+        /// which comes before the tab of a held event room.
+        bool (*roomButtonPressed)() = nullptr;
     };
 
     static EpisodeViewState Challenges();
@@ -35,6 +38,8 @@ struct EventRoomTabs {
     static int64_t Room();
     static void BackToCareer();
     static bool OwnsRewardedFurniture();
+    /// Whether a feature whose room the home shows opened its tab for the room button.
+    static bool RoomButtonPressed();
 };
 
 } // namespace velmora

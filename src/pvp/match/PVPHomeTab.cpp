@@ -7,6 +7,7 @@
 #include "core/collections/Contributions.h"
 #include "engine/core/Global.h"
 #include "hud/HUDView.h"
+#include "hud/episodes/EventRoomTabs.h"
 #include "hud/menu/HomeTabs.h"
 #include "messages/pvp/PVPMessages.h"
 #include "pvp/match/PVPButton.h"
@@ -83,9 +84,7 @@ std::string Badge() {
     if (!MatchToCount()) {
         return "";
     }
-    const PVPManager& manager = PVPManager::Instance();
-    const int count = manager.NumberOfUnclaimedRewards() + manager.NumCellsCanBeCompleted() +
-                      (IsReadyForNextMatch(manager.CurrentMatch()) ? 1 : 0);
+    const int count = PVPManager::Instance().NotificationCount();
     return count >= 1 ? LocalizationManager::Instance().GetStringForNumber(count) : "";
 }
 
@@ -121,6 +120,16 @@ void SpotlightTapped() {
     }
 }
 
+/// In a match's room the room button leads to the matches rather than to an event room the player holds.
+bool PressedRoomButtonPVP() {
+    const Ref<HUDView> hud = HUDView::AtHome();
+    if (!hud || !InMatchRoom()) {
+        return false;
+    }
+    hud->ShowEpisodeView(0, kPVPTab, false);
+    return true;
+}
+
 /// A match's card stays where the tutorial put it.
 bool Scrolls() {
     return false;
@@ -143,5 +152,6 @@ CONTRIBUTE(HomeTabs, 400, "pvp",
             .arrowDue = &ArrowDue,
             .entersSelectedOnly = true,
             .restsWhereFlicked = true});
+CONTRIBUTE(EventRoomTabs, 50, "pvp", {.roomButtonPressed = &PressedRoomButtonPVP});
 
 } // namespace velmora

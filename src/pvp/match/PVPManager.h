@@ -151,6 +151,9 @@ public:
     void CellChanged(const Ptr<CellMessage>& cell, int option);
     void HandleGameWon(int currency);
     int NumCellsCanBeCompleted() const;
+    /// What waits for the player: rewards to collect, cells the currency buys, and one for a next match ready to find;
+    /// 0 without a running season and its record.
+    int NotificationCount() const;
     static float DropInCurrencyModeProbability();
 
     // The home's hooks.

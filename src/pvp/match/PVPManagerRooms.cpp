@@ -89,6 +89,13 @@ int PVPManager::NumCellsCanBeCompleted() const {
     return GetNumCellsCanBeCompleted(CurrentMatch());
 }
 
+int PVPManager::NotificationCount() const {
+    if (!ActiveEvent() || !UserEvent()) {
+        return 0;
+    }
+    return NumberOfUnclaimedRewards() + NumCellsCanBeCompleted() + (IsReadyForNextMatch(CurrentMatch()) ? 1 : 0);
+}
+
 float PVPManager::DropInCurrencyModeProbability() {
     if (!App::User().IsNewPuzzleEngineAndEconomy()) {
         return kDropInCurrencyModeProbability;

@@ -7,7 +7,6 @@
 #include "engine/core/Format.h"
 #include "engine/core/Global.h"
 #include "engine/core/Random.h"
-#include "engine/net/Network.h"
 #include "leaderboards/backend/SocialTracker.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/profile/ProfileMessages.h"
@@ -108,7 +107,7 @@ void IGDTAPI::MatchFetched(const MatchKey& key, int64_t now) {
 }
 
 bool GDTAPI::IsEnabled() const {
-    return Tracker::IsEnabled() && !Tracker::SessionToken().empty() && Network::IsReachable();
+    return Tracker::IsEnabled() && !Tracker::SessionToken().empty() && Tracker::IsBackendReachable();
 }
 
 void GDTAPI::GetCurrentMatch(bool passive, bool force, RequestKey requestKey, MatchReply handler) {

@@ -39,6 +39,15 @@ void PlayPressed() {
     }
 }
 
+/// The room button ends the intro first, before any other tutorial it ends, and then leads to the career's rooms.
+bool CompletePVPIntroTutorial() {
+    if (!*tutorial || !(*tutorial)->IsIntroTutorialActive()) {
+        return false;
+    }
+    (*tutorial)->FinishIntroTutorial();
+    return true;
+}
+
 /// The step of the popup chain that starts the tutorial that is due: the intro once matches open, and in a match's
 /// room the reward meter's and then the play button's.
 bool ShowTutorialIfNeeded() {
@@ -267,7 +276,8 @@ void PVPFTUEView::Finish(const Ref<GameObject>& container, int tutorialId) {
     }
 }
 
-CONTRIBUTE(HUDTutorials, 1700, "pvp", {.active = &Active, .playPressed = &PlayPressed});
+CONTRIBUTE(HUDTutorials, 365, "pvp",
+           {.active = &Active, .playPressed = &PlayPressed, .roomButtonPressed = &CompletePVPIntroTutorial});
 CONTRIBUTE(HomePopups, 366, "pvp tutorial", {.stage = HomePopups::Stage::Tutorial, .show = &ShowTutorialIfNeeded});
 
 DESCRIBE(PVPFTUEView) {

@@ -1,6 +1,9 @@
 #include "pvp/match/views/PVPHUDIconView.h"
 
+#include "app/App.h"
 #include "app/localization/LocalizationManager.h"
+#include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "hud/HUDIcons.h"
@@ -15,14 +18,17 @@ namespace velmora {
 
 bool PVPHUDIconView::Refresh(bool shouldShow) {
     PVPManager& manager = PVPManager::Instance();
-    const bool visible = shouldShow && manager.IsEligible() && manager.IsActive() && !manager.CurrentlyInPVPExpansion();
+    const bool visible = shouldShow && manager.IsEligible() && manager.IsActive() &&
+                         !manager.CurrentlyInPVPExpansion() && App::User().IsTutorialCompleted(Tutorials::PVPIntro);
     SetActiveIfNotNull(_container, visible);
-    if (visible) {
-        const int unclaimed = manager.NumberOfUnclaimedRewards();
-        SetActiveIfNotNull(_badge, unclaimed > 0);
-        SetTextIfNotNull(_badgeText, LocalizationManager::Instance().GetStringForNumber(unclaimed));
-    }
+    const int count = visible ? GetNotificationCount() : 0;
+    SetActiveIfNotNull(_badge, count > 0);
+    SetTextIfNotNull(_badgeText, LocalizationManager::Instance().GetStringForNumber(count));
     return visible;
+}
+
+int PVPHUDIconView::GetNotificationCount() {
+    return PVPManager::Instance().NotificationCount();
 }
 
 void PVPHUDIconView::OnTap() {

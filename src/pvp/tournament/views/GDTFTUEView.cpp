@@ -147,10 +147,11 @@ bool GDTFTUEView::IsHUDIconFTUEActive() const {
 }
 
 void GDTFTUEView::SetHUDIconFTUEActive(bool active) {
-    if (active && _hudIconSpotlight) {
-        if (const Ref<GDTHUDIconView> icon = GDTHUDIconView::Current()) {
+    if (const Ref<GDTHUDIconView> icon = GDTHUDIconView::Current()) {
+        if (active && _hudIconSpotlight) {
             _hudIconSpotlight->SetTargetTransform(icon->GetTransform());
         }
+        icon->SetFTUESpotlightActive(active);
     }
     SetActiveIfNotNull(_hudIconTutorialContainer, active);
 }

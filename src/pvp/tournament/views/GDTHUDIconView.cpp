@@ -1,9 +1,12 @@
 #include "pvp/tournament/views/GDTHUDIconView.h"
 
+#include "app/App.h"
 #include "app/localization/LocalizationManager.h"
+#include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
-#include "engine/core/Format.h"
+#include "core/themes/ThemedObject.h"
 #include "engine/core/Global.h"
 #include "hud/HUDIcons.h"
 #include "pvp/tournament/GDTButton.h"
@@ -12,6 +15,8 @@
 #include "pvp/tournament/GDTRules.h"
 #include "services/time/TimeUtils.h"
 #include "ui/text/fonts/FontController.h"
+
+#include <optional>
 
 namespace velmora {
 
@@ -30,14 +35,54 @@ void GDTHUDIconView::OnEnable() {
     StartCoroutine(Tick());
 }
 
+int GDTHUDIconView::Priority() const {
+    const Ptr<UserGDTEventMessage> record = GDTManager::Instance().UserEvent();
+    if (!record) {
+        return VeryLow;
+    }
+    int reachedPrimary = 0;
+    std::optional<int> reachedSecondary;
+    for (const Ptr<UserGDTRoundMessage>& round : record->rounds) {
+        if (round && round->bracket == GDTBracket::Primary) {
+            reachedPrimary = round->roundIndex;
+        } else if (round && round->bracket == GDTBracket::Secondary) {
+            reachedSecondary = round->roundIndex;
+        }
+    }
+    const int reached = reachedSecondary.value_or(reachedPrimary);
+    const GDTBracket bracket = CurrentBracket(record);
+    const bool playing = bracket == GDTBracket::Primary || bracket == GDTBracket::Secondary;
+    return playing || reached >= GDTRoundInfos::RoundCount() - 1 ? Normal : VeryLow;
+}
+
 bool GDTHUDIconView::Refresh(bool shouldShow) {
     GDTManager& manager = GDTManager::Instance();
-    const bool show = shouldShow && manager.ActiveEvent() && manager.UserEvent() && manager.CanShowHUDOrCTA();
+    const bool show = shouldShow && manager.ActiveEvent() && manager.UserEvent() && manager.CanShowHUDOrCTA() &&
+                      App::User().IsTutorialCompleted(Tutorials::GDTIntro);
     GetGameObject()->SetActive(show);
     if (show) {
         ShowTime();
+        ShowDay();
+    } else {
+        SetActiveIfNotNull(_badgeContainer, false);
     }
     return show;
+}
+
+void GDTHUDIconView::SetFTUESpotlightActive(bool active) {
+    SetActiveIfNotNull(_ftueSpotlight, active);
+}
+
+void GDTHUDIconView::ShowDay() {
+    const int day = DayIndex(GDTManager::Instance().ActiveEvent());
+    const GDTRoundInfo* round = GDTRoundInfos::GetRoundInfoForDayIndex(day);
+    SetActiveIfNotNull(_dayText ? _dayText->GetGameObject() : nullptr, round != nullptr);
+    if (!round) {
+        return;
+    }
+    SetTextIfNotNull(_dayText, LocalizationManager::Instance().GetStringForKey(
+                                   "GENERIC:DAY_OF_DAY", day - round->StartDayIndex + 1, round->TotalDays));
+    ApplyThemeIfNotNull(_themedObject, round->theme);
 }
 
 void GDTHUDIconView::ShowTime() {
@@ -47,9 +92,12 @@ void GDTHUDIconView::ShowTime() {
     const int64_t left = room ? TimeRemaining(room) : TimeRemaining(manager.ActiveEvent());
     SetTextIfNotNull(_timerText, left > 0 ? TimeUtils::FormatTwoDigitDHMSTwoPartCountdownString(static_cast<int>(left))
                                           : Localize("GENERIC_WORD:ENDED"));
+    const bool over = IsExpired(manager.ActiveEvent());
+    SetActiveIfNotNull(_bannerTimer, !over);
+    SetActiveIfNotNull(_bannerResults, over);
     const int count = manager.NotificationCount();
     SetActiveIfNotNull(_badgeContainer, count > 0);
-    SetTextIfNotNull(_badgeText, Format("{0}", count));
+    SetTextIfNotNull(_badgeText, LocalizationManager::Instance().GetStringForNumber(count));
 }
 
 /// The time on the icon counts down between the HUD's refreshes.
@@ -70,6 +118,11 @@ DESCRIBE(GDTHUDIconView) {
     FIELD(_timerText);
     FIELD(_badgeContainer);
     FIELD(_badgeText);
+    FIELD(_dayText);
+    FIELD(_ftueSpotlight);
+    FIELD(_themedObject);
+    FIELD(_bannerTimer);
+    FIELD(_bannerResults);
     HANDLER(OnTap);
 }
 
