@@ -5,6 +5,7 @@
 #include "engine/canvas/RectUtility.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/ComponentSearch.h"
+#include "home/doobers/CurrencyPictures.h"
 #include "home/doobers/DooberBehaviour.h"
 #include "hud/HUDView.h"
 #include "leaderboards/races/TotalWinsManager.h"
@@ -83,28 +84,40 @@ TEST_F(RewardsQueueTest, DiscardingDropsWhatIsPendingAndInFlight) {
     EXPECT_EQ(Queue().TotalQueuedGems() + Queue().TotalQueuedSeasonPassPoints(), 0);
 }
 
-TEST_F(RewardsQueueTest, ARacesPointsPopUpInTheRacesPictureAndLandWithTheirAmount) {
-    Queue().AddTotalWinsRace(2, 0);
-    driver.Step();
-    ASSERT_EQ(Queue().TotalQueued(Kind::TotalWinsRace), 2) << "the pickup is on its way";
-    const std::string race = Assets::Load<Sprite>(TotalWinsManager::kCurrencyImagePath)->Name();
-    const auto picture = [](const std::string& path) {
-        const Ref<GameObject> icon = Driver::Find(path);
-        const Ref<Image> image = icon ? icon->GetComponent<Image>() : nullptr;
-        return image && image->IsActiveAndEnabled() && image->GetSprite() ? image->GetSprite()->Name() : "";
+/// A race's points and a match's currency pop up in their own pictures, one for each, and land with their amount.
+TEST_F(RewardsQueueTest, APickupOfAFeaturesCurrencyPopsUpInItsPictureAndLandsWithItsAmount) {
+    struct Case {
+        Kind kind;
+        const char* pickup;
+        std::string picture;
     };
-    EXPECT_EQ(picture("CouponDooberCollect/Pictures/Picture0"), race);
-    EXPECT_EQ(picture("CouponDooberCollect/Pictures/Picture1"), race);
-    EXPECT_EQ(picture("CouponDooberCollect/Pictures/Picture2"), "") << "one picture for each point";
+    for (const Case& test :
+         {Case{Kind::TotalWinsRace, "CouponDooberCollect", TotalWinsManager::kCurrencyImagePath},
+          Case{Kind::PVPCurrency, "StarDooberCollect", CurrencyPictures::Of(CurrencyType::PVPCurrency)}}) {
+        SCOPED_TRACE(test.pickup);
+        Queue().Add(test.kind, 2, 0);
+        driver.Step();
+        ASSERT_EQ(Queue().TotalQueued(test.kind), 2) << "the pickup is on its way";
+        const std::string shown = Assets::Load<Sprite>(test.picture)->Name();
+        const auto picture = [&](int i) {
+            const Ref<GameObject> icon = Driver::Find(Concat(test.pickup, "/Pictures/Picture", i));
+            const Ref<Image> image = icon ? icon->GetComponent<Image>() : nullptr;
+            return image && image->IsActiveAndEnabled() && image->GetSprite() ? image->GetSprite()->Name() : "";
+        };
+        EXPECT_EQ(picture(0), shown);
+        EXPECT_EQ(picture(1), shown);
+        EXPECT_EQ(picture(2), "") << "one picture for each";
 
-    driver.WaitUntil([this] { return Queue().TotalQueued(Kind::TotalWinsRace) == 0; }, "the race's points to land");
-    driver.Advance(kToastSeconds);
-    const Ref<FloatingTextView> toast = FindObjectOfType<FloatingTextView>();
-    ASSERT_TRUE(toast) << "the landing says what came in";
-    const Ref<Transform> plate = toast->GetTransform()->Find("Plate");
-    ASSERT_TRUE(plate);
-    EXPECT_EQ(plate->Find("Text")->GetComponent<FontController>()->GetText(), "+2");
-    EXPECT_EQ(plate->Find("Icon")->GetComponent<Image>()->GetSprite()->Name(), race);
+        driver.WaitUntil([&] { return Queue().TotalQueued(test.kind) == 0; }, "the pickup to land");
+        driver.Advance(kToastSeconds);
+        const Ref<FloatingTextView> toast = FindObjectOfType<FloatingTextView>();
+        ASSERT_TRUE(toast) << "the landing says what came in";
+        const Ref<Transform> plate = toast->GetTransform()->Find("Plate");
+        ASSERT_TRUE(plate);
+        EXPECT_EQ(plate->Find("Text")->GetComponent<FontController>()->GetText(), "+2");
+        EXPECT_EQ(plate->Find("Icon")->GetComponent<Image>()->GetSprite()->Name(), shown);
+        driver.Advance(3);
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "home/HomeController.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/cells/CellCTABehaviour.h"
+#include "home/completion/RoomCompleteView.h"
 #include "home/rooms/FeatureRooms.h"
 #include "home/rooms/RoomQueries.h"
 #include "hud/HUDView.h"
@@ -27,10 +28,12 @@
 #include "pvp/match/PVPTab.h"
 #include "pvp/match/views/PVPFTUEView.h"
 #include "pvp/match/views/PVPHUDView.h"
+#include "pvp/match/views/PVPPrompts.h"
 #include "pvp/match/views/PVPRequirementsView.h"
 #include "support/GameFixture.h"
 #include "support/NoonToday.h"
 #include "teams/views/ProfileTeamView.h"
+#include "ui/views/ViewManager.h"
 
 namespace velmora::test {
 namespace {
@@ -252,6 +255,32 @@ TEST_F(PVPMatchRoomTest, TheRoomButtonInAMatchRoomOpensTheMatchesTab) {
     EnterTheMatchRoom();
     ASSERT_FALSE(HasFatalFailure());
     HomeController::Instance()->HUD()->OnRoomButtonPressed();
+    const Ref<GameObject> list = driver.WaitFor("EpisodeView");
+    EXPECT_EQ(list->GetComponent<EpisodeView>()->State(), kPVPTab);
+}
+
+/// The match room's own completion dialog says how long the match still runs, in place of the story's, and a finished
+/// match room leads to the matches rather than to the career's rooms.
+TEST_F(PVPMatchRoomTest, AFinishedMatchRoomShowsHowLongTheMatchStillRunsThenLeadsToTheMatches) {
+    Launch(AtNoonTodayOnTheLocalBackend());
+    EnterTheMatchRoom();
+    ASSERT_FALSE(HasFatalFailure());
+    driver.Run("match currency 1000");
+    const int64_t roomId = PVPManager::Instance().CurrentMatch()->expansionId;
+    for (const auto& [id, cell] : Cells(*App::Context()->GetExpansion(roomId))) {
+        driver.Run(Concat("decorate ", id, " 1"));
+    }
+    ASSERT_TRUE(Player().IsExpansionDone(roomId));
+    // As the room's closing line ends.
+    HomeController::Instance()->ShowRoomCompleteDialog();
+    const auto dialog = [] { return FindObjectsOfType<PVPRoomCompleteView>(); };
+    driver.WaitUntil([&] { return !dialog().empty(); }, "the match room's dialog");
+    EXPECT_THAT(Driver::Texts(*dialog().front()->GetGameObject()), testing::HasSubstr("h"));
+    EXPECT_TRUE(FindObjectsOfType<RoomCompleteView>().empty()) << "not the story's";
+    dialog().front()->OnOKButtonPressed();
+    driver.WaitUntil([&] { return dialog().empty(); }, "the dialog to close");
+
+    HomeController::Instance()->HUD()->ShowRoomSelection();
     const Ref<GameObject> list = driver.WaitFor("EpisodeView");
     EXPECT_EQ(list->GetComponent<EpisodeView>()->State(), kPVPTab);
 }

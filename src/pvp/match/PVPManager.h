@@ -27,12 +27,8 @@ class EntryJson;
 /// Runs the head-to-head decorating matches: the season and its roll-over, the day's room and its copy, the match that
 /// the backend pairs, its end and score, league points, rewards and leaderboards, and the match room's costs and
 /// currency. Its progress lives in the saved season record, its configuration in the content.
-// TODO(pvp): its tutorial comes first when the HUD's room button is pressed.
-// TODO(pvp): the HUD: an unfinished match room keeping the player in it at the room selection (a RoomCompleteNext
-// contribution), and its own room-complete view ("PVPRoomCompleteView", from HUDView::ShowRoomCompleteDialog).
-// TODO(pvp): the pickup of the match's currency, "home/simple_drag/StarDooberCollect" (RewardsQueue); the match and
-// tournament data ("pvp", "gdt") of an eligible player in the social data (SocialDataJson), and the best points of the
-// player's matches in the profile (LocalProfileViewData::PVPHighestPoints).
+// TODO(pvp): the match and tournament data ("pvp", "gdt") of an eligible player in the social data (SocialDataJson),
+// and the best points of the player's matches in the profile (LocalProfileViewData::PVPHighestPoints).
 class PVPManager {
 public:
     static constexpr int kMinLevel = 50;
