@@ -232,7 +232,8 @@ void SocialReferralManager::RedeemFailed(const std::string& code, const std::str
         BlackListedCodes().insert(code);
     }
     CachedCode.clear();
-    ShowError(Localize(errorMessage));
+    // The backend sends string keys; the network's own failure texts have none, and say what the network error says.
+    ShowError(LocalizationManager::Instance().GetStringWithBackup(errorMessage, Localize(kNetworkError), false));
 }
 
 void SocialReferralManager::LogRedeem(const std::string& code, bool success, const std::string& errorMessage,

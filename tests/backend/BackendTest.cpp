@@ -622,7 +622,12 @@ TEST_F(BackendTest, AReferralCodeIsRedeemedOnceByAnotherNewPlayerAndTheBackendsO
     const Json redeemed = redeem(tablet, lower);
     ASSERT_EQ(redeemed["success"], Json(true)) << redeemed.ToString();
     EXPECT_EQ(Concat("u", redeemed["referrerProfile"]["id"].To<int>()), phoneLogin["user"]["id"].To<std::string>());
-    EXPECT_EQ(redeem(tablet, text)["errorMessage"], Json("SOCIAL_REFERRAL_ERROR:ALREADY_REDEEMED"));
+    const Json again = redeem(tablet, text);
+    EXPECT_EQ(again["success"], Json(true)) << "a retry whose first answer was lost is told the same";
+    EXPECT_EQ(again["referrerProfile"]["id"], redeemed["referrerProfile"]["id"]);
+    const Fields third = SessionOf(std::string(32, 'c'), 40);
+    const std::string other = Post("v1/referral/code/get", third)["code"].To<std::string>();
+    EXPECT_EQ(redeem(tablet, other)["errorMessage"], Json("SOCIAL_REFERRAL_ERROR:ALREADY_REDEEMED"));
 
     EXPECT_EQ(Post("v1/referral/referrals", phone)["referredProfiles"].Elements().size(), 1u) << "the tablet alone";
     Clock::Simulate(Clock::UnixSeconds() + 4 * 3600);

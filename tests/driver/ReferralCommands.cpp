@@ -24,6 +24,10 @@ void Print(Driver& driver) {
                                   {"level", user->level},
                                   {"unclaimed", referral.GetNumberOfUnclaimedRewardsForReferredUser(*user)}}));
     }
+    Json barred = Json(Json::Array{});
+    for (const std::string& code : SocialReferralManager::BlackListedCodes()) {
+        barred.Add(code);
+    }
     const Ptr<UserStateMessage> user = App::User().User();
     driver.Out() << Json(Json::Object({{"codes", codes},
                                        {"referrals", friends},
@@ -32,14 +36,15 @@ void Print(Driver& driver) {
                                        {"codeEntry", referral.ShouldShowCodeRedemption()},
                                        {"referredBy", user ? user->referredByUserId : 0},
                                        {"welcomeClaimed", referral.IsWelcomeRewardClaimed()},
-                                       {"coins", App::User().Coins()}}))
+                                       {"coins", App::User().Coins()},
+                                       {"barred", barred}}))
                         .ToString()
                  << '\n';
 }
 
 /// "referral [code|redeem CODE|refresh|show]": prints the player's codes, the friends who joined with their rewards
-/// to claim, and the settings badge; "code" first asks for a code, "redeem" enters a friend's, "refresh" fetches the
-/// friends, "show" opens the dialog.
+/// to claim, the settings badge and the codes that the backend refused; "code" first asks for a code, "redeem" enters a
+/// friend's, "refresh" fetches the friends, "show" opens the dialog.
 void ReferralCommand(Driver& driver, const Driver::Words& words) {
     SocialReferralManager& referral = SocialReferralManager::Instance();
     const std::string action = words.empty() ? "" : words[0];

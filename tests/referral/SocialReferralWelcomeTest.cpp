@@ -1,4 +1,6 @@
 #include "app/control/AppController.h"
+#include "app/localization/LocalizationManager.h"
+#include "messages/referral/ReferralReplies.h"
 #include "messages/user/UserStateMessage.h"
 #include "referral/SocialReferralManager.h"
 #include "support/GameFixture.h"
@@ -7,6 +9,7 @@ namespace velmora::test {
 namespace {
 
 using SocialReferralWelcomeTest = GameFixture;
+using SocialReferralErrorTest = GameFixture;
 
 TEST_F(SocialReferralWelcomeTest, AWelcomeThatAKillLeftUnpaidIsPaidOnceAtTheNextStart) {
     // The code was redeemed and saved; the game was killed before the welcome dialog closed.
@@ -20,6 +23,25 @@ TEST_F(SocialReferralWelcomeTest, AWelcomeThatAKillLeftUnpaidIsPaidOnceAtTheNext
     AppController::Instance().SaveSync();
     Launch();
     EXPECT_EQ(App::User().Coins(), welcomed) << "once";
+}
+
+// A time-out's text is the network's own, which has no translation: the dialog said nothing at all.
+TEST_F(SocialReferralErrorTest, AFailedRedeemSaysTheBackendsReasonOrThatTheNetworkFailed) {
+    const struct {
+        const char* error;
+        const char* said;
+    } kCases[] = {{"-8003 timeout", "NETWORK_ERROR:BODY"},
+                  {"SOCIAL_REFERRAL_ERROR:INVALID_CODE", "SOCIAL_REFERRAL_ERROR:INVALID_CODE"}};
+    for (const auto& answer : kCases) {
+        auto reply = New<SocialReferralRedeemCodeJson>();
+        reply->errorMessage = answer.error;
+        SocialReferralManager::Instance().RedeemAnswered("ABCD2345", reply);
+        driver.WaitFor("SocialReferralErrorDialog");
+        EXPECT_NE(Driver::Texts("SocialReferralErrorDialog").find(Localize(answer.said)), std::string::npos)
+            << answer.error << ": " << Driver::Texts("SocialReferralErrorDialog");
+        driver.Back();
+        driver.WaitGone("SocialReferralErrorDialog");
+    }
 }
 
 } // namespace

@@ -105,7 +105,8 @@ Reply GetCode(Call& call) {
     return reply;
 }
 
-/// Redeems a friend's code once per player. A refusal's text is a string key that the game shows.
+/// Redeems a friend's code once per player; the same code again answers as the first time. A refusal's text is a
+/// string key that the game shows.
 Reply RedeemCode(Call& call) {
     const AccountId account = call.SignedInAccount();
     std::string code = call.RequiredField("code", 64);
@@ -121,8 +122,16 @@ Reply RedeemCode(Call& call) {
     if (referrer == account) {
         throw RequestError("SOCIAL_REFERRAL_ERROR:OWN_CODE");
     }
-    if (call.database.Query("SELECT 1 FROM referrals WHERE referred = ?", account).Next()) {
-        throw RequestError("SOCIAL_REFERRAL_ERROR:ALREADY_REDEEMED");
+    if (Rows redeemed = call.database.Query("SELECT referrer FROM referrals WHERE referred = ?", account);
+        redeemed.Next()) {
+        // The same code again is a request whose answer was lost on the way: the game never heard that it was taken,
+        // so it hears it now. Another friend's code is refused.
+        if (redeemed.Integer(0) != referrer) {
+            throw RequestError("SOCIAL_REFERRAL_ERROR:ALREADY_REDEEMED");
+        }
+        auto again = New<SocialReferralRedeemCodeJson>();
+        again->referrerProfile = ProfileOf(call, referrer);
+        return again;
     }
     if (call.now >= call.accounts.Get(account).createdTime + kRedeemWindow) {
         throw RequestError("SOCIAL_REFERRAL_ERROR:TOO_LATE");
