@@ -6,6 +6,7 @@
 #include "render/pipeline/RenderSystem.h"
 
 #include <chrono>
+#include <cstdlib>
 
 namespace velmora {
 
@@ -13,17 +14,26 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60;
 
+/// `VELMORA_COUNTED_FRAMES=N` draws N frames a run, spread over the run's motion, so that an instruction count
+/// (callgrind) covers a few frames of the same path; a timed run leaves it unset.
+int CountedFrames(int framesARun) {
+    const char* value = std::getenv("VELMORA_COUNTED_FRAMES");
+    const int counted = value ? std::atoi(value) : 0;
+    return counted > 0 ? std::min(counted, framesARun) : framesARun;
+}
+
 } // namespace
 
 void DrawFrames(benchmark::State& state, int framesARun, int floorLayers, const std::function<void(int frame)>& move) {
     RasteriserFloor floor(floorLayers);
+    const int drawn = CountedFrames(framesARun);
     std::vector<double> milliseconds;
     int frame = 0;
     for (auto _ : state) {
         double taken = 0;
-        for (int i = 0; i < framesARun; ++i, ++frame) {
+        for (int i = 0; i < drawn; ++i, ++frame) {
             const auto begin = std::chrono::steady_clock::now();
-            move(frame);
+            move(frame * framesARun / drawn);
             RenderSystem::Instance().RestartAutoPause();
             FrameLoop::Step(kFrame);
             benchmark::DoNotOptimize(Graphics::CaptureScreen());

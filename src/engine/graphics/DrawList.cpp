@@ -122,26 +122,111 @@ bool DrawList::IsHidden(const Look& look) const {
     return faded || look.state.clip.width <= 0 || look.state.clip.height <= 0;
 }
 
-DrawList::Batch& DrawList::BatchFor(const State& state) {
-    if (_batches.empty() || _batches.back().mesh || _batches.back().state != state) {
-        _batches.push_back({.state = state, .firstIndex = static_cast<uint32_t>(_indices.size())});
-    }
-    return _batches.back();
+namespace {
+
+/// How far back a batch looks for an earlier one to join: a long list's rows are a few batches apart.
+constexpr size_t kJoinReach = 64;
+
+/// Whether a batch may be drawn earlier or later than geometry that it does not overlap: streamed, blended, and
+/// neither writing depth nor shaping a mask.
+bool IsReorderable(const DrawList::Batch& batch) {
+    return !batch.mesh && batch.state.blend != BlendMode::Opaque && batch.state.stencil == DrawList::Stencil::Test;
 }
 
-DrawList::Batch* DrawList::AppendVertices(const Paint& paint, std::span<const Vertex> vertices, const Mat4& toWorld) {
+bool Overlap(Vec2 aMin, Vec2 aMax, Vec2 bMin, Vec2 bMax) {
+    return aMin.x < bMax.x && bMin.x < aMax.x && aMin.y < bMax.y && bMin.y < aMax.y;
+}
+
+} // namespace
+
+std::optional<size_t> DrawList::EarlierBatchFor(const State& state, bool hasEffects, Vec2 reachMin,
+                                                Vec2 reachMax) const {
+    const size_t stop = std::max(_firstJoinable, _batches.size() > kJoinReach ? _batches.size() - kJoinReach : 0);
+    for (size_t i = _batches.size(); i-- > stop;) {
+        const Batch& batch = _batches[i];
+        if (!IsReorderable(batch)) {
+            return std::nullopt;
+        }
+        // Geometry without effects keeps the faster shader of its own batch.
+        if (batch.state == state && batch.hasEffects == hasEffects) {
+            return i;
+        }
+        if (Overlap(batch.reachMin, batch.reachMax, reachMin, reachMax)) {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+size_t DrawList::BatchFor(const State& state, bool hasEffects, Vec2 reachMin, Vec2 reachMax) {
+    std::optional<size_t> found;
+    if (!_batches.empty() && !_batches.back().mesh && _batches.back().state == state) {
+        found = _batches.size() - 1;
+    } else if (IsReorderable({.state = state})) {
+        found = EarlierBatchFor(state, hasEffects, reachMin, reachMax);
+    }
+    if (!found) {
+        _batches.push_back({.state = state,
+                            .firstIndex = static_cast<uint32_t>(_indices.size()),
+                            .hasEffects = hasEffects,
+                            .reachMin = reachMin,
+                            .reachMax = reachMax});
+        return _batches.size() - 1;
+    }
+    Batch& batch = _batches[*found];
+    batch.hasEffects |= hasEffects;
+    batch.reachMin = glm::min(batch.reachMin, reachMin);
+    batch.reachMax = glm::max(batch.reachMax, reachMax);
+    return *found;
+}
+
+void DrawList::AppendIndices(size_t index, std::span<const uint32_t> indices) {
+    Batch& batch = _batches[index];
+    const uint32_t end = batch.firstIndex + batch.indexCount;
+    const auto count = static_cast<uint32_t>(indices.size());
+    batch.indexCount += count;
+    if (end == _indices.size()) {
+        _indices.insert(_indices.end(), indices.begin(), indices.end());
+        return;
+    }
+    _indices.insert(_indices.begin() + end, indices.begin(), indices.end());
+    for (size_t later = index + 1; later < _batches.size(); ++later) {
+        if (!_batches[later].mesh && _batches[later].firstIndex >= end) {
+            _batches[later].firstIndex += count;
+        }
+    }
+}
+
+std::optional<size_t> DrawList::AppendVertices(const Paint& paint, std::span<const Vertex> vertices,
+                                               const Mat4& toWorld) {
     Look look = Resolve(paint);
     const auto isClear = [](const Vertex& vertex) { return vertex.color.a <= 0; };
     if (vertices.empty() || IsHidden(look) || (!_shapingMask && std::ranges::all_of(vertices, isClear))) {
-        return nullptr;
+        return std::nullopt;
     }
     look.state.distanceField = vertices.front().shading.edge > 0;
-    Batch& batch = BatchFor(look.state);
+    bool hasEffects = false;
+    Vec2 reachMin(std::numeric_limits<float>::max());
+    Vec2 reachMax(std::numeric_limits<float>::lowest());
+    bool behind = false;
     for (const Vertex& vertex : vertices) {
-        const Shading& shading = _vertices.emplace_back(look.Apply(vertex, toWorld)).shading;
-        batch.hasEffects |= shading.grey > 0 || shading.overlay.a > 0;
+        const Vertex& added = _vertices.emplace_back(look.Apply(vertex, toWorld));
+        hasEffects |= added.shading.grey > 0 || added.shading.overlay.a > 0;
+        const Vec4 projected = _viewProjection * Vec4(added.position, 1);
+        behind |= projected.w <= 0;
+        const Vec2 fraction = Vec2(projected) / projected.w * 0.5f + 0.5f;
+        reachMin = glm::min(reachMin, fraction);
+        reachMax = glm::max(reachMax, fraction);
     }
-    return &batch;
+    if (behind) {
+        reachMin = Vec2(std::numeric_limits<float>::lowest());
+        reachMax = Vec2(std::numeric_limits<float>::max());
+    }
+    // Nothing is drawn outside the clip, so what lies beyond it overlaps nothing.
+    const Rect& clip = look.state.clip;
+    reachMin = glm::max(reachMin, clip.Min());
+    reachMax = glm::min(reachMax, clip.Max());
+    return BatchFor(look.state, hasEffects, reachMin, reachMax);
 }
 
 void DrawList::AddQuads(const Paint& original, std::span<const Vertex> vertices, const Mat4& toWorld) {
@@ -151,16 +236,17 @@ void DrawList::AddQuads(const Paint& original, std::span<const Vertex> vertices,
     }
     const Paint& paint = *replaced;
     const auto first = static_cast<uint32_t>(_vertices.size());
-    Batch* batch = AppendVertices(paint, vertices, toWorld);
+    const std::optional<size_t> batch = AppendVertices(paint, vertices, toWorld);
     if (!batch) {
         return;
     }
+    _newIndices.clear();
     for (uint32_t corner = first; corner + 4 <= _vertices.size(); corner += 4) {
         for (uint32_t index : kQuadIndices) {
-            _indices.push_back(corner + index);
+            _newIndices.push_back(corner + index);
         }
-        batch->indexCount += std::size(kQuadIndices);
     }
+    AppendIndices(*batch, _newIndices);
 }
 
 void DrawList::AddTriangles(const Paint& original, std::span<const Vertex> vertices, std::span<const uint32_t> indices,
@@ -174,14 +260,15 @@ void DrawList::AddTriangles(const Paint& original, std::span<const Vertex> verti
         throw std::out_of_range("The triangles do not match their vertices");
     }
     const auto first = static_cast<uint32_t>(_vertices.size());
-    Batch* batch = AppendVertices(paint, vertices, toWorld);
+    const std::optional<size_t> batch = AppendVertices(paint, vertices, toWorld);
     if (!batch) {
         return;
     }
+    _newIndices.clear();
     for (uint32_t index : indices) {
-        _indices.push_back(first + index);
+        _newIndices.push_back(first + index);
     }
-    batch->indexCount += indices.size();
+    AppendIndices(*batch, _newIndices);
 }
 
 void DrawList::AddMesh(const Paint& original, const Mesh& mesh, const Mat4& toWorld) {
@@ -226,6 +313,7 @@ void DrawList::PopClip() {
 }
 
 void DrawList::BeginMask() {
+    _firstJoinable = _batches.size();
     _masks.push_back({_batches.size(), _batches.size()});
     _shapingMask = true;
 }
@@ -233,6 +321,7 @@ void DrawList::BeginMask() {
 void DrawList::EndMask() {
     if (_shapingMask) {
         _masks.back().endBatch = _batches.size();
+        _firstJoinable = _batches.size();
         _shapingMask = false;
     }
 }
@@ -250,6 +339,7 @@ void DrawList::PopMask() {
         _batches.push_back(undo);
     }
     _masks.pop_back();
+    _firstJoinable = _batches.size();
 }
 
 void DrawList::CloseScopes() {

@@ -25,7 +25,10 @@ struct Paint {
 };
 
 /// Collects one camera's geometry in drawing order, joining neighbours that share a texture and a state into one draw
-/// call. What a Paint points at must live until the frame is drawn.
+/// call. Blended geometry also joins an earlier call of its state when nothing drawn since covers any of its pixels,
+/// so that a list's rows, each a bubble, a picture and text from three pages, take three calls rather than three a
+/// row; what overlaps keeps its order, and the picture is the same. What a Paint points at must live until the frame
+/// is drawn.
 class DrawList {
 public:
     enum class Stencil { Test, Raise, Lower };
@@ -61,6 +64,9 @@ public:
         Mat4 toWorld;
         Color tint;
         Rect uv{0, 0, 1, 1};
+        /// The part of the viewport that its geometry reaches, as fractions; a mesh's is the whole.
+        Vec2 reachMin{0};
+        Vec2 reachMax{1};
     };
 
     /// `camera` is null for the overlay, whose world is the screen in pixels.
@@ -109,8 +115,12 @@ private:
     /// The paint as drawn under a replacement shader; absent when it is left out.
     std::optional<Paint> Replace(const Paint& paint) const;
     bool IsHidden(const Look& look) const;
-    Batch* AppendVertices(const Paint& paint, std::span<const Vertex> vertices, const Mat4& toWorld);
-    Batch& BatchFor(const State& state);
+    /// The batch that the vertices were added for, or none when nothing of them shows.
+    std::optional<size_t> AppendVertices(const Paint& paint, std::span<const Vertex> vertices, const Mat4& toWorld);
+    size_t BatchFor(const State& state, bool hasEffects, Vec2 reachMin, Vec2 reachMax);
+    /// The earlier batch of that state that geometry reaching so far may join, past everything drawn since.
+    std::optional<size_t> EarlierBatchFor(const State& state, bool hasEffects, Vec2 reachMin, Vec2 reachMax) const;
+    void AppendIndices(size_t batch, std::span<const uint32_t> indices);
 
     Mat4 _viewProjection;
     const Camera* _camera;
@@ -120,6 +130,9 @@ private:
     std::vector<Rect> _clips{Rect{0, 0, 1, 1}};
     std::vector<Mask> _masks;
     bool _shapingMask = false;
+    /// Batches before this one are never joined: a mask's shape is drawn again from them.
+    size_t _firstJoinable = 0;
+    std::vector<uint32_t> _newIndices;
     std::vector<Vertex> _meshVertices;
     const Shader* _replacement = nullptr;
     Ptr<Material> _replacementMaterial;
