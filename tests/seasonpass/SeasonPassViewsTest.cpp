@@ -38,7 +38,7 @@
 #include "seasonpass/views/SeasonPassView.h"
 #include "store/SandboxSheet.h"
 #include "store/StoreManager.h"
-#include "support/GameFixture.h"
+#include "support/SeasonPassPlayerFixture.h"
 #include "ui/text/fonts/FontController.h"
 
 namespace velmora::test {
@@ -47,31 +47,9 @@ namespace {
 using SeasonPassEvent::PurchaseType;
 using SeasonPassEvent::RewardType;
 
-/// Within a season of the content's schedule, which follows the day of the game's clock.
-constexpr int64_t kInASeason = 1810000000;
-
 /// A level-45 player at home in the running deluxe season.
-class SeasonPassViewsTest : public GameFixture {
+class SeasonPassViewsTest : public SeasonPassPlayerFixture {
 protected:
-    virtual int64_t Now() const { return kInASeason; }
-    virtual DeviceShape Device() const { return DeviceShape::Phone; }
-    virtual void Configure(LaunchOptions&) const {}
-
-    void SetUp() override {
-        LaunchOptions options = DefaultOptions();
-        options.now = Now();
-        options.device = Device();
-        options.backend = "local";
-        Configure(options);
-        Launch(options);
-        Saved().level = 45;
-        driver.WaitUntil(
-            [] { return StoreManager::Instance().GetProduct("in.dovo.velmoraplus.seasonpass.5") != nullptr; },
-            "the products");
-        season = SeasonPassManager::Instance().StartNextEvent();
-        ASSERT_TRUE(season);
-    }
-
     Ref<SeasonPassView> OpenScreen() {
         SeasonPassManager::Instance().PresentSeasonPassView(season, true, false, false);
         driver.WaitFor("SeasonPassDialog_Deluxe");
@@ -108,8 +86,6 @@ protected:
         }
         return count;
     }
-
-    Ptr<SeasonPassEventMessage> season;
 };
 
 TEST_F(SeasonPassViewsTest, TheScreenLaysOutTheTrackAndItsClaimPaysOnce) {

@@ -12,11 +12,10 @@
 #include "lte/diy/DIYEpisodeCellView.h"
 #include "lte/diy/DIYManager.h"
 #include "lte/diy/DIYWorkshop.h"
+#include "lte/diy/WorkshopCardPart.h"
 #include "messages/content/CellMessage.h"
 #include "messages/content/DIYMessages.h"
 #include "seasonpass/RewardedFurniture.h"
-#include "seasonpass/SeasonPassEvent.h"
-#include "seasonpass/SeasonPassManager.h"
 #include "ui/text/fonts/FontController.h"
 
 // The list's furniture hints, carried by the workshop's card, since each points at a part of it: the row of what the
@@ -134,15 +133,10 @@ void DIYEpisodeCellView::ConfigureStudioCollectionHint(bool onTab, bool otherTut
     if (otherTutorial) {
         return;
     }
-    const Ptr<SeasonPassEventMessage> season = SeasonPassManager::Instance().GetActiveOrExpiredDialogNotSeenEvent(true);
-    if (!season) {
-        return;
-    }
     Ptr<DIYItemMessage> owned;
-    for (const SeasonPassEvent::DIYRewardInfo& info : SeasonPassEvent::GetAllDIYRewardInfo(*season, true, false)) {
-        if (info.diyItem && DIYManager::Instance().UserOwnsDIYItem(info.diyItem->id)) {
-            owned = info.diyItem;
-            break;
+    for (const Ref<WorkshopCardPart>& part : _parts) {
+        if (!owned && part) {
+            owned = part->StudioHintPiece();
         }
     }
     if (!owned) {

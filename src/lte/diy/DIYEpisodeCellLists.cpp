@@ -20,12 +20,12 @@
 #include "lte/diy/DIYEpisodeCellView.h"
 #include "lte/diy/DIYManager.h"
 #include "lte/diy/DIYWorkshop.h"
+#include "lte/diy/WorkshopCardPart.h"
 #include "messages/content/CellMessage.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/lte/LTEMessages.h"
 #include "messages/user/UserStateMessage.h"
-#include "seasonpass/SeasonPassManager.h"
 #include "services/time/TimeUtils.h"
 #include "store/shared/SelectableCellView.h"
 
@@ -92,7 +92,6 @@ void DIYEpisodeCellView::PopulateDIYs() {
     const int level = App::User().Level();
     const bool diyToShow = DIYWorkshop::DIYToShow();
     LTEManager& manager = LTEManager::Instance();
-    SeasonPassManager& seasonPass = SeasonPassManager::Instance();
 
     std::vector<SetupHandler> current;
     if (LTEUnlockManager::IsDIYUnlockActive()) {
@@ -119,8 +118,10 @@ void DIYEpisodeCellView::PopulateDIYs() {
             }
         }
     }
-    if (const Ptr<SeasonPassEventMessage> pass = seasonPass.GetActiveEvent(true)) {
-        current.push_back({[this, pass] { SetUpSeasonPass(pass); }, SeasonPassEvent::EndTime(*pass)});
+    for (const Ref<WorkshopCardPart>& part : _parts) {
+        if (part) {
+            part->AddRunning(*this, current);
+        }
     }
     SetUpByPriority(std::move(current));
 
@@ -134,9 +135,9 @@ void DIYEpisodeCellView::PopulateDIYs() {
         const int64_t start = LTEUnlockManager::StartTime(*weekend);
         upcoming.push_back({[this, start] { SetUpDIYUnlockCell(start); }, start});
     }
-    if (App::User().IsTutorialCompleted(Tutorials::SeasonPassHUDIcon)) {
-        if (const Ptr<SeasonPassEventMessage> pass = seasonPass.GetUpcomingEvent(true)) {
-            upcoming.push_back({[this, pass] { SetUpSeasonPass(pass); }, SeasonPassEvent::StartTime(*pass)});
+    for (const Ref<WorkshopCardPart>& part : _parts) {
+        if (part) {
+            part->AddComing(*this, upcoming);
         }
     }
     SetUpByPriority(std::move(upcoming));
@@ -155,7 +156,11 @@ void DIYEpisodeCellView::PopulateDIYs() {
         }
         const Ptr<DIYItemMessage> item = DIYManager::CatalogueItem(record->diyItemId);
         if (item && item->IsRewardedFurniture()) {
-            SetUpSeasonPassCell(item, nullptr);
+            for (const Ref<WorkshopCardPart>& part : _parts) {
+                if (part) {
+                    part->AddOwnedPiece(*this, item);
+                }
+            }
         } else if (record->diyId > 0) {
             SetUpDIYCell(manager.GetLTE(record->diyId));
         }
@@ -168,7 +173,11 @@ void DIYEpisodeCellView::PopulateDIYs() {
             SetUpDIYCell(diy);
         }
     }
-    SetUpSeasonPass(seasonPass.GetPreviousEvent(true));
+    for (const Ref<WorkshopCardPart>& part : _parts) {
+        if (part) {
+            part->AddPast(*this);
+        }
+    }
 
     _diysPopulated = true;
     RefreshDIYs(false);

@@ -24,9 +24,10 @@
 #include "lte/diy/DIYManager.h"
 #include "lte/diy/DIYThumbnails.h"
 #include "lte/diy/DIYWorkshop.h"
+#include "lte/diy/WorkshopCardPart.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/content/ExpansionMessage.h"
-#include "seasonpass/SeasonPassManager.h"
+#include "seasonpass/SeasonPassEvent.h"
 #include "services/time/TimeUtils.h"
 #include "ui/images/ImageExtensions.h"
 #include "ui/text/CountdownLabel.h"
@@ -50,18 +51,10 @@ void WriteDays(const Ref<FontController>& label, int64_t days) {
 
 void DIYEpisodeCellView::Awake() {
     _layout = GetComponent<LayoutElement>();
-}
-
-void DIYEpisodeCellView::OnEnable() {
-    SeasonPassManager::OnSeasonPassPurchased() += Bind(this, &DIYEpisodeCellView::HandleSeasonPassPurchased);
-    SeasonPassManager::OnSeasonPassRewardCollected() +=
-        Bind(this, &DIYEpisodeCellView::HandleSeasonPassRewardCollected);
+    _parts = GetComponents<WorkshopCardPart>();
 }
 
 void DIYEpisodeCellView::OnDisable() {
-    SeasonPassManager::OnSeasonPassPurchased() -= Bind(this, &DIYEpisodeCellView::HandleSeasonPassPurchased);
-    SeasonPassManager::OnSeasonPassRewardCollected() -=
-        Bind(this, &DIYEpisodeCellView::HandleSeasonPassRewardCollected);
     DisposeLists();
 }
 
@@ -89,9 +82,8 @@ void DIYEpisodeCellView::ConfigureItem() {
     ConfigureItemGeneral();
     if (_selectedDIY) {
         ConfigureItemLTE();
-    } else if (_seasonPass) {
-        ConfigureItemSeasonPass();
-    } else {
+    } else if (!std::ranges::any_of(_parts,
+                                    [this](const Ref<WorkshopCardPart>& part) { return part && part->Show(*this); })) {
         ConfigureDIYItemMessage();
     }
     PopulateDIYs();
@@ -105,35 +97,17 @@ void DIYEpisodeCellView::ConfigureItemDefaultStates() {
         SetActiveIfNotNull(shown, true);
     }
     SetObjectActiveIfNotNull(_descriptionText, true);
-    for (const Ref<GameObject>& hidden : {_completed,
-                                          _expired,
-                                          _locked,
-                                          _activeContainer,
-                                          _newBanner,
-                                          _placeTextObject,
-                                          _expiryTimer,
-                                          _countdown,
-                                          _newTag,
-                                          _expired1Part,
-                                          _unlockedContainer,
-                                          _checkmark1Part,
-                                          _customLabelContainer,
-                                          _diyIneligibleContainer,
-                                          _diyEligibleContainer,
-                                          _diyUnlockInProgress,
-                                          _diyUnlockComingSoon,
-                                          _premiumLabelContainer,
-                                          _earnTextContainer,
-                                          _claimTextContainer,
-                                          _seasonPassActivateButtonContainer,
-                                          _seasonPassPlayButtonContainer,
-                                          _seasonPassClaimButtonContainer,
-                                          _seasonPassActiveCannotClaimContainer,
-                                          _seasonPassActiveCanClaimContainer,
-                                          _seasonPassActiveLockedContainer,
-                                          _seasonPassOwnedContainer,
-                                          _seasonPassExpiredContainer}) {
+    for (const Ref<GameObject>& hidden :
+         {_completed, _expired, _locked, _activeContainer, _newBanner, _placeTextObject, _expiryTimer, _countdown,
+          _newTag, _expired1Part, _unlockedContainer, _checkmark1Part, _customLabelContainer, _diyIneligibleContainer,
+          _diyEligibleContainer, _diyUnlockInProgress, _diyUnlockComingSoon, _premiumLabelContainer,
+          _seasonPassOwnedContainer}) {
         SetActiveIfNotNull(hidden, false);
+    }
+    for (const Ref<WorkshopCardPart>& part : _parts) {
+        if (part) {
+            part->Hide();
+        }
     }
     SetObjectActiveIfNotNull(_placeButton, false);
     SetObjectActiveIfNotNull(_enterButton, false);
@@ -340,9 +314,47 @@ Routine DIYEpisodeCellView::EventEndTimer() {
         }
         const std::string text = TimeUtils::FormatTwoDigitDHMSString(remaining);
         SetTextIfNotNull(_ltCurrencyTimerText, text);
-        SetTextIfNotNull(_seasonPassActiveTimerText, text);
+        for (const Ref<WorkshopCardPart>& part : _parts) {
+            if (part) {
+                part->ShowTimeLeft(text);
+            }
+        }
         co_yield EpisodeView::WaitOneSecond();
     }
+}
+
+bool DIYEpisodeCellView::CanClaim() const {
+    if (!_seasonPass || !SeasonPassEvent::IsActive(*_seasonPass)) {
+        return false;
+    }
+    const auto info = SeasonPassEvent::GetDIYRewardInfo(*_seasonPass, _diyItemId);
+    return info && SeasonPassEvent::CanCollectReward(*_seasonPass, info->rewardIndex, info->rewardType);
+}
+
+void DIYEpisodeCellView::ShowRewardedPiece() {
+    SetActiveIfNotNull(_premiumLabelContainer, true);
+    SetActiveIfNotNull(_restoreTextObject, false);
+    SetActiveIfNotNull(_placeTextObject, false);
+    SetObjectActiveIfNotNull(_enterButton, false);
+    SetObjectActiveIfNotNull(_placeButton, false);
+}
+
+void DIYEpisodeCellView::ShowOwnedState() {
+    SetActiveIfNotNull(_seasonPassOwnedContainer, true);
+    SetActiveIfNotNull(_placeTextObject, true);
+    SetObjectActiveIfNotNull(_placeButton, true);
+}
+
+void DIYEpisodeCellView::ConfigureDIYItemMessage() {
+    ShowRewardedPiece();
+    ShowOwnedState();
+}
+
+void DIYEpisodeCellView::ShowComingSoon(int64_t startTime) {
+    SetActiveIfNotNull(_info, false);
+    SetActiveIfNotNull(_countdown, true);
+    SetActiveIfNotNull(_newBanner, true);
+    ShowComingSoonCountdown(startTime, true);
 }
 
 Ptr<DIYItemMessage> DIYEpisodeCellView::DIYItem() const {
@@ -490,22 +502,7 @@ DESCRIBE(DIYEpisodeCellView) {
     OPTIONAL_FIELD(_placeButtonText);
     OPTIONAL_FIELD(_hiddenContainersWhenDIYUnavailable);
     OPTIONAL_FIELD(_premiumLabelContainer);
-    OPTIONAL_FIELD(_earnTextContainer);
-    OPTIONAL_FIELD(_claimTextContainer);
-    OPTIONAL_FIELD(_seasonPassActivateButtonContainer);
-    OPTIONAL_FIELD(_seasonPassPlayButtonContainer);
-    OPTIONAL_FIELD(_seasonPassClaimButtonContainer);
-    OPTIONAL_FIELD(_seasonPassActiveCannotClaimContainer);
-    OPTIONAL_FIELD(_seasonPassActiveCanClaimContainer);
-    OPTIONAL_FIELD(_seasonPassActiveLockedContainer);
     OPTIONAL_FIELD(_seasonPassOwnedContainer);
-    OPTIONAL_FIELD(_seasonPassExpiredContainer);
-    OPTIONAL_FIELD(_seasonPassActiveTimerText);
-    OPTIONAL_FIELD(_seasonPassActiveCannotClaimBodyText);
-    OPTIONAL_FIELD(_seasonPassActiveClaimBodyText);
-    OPTIONAL_FIELD(_seasonPassActiveLockedBodyText);
-    OPTIONAL_FIELD(_seasonPassExpiredBodyText);
-    OPTIONAL_FIELD(_seasonPassThemedObject);
     OPTIONAL_FIELD(_seasonPassFurnitureCollectTutorialContainer);
     OPTIONAL_FIELD(_seasonPassFurnitureCollectTutorialLabel);
     OPTIONAL_FIELD(_seasonPassStudioCollectionTutorialContainer);
@@ -531,10 +528,6 @@ DESCRIBE(DIYEpisodeCellView) {
     OPTIONAL_FIELD(_roomCellTemplate);
     HANDLER(PlaceButtonPressed);
     HANDLER(PressedUnlockButton);
-    HANDLER(PressedSeasonPassInfoButton);
-    HANDLER(PressedSeasonPassActivateButton);
-    HANDLER(PressedSeasonPassPlayButton);
-    HANDLER(PressedSeasonPassClaimButton);
     HANDLER(ScrollBarScroll);
     HANDLER(DIYTutorialStep2);
     HANDLER(HandleSeasonPassFurnitureCollectTutorialTapped);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "lte/EventRoomEpisodeCellView.h"
-#include "seasonpass/SeasonPassEvent.h"
 #include "ui/collections/BasicItemViewControllers.h"
 #include "ui/collections/ScrollableViewControllerCollection.h"
 
@@ -11,13 +10,12 @@ class CountdownLabel;
 class DIYItemMessage;
 class DIYRoomCellView;
 class LTE;
-class RewardItemMessage;
 class ScrollRect;
 class Scrollbar;
 class SeasonPassEventMessage;
 class SelectableCellView;
 class Sprite;
-class ThemedObject;
+class WorkshopCardPart;
 
 /// The workshop's card in the list of rooms. Its main area shows one subject at a time: a furniture event, a piece of
 /// the season pass's furniture, or a piece the player owns, with its art, name, state and buttons. A row of small
@@ -36,7 +34,6 @@ public:
     static constexpr char kLockedPrefabName[] = "events/diy/DIYLockedEpisodeCellView";
     static constexpr char kUnlockedPrefabName[] = "events/diy/DIYUnlockedEpisodeCellView";
     static constexpr char kDIYUnlockCellPrefabName[] = "events/diyunlock/DIYUnlock_CollectionCellOptionView";
-    static constexpr char kSeasonPassCellPrefabName[] = "events/seasonpass/SeasonPassCollectionCellOptionView";
     static constexpr char kSeasonPassRoomImage[] = "featureArt/seasonpass/room_seasonpass";
 
     /// One entry of the row of subjects: its template, how its view is filled, and what choosing it does.
@@ -77,6 +74,20 @@ public:
     int64_t DIYItemId() const { return _diyItemId; }
     bool DIYUnavailableViewSelected() const { return _diyUnavailableViewSelected; }
     bool DIYUnlockViewSelected() const { return _diyUnlockViewSelected; }
+    const Ref<EpisodeView>& View() const { return _view; }
+
+    // What the card's parts of other features' furniture show through the card.
+    /// Adds an entry to the row of subjects; `shouldSelect` makes it the chosen one.
+    void AddDIYCell(const std::string& prefabName, std::function<void(const Ref<SelectableCellView>&)> configure,
+                    std::function<void()> select, bool shouldSelect, int64_t subject);
+    /// The main area as for a piece that a feature gives: its premium tag, with the workshop's own buttons hidden.
+    void ShowRewardedPiece();
+    /// The piece is the player's, to place.
+    void ShowOwnedState();
+    /// The subject starts later: its countdown in place of its information, and the card shows it once it starts.
+    void ShowComingSoon(int64_t startTime);
+    /// Counts down the shown subject's time left, and shows the card again once it is over.
+    void StartEventEndTimer();
 
     void LoadAssetBundle() override;
     void RefreshItemOnScroll() override {}
@@ -88,15 +99,6 @@ public:
     void PressedEnterButton() override;
     void PressedUnlockButton();
     void PressedLockedButton() override;
-    void PressedSeasonPassInfoButton();
-    void PressedSeasonPassActivateButton();
-    void PressedSeasonPassPlayButton();
-    void PressedSeasonPassClaimButton();
-    void HandleSeasonPassPurchased(Ptr<SeasonPassEventMessage> seasonPassEvent,
-                                   SeasonPassEvent::PurchaseType purchaseType);
-    void HandleSeasonPassRewardCollected(Ptr<SeasonPassEventMessage> seasonPassEvent, int index,
-                                         SeasonPassEvent::RewardType rewardType,
-                                         std::vector<Ptr<RewardItemMessage>> rewardItems);
 
     // The list's furniture hints, which the card carries.
     /// Decides the hints for the list that the card is in: what the workshop builds, where a finished sofa goes, and
@@ -167,42 +169,31 @@ private:
     class RoomList;
 
     void Awake() override;
-    void OnEnable() override;
     void OnDisable() override;
 
     void ConfigureItemDefaultStates();
     void ConfigureItemGeneral();
     void ConfigureItemLTE();
-    void ConfigureItemSeasonPass();
     void ConfigureDIYItemMessage();
     void ConfigureLocked();
-    void ShowOwnedState();
     void ShowComingSoonCountdown(int64_t startTime, bool reconfigureWhenDone);
     void SetupNoDIYSelected();
     void RefreshDIYUnlock(int64_t startTime);
-    void StartEventEndTimer();
     Routine EventEndTimer();
     Routine ReconfigureNextFrame();
     void OnComingSoonTimerComplete();
     void CreateAndLoadDIYThumb(const Ptr<DIYItemMessage>& item);
     void SetThumbnail(Ptr<Sprite> sprite);
     void ShowRoomArt();
-    std::optional<SeasonPassEvent::DIYRewardInfo> RewardInfo() const;
 
     // The row of subjects.
     void SetUpByPriority(std::vector<SetupHandler> handlers);
-    void AddDIYCell(const std::string& prefabName, std::function<void(const Ref<SelectableCellView>&)> configure,
-                    std::function<void()> select, bool shouldSelect, int64_t subject);
     void SetUpDIYCell(const Ptr<LTE>& diy);
     void SetUpDIYUnavailableCell(const Ptr<LTE>& diy);
     void SetUpDIYUnlockCell(int64_t startTime);
-    void SetUpSeasonPass(const Ptr<SeasonPassEventMessage>& seasonPass);
-    void SetUpSeasonPassCell(const Ptr<DIYItemMessage>& item, const Ptr<SeasonPassEventMessage>& seasonPassEvent);
     void DIYSelected(const Ptr<LTE>& diy);
     void DIYUnavailableSelected(const Ptr<LTE>& diy);
     void DIYUnlockSelected(int64_t startTime);
-    void SeasonPassSelected(int64_t diyItemId, const Ptr<SeasonPassEventMessage>& seasonPassEvent);
-    void ReshowAsOwned();
     static void ScrollTo(const Ref<ScrollRect>& scrollRect, int index, int count, bool slowly, Routine& scroll);
     void DisposeLists();
 
@@ -229,24 +220,9 @@ private:
     Ref<Button> _placeButton;
     Ref<FontController> _placeButtonText;
     std::vector<Ref<GameObject>> _hiddenContainersWhenDIYUnavailable;
-    // The season pass's section.
+    // A given piece's tag and its owned state.
     Ref<GameObject> _premiumLabelContainer;
-    Ref<GameObject> _earnTextContainer;
-    Ref<GameObject> _claimTextContainer;
-    Ref<GameObject> _seasonPassActivateButtonContainer;
-    Ref<GameObject> _seasonPassPlayButtonContainer;
-    Ref<GameObject> _seasonPassClaimButtonContainer;
-    Ref<GameObject> _seasonPassActiveCannotClaimContainer;
-    Ref<GameObject> _seasonPassActiveCanClaimContainer;
-    Ref<GameObject> _seasonPassActiveLockedContainer;
     Ref<GameObject> _seasonPassOwnedContainer;
-    Ref<GameObject> _seasonPassExpiredContainer;
-    Ref<FontController> _seasonPassActiveTimerText;
-    Ref<FontController> _seasonPassActiveCannotClaimBodyText;
-    Ref<FontController> _seasonPassActiveClaimBodyText;
-    Ref<FontController> _seasonPassActiveLockedBodyText;
-    Ref<FontController> _seasonPassExpiredBodyText;
-    Ref<ThemedObject> _seasonPassThemedObject;
     // The season pass furniture's hints.
     Ref<GameObject> _seasonPassFurnitureCollectTutorialContainer;
     Ref<FontController> _seasonPassFurnitureCollectTutorialLabel;
@@ -274,6 +250,8 @@ private:
     Ref<RectTransform> _roomSelectorBoundingContainer;
     Ref<RectTransform> _roomCellTemplate;
 
+    /// Other features' parts of the card, beside it in its template.
+    std::vector<Ref<WorkshopCardPart>> _parts;
     Ptr<LTE> _selectedDIY;
     Ptr<SeasonPassEventMessage> _seasonPass;
     int64_t _diyItemId = 0;

@@ -1,0 +1,7 @@
+#include "lte/diy/WorkshopCardPart.h"
+
+namespace velmora {
+
+DESCRIBE(WorkshopCardPart) {}
+
+} // namespace velmora

@@ -1,0 +1,112 @@
+#include "seasonpass/views/SeasonPassWorkshopPart.h"
+#include "app/App.h"
+#include "app/content/AppContext.h"
+#include "config/player/AppUser.h"
+#include "engine/scene/GameObject.h"
+#include "hud/episodes/EpisodeView.h"
+#include "lte/diy/DIYEpisodeCellView.h"
+#include "messages/content/DIYMessages.h"
+#include "messages/user/UserStateMessage.h"
+#include "seasonpass/RewardedFurniture.h"
+#include "seasonpass/SeasonPassEvent.h"
+#include "seasonpass/SeasonPassManager.h"
+#include "seasonpass/views/SeasonPassPremiumInfoView.h"
+#include "support/SeasonPassPlayerFixture.h"
+#include "ui/views/ViewManager.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora::test {
+namespace {
+
+/// Within the orchard season, whose premium track's last step gives the rocker.
+constexpr int64_t kInTheOrchardSeason = 1812419200;
+constexpr int64_t kRocker = 4001;
+
+/// A level-45 player in the orchard season of the pass, with the workshop's list of rooms open.
+class SeasonPassWorkshopPartTest : public SeasonPassPlayerFixture {
+protected:
+    int64_t Now() const override { return kInTheOrchardSeason; }
+
+    void SetUp() override {
+        SeasonPassPlayerFixture::SetUp();
+        EpisodeView::Present(0, EpisodeViewState::DIY);
+        driver.WaitUntil([] { return static_cast<bool>(ViewManager::Main()->GetViewComponent<EpisodeView>()); },
+                         "the list of rooms");
+        driver.Advance(1);
+        const Ref<EpisodeView> list = ViewManager::Main()->GetViewComponent<EpisodeView>();
+        card = list && !list->Cells().empty() ? list->Cells().front().As<DIYEpisodeCellView>() : nullptr;
+        ASSERT_TRUE(card);
+    }
+
+    /// The season's pieces in the card's row, in the row's order.
+    std::vector<int64_t> SeasonPieces() const {
+        std::vector<int64_t> pieces;
+        for (const DIYEpisodeCellView::DIYCellConfigHandler& entry : card->Entries()) {
+            if (entry.prefabName == SeasonPassWorkshopPart::kCellPrefabName) {
+                pieces.push_back(entry.subject);
+            }
+        }
+        return pieces;
+    }
+
+    void Choose(int64_t piece) {
+        for (const DIYEpisodeCellView::DIYCellConfigHandler& entry : card->Entries()) {
+            if (entry.prefabName == SeasonPassWorkshopPart::kCellPrefabName && entry.subject == piece) {
+                entry.selectCallback();
+            }
+        }
+        driver.Advance(1);
+    }
+
+    static bool Shown(std::string_view name) {
+        const Ref<GameObject> object = Driver::Find(name);
+        return object && object->ActiveInHierarchy();
+    }
+
+    Ref<DIYEpisodeCellView> card;
+};
+
+// The card follows the piece through its season: locked without the pass, earned with it, ready at its points, and the
+// player's to place once collected.
+TEST_F(SeasonPassWorkshopPartTest, ARockerOfThePassIsLockedThenEarnedThenCollectedFromTheWorkshopsCard) {
+    const std::vector<int64_t> inRow = SeasonPieces();
+    ASSERT_NE(std::ranges::find(inRow, kRocker), inRow.end()) << "the running season's rocker is in the workshop's row";
+    Choose(kRocker);
+    ASSERT_EQ(card->SeasonPass(), season);
+    EXPECT_TRUE(Shown("Picture/Locked"));
+    EXPECT_NE(Driver::Texts("Picture/Locked"), "");
+    EXPECT_TRUE(Shown("Activate"));
+    EXPECT_FALSE(Shown("Picture/Ready"));
+    driver.Tap("Activate/Rect");
+    const Ref<GameObject> offer = driver.WaitFor("SeasonPassPremiumInfoDialog_Deluxe");
+    driver.Step(5);
+    offer->GetComponent<SeasonPassPremiumInfoView>()->Close();
+    driver.WaitUntil([&] { return !offer || !offer->ActiveInHierarchy(); }, "the offer to close");
+
+    ASSERT_TRUE(SeasonPassEvent::HandlePurchase(*season, SeasonPassEvent::PurchaseType::Premium, "test"));
+    driver.Advance(1);
+    EXPECT_FALSE(Shown("Picture/Locked")) << "the bought pass shows at once on the open card";
+    EXPECT_TRUE(Shown("Picture/Earning"));
+    EXPECT_TRUE(Shown("Play"));
+    EXPECT_FALSE(card->CanClaim());
+
+    SeasonPassEvent::SetPoints(*season, 700);
+    Choose(kRocker);
+    EXPECT_TRUE(card->CanClaim());
+    EXPECT_TRUE(Shown("Picture/Ready"));
+    card->GetComponent<SeasonPassWorkshopPart>()->PressedSeasonPassClaimButton();
+    for (int page = 0; page < 3 && card->SeasonPass(); ++page) {
+        driver.WaitFor("SeasonPassRewardView/Panel/Continue");
+        driver.Advance(1);
+        driver.Tap("SeasonPassRewardView/Panel/Continue");
+        driver.Advance(1);
+    }
+    EXPECT_FALSE(card->SeasonPass()) << "the card shows the rocker as the player's" << Driver::Tree();
+    EXPECT_TRUE(RewardedFurniture::Owned(*App::Context()->diyItems.at(kRocker)));
+    EXPECT_EQ(card->DIYItemId(), kRocker);
+    EXPECT_TRUE(card->PlaceButtonShown());
+}
+
+} // namespace
+} // namespace velmora::test
