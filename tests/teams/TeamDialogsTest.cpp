@@ -5,6 +5,7 @@
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
+#include "driver/Gallery.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/canvas/widgets/Dropdown.h"
@@ -17,6 +18,7 @@
 #include "messages/app/AppStateMessage.h"
 #include "messages/profile/ProfileMessages.h"
 #include "messages/teams/ChatMessages.h"
+#include "messages/teams/TeamContestMessages.h"
 #include "messages/teams/TeamMessages.h"
 #include "profile/ProfileManager.h"
 #include "services/time/TimeUtils.h"
@@ -28,6 +30,8 @@
 #include "teams/chat/ChatAPI.h"
 #include "teams/chat/ChatEntries.h"
 #include "teams/chat/PlayerChat.h"
+#include "teams/contest/TeamContest.h"
+#include "teams/contest/TeamContestManager.h"
 #include "teams/ftue/TeamFtueManager.h"
 #include "teams/views/ChatCellViews.h"
 #include "teams/views/ChatTabView.h"
@@ -504,6 +508,31 @@ TEST_F(TeamDialogsTest, AChatThatFittedItsViewFollowsItsNewestLinesAsItGrowsPast
     driver.Advance(1);
     ASSERT_GT(scroll->Content()->Height(), scroll->Viewport().Height()) << "grown past its view";
     EXPECT_LT(scroll->VerticalNormalizedPosition(), 0.01f) << "the newest line in view";
+}
+
+// The search for rivals fits its card on a wide screen too, the leader's stop button with it.
+TEST_F(TeamDialogsTest, TheSearchForRivalsFitsItsCardAtEitherShape) {
+    OnEachShape(
+        [&](DeviceShape) {
+            driver.WaitUntil([] { return Tracker::LoggedIn(); }, "the login");
+            Saved().level = 250;
+            WebSocketManager::Instance().ReconnectIfNeeded(true);
+            driver.WaitUntil([] { return WebSocketManager::Instance().IsConnected(); }, "the socket");
+            CreateTeam("Night Owls");
+            TeamCentralView::Present(TeamCentralTab::Contest);
+            const Ref<GameObject> central = driver.WaitFor("TeamCentralDialog");
+            auto searching = New<TeamContestDetailJson>();
+            searching->id = 7;
+            searching->state = static_cast<int>(TeamContestState::Pending);
+            auto mine = New<TeamContestTeamJson>();
+            mine->id = TeamListener::Instance().Team()->id;
+            searching->teams.push_back(mine);
+            TeamContestManager::Instance().SetCurrent(New<TeamContest>(searching));
+            driver.Advance(1);
+            ASSERT_TRUE(Driver::Find("TeamContestTabView(Clone)/Matching/Cancel"));
+            EXPECT_EQ(Gallery::Flaws(*central), std::vector<std::string>());
+        },
+        Options());
 }
 
 /// A player of level 200 whose game has no backend to reach.
