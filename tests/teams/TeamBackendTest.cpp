@@ -1,10 +1,12 @@
 #include "app/backend/ClientFixture.h"
+#include "app/backend/WebSocketManager.h"
 #include "config/game/AppConfig.h"
 #include "engine/crypto/Base64.h"
 #include "messages/teams/ChatMessages.h"
 #include "messages/teams/TeamMessages.h"
 #include "messages/user/UserStateMessage.h"
 #include "teams/TeamAPI.h"
+#include "teams/TeamListener.h"
 #include "teams/chat/ChatAPI.h"
 
 namespace velmora::test {
@@ -183,6 +185,41 @@ TEST_F(TeamBackendTest, ABoughtPassSharesOneGiftThatEachTeammateClaimsOnceAndIts
     Play("first");
     EXPECT_FALSE(gifts()[0]->claimedByMe) << "each reader sees their own claim";
     EXPECT_EQ(gifts()[0]->claimCount, 1);
+}
+
+TEST_F(TeamBackendTest, ANameAndAvatarSavedAndSyncedReachTheTeammatesOpenGameAtOnce) {
+    Play("first");
+    ASSERT_TRUE(Create("Porch Club", false));
+    const Ptr<TeamProfileJson> team = MyTeam();
+    const int first = Tracker::State()->NumericUserID();
+    const std::string firstSession = Tracker::SessionToken();
+    const std::string firstData = Base64::Encode(Tracker::User()->Serialize());
+    const std::string firstVersion = Concat(AppConfig::GetTrackerDataVersion(*Tracker::User()));
+
+    Play("second");
+    ASSERT_TRUE(get<0>(Await<bool>([&](auto done) { API().JoinTeam(team->token, done); })));
+    WebSocketManager::Instance().ReconnectIfNeeded(true);
+    ASSERT_TRUE(StepUntil([] { return WebSocketManager::Instance().IsConnected(); }));
+    Await<bool, Ptr<TeamProfileJson>>([](auto done) { TeamListener::Instance().Reload(done); });
+    ASSERT_TRUE(TeamListener::Instance().Team());
+    const Ptr<TeamMemberJson> seen = TeamListener::Instance().Team()->GetMemberById(first);
+    ASSERT_TRUE(seen);
+    const std::string oldAvatar = seen->avatar;
+
+    // The first player's next sync, while the second plays on.
+    KorrinRequest sync;
+    sync.AddField("st", firstSession);
+    sync.AddField("socialData", R"({"profile": {"name": "Marisol", "avatar": "224", "level": 200}})");
+    sync.AddField("d", "0");
+    sync.AddField("userData", firstData);
+    sync.AddField("userDataVersion", firstVersion);
+    const auto synced = get<0>(Await<Ptr<KorrinApiResponseJson>>(
+        [&](auto done) { Client().ExecuteParallelRequest<KorrinApiResponseJson>("/api/3001/v1/data", sync, done); }));
+    ASSERT_TRUE(synced && synced->success);
+    EXPECT_TRUE(StepUntil([seen] { return seen->avatar == "224"; }))
+        << "still " << seen->avatar << " from " << oldAvatar;
+    EXPECT_EQ(seen->name, "Marisol");
+    EXPECT_EQ(MyTeam()->GetMemberById(first)->avatar, "224") << "and kept for the team's next load";
 }
 
 TEST_F(TeamBackendTest, BotTeamsCanBeFoundAndTheirLeaderLetsAPlayerIn) {

@@ -93,6 +93,50 @@ struct Player {
     UserId user = 0;
 };
 
+/// What other players see of a player, as stored.
+Ptr<SocketTeamMemberUpdateMessage> StoredProfile(Database& database, UserId user) {
+    Rows rows =
+        database.Query("SELECT name, avatar, level, season, keys, opt_out FROM team_players WHERE user_id = ?", user);
+    if (!rows.Next()) {
+        return nullptr;
+    }
+    auto stored = New<SocketTeamMemberUpdateMessage>();
+    stored->userID = static_cast<int>(user);
+    stored->name = rows.Text(0);
+    stored->avatar = rows.Text(1);
+    stored->level = static_cast<int>(rows.Integer(2));
+    stored->latestPurchasedSeasonID = static_cast<int>(rows.Integer(3));
+    stored->teamChestKeys = static_cast<int>(rows.Integer(4));
+    stored->contestOptOut = static_cast<int>(rows.Integer(5));
+    return stored;
+}
+
+bool SameProfile(const SocketTeamMemberUpdateMessage& one, const SocketTeamMemberUpdateMessage& other) {
+    return one.name == other.name && one.avatar == other.avatar && one.level == other.level &&
+           one.latestPurchasedSeasonID == other.latestPurchasedSeasonID && one.teamChestKeys == other.teamChestKeys &&
+           one.contestOptOut == other.contestOptOut;
+}
+
+/// Stores the profile that a player's call gives, and tells their teammates' open games of a change at once.
+void StoreProfile(Call& call, UserId user, const ProfileJson& profile) {
+    const Ptr<SocketTeamMemberUpdateMessage> before = StoredProfile(call.database, user);
+    const std::string name(Unicode::Utf16Prefix(profile.name, kMaxNameLength * 2));
+    call.database.Execute("UPDATE team_players SET name = CASE WHEN ? = '' THEN name ELSE ? END, avatar = ?, "
+                          "level = ?, season = ?, keys = ?, opt_out = ? WHERE user_id = ?",
+                          name, name, profile.avatar.empty() ? std::string("default") : profile.avatar,
+                          std::max(1, profile.level), profile.premiumSeasonId, profile.teamChestKeys,
+                          profile.contestOptOut != 0 ? 1 : 0, user);
+    const Ptr<SocketTeamMemberUpdateMessage> after = StoredProfile(call.database, user);
+    const std::optional<TeamMembership> membership = FindMembership(call.database, user);
+    if (!before || !after || !membership || SameProfile(*before, *after)) {
+        return;
+    }
+    after->role = membership->role;
+    auto message = New<SocketMessage>();
+    message->teamMemberUpdate.push_back(after);
+    PushToTeam(call.pushes, call.database, membership->team, message);
+}
+
 /// The player's public profile, as the social data of the call gives it; kept for other players to see.
 void RecordProfile(Call& call, const Player& player) {
     call.database.Execute("INSERT OR IGNORE INTO team_players (user_id, account, name, avatar, level) VALUES "
@@ -103,14 +147,17 @@ void RecordProfile(Call& call, const Player& player) {
         return;
     }
     const ProfileJson& profile = *data->profile;
-    const std::string name(Unicode::Utf16Prefix(profile.name, kMaxNameLength * 2));
-    call.database.Execute("UPDATE team_players SET name = CASE WHEN ? = '' THEN name ELSE ? END, avatar = ?, "
-                          "level = ?, season = ?, keys = ?, opt_out = ? WHERE user_id = ?",
-                          name, name, profile.avatar.empty() ? std::string("default") : profile.avatar,
-                          std::max(1, profile.level), profile.premiumSeasonId, profile.teamChestKeys,
-                          profile.contestOptOut != 0 ? 1 : 0, player.user);
+    StoreProfile(call, player.user, profile);
     const bool deluxe = profile.deluxeSeasonId != 0 && profile.deluxeSeasonId == profile.premiumSeasonId;
     ShareSeasonPassGift(call, player.user, profile.premiumSeasonId, deluxe);
+}
+
+/// A login or a sync carries the player's profile: a player known to the teams shows a new name, avatar or level to
+/// their team then, without waiting for their next team call.
+void HearProfile(Call& call, AccountId account, const SocialDataJson& data) {
+    if (data.profile && StoredProfile(call.database, PlayerId(account))) {
+        StoreProfile(call, PlayerId(account), *data.profile);
+    }
 }
 
 Player SignedInPlayer(Call& call) {
@@ -770,7 +817,8 @@ Feature TeamFeature() {
                     {"/api/3001/v1/teams/searchByCountryCode", SearchByCountry},
                     {"/api/3001/v1/teams/searchByRating", SearchByRating},
                 },
-            .tick = &TeamBotsTick};
+            .tick = &TeamBotsTick,
+            .socialData = &HearProfile};
 }
 
 } // namespace
