@@ -194,6 +194,9 @@ void MatchResultsRoomPictures(benchmark::State& state) {
     }
     driver.Run("match request");
     driver.Run("match wait");
+    // A window has drawn the home on every frame before the match ends, so its shaders and pictures are ready; a
+    // first drawing here would time the rasteriser compiling them (0.4 s) instead of the results.
+    Graphics::CaptureScreen();
     for (auto _ : state) {
         const auto begin = std::chrono::steady_clock::now();
         driver.Run("match finish");

@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/canvas/RawImage.h"
+#include "engine/core/Task.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/Camera.h"
@@ -17,6 +18,7 @@
 #include "services/device/DeviceUtils.h"
 #include "services/screen/RenderTextureManager.h"
 
+#include <map>
 #include <set>
 
 namespace velmora {
@@ -30,6 +32,19 @@ constexpr float kCardAspect = 1.67f;
 
 /// The rooms whose cells have changed since their picture was last taken.
 Global<std::set<int64_t>> _stale;
+/// The snapshot files being written, a room each. Packing a picture of 800x600 takes most of a tenth of a second,
+/// which a room change would otherwise spend on the main thread as the room leaves.
+Global<std::map<int64_t, Ptr<Task<>>>> _writing;
+
+/// Waits until the room's snapshot file, if one is being written, is whole.
+void FinishWriting(int64_t expansionId) {
+    const auto found = _writing->find(expansionId);
+    if (found == _writing->end()) {
+        return;
+    }
+    found->second->Wait();
+    _writing->erase(found);
+}
 
 /// The camera as it was before the picture, whatever happens between.
 class HeldPose {
@@ -168,16 +183,20 @@ void RoomSnapshotter::RenewActiveRoomSnapshot() {
 
 void RoomSnapshotter::SaveSnapshotToDisk(const Ptr<RenderTexture>& renderTexture) {
     const Ref<HomeController> home = HomeController::Instance();
-    const Files::Path path = PathForExpansionSnapshot(home ? home->ActiveExpansionID() : 0);
-    const Bytes file = renderTexture->Pixels().EncodePngRgb();
-    if (const std::error_code error = Files::TryWrite(path, file)) {
-        Log::Warning("SaveSnapshotToDisk - Encountered an error writing {0}: {1}", path.string(), error.message());
-        return;
-    }
-    Log::Info("SaveSnapshotToDisk - Wrote {0}: {1}B", path.string(), file.size());
+    const int64_t room = home ? home->ActiveExpansionID() : 0;
+    const Files::Path path = PathForExpansionSnapshot(room);
+    (*_writing)[room] = RunTask([pixels = renderTexture->Pixels(), path] {
+        const Bytes file = pixels.EncodePngRgb();
+        if (const std::error_code error = Files::TryWrite(path, file)) {
+            Log::Warning("SaveSnapshotToDisk - Encountered an error writing {0}: {1}", path.string(), error.message());
+            return;
+        }
+        Log::Info("SaveSnapshotToDisk - Wrote {0}: {1}B", path.string(), file.size());
+    });
 }
 
 Files::Path RoomSnapshotter::PathForExpansionSnapshot(int64_t expansionId) {
+    FinishWriting(expansionId);
     return Format("{0}/roomSnapshot{1}.png", Application::DataPath().string(), expansionId);
 }
 

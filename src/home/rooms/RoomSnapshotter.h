@@ -35,8 +35,9 @@ void RenewActiveRoomSnapshot();
 /// Takes the picture of a room that is not on screen, for its card: the home visits it under the cover of a room change
 /// and comes back. Nothing without a GPU, when the room has a picture already or when its content is not here.
 Routine PictureOfRoomAway(int64_t expansionId);
-/// Writes the picture, without alpha, as the active room's snapshot file.
+/// Writes the picture, without alpha, as the active room's snapshot file, on a thread of its own.
 void SaveSnapshotToDisk(const Ptr<RenderTexture>& renderTexture);
+/// The room's snapshot file, once a write of it under way has ended.
 Files::Path PathForExpansionSnapshot(int64_t expansionId);
 /// A room's picture as the player last left it, cut to the shape of a room list's card; none until one is taken.
 Ptr<Sprite> LoadSnapshotSprite(int64_t expansionId);
