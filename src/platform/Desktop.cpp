@@ -138,6 +138,16 @@ int64_t ResidentMemoryKilobytes() {
     return residentPages * sysconf(_SC_PAGESIZE) / kKilobyte;
 }
 
+int64_t PeakResidentMemoryKilobytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) {
+            return std::atoll(line.c_str() + std::string_view("VmHWM:").size());
+        }
+    }
+    return 0;
+}
+
 std::string InstallationId() {
     return installation->id;
 }

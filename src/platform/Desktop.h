@@ -14,6 +14,8 @@ int TotalMemoryMegabytes();
 int64_t PrivateMemoryKilobytes();
 /// All that the process holds in memory, shared libraries included.
 int64_t ResidentMemoryKilobytes();
+/// The most that the process has held in memory so far, as `ResidentMemoryKilobytes` counts it.
+int64_t PeakResidentMemoryKilobytes();
 
 /// A random id, kept in the data folder. The backend knows the installation by it, so it is a secret.
 std::string InstallationId();

@@ -551,6 +551,7 @@ void Monkey::Launch() {
     Engine::Start(launch);
     _driverOutput.str({});
     _driver.emplace(_driverOutput);
+    _driver->AfterEachFrame(_options.afterEachFrame);
     _driver->Launch();
     if (!_driver->TryWaitUntil([] { return GameState::IsInitialized() && App::State() && App::State()->user; },
                                kLoadPatience)) {

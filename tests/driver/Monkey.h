@@ -57,6 +57,9 @@ public:
         std::optional<int> traceFrom;
         /// Plays every feature as a veteran, with its own actions and kill points; see `Features`.
         bool everyFeature = false;
+        /// Called after each frame of every life, as the driver's `AfterEachFrame`: where the screen is drawn as a
+        /// window would draw it.
+        std::function<void(double milliseconds)> afterEachFrame;
     };
 
     struct Report {

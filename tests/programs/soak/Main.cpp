@@ -4,6 +4,7 @@
 #include "engine/core/Strings.h"
 #include "engine/graphics/Graphics.h"
 #include "platform/DataFolderLock.h"
+#include "platform/Desktop.h"
 
 #include <CLI/CLI.hpp>
 #include <iostream>
@@ -19,6 +20,9 @@ constexpr int kFindings = 1;
 constexpr int64_t kDefaultNow = 1790000000;
 /// Inside the events' schedules in the content.
 constexpr int64_t kDefaultEventsTime = 1798502400;
+/// With --draw, one frame in so many is drawn: twice a second of game time, enough for every screen to be drawn and
+/// its pictures uploaded, as a window would.
+constexpr int kDrawEvery = 30;
 
 std::mutex exceptionMutex;
 std::vector<std::string> exceptions;
@@ -58,6 +62,10 @@ int main(int argc, char** argv) {
                     "\"all\": a veteran who also plays every feature, with kill points inside their claims; without "
                     "it, a run draws what it always drew")
         ->check(CLI::IsMember({"", "all"}));
+    bool draw = false;
+    commandLine.add_flag("--draw", draw,
+                         "Draws the screen twice a second of game time, as a window would, and prints the resident "
+                         "memory at the end and at its highest");
     std::string screenshot;
     commandLine.add_option("--stop-after", options.stopAfter, "Stops after that action, as drawn for --actions");
     commandLine.add_option("--screenshot", screenshot, "Takes a picture at the end, and prints what is on screen");
@@ -82,6 +90,14 @@ int main(int argc, char** argv) {
     options.launch.settings.emplace("NET_FAULTS_SEED", std::to_string(options.seed));
     options.varyDevice = !sameDevice;
     options.everyFeature = features == "all";
+    int frames = 0;
+    if (draw) {
+        options.afterEachFrame = [&frames](double) {
+            if (++frames % kDrawEvery == 0) {
+                (void)Graphics::CaptureScreen();
+            }
+        };
+    }
     options.takeExceptions = &TakeExceptions;
     options.progress = &std::cerr;
     Log::SetObserver(&NoteException);
@@ -103,6 +119,11 @@ int main(int argc, char** argv) {
         std::cout << Format("  findings: {0}\n", report.findings.size());
         for (const std::string& finding : report.findings) {
             std::cout << "    " << finding << '\n';
+        }
+        if (draw) {
+            std::cout << Format("  resident memory: {0} MB at the end, {1} MB at its highest\n",
+                                Desktop::ResidentMemoryKilobytes() / 1024,
+                                Desktop::PeakResidentMemoryKilobytes() / 1024);
         }
         if (!screenshot.empty()) {
             if (!Graphics::Screenshot(screenshot)) {
