@@ -1,5 +1,8 @@
 #include "app/state/SaveNow.h"
+#include "config/player/Tutorials.h"
 #include "engine/core/Strings.h"
+#include "mastery/MasteryChain.h"
+#include "mastery/MasteryManager.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/quests/QuestMessages.h"
@@ -27,6 +30,10 @@ constexpr int kQuestCoins = 300;
 /// The sweepstakes' second prize, in gems.
 constexpr int kSecondPrize = 1;
 constexpr int kSecondPrizeGems = 50;
+constexpr char kMasteriesShow[] = "1";
+constexpr int kMasteryLevel = 60;
+/// Past the second level of the masteries' chain of won levels.
+constexpr int kWinsForTheSecondMastery = 300;
 /// Enough for the sweepstakes meter's first tiers.
 constexpr int kTicketsEarned = 40;
 
@@ -36,6 +43,8 @@ struct ClaimPath {
     const char* name;
     /// The game's clock, when the path needs a time of its own.
     int64_t now;
+    /// The layout of the HUD, when the path needs one that shows it (the masteries show on a phone on its side).
+    const char* portraitMode;
     void (*arrive)();
     void (*claim)();
     /// Whether the claim is still offered, as after a kill that came before it was saved.
@@ -52,6 +61,17 @@ std::string questId;
 
 Ptr<UserQuestProgressMessage> TheQuest() {
     return PlayerQuests::GetQuestById(questId, false);
+}
+
+/// The masteries' chain of won levels, with its counts read afresh.
+Ptr<MasteryChain> WinsChain() {
+    MasteryManager::Instance().Refresh();
+    for (const Ptr<MasteryChain>& chain : MasteryManager::Instance().GetMasteryChains()) {
+        if (chain->Chain.front()->Type == "WinCount") {
+            return chain;
+        }
+    }
+    return nullptr;
 }
 
 Ptr<SeasonPassEventMessage> TheSeason() {
@@ -78,7 +98,7 @@ int TierToClaim() {
 }
 
 const ClaimPath kPaths[] = {
-    {"quest", 0,
+    {"quest", 0, nullptr,
      [] {
          App::State()->lastKnownServerTime = TimeUtils::ServerTimeNow();
          QuestMessage definition;
@@ -92,7 +112,7 @@ const ClaimPath kPaths[] = {
          questId = quest->Id;
      },
      [] { Claim(TheQuest()); }, [] { return TheQuest() && !TheQuest()->Claimed; }},
-    {"season pass step", kInASeason,
+    {"season pass step", kInASeason, nullptr,
      [] {
          App::User().User()->level = SeasonPassManager::kMinLevel;
          const Ptr<SeasonPassEventMessage> season = SeasonPassManager::Instance().StartNextEvent();
@@ -103,7 +123,7 @@ const ClaimPath kPaths[] = {
      [] {
          return TheSeason() && SeasonPassEvent::CanCollectReward(*TheSeason(), 1, SeasonPassEvent::RewardType::Regular);
      }},
-    {"sweepstakes prize", 0,
+    {"sweepstakes prize", 0, nullptr,
      [] {
          const Ptr<UserSweepstakesMessage> record = RunSweepstakes();
          record->claimInstructions = New<ClaimInstructionsMessage>();
@@ -112,13 +132,23 @@ const ClaimPath kPaths[] = {
      },
      [] { SweepstakesManager::Instance().GrantReward(); },
      [] { return TheSweepstakes() && !TheSweepstakes()->rewardClaimed; }},
-    {"sweepstakes meter tier", 0,
+    {"sweepstakes meter tier", 0, nullptr,
      [] {
          RunSweepstakes();
          SweepstakesManager::Instance().EarnTickets(kTicketsEarned);
      },
      [] { SweepstakesManager::Instance().ClaimReward(TierToClaim(), false); }, [] { return TierToClaim() == 0; },
      [] { return SweepstakesManager::Instance().TicketCount(); }},
+    {"mastery level", 0, kMasteriesShow,
+     [] {
+         App::User().User()->level = kMasteryLevel;
+         App::User().User()->shownMasteryBackfillLevelUpView = true;
+         App::User().CompleteTutorial(Tutorials::ProfileMastery);
+         App::User().User()->totalGamesWon = kWinsForTheSecondMastery;
+         ASSERT_TRUE(WinsChain()) << "a chain of won levels";
+     },
+     [] { MasteryManager::Instance().HandlePopupsAndToasts(MasteryToastTiming::HUDView); },
+     [] { return WinsChain() && !WinsChain()->Chain[1]->Claimed; }},
 };
 
 /// What a claim can add to.
@@ -143,6 +173,7 @@ struct Wallet {
 class KillAfterClaimTest : public GameFixture, public testing::WithParamInterface<ClaimPath> {
 protected:
     void SetUp() override {}
+    void TearDown() override { MasteryManager::Instance().Forget(); }
 
     static LaunchOptions Options(const ClaimPath& path, int frame) {
         LaunchOptions options = DefaultOptions();
@@ -150,6 +181,9 @@ protected:
         options.dataFolder /= Concat(ReplaceAll(path.name, " ", "-"), "-", frame);
         if (path.now > 0) {
             options.now = path.now;
+        }
+        if (path.portraitMode) {
+            options.settings["DEBUG_PORTRAIT_MODE"] = path.portraitMode;
         }
         return options;
     }
