@@ -254,23 +254,38 @@ std::vector<std::string> ViewsOnTop() {
     return names;
 }
 
+/// A floating note and a flying pickup let touches through and go by themselves. A veteran's way out takes the home
+/// under them as at rest: the team tab that the team's introduction points at says, with such a note at each press,
+/// that the team cannot be reached while the connection is down, and the home takes touches all the while. A run
+/// without the features waits for them as it always did, so that its findings still replay.
+bool OnlyNotesThatGoByThemselves(const std::vector<std::string>& views) {
+    return std::ranges::all_of(views, [](const std::string& view) {
+        return view.starts_with("app/FloatingText") || view.starts_with("home/flying_objects/");
+    });
+}
+
 /// A boost that was pressed waits for its cell, and says so; the board takes no moves meanwhile.
 bool IsBoostWaitingForCell() {
     return static_cast<bool>(Driver::Find("BoostInstructionView"));
 }
 
-/// At home or on a board that takes moves, with nothing in front.
-bool IsAtRest() {
+/// At home or on a board that takes moves, with nothing in front; with `notesLetThrough`, floating notes and flying
+/// pickups do not count as in front, as they take no touches.
+bool IsAtRest(bool notesLetThrough = false) {
     if (PreGameLoginScreenView::Instance()) {
         return false;
     }
     if (AppState() == ApplicationControllerState::Home) {
+        const std::vector<std::string> views = ViewsOnTop();
+        const bool nothingInFront = views.empty() || (notesLetThrough && OnlyNotesThatGoByThemselves(views));
         // A feature's first showing holds the home's taps until its icon is pressed.
-        return ViewsOnTop().empty() && !SpotlitIcon() && !SpotlitMenuTab() &&
+        return nothingInFront && !SpotlitIcon() && !SpotlitMenuTab() &&
                !(ViewPresentationManager::IsInstantiated() && ViewPresentationManager::Instance().IsPresenting());
     }
     std::vector<std::string> views = ViewsOnTop();
-    std::erase_if(views, [](const std::string& view) { return IsVariantOf(view, kLevelTutorial); });
+    std::erase_if(views, [=](const std::string& view) {
+        return IsVariantOf(view, kLevelTutorial) || (notesLetThrough && OnlyNotesThatGoByThemselves({view}));
+    });
     return IsInLevel() && (PuzzleDriver::IsSettled() || IsBoostWaitingForCell()) && views.empty();
 }
 
@@ -690,7 +705,9 @@ void Monkey::CheckWayOut() {
     const std::string start = Whereabouts();
     double patience = kWayOutPatience;
     for (double waited = 0; waited < patience; waited += kWayOutPressGap) {
-        if (_driver->TryWaitUntil([] { return IsAtRest() || Application::IsQuitting(); }, kWayOutPressGap)) {
+        const bool notesLetThrough = _options.everyFeature;
+        if (_driver->TryWaitUntil([=] { return IsAtRest(notesLetThrough) || Application::IsQuitting(); },
+                                  kWayOutPressGap)) {
             return;
         }
         if (std::ranges::any_of(ViewsOnTop(), [](const std::string& view) { return view == kBusyDialog; })) {
@@ -705,7 +722,8 @@ void Monkey::CheckWayOut() {
         const std::vector<Ref<GameObject>> exits = WayOutButtons();
         if (!exits.empty()) {
             _driver->TapAt(Driver::ScreenCentre(*exits.back()));
-        } else if (!ViewsOnTop().empty()) {
+        } else if (const std::vector<std::string> views = ViewsOnTop();
+                   !views.empty() && !(_options.everyFeature && OnlyNotesThatGoByThemselves(views))) {
             // A web checkout holds the game until the player comes back from the browser.
             Application::SetFocused(false);
             Application::SetFocused(true);
