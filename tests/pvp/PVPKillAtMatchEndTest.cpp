@@ -9,6 +9,7 @@
 #include "pvp/match/PVPMatch.h"
 #include "pvp/match/views/PVPRewardMeterView.h"
 #include "support/GameFixture.h"
+#include "support/KillFrames.h"
 #include "support/NoonToday.h"
 
 #include <algorithm>
@@ -17,9 +18,11 @@
 namespace velmora::test {
 namespace {
 
-/// The frames after the match's day has run out at which the game is killed: before its end is fetched, while its
-/// results and its rewards are paid and shown, and well after.
-constexpr int kFrames[] = {0, 1, 2, 4, 8, 30, 120};
+/// The frames after the match's day has run out at which the short form kills the game: before its end is fetched,
+/// while its results and its rewards are paid and shown, and well after; the kill sweep's full form kills at each one.
+std::vector<int> Frames() {
+    return KillFrames({0, 1, 2, 4, 8, 30, 120});
+}
 constexpr int kPointsBefore = 10;
 
 /// A level-60 player past the matches' introductions, paired by the local backend at noon today, whose match's day
@@ -60,7 +63,7 @@ protected:
 };
 
 TEST_F(PVPKillAtMatchEndTest, AKillAtAnyFrameOfTheMatchsEndScoresItAndPaysItsRewardsExactlyOnce) {
-    for (const int frame : kFrames) {
+    for (const int frame : Frames()) {
         SCOPED_TRACE(Concat("killed ", frame, " frames after the match's day ran out"));
         LaunchOptions options = Options("match-end", frame);
         ArrivePaired(options);
@@ -89,7 +92,7 @@ TEST_F(PVPKillAtMatchEndTest, AKillAtAnyFrameOfTheMatchsEndScoresItAndPaysItsRew
 }
 
 TEST_F(PVPKillAtMatchEndTest, AKillAtAnyFrameOfAMeterRewardsClaimPaysItOnceWhetherBeforeOrAfter) {
-    for (const int frame : kFrames) {
+    for (const int frame : Frames()) {
         SCOPED_TRACE(Concat("killed ", frame, " frames after the tier's collect"));
         LaunchOptions options = Options("meter-claim", frame);
         ArrivePaired(options);
