@@ -22,6 +22,8 @@ namespace {
 /// Within the orchard season, whose premium track's last step gives the rocker.
 constexpr int64_t kInTheOrchardSeason = 1812419200;
 constexpr int64_t kRocker = 4001;
+/// Later in the same season, once the sofa workshop that ran beside it has ended.
+constexpr int64_t kAfterTheSofaWorkshop = 1813000000;
 
 /// A level-45 player in the orchard season of the pass, with the workshop's list of rooms open.
 class SeasonPassWorkshopPartTest : public SeasonPassPlayerFixture {
@@ -106,6 +108,18 @@ TEST_F(SeasonPassWorkshopPartTest, ARockerOfThePassIsLockedThenEarnedThenCollect
     EXPECT_TRUE(RewardedFurniture::Owned(*App::Context()->diyItems.at(kRocker)));
     EXPECT_EQ(card->DIYItemId(), kRocker);
     EXPECT_TRUE(card->PlaceButtonShown());
+}
+
+class SeasonPassWorkshopPartAfterTheWorkshopTest : public SeasonPassWorkshopPartTest {
+protected:
+    int64_t Now() const override { return kAfterTheSofaWorkshop; }
+};
+
+TEST_F(SeasonPassWorkshopPartAfterTheWorkshopTest, TheTabOpensOnTheRunningSeasonsPieceWhenNoWorkshopEventComesFirst) {
+    EXPECT_FALSE(card->SelectedDIY());
+    EXPECT_EQ(card->SeasonPass(), season);
+    EXPECT_EQ(card->DIYItemId(), kRocker);
+    EXPECT_TRUE(Shown("Picture/Locked"));
 }
 
 } // namespace

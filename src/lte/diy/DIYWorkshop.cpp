@@ -16,12 +16,12 @@
 #include "lte/diy/DIYEpisodeCellView.h"
 #include "lte/diy/DIYManager.h"
 #include "lte/diy/DiyFTUEView.h"
+#include "lte/diy/WorkshopSeasons.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/user/UserStateMessage.h"
 #include "seasonpass/RewardedFurniture.h"
-#include "seasonpass/SeasonPassGates.h"
-#include "seasonpass/SeasonPassManager.h"
+#include "seasonpass/SeasonPassEvent.h"
 #include "services/time/TimeUtils.h"
 
 namespace velmora::DIYWorkshop {
@@ -79,9 +79,8 @@ Subject QueuedSubject(int64_t queued, const Ptr<SeasonPassEventMessage>& active,
 
 Subject FindSubject(const EpisodeView& list) {
     const bool tutorial = DIYTutorialShowing(list);
-    SeasonPassManager& passes = SeasonPassManager::Instance();
     LTEManager& manager = LTEManager::Instance();
-    const Ptr<SeasonPassEventMessage> active = passes.GetActiveEvent(true);
+    const Ptr<SeasonPassEventMessage> active = WorkshopSeasons::Running();
     if (const int64_t queued = list.QueuedDIYExpansionId(); queued >= 1) {
         if (Subject found = QueuedSubject(queued, active, tutorial); found.Found()) {
             return found;
@@ -102,7 +101,7 @@ Subject FindSubject(const EpisodeView& list) {
         return {.seasonPass = active};
     }
     const Ptr<LTE> up = manager.UpcomingDIY();
-    const Ptr<SeasonPassEventMessage> spUp = passes.GetUpcomingEvent(true);
+    const Ptr<SeasonPassEventMessage> spUp = WorkshopSeasons::Coming();
     if (up && spUp && !tutorial) {
         return SeasonPassEvent::StartTime(*spUp) <= up->startTime ? Subject{.seasonPass = spUp} : Subject{.diy = up};
     }
@@ -123,7 +122,7 @@ Subject FindSubject(const EpisodeView& list) {
         return {.diyItemId = last->diyItemId};
     }
     if (!tutorial) {
-        if (const Ptr<SeasonPassEventMessage> previous = passes.GetPreviousEvent(true)) {
+        if (const Ptr<SeasonPassEventMessage> previous = WorkshopSeasons::Last()) {
             return {.seasonPass = previous};
         }
     }
@@ -216,11 +215,10 @@ bool DIYToShow() {
 }
 
 bool HasRewardedFurnitureToShow() {
-    if (!SeasonPassGates::IsSeasonPass()) {
+    if (!WorkshopSeasons::Open()) {
         return false;
     }
-    const SeasonPassManager& passes = SeasonPassManager::Instance();
-    return passes.GetActiveEvent(true) || passes.GetUpcomingEvent(true) || passes.GetPreviousEvent(true) ||
+    return WorkshopSeasons::Running() || WorkshopSeasons::Coming() || WorkshopSeasons::Last() ||
            DIYManager::Instance().UserHasRewardedFurnitureItems();
 }
 

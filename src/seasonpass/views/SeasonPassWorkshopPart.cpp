@@ -4,6 +4,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
+#include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/themes/ThemedObject.h"
 #include "engine/scene/GameObject.h"
@@ -11,10 +12,12 @@
 #include "hud/episodes/EpisodeView.h"
 #include "lte/diy/DIYManager.h"
 #include "lte/diy/DIYWorkshop.h"
+#include "lte/diy/WorkshopSeasons.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/events/RewardMessages.h"
 #include "seasonpass/RewardedFurniture.h"
+#include "seasonpass/SeasonPassGates.h"
 #include "seasonpass/SeasonPassManager.h"
 #include "seasonpass/SeasonPassTheme.h"
 #include "seasonpass/info/RewardedFurnitureInfoView.h"
@@ -45,6 +48,12 @@ std::optional<SeasonPassEvent::DIYRewardInfo> RewardInfo(const DIYEpisodeCellVie
 }
 
 } // namespace
+
+CONTRIBUTE(WorkshopSeasons, 100, "season pass",
+           {.open = &SeasonPassGates::IsSeasonPass,
+            .running = [] { return SeasonPassManager::Instance().GetActiveEvent(true); },
+            .coming = [] { return SeasonPassManager::Instance().GetUpcomingEvent(true); },
+            .last = [] { return SeasonPassManager::Instance().GetPreviousEvent(true); }});
 
 void SeasonPassWorkshopPart::Awake() {
     _card = GetComponent<DIYEpisodeCellView>();
