@@ -194,6 +194,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void LateUpdate() override;
     void OnWillEnterGame(Ptr<class PuzzleMessage>);
     Routine UpdateHeader();
     void HeaderPass();

@@ -10,6 +10,7 @@
 #include "hud/IHUDIconView.h"
 #include "services/assets/PrefabLoader.h"
 #include "ui/animation/AnimatorStateMachineAdapter.h"
+#include "ui/behaviours/SpotlightShade.h"
 
 namespace velmora {
 
@@ -50,6 +51,22 @@ bool ShowsBlueprintButton() {
 }
 
 } // namespace
+
+// A spotlight on a rail's icon shades only what was drawn before it; the other rail, and the icons made after it on
+// its own, would stay bright and stand above it. Lifted over the later rail, it dims and holds them too.
+void HUDView::LateUpdate() {
+    if (!_leftRail || !_rightRail) {
+        return;
+    }
+    GameObject& later = _leftRail->GetTransform()->SiblingIndex() > _rightRail->GetTransform()->SiblingIndex()
+                            ? *_leftRail
+                            : *_rightRail;
+    for (const Ref<GameObject>& rail : {_leftRail, _rightRail}) {
+        if (SpotlightShade::ShowsBeside(rail->GetTransform(), nullptr)) {
+            SpotlightShade::RaiseOver(rail->GetTransform(), later);
+        }
+    }
+}
 
 template <class T>
 void HUDView::AddIconView(const Ref<T>& icon) {

@@ -8,9 +8,11 @@
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
+#include "engine/canvas/RaisedObject.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/widgets/Slider.h"
 #include "engine/core/Strings.h"
+#include "engine/scene/ComponentSearch.h"
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
 #include "hud/menu/BottomMenuHudButtonView.h"
@@ -30,6 +32,7 @@
 #include "teams/ftue/TeamFtueView.h"
 #include "tools/debug/DebugLevels.h"
 #include "ui/behaviours/FollowRectTransformUIObject.h"
+#include "ui/behaviours/SpotlightShade.h"
 #include "ui/views/ViewManager.h"
 #include "ui/views/ViewPresentationManager.h"
 #include "ui/views/ViewRoles.h"
@@ -539,11 +542,18 @@ Ref<GameObject> SpotlitIcon() {
     if (!hud || !hud->TutorialActive()) {
         return nullptr;
     }
-    // An icon on one of the rails; the bottom menu's own pointers are passed elsewhere.
-    for (const char* rail : {"TopLeftSide/Spotlight", "TopRightSide/Spotlight"}) {
-        const Ref<GameObject> spotlight = Driver::Find(rail);
-        const Ref<GameObject> icon = spotlight ? spotlight->GetTransform()->Parent()->GetGameObject() : nullptr;
-        if (const Ref<GameObject> button = icon ? FindRecursively(icon, "Button") : nullptr) {
+    // An icon on one of the rails; the bottom menu's own pointers are passed elsewhere. The HUD lifts an icon's shade
+    // over both rails, away from the icon that it lights.
+    const Ref<GameObject> left = Driver::Find(HUDView::kLeftRailName);
+    const Ref<GameObject> right = Driver::Find(HUDView::kRightRailName);
+    for (const Ref<SpotlightShade>& shade : FindObjectsOfType<SpotlightShade>()) {
+        const Ref<RaisedObject> raised = shade->GetComponent<RaisedObject>();
+        const Ref<Transform> icon = raised ? raised->Home() : shade->GetTransform()->Parent();
+        if (!icon ||
+            !((left && icon->IsChildOf(left->GetTransform())) || (right && icon->IsChildOf(right->GetTransform())))) {
+            continue;
+        }
+        if (const Ref<GameObject> button = FindRecursively(icon->GetGameObject(), "Button")) {
             // The spotlight's ring lies over the icon and passes the press on to it.
             return button;
         }

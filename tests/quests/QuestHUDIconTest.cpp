@@ -1,6 +1,7 @@
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
+#include "engine/canvas/events/EventSystem.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/scene/ComponentSearch.h"
 #include "engine/scene/GameObject.h"
@@ -13,6 +14,7 @@
 #include "quests/views/QuestFTUEView.h"
 #include "quests/views/QuestHUDIconView.h"
 #include "support/GameFixture.h"
+#include "ui/behaviours/SpotlightShade.h"
 
 #include <gmock/gmock.h>
 
@@ -121,6 +123,38 @@ TEST_F(QuestHUDIconTest, OnTheNewEngineTheFirstQuestsStandInASpotlightAndTheirIn
     ASSERT_TRUE(play);
     EXPECT_TRUE(play->GetComponent<Button>()->Enabled()) << "the home is given back";
     EXPECT_FALSE(QuestFTUEView::ShowQuestFTUEIfNeeded()) << "once";
+}
+
+// The right rail is drawn after the left one, where the quests' icon stands: its icons stood bright over the shade.
+TEST_F(QuestHUDIconTest, TheQuestsSpotlightDimsAndHoldsEveryOtherIconOfBothRailsAtBothShapes) {
+    OnEachShape([&](DeviceShape) {
+        App::State()->lastKnownServerTime = TimeUtils::ServerTimeNow();
+        Saved().level = 95;
+        Saved().SetFlag(UserFlags::IsNewPuzzleEngineAndEconomy, true);
+        Give("WinCount", 3, 0, 0);
+        const Ref<QuestHUDIconView> icon = ShownIcon();
+        ASSERT_TRUE(icon);
+        ASSERT_TRUE(QuestFTUEView::ShowQuestFTUEIfNeeded());
+        driver.Advance(0.5);
+        int held = 0;
+        for (const char* name : {HUDView::kLeftRailName, HUDView::kRightRailName}) {
+            const Ref<GameObject> rail = Driver::Find(name);
+            ASSERT_TRUE(rail);
+            for (const Ref<Button>& button : rail->GetComponentsInChildren<Button>(false)) {
+                if (button->GetTransform()->IsChildOf(icon->GetTransform())) {
+                    continue;
+                }
+                ++held;
+                const Ref<GameObject> hit =
+                    EventSystem::Current().RaycastFirst(Driver::ScreenCentre(*button->GetGameObject())).gameObject;
+                EXPECT_TRUE(hit && hit->GetComponentInParent<SpotlightShade>())
+                    << button->GetGameObject()->Name() << " on " << name << " stands out of the shade";
+            }
+        }
+        EXPECT_GT(held, 0) << "no other icon showed";
+        FindObjectOfType<QuestFTUEView>()->OnTap();
+        driver.WaitFor("QuestInfoDialog");
+    });
 }
 
 TEST_F(QuestHUDIconTest, OnTheOldEngineAnArrowPointsAtTheQuestsUntilTheirListFirstOpens) {

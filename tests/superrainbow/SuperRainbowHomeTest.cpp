@@ -107,6 +107,14 @@ TEST_F(SuperRainbowAtHome, TheFirstLookPointsAtTheIconAndExplainsTheChargeOnce) 
     driver.Back();
     driver.WaitGone("LevelStartDialogLandscape");
     driver.Advance(1);
+    // The chain of gifts' first look comes next and holds the rest of the HUD, the rainbow's icon too, until its own
+    // icon has been pressed.
+    driver.Tap("ChainRewardsHUDIcon/Button");
+    driver.WaitFor("ChainRewardsDialog");
+    driver.Advance(1);
+    driver.Tap("ChainRewardsDialog/Panel/Close");
+    driver.WaitGone("ChainRewardsDialog");
+    driver.Advance(1);
 
     driver.Tap("SuperRainbowHUDIcon");
     driver.WaitFor("SuperRainbowDialog");
