@@ -24,6 +24,7 @@
 #include "messages/user/UserStateMessage.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelRules.h"
+#include "puzzle/screen/LevelWinItemView.h"
 #include "rewards/TooltipManager.h"
 #include "seasonpass/SeasonPassEvent.h"
 #include "seasonpass/SeasonPassManager.h"
@@ -624,6 +625,41 @@ TEST_F(SnowfallSeasonTest, ThreePiecesStandSideBySideInTheExplanationAndTheOffer
     SeasonPassEvent::SetPoints(*season, 800);
     SeasonPassEvent::CollectReward(*season, static_cast<int>(track.size()) - 1, RewardType::Premium);
     EXPECT_TRUE(DIYManager::Instance().UserOwnsDIYItem(4004));
+}
+
+// On an upright phone the points' tip opened upwards, over the level's goals, as the level began.
+TEST_F(SeasonPassViewsTest, ThePointsTipAtTheLevelsStartLeavesTheGoalsMovesAndPickupsInSight) {
+    PressPlay(driver);
+    driver.Tap("LevelStartDialogLandscape/Play");
+    PuzzleDriver puzzle{driver};
+    puzzle.WaitForLevelStart();
+    Ref<GameObject> tip;
+    driver.WaitUntil(
+        [&tip] {
+            for (const Ref<LevelWinItemView>& item : FindObjectsOfType<LevelWinItemView>()) {
+                const Ref<GameObject> found = FindRecursively(item->GetGameObject(), "Tip");
+                if (item->IsTooltipShown() && found && found->GetTransform()->LocalScale().x > 0.99f) {
+                    tip = found;
+                }
+            }
+            return static_cast<bool>(tip);
+        },
+        "the points' tip to open");
+    const auto bounds = [](const GameObject& object) {
+        return RectUtility::ScreenBounds(*object.GetComponent<RectTransform>());
+    };
+    const Rect shown = bounds(*tip);
+    const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
+    EXPECT_EQ(shown.Intersection(screen), shown) << "the tip leaves the screen";
+    for (const char* name : {"PuzzleRootView/Goals", "PuzzleRootView/Moves"}) {
+        const Ref<GameObject> covered = Driver::Find(name);
+        ASSERT_TRUE(covered) << name;
+        EXPECT_FALSE(shown.Overlaps(bounds(*covered))) << "the tip covers " << name;
+    }
+    // The line of the level's pickups, beside the points, whether or not this level has any.
+    const Ref<GameObject> pickups = FindRecursively(Driver::Find("PuzzleRootView"), "Pickups");
+    ASSERT_TRUE(pickups);
+    EXPECT_FALSE(shown.Overlaps(bounds(*pickups))) << "the tip covers the pickups";
 }
 
 /// A player of the snowfall season offered the pass when a level is lost.
