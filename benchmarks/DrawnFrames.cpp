@@ -1,6 +1,9 @@
 #include "DrawnFrames.h"
 
 #include "RasteriserFloor.h"
+#include "engine/core/Files.h"
+#include "engine/core/Strings.h"
+#include "engine/graphics/Bitmap.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/scene/FrameLoop.h"
 #include "render/pipeline/RenderSystem.h"
@@ -22,6 +25,14 @@ int CountedFrames(int framesARun) {
     return counted > 0 ? std::min(counted, framesARun) : framesARun;
 }
 
+/// `VELMORA_SAVED_FRAMES=FOLDER` keeps each drawn frame there as frame-N.png, to compare what two builds draw.
+void SaveFrame(const Bitmap& picture, int frame) {
+    static const char* folder = std::getenv("VELMORA_SAVED_FRAMES");
+    if (folder && *folder) {
+        (void)Files::Write(Files::Path(folder) / Concat("frame-", frame, ".png"), picture.EncodePng());
+    }
+}
+
 } // namespace
 
 void DrawFrames(benchmark::State& state, int framesARun, int floorLayers, const std::function<void(int frame)>& move) {
@@ -36,8 +47,9 @@ void DrawFrames(benchmark::State& state, int framesARun, int floorLayers, const 
             move(frame * framesARun / drawn);
             RenderSystem::Instance().RestartAutoPause();
             FrameLoop::Step(kFrame);
-            benchmark::DoNotOptimize(Graphics::CaptureScreen());
+            const Bitmap& picture = Graphics::CaptureScreen();
             const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - begin;
+            SaveFrame(picture, frame);
             milliseconds.push_back(spent.count());
             taken += spent.count();
             floor.DrawNext();

@@ -5,6 +5,7 @@
 #include "engine/canvas/ICanvasEffect.h"
 #include "engine/canvas/Mask.h"
 #include "engine/canvas/RectUtility.h"
+#include "engine/canvas/widgets/ScrollRect.h"
 #include "engine/graphics/DrawList.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -17,9 +18,26 @@ namespace {
 constexpr Edges kOverhang{64, 64, 64, 64};
 
 /// Spares a long list the meshes and draw calls of the rows that are scrolled out of sight.
-bool IsClippedAway(const Graphic& graphic, const RectMask* clip) {
-    return clip && !kOverhang.Grow(clip->VisibleArea())
-                        .Overlaps(RectUtility::BoundsIn(graphic.GetRectTransform(), clip->GetRectTransform()));
+bool IsClippedAway(const RectTransform& rect, const RectMask* clip) {
+    return clip && !kOverhang.Grow(clip->VisibleArea()).Overlaps(RectUtility::BoundsIn(rect, clip->GetRectTransform()));
+}
+
+/// Whether the node is the content that a list scrolls, the child of its viewport or deeper.
+bool IsScrolledContent(const Transform& node) {
+    for (Ref<Transform> above = node.Parent(); above; above = above->Parent()) {
+        if (const ScrollRect* scroll = FindEnabled<ScrollRect>(*above)) {
+            return scroll->Content().Get() == &node;
+        }
+    }
+    return false;
+}
+
+/// A long list keeps every row as objects, and walking a thousand rows out of sight each frame cost more than drawing
+/// the rows in sight: a row wholly out of sight is passed over with all it holds, whose graphics stay within the
+/// overhang of its rectangle as each graphic does of its own.
+bool IsRowOutOfSight(const Transform& row, const RectMask* clip) {
+    const auto* rect = dynamic_cast<const RectTransform*>(&row);
+    return rect && IsClippedAway(*rect, clip);
 }
 
 void Restyle(const Transform& node, PaintState& state) {
@@ -38,8 +56,10 @@ PaintState StateUnder(const Ref<Transform>& node) {
 void PaintObject(const Transform& node, PaintState state, DrawList& list);
 
 void PaintChildren(const Transform& node, const PaintState& state, DrawList& list) {
+    const bool rows = state.clip && IsScrolledContent(node);
     for (const Ptr<GameObject>& object : node.GetGameObject()->ChildObjects()) {
-        if (const Transform& child = *object->GetTransform(); Canvas::SharesParentCanvas(child)) {
+        if (const Transform& child = *object->GetTransform();
+            Canvas::SharesParentCanvas(child) && !(rows && IsRowOutOfSight(child, state.clip))) {
             PaintObject(child, state, list);
         }
     }
@@ -48,7 +68,8 @@ void PaintChildren(const Transform& node, const PaintState& state, DrawList& lis
 void PaintContent(const Transform& node, const PaintState& state, DrawList& list) {
     Graphic* graphic = FindEnabled<Graphic>(node);
     const Mask* mask = graphic ? FindEnabled<Mask>(node) : nullptr;
-    if (graphic && state.alpha > 0 && (!mask || mask->ShowsGraphic()) && !IsClippedAway(*graphic, state.clip)) {
+    if (graphic && state.alpha > 0 && (!mask || mask->ShowsGraphic()) &&
+        !IsClippedAway(graphic->GetRectTransform(), state.clip)) {
         graphic->Draw(list, state);
     }
     if (state.alpha > 0) {

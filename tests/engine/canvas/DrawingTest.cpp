@@ -1,7 +1,9 @@
 #include "engine/canvas/CanvasTest.h"
 
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Mask.h"
 #include "engine/canvas/RawImage.h"
+#include "engine/canvas/widgets/ScrollRect.h"
 #include "engine/canvas/widgets/Slider.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphics.h"
@@ -12,6 +14,10 @@
 
 namespace velmora {
 namespace {
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kGreen{0, 1, 0};
+constexpr Color kBlue{0, 0, 1};
 
 class CanvasDrawing : public CanvasTest {
 protected:
@@ -59,6 +65,28 @@ TEST_F(CanvasDrawing, OrderMasksGroupsAndFillsDecideWhatShows) {
         const Ref<GameObject> square = Show(xml);
         EXPECT_EQ(RedQuarters(), expected) << xml;
         DestroyImmediate(square);
+    }
+}
+
+// Rows wholly out of a list's sight are passed over with all they hold; a row at the edge, and a part that reaches out
+// of its row into sight, still show.
+TEST_F(CanvasDrawing, AScrolledListDrawsItsRowsInSightAndWhatReachesIntoIt) {
+    RectTransform& viewport = Place(Root(), {0, 0, 200, 200});
+    Add<RectMask>(viewport);
+    RectTransform& content = Place(viewport, {0, -425, 200, 1000});
+    for (int row = 0; row < 20; ++row) {
+        Add<Image>(Place(content, {0, 50.f * static_cast<float>(row), 140, 50})).SetColor(row % 2 ? kRed : kGreen);
+    }
+    // Row 7 lies just below sight, and its badge reaches up into it.
+    Add<Image>(Place(dynamic_cast<RectTransform&>(*content.GetChild(7)), {150, 40, 40, 40})).SetColor(kBlue);
+    Add<ScrollRect>(viewport).SetContent(&content);
+    StepFrames();
+    for (const auto& [point, expected] : {std::pair(Vec2(50, 2), kGreen),
+                                          {Vec2(50, 40), kRed},
+                                          {Vec2(170, 2), kBlue},
+                                          {Vec2(50, 198), kGreen},
+                                          {Vec2(100, 100), kGreen}}) {
+        EXPECT_EQ(ColorAt(point), expected) << point.x << " " << point.y;
     }
 }
 
