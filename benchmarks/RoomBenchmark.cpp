@@ -22,11 +22,13 @@ constexpr double kFrame = 1.0 / 60;
 /// The device's effect quality, which picks the performance mode, as the developer setting takes it.
 constexpr std::string_view kMedium = "2";
 constexpr std::string_view kUltra = "4";
-/// The screens of fill that the passes of a frame draw, as the floor's layers. In the medium mode one pass draws the
-/// room, opaque and front to back, so that about one screen is shaded; the shadow map stays while the light and the
-/// pieces do. The highest mode adds the depth and normals at half size, the half-size pass of the glow and the
-/// occlusion, and the grade, which draws the whole screen again.
-constexpr int kMediumLayers = 1;
+/// The floor's layers that a frame's passes come to. In the medium mode one pass draws the room, opaque and front to
+/// back, so that about one screen is shaded; the shadow map stays while the light and the pieces do. But each of its
+/// pixels is lit, shadowed and read from its surface's pictures: counted in instructions, the frame is 2.8 layers of
+/// the floor, nearly all of it in the rasteriser's shading, so it is held against three. The highest mode adds the
+/// depth and normals at half size, the half-size pass of the glow and the occlusion, and the grade, which draws the
+/// whole screen again.
+constexpr int kMediumLayers = 3;
 constexpr int kEffectsLayers = 3;
 /// Past the auto-pause's five seconds.
 constexpr int kIdleFrames = 6 * 60;
