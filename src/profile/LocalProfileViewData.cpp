@@ -77,7 +77,7 @@ int LocalProfileViewData::PVPPoints() const {
 }
 
 int LocalProfileViewData::PVPHighestPoints() const {
-    return PVPPoints();
+    return LocalProfileFigures::Of("match highest points");
 }
 
 std::vector<uint64_t> LocalProfileViewData::MasteryBadges() const {

@@ -22,6 +22,15 @@ bool ProfileTabs::AnyReady() {
     return false;
 }
 
+std::vector<uint64_t> AvatarBadges::Unlocked() {
+    for (const auto& item : Contributions<AvatarBadges>::All()) {
+        if (item.entry.unlocked) {
+            return item.entry.unlocked();
+        }
+    }
+    return {};
+}
+
 int LocalProfileFigures::Of(std::string_view name) {
     const Entry* figure = Contributions<LocalProfileFigures>::Find(std::string(name));
     return figure && figure->value ? figure->value() : 0;

@@ -43,7 +43,13 @@ struct ProfileTabs {
 struct AvatarBadges {
     struct Entry {
         bool (*show)(const std::vector<Ref<GameObject>>& containers, const std::vector<uint64_t>& chosen) = nullptr;
+        /// The badges of the local player's unlocked masteries, in the masteries' order, which players that the game
+        /// makes up wear as their own.
+        std::vector<uint64_t> (*unlocked)() = nullptr;
     };
+
+    /// The first contribution's unlocked badges; none without one.
+    static std::vector<uint64_t> Unlocked();
 };
 
 /// The local player's figures that a feature keeps and the profile shows, by name; a figure no feature keeps is 0.

@@ -82,6 +82,14 @@ void TournamentCommand(Driver& driver, const Driver::Words& words) {
     const Ptr<ExpansionMessage> scheduled = manager.ScheduledExpansion();
     const GDTBracket bracket = GetBracket(round);
     const std::vector<Ptr<GDTLeaderboardEntryJson>>& board = manager.GetLeaderboardEntries(manager.CurrentMatchKey());
+    // The scores around the line between going through and dropping out, as the board ranks them.
+    Json line = Json(Json::Array());
+    const GDTMatchInfo* info = match ? GDTRoundInfos::Match(match->roundIndex, match->matchIndex) : nullptr;
+    for (const Ptr<GDTLeaderboardEntryJson>& entry : board) {
+        if (entry && info && std::abs(entry->displayRank - info->howManyAdvance) <= 1) {
+            line.Add(Json::Object({{"rank", entry->displayRank}, {"score", entry->score}, {"name", entry->name}}));
+        }
+    }
     driver.Out() << Json(Json::Object({{"eligible", manager.IsEligible()},
                                        {"tournaments", static_cast<int>(manager.Events().size())},
                                        {"tournament", event ? Json(event->gdtEventId) : Json()},
@@ -98,6 +106,7 @@ void TournamentCommand(Driver& driver, const Driver::Words& words) {
                                        {"advances", Advances(match)},
                                        {"score", GetMatchScore(match, bracket)},
                                        {"board", static_cast<int>(board.size())},
+                                       {"line", line},
                                        {"room", room ? Json(room->expansionId) : Json()},
                                        {"roomState", EnumName(GetState(room))},
                                        {"secondsLeft", TimeRemaining(room)},

@@ -1,4 +1,7 @@
+#include "mastery/MasteryChain.h"
+#include "mastery/MasteryManager.h"
 #include "messages/pvp/PVPReplies.h"
+#include "messages/quests/QuestMessages.h"
 #include "pvp/MatchFixture.h"
 #include "pvp/match/BoardRanks.h"
 #include "pvp/match/FakePVPOpponent.h"
@@ -121,6 +124,36 @@ TEST_F(PVPOpponentTest, ASuccessHoldsBackTheNextFetchAndAnyAttemptHoldsItBackThi
     throttle.ForgetAttempt("match");
     EXPECT_TRUE(throttle.SucceededSince("match", 1059));
     EXPECT_FALSE(throttle.SucceededSince("match", 1060));
+}
+
+/// The seed's bits 62, 61 and 60 choose which of the player's first three unlocked masteries the made-up opponent
+/// wears, each in its own place; a place whose mastery the player lacks stays empty.
+TEST_F(PVPOpponentTest, AMadeUpOpponentWearsThePlayersUnlockedMasteriesWhereItsSeedSetsTheirBits) {
+    saved->level = 60;
+    const auto level = New<QuestMessage>();
+    level->id = 100;
+    level->category = MasteryManager::kMasteryCategory;
+    level->type = "WinCount";
+    level->target = 10;
+    level->chainId = 1;
+    level->rewardType = RewardItemMessage::CoinItemId;
+    level->rewardQuantity = 100;
+    context->quests[MasteryManager::kMasteryCategory].push_back(level);
+    saved->totalGamesWon = 20;
+    MasteryManager::Instance().Refresh();
+    const std::vector<Ptr<MasteryChain>> unlocked = MasteryManager::Instance().GetUnlockedMasteries();
+    ASSERT_EQ(unlocked.size(), 1u);
+    const uint64_t badge = unlocked.front()->Encode();
+    ASSERT_NE(badge, 0u);
+    struct Case {
+        uint64_t seed;
+        std::vector<uint64_t> worn;
+    };
+    for (const Case& c :
+         {Case{(1ull << 62) | (1ull << 61), {badge, 0, 0}}, Case{1ull << 61, {0, 0, 0}}, Case{0, {0, 0, 0}}}) {
+        EXPECT_EQ(FakePVPOpponent(Match(c.seed)).DisplayedMasteryBadges, c.worn) << c.seed;
+    }
+    MasteryManager::Instance().Forget();
 }
 
 } // namespace

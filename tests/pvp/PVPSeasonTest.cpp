@@ -1,5 +1,6 @@
 #include "events/scheduler/EventSchedulerManager.h"
 #include "messages/pvp/PVPReplies.h"
+#include "profile/LocalProfileViewData.h"
 #include "pvp/MatchFixture.h"
 
 namespace velmora::test {
@@ -103,6 +104,8 @@ TEST_F(PVPSeasonTest, RollingOverFromAboveTheTopLeagueCapsThePointsAndReopensThe
     EXPECT_EQ(record->claimedRewards, (OrderedMap<int, bool>{{50, true}, {300, true}, {350, false}, {400, false}}));
     EXPECT_EQ(Manager().NumberOfUnclaimedRewards(), 0);
     EXPECT_EQ(Manager().UserEvent(), record) << "rolled over once";
+    EXPECT_EQ(LocalProfileViewData().PVPPoints(), 300);
+    EXPECT_EQ(LocalProfileViewData().PVPHighestPoints(), 400) << "the profile shows the best the player ever had";
 }
 
 TEST_F(PVPSeasonTest, FinishesAmongTheBestCountFromSeasonTwentyTwoAndAnUnrankedSeasonIsNoTopTenThousand) {

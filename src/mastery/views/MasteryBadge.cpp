@@ -75,8 +75,16 @@ bool ShowChosenBadges(const std::vector<Ref<GameObject>>& containers, const std:
     return true;
 }
 
+std::vector<uint64_t> UnlockedBadges() {
+    std::vector<uint64_t> badges;
+    for (const Ptr<MasteryChain>& chain : MasteryManager::Instance().GetUnlockedMasteries()) {
+        badges.push_back(chain->Encode());
+    }
+    return badges;
+}
+
 } // namespace
 
-CONTRIBUTE(AvatarBadges, 100, "mastery", {.show = &ShowChosenBadges});
+CONTRIBUTE(AvatarBadges, 100, "mastery", {.show = &ShowChosenBadges, .unlocked = &UnlockedBadges});
 
 } // namespace velmora

@@ -13,6 +13,7 @@
 #include "profile/Avatar.h"
 #include "profile/AvatarManager.h"
 #include "profile/ProfileManager.h"
+#include "profile/ProfileParts.h"
 #include "pvp/match/MatchCells.h"
 #include "pvp/match/PVPManager.h"
 
@@ -144,10 +145,16 @@ Ptr<PVPOpponentMessage> FakePVPOpponent::GetProtobuf() {
     return opponent;
 }
 
-// TODO(pvp): badge k names the player's k-th unlocked mastery when seed bit 62 - k is set, once the mastery has
-// masteries to unlock; until then every place is empty.
+/// Badge k is the player's own k-th unlocked mastery when seed bit 62 - k is set, so that a made-up opponent wears
+/// badges the player knows.
 void FakePVPOpponent::GenerateFakeBadges() {
+    const std::vector<uint64_t> unlocked = AvatarBadges::Unlocked();
     DisplayedMasteryBadges.assign(kBadges, 0);
+    for (int k = 0; k < kBadges && k < std::ssize(unlocked); ++k) {
+        if ((_randomSeed >> (62 - k)) & 1) {
+            DisplayedMasteryBadges[k] = unlocked[k];
+        }
+    }
 }
 
 DESCRIBE(FakePVPOpponentProfiles::Profile) {

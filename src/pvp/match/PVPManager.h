@@ -27,8 +27,6 @@ class EntryJson;
 /// Runs the head-to-head decorating matches: the season and its roll-over, the day's room and its copy, the match that
 /// the backend pairs, its end and score, league points, rewards and leaderboards, and the match room's costs and
 /// currency. Its progress lives in the saved season record, its configuration in the content.
-// TODO(pvp): the match and tournament data ("pvp", "gdt") of an eligible player in the social data (SocialDataJson),
-// and the best points of the player's matches in the profile (LocalProfileViewData::PVPHighestPoints).
 class PVPManager {
 public:
     static constexpr int kMinLevel = 50;

@@ -549,10 +549,15 @@ int MatchPoints() {
     return PVPManager::Instance().Points();
 }
 
+int MatchHighestPoints() {
+    return PVPManager::Instance().HighestPoints();
+}
+
 } // namespace
 
 // The league that the profile's general tab shows for the player.
 CONTRIBUTE(LocalProfileFigures, 100, "match points", {.value = &MatchPoints});
+CONTRIBUTE(LocalProfileFigures, 200, "match highest points", {.value = &MatchHighestPoints});
 
 // After the tournament's: a match's end and results, a season's last rewards and roll-over, and the day's match.
 CONTRIBUTE(HomePopups, 460, "pvp", {.stage = HomePopups::Stage::High, .show = &ShowHighPriority});
