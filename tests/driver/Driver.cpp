@@ -22,6 +22,7 @@
 #include "engine/text/TextBody.h"
 #include "ui/views/ViewRoles.h"
 
+#include <charconv>
 #include <chrono>
 #include <iostream>
 
@@ -284,6 +285,15 @@ Ref<GameObject> Driver::Show(std::string_view templatePath) {
 void Driver::Quit() {
     Application::Quit();
     WaitUntil(&Application::IsQuitting, "the game to quit");
+}
+
+int64_t Driver::Id(const std::string& word) {
+    int64_t id = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), id);
+    if (error != std::errc() || end != word.data() + word.size()) {
+        throw DriverError(Concat("\"", word, "\" is not a whole number"));
+    }
+    return id;
 }
 
 float Driver::Number(const std::string& word) {

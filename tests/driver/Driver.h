@@ -103,6 +103,8 @@ public:
 
     std::ostream& Out() { return _out; }
     static float Number(const std::string& word);
+    /// A whole number such as a room's or a cell's id, which a float cannot hold exactly past seven digits.
+    static int64_t Id(const std::string& word);
 
 private:
     std::ostream& _out;

@@ -68,7 +68,7 @@ void LTECommand(Driver& driver, const Driver::Words&) {
 /// as a reward would.
 void DIYCommand(Driver& driver, const Driver::Words& words) {
     if (words.size() > 1 && words[0] == "give") {
-        DIYManager::Instance().GiveDIYAward(0, static_cast<int64_t>(Driver::Number(words[1])), 1);
+        DIYManager::Instance().GiveDIYAward(0, Driver::Id(words[1]), 1);
     }
     Json::Array items;
     for (const Ptr<UserDIYItemMessage>& owned : DIYManager::Instance().UserDIYItems()) {

@@ -35,7 +35,7 @@ constexpr double kListSeconds = 5;
 /// that follows it; the home is built again.
 void FinishCommand(Driver& driver, const Driver::Words& words) {
     GoHome(driver);
-    const int64_t id = RoundToInt(Driver::Number(words[0]));
+    const int64_t id = Driver::Id(words[0]);
     const Ptr<ExpansionMessage> room = App::Context()->GetExpansion(id);
     if (!room) {
         throw DriverError(Concat("room ", id, " is not in the content"));
@@ -106,7 +106,7 @@ void OpenRoomList(Driver& driver) {
 /// Opens the room list from the HUD unless it is open, picks ROOM's cell and presses its enter button, as a player
 /// moves on to a room; waits for the room to be built.
 void EnterCommand(Driver& driver, const Driver::Words& words) {
-    const int64_t id = RoundToInt(Driver::Number(words[0]));
+    const int64_t id = Driver::Id(words[0]);
     OpenRoomList(driver);
     const Ref<EpisodeView> view = ViewManager::Main()->GetViewComponent<EpisodeView>();
     const auto cell = std::ranges::find_if(view->Cells(), [&](const Ref<EpisodeCellView>& shown) {

@@ -118,7 +118,7 @@ void RoomCommand(Driver& driver, const Driver::Words&) {
 }
 
 Ref<CellBehaviour> RoomCell(HomeController& home, const std::string& word) {
-    const auto id = static_cast<int64_t>(std::llround(Driver::Number(word)));
+    const int64_t id = Driver::Id(word);
     const Ref<CellBehaviour> cell = home.GetCellForId(id);
     if (!cell) {
         throw DriverError(Concat("the room has no cell ", id));
@@ -486,7 +486,7 @@ void ZoomCommand(Driver& driver, const Driver::Words& words) {
 /// Shows another room, as the episode list would.
 void VisitCommand(Driver& driver, const Driver::Words& words) {
     const Ref<HomeController> home = LoadedHome(driver);
-    const auto id = static_cast<int64_t>(std::llround(Driver::Number(words[0])));
+    const int64_t id = Driver::Id(words[0]);
     if (!home->ExpansionAssetsLoaded(id)) {
         throw DriverError(Concat("room ", id, " has no content"));
     }

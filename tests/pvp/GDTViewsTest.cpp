@@ -1,5 +1,7 @@
 #include "app/App.h"
+#include "app/content/AppContext.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerRooms.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/themes/Theme.h"
@@ -8,9 +10,11 @@
 #include "engine/core/Time.h"
 #include "engine/scene/ComponentSearch.h"
 #include "home/HomeController.h"
+#include "home/rooms/RoomQueries.h"
 #include "hud/HUDView.h"
 #include "hud/RoomCompleteNext.h"
 #include "messages/app/AppStateMessage.h"
+#include "messages/content/CellMessage.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/pvp/GDTMessages.h"
 #include "pvp/match/BoardRanks.h"
@@ -382,6 +386,28 @@ TEST_F(GDTViewsTest, TheRailsIconShowsTheDayOfTheRoundInItsColoursOnceTheIntroIs
     ASSERT_TRUE(GDTHUDIconView::Current());
     EXPECT_THAT(Driver::Texts(*FindRecursively(root, "Day")), testing::HasSubstr("Day 1 of 2"));
     EXPECT_THAT(Driver::Pictures(*FindRecursively(root, "Round")), testing::HasSubstr("star"));
+}
+
+/// A tournament room's id passes seven digits and its cells' twelve: the scripted player takes them whole.
+TEST_F(GDTViewsTest, TheScriptedPlayerVisitsAndDecoratesATournamentRoomByItsWholeIds) {
+    for (const Tutorials tutorial :
+         {Tutorials::GDTIntro, Tutorials::GDTReqView, Tutorials::GDTPlayLevel, Tutorials::GDTHUDIcon}) {
+        Player().CompleteTutorial(tutorial);
+    }
+    driver.Run("tournament enter");
+    driver.Advance(5);
+    driver.Run("tournament start");
+    const Ptr<UserGDTExpansionMessage> room = CurrentExpansion(Manager().UserEvent());
+    ASSERT_TRUE(room);
+    ASSERT_GT(room->expansionId, 9'999'999);
+    driver.Run(Concat("visit ", room->expansionId));
+    EXPECT_EQ(HomeController::Instance()->ActiveExpansionID(), room->expansionId);
+    driver.Run("popups");
+    driver.Run("tournament currency 100");
+    const Ptr<CellMessage> first = Cells(*App::Context()->GetExpansion(room->expansionId)).begin()->second;
+    ASSERT_GT(first->id, 99'999'999'999);
+    driver.Run(Concat("decorate ", first->id, " 1"));
+    EXPECT_TRUE(Completed(*first));
 }
 
 } // namespace
