@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/backend/Tracker.h"
 #include "app/content/AppContext.h"
+#include "app/state/GameState.h"
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
@@ -179,6 +180,8 @@ int LimitedTimeMaxEnergy(const RewardItemMessage& item) {
 }
 
 void AwardUser(const Items& items, const std::string& category, bool reloadExpansion) {
+    // Each credit asks for a save; the file takes the whole reward or none of it.
+    const GameState::SaveHold hold;
     GrantTotals totals;
     bool gaveFurniture = false;
     for (const Ptr<RewardItemMessage>& item : items) {

@@ -266,8 +266,25 @@ void GameState::UpdateBugTracker() {
     TelemetryMetadata::SetIsPayer(state && App::User().IsPayer());
 }
 
+GameState::SaveHold::SaveHold() {
+    ++Instance()._holds;
+}
+
+GameState::SaveHold::~SaveHold() {
+    GameState& state = Instance();
+    if (--state._holds > 0 || !state._heldSave) {
+        return;
+    }
+    const bool sync = *std::exchange(state._heldSave, std::nullopt);
+    state.Save(sync);
+}
+
 void GameState::Save(bool sync) {
     if (!State) {
+        return;
+    }
+    if (_holds > 0) {
+        _heldSave = _heldSave.value_or(false) || sync;
         return;
     }
     AppController::CreateInstanceIfNeeded();

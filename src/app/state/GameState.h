@@ -5,6 +5,7 @@
 #include "engine/core/Signal.h"
 #include "engine/scene/Routine.h"
 
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -51,6 +52,15 @@ public:
 
     /// Requests made while an asynchronous save runs become one more save after it.
     void Save(bool sync);
+    /// Holds back the saves asked for while a change of several parts is made, such as a reward of several items, so
+    /// that the file never holds part of it: they become one save when the last hold ends.
+    class SaveHold {
+    public:
+        SaveHold();
+        SaveHold(const SaveHold&) = delete;
+        SaveHold& operator=(const SaveHold&) = delete;
+        ~SaveHold();
+    };
     void SaveSync() { Save(true); }
     void SaveAsync() { Save(false); }
     /// Why the latest save failed; empty once one succeeds. A failed save leaves the file as it was.
@@ -117,6 +127,9 @@ private:
     std::error_code _saveProblem;
     bool _saving = false;
     bool _saveAgain = false;
+    int _holds = 0;
+    /// A save asked for under a hold, and whether it was to be synchronous.
+    std::optional<bool> _heldSave;
     bool _rewardsConverted = false;
     bool _hasUpdatedAccountDeletion = false;
 };

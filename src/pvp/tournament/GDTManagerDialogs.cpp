@@ -3,6 +3,7 @@
 #include "app/backend/Tracker.h"
 #include "app/control/AppController.h"
 #include "app/localization/LocalizationManager.h"
+#include "app/state/GameState.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
@@ -463,9 +464,12 @@ void GDTManager::ClaimRewards(const Ptr<GDTEventMessage>& activeEvent, const Ptr
         return;
     }
     // The flag and the rewards change the saved state together, and are saved at once, so that a save holds both or
-    // neither.
-    userEvent->rewardsClaimed = true;
-    AwardUser(rewards, Format("GDT_{0}_{1}", static_cast<int>(bracket), match->rank), true);
+    // neither: a kill at the frame of the claim must not keep the flag without the rewards.
+    {
+        const GameState::SaveHold hold;
+        userEvent->rewardsClaimed = true;
+        AwardUser(rewards, Format("GDT_{0}_{1}", static_cast<int>(bracket), match->rank), true);
+    }
     AppController::Instance().SaveNow();
     DataUpdated().Invoke();
 }

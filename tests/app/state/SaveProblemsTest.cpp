@@ -3,7 +3,10 @@
 #include "app/localization/LocalizationManager.h"
 #include "app/state/GameState.h"
 #include "engine/app/Preferences.h"
+#include "engine/core/Task.h"
+#include "messages/events/RewardMessages.h"
 #include "platform/Desktop.h"
+#include "rewards/Rewards.h"
 #include "support/GameFixture.h"
 
 #include <sys/stat.h>
@@ -166,6 +169,25 @@ TEST_F(SaveProblems, TheDataFolderAndEveryFileThatTheGameWritesThereAreForTheUse
             EXPECT_EQ(ModeOf(options.dataFolder / name), 0600u) << name << " in " << options.dataFolder;
         }
     }
+}
+
+/// Each item of a reward asks for a save as it is credited. A game killed before the next frame keeps what the file
+/// holds then: the whole reward, never its gems without its coins.
+TEST_F(SaveProblems, ARewardOfSeveralItemsIsSavedWholeBeforeAKill) {
+    driver.Advance(1);
+    ASSERT_TRUE(PendingWork::WaitForAll(10));
+    driver.Step();
+    ASSERT_TRUE(PendingWork::WaitForAll(10));
+    const int gems = Player().Gems();
+    const int coins = Player().Coins();
+    AwardUser({New<RewardItemMessage>(RewardItemMessage::GemItemId, 5),
+               New<RewardItemMessage>(RewardItemMessage::CoinItemId, 100)},
+              "Chest");
+    ASSERT_TRUE(PendingWork::WaitForAll(10)) << "the save under way reaches the file";
+    Kill();
+    Launch();
+    EXPECT_EQ(Player().Gems(), gems + 5);
+    EXPECT_EQ(Player().Coins(), coins + 100);
 }
 
 } // namespace
