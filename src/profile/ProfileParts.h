@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +13,7 @@ namespace velmora {
 
 class GameObject;
 class IProfileViewData;
+class PVPOpponentMessage;
 class ProfileView;
 class TeamProfileJson;
 
@@ -50,6 +52,27 @@ struct AvatarBadges {
 
     /// The first contribution's unlocked badges; none without one.
     static std::vector<uint64_t> Unlocked();
+};
+
+/// The badge that a feature shows on the profile's general tab for the points of its ranked matches. Without a
+/// contribution the badge stays as its template has it and the league's points read 0.
+struct LeagueBadges {
+    struct Entry {
+        /// Dresses the badge for the league that `points` stand in; answers that league's own points, 0 below the
+        /// first.
+        int (*show)(GameObject& badge, int points) = nullptr;
+    };
+};
+
+/// A player that a feature makes up, such as an opponent when nobody could be found, shown as another player's limited
+/// profile: the record that dresses the avatar, and the figures of the general tab.
+struct MadeUpPlayer {
+    Ptr<PVPOpponentMessage> record;
+    std::string name;
+    int level = 0;
+    int yearsPlayed = 0;
+    int points = 0;
+    int highestPoints = 0;
 };
 
 /// The local player's figures that a feature keeps and the profile shows, by name; a figure no feature keeps is 0.

@@ -43,7 +43,7 @@ TEST_F(ProfileLimitedTest, AMadeUpOpponentSeemsFetchedThenShowsItsOwnFigures) {
     match.randomSeed = 0x5eed5eed;
     FakePVPOpponent opponent(match);
     const std::string name = opponent.Name();
-    ProfileView::PresentLimitedFake(opponent);
+    ProfileView::PresentLimitedFake(opponent.AsProfile());
     driver.WaitFor("ProfileView");
     EXPECT_TRUE(Shown("ProfileView/Loading")) << "as though it were fetched";
     driver.Advance(1);

@@ -1,12 +1,11 @@
 #include "profile/dialog/ProfileGeneralInfoView.h"
 
 #include "app/localization/LocalizationManager.h"
+#include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/scene/GameObject.h"
 #include "messages/profile/IProfileViewData.h"
-#include "pvp/match/FakePVPOpponent.h"
-#include "pvp/match/PVPLeagueSchedule.h"
-#include "pvp/match/views/PVPLeagueBadgeView.h"
+#include "profile/ProfileParts.h"
 #include "ui/text/fonts/FontController.h"
 
 namespace velmora {
@@ -34,20 +33,22 @@ void ProfileGeneralInfoView::Configure(const IProfileViewData& profile) {
 }
 
 void ProfileGeneralInfoView::ShowLeague(int points) {
-    const std::optional<PVPLeagueInfo> league = PVPLeagueSchedule::LeagueOf(points);
-    if (_pvpBadge) {
-        _pvpBadge->Configure(league);
+    int leaguePoints = 0;
+    for (const auto& badge : Contributions<LeagueBadges>::All()) {
+        if (_pvpBadge && badge.entry.show) {
+            leaguePoints = badge.entry.show(*_pvpBadge, points);
+        }
     }
-    SetTextIfNotNull(_pvpBadgeLeagueNumber, Number(league ? league->points : 0));
+    SetTextIfNotNull(_pvpBadgeLeagueNumber, Number(leaguePoints));
 }
 
-void ProfileGeneralInfoView::Configure(const FakePVPOpponent& opponent) {
+void ProfileGeneralInfoView::Configure(const MadeUpPlayer& player) {
     SetActiveIfNotNull(_noDataObjects, false);
     SetActiveIfNotNull(_yesDataObjects, true);
-    SetTextIfNotNull(_yearsPlayed, Number(opponent.YearsPlayed));
-    ShowLeague(opponent.Points());
-    SetTextIfNotNull(_pvpAwardsCurrent, Number(opponent.Points()));
-    SetTextIfNotNull(_pvpAwardsHighest, Number(opponent.HighestPoints));
+    SetTextIfNotNull(_yearsPlayed, Number(player.yearsPlayed));
+    ShowLeague(player.points);
+    SetTextIfNotNull(_pvpAwardsCurrent, Number(player.points));
+    SetTextIfNotNull(_pvpAwardsHighest, Number(player.highestPoints));
 }
 
 DESCRIBE(ProfileGeneralInfoView) {

@@ -4,10 +4,9 @@
 
 namespace velmora {
 
-class FakePVPOpponent;
 class FontController;
 class IProfileViewData;
-class PVPLeagueBadgeView;
+struct MadeUpPlayer;
 
 /// The profile's general tab: years played and the match league with its badge. Another player of whom nothing is known
 /// shows a line that says so.
@@ -15,17 +14,17 @@ class ProfileGeneralInfoView : public Component {
     DESCRIBED(ProfileGeneralInfoView, Component)
 public:
     void Configure(const IProfileViewData& profile);
-    /// A made-up opponent always has figures to show.
-    void Configure(const FakePVPOpponent& opponent);
+    /// A made-up player always has figures to show.
+    void Configure(const MadeUpPlayer& player);
 
 private:
-    /// The badge of the league that the points stand in, hidden below the first league.
+    /// The badge of the league that the points stand in, as the feature of the matches shows it.
     void ShowLeague(int points);
 
     Ref<FontController> _yearsPlayed;
     Ref<FontController> _pvpAwardsCurrent;
     Ref<FontController> _pvpAwardsHighest;
-    Ref<PVPLeagueBadgeView> _pvpBadge;
+    Ref<GameObject> _pvpBadge;
     Ref<FontController> _pvpBadgeLeagueNumber;
     std::vector<Ref<GameObject>> _noDataObjects;
     std::vector<Ref<GameObject>> _yesDataObjects;

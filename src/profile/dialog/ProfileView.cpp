@@ -27,7 +27,6 @@
 #include "profile/ProfileParts.h"
 #include "profile/UpdateProfileView.h"
 #include "profile/dialog/ProfileGeneralInfoView.h"
-#include "pvp/match/FakePVPOpponent.h"
 #include "services/assets/PrefabLoader.h"
 #include "teams/PlayerTeam.h"
 #include "teams/TeamAPI.h"
@@ -94,12 +93,11 @@ void ProfileView::PresentLimited(int userID, Action<Ref<ProfileView>> onPresente
         Action<Ref<ProfileView>>([onClosed](Ref<ProfileView>) { onClosed.InvokeIfSet(); }));
 }
 
-void ProfileView::PresentLimitedFake(const FakePVPOpponent& opponent, Action<Ref<ProfileView>> onPresented,
-                                     Action<> onClosed) {
+void ProfileView::PresentLimitedFake(MadeUpPlayer player, Action<Ref<ProfileView>> onPresented, Action<> onClosed) {
     BasicDialogViewController<ProfileView>::Present(
         kTemplatePath,
-        [opponent, onPresented](Ref<ProfileView> view) {
-            view->ConfigureFake(opponent);
+        [player, onPresented](Ref<ProfileView> view) {
+            view->ConfigureFake(player);
             onPresented.InvokeIfSet(view);
         },
         Action<Ref<ProfileView>>([onClosed](Ref<ProfileView>) { onClosed.InvokeIfSet(); }));
@@ -232,29 +230,29 @@ void ProfileView::Refresh() {
     RefreshHeader();
 }
 
-void ProfileView::ConfigureFake(FakePVPOpponent opponent) {
+void ProfileView::ConfigureFake(MadeUpPlayer player) {
     _limited = true;
     SetActiveIfNotNull(_loadingScrim, true);
-    StartCoroutine(ShowFakeAfterAPause(std::move(opponent)));
+    StartCoroutine(ShowFakeAfterAPause(std::move(player)));
 }
 
-Routine ProfileView::ShowFakeAfterAPause(FakePVPOpponent opponent) {
+Routine ProfileView::ShowFakeAfterAPause(MadeUpPlayer player) {
     co_yield WaitForSeconds(Random::Cosmetic().Range(kFakeFetchSeconds.first, kFakeFetchSeconds.second));
     if (_scrollContent) {
         DestroyAllChildren(_scrollContent, true);
     }
-    const Ptr<PVPOpponentMessage> record = opponent.GetProtobuf();
+    const Ptr<PVPOpponentMessage>& record = player.record;
     if (_avatarView && record) {
         _avatarView->SetTapEnabled(false);
         _avatarView->Configure(*record, ProfileFocus::General);
     }
-    ShowName(opponent.Name(), record && record->latestPurchasedSeasonId > 0);
+    ShowName(player.name, record && record->latestPurchasedSeasonId > 0);
     SetTextIfNotNull(_userLevel, Localize("TEAM_CHEST_REWARD_INFO:LEVEL_NUMBER",
-                                          LocalizationManager::Instance().GetStringForNumber(opponent.Level)));
+                                          LocalizationManager::Instance().GetStringForNumber(player.level)));
     SetActiveIfNotNull(_editButtonContainer, false);
     if (const auto general = _scrollContent ? AddTab<ProfileGeneralInfoView>(_scrollContent, kGeneralTabPath)
                                             : Ref<ProfileGeneralInfoView>()) {
-        general->Configure(opponent);
+        general->Configure(player);
     }
     SetActiveIfNotNull(_loadingScrim, false);
 }

@@ -8,7 +8,6 @@
 namespace velmora {
 
 class BottomMenuHudView;
-class FakePVPOpponent;
 class FontController;
 class IProfileViewData;
 class ProfileAvatarView;
@@ -37,11 +36,11 @@ public:
     /// Another player's name, avatar and general figures only, as a match's opponent is shown.
     static void PresentLimited(int userID, Action<Ref<ProfileView>> onPresented = {}, Action<> onClosed = {});
     /// The same for an opponent the game made up, after a pause as though it were fetched.
-    static void PresentLimitedFake(const FakePVPOpponent& opponent, Action<Ref<ProfileView>> onPresented = {},
+    static void PresentLimitedFake(MadeUpPlayer player, Action<Ref<ProfileView>> onPresented = {},
                                    Action<> onClosed = {});
 
     void Configure(int userID, Focus focus, bool limited = false, bool ftue = false);
-    void ConfigureFake(FakePVPOpponent opponent);
+    void ConfigureFake(MadeUpPlayer player);
     void OnEditPressed();
     void OnClosePressed();
     /// The walk-through's steps: the list comes to the masteries, then the first tab that explains itself does.
@@ -67,7 +66,7 @@ private:
     Routine ScrollOrStartFTUENextFrame(Focus focus, bool ftue);
     void StartFTUE();
     void FTUEFinished();
-    Routine ShowFakeAfterAPause(FakePVPOpponent opponent);
+    Routine ShowFakeAfterAPause(MadeUpPlayer player);
     void Refresh();
     void RefreshHeader();
     void ShowName(const std::string& name, bool seasonPass);

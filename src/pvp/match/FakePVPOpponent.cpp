@@ -132,6 +132,16 @@ const std::pair<std::string, std::string>& FakePVPOpponent::OpponentProfile() {
     return _opponentProfile.emplace(std::move(profile));
 }
 
+MadeUpPlayer FakePVPOpponent::AsProfile() {
+    Ptr<PVPOpponentMessage> record = GetProtobuf();
+    return {.record = std::move(record),
+            .name = Name(),
+            .level = Level,
+            .yearsPlayed = YearsPlayed,
+            .points = Points(),
+            .highestPoints = HighestPoints};
+}
+
 Ptr<PVPOpponentMessage> FakePVPOpponent::GetProtobuf() {
     auto opponent = New<PVPOpponentMessage>();
     opponent->userId = -1;

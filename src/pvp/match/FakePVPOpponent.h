@@ -2,6 +2,7 @@
 
 #include "engine/assets/DataAsset.h"
 #include "engine/core/OrderedMap.h"
+#include "profile/ProfileParts.h"
 #include "pvp/match/PVPScore.h"
 
 #include <optional>
@@ -57,6 +58,8 @@ public:
     const std::pair<std::string, std::string>& OpponentProfile();
     const std::string& Name() { return OpponentProfile().first; }
     const std::string& Avatar() { return OpponentProfile().second; }
+    /// The opponent as the profile shows a made-up player.
+    MadeUpPlayer AsProfile();
 
     int StartingCurrency = 0;
     int Currency = 0;

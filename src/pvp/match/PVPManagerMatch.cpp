@@ -529,7 +529,7 @@ void PVPManager::OnOpponentAvatarPressed() {
     }
     // A match without an opponent's record is played against the one that the game makes up from its seed.
     if (IsFake(match->opponent)) {
-        ProfileView::PresentLimitedFake(FakePVPOpponent(*match));
+        ProfileView::PresentLimitedFake(FakePVPOpponent(*match).AsProfile());
     } else {
         ProfileView::PresentLimited(match->opponent->userId);
     }

@@ -1,14 +1,32 @@
 #include "pvp/match/views/PVPLeagueBadgeView.h"
 
 #include "app/localization/LocalizationManager.h"
+#include "core/collections/Contributions.h"
 #include "engine/canvas/Image.h"
 #include "engine/scene/ComponentSearch.h"
+#include "engine/scene/GameObject.h"
 #include "engine/text/Shadow.h"
 #include "engine/text/Text.h"
+#include "profile/ProfileParts.h"
+#include "pvp/match/PVPLeagueSchedule.h"
 #include "ui/images/ImageExtensions.h"
 #include "ui/text/fonts/FontController.h"
 
 namespace velmora {
+
+namespace {
+
+int ShowOnProfile(GameObject& badge, int points) {
+    const std::optional<PVPLeagueInfo> league = PVPLeagueSchedule::LeagueOf(points);
+    if (const Ref<PVPLeagueBadgeView> view = badge.GetComponent<PVPLeagueBadgeView>()) {
+        view->Configure(league);
+    }
+    return league ? league->points : 0;
+}
+
+} // namespace
+
+CONTRIBUTE(LeagueBadges, 100, "match league", {.show = &ShowOnProfile});
 
 void PVPLeagueBadgeView::Configure(int points) {
     Configure(PVPLeagueSchedule::LeagueOf(points));
