@@ -121,7 +121,7 @@ Ref<CellBehaviour> RoomCell(HomeController& home, const std::string& word) {
     const int64_t id = Driver::Id(word);
     const Ref<CellBehaviour> cell = home.GetCellForId(id);
     if (!cell) {
-        throw DriverError(Concat("the room has no cell ", id));
+        throw DriverError(Concat("room ", home.ActiveExpansionID(), " has no cell ", id));
     }
     return cell;
 }
@@ -385,6 +385,8 @@ void DecorateCommand(Driver& driver, const Driver::Words& words) {
     SkipStoryIfShowing(driver);
     PassHomePopups(driver);
     TakeFirstBoostGift(driver);
+    // A popup on the way may have the room built again, as a reward of furniture does, with its cells made anew.
+    driver.WaitUntil([&] { return home->Loaded() && !home->Loading(); }, "the room to be built");
     const Ref<CellBehaviour> cell = RoomCell(*home, words[0]);
     const int64_t id = cell->Cell()->id;
     const int option = RoundToInt(Driver::Number(words[1]));
