@@ -98,12 +98,13 @@ constexpr std::string_view kLevelTutorial = "puzzle_ui/Dialogs/TutorialDialog";
 /// The room list, which the HUD's Rooms button opens.
 constexpr std::string_view kRoomList = "app/Dialogs/EpisodeView";
 /// The buttons of the features' introductions over the home: the limited-time room's, the workshop's pages and last
-/// word, the tournament's and the matches'. They lie on the HUD, not in views of their own, but dim the home and wait
-/// for their button.
+/// word, the tournament's and the matches', and the referral's spotlight on the settings button and then on its row
+/// in the settings. They lie on the HUD, not in views of their own, but dim the home and wait for their button.
 constexpr std::array kFeatureIntroductions{
-    "LteFTUEView/Intro/Card/Panel/Next",  "DiyFTUEView/Intro1/Card/Panel/Next",
-    "DiyFTUEView/Intro2/Card/Panel/Next", "DiyFTUEView/ChairFinal/Card/Panel/Okay",
-    "GDTFTUEView/Intro/Card/Go",          "PVPFTUEView/IntroTutorial/Card/Go"};
+    "LteFTUEView/Intro/Card/Panel/Next",   "DiyFTUEView/Intro1/Card/Panel/Next",
+    "DiyFTUEView/Intro2/Card/Panel/Next",  "DiyFTUEView/ChairFinal/Card/Panel/Okay",
+    "GDTFTUEView/Intro/Card/Go",           "PVPFTUEView/IntroTutorial/Card/Go",
+    "SocialReferralFTUEView/Step1/Button", "SocialReferralFTUEView/Step3/Button"};
 /// A screen's own tutorial that asks for one of its buttons and puts its close away meanwhile, with the button that it
 /// asks for, which is its way on: the season pass's steps over the button that opens its offer.
 constexpr std::array<std::pair<const char*, const char*>, 2> kTutorialSteps{{
@@ -842,10 +843,11 @@ void Monkey::DecorateCell(const Ref<CellBehaviour>& cell) {
         _driver->Run(Concat("decorate ", message->id, " ", std::max(option, 1)));
     } catch (const DriverError& error) {
         // The home's popups are passed before the tap, and one of them may take the player out of the room, as the
-        // notice at the end of a tournament's round does.
+        // notice at the end of a tournament's round does, or have the room built again with its cells made anew, as a
+        // reward of furniture does: the cell that the finger went for is gone with it.
         const Ref<HomeController> now = HomeController::Instance();
         const bool leftTheRoom = now && now->ActiveExpansionID() != room;
-        if (!PopupCameMidAction(error) && !leftTheRoom) {
+        if (!PopupCameMidAction(error) && !leftTheRoom && cell) {
             throw;
         }
         ++_report.counts["popups mid-action"];

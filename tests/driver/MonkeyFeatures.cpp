@@ -80,7 +80,7 @@ const std::vector<Monkey::Feature>& Monkey::Features() {
          {"BottomMenuHUDView/Teams", "TeamHUDIcon(Clone)/Button"},
          {"Tap", "Join", "Ask", "Create", "Save", "Leave", "Positive", "Okay", "Next", "Go", "Done"},
          false},
-        {"team chat", {"BottomMenuHUDView/Teams"}, {"Chat", "Send", "Reveal", "Next", "Okay"}, false},
+        {"team chat", {"BottomMenuHUDView/Teams"}, {"Chat", "Send", "Reveal", "Claim", "Next", "Okay"}, true},
         {"team contest",
          {"BottomMenuHUDView/Teams"},
          {"Contest", "OptIn", "Start", "Play", "Next", "Go", "Claim", "Collect", "Okay"},
