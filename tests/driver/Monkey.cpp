@@ -91,6 +91,11 @@ constexpr std::array kCloseButtons{"ViewCloseButton", "CloseButton", "Close", "E
 /// Next, the daily bonus's Collect, a story's Skip, a notice's Okay, and the Discard of the question that an editor
 /// with unsaved changes asks on its close (its back key keeps the editor, whose close would ask again).
 constexpr std::array kLeaveButtons{"Next", "Collect", "Skip", "Continue", "Claim", "Okay", "Discard"};
+/// The ways on of screens that only a veteran meets, where they have neither a close button nor one of the above: the
+/// tournament's requirements, which start the day's room; the VIP wheel after a won level, whose spin is its way on;
+/// and the store's sheet over a feature's offer, which the player may cancel. A run without the features leaves them
+/// out, so that its findings still replay.
+constexpr std::array kVeteransWaysOn{"Start", "FreeSpin", "FreeExtraSpin", "Cancel"};
 /// The views that the home and a level stand on.
 constexpr std::array kBaseViews{"world_map/WorldMapRootView", "puzzle_ui/PuzzleRootView"};
 /// A tutorial on the board shows the move to make, which is its way on.
@@ -174,7 +179,7 @@ const char* FeatureIntroduction() {
 
 /// The buttons that should take the player out of what is on screen: its close buttons, or else its own way on, or else
 /// the icon or the events tab that a first showing points at.
-std::vector<Ref<GameObject>> WayOutButtons() {
+std::vector<Ref<GameObject>> WayOutButtons(bool veteran) {
     std::vector<Ref<GameObject>> tappable = TappableObjects();
     std::vector<Ref<GameObject>> exits;
     std::ranges::copy_if(tappable, std::back_inserter(exits),
@@ -182,6 +187,10 @@ std::vector<Ref<GameObject>> WayOutButtons() {
     if (exits.empty()) {
         std::ranges::copy_if(tappable, std::back_inserter(exits),
                              [](const Ref<GameObject>& object) { return IsNamedOneOf(*object, kLeaveButtons); });
+    }
+    if (exits.empty() && veteran) {
+        std::ranges::copy_if(tappable, std::back_inserter(exits),
+                             [](const Ref<GameObject>& object) { return IsNamedOneOf(*object, kVeteransWaysOn); });
     }
     for (const auto& [step, button] : kTutorialSteps) {
         if (const Ref<GameObject> asked = Driver::Find(button);
@@ -720,7 +729,7 @@ void Monkey::CheckWayOut() {
                           Driver::ScreenCentre(*drag->DropTarget()->GetGameObject()), kCellDragFrames);
             continue;
         }
-        const std::vector<Ref<GameObject>> exits = WayOutButtons();
+        const std::vector<Ref<GameObject>> exits = WayOutButtons(_options.everyFeature);
         if (!exits.empty()) {
             _driver->TapAt(Driver::ScreenCentre(*exits.back()));
         } else if (const std::vector<std::string> views = ViewsOnTop();
