@@ -176,8 +176,7 @@ void HUDView::Configure(const Ptr<HUDViewController>& controller) {
     SetActiveIfNotNull(_playTutorialContainer, false);
     SetActiveIfNotNull(_decurseTutorialContainer, false);
     SetActiveIfNotNull(_flythroughSkipButton, false);
-    SetActiveIfNotNull(_lteToolTip, false);
-    SetActiveIfNotNull(_diyToolTip, false);
+    SetActiveIfNotNull(_toolTip, false);
     ShowGemSaleTimer();
     RefreshOnExpansionBuild(false, false);
     UpdateTutorialFTUE();
@@ -472,8 +471,9 @@ DESCRIBE(HUDView) {
     OPTIONAL_FIELD(_energyIcon);
     OPTIONAL_FIELD(_puzzleButtonCurrencyIcons);
     OPTIONAL_FIELD(_LTESlideIn);
-    OPTIONAL_FIELD(_lteToolTip);
-    OPTIONAL_FIELD(_diyToolTip);
+    OPTIONAL_FIELD(_toolTip);
+    OPTIONAL_FIELD(_toolTipText);
+    OPTIONAL_FIELD(_toolTipCoupon);
     OPTIONAL_FIELD(_gemSaleTimer);
     OPTIONAL_FIELD(_gemSaleCountdownLabel);
     OPTIONAL_FIELD(_hudButtonsAc);

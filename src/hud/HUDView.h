@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/player/Tutorials.h"
 #include "hud/RewardsQueue.h"
 #include "hud/menu/EpisodeViewState.h"
 
@@ -183,6 +184,12 @@ public:
     void ShowGemSaleTimer();
     void HideTutorialFTUE();
     void UpdateTutorialHUD();
+    /// A feature's tip under the top bar's currencies, once: for 5 s, with its text and its currency's picture (an
+    /// empty one keeps the template's), and then `tutorial` is done. Nothing while a tip shows.
+    void ShowToolTip(std::string text, std::string picture, Tutorials tutorial);
+    /// Takes the tip away at once; its tutorial is done only when its 5 s are over.
+    void DismissToolTip();
+    bool ToolTipShown() const;
     void HideSecondaryExpansionTutorial();
     void ResetHideSecondaryExpansionTutorial() { _hideSecondaryExpansionTutorial = false; }
     bool ShowVIPTutorialIfNeeded() { return false; }
@@ -201,6 +208,7 @@ private:
     Routine AutoShowHUD(float seconds);
     Routine ShowCurrencyDropdownAnim();
     Routine EnableHudAfterDelay();
+    Routine ShowToolTipFor(std::string text, std::string picture, Tutorials tutorial);
     /// The counters leave out what is queued until it has arrived.
     Routine FlyQueuedRewards();
     Ref<GameObject> LoadHUDPrefabObject(const std::string& path);
@@ -264,8 +272,9 @@ private:
     Ref<GameObject> _energyIcon;
     std::vector<Ref<Image>> _puzzleButtonCurrencyIcons;
     Ref<GameObject> _LTESlideIn;
-    Ref<GameObject> _lteToolTip;
-    Ref<GameObject> _diyToolTip;
+    Ref<GameObject> _toolTip;
+    Ref<FontController> _toolTipText;
+    Ref<Image> _toolTipCoupon;
     Ref<GameObject> _gemSaleTimer;
     Ref<CountdownLabel> _gemSaleCountdownLabel;
     // Animators.
@@ -319,6 +328,7 @@ private:
     Routine _currencyDropdownCoroutine;
     Routine _autoShowHUDCoroutine;
     Routine _enableHudAfterDelay;
+    Routine _toolTipRoutine;
     Ref<RoomCompleteView> _roomComplete;
 };
 

@@ -44,7 +44,10 @@ bool ShowStage(Stage stage) {
     for (const auto& step : Contributions<HomePopups>::All()) {
         if (step.entry.stage == stage && step.entry.show && step.entry.show()) {
             Log::Info("HUDView: the home's popup chain showed {0}", step.name);
-            HomePopups::Showed();
+            // A tip covers nothing: the dialogs' pacing goes on from the last dialog.
+            if (stage != Stage::Tooltip) {
+                HomePopups::Showed();
+            }
             return true;
         }
     }
@@ -136,6 +139,9 @@ bool HUDView::ShowPopupsIfNeeded(bool highPriorityOnly) {
         return true;
     }
     if (TutorialActive() || Presenting()) {
+        return false;
+    }
+    if (ShowStage(Stage::Tooltip)) {
         return false;
     }
     if (highPriorityOnly || !HomePopups::MayShow(false) || Presenting()) {

@@ -7,12 +7,15 @@
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/widgets/Button.h"
 #include "home/HomeController.h"
 #include "hud/HomePopups.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "messages/content/ExpansionMessage.h"
 #include "services/assets/PrefabLoader.h"
+#include "ui/images/ImageExtensions.h"
+#include "ui/text/fonts/FontController.h"
 
 namespace velmora {
 
@@ -25,7 +28,43 @@ bool Active(const Ref<GameObject>& object) {
     return object && object->ActiveSelf();
 }
 
+/// How long a feature's tip stays under the top bar.
+constexpr float kToolTipSeconds = 5;
+
 } // namespace
+
+void HUDView::ShowToolTip(std::string text, std::string picture, Tutorials tutorial) {
+    // A tip taken away early still runs out its time before another may show.
+    if (!_toolTip || _toolTip->ActiveSelf() || _toolTipRoutine.IsRunning()) {
+        return;
+    }
+    _toolTipRoutine = StartCoroutine(ShowToolTipFor(std::move(text), std::move(picture), tutorial));
+}
+
+Routine HUDView::ShowToolTipFor(std::string text, std::string picture, Tutorials tutorial) {
+    // Over the rails' icons, which come after the top bar.
+    if (_rightRail && !Canvas::IsRaised(*_toolTip)) {
+        Canvas::Raise(*_toolTip, *_rightRail);
+    }
+    _toolTip->SetActive(true);
+    if (_toolTipText && !text.empty()) {
+        _toolTipText->SetText(text);
+    }
+    if (!picture.empty()) {
+        LoadSprite(_toolTipCoupon, picture);
+    }
+    co_yield WaitForSeconds(kToolTipSeconds);
+    SetActiveIfNotNull(_toolTip, false);
+    App::User().CompleteTutorial(tutorial);
+}
+
+void HUDView::DismissToolTip() {
+    SetActiveIfNotNull(_toolTip, false);
+}
+
+bool HUDView::ToolTipShown() const {
+    return Active(_toolTip);
+}
 
 bool HUDView::TutorialActive() const {
     if (Active(_decurseTutorialContainer) || Active(_playTutorialContainer) ||

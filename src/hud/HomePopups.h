@@ -13,6 +13,9 @@ struct HomePopups {
         High,
         /// The features' first-time tutorials, from level 2 with a finished cell and every `HomePopupGates` open.
         Tutorial,
+        /// A feature's tip over the HUD that holds nothing, after the tutorials and before the paced steps, also from
+        /// the play button. One that shows ends the run, and the pacing goes on as it was.
+        Tooltip,
         /// Paced by 30 s, never from the play button.
         Low,
     };

@@ -22,7 +22,7 @@ class UserLTEReplacementMessage;
 // TODO(lte): the tickets and drop boards ("leaderboard_tickets_v1", "leaderboard_drop_v1") of the events that roll
 // with the date; the schedule gives boards to the fixed events alone until then.
 // TODO(lte): the blueprint button in a room event too (HUDViewRails), the tutorial's arrow at the event button hidden
-// with the HUD, and the room's and the furniture event's tooltips once each as HomePopups steps.
+// with the HUD.
 // TODO(lte): the workshop's tab counts the cells that the running furniture event can complete, as the challenges'
 // tab does for the running room (the workshop's HomeTabs badge).
 // TODO(lte): a furniture event's pickup takes its colour from its currency code (DooberBehaviour::SetupWithTicket).
