@@ -18,6 +18,7 @@
 #include "home/HomeController.h"
 #include "hud/HUDIcons.h"
 #include "hud/HUDViewController.h"
+#include "hud/HomePopups.h"
 #include "hud/IHUDIconView.h"
 #include "hud/currencies/GemSales.h"
 #include "hud/currencies/OtherCurrenciesView.h"
@@ -272,6 +273,11 @@ void HUDView::ShowHUD() {
         _hideHUDButton->SetInteractable(true);
     }
     UpdateEventHUD();
+    for (const auto& tutorial : Contributions<HUDTutorials>::All()) {
+        if (tutorial.entry.hudShown) {
+            tutorial.entry.hudShown();
+        }
+    }
     if (_bottomMenuHUD) {
         _bottomMenuHUD->Show();
         // The menu's own tabs lead to the list of rooms.
@@ -290,6 +296,11 @@ void HUDView::HideHUD(bool hideUI, bool autoShow) {
         EndHideAnimation();
     }
     SetActiveIfNotNull(_LTESlideIn, false);
+    for (const auto& tutorial : Contributions<HUDTutorials>::All()) {
+        if (tutorial.entry.hudHidden) {
+            tutorial.entry.hudHidden();
+        }
+    }
     if (hideUI) {
         if (_hideHUDButtonAnimator) {
             _hideHUDButtonAnimator->SetBool("HideUI", true);

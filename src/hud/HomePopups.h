@@ -46,6 +46,10 @@ struct HUDTutorials {
         bool (*active)() = nullptr;
         /// Told when the play button is pressed, so that a tutorial that points at it can finish its step.
         void (*playPressed)() = nullptr;
+        /// Told when the HUD hides and when it shows again, so that a pointer at one of its buttons goes and comes
+        /// back with it.
+        void (*hudHidden)() = nullptr;
+        void (*hudShown)() = nullptr;
         /// Told when the player turns the furniture on show with the HUD's slider.
         void (*furnitureTurned)() = nullptr;
         /// Whether the tutorial waits on a tap on this cell, which then goes through and ends the tutorial's step.

@@ -46,10 +46,11 @@ bool ShowsFurnitureSlider() {
     return lte && lte->IsDIY();
 }
 
-/// The player's event keeps the blueprint button away, but in the furniture rooms that art testing looks at.
+/// A furniture event keeps the blueprint button away, but in the furniture rooms that art testing looks at; a room
+/// event's room has its plan as a career room does.
 bool HidesBlueprint() {
     const Ptr<LTE> lte = PlayerLTE();
-    if (!lte) {
+    if (!lte || !lte->IsDIY()) {
         return false;
     }
     const bool testRoom = lte->IsDIY() && App::Config().IsArtTestingBuild() &&

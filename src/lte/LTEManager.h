@@ -21,17 +21,11 @@ class UserLTEReplacementMessage;
 /// Runs the limited-time rooms.
 // TODO(lte): the tickets and drop boards ("leaderboard_tickets_v1", "leaderboard_drop_v1") of the events that roll
 // with the date; the schedule gives boards to the fixed events alone until then.
-// TODO(lte): the blueprint button in a room event too (HUDViewRails), the tutorial's arrow at the event button hidden
-// with the HUD.
 // TODO(lte): the workshop's tab counts the cells that the running furniture event can complete, as the challenges'
 // tab does for the running room (the workshop's HomeTabs badge).
 // TODO(lte): a furniture event's pickup takes its colour from its currency code (DooberBehaviour::SetupWithTicket).
-// TODO(lte): the drag dialog's cells pay in the event's currency, or nothing once the event is bought
-// (DecurseViewController).
 // TODO(lte): its CurrencyDrops contribution gives the board the currency's picture and, unless it is a drop currency,
 // its probability, from level 1 on (ApplicationController passes neither today).
-// TODO(lte): an event room's cells pay in its tickets with their own need toast (CellBehaviour::Decurse), and its rooms
-// count the cells that the tickets can complete (CTAUtils::ComputeNotificationCount); so do the furniture events'.
 // TODO(lte): the title "LTE:TITLE" that stands in for a room's missing name (RoomQueries), with the dialogs and the
 // furniture room's cell that show it; a furniture event's ticket that is not a drop currency shows the event's
 // colour on its pickups (DooberBehaviour); the lose dialog's large life icon for an event room's level,

@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/content/AppContext.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "config/player/CellCurrencies.h"
@@ -12,6 +13,8 @@
 #include "lte/PlayerLTE.h"
 #include "messages/content/CellMessage.h"
 #include "messages/content/ExpansionMessage.h"
+
+#include <limits>
 
 namespace velmora {
 
@@ -52,13 +55,41 @@ std::string CellCurrencyIcon(const CellMessage& cell) {
     return event ? event->CurrencyImagePath() : "";
 }
 
+bool Bought(const Ptr<LTE>& event) {
+    return event && event->IsPurchased();
+}
+
+/// The cells of one of the event's rooms that its tickets pay for now, in the order the room offers them; every one
+/// left once the event is bought.
+int CellsTicketsComplete(int64_t expansionId) {
+    const Ptr<LTE> event = LTEManager::Instance().LTEForExpansion(expansionId);
+    const Ptr<ExpansionMessage> room = App::Context() ? App::Context()->GetExpansion(expansionId) : nullptr;
+    if (!event || !room) {
+        return 0;
+    }
+    return GetNumCellsCanBeCompleted(*room, Bought(event) ? std::numeric_limits<int>::max() : event->Tickets());
+}
+
+/// A tap on a cell that the tickets do not cover says so, with the tickets' picture, before anything opens.
+bool LacksTickets(const CellMessage& cell) {
+    const Ptr<LTE> event = GetLTE(cell);
+    return event && !Bought(event) && event->Tickets() < cell.cost;
+}
+
+bool CellFree(const CellMessage& cell) {
+    return Bought(GetLTE(cell));
+}
+
 CONTRIBUTE(FeatureRooms, 100, "lte",
            {.startRoom = &StartRoom,
             .owns = &Owns,
             .keep = &Keep,
             .forget = &Forget,
             .building = &Building,
-            .cellCurrencyIcon = &CellCurrencyIcon});
+            .cellCurrencyIcon = &CellCurrencyIcon,
+            .cellsCanBeCompleted = &CellsTicketsComplete,
+            .lacksCurrency = &LacksTickets,
+            .cellFree = &CellFree});
 
 } // namespace
 

@@ -196,7 +196,26 @@ void LteFTUEView::ShowHudButtonArrow(const Ref<Component>& target) {
     SetActiveIfNotNull(_LTEHudButtonArrow, true);
 }
 
+void LteFTUEView::HideHudButtonArrowWithTheHUD() {
+    if (IsHUDButtonArrowActive()) {
+        _hudButtonArrowAwayWithTheHUD = true;
+        SetActiveIfNotNull(_LTEHudButtonArrow, false);
+    }
+}
+
+void LteFTUEView::ShowHudButtonArrowWithTheHUD() {
+    if (std::exchange(_hudButtonArrowAwayWithTheHUD, false) && Shown(_LTEHudButtonTutorial)) {
+        SetActiveIfNotNull(_LTEHudButtonArrow, true);
+        // The note holds none of the HUD, which its showing clip would leave switched off while a tutorial runs: the
+        // button it points at, and the rest, take presses again as they did before the HUD went.
+        if (_hud) {
+            _hud->EnableHUD();
+        }
+    }
+}
+
 void LteFTUEView::HideHudButtonArrow() {
+    _hudButtonArrowAwayWithTheHUD = false;
     if (_LTEHudButtonArrowFollow) {
         _LTEHudButtonArrowFollow->SetTargetTransform(nullptr);
     }
@@ -226,7 +245,25 @@ DESCRIBE(LteFTUEView) {
 }
 
 CONTRIBUTE(HomePopups, 370, "lte tutorial", {.stage = HomePopups::Stage::Tutorial, .show = &ShowTutorialIfNeeded});
+/// The arrow at the event's button stands over the HUD: it goes when the HUD does, and comes back with it while its
+/// step is still to do.
+void HUDHidden() {
+    if (*tutorial) {
+        (*tutorial)->HideHudButtonArrowWithTheHUD();
+    }
+}
+
+void HUDShown() {
+    if (*tutorial) {
+        (*tutorial)->ShowHudButtonArrowWithTheHUD();
+    }
+}
+
 CONTRIBUTE(HUDTutorials, 370, "lte",
-           {.active = &IsActive, .playPressed = &PlayPressed, .roomButtonPressed = &RoomButtonPressed});
+           {.active = &IsActive,
+            .playPressed = &PlayPressed,
+            .hudHidden = &HUDHidden,
+            .hudShown = &HUDShown,
+            .roomButtonPressed = &RoomButtonPressed});
 
 } // namespace velmora

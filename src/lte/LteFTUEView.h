@@ -33,6 +33,9 @@ public:
     void PressedHudNote();
     void ShowHudButtonArrow(const Ref<Component>& target);
     void HideHudButtonArrow();
+    /// The HUD goes: the arrow goes with it, to come back with the HUD while its step is still to do.
+    void HideHudButtonArrowWithTheHUD();
+    void ShowHudButtonArrowWithTheHUD();
     bool IsFTUEActive() const;
     bool IsHUDButtonArrowActive() const;
 
@@ -49,6 +52,7 @@ private:
 
     Ref<HUDView> _hud;
     bool _inFirstLTETutorial = false;
+    bool _hudButtonArrowAwayWithTheHUD = false;
 };
 
 /// The tutorial of the home's HUD, made at its first use and kept; null without the HUD.

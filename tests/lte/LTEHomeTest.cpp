@@ -291,6 +291,14 @@ TEST_F(LTEHomeTest, TheFirstEventIsIntroducedThenItsButtonAndInItsRoomThePlayBut
     const Rect otherRail = bounds(Driver::Find("TopRightSide"));
     ASSERT_GT(otherRail.width, 0);
     EXPECT_LE(note.XMax(), otherRail.x) << "the note covers the other rail's icons";
+    const auto pointerShown = [] {
+        const Ref<GameObject> pointer = Driver::Find("LteFTUEView/HudButton/Pointer");
+        return pointer && pointer->ActiveInHierarchy();
+    };
+    HomeController::Instance()->HUD()->SendToBackground();
+    EXPECT_FALSE(pointerShown()) << "the arrow at the event's button goes with the HUD";
+    driver.WaitUntil(pointerShown, "the arrow again with the HUD");
+    driver.Advance(1);
     driver.Tap("LTEHUDIcon(Clone)");
     driver.WaitUntil([] { return App::User().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
                      "the festival's first room");

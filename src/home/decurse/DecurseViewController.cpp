@@ -115,10 +115,14 @@ void DecurseViewController::Refresh() {
     if (currency.empty()) {
         currency = kCoinImage;
     }
+    // A cell of an event bought outright goes for nothing, and says so.
+    const bool free = FeatureRooms::IsCellFree(*cell->Cell());
     SingleDragActionViewConfig config{
         .headerText = cell->GetCellCTAText(),
-        .quantityImageName = cost >= 1 ? currency : std::string(),
-        .quantityText = cost >= 1 ? LocalizationManager::Instance().GetStringForNumber(cost) : std::string(),
+        .quantityImageName = cost >= 1 && !free ? currency : std::string(),
+        .quantityText = free        ? Localize("DECURSE:FREE")
+                        : cost >= 1 ? LocalizationManager::Instance().GetStringForNumber(cost)
+                                    : std::string(),
         .imageName = cell->GetCursedDragImage(),
         .particlePrefabName = std::string(kIconParticle),
         .tapDraggableSoundAction = "tapHarvestDraggableIcon",

@@ -115,6 +115,15 @@ bool FeatureRooms::IsCellOptional(const CellMessage& cell) {
     return false;
 }
 
+bool FeatureRooms::IsCellFree(const CellMessage& cell) {
+    for (const auto& item : Contributions<FeatureRooms>::All()) {
+        if (item.entry.cellFree && item.entry.owns && item.entry.owns(cell.expansionID)) {
+            return item.entry.cellFree(cell);
+        }
+    }
+    return false;
+}
+
 namespace {
 
 /// Whether any feature says yes.

@@ -57,6 +57,8 @@ struct FeatureRooms {
         int (*currencyBalance)() = nullptr;
         /// Whether a cell of one of the feature's rooms may be left undone, its room's goal not needing it.
         bool (*cellOptional)(const CellMessage& cell) = nullptr;
+        /// Whether a cell of one of the feature's rooms costs nothing now, its event bought outright.
+        bool (*cellFree)(const CellMessage& cell) = nullptr;
     };
 
     /// The room that a feature holds the home to when it starts, 0 for the latest room, or nothing.
@@ -76,6 +78,8 @@ struct FeatureRooms {
     static std::string CellCurrencyIcon(const CellMessage& cell, int64_t expansionId);
     /// Whether the feature whose room it is lets the cell be left undone; a career room's cells never are.
     static bool IsCellOptional(const CellMessage& cell);
+    /// Whether the feature whose room it is lets the cell go for nothing now.
+    static bool IsCellFree(const CellMessage& cell);
     static bool OpensEveryRoom();
     static bool Furnishes(int64_t expansionId);
     static bool HoldsFlyThrough(int64_t expansionId);
