@@ -108,7 +108,7 @@ const std::vector<Monkey::Feature>& Monkey::Features() {
          {"BottomMenuHUDView/VIP", "VIPHUDIcon(Clone)/Button"},
          {"Enter", "FreeSpin", "Collect", "Okay"},
          true},
-        {"piggy bank", {"PiggyBankHUDButton"}, {"BuyButton", "Buy", "Collect", "Okay"}, true},
+        {"piggy bank", {"PiggyBankHUDButton(Clone)/Button"}, {"BuyButton", "Buy", "Collect", "Okay"}, true},
     };
     return features;
 }
