@@ -1,6 +1,8 @@
 #include "app/App.h"
 #include "app/backend/Tracker.h"
+#include "app/backend/WebSocketManager.h"
 #include "app/localization/LocalizationManager.h"
+#include "backend/Backend.h"
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
 #include "engine/scene/ComponentSearch.h"
@@ -12,6 +14,8 @@
 #include "pvp/tournament/views/GDTDialogView.h"
 #include "support/GameFixture.h"
 #include "ui/dialogs/MessageViewController.h"
+
+#include <filesystem>
 
 namespace velmora::test {
 namespace {
@@ -64,6 +68,20 @@ TEST_F(GDTOfflineTest, WithoutABackendTheWayInSaysTheNetworkIsDownAndKeepsTheRec
         driver.Back();
         driver.Advance(1);
     }
+}
+
+/// The backend stops under a running game, its login still held: the first request that finds it gone makes it no
+/// connection, long before the tournament's own next fetch would try.
+TEST_F(GDTOfflineTest, ABackendThatStopsMidSessionIsNoConnectionOnceARequestFindsItGone) {
+    const Files::Path folder = DefaultOptions().dataFolder / "stopping";
+    std::filesystem::create_directories(folder / "remote");
+    auto backend = std::make_unique<backend::Backend>(
+        backend::Backend::Options{.databaseFile = folder / "backend.sqlite", .contentFolder = folder / "remote"});
+    LaunchWith(Concat("http://127.0.0.1:", backend->Port()));
+    driver.WaitUntil([] { return IGDTAPI::Instance().IsEnabled() && WebSocketManager::Instance().IsConnected(); },
+                     "the login and the socket");
+    backend.reset();
+    driver.WaitUntil([] { return !IGDTAPI::Instance().IsEnabled(); }, "a request to find the backend gone", 10);
 }
 
 } // namespace
