@@ -6,6 +6,7 @@
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Global.h"
 #include "home/HomeController.h"
 #include "hud/HUDIcons.h"
@@ -18,6 +19,7 @@
 #include "store/StoreManagerCombined.h"
 #include "ui/behaviours/FollowRectTransformUIObject.h"
 #include "ui/text/fonts/FontController.h"
+#include "ui/views/ViewPresentationManager.h"
 
 namespace velmora {
 
@@ -25,6 +27,14 @@ namespace {
 
 Global<Ref<PiggyBankButton>> current;
 Global<Ref<PiggyBankFTUEView>> tutorial;
+
+/// Shared by every instance of the icon: the gems that it last played, so that a new icon does not play them again,
+/// and whether its animations wait for the HUD to show again.
+struct SharedAnimation {
+    int gems = 0;
+    bool paused = false;
+};
+Global<SharedAnimation> shared;
 
 struct ShownBank {
     Ptr<PiggyBankEventMessage> bank;
@@ -52,6 +62,30 @@ Ref<PiggyBankFTUEView> GetFTUE() {
     return ShowHUDNote(*tutorial);
 }
 
+/// The look of a bank that holds so many gems.
+const char* StateTrigger(const PiggyBankEventMessage& bank, int gems) {
+    if (gems <= 0) {
+        return "State_None";
+    }
+    if (gems < PiggyBankManager::MinGems(bank)) {
+        return "State_UnderMin";
+    }
+    return gems < PiggyBankManager::MaxGems(bank) ? "State_AboveMin" : "State_AtMax";
+}
+
+/// What the last win did to the bank, as it is played.
+const char* ChangeTrigger(PiggyBankTransitionState state) {
+    switch (state) {
+    case PiggyBankTransitionState::FirstAdd: return "Anim_FirstAdd";
+    case PiggyBankTransitionState::UnderMin: return "Anim_UnderMin";
+    case PiggyBankTransitionState::ReachMin: return "Anim_ReachMin";
+    case PiggyBankTransitionState::AboveMin: return "Anim_AboveMin";
+    case PiggyBankTransitionState::ReachMax: return "Anim_ReachMax";
+    case PiggyBankTransitionState::AtMax: return "Anim_AtMax";
+    default: return "State_None";
+    }
+}
+
 } // namespace
 
 bool ShowPiggyBankTutorialIfNeeded() {
@@ -77,6 +111,20 @@ Ref<PiggyBankButton> PiggyBankButton::Current() {
 
 void PiggyBankButton::Awake() {
     *current = this;
+    if (!_animator) {
+        _animator = GetComponent<Animator>();
+    }
+}
+
+void PiggyBankButton::Start() {
+    SetActiveIfNotNull(_buttonObject, false);
+    Setup();
+}
+
+void PiggyBankButton::OnEnable() {
+    if (_initialized) {
+        Setup();
+    }
 }
 
 void PiggyBankButton::OnDestroy() {
@@ -85,18 +133,78 @@ void PiggyBankButton::OnDestroy() {
     }
 }
 
+void PiggyBankButton::PauseAnimation() {
+    shared->paused = true;
+}
+
+void PiggyBankButton::ResumeAnimation() {
+    shared->paused = false;
+}
+
+void PiggyBankButton::Setup() {
+    const ShownBank shown = Running();
+    _initialized = true;
+    if (!shown.record) {
+        SetActiveIfNotNull(_buttonObject, false);
+        return;
+    }
+    SetActiveIfNotNull(_buttonObject, true);
+    if (_animator) {
+        // While the HUD is away the icon keeps the gems that it last played; it plays the rest once it is back.
+        const int gems = shared->paused && shown.record->gems > 0 ? shared->gems : shown.record->gems;
+        SetTextIfNotNull(_gemsText, Concat(gems));
+        _animator->SetTrigger(StateTrigger(*shown.bank, gems));
+    }
+    ShowParticles();
+}
+
+void PiggyBankButton::UpdateGemAmount() {
+    if (const ShownBank shown = Running(); shown.record) {
+        SetTextIfNotNull(_gemsText, Concat(shown.record->gems));
+    }
+}
+
+void PiggyBankButton::AnimateIfNecessary() {
+    const ShownBank shown = Running();
+    if (shared->paused || !_animator || !shown.record || !GetGameObject()->ActiveInHierarchy()) {
+        return;
+    }
+    const PiggyBankTransitionState state = PiggyBankManager::TransitionState(*shown.bank, *shown.record);
+    if (shown.record->gems == shared->gems) {
+        if (state == PiggyBankTransitionState::AtMax) {
+            _animator->SetTrigger("Anim_AtMax");
+        }
+        return;
+    }
+    shared->gems = shown.record->gems;
+    if (state == PiggyBankTransitionState::None) {
+        UpdateGemAmount();
+    }
+    _animator->SetTrigger(ChangeTrigger(state));
+}
+
+void PiggyBankButton::ShowParticles() {
+    SetActiveIfNotNull(_particleEffects, !ViewPresentationManager::Instance().IsPresenting());
+}
+
 bool PiggyBankButton::Refresh(bool shouldShow) {
     const ShownBank shown = Running();
     if (!shouldShow || !shown.record) {
         SetActiveIfNotNull(_buttonObject, false);
         return false;
     }
-    SetActiveIfNotNull(_buttonObject, true);
-    const int gems = shown.record->gems;
-    const int minGems = PiggyBankManager::MinGems(*shown.bank);
-    SetTextIfNotNull(_gemsText, Concat(gems));
+    if (_buttonObject && _buttonObject->ActiveSelf() && _initialized) {
+        AnimateIfNecessary();
+    } else {
+        Setup();
+        UpdateGemAmount();
+    }
+    if (!_animator) {
+        UpdateGemAmount();
+    }
+    ShowParticles();
     const bool waiting = App::Store().HasPendingPiggyPurchase();
-    SetActiveIfNotNull(_badge, waiting || gems >= minGems);
+    SetActiveIfNotNull(_badge, waiting || shown.record->gems >= PiggyBankManager::MinGems(*shown.bank));
     SetTextIfNotNull(_badgeText, "!");
     const bool taught = IsSpotlit();
     SetActiveIfNotNull(_tutorialSpotlight, taught);
@@ -181,7 +289,10 @@ DESCRIBE(PiggyBankButton) {
     FIELD(_badge);
     OPTIONAL_FIELD(_badgeText);
     OPTIONAL_FIELD(_tutorialSpotlight);
+    OPTIONAL_FIELD(_animator);
+    OPTIONAL_FIELD(_particleEffects);
     HANDLER(OnButtonPressed);
+    HANDLER(UpdateGemAmount);
 }
 
 DESCRIBE(PiggyBankFTUEView) {
@@ -189,7 +300,11 @@ DESCRIBE(PiggyBankFTUEView) {
     HANDLER(OnTap);
 }
 
-CONTRIBUTE(HUDIcons, 1350, "piggy bank", {.templatePath = PiggyBankButton::kTemplatePath, .rightRail = true});
+CONTRIBUTE(HUDIcons, 1350, "piggy bank",
+           {.templatePath = PiggyBankButton::kTemplatePath,
+            .rightRail = true,
+            .pause = &PiggyBankButton::PauseAnimation,
+            .resume = &PiggyBankButton::ResumeAnimation});
 CONTRIBUTE(HomePopups, 350, "piggy bank tutorial",
            {.stage = HomePopups::Stage::Tutorial, .show = &ShowPiggyBankTutorialIfNeeded});
 CONTRIBUTE(HUDTutorials, 350, "piggy bank", {.active = &IsFTUEActive});
