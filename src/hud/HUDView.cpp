@@ -468,6 +468,7 @@ DESCRIBE(HUDView) {
     OPTIONAL_FIELD(_flythroughSkipButton);
     OPTIONAL_FIELD(_secondaryExpansionNextButtonTooltip);
     OPTIONAL_FIELD(_secondaryExpansionTutorialContainer);
+    OPTIONAL_FIELD(_bottomSecondaryExpansionTutorialContainer);
     OPTIONAL_FIELD(_gemsButtonBadge);
     OPTIONAL_FIELD(_gemsButtonBadgeText);
     OPTIONAL_FIELD(_settingsButtonBadgeContainer);

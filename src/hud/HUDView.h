@@ -2,6 +2,7 @@
 
 #include "config/player/Tutorials.h"
 #include "hud/RewardsQueue.h"
+#include "hud/RoomSets.h"
 #include "hud/menu/EpisodeViewState.h"
 
 namespace velmora {
@@ -17,6 +18,7 @@ class IHUDIconView;
 class Image;
 class OtherCurrenciesView;
 class RoomCompleteView;
+class RoomProgressView;
 class RoomTaskListButton;
 class Slider;
 
@@ -138,6 +140,8 @@ public:
     void OnSecondaryPreviousButtonPressed() { OnSecondaryExpansionButtonPressed(1); }
     void OnSecondaryExpansionButtonPressed(int direction);
     void ShowSecondaryExpansionButtonTooltip();
+    /// The room-progress strip and its arrows for a room at that place of its set.
+    void ShowRoomSetPlace(const RoomSets::Place& place);
     void HideSecondaryExpansionTooltip();
     /// The furniture slider's change.
     void RotateDIY(float value);
@@ -256,7 +260,16 @@ private:
     Ref<GameObject> _currencyDropdownButton;
     Ref<GameObject> _flythroughSkipButton;
     Ref<GameObject> _secondaryExpansionNextButtonTooltip;
+    Ref<FontController> _secondaryExpansionNextButtonTooltipText;
     Ref<GameObject> _secondaryExpansionTutorialContainer;
+    /// The room-set pointer beside the room-progress strip, which takes the place of the template's own once the strip
+    /// has loaded.
+    Ref<GameObject> _bottomSecondaryExpansionTutorialContainer;
+    Ref<RoomProgressView> _roomProgressView;
+    Ref<GameObject> _secondaryExpansionNextButtonOn;
+    Ref<GameObject> _secondaryExpansionNextButtonOff;
+    Ref<GameObject> _secondaryExpansionPrevButtonOn;
+    Ref<GameObject> _secondaryExpansionPrevButtonOff;
     Ref<GameObject> _gemsButtonBadge;
     Ref<FontController> _gemsButtonBadgeText;
     Ref<GameObject> _settingsButtonBadgeContainer;

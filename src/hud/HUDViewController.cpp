@@ -8,14 +8,17 @@
 #include "app/screens/PreGameLoginScreenView.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "core/routines/CoroutineHelper.h"
 #include "game/dialogs/LevelStartViewController.h"
 #include "game/levels/PuzzleAtHome.h"
 #include "home/HomeController.h"
 #include "home/decurse/DecurseViewController.h"
 #include "hud/HUDView.h"
+#include "hud/RoomSets.h"
 #include "hud/blueprint/BluePrintDialogViewController.h"
 #include "hud/episodes/EventRoomTabs.h"
 #include "hud/tasks/RoomTaskListView.h"
+#include "messages/content/ExpansionMessage.h"
 #include "puzzle/control/LevelScreens.h"
 #include "render/pipeline/CoreRenderer.h"
 #include "services/device/DeviceUtils.h"
@@ -182,11 +185,71 @@ void HUDViewController::ShowTaskList() {
     RoomTaskListView::Present();
 }
 
-// TODO(room-progress): move between the rooms of a career set or an event's parts, downloading them when needed.
-void HUDViewController::PressedSecondaryExpansionButton(int /*direction*/, bool /*showToast*/) {
+namespace {
+
+constexpr int kNextRoom = 2;
+/// How long a press waits for a room that is downloading before it tries once more.
+constexpr float kRoomRetrySeconds = 2;
+
+void MoveThroughCareerSet(int direction, bool showToast);
+
+/// The second try goes quietly, and not at all once a screen has opened over the home.
+void RetryRoomSetMove(int direction) {
+    CoroutineHelper::DoAfterDelay(kRoomRetrySeconds, [direction](bool stopped) {
+        if (!stopped && !ViewPresentationManager::Instance().IsPresenting() && !RoomSets::Move(direction, false)) {
+            MoveThroughCareerSet(direction, false);
+        }
+    });
+}
+
+/// From the first room to the second; from the second back to the first, or on to the third; from the third back.
+void MoveThroughCareerSet(int direction, bool showToast) {
+    AppUser& user = App::User();
+    const Ref<HomeController> home = HomeController::Instance();
+    const Ptr<ExpansionMessage> room = user.Expansion();
+    if (!home || !room || room->secondaryExpansionId <= 0) {
+        return;
+    }
+    if (direction == kNextRoom && !user.IsExpansionDone(room->id) && !App::Config().IsRoomsBuild()) {
+        if (const Ref<HUDView> hud = HUDView::AtHome()) {
+            hud->ShowSecondaryExpansionButtonTooltip();
+        }
+        return;
+    }
+    const int64_t primary = room->primaryExpansionId >= 1 ? room->primaryExpansionId : room->id;
+    const int64_t second = room->secondaryExpansionId;
+    const int64_t third = room->thirdExpansionId;
+    int64_t target = second;
+    if (room->id == second) {
+        target = direction == kNextRoom && third > 0 ? third : primary;
+    }
+    if (!home->ExpansionAssetsLoaded(target)) {
+        home->DownloadExpansionAssets(target);
+        if (showToast) {
+            HUDView::ShowDownloadToast(target);
+            RetryRoomSetMove(direction);
+        }
+        HUDView::PresentNetworkErrorIfOffline();
+        return;
+    }
+    if (!user.HasExpansion(target)) {
+        if (!user.Expand(target, true)) {
+            return;
+        }
+        home->QueueCellPreConversation(target);
+    }
+    home->SwitchToExpansion(target, user.IsEpisodeDone(target), nullptr, false, {}, true);
+}
+
+} // namespace
+
+void HUDViewController::PressedSecondaryExpansionButton(int direction, bool showToast) {
     if (_hudView) {
         _hudView->HideSecondaryExpansionTutorial();
         _hudView->HideSecondaryExpansionTooltip();
+    }
+    if (!RoomSets::Move(direction, showToast)) {
+        MoveThroughCareerSet(direction, showToast);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "hud/HUDView.h"
 
 #include "app/App.h"
+#include "app/content/AppContext.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
@@ -10,15 +11,20 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/canvas/widgets/Slider.h"
+#include "home/HomeController.h"
 #include "hud/HUDViewController.h"
+#include "hud/RoomSets.h"
 #include "hud/SettingsBadges.h"
 #include "hud/currencies/EventCurrencies.h"
 #include "hud/currencies/GemBadges.h"
 #include "hud/currencies/OtherCurrenciesView.h"
+#include "hud/episodes/RoomThumbnailView.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "hud/tasks/RoomTaskListModel.h"
 #include "hud/tasks/RoomTaskListView.h"
+#include "messages/content/ExpansionMessage.h"
 #include "services/ads/RewardedVideoManager.h"
+#include "services/assets/PrefabLoader.h"
 #include "ui/animation/AnimatorStateMachineAdapter.h"
 #include "ui/images/ImageExtensions.h"
 #include "ui/text/fonts/FontController.h"
@@ -215,18 +221,122 @@ void HUDView::UpdateEventCurrency() {
     }
 }
 
-// TODO(room-progress): load "home/ui/RoomProgressView" under the bottom centre and take its arrows and tooltip.
-void HUDView::ConfigureRoomProgression() {}
+void HUDView::ConfigureRoomProgression() {
+    if (!_bottomCenterHUDContainer || _roomProgressView) {
+        return;
+    }
+    const Ref<GameObject> made =
+        PrefabLoader::InstantiateOnObject(_bottomCenterHUDContainer, RoomProgressView::kPrefabName);
+    const Ref<RoomProgressView> bar = made ? made->GetComponent<RoomProgressView>() : nullptr;
+    if (!bar) {
+        return;
+    }
+    if (_bottomSecondaryExpansionTutorialContainer) {
+        _secondaryExpansionTutorialContainer = _bottomSecondaryExpansionTutorialContainer;
+    }
+    _roomProgressView = bar;
+    _secondaryExpansionNextButtonOn = bar->SecondaryExpansionNextButtonOn();
+    _secondaryExpansionNextButtonOff = bar->SecondaryExpansionNextButtonOff();
+    _secondaryExpansionPrevButtonOn = bar->SecondaryExpansionPrevButtonOn();
+    _secondaryExpansionPrevButtonOff = bar->SecondaryExpansionPrevButtonOff();
+    for (const Ref<GameObject>& next : {_secondaryExpansionNextButtonOn, _secondaryExpansionNextButtonOff}) {
+        if (const Ref<Button> button = next ? next->GetComponent<Button>() : nullptr) {
+            button->onClick.AddListener(Bind(this, &HUDView::OnSecondaryNextButtonPressed));
+        }
+    }
+    for (const Ref<GameObject>& previous : {_secondaryExpansionPrevButtonOn, _secondaryExpansionPrevButtonOff}) {
+        if (const Ref<Button> button = previous ? previous->GetComponent<Button>() : nullptr) {
+            button->onClick.AddListener(Bind(this, &HUDView::OnSecondaryPreviousButtonPressed));
+        }
+    }
+    _secondaryExpansionNextButtonTooltip = bar->SecondaryExpansionNextButtonTooltip();
+    _secondaryExpansionNextButtonTooltipText = bar->SecondaryExpansionNextButtonTooltipText();
+    SetTextIfNotNull(_secondaryExpansionNextButtonTooltipText, Localize("LTE:MULTIPART_MSG"));
+    made->SetActive(false);
+}
 
-// TODO(room-progress): the arrows between the rooms of a set and the bar's "1/3".
+namespace {
+
+/// Where the career room at home stands in its set of rooms; none for a room without a second one.
+std::optional<RoomSets::Place> CareerPlace(bool pointerDismissed) {
+    const Ref<HomeController> home = HomeController::Instance();
+    AppUser& user = App::User();
+    Ptr<ExpansionMessage> room = home ? App::Context()->GetExpansion(home->ActiveExpansionID()) : nullptr;
+    room = room ? room : user.Expansion();
+    if (!room || room->secondaryExpansionId <= 0) {
+        return std::nullopt;
+    }
+    RoomSets::Place place;
+    const int64_t primary = room->primaryExpansionId >= 1 ? room->primaryExpansionId : room->id;
+    const int64_t third = room->thirdExpansionId;
+    const bool roomsBuild = App::Config().IsRoomsBuild();
+    place.total = third > 0 ? 3 : 2;
+    const auto nextOf = [&](int64_t next) {
+        if (roomsBuild) {
+            place.next = true;
+        } else if (user.IsExpansionDone(room->id)) {
+            place.next = true;
+            if (!user.HasExpansion(next) && !pointerDismissed) {
+                home->DownloadExpansionAssets(next);
+                place.pointer = true;
+            }
+        }
+    };
+    if (room->id == primary) {
+        place.current = 1;
+        nextOf(room->secondaryExpansionId);
+        return place;
+    }
+    place.previous = true;
+    if (room->id == room->secondaryExpansionId && third > 0) {
+        place.current = 2;
+        nextOf(third);
+        return place;
+    }
+    place.current = room->id == room->secondaryExpansionId ? 2 : 3;
+    place.nextShown = false;
+    return place;
+}
+
+} // namespace
+
 void HUDView::RefreshOnExpansionBuild(bool resetDIYRotation, bool /*isDIYPlacement*/) {
     SetActiveIfNotNull(_secondaryExpansionTutorialContainer, false);
+    for (const Ref<GameObject>& arrow : {_secondaryExpansionNextButtonOn, _secondaryExpansionNextButtonOff,
+                                         _secondaryExpansionPrevButtonOn, _secondaryExpansionPrevButtonOff}) {
+        SetActiveIfNotNull(arrow, false);
+    }
+    if (_roomProgressView) {
+        _roomProgressView->GetGameObject()->SetActive(false);
+    }
     // The task list counts the room now built, not the one before it.
     UpdateRoomTaskListButton();
     if (resetDIYRotation && App::User().Level() >= 2) {
         ResetDIYRotation();
     }
+    if (App::User().Level() >= 2) {
+        std::optional<RoomSets::Place> place = RoomSets::PlaceOfTheRoomAtHome(_hideSecondaryExpansionTutorial);
+        place = place ? place : CareerPlace(_hideSecondaryExpansionTutorial);
+        if (place && place->total >= 2) {
+            ShowRoomSetPlace(*place);
+        }
+    }
     UpdateEventHUD();
+}
+
+void HUDView::ShowRoomSetPlace(const RoomSets::Place& place) {
+    SetActiveIfNotNull(_secondaryExpansionNextButtonOn, place.nextShown && place.next);
+    SetActiveIfNotNull(_secondaryExpansionNextButtonOff, place.nextShown && !place.next);
+    SetActiveIfNotNull(_secondaryExpansionPrevButtonOn, place.previous);
+    SetActiveIfNotNull(_secondaryExpansionTutorialContainer, place.pointer);
+    if (!_roomProgressView) {
+        return;
+    }
+    const bool any = place.previous || place.nextShown;
+    _roomProgressView->GetGameObject()->SetActive(any);
+    if (any) {
+        _roomProgressView->SetRoomProgressCount(Format("{0}/{1}", place.current, place.total));
+    }
 }
 
 void HUDView::ResetDIYRotation() {

@@ -142,6 +142,57 @@ TEST_F(LTEHomeTest, AtLevelTwentyOneTheFestivalStartsAndItsIconLeadsIntoItsFirst
     }
 }
 
+TEST_F(LTEHomeTest, TheRoomStripCountsTheFestivalsPartsAndItsArrowsMoveBetweenThemOnceTheFirstIsDone) {
+    const auto shown = [](std::string_view name) {
+        const Ref<GameObject> found = Driver::Find(name);
+        return found && found->ActiveInHierarchy();
+    };
+    const auto enter = [&](int64_t room) {
+        driver.WaitUntil(
+            [room] { return App::User().ActiveExpansionID() == room && !HomeController::Instance()->Loading(); },
+            Concat("room ", room));
+        // A room entered again has no opening conversation to skip.
+        try {
+            driver.Run("skip");
+        } catch (const DriverError&) {
+        }
+        PassEveryHomePopup(driver);
+    };
+    for (const DeviceShape shape : {DeviceShape::Phone, DeviceShape::Tablet}) {
+        SCOPED_TRACE(EnumName(shape));
+        Arrive(21, shape);
+        EXPECT_FALSE(shown("RoomProgressView")) << "a career room without a second one";
+        driver.Tap("LTEHUDIcon(Clone)");
+        enter(1001);
+        ASSERT_TRUE(shown("RoomProgressView"));
+        EXPECT_EQ(Driver::Texts("RoomProgressView/Count/Progress"), "1/2");
+        EXPECT_TRUE(shown("RoomProgressView/Next/NextOff"));
+        EXPECT_FALSE(shown("RoomProgressView/Next/NextOn"));
+        EXPECT_FALSE(shown("RoomProgressView/Previous/PrevOn"));
+        driver.Tap("RoomProgressView/Next/NextOff");
+        EXPECT_TRUE(shown("RoomProgressView/Next/NextTooltip")) << "the lounge is to be finished first";
+        EXPECT_EQ(App::User().ActiveExpansionID(), 1001);
+
+        // The finished lounge sends the player home; the festival's icon leads on into the loft.
+        driver.Run("finish 1001");
+        PassEveryHomePopup(driver);
+        driver.Tap("LTEHUDIcon(Clone)");
+        enter(1002);
+        EXPECT_EQ(Driver::Texts("RoomProgressView/Count/Progress"), "2/2");
+        EXPECT_TRUE(shown("RoomProgressView/Previous/PrevOn"));
+        EXPECT_FALSE(shown("RoomProgressView/Next/NextOn"));
+        EXPECT_FALSE(shown("RoomProgressView/Next/NextOff"));
+
+        driver.Tap("RoomProgressView/Previous/PrevOn");
+        enter(1001);
+        EXPECT_EQ(Driver::Texts("RoomProgressView/Count/Progress"), "1/2");
+        EXPECT_TRUE(shown("RoomProgressView/Next/NextOn")) << "the lounge is done";
+        EXPECT_FALSE(shown("RoomSetPointer")) << "the loft is the player's already";
+        driver.Tap("RoomProgressView/Next/NextOn");
+        enter(1002);
+    }
+}
+
 TEST_F(LTEHomeTest, TheEventsTabListsTheFestivalsRoomsAsFarAsThePlayerHasGotWithTheOneToPlaySelected) {
     Arrive(21, DeviceShape::Tablet);
     const auto listed = [&] {
