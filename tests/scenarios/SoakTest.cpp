@@ -21,7 +21,7 @@ TEST(Soak, AShortSeededRunFindsNothing) {
 
 // A veteran plays the features through their own buttons, and a kill falls inside a claim.
 TEST(Soak, AShortRunOfAVeteranWhoPlaysEveryFeatureFindsNothing) {
-    Monkey::Options options{.seed = 7, .actions = 400, .kills = 4, .launch = DefaultOptions(), .everyFeature = true};
+    Monkey::Options options{.seed = 7, .actions = 600, .kills = 4, .launch = DefaultOptions(), .everyFeature = true};
     options.launch.backend = "local";
     options.launch.settings = {{"NET_FAULTS", Monkey::kFaults}, {"NET_FAULTS_SEED", "7"}};
     options.takeExceptions = &TakeExceptions;
