@@ -109,10 +109,11 @@ void MasteryLevelUpView::Configure(const Ptr<MasteryChain>& chain) {
     SetActiveIfNotNull(_shareButton, InTeam());
     SetActiveIfNotNull(_sharedContainer, false);
     // A level reached in one jump with those below it pays only its own reward.
-    if (!_mastery->Claimed) {
+    const bool unpaid = !_mastery->Claimed;
+    wrapper->MarkComplete();
+    if (unpaid) {
         AwardUser(Reward(*_mastery), Concat("mastery_complete_", _mastery->SourceId), true);
     }
-    wrapper->MarkComplete();
     NoteShown();
 }
 
