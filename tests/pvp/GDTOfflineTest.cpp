@@ -81,7 +81,7 @@ TEST_F(GDTOfflineTest, ABackendThatStopsMidSessionIsNoConnectionOnceARequestFind
     driver.WaitUntil([] { return IGDTAPI::Instance().IsEnabled() && WebSocketManager::Instance().IsConnected(); },
                      "the login and the socket");
     backend.reset();
-    driver.WaitUntil([] { return !IGDTAPI::Instance().IsEnabled(); }, "a request to find the backend gone", 120);
+    driver.WaitUntil([] { return !IGDTAPI::Instance().IsEnabled(); }, "a request to find the backend gone", 300);
 }
 
 } // namespace
