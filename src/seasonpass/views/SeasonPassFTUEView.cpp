@@ -235,8 +235,6 @@ void SeasonPassFTUEView::ShowFurnitureCollectTutorial(int64_t diyItemId, const s
     }
 }
 
-// TODO(season-pass): the spotlight on the menu's furniture button lights only a feature's own tab; the workshop's
-// button, which the menu keeps for itself, stays dark until the menu lights its own tabs too.
 void SeasonPassFTUEView::HandleFurnitureCollectTutorialTapped() {
     SetActiveIfNotNull(_furnitureCollectTutorialContainer, false);
     if (const Ref<BottomMenuHudView> menu = _hud ? _hud->BottomMenuHUD() : nullptr) {
