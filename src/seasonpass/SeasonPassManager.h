@@ -24,8 +24,6 @@ class Theme;
 /// the player, starting the next one once the last is collected, the home's dialogs of the pass, the coin gifts that
 /// buyers share with their team, and the season ids on the player's profile. It keeps nothing but caches of the
 /// content; the player's progress is their saved record.
-// TODO(season-pass): its EpisodeListHints contribution: the studio collection hints, which queue the rewarded item's
-// room.
 class SeasonPassManager {
 public:
     using RewardType = SeasonPassEvent::RewardType;

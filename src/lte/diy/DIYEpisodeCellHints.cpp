@@ -63,7 +63,9 @@ void DIYEpisodeCellView::ConfigureHints() {
         SetActiveIfNotNull(_collectionDIYTutorialContainer, !postSeasonPass);
     }
 
-    ConfigureStudioCollectionHint(onTab, otherTutorial);
+    // One hint at a time: the workshop's own first hint goes before the pass's.
+    ConfigureStudioCollectionHint(onTab, otherTutorial || Showing(_collectionDIYTutorialContainer) ||
+                                             Showing(_collectionDIYTutorialContainerPostSeasonPass));
 
     if (!onTab || user.IsTutorialCompleted(Tutorials::DIYPlacementStep1) || LTEExpansionID() <= 0 ||
         DIYWorkshop::SeasonPassTutorialShowing(*_view) || otherTutorial) {

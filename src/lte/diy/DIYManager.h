@@ -20,8 +20,6 @@ class UserDIYItemMessage;
 // TODO(diy): the home: the room's custom rotation limit as it builds, the owned pieces' template material and the
 // offsets that follow another cell's furniture (HomeBuilder, CellBehaviour's offsets).
 // TODO(diy): a reward of furniture shows its name from its room's strings (RewardItemView).
-// TODO(diy): its EpisodeListHints contribution: the workshop's collection hint and its first placement hint on the
-// list of rooms, both finished by entering a room from the workshop's tab.
 class DIYManager {
 public:
     static constexpr int MinLevel = 21;

@@ -316,6 +316,50 @@ TEST_F(DIYWorkshopTest, APieceFromThePassIsNamedThenWithNoRoomForItTheHintsSayWh
     EXPECT_FALSE(DIYWorkshop::SeasonPassTutorialShowing(*list));
 }
 
+TEST_F(DIYWorkshopTest, APieceWonInThePassIsShownInTheWorkshopOnceItsOwnHintsAreDoneAndItsRoomIsPutFirst) {
+    // The snowfall season runs, and its grand prize is the snowfall piece.
+    constexpr int64_t kSnowfallPiece = 4004;
+    struct Case {
+        const char* what;
+        bool workshopShown;
+        std::vector<const char*> hints;
+    };
+    const Case cases[] = {
+        {"the workshop not yet introduced", false, {"PassStudioHint"}},
+        {"the workshop shown", true, {"PassStudioAfterHint", "PassStudioAfterHint2"}},
+    };
+    Arrive(45, kWorkshopRuns);
+    AppUser& user = App::User();
+    DIYManager::Instance().GiveDIYAward(0, kSnowfallPiece, 1);
+    user.CompleteTutorial(Tutorials::SeasonPassFurnitureCollect);
+    for (const Case& shown : cases) {
+        SCOPED_TRACE(shown.what);
+        user.User()->tutorials[int(Tutorials::SeasonPassStudioCollection)] = false;
+        user.User()->tutorials[int(Tutorials::FirstDIY)] = shown.workshopShown;
+        user.User()->tutorials[int(Tutorials::DIYCollection)] = shown.workshopShown;
+        const Ref<EpisodeView> list = OpenWorkshop();
+        ASSERT_TRUE(Card(list));
+        EXPECT_EQ(list->QueuedDIYExpansionId(), App::Context()->diyItems.at(kSnowfallPiece)->expansionId);
+        for (const char* hint : shown.hints) {
+            ASSERT_TRUE(Driver::Find(Concat(hint, "/Veil"))) << hint;
+            EXPECT_FALSE(user.IsTutorialCompleted(Tutorials::SeasonPassStudioCollection));
+            driver.Tap(Concat(hint, "/Veil"));
+            driver.Advance(1);
+            EXPECT_FALSE(Driver::Find(hint));
+        }
+        EXPECT_TRUE(user.IsTutorialCompleted(Tutorials::SeasonPassStudioCollection));
+        EXPECT_TRUE(Driver::Find("PassPieceHint") || Driver::Find("PassNoRoomsHint")) << "then where it goes";
+    }
+
+    // While the workshop's own first hint shows, the pass's waits its turn.
+    user.User()->tutorials[int(Tutorials::SeasonPassStudioCollection)] = false;
+    user.User()->tutorials[int(Tutorials::DIYCollection)] = false;
+    user.User()->tutorials[int(Tutorials::FirstDIY)] = true;
+    OpenWorkshop();
+    EXPECT_TRUE(Driver::Find("CollectionHint"));
+    EXPECT_FALSE(Driver::Find("PassStudioHint") || Driver::Find("PassStudioAfterHint"));
+}
+
 TEST_F(DIYWorkshopTest, ADamagedThumbnailFileIsNotShownButDrawnAgain) {
     Arrive(25, kWorkshopRuns);
     const Ptr<DIYItemMessage> sofa = Sofa();
