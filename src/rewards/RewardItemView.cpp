@@ -9,7 +9,9 @@
 #include "engine/canvas/widgets/Button.h"
 #include "game/levels/PuzzleItems.h"
 #include "home/diy/RoomFurniture.h"
+#include "home/rooms/RoomQueries.h"
 #include "messages/content/DIYMessages.h"
+#include "messages/content/ExpansionMessage.h"
 #include "messages/content/PuzzleItemMessage.h"
 #include "rewards/RewardTooltipView.h"
 #include "rewards/Rewards.h"
@@ -81,7 +83,9 @@ int RewardItemView::Configure(const Ptr<RewardItemMessage>& item, const RewardTi
         // The piece's picture is drawn from its model once, and kept; until then the cell shows a sketch of furniture.
         LoadSprite(_image, kFurniturePlaceholder);
         RoomFurniture::ShowThumbnail(found->second, _image, smallRewardedFurnitureImage);
-        SetQuantity("");
+        // A piece is named by the strings of the room that carries it.
+        const Ptr<ExpansionMessage> room = App::Context()->GetExpansion(found->second->expansionId);
+        SetQuantity(room ? Name(*room) : "");
         return 1;
     }
     return 0;

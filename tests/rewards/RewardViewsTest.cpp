@@ -77,6 +77,13 @@ TEST_F(RewardViews, AListFillsItsCellsInOrderOrShowsOneBoxForSeveral) {
     EXPECT_THAT(Shown(list), testing::ElementsAre(testing::HasSubstr("gem")));
 }
 
+TEST_F(RewardViews, APieceOfFurnitureIsNamedByItsRoomsStrings) {
+    const Ref<RewardListView> list = List();
+    list->Config({New<RewardItemMessage>(0, 1, 4001)}, {}, true, "", EventRewardBoxType::None);
+    ASSERT_EQ(list->GetViewsShown(), 1);
+    EXPECT_EQ(Driver::Texts("Rewards/Reward1/Amount"), "Orchard Rocker");
+}
+
 TEST_F(RewardViews, ABoxOpensOneTooltipAtATimeThatATouchOutsideCloses) {
     const Ref<RewardListView> list = List();
     list->Config(Items({{1301, 50}, {1300, 5}}), {}, true, "", EventRewardBoxType::GiftBox1);

@@ -19,7 +19,6 @@ class UserDIYItemMessage;
 // (CTAUtils::ComputeNotificationCount), with NumCellsCanBeCompleted.
 // TODO(diy): the home: the room's custom rotation limit as it builds, the owned pieces' template material and the
 // offsets that follow another cell's furniture (HomeBuilder, CellBehaviour's offsets).
-// TODO(diy): a reward of furniture shows its name from its room's strings (RewardItemView).
 class DIYManager {
 public:
     static constexpr int MinLevel = 21;
