@@ -158,7 +158,7 @@ TEST_F(LeaderboardAPITest, RivalsScoreOverTimeAndTheirPushesReRankTheJoinedBoard
 
     const int64_t pushedAt = Clock::UnixSeconds() + 2 * kHour;
     Clock::Simulate(pushedAt);
-    server.RunTimedWork();
+    server->RunTimedWork();
     ASSERT_TRUE(test::StepUntil([&] { return updates > 0; }));
     const auto& entries = listener->Leaderboard()->entries;
     EXPECT_GT(entries.front()->score, 0);

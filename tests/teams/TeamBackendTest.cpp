@@ -224,7 +224,7 @@ TEST_F(TeamBackendTest, ANameAndAvatarSavedAndSyncedReachTheTeammatesOpenGameAtO
 
 TEST_F(TeamBackendTest, BotTeamsCanBeFoundAndTheirLeaderLetsAPlayerIn) {
     Play("first");
-    server.RunTimedWork();
+    server->RunTimedWork();
     const auto [found, teams] = Await<bool, std::vector<Ptr<TeamProfileJson>>>(
         [](auto done) { API().SearchByCountryCode(200, "R_INT", done); });
     ASSERT_TRUE(found);
@@ -234,7 +234,7 @@ TEST_F(TeamBackendTest, BotTeamsCanBeFoundAndTheirLeaderLetsAPlayerIn) {
     EXPECT_TRUE(get<0>(Await<bool>([&](auto done) { API().RequestToJoinTeam((*byRequest)->token, done); })));
 
     Clock::Simulate(Clock::UnixSeconds() + 60);
-    server.RunTimedWork();
+    server->RunTimedWork();
     const Ptr<TeamProfileJson> joined = MyTeam();
     ASSERT_TRUE(joined);
     EXPECT_EQ(joined->id, (*byRequest)->id);

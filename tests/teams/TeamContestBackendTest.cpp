@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "app/backend/ClientFixture.h"
+#include "app/backend/WebSocketManager.h"
 #include "config/player/AppUser.h"
 #include "engine/scene/GameObject.h"
 #include "messages/app/ClientEvent.h"
@@ -78,7 +79,7 @@ protected:
     /// The server's timed work, after the seconds given.
     void Pass(int seconds) {
         Clock::Simulate(Clock::UnixSeconds() + seconds);
-        server.RunTimedWork();
+        server->RunTimedWork();
     }
 };
 
@@ -190,7 +191,7 @@ TEST_F(TeamContestBackendTest, AResultThatTheBackendRefusesIsDroppedAndOneLeftBy
     {
         LaunchOptions options = DefaultOptions();
         options.dataFolder = folder / "leader";
-        options.backend = Concat("http://127.0.0.1:", server.Port());
+        options.backend = Concat("http://127.0.0.1:", server->Port());
         Restart(options);
         InstallAppHooks();
         GameState::CreateInstanceIfNeeded();
@@ -212,6 +213,44 @@ TEST_F(TeamContestBackendTest, AResultThatTheBackendRefusesIsDroppedAndOneLeftBy
         }
     }
     EXPECT_EQ(state, static_cast<int>(TeamContestAttemptState::Lost)) << "sent after the first reload, as a loss";
+}
+
+TEST_F(TeamContestBackendTest, AWinSentWhileTheBackendIsDownIsCountedOnceAndNoLongerReadsPlayingOnceItIsTaken) {
+    EnrollAndMatch();
+    LoadTeamAndContest();
+    TeamContestManager& manager = TeamContestManager::Instance();
+    ASSERT_TRUE(manager.Current());
+    const int contest = manager.Current()->Id();
+    int level = 0;
+    while (level < 10 && !Update(contest, level, "start").empty()) {
+        ++level;
+    }
+    ASSERT_LT(level, 10) << "no open level is free";
+    PuzzleMessage puzzle;
+    puzzle.teamContestID = contest;
+    puzzle.teamContestIndex = level;
+    manager.OnLevelStart(puzzle);
+    LoadTeamAndContest();
+    ASSERT_EQ(manager.Current()->ActiveAttemptsForLevel(level).size(), 1u);
+
+    // The backend goes away for long enough that the socket backs off as far as it goes, and comes back just after
+    // the socket's last try: the result gets through well before the socket does, and its push goes nowhere.
+    StopServer();
+    manager.OnLevelComplete(puzzle, true, 0);
+    Advance(60);
+    EXPECT_TRUE(manager.UpdatePending()) << "a result that could not be sent is kept and tried again";
+    const auto refusals = New<int>(0);
+    WebSocketManager::Instance().Disconnected += Action<>([refusals] { ++*refusals; });
+    WebSocketManager::Instance().ReconnectIfNeeded(true);
+    const int before = *refusals;
+    ASSERT_TRUE(StepUntil([refusals, before] { return *refusals > before; }));
+    RestartServer();
+    ASSERT_TRUE(StepUntil([] { return !Tracker::State()->activeTeamContestAttempt; }, 11));
+    EXPECT_TRUE(StepUntil([&] { return manager.Current()->ActiveAttemptsForLevel(level).empty(); }, 5))
+        << "the level still reads as being played";
+    EXPECT_FALSE(WebSocketManager::Instance().IsConnected()) << "the socket came back first, and nothing was lost";
+    EXPECT_EQ(manager.Current()->CompletedAttemptsForLevel(level).size(), 1u);
+    EXPECT_EQ(manager.Current()->GetFlagsForLevel(level), 5);
 }
 
 TEST_F(TeamContestBackendTest, TheDebugToolsWinEveryOpenLevelIntoBonusModeAndPassALevelThatABotHolds) {

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/backend/ClientEventData.h"
 #include "app/backend/Tracker.h"
+#include "app/backend/WebSocketManager.h"
 #include "app/control/ApplicationController.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/experiments/Experiments.h"
@@ -69,8 +70,11 @@ std::string Flag(bool value) {
     return value ? "1" : "0";
 }
 
-/// Sends the saved attempt's result until the backend has it or refuses it for good.
+/// Sends the saved attempt's result until the backend has it or refuses it for good. The backend pushes the
+/// attempt's end to the team's sockets as it takes the result; a result that got through only after failures, or
+/// without a socket, may have had its push lost with the connection, so the contest is fetched again once it is taken.
 Routine SendLevelCompleteResult() {
+    bool late = false;
     while (true) {
         const Ptr<ActiveTeamContestLevelAttempt> attempt = SavedAttempt();
         if (!attempt) {
@@ -84,10 +88,15 @@ Routine SendLevelCompleteResult() {
             [adapter](std::string error) { adapter->OnFailure(std::move(error)); });
         co_yield adapter;
         if (adapter->Success()) {
+            if (late || !WebSocketManager::Instance().IsConnected()) {
+                SavedAttempt() = nullptr;
+                TeamContestManager::Instance().Reload();
+            }
             break;
         }
         const std::string error = adapter->ErrorString();
         if (!error.starts_with(kRefusalMark)) {
+            late = true;
             co_yield WaitForSecondsRealtime(Random::Shared().Range(kMinRetryDelay, kMaxRetryDelay));
             continue;
         }

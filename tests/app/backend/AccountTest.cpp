@@ -171,7 +171,7 @@ TEST_F(AccountTest, TheSocketDeliversPushesAndComesBackAfterAnOutage) {
     Ptr<SocketMessage> received;
     socket.MessageReceived += [&](Ptr<SocketMessage> message) { received = message; };
     const auto pushed = Json::FromJson<SocketMessage>(R"({"presence":[{"userID":5,"online":1}]})");
-    server.Push(Tracker::State()->NumericUserID(), *pushed);
+    server->Push(Tracker::State()->NumericUserID(), *pushed);
     ASSERT_TRUE(test::StepUntil([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         return received != nullptr;

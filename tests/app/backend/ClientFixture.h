@@ -16,7 +16,7 @@ protected:
     void Launch(const std::string& device, uint16_t port = 0) {
         LaunchOptions options = DefaultOptions();
         options.dataFolder = folder / device;
-        options.backend = Concat("http://127.0.0.1:", port ? port : server.Port());
+        options.backend = Concat("http://127.0.0.1:", port ? port : server->Port());
         Launch(options);
     }
 
@@ -56,8 +56,24 @@ protected:
 
     static Tracker& Client() { return Tracker::Instance(); }
 
+    /// The backend goes away, as in an outage: requests fail and open sockets close.
+    void StopServer() {
+        _port = server->Port();
+        server.reset();
+    }
+
+    /// The backend comes back on the port that the clients know, with what it had stored.
+    void RestartServer() { server.emplace(ServerOptions(_port)); }
+
     const Files::Path folder = DefaultOptions().dataFolder;
-    backend::Backend server{{.databaseFile = folder / "server.sqlite", .contentFolder = folder / "remote"}};
+    std::optional<backend::Backend> server{std::in_place, ServerOptions(0)};
+
+private:
+    backend::Backend::Options ServerOptions(uint16_t port) const {
+        return {.port = port, .databaseFile = folder / "server.sqlite", .contentFolder = folder / "remote"};
+    }
+
+    uint16_t _port = 0;
 };
 
 } // namespace velmora::test
