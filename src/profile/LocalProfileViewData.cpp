@@ -4,12 +4,12 @@
 #include "app/backend/Tracker.h"
 #include "app/content/AppContext.h"
 #include "config/player/AppUser.h"
+#include "messages/app/AppStateMessage.h"
 #include "messages/profile/ProfileMessages.h"
+#include "messages/teams/TeamMessages.h"
 #include "profile/PassSeasons.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileParts.h"
-#include "teams/PlayerTeam.h"
-#include "teams/TeamRecords.h"
 
 #include <charconv>
 
@@ -22,8 +22,9 @@ Ptr<ProfileMessage> Profile() {
 }
 
 Ptr<TeamMemberJson> MyRow() {
-    const Ptr<TeamProfileJson> team = PlayerTeam::Team();
-    return team ? GetMe(*team) : nullptr;
+    const Ptr<TeamProfileJson> team = PlayerTeams::LocalTeam();
+    const Ptr<AppStateMessage> state = App::State();
+    return team && state ? team->GetMemberById(state->NumericUserID()) : nullptr;
 }
 
 } // namespace
@@ -45,7 +46,7 @@ int LocalProfileViewData::Level() const {
 }
 
 int LocalProfileViewData::Role() const {
-    return static_cast<int>(PlayerTeam::Role());
+    return PlayerTeams::LocalRole();
 }
 
 Ptr<AvatarMessage> LocalProfileViewData::Avatar() const {
@@ -60,7 +61,7 @@ Ptr<AvatarMessage> LocalProfileViewData::Avatar() const {
 }
 
 int LocalProfileViewData::TeamChestKeys() const {
-    return PlayerTeam::TotalTeamChestKeys();
+    return PlayerTeams::LocalChestKeys();
 }
 
 int LocalProfileViewData::LatestPurchasedSeasonId() const {

@@ -75,6 +75,28 @@ struct MadeUpPlayer {
     int highestPoints = 0;
 };
 
+/// The players' teams as the feature of teams keeps them, for the profile: the local player's team and their place in
+/// it, and another player fetched by id with their team. Without a contribution nobody is in a team and another
+/// player cannot be fetched; filled by the first contribution.
+struct PlayerTeams {
+    /// Told whether the fetch worked, the player and their team (null for none).
+    using Fetched = Action<bool, Ptr<IProfileViewData>, Ptr<TeamProfileJson>>;
+
+    struct Entry {
+        Ptr<TeamProfileJson> (*localTeam)() = nullptr;
+        /// The local player's role in their team, and their keys in its chests.
+        int (*localRole)() = nullptr;
+        int (*localChestKeys)() = nullptr;
+        void (*fetch)(int userID, Fetched done) = nullptr;
+    };
+
+    static Ptr<TeamProfileJson> LocalTeam();
+    static int LocalRole();
+    static int LocalChestKeys();
+    /// Tells false at once when nobody fetches players.
+    static void Fetch(int userID, Fetched done);
+};
+
 /// The local player's figures that a feature keeps and the profile shows, by name; a figure no feature keeps is 0.
 struct LocalProfileFigures {
     struct Entry {

@@ -28,9 +28,6 @@
 #include "profile/UpdateProfileView.h"
 #include "profile/dialog/ProfileGeneralInfoView.h"
 #include "services/assets/PrefabLoader.h"
-#include "teams/PlayerTeam.h"
-#include "teams/TeamAPI.h"
-#include "teams/TeamRecords.h"
 #include "ui/collections/ScrollSpatialHandler.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/dialogs/Dialog.h"
@@ -120,18 +117,18 @@ void ProfileView::Configure(int userID, Focus focus, bool limited, bool ftue) {
     _limited = limited;
     SetActiveIfNotNull(_loadingScrim, true);
     if (IsLocalPlayer(userID)) {
-        Show(New<LocalProfileViewData>(), PlayerTeam::Team(), focus, ftue);
+        Show(New<LocalProfileViewData>(), PlayerTeams::LocalTeam(), focus, ftue);
         return;
     }
-    TeamAPI::Instance().GetUserProfile(userID,
-                                       Bind(this, [this, focus, ftue](bool ok, Ptr<UserProfileResponseJson> reply) {
-                                           // A failed fetch has neither a player nor a team to show.
-                                           if (!ok || !reply || !reply->profile) {
-                                               OnClosePressed();
-                                               return;
-                                           }
-                                           Show(New<TeamMemberProfile>(reply->profile), reply->team, focus, ftue);
-                                       }));
+    PlayerTeams::Fetch(
+        userID, Bind(this, [this, focus, ftue](bool ok, Ptr<IProfileViewData> player, Ptr<TeamProfileJson> team) {
+            // A failed fetch has neither a player nor a team to show.
+            if (!ok || !player) {
+                OnClosePressed();
+                return;
+            }
+            Show(std::move(player), std::move(team), focus, ftue);
+        }));
 }
 
 void ProfileView::Show(Ptr<IProfileViewData> profile, Ptr<TeamProfileJson> team, Focus focus, bool ftue) {

@@ -38,7 +38,23 @@ void ConfigureTab(GameObject& tab, const Ref<ProfileView>& dialog, const Ptr<IPr
     }
 }
 
+void FetchPlayer(int userID, PlayerTeams::Fetched done) {
+    TeamAPI::Instance().GetUserProfile(userID, [done](bool ok, Ptr<UserProfileResponseJson> reply) {
+        if (!ok || !reply || !reply->profile) {
+            done.InvokeIfSet(false, nullptr, nullptr);
+            return;
+        }
+        done.InvokeIfSet(true, New<TeamMemberProfile>(reply->profile), reply->team);
+    });
+}
+
 } // namespace
+
+CONTRIBUTE(PlayerTeams, 100, "teams",
+           {.localTeam = &PlayerTeam::Team,
+            .localRole = [] { return static_cast<int>(PlayerTeam::Role()); },
+            .localChestKeys = &PlayerTeam::TotalTeamChestKeys,
+            .fetch = &FetchPlayer});
 
 CONTRIBUTE(ProfileTabs, 200, "teams",
            {.templatePath = ProfileTeamView::kTemplatePath, .shows = &TeamGates::IsTeam, .configure = &ConfigureTab});
