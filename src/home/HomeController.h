@@ -230,6 +230,9 @@ public:
     const std::vector<Ref<Scene>>& CurrentScenes() const { return _currentScenes; }
     const Ref<GameObject>& RoomRootObject() const { return _roomRootObject; }
     bool HasQueuedDIY() const { return _queuedDIYExpansionId > 0; }
+    /// The room of the piece being placed, and the room it was taken to; 0 when no piece is being placed.
+    int64_t QueuedDIYExpansionId() const { return _queuedDIYExpansionId; }
+    int64_t PreviousDIYPlacementExpansionId() const { return _previousDIYPlacementExpansionId; }
     const Ptr<DIYItemMessage>& DIYItem() const { return _diyItem; }
     bool CanShowReplay() const { return _canShowReplay; }
 

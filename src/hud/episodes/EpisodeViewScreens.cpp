@@ -33,11 +33,15 @@ bool CanShow(EpisodeViewState state) {
     return HomeTabs::ListShows(state);
 }
 
-void Open(int64_t episodeId, EpisodeViewState state, bool /*showQueuedDIYItem*/) {
-    if (const Ref<HomeController> home = HomeController::Instance()) {
+/// Asked to, the list opens on the piece of furniture that the player is placing, and on the room it went to.
+void Open(int64_t episodeId, EpisodeViewState state, bool showQueuedDIYItem) {
+    const Ref<HomeController> home = HomeController::Instance();
+    if (home) {
         home->HideAllCTA();
     }
-    EpisodeView::Present(episodeId, state);
+    const bool queued = showQueuedDIYItem && home;
+    EpisodeView::Present(episodeId, state, queued ? home->QueuedDIYExpansionId() : 0,
+                         queued ? home->PreviousDIYPlacementExpansionId() : 0);
 }
 
 void Select(EpisodeViewState state) {

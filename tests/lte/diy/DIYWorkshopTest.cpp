@@ -18,7 +18,9 @@
 #include "home/options/CellOptionListView.h"
 #include "home/options/CellOptionListViewController.h"
 #include "home/options/CellOptionView.h"
+#include "hud/HUDView.h"
 #include "hud/episodes/EpisodeView.h"
+#include "hud/menu/BottomMenuHudView.h"
 #include "lte/LTE.h"
 #include "lte/LTEManager.h"
 #include "lte/PlayerLTE.h"
@@ -163,7 +165,7 @@ TEST_F(DIYWorkshopTest, BelowTheFurnitureLevelTheTabIsLockedAndWithNoWorkshopNea
     EXPECT_TRUE(list->Cells().front()->GetGameObject()->Name().starts_with("DIYComingSoon"));
 }
 
-TEST_F(DIYWorkshopTest, TheSofaCanBePlacedOnlyInARoomWithAFinishedCellThatTakesItAndThePlaceButtonTakesItThere) {
+TEST_F(DIYWorkshopTest, TheSofaGoesOnlyToARoomWithAFinishedCellThatTakesItAndTheWorkshopTabLeadsBackToItThere) {
     Arrive(25, kWorkshopRuns);
     const Ptr<LTE> workshop = LTEManager::Instance().ActiveDIY();
     ASSERT_TRUE(workshop);
@@ -201,6 +203,20 @@ TEST_F(DIYWorkshopTest, TheSofaCanBePlacedOnlyInARoomWithAFinishedCellThatTakesI
     const Ref<SpriteRenderer> picture = FindRecursively(bubble, "DIY")->GetComponentInChildren<SpriteRenderer>();
     driver.WaitUntil([&picture] { return picture->GetSprite() != nullptr; }, "the sofa's picture on the bubble");
     EXPECT_LE(std::max(picture->Size().x, picture->Size().y), 0.61f) << "within the bubble's face";
+
+    // The menu's workshop tab leads back to the piece, with the room it went to chosen.
+    HUDView::AtHome()->BottomMenuHUD()->OnDiyTapped();
+    driver.WaitUntil([] { return static_cast<bool>(ViewManager::Main()->GetViewComponent<EpisodeView>()); },
+                     "the list of rooms");
+    driver.Advance(1);
+    const Ref<EpisodeView> list = ViewManager::Main()->GetViewComponent<EpisodeView>();
+    EXPECT_TRUE(list->IsDIY());
+    EXPECT_EQ(list->QueuedDIYExpansionId(), kSofa);
+    EXPECT_EQ(list->PreviousDIYPlacementExpansionId(), kParlour);
+    card = Card(list);
+    ASSERT_TRUE(card);
+    ASSERT_GE(card->SelectedRoomIndex(), 0);
+    EXPECT_EQ(RoomIds(*card).at(size_t(card->SelectedRoomIndex())), kParlour);
 }
 
 TEST_F(DIYWorkshopTest, PiecesAreDrawnASecondApartAndNothingIsDrawnInAnotherWorkshopsRoom) {
