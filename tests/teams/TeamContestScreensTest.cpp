@@ -5,16 +5,21 @@
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/extensions/RectTransformExtensions.h"
+#include "engine/assets/Assets.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/widgets/Slider.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/Text.h"
 #include "game/dialogs/LoseDialogLevelKinds.h"
 #include "messages/app/AppStateMessage.h"
+#include "messages/app/SocketMessages.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/teams/TeamContestMessages.h"
 #include "messages/teams/TeamMessages.h"
 #include "messages/user/UserStateMessage.h"
+#include "profile/ProfileAvatarView.h"
 #include "puzzle/control/LevelRules.h"
 #include "services/assets/PrefabLoader.h"
 #include "support/GameFixture.h"
@@ -22,6 +27,7 @@
 #include "teams/TeamListener.h"
 #include "teams/TeamRecords.h"
 #include "teams/contest/TeamContest.h"
+#include "teams/contest/TeamContestAPI.h"
 #include "teams/contest/TeamContestManager.h"
 #include "teams/contest/TeamContestRecords.h"
 #include "teams/contest/views/TeamContestCurrentStatsView.h"
@@ -259,6 +265,56 @@ TEST_F(TeamContestScreensTest, TheRunningStandingsNumberTeammatesInTurnAndCloseW
     detail->state = static_cast<int>(TeamContestState::Complete);
     TeamContestManager::Instance().SetCurrent(New<TeamContest>(detail));
     driver.WaitGone("TeamContestCurrentStatsDialog");
+}
+
+// A teammate who saves a new name and avatar is pushed to the team as a member update; the standings that are open
+// show them at once, as the team's own list and the chat do.
+TEST_F(TeamContestScreensTest, ATeammatesSavedNameAndAvatarShowAtOnceOnTheOpenStandings) {
+    // As the game does once its socket has started.
+    TeamContestAPI::Instance().Init();
+    auto mate = New<TeamMemberJson>();
+    mate->id = kMate;
+    mate->name = "Priyanka";
+    mate->avatar = "avatar_05";
+    team->members = {mate};
+    TeamListener::Instance().OnTeamUpdated(team);
+    Attempt(0, kMate, TeamContestAttemptState::Won, 5);
+    TeamContestManager::Instance().SetCurrent(New<TeamContest>(detail));
+    TeamContestCurrentStatsView::Present(TeamContestManager::Instance().Current(), true, false);
+    driver.WaitFor("TeamContestCurrentStatsDialog");
+    driver.Advance(0.6);
+    const auto mateRow = [] {
+        const Ref<GameObject> rows = Driver::Find("TeamContestCurrentStatsDialog/Panel/MembersPage/List/Viewport/Rows");
+        for (const auto& row : GetComponentsInImmediateChildren<MemberCellView>(rows)) {
+            if (row->Member && row->Member->id == kMate) {
+                return row;
+            }
+        }
+        return Ref<MemberCellView>();
+    };
+    const auto picture = [](const Ref<MemberCellView>& row) {
+        const Ref<Transform> found =
+            row->GetGameObject()->GetComponentInChildren<ProfileAvatarView>()->GetTransform()->Find("Picture");
+        return found ? found->GetGameObject()->GetComponent<Image>()->GetSprite() : nullptr;
+    };
+    ASSERT_TRUE(mateRow());
+    ASSERT_EQ(picture(mateRow()), Assets::Load<Sprite>("avatars/avatar_05"));
+
+    auto message = New<SocketMessage>();
+    auto update = New<SocketTeamMemberUpdateMessage>();
+    update->userID = kMate;
+    update->name = "Marisol";
+    update->avatar = "avatar_08";
+    update->level = 250;
+    message->teamMemberUpdate = {update};
+    TeamListener::Instance().OnMessageReceived(message);
+    driver.Advance(0.1);
+
+    const Ref<MemberCellView> row = mateRow();
+    ASSERT_TRUE(row);
+    EXPECT_NE(Driver::Texts(*row->GetGameObject()).find("Marisol"), std::string::npos)
+        << Driver::Texts(*row->GetGameObject());
+    EXPECT_EQ(picture(row), Assets::Load<Sprite>("avatars/avatar_08"));
 }
 
 TEST_F(TeamContestScreensTest, EveryTeammatesRowOnTheMembersPageShowsItsNameAndFiguresWholeInEveryLanguage) {

@@ -87,6 +87,7 @@ void TeamContestAPI::Init() {
     _initialized = true;
     WebSocketManager::Instance().MessageReceived += Bind(this, &TeamContestAPI::OnMessageReceived);
     TeamListener::Instance().TeamUpdated += Bind(this, &TeamContestAPI::OnTeamUpdated);
+    TeamListener::Instance().MemberUpdated += Bind(this, &TeamContestAPI::OnMemberUpdated);
 }
 
 void TeamContestAPI::Current(Action<Ptr<TeamContestDetailJson>> success, Failure failure) {
@@ -228,6 +229,15 @@ void TeamContestAPI::OnTeamUpdated(Ptr<TeamProfileJson> team) {
     // A team that arrives while the socket is up is the backend's; the contest follows it, and the loss of a team.
     if (!team || TeamListener::Instance().Ready()) {
         TeamContestManager::Instance().Reload();
+    }
+}
+
+// The contest's views show the participants by their team records: a teammate's new name or avatar, or new contest
+// figures, show on the open standings, nodes and previews at once.
+void TeamContestAPI::OnMemberUpdated(Ptr<TeamMemberJson> member) {
+    TeamContestManager& manager = TeamContestManager::Instance();
+    if (member && manager.Current()) {
+        manager.Updated.Invoke();
     }
 }
 

@@ -10,6 +10,7 @@
 namespace velmora {
 
 class SocketMessage;
+class TeamMemberJson;
 class TeamProfileJson;
 
 /// The client of the backend's team contest calls, and the handler of the contest's pushed changes. Every callback
@@ -42,6 +43,7 @@ public:
 
     void OnMessageReceived(Ptr<SocketMessage> message);
     void OnTeamUpdated(Ptr<TeamProfileJson> team);
+    void OnMemberUpdated(Ptr<TeamMemberJson> member);
 
 private:
     bool _initialized = false;
