@@ -16,6 +16,7 @@
 #include "support/GameFixture.h"
 #include "support/KillFrames.h"
 #include "support/RunningSweepstakes.h"
+#include "support/Wallet.h"
 #include "sweepstakes/SweepstakesManager.h"
 
 #include <cctype>
@@ -23,7 +24,6 @@
 namespace velmora::test {
 namespace {
 
-constexpr int64_t kSecondsPerMinute = 60;
 /// Within a season of the season pass, which the schedule writes around the day of the game's clock.
 constexpr int64_t kInASeason = 1810000000;
 constexpr int kQuestCoins = 300;
@@ -151,22 +151,15 @@ const ClaimPath kPaths[] = {
      [] { return WinsChain() && !WinsChain()->Chain[1]->Claimed; }},
 };
 
-/// What a claim can add to.
-struct Wallet {
-    int gems = 0;
-    int coins = 0;
-    std::vector<std::pair<int, int>> items;
-    /// Of unlimited lives and unlimited boosts, to the minute.
-    int64_t unlimitedMinutes = 0;
-    size_t furniture = 0;
+/// What a claim can add to: the player's wallet and the feature's own currency.
+struct Holdings {
+    Wallet wallet;
     int own = 0;
 
-    bool operator==(const Wallet&) const = default;
-    friend void PrintTo(const Wallet& wallet, std::ostream* out) {
-        *out << Format("{0} gems, {1} coins, {2} kinds of item, {3} unlimited minutes, {4} pieces of furniture, "
-                       "{5} of the feature's own",
-                       wallet.gems, wallet.coins, wallet.items.size(), wallet.unlimitedMinutes, wallet.furniture,
-                       wallet.own);
+    bool operator==(const Holdings&) const = default;
+    friend void PrintTo(const Holdings& held, std::ostream* out) {
+        PrintTo(held.wallet, out);
+        *out << ", " << held.own << " of the feature's own";
     }
 };
 
@@ -188,20 +181,7 @@ protected:
         return options;
     }
 
-    static Wallet Held(const ClaimPath& path) {
-        const UserStateMessage& user = Saved();
-        const int64_t now = TimeUtils::ServerTimeNow();
-        int64_t unlimitedSeconds = std::max<int64_t>(0, user.infiniteEnergyEndTime - now);
-        for (const auto& [item, endTime] : user.infinitePuzzleItems) {
-            unlimitedSeconds += std::max<int64_t>(0, endTime - now);
-        }
-        return {.gems = Player().Gems(),
-                .coins = Player().Coins(),
-                .items = {user.puzzleItems.begin(), user.puzzleItems.end()},
-                .unlimitedMinutes = (unlimitedSeconds + kSecondsPerMinute / 2) / kSecondsPerMinute,
-                .furniture = user.diyItems.size(),
-                .own = path.own ? path.own() : 0};
-    }
+    static Holdings HeldFor(const ClaimPath& path) { return {Wallet::Held(), path.own ? path.own() : 0}; }
 
     void Arrive(const ClaimPath& path, int frame) {
         std::filesystem::remove_all(Options(path, frame).dataFolder);
@@ -216,10 +196,10 @@ protected:
 TEST_P(KillAfterClaimTest, AKillAtAnyFrameAfterAClaimLeavesItPaidExactlyOnce) {
     const ClaimPath& path = GetParam();
     Arrive(path, -1);
-    const Wallet before = Held(path);
+    const Holdings before = HeldFor(path);
     path.claim();
     driver.Step(10);
-    const Wallet credited = Held(path);
+    const Holdings credited = HeldFor(path);
     ASSERT_NE(credited, before) << "the claim paid nothing";
     EXPECT_FALSE(path.claimable()) << "a claim is offered once";
     for (const int frame : KillFrames()) {
@@ -234,7 +214,7 @@ TEST_P(KillAfterClaimTest, AKillAtAnyFrameAfterAClaimLeavesItPaidExactlyOnce) {
             path.claim();
             driver.Step(10);
         }
-        EXPECT_EQ(Held(path), credited);
+        EXPECT_EQ(HeldFor(path), credited);
         EXPECT_FALSE(path.claimable());
         std::filesystem::remove_all(Options(path, frame).dataFolder);
         if (HasFailure()) {

@@ -24,6 +24,7 @@
 #include "support/GameFixture.h"
 #include "support/KillFrames.h"
 #include "support/ServiceFixture.h"
+#include "support/Wallet.h"
 
 #include <algorithm>
 #include <cctype>
@@ -31,7 +32,6 @@
 namespace velmora::test {
 namespace {
 
-constexpr int64_t kSecondsPerMinute = 60;
 /// Within a season of the season pass, which the schedule writes around the day of the game's clock.
 constexpr int64_t kInASeason = 1810000000;
 
@@ -82,12 +82,8 @@ constexpr CreditingPath kPaths[] = {
 };
 
 /// What a purchase can add to, and what says that it was counted.
-struct Wallet {
-    int gems = 0;
-    int coins = 0;
-    std::vector<std::pair<int, int>> items;
-    /// Of unlimited lives and unlimited boosts, to the minute.
-    int64_t unlimitedMinutes = 0;
+struct Credited {
+    Wallet wallet;
     int purchases = 0;
     size_t creditedOrders = 0;
     int creditedGems = 0;
@@ -101,17 +97,17 @@ struct Wallet {
     /// The season's passes that are recorded, premium and deluxe.
     std::pair<bool, bool> seasonPassBought;
 
-    bool operator==(const Wallet&) const = default;
-    friend void PrintTo(const Wallet& wallet, std::ostream* out) {
-        *out << Format("{0} gems, {1} coins, {2} kinds of item, {3} unlimited minutes, {4} purchases, {5} credited "
-                       "orders, {6} credited gems, daily gem pack {7}, no forced ads {8}, {9} chain nodes bought, "
-                       "piggy bank {10} with {11} gems, season pass {12}, deluxe {13}",
-                       wallet.gems, wallet.coins, wallet.items.size(), wallet.unlimitedMinutes, wallet.purchases,
-                       wallet.creditedOrders, wallet.creditedGems, wallet.dailyGemPackBought ? "bought" : "not bought",
-                       wallet.noForcedAdsBought ? "bought" : "not bought", wallet.chainNodesPaid.size(),
-                       wallet.piggyBankCounter, wallet.piggyBankGems,
-                       wallet.seasonPassBought.first ? "bought" : "not bought",
-                       wallet.seasonPassBought.second ? "bought" : "not bought");
+    bool operator==(const Credited&) const = default;
+    friend void PrintTo(const Credited& credited, std::ostream* out) {
+        PrintTo(credited.wallet, out);
+        *out << Format(
+            ", {0} purchases, {1} credited orders, {2} credited gems, daily gem pack {3}, no forced ads {4}, "
+            "{5} chain nodes bought, piggy bank {6} with {7} gems, season pass {8}, deluxe {9}",
+            credited.purchases, credited.creditedOrders, credited.creditedGems,
+            credited.dailyGemPackBought ? "bought" : "not bought", credited.noForcedAdsBought ? "bought" : "not bought",
+            credited.chainNodesPaid.size(), credited.piggyBankCounter, credited.piggyBankGems,
+            credited.seasonPassBought.first ? "bought" : "not bought",
+            credited.seasonPassBought.second ? "bought" : "not bought");
     }
 };
 
@@ -164,17 +160,9 @@ protected:
         PiggyBankManager::AddGems(*bank, 450);
     }
 
-    static Wallet Held() {
+    static Credited Held() {
         const UserStateMessage& user = Saved();
-        const int64_t now = TimeUtils::ServerTimeNow();
-        int64_t unlimitedSeconds = std::max<int64_t>(0, user.infiniteEnergyEndTime - now);
-        for (const auto& [item, endTime] : user.infinitePuzzleItems) {
-            unlimitedSeconds += std::max<int64_t>(0, endTime - now);
-        }
-        return {.gems = Player().Gems(),
-                .coins = Player().Coins(),
-                .items = {user.puzzleItems.begin(), user.puzzleItems.end()},
-                .unlimitedMinutes = (unlimitedSeconds + kSecondsPerMinute / 2) / kSecondsPerMinute,
+        return {.wallet = Wallet::Held(),
                 .purchases = Player().PurchaseCount(),
                 .creditedOrders = user.creditedOrderIds.size(),
                 .creditedGems = Player().CreditedGems(),
@@ -280,9 +268,9 @@ protected:
     }
 
     /// What the path gives when nothing goes wrong.
-    Wallet CreditedWithoutAKill(const CreditingPath& path) {
+    Credited CreditedWithoutAKill(const CreditingPath& path) {
         LaunchAndWaitForTheStores(Options(path, -1));
-        const Wallet before = Held();
+        const Credited before = Held();
         Order(path);
         driver.Step(10);
         CreditWhatWaits();
@@ -292,7 +280,7 @@ protected:
     }
 
     /// A kill ends the run as the death of the process would, after the writes under way.
-    void KillAfter(const CreditingPath& path, int frame, const Wallet& credited) {
+    void KillAfter(const CreditingPath& path, int frame, const Credited& credited) {
         const LaunchOptions options = Options(path, frame);
         LaunchAndWaitForTheStores(options);
         Order(path);
@@ -309,7 +297,7 @@ protected:
 // Each path is a test of its own, so that the paths run side by side.
 TEST_P(KillAfterPurchaseTest, AKillAtAnyFrameAfterAPurchaseLeavesItCreditedExactlyOnce) {
     const CreditingPath& path = GetParam();
-    const Wallet credited = CreditedWithoutAKill(path);
+    const Credited credited = CreditedWithoutAKill(path);
     EXPECT_EQ(credited.dailyGemPackBought, std::string_view(path.productId).find("dailygempack") != std::string::npos);
     EXPECT_EQ(credited.noForcedAdsBought, std::string_view(path.productId).find("noforcedads") != std::string::npos);
     EXPECT_EQ(credited.chainNodesPaid.size(),
