@@ -23,6 +23,7 @@
 #include "home/options/CellOptionListViewController.h"
 #include "home/options/CellOptionView.h"
 #include "home/rooms/RoomQueries.h"
+#include "hud/HUDView.h"
 #include "messages/base/Json.h"
 #include "messages/content/CellMessage.h"
 #include "services/input/DebounceManager.h"
@@ -197,7 +198,8 @@ void TapIcon(Driver& driver, const CellBehaviour& cell) {
     (void)driver.TryWaitUntil([] { return DebounceManager::Instance().HasDelayElapsed(); }, 1);
     const auto cameraMoving = [] {
         const Ref<HomeController> home = HomeController::Instance();
-        return home && home->GetHomeCameraRig().IsAnimating();
+        // The cell refuses a tap while the camera frames something or eases back, not only while it moves.
+        return home && home->GetHomeCameraRig().IsBusy();
     };
     (void)driver.TryWaitUntil([&] { return !cameraMoving(); }, kCameraMoveSeconds);
     // An icon that has just come back pops up after a short pause; a finger waits until it is there.
@@ -209,6 +211,7 @@ void TapIcon(Driver& driver, const CellBehaviour& cell) {
         },
         kIconPopSeconds);
     const Ref<GameObject> hit = reached();
+    const Ref<HUDView> hud = HomeController::Instance() ? HomeController::Instance()->HUD() : Ref<HUDView>();
     const Ref<Camera> camera = HomeController::Instance()->GetHomeCamera();
     const Ref<PhysicsRaycaster> taps = camera ? camera->GetComponent<PhysicsRaycaster>() : Ref<PhysicsRaycaster>();
     const GameObject* holder = hit ? hit->ParentObject() : nullptr;
@@ -218,7 +221,11 @@ void TapIcon(Driver& driver, const CellBehaviour& cell) {
                hit ? hit->Name() : std::string("nothing"), holder ? Concat(" in ", holder->Name()) : std::string(),
                taps && taps->IsActiveAndEnabled() ? "" : ", the room taking no taps",
                cameraMoving() ? ", the room's camera moving" : "",
-               ViewPresentationManager::Instance().IsPresenting() ? ", a view on its way" : "");
+               ViewPresentationManager::Instance().IsPresenting() ? ", a view on its way" : "",
+               icon && icon->BeenTapped() ? ", the icon already tapped" : "",
+               hud && hud->FeatureTutorialActive() && !hud->TutorialTakesCellTap(cell.Cell()->id)
+                   ? ", a feature's tutorial taking the taps"
+                   : "");
     driver.TapAt(where().Center());
     driver.Advance(HomeCamera::kFocusSeconds + Driver::kFrame * 4);
 }
