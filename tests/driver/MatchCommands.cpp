@@ -55,11 +55,11 @@ Json CellsJson(const Ptr<UserPVPMatchMessage>& match) {
     return cells;
 }
 
-/// "match [request|cancel|refresh|enter|wait|end|finish|meter|currency N]": prints the head-to-head match: its season,
+/// "match [request|cancel|refresh|enter|wait|end|finish|meter|currency N|points N]": prints the head-to-head match: its season,
 /// state, time left, both scores, the cells with both players' options, the currency and the player's league; a word
 /// first asks the backend for a partner, calls the search off, fetches the match, enters the day's room as a tap on its
 /// card does (which opens the search without a match), waits for the backend's pairing to be pushed, ends an expired
-/// match, or lets the match's day run out and ends it.
+/// match, lets the match's day run out and ends it, or sets the room's currency or the season's points.
 void MatchCommand(Driver& driver, const Driver::Words& words) {
     PVPManager& manager = PVPManager::Instance();
     const std::string word = words.empty() ? "" : words[0];
@@ -100,6 +100,8 @@ void MatchCommand(Driver& driver, const Driver::Words& words) {
         PVPRewardMeterView::Present(0, false, nullptr, !App::User().IsTutorialCompleted(Tutorials::PVPReward));
     } else if (word == "currency" && words.size() > 1) {
         manager.SetCurrency(static_cast<int>(Driver::Number(words[1])));
+    } else if (word == "points" && words.size() > 1) {
+        manager.SetPoints(static_cast<int>(Driver::Number(words[1])));
     }
     const Ptr<PVPEventMessage> event = manager.ActiveEvent();
     const Ptr<UserPVPMatchMessage> match = manager.CurrentMatch();
