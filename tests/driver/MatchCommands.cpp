@@ -55,11 +55,11 @@ Json CellsJson(const Ptr<UserPVPMatchMessage>& match) {
     return cells;
 }
 
-/// "match [request|cancel|refresh|enter|wait|end|finish|meter|currency N|points N]": prints the head-to-head match: its season,
-/// state, time left, both scores, the cells with both players' options, the currency and the player's league; a word
-/// first asks the backend for a partner, calls the search off, fetches the match, enters the day's room as a tap on its
-/// card does (which opens the search without a match), waits for the backend's pairing to be pushed, ends an expired
-/// match, lets the match's day run out and ends it, or sets the room's currency or the season's points.
+/// "match [request|cancel|refresh|enter|wait|end|finish|meter|currency N|points N]": prints the head-to-head match: its
+/// season, state, time left, both scores, the cells with both players' options, the currency and the player's league; a
+/// word first asks the backend for a partner, calls the search off, fetches the match, enters the day's room as a tap
+/// on its card does (which opens the search without a match), waits for the backend's pairing to be pushed, ends an
+/// expired match, lets the match's day run out and ends it, or sets the room's currency or the season's points.
 void MatchCommand(Driver& driver, const Driver::Words& words) {
     PVPManager& manager = PVPManager::Instance();
     const std::string word = words.empty() ? "" : words[0];
