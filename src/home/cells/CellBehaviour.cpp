@@ -29,6 +29,7 @@
 #include "home/cells/CellCTABehaviour.h"
 #include "home/cells/CellTapVetoes.h"
 #include "home/decurse/DecurseViewController.h"
+#include "home/doobers/MagicDooberBehaviour.h"
 #include "home/options/CellOptionListViewController.h"
 #include "home/rooms/FeatureRooms.h"
 #include "home/rooms/Room2DAssets.h"
@@ -708,6 +709,15 @@ bool CellBehaviour::HandedOnByFirstCellTutorial() {
     return _cell->id != first;
 }
 
+/// In a furniture room, a piece of one cell may stand for another: its taps belong to that cell.
+Ref<RedirectCellTapBehaviour> CellBehaviour::RedirectedBy(const Ref<GameObject>& tapped) {
+    const Ref<HomeController> home = HomeController::Instance();
+    if (!tapped || !home || !ExpansionMessage::IsDIY(home->ActiveExpansionID())) {
+        return nullptr;
+    }
+    return tapped->GetComponentInChildren<RedirectCellTapBehaviour>(true);
+}
+
 void CellBehaviour::OnTap(const Ref<GameObject>& tapped) {
     if (TapIgnored(tapped)) {
         return;
@@ -738,6 +748,10 @@ void CellBehaviour::OnTap(const Ref<GameObject>& tapped) {
         } else {
             ShowDecurse();
         }
+        return;
+    }
+    if (const Ref<RedirectCellTapBehaviour> redirect = RedirectedBy(tapped)) {
+        home->RedirectCellTap(redirect->RedirectCellId());
         return;
     }
     if (!_customizable || _options < 2 || CellTapVetoes::Ignores(home->ActiveExpansionID(), _selectedOption)) {

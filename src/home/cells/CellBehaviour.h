@@ -16,6 +16,7 @@ class HomeItemPlacedEffectController;
 class IUndoable;
 class Material;
 class MeshRenderer;
+class RedirectCellTapBehaviour;
 class WipeTransitionManager;
 class WindowLightOverride;
 class Sprite;
@@ -143,6 +144,7 @@ public:
     float CustomCameraSpotReturnSpeed = 0;
 
 private:
+    static Ref<RedirectCellTapBehaviour> RedirectedBy(const Ref<GameObject>& tapped);
     void OnEnable() override;
     void OnDisable() override;
     void OnObjectTapEnded(Ref<Object> tapped);

@@ -13,7 +13,6 @@ class UserDIYItemMessage;
 
 /// Looks after the furniture that the player has earned: what they own, what a room loads of it, and the awards.
 /// The owned pieces live in the saved player, oldest first; the catalogue is the content's.
-// TODO(diy): the taps that DIY rooms redirect to another cell (CellBehaviour).
 // TODO(diy): a furniture room counts the cells that can be completed in its own way
 // (CTAUtils::ComputeNotificationCount), with NumCellsCanBeCompleted.
 // TODO(diy): the home: the room's custom rotation limit as it builds, the owned pieces' template material and the

@@ -15,6 +15,7 @@
 #include "home/cells/CellCTABehaviour.h"
 #include "home/diy/DIYCellOptionBehaviour.h"
 #include "home/diy/DIYThumbnailPaths.h"
+#include "home/doobers/MagicDooberBehaviour.h"
 #include "home/options/CellOptionListView.h"
 #include "home/options/CellOptionListViewController.h"
 #include "home/options/CellOptionView.h"
@@ -151,6 +152,28 @@ TEST_F(DIYWorkshopTest, TheTabGoesStraightIntoTheRunningWorkshopsRoomAndFromInsi
     driver.WaitUntil([] { return static_cast<bool>(ViewManager::Main()->GetViewComponent<EpisodeView>()); },
                      "the list of rooms");
     EXPECT_TRUE(ViewManager::Main()->GetViewComponent<EpisodeView>()->IsDIY());
+}
+
+TEST_F(DIYWorkshopTest, InTheWorkshopsRoomAPieceThatStandsForAnotherCellPassesItsTapsToThatCell) {
+    constexpr int64_t kWorkbench = 2001001;
+    constexpr int64_t kWalls = 2001002;
+    Arrive(25, kWorkshopRuns);
+    App::User().SetCellOption(kWalls, 1, false);
+    driver.Tap("Bar/Tabs/DIY");
+    driver.WaitUntil([] { return App::User().ActiveExpansionID() == kSofa && !HomeController::Instance()->Loading(); },
+                     "the workshop's room");
+    PassEveryHomePopup(driver);
+    const Ref<HomeController> home = HomeController::Instance();
+    const Ref<CellBehaviour> walls = home->GetCellForId(kWalls);
+    const Ref<CellBehaviour> workbench = home->GetCellForId(kWorkbench);
+    ASSERT_TRUE(walls && workbench && workbench->CTA());
+    const Ref<GameObject> piece(walls->GetGameObject());
+
+    piece->AddComponent<RedirectCellTapBehaviour>()->redirectCellId = int(kWorkbench % 1000);
+    walls->OnTap(piece);
+    EXPECT_TRUE(workbench->CTA()->BeenTapped()) << "the workbench takes the tap";
+    driver.Advance(3);
+    EXPECT_FALSE(Driver::Find("CellOptionListView")) << "and the walls open nothing";
 }
 
 TEST_F(DIYWorkshopTest, BelowTheFurnitureLevelTheTabIsLockedAndWithNoWorkshopNearItWaitsForTheNext) {
