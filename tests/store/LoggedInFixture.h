@@ -44,6 +44,9 @@ protected:
         }
     }
 
+    /// The backend, to run its timed work at once.
+    backend::Backend& Server() { return *_backend; }
+
 private:
     std::optional<backend::Backend> _backend;
 };

@@ -77,6 +77,8 @@ public:
     /// Absent while no level is running.
     Ptr<PuzzleMessage> CreateSavedPuzzle() const;
     void SavePuzzleToCache() override;
+    /// A level was saved in play and has not been taken up or deleted yet.
+    static bool HasSavedPuzzle();
     /// A save that cannot be resumed is deleted.
     Ptr<PuzzleMessage> LoadSavedPuzzleFromCache();
     /// Takes out what belonged to events that have ended since; false when it may not be resumed at all.

@@ -97,6 +97,10 @@ void PuzzleManager::SavePuzzleToCache() {
     }
 }
 
+bool PuzzleManager::HasSavedPuzzle() {
+    return GetSavedPuzzleCache().CacheExists();
+}
+
 Ptr<PuzzleMessage> PuzzleManager::LoadSavedPuzzleFromCache() {
     const ProtobufCache<PuzzleMessage> cache = GetSavedPuzzleCache();
     if (!cache.CacheExists()) {

@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
+#include "game/levels/PuzzleManager.h"
 #include "home/HomeController.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/events/RewardMessages.h"
@@ -128,6 +129,31 @@ Ptr<PuzzleMessage> ContestGameInPlay() {
     return puzzle && IsTeamContestLevel(*puzzle) ? puzzle : nullptr;
 }
 
+/// The game has chosen, as it started, between the level saved in play and the home, or has no saved level to
+/// choose.
+bool StartDecided() {
+    if (ApplicationController::InitialStateHandled()) {
+        return !ApplicationController::Instance().isGameLoading();
+    }
+    return !PuzzleManager::HasSavedPuzzle();
+}
+
+/// The first reload may come before the game has brought back the level that a kill left: the attempt of a level that
+/// comes back is left to that level, and only one that does not is sent as abandoned.
+Routine HandleAbandonedGameOnceStarted() {
+    while (!StartDecided()) {
+        co_yield NextFrame();
+    }
+    TeamContestManager& manager = TeamContestManager::Instance();
+    const Ptr<ActiveTeamContestLevelAttempt> attempt = SavedAttempt();
+    const Ptr<PuzzleMessage> resumed = ContestGameInPlay();
+    if (!attempt || manager.UpdatePending() ||
+        (resumed && resumed->teamContestID == attempt->contestId && resumed->teamContestIndex == attempt->index)) {
+        co_return;
+    }
+    manager.HandleAbandonedGame();
+}
+
 } // namespace
 
 TeamContestManager& TeamContestManager::Instance() {
@@ -235,13 +261,7 @@ void TeamContestManager::FirstReloadDone() {
         return;
     }
     _abandonedGameHandled = true;
-    const Ptr<ActiveTeamContestLevelAttempt> attempt = SavedAttempt();
-    const Ptr<PuzzleMessage> resumed = ContestGameInPlay();
-    if (!attempt || UpdatePending() ||
-        (resumed && resumed->teamContestID == attempt->contestId && resumed->teamContestIndex == attempt->index)) {
-        return;
-    }
-    HandleAbandonedGame();
+    CoroutineHelper::StartCoroutine(HandleAbandonedGameOnceStarted());
 }
 
 void TeamContestManager::Enroll() {
