@@ -1,25 +1,57 @@
+#include "app/backend/Tracker.h"
+#include "app/backend/WebSocketManager.h"
 #include "app/state/SaveNow.h"
 #include "config/player/Tutorials.h"
+#include "decor/dailybonus/DailyBonusManager.h"
+#include "decor/dailybonus/DailyBonusView.h"
 #include "engine/core/Strings.h"
+#include "engine/core/Time.h"
+#include "engine/scene/ComponentSearch.h"
+#include "events/streakchest/StreakChest.h"
+#include "events/streakchest/StreakChestManager.h"
 #include "mastery/MasteryChain.h"
 #include "mastery/MasteryManager.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/events/RewardMessages.h"
+#include "messages/events/StreakChestMessages.h"
+#include "messages/events/TeamChestMessages.h"
+#include "messages/pvp/GDTMessages.h"
 #include "messages/quests/QuestMessages.h"
+#include "messages/referral/ReferralMessages.h"
 #include "messages/seasonpass/SeasonPassMessages.h"
 #include "messages/sweepstakes/SweepstakesMessages.h"
+#include "messages/teams/TeamContestMessages.h"
+#include "messages/teams/TeamMessages.h"
+#include "pvp/tournament/GDTManager.h"
+#include "pvp/tournament/GDTRoundInfos.h"
+#include "pvp/tournament/views/GDTRewardViews.h"
 #include "quests/PlayerQuests.h"
 #include "quests/QuestQueries.h"
 #include "quests/QuestRecords.h"
+#include "referral/ReferralRewards.h"
+#include "referral/SocialReferralManager.h"
+#include "referral/views/SocialReferralView.h"
 #include "seasonpass/SeasonPassEvent.h"
 #include "seasonpass/SeasonPassManager.h"
+#include "services/time/TimeUtils.h"
 #include "support/GameFixture.h"
 #include "support/KillFrames.h"
 #include "support/RunningSweepstakes.h"
+#include "support/TeamPlayerFixture.h"
 #include "support/Wallet.h"
 #include "sweepstakes/SweepstakesManager.h"
+#include "teams/PlayerTeam.h"
+#include "teams/TeamAPI.h"
+#include "teams/TeamListener.h"
+#include "teams/contest/TeamContest.h"
+#include "teams/contest/TeamContestAPI.h"
+#include "teams/contest/TeamContestManager.h"
+#include "teams/teamchest/TeamChestManager.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <memory>
 
 namespace velmora::test {
 namespace {
@@ -36,6 +68,25 @@ constexpr int kMasteryLevel = 60;
 constexpr int kWinsForTheSecondMastery = 300;
 /// Enough for the sweepstakes meter's first tiers.
 constexpr int kTicketsEarned = 40;
+/// Within the first day of a tournament of the content's schedule.
+constexpr int64_t kInATournament = 1797469200;
+constexpr int kTournamentLevel = 50;
+/// Within a week of the streak chest, which the schedule starts each Tuesday.
+constexpr int64_t kInAStreakChest = 1798000000;
+constexpr int kStreakChestLevel = 45;
+constexpr double kAMomentAtHome = 2;
+constexpr int kGemsForTheStreakChest = 1000;
+constexpr int kReferrerLevel = 40;
+/// The backend's first friend redeems a code ten minutes after it is handed out.
+constexpr int64_t kUntilTheFriendJoins = 11 * 60;
+constexpr int kTeamLevel = 250;
+/// The backend answers its debug calls, by which a test plays a team contest out, only with this setting.
+constexpr char kContestDebugSetting[] = "VELMORA_CONTEST_DEBUG";
+constexpr int kBotMembers = 12;
+constexpr int kLevelsToOpenTheSecondTier = 10;
+constexpr int kTeammate = 9001;
+/// A member's most, of which two open the team chest's first level.
+constexpr int kKeysGiven = 48;
 
 /// One way by which a reward that the player claims reaches them, outside the store: it is set up and saved, then
 /// claimed as its button does.
@@ -45,12 +96,17 @@ struct ClaimPath {
     int64_t now;
     /// The layout of the HUD, when the path needs one that shows it (the masteries show on a phone on its side).
     const char* portraitMode;
-    void (*arrive)();
-    void (*claim)();
+    void (*arrive)(Driver&);
+    void (*claim)(Driver&);
     /// Whether the claim is still offered, as after a kill that came before it was saved.
     bool (*claimable)();
     /// What the claim adds to in the feature's own currency, where it pays one.
     int (*own)() = nullptr;
+    /// Lays out again after a relaunch what the path set up beside the save, such as an event that the schedule does
+    /// not hold.
+    void (*again)(Driver&) = nullptr;
+    /// The day's bonus is left to be collected, as the path's own.
+    bool leavesTheDailyBonus = false;
 };
 
 void PrintTo(const ClaimPath& path, std::ostream* out) {
@@ -97,9 +153,211 @@ int TierToClaim() {
     return -1;
 }
 
+/// Takes what a claim's gift holds, as its button does once the gift has opened.
+void TakeTheGift(Driver& driver) {
+    driver.WaitFor("EventRewardView");
+    driver.Advance(1.5);
+    driver.Tap("EventRewardView/Next");
+}
+
+int DueBonusTile() {
+    return DailyBonusManager::Instance().DueTile(TimeUtils::ServerTimeNow());
+}
+
+Ptr<StreakChestEventMessage> TheStreakChest() {
+    return StreakChestManager::Instance().GetActiveStreakChestEvent();
+}
+
+/// The streak chests of the schedule, which the game reads once it has logged in, and a moment at home after it, in
+/// which the game saves what it has joined of its own accord.
+void ReadTheSchedulesStreakChests(Driver& driver) {
+    driver.WaitUntil([] { return !StreakChestManager::StreakChestEvents().empty(); }, "the schedule's streak chests");
+    driver.Advance(kAMomentAtHome);
+}
+
+Ptr<UserStreakChestMessage> TheStreakChestRecord() {
+    const Ptr<StreakChestEventMessage> event = TheStreakChest();
+    return event ? StreakChest::UserStreakChest(*event) : nullptr;
+}
+
+/// The tournament's finals, decided: the player's match placed first in the bracket given.
+void DecideTheFinals(GDTBracket bracket) {
+    App::User().User()->level = kTournamentLevel;
+    const Ptr<UserGDTEventMessage> record = GDTManager::Instance().UserEvent();
+    ASSERT_TRUE(GDTManager::Instance().ActiveEvent() && record) << "a tournament runs";
+    auto finals = record->rounds.emplace_back(New<UserGDTRoundMessage>());
+    finals->roundIndex = GDTRoundInfos::RoundCount() - 1;
+    finals->bracket = bracket;
+    finals->completed = true;
+    auto match = finals->matches.emplace_back(New<UserGDTMatchMessage>());
+    match->matchId = 1;
+    match->roundIndex = finals->roundIndex;
+    match->version = 2;
+    match->matchState = GDTMatchState::Completed;
+    match->rank = 1;
+    ASSERT_FALSE(GDTManager::RewardsForRank(GDTManager::Instance().ActiveEvent(), bracket, 1).empty());
+}
+
+/// Collects the finals' reward on its view, which the home offers again after a relaunch.
+void CollectTheFinalsReward(Driver& driver) {
+    if (!Driver::Find("GDTRewardView")) {
+        const Ptr<UserGDTEventMessage> record = GDTManager::Instance().UserEvent();
+        const Ptr<UserGDTRoundMessage> finals = record->rounds.back();
+        GDTRewardView::Present(GDTManager::Instance().ActiveEvent(), record, finals, finals->matches.back(), false,
+                               nullptr);
+    }
+    driver.WaitFor("GDTRewardView");
+    driver.Advance(1);
+    driver.Tap("GDTRewardView/Collect");
+}
+
+bool TheFinalsRewardIsOffered() {
+    const Ptr<UserGDTEventMessage> record = GDTManager::Instance().UserEvent();
+    return record && !record->rewardsClaimed;
+}
+
+/// The friend whom the backend has redeem the player's code, once they are past the first tier's level.
+int friendId = 0;
+
+Ptr<ReferredUserMessage> TheFriend() {
+    for (const Ptr<ReferredUserMessage>& user : SocialReferralManager::Referrals()) {
+        if (user && user->id == friendId) {
+            return user;
+        }
+    }
+    return nullptr;
+}
+
+void FetchTheFriends(Driver& driver) {
+    SocialReferralManager::Instance().RefreshReferrals(false, true);
+    driver.WaitUntil([] { return TheFriend() != nullptr; }, "the friend who redeemed the code");
+}
+
+/// A player whose code a friend redeemed ten minutes after it was handed out, now past the first tier's level.
+void ReferAFriend(Driver& driver) {
+    App::User().User()->level = kReferrerLevel;
+    SocialReferralManager::Instance().RequestCode();
+    driver.WaitUntil([] { return !SocialReferralManager::Codes().empty(); }, "the player's code");
+    driver.Advance(1);
+    Clock::Simulate(Clock::UnixSeconds() + kUntilTheFriendJoins);
+    SocialReferralManager::Instance().RefreshReferrals(false, true);
+    driver.WaitUntil([] { return !SocialReferralManager::Referrals().empty(); }, "the friend");
+    friendId = SocialReferralManager::Referrals().front()->id;
+    ASSERT_GE(TheFriend()->level, ReferralRewards::ByFriendLevel().front()->level);
+}
+
+/// Claims the friend's first tier on the referrals' dialog, as its button does.
+void ClaimTheFriendsFirstTier(Driver& driver) {
+    if (!TheFriend()) {
+        FetchTheFriends(driver);
+    }
+    SocialReferralView::Present(false);
+    driver.WaitFor("SocialReferralDialog");
+    driver.Advance(1);
+    const auto tiers = FindObjectsOfType<SocialReferralRewardItemView>();
+    const auto first = std::ranges::find_if(tiers, [](const Ref<SocialReferralRewardItemView>& tier) {
+        return tier->ReferredUserProfile && tier->ReferredUserProfile->id == friendId && tier->Index == 0;
+    });
+    ASSERT_NE(first, tiers.end()) << "the friend's first tier on the dialog";
+    (*first)->OnClaimPressed();
+    TakeTheGift(driver);
+}
+
+bool TheFriendsFirstTierIsOffered() {
+    return !SocialReferralManager::Instance().IsReferralRewardClaimed(friendId, 0);
+}
+
+constexpr int kTeamChest = 77;
+
+/// A teammate's keys, as the socket brings them, which with the player's own open the first chest.
+void ATeammateGivesKeys() {
+    TeammatesGaveKeys(kTeamChest, {{kTeammate, kKeysGiven}});
+}
+
+/// The team chest, which no schedule holds, as the game reads it from one, and the teammate's keys that the team's
+/// socket brings.
+void ScheduleTheTeamChest(Driver& driver) {
+    ScheduleTeamChestEvent(kTeamChest);
+    TeamChestManager::Instance().Reload();
+    driver.WaitUntil([] { return TeamChestManager::Instance().Progress() != nullptr; }, "the team's keys");
+    ATeammateGivesKeys();
+}
+
+/// A player of the teams' level, logged in with the socket up, alone in a new team.
+void LeadANewTeam(Driver& driver) {
+    App::User().User()->level = kTeamLevel;
+    driver.WaitUntil([] { return Tracker::LoggedIn(); }, "the login");
+    WebSocketManager::Instance().ReconnectIfNeeded(true);
+    driver.WaitUntil([] { return WebSocketManager::Instance().IsConnected(); }, "the socket");
+    TeamAPI::Instance().CreateTeam("Key Keepers", "", "cat", 200, false, "FR", 0, [](bool) {});
+    driver.WaitUntil([] { return TeamListener::Instance().Team() != nullptr; }, "the new team");
+}
+
+/// A player alone in a new team who gave keys to a team chest that has just ended.
+void FillATeamChest(Driver& driver) {
+    LeadANewTeam(driver);
+    ScheduleTeamChest(kTeamChest);
+    ASSERT_TRUE(TeamChestManager::Instance().StartNextEvent());
+    driver.WaitUntil([] { return TeamChestManager::Instance().Progress() != nullptr; }, "the team's keys");
+    TeamChestManager::Instance().IncrementScore(kKeysGiven);
+    ATeammateGivesKeys();
+    driver.Advance(1);
+    App::User().User()->teamChest->endTime = static_cast<int>(TimeUtils::ServerTimeNow() - 1);
+    ASSERT_TRUE(TeamChestManager::Instance().CurrentChestLevel()) << "the team's keys open a chest";
+}
+
+bool TheTeamChestIsOffered() {
+    const Ptr<TeamChestEventMessage> event = TeamChestManager::Instance().CurrentEvent();
+    return event && CanBeClaimed(*event);
+}
+
+/// Sends a result of the player's own on a contest level, as a level's start and end do.
+void SendOwnResult(Driver& driver, int contest, int level, const char* action) {
+    const auto answered = std::make_shared<bool>(false);
+    TeamContestAPI::Instance().Update(
+        contest, level, action, "0", "", "", "", [answered] { *answered = true; },
+        [answered](std::string) { *answered = true; });
+    driver.WaitUntil([answered] { return *answered; }, action);
+}
+
+/// The team's finished contests, as the home loads them after a launch.
+void LoadTheContestsResults(Driver& driver) {
+    driver.WaitUntil([] { return PlayerTeam::Team() != nullptr; }, "the team");
+    const auto reloaded = std::make_shared<bool>(false);
+    TeamListener::Instance().Reload([reloaded](bool, Ptr<TeamProfileJson>) { *reloaded = true; });
+    driver.WaitUntil([reloaded] { return *reloaded; }, "the team's profile");
+    TeamContestManager::Instance().Reload();
+    driver.WaitUntil([] { return !TeamContestManager::Instance().History().empty(); }, "the contest's results");
+}
+
+/// A leader whose team of bots, with the player's own win on its first level, finished a contest that the backend's
+/// debug calls play out.
+void FinishATeamContest(Driver& driver) {
+    setenv(kContestDebugSetting, "1", 1);
+    LeadANewTeam(driver);
+    driver.Run(Concat("contest addbots ", kBotMembers));
+    driver.Advance(1);
+    driver.Run("contest enroll");
+    driver.Run(Concat("contest wait ", static_cast<int>(TeamContestState::Active)));
+    const int contest = TeamContestManager::Instance().Current()->Id();
+    SendOwnResult(driver, contest, 0, "start");
+    SendOwnResult(driver, contest, 0, "win");
+    for (int level = 2; level <= kLevelsToOpenTheSecondTier; ++level) {
+        driver.Run(Concat("contest teamwin ", level));
+    }
+    driver.Run("contest expire");
+    driver.Run(Concat("contest wait ", static_cast<int>(TeamContestState::None)));
+    LoadTheContestsResults(driver);
+}
+
+bool TheContestsPlaceIsOffered() {
+    const std::vector<Ptr<TeamContestStatsJson>> history = TeamContestManager::Instance().History();
+    return !history.empty() && history.back()->id > App::User().User()->lastRewardedTeamContestId;
+}
+
 const ClaimPath kPaths[] = {
     {"quest", 0, nullptr,
-     [] {
+     [](Driver&) {
          App::State()->lastKnownServerTime = TimeUtils::ServerTimeNow();
          QuestMessage definition;
          definition.type = "CollectColor1";
@@ -111,44 +369,101 @@ const ClaimPath kPaths[] = {
          App::User().User()->activeQuests.push_back(quest);
          questId = quest->Id;
      },
-     [] { Claim(TheQuest()); }, [] { return TheQuest() && !TheQuest()->Claimed; }},
+     [](Driver&) { Claim(TheQuest()); }, [] { return TheQuest() && !TheQuest()->Claimed; }},
     {"season pass step", kInASeason, nullptr,
-     [] {
+     [](Driver&) {
          App::User().User()->level = SeasonPassManager::kMinLevel;
          const Ptr<SeasonPassEventMessage> season = SeasonPassManager::Instance().StartNextEvent();
          ASSERT_TRUE(season) << "a season to climb";
          SeasonPassEvent::SetPoints(*season, SeasonPassEvent::GetMaxPoints(*season));
      },
-     [] { SeasonPassEvent::CollectReward(*TheSeason(), 1, SeasonPassEvent::RewardType::Regular); },
+     [](Driver&) { SeasonPassEvent::CollectReward(*TheSeason(), 1, SeasonPassEvent::RewardType::Regular); },
      [] {
          return TheSeason() && SeasonPassEvent::CanCollectReward(*TheSeason(), 1, SeasonPassEvent::RewardType::Regular);
      }},
     {"sweepstakes prize", 0, nullptr,
-     [] {
+     [](Driver&) {
          const Ptr<UserSweepstakesMessage> record = RunSweepstakes();
          record->claimInstructions = New<ClaimInstructionsMessage>();
          record->claimInstructions->prizeIndex = kSecondPrize;
          App::State()->userConfig->sweepstakes->secondPrizeGems = kSecondPrizeGems;
      },
-     [] { SweepstakesManager::Instance().GrantReward(); },
+     [](Driver&) { SweepstakesManager::Instance().GrantReward(); },
      [] { return TheSweepstakes() && !TheSweepstakes()->rewardClaimed; }},
     {"sweepstakes meter tier", 0, nullptr,
-     [] {
+     [](Driver&) {
          RunSweepstakes();
          SweepstakesManager::Instance().EarnTickets(kTicketsEarned);
      },
-     [] { SweepstakesManager::Instance().ClaimReward(TierToClaim(), false); }, [] { return TierToClaim() == 0; },
-     [] { return SweepstakesManager::Instance().TicketCount(); }},
+     [](Driver&) { SweepstakesManager::Instance().ClaimReward(TierToClaim(), false); },
+     [] { return TierToClaim() == 0; }, [] { return SweepstakesManager::Instance().TicketCount(); }},
     {"mastery level", 0, kMasteriesShow,
-     [] {
+     [](Driver&) {
          App::User().User()->level = kMasteryLevel;
          App::User().User()->shownMasteryBackfillLevelUpView = true;
          App::User().CompleteTutorial(Tutorials::ProfileMastery);
          App::User().User()->totalGamesWon = kWinsForTheSecondMastery;
          ASSERT_TRUE(WinsChain()) << "a chain of won levels";
      },
-     [] { MasteryManager::Instance().HandlePopupsAndToasts(MasteryToastTiming::HUDView); },
+     [](Driver&) { MasteryManager::Instance().HandlePopupsAndToasts(MasteryToastTiming::HUDView); },
      [] { return WinsChain() && !WinsChain()->Chain[1]->Claimed; }},
+    {.name = "daily bonus",
+     .arrive =
+         [](Driver&) {
+             App::User().User()->level = DailyBonusManager::kMinLevel;
+             App::User().User()->dailyBonusCollectionTime = 0;
+             ASSERT_TRUE(DailyBonusManager::Instance().IsEnabled());
+         },
+     .claim =
+         [](Driver& driver) {
+             if (!Driver::Find("DailyBonusDialog")) {
+                 DailyBonusView::Present(DueBonusTile());
+             }
+             driver.WaitFor("DailyBonusDialog")->GetComponent<DailyBonusView>()->CollectReward();
+             TakeTheGift(driver);
+         },
+     .claimable = [] { return DueBonusTile() >= 0; },
+     .leavesTheDailyBonus = true},
+    {.name = "streak chest",
+     .now = kInAStreakChest,
+     .arrive =
+         [](Driver& driver) {
+             App::User().User()->level = kStreakChestLevel;
+             App::User().DebugSetGems(kGemsForTheStreakChest);
+             ReadTheSchedulesStreakChests(driver);
+             ASSERT_TRUE(TheStreakChest() && TheStreakChestRecord()) << "a streak chest runs";
+             TheStreakChestRecord()->streakWins = StreakChest::MaxRewardLevel(*TheStreakChest());
+         },
+     .claim = [](Driver&) { StreakChest::Redeem(*TheStreakChest()); },
+     .claimable =
+         [] {
+             return TheStreakChestRecord() && StreakChest::ReadyToRedeem(*TheStreakChestRecord(), *TheStreakChest());
+         },
+     .again = ReadTheSchedulesStreakChests},
+    {.name = "tournament finals",
+     .now = kInATournament,
+     .arrive = [](Driver&) { DecideTheFinals(GDTBracket::Primary); },
+     .claim = CollectTheFinalsReward,
+     .claimable = TheFinalsRewardIsOffered},
+    {.name = "tournament finals of the second bracket",
+     .now = kInATournament,
+     .arrive = [](Driver&) { DecideTheFinals(GDTBracket::Secondary); },
+     .claim = CollectTheFinalsReward,
+     .claimable = TheFinalsRewardIsOffered},
+    {.name = "referrers reward",
+     .arrive = ReferAFriend,
+     .claim = ClaimTheFriendsFirstTier,
+     .claimable = TheFriendsFirstTierIsOffered},
+    {.name = "team chest",
+     .arrive = FillATeamChest,
+     .claim = [](Driver&) { TeamChestManager::Instance().GrantCurrentChestReward(); },
+     .claimable = TheTeamChestIsOffered,
+     .again = ScheduleTheTeamChest},
+    {.name = "team contest place",
+     .arrive = FinishATeamContest,
+     .claim = [](Driver&) { TeamContestManager::Instance().ShowResultDialogIfNeeded(); },
+     .claimable = TheContestsPlaceIsOffered,
+     .again = LoadTheContestsResults},
 };
 
 /// What a claim can add to: the player's wallet and the feature's own currency.
@@ -166,7 +481,10 @@ struct Holdings {
 class KillAfterClaimTest : public GameFixture, public testing::WithParamInterface<ClaimPath> {
 protected:
     void SetUp() override {}
-    void TearDown() override { MasteryManager::Instance().Forget(); }
+    void TearDown() override {
+        MasteryManager::Instance().Forget();
+        unsetenv(kContestDebugSetting);
+    }
 
     static LaunchOptions Options(const ClaimPath& path, int frame) {
         LaunchOptions options = DefaultOptions();
@@ -185,8 +503,9 @@ protected:
 
     void Arrive(const ClaimPath& path, int frame) {
         std::filesystem::remove_all(Options(path, frame).dataFolder);
+        takesTodaysDailyBonus = !path.leavesTheDailyBonus;
         Launch(Options(path, frame));
-        path.arrive();
+        path.arrive(driver);
         SaveNow();
         ASSERT_TRUE(path.claimable()) << "nothing to claim";
     }
@@ -197,7 +516,7 @@ TEST_P(KillAfterClaimTest, AKillAtAnyFrameAfterAClaimLeavesItPaidExactlyOnce) {
     const ClaimPath& path = GetParam();
     Arrive(path, -1);
     const Holdings before = HeldFor(path);
-    path.claim();
+    path.claim(driver);
     driver.Step(10);
     const Holdings credited = HeldFor(path);
     ASSERT_NE(credited, before) << "the claim paid nothing";
@@ -205,13 +524,16 @@ TEST_P(KillAfterClaimTest, AKillAtAnyFrameAfterAClaimLeavesItPaidExactlyOnce) {
     for (const int frame : KillFrames()) {
         SCOPED_TRACE(Concat("killed ", frame, " frames after the claim"));
         Arrive(path, frame);
-        path.claim();
+        path.claim(driver);
         driver.Step(frame);
         Kill();
         Launch(Options(path, frame));
+        if (path.again) {
+            path.again(driver);
+        }
         // A claim that the kill cut short before it was saved is still offered, and the player claims it again.
         if (path.claimable()) {
-            path.claim();
+            path.claim(driver);
             driver.Step(10);
         }
         EXPECT_EQ(HeldFor(path), credited);

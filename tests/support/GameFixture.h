@@ -78,8 +78,8 @@ protected:
     }
 
     /// The day's bonus counts as collected, so that no test but its own meets it at home.
-    static void TakeTodaysDailyBonus() {
-        if (GameState::IsInitialized()) {
+    void TakeTodaysDailyBonus() const {
+        if (takesTodaysDailyBonus && GameState::IsInitialized()) {
             Saved().dailyBonusCollectionTime = static_cast<int>(TimeUtils::ServerTimeNow());
         }
     }
@@ -93,6 +93,8 @@ protected:
     bool skipHomeIntroductions = true;
     /// The room's opening story would cover the room; most tests are about something else.
     bool skipOpeningStory = true;
+    /// Each launch counts the day's bonus as collected; a test of the bonus clears this.
+    bool takesTodaysDailyBonus = true;
 
 private:
     bool _killed = false;

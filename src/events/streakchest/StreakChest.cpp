@@ -4,6 +4,7 @@
 #include "app/backend/ClientEventData.h"
 #include "app/control/AppController.h"
 #include "app/localization/LocalizationManager.h"
+#include "app/state/GameState.h"
 #include "config/experiments/Experiments.h"
 #include "config/player/AppUser.h"
 #include "config/player/PlayerEvents.h"
@@ -136,17 +137,23 @@ void Redeem(const StreakChestEventMessage& event) {
     if (!record || !ReadyToRedeem(*record, event) || App::User().Gems() < GemCost(event)) {
         return;
     }
-    const int coinsBefore = App::User().Coins();
-    for (const Ptr<LevelRewardMessage>& reward : event.rewards) {
-        if (reward->level <= record->streakWins) {
-            AwardUser(reward->items, "StreakChest", true);
+    // Each level's rewards, the gems and the purchase change the saved state together: a save that a credit asks for
+    // on the way waits for the rest, so that a kill never keeps some levels' rewards of a chest that can be bought
+    // again.
+    {
+        const GameState::SaveHold hold;
+        const int coinsBefore = App::User().Coins();
+        for (const Ptr<LevelRewardMessage>& reward : event.rewards) {
+            if (reward->level <= record->streakWins) {
+                AwardUser(reward->items, "StreakChest", true);
+            }
         }
+        App::User().SpendGems(GemCost(event), ClientEventData("spend", "streakChest", event.id, record->streakWins,
+                                                              record->streakLosses, App::User().Coins() - coinsBefore));
+        record->completed = true;
+        record->purchased = true;
+        ++record->lifetimePurchases;
     }
-    App::User().SpendGems(GemCost(event), ClientEventData("spend", "streakChest", event.id, record->streakWins,
-                                                          record->streakLosses, App::User().Coins() - coinsBefore));
-    record->completed = true;
-    record->purchased = true;
-    ++record->lifetimePurchases;
     Raise(PurchaseCredited{"streak chest"});
     AppController::Instance().SaveNow();
 }

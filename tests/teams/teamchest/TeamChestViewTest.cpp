@@ -42,18 +42,7 @@ protected:
         driver.WaitUntil([] { return TeamChestManager::Instance().Progress() != nullptr; }, "the team's keys");
     }
 
-    /// Teammates' keys as the socket brings them.
-    static void TeammatesGave(std::initializer_list<std::pair<int, int>> keys) {
-        auto message = New<SocketMessage>();
-        for (const auto& [user, score] : keys) {
-            auto update = New<SocketTeamChestMemberUpdateMessage>();
-            update->eventID = kEvent;
-            update->userID = user;
-            update->score = score;
-            message->teamChestMemberUpdate.push_back(update);
-        }
-        TeamChestAPI::Instance().OnMessageReceived(message);
-    }
+    static void TeammatesGave(std::initializer_list<std::pair<int, int>> keys) { TeammatesGaveKeys(kEvent, keys); }
 
     void OpenChat() {
         TeamCentralView::Present(TeamCentralTab::Chat);
