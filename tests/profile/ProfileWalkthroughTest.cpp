@@ -4,6 +4,9 @@
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
+#include "engine/app/Screen.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/RectUtility.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/scene/GameObject.h"
 #include "home/HomeController.h"
@@ -31,9 +34,17 @@ namespace {
 class ProfileWalkthroughTest : public GameFixture {
 protected:
     void SetUp() override {
+        Launch(Options());
+        ReachTheMasteries();
+    }
+
+    static LaunchOptions Options() {
         LaunchOptions options = DefaultOptions();
         options.settings["DEBUG_PORTRAIT_MODE"] = "1";
-        Launch(options);
+        return options;
+    }
+
+    void ReachTheMasteries() {
         Saved().level = 59;
         HomeController::Instance()->Refresh(true, false);
         driver.Advance(1);
@@ -114,6 +125,42 @@ TEST_F(ProfileWalkthroughTest, TheSpotlitTabWalksThroughTheMasteriesOnceAndGives
     EXPECT_TRUE(WalkDone());
     EXPECT_TRUE(Shown("ProfileView/Close"));
     EXPECT_FALSE(ProfileManager::Instance().ShowPopupsIfNeeded()) << "it shows once";
+}
+
+// The last step's tooltip opened over the first line of the step's own words.
+TEST_F(ProfileWalkthroughTest, TheLastStepsTooltipLeavesTheStepsWordsAndButtonInSightAtBothShapes) {
+    OnEachShape(
+        [&](DeviceShape) {
+            ReachTheMasteries();
+            ProfileManager::Instance().Profile()->isNameSet = true;
+            OpenFromTheIntroduction();
+            driver.Tap("ProfileView/Tutorial/Profile/Card/Go");
+            driver.Advance(1);
+            driver.Tap("ProfileView/Tutorial/Masteries/Card/Go");
+            driver.WaitFor("MasteryInfoDialog");
+            driver.Advance(1);
+            driver.Back();
+            const Ref<GameObject> tooltip = driver.WaitFor("MasteryTooltipView");
+            driver.Advance(1);
+            const auto bounds = [](const GameObject& object) {
+                return RectUtility::ScreenBounds(*object.GetComponent<RectTransform>());
+            };
+            // The bubble's card, inside the margin that its tail reaches into.
+            const Ref<Transform> card = tooltip->GetTransform()->GetChild(0);
+            ASSERT_TRUE(card);
+            const Rect shown = bounds(*card->GetGameObject());
+            const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
+            EXPECT_EQ(shown.Intersection(screen), shown) << "the tooltip leaves the screen";
+            for (const char* name : {"ProfileView/Tutorial/Badges/Card/Words", "ProfileView/Tutorial/Badges/Card/Go"}) {
+                const Ref<GameObject> covered = Driver::Find(name);
+                ASSERT_TRUE(covered) << name;
+                EXPECT_FALSE(shown.Overlaps(bounds(*covered))) << "the tooltip covers " << name;
+            }
+            driver.Tap("ProfileView/Tutorial/Badges/Card/Go");
+            driver.Advance(1);
+            EXPECT_TRUE(WalkDone());
+        },
+        Options());
 }
 
 TEST_F(ProfileWalkthroughTest, TheBackKeyGoesThroughTheWalkAndClosesTheProfileOnlyAfterIt) {

@@ -7,6 +7,7 @@
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/widgets/ScrollRect.h"
 #include "engine/scene/GameObject.h"
 #include "mastery/MasteryChain.h"
 #include "mastery/MasteryGates.h"
@@ -18,6 +19,7 @@
 #include "messages/profile/IProfileViewData.h"
 #include "messages/quests/QuestMessages.h"
 #include "profile/ProfileParts.h"
+#include "profile/dialog/ProfileView.h"
 #include "services/assets/PrefabLoader.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/dialogs/Dialog.h"
@@ -47,14 +49,15 @@ bool HasAMastery() {
 
 // The walk-through explains the masteries, then shows how the third one is reached.
 void Explain(const Ref<GameObject>& tab, Action<> resume) {
-    BasicDialogViewController<Dialog>::Present(kInfoDialog, {}, Action<Ref<Dialog>>([tab, resume](Ref<Dialog>) {
-                                                   resume.InvokeIfSet();
-                                                   const Ref<ProfileMasteryView> view =
-                                                       tab ? tab->GetComponent<ProfileMasteryView>() : nullptr;
-                                                   if (view) {
-                                                       view->ShowTooltipFTUE();
-                                                   }
-                                               }));
+    BasicDialogViewController<Dialog>::Present(
+        kInfoDialog, {}, Action<Ref<Dialog>>([tab, resume](Ref<Dialog>) {
+            resume.InvokeIfSet();
+            const Ref<ProfileMasteryView> view = tab ? tab->GetComponent<ProfileMasteryView>() : nullptr;
+            const Ref<ProfileView> dialog = tab ? tab->GetComponentInParent<ProfileView>() : nullptr;
+            if (view) {
+                view->ShowTooltipFTUE(dialog ? dialog->MakeRoomAboveFTUENote() : std::nullopt);
+            }
+        }));
 }
 
 } // namespace
@@ -183,15 +186,21 @@ void ProfileMasteryView::RefreshContents() {
     }
 }
 
-void ProfileMasteryView::ShowTooltipFTUE() {
+void ProfileMasteryView::ShowTooltipFTUE(std::optional<float> noteTop) {
     constexpr int kShownRow = 2;
     if (!_content || _content->GetTransform()->ChildCount() <= kShownRow) {
         return;
     }
     const Ref<Transform> row = _content->GetTransform()->GetChild(kShownRow);
-    if (const Ref<MasteryItemView> item = row ? row->GetGameObject()->GetComponent<MasteryItemView>() : nullptr) {
-        item->OnTapped();
+    const Ref<MasteryItemView> item = row ? row->GetGameObject()->GetComponent<MasteryItemView>() : nullptr;
+    if (!item) {
+        return;
     }
+    // The row comes to stand on the walk-through's note: its tooltip opens above it and leaves the note in sight.
+    if (const Ref<ScrollRect> list = GetComponentInParent<ScrollRect>(); list && noteTop) {
+        list->BringBottomTo(RectTransform::Of(*item), *noteTop);
+    }
+    item->OnTapped();
 }
 
 void ProfileMasteryView::OnInfoPresssed() {

@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 
 #include <map>
+#include <optional>
 
 namespace velmora {
 
@@ -41,8 +42,9 @@ public:
 
     void Configure(const Ptr<IProfileViewData>& profile);
     void RefreshContents();
-    /// The profile's walk-through opens the third row's tooltip, as though it were tapped.
-    void ShowTooltipFTUE();
+    /// The profile's walk-through opens the third row's tooltip, as though it were tapped, with the row brought to
+    /// stand on the walk-through's note where the note's top is given (a height on the screen).
+    void ShowTooltipFTUE(std::optional<float> noteTop = std::nullopt);
     void OnInfoPresssed();
     void OnEditPressed();
 

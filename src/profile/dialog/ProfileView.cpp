@@ -9,7 +9,11 @@
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/RectUtility.h"
 #include "engine/canvas/layout/Fitters.h"
+#include "engine/canvas/layout/Layout.h"
+#include "engine/canvas/layout/LayoutGroup.h"
+#include "engine/canvas/widgets/ScrollRect.h"
 #include "engine/core/Global.h"
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
@@ -164,11 +168,45 @@ void ProfileView::StartFTUE() {
 
 void ProfileView::FTUEFinished() {
     App::User().CompleteTutorial(Tutorials::ProfileMastery);
+    const Ref<LayoutGroup> rows = _scrollContent ? _scrollContent->GetComponent<LayoutGroup>() : nullptr;
+    if (const std::optional<float> foot = std::exchange(_rowsFoot, std::nullopt); rows && foot) {
+        Edges padding = rows->Padding();
+        padding.bottom = *foot;
+        rows->SetPadding(padding);
+    }
     SetActiveIfNotNull(_closeButton, true);
 }
 
 bool ProfileView::FTUEActive() const {
     return _ftue && _ftue->IsActive();
+}
+
+std::optional<float> ProfileView::MakeRoomAboveFTUENote() {
+    const Ref<Transform> step = _ftue && _ftue->IsActive() ? _ftue->GetStep(_ftue->ActiveIndex()) : nullptr;
+    const Ref<Transform> card = step && step->GetGameObject()->ActiveInHierarchy() ? step->Find("Card") : nullptr;
+    if (!card) {
+        return std::nullopt;
+    }
+    // Where the card stands once it has popped in and been laid out: it has only just come up.
+    Layout::Flush();
+    const RectTransform& note = RectTransform::Of(*card);
+    const Rect laidOut = note.GetRect();
+    const Vec2 at(note.LocalPosition());
+    const float noteTop = RectUtility::ScreenBounds(RectTransform::Of(*step),
+                                                    {laidOut.x + at.x, laidOut.y + at.y, laidOut.width, laidOut.height})
+                              .YMax();
+    const Ref<LayoutGroup> rows = _scrollContent ? _scrollContent->GetComponent<LayoutGroup>() : nullptr;
+    const Ref<ScrollRect> list = _scrollContent ? _scrollContent->GetComponentInParent<ScrollRect>() : nullptr;
+    const Rect shown = rows ? RectUtility::ScreenBounds(RectTransform::Of(*rows)) : Rect{};
+    if (!list || shown.height <= 0) {
+        return noteTop;
+    }
+    const float covered = noteTop - RectUtility::ScreenBounds(list->Viewport()).y;
+    Edges padding = rows->Padding();
+    _rowsFoot = _rowsFoot.value_or(padding.bottom);
+    padding.bottom = std::max(*_rowsFoot, covered * RectTransform::Of(*rows).RectSize().y / shown.height);
+    rows->SetPadding(padding);
+    return noteTop;
 }
 
 void ProfileView::ScrollToMasteryFTUE() {

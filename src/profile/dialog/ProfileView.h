@@ -47,6 +47,9 @@ public:
     void ScrollToMasteryFTUE();
     void ShowInfoDialogFTUE();
     bool FTUEActive() const;
+    /// Lets the list scroll its last rows up above the card of the walk-through's step on show, which lies over the
+    /// list's foot, and tells the card's top as a height on the screen; none without a card on show.
+    std::optional<float> MakeRoomAboveFTUENote();
     /// The back key presses the walk-through's step, or closes the dialog.
     void Invoke() override;
     /// Makes the dialog the bottom menu's own-profile screen: the HUD goes, and the menu lies over the dialog's foot,
@@ -83,6 +86,8 @@ private:
     Ref<FontController> _userLevel;
     Ref<GameObject> _editButtonContainer;
     Ref<GameObject> _scrollContent;
+    /// The list's own room under its last row, from before the walk-through made more.
+    std::optional<float> _rowsFoot;
     Ref<ScrollSpatialHandler> _scrollHandler;
     Ref<SequentialFTUEContainer> _ftue;
     Ref<GameObject> _closeButton;

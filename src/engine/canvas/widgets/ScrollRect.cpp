@@ -203,6 +203,25 @@ void ScrollRect::SetNormalizedOnAxis(int axis, float position) {
     _velocity[axis] = 0;
 }
 
+void ScrollRect::BringBottomTo(const RectTransform& child, float y) {
+    if (!_content || !Vertical()) {
+        return;
+    }
+    Layout::Flush();
+    const Rect content = RectUtility::ScreenBounds(*_content);
+    if (content.height <= 0) {
+        return;
+    }
+    // Screen pixels become the content's units by the content's own scale on the screen.
+    const float unitsPerPixel = _content->RectSize().y / content.height;
+    const float below = y - RectUtility::ScreenBounds(child).y;
+    const Range range = ScrollRange();
+    Vec2 anchored = _content->AnchoredPosition();
+    anchored.y = std::clamp(anchored.y + below * unitsPerPixel, range.min.y, range.max.y);
+    _content->SetAnchoredPosition(anchored);
+    _velocity.y = 0;
+}
+
 void ScrollRect::MoveContent(Vec2 position) {
     const Vec2 current = _content->AnchoredPosition();
     _content->SetAnchoredPosition({Horizontal() ? position.x : current.x, Vertical() ? position.y : current.y});

@@ -43,6 +43,9 @@ public:
     float VerticalNormalizedPosition() const { return NormalizedPosition().y; }
     void SetHorizontalNormalizedPosition(float position);
     void SetVerticalNormalizedPosition(float position);
+    /// Scrolls at once so that the bottom of `child`, somewhere in the content, stands at the screen's height `y`, as
+    /// far as the content reaches.
+    void BringBottomTo(const RectTransform& child, float y);
 
     /// The content's speed in canvas units a second.
     Vec2 Velocity() const { return _velocity; }
