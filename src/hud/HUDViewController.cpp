@@ -105,6 +105,11 @@ void HUDViewController::HandleBackButtonPressed() {
         AndroidBackButtonManager::Push(self);
         return;
     }
+    // A feature's tutorial step that waits for a tap on what it lights has no button to press: the key does nothing
+    // under it rather than ask to leave the game from under its shade.
+    if (_hudView && _hudView->FeatureTutorialActive()) {
+        return;
+    }
     CoreRenderer::SetPaused(true);
     _exitDialogController->SetPostDismissCallback([] { CoreRenderer::SetPaused(false); });
     MessageViewController::Present(_exitDialogController);

@@ -125,6 +125,26 @@ TEST_F(QuestHUDIconTest, OnTheNewEngineTheFirstQuestsStandInASpotlightAndTheirIn
     EXPECT_FALSE(QuestFTUEView::ShowQuestFTUEIfNeeded()) << "once";
 }
 
+// A spotlight that waits for a tap on its icon has no button of its own: the back key asked to leave the game from
+// under it, over the shade.
+TEST_F(QuestHUDIconTest, TheBackKeyUnderTheQuestsSpotlightNeverAsksToLeaveTheGameAndTheSpotlightStays) {
+    OnEachShape([&](DeviceShape) {
+        App::State()->lastKnownServerTime = TimeUtils::ServerTimeNow();
+        Saved().level = 95;
+        Saved().SetFlag(UserFlags::IsNewPuzzleEngineAndEconomy, true);
+        Give("WinCount", 3, 0, 0);
+        ASSERT_TRUE(ShownIcon());
+        ASSERT_TRUE(QuestFTUEView::ShowQuestFTUEIfNeeded());
+        driver.Advance(0.5);
+        driver.Back();
+        driver.Advance(1);
+        EXPECT_FALSE(Driver::Find("MessageDialog")) << "the quit question came up";
+        EXPECT_TRUE(QuestFTUEView::IsQuestFTUEActive());
+        FindObjectOfType<QuestFTUEView>()->OnTap();
+        driver.WaitFor("QuestInfoDialog");
+    });
+}
+
 // The right rail is drawn after the left one, where the quests' icon stands: its icons stood bright over the shade.
 TEST_F(QuestHUDIconTest, TheQuestsSpotlightDimsAndHoldsEveryOtherIconOfBothRailsAtBothShapes) {
     OnEachShape([&](DeviceShape) {
