@@ -627,24 +627,28 @@ TEST_F(SnowfallSeasonTest, ThreePiecesStandSideBySideInTheExplanationAndTheOffer
     EXPECT_TRUE(DIYManager::Instance().UserOwnsDIYItem(4004));
 }
 
+/// The tip of the points that a level's start opens, once it is fully open.
+static Ref<GameObject> OpenPointsTip() {
+    for (const Ref<LevelWinItemView>& item : FindObjectsOfType<LevelWinItemView>()) {
+        const Ref<GameObject> found = FindRecursively(item->GetGameObject(), "Tip");
+        if (item->IsTooltipShown() && found && found->GetTransform()->LocalScale().x > 0.99f) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 // On an upright phone the points' tip opened upwards, over the level's goals, as the level began.
 TEST_F(SeasonPassViewsTest, ThePointsTipAtTheLevelsStartLeavesTheGoalsMovesAndPickupsInSight) {
     PressPlay(driver);
     driver.Tap("LevelStartDialogLandscape/Play");
     PuzzleDriver puzzle{driver};
     puzzle.WaitForLevelStart();
+    // The level's tutorial card comes first.
+    driver.WaitUntil([] { return PuzzleDriver::WaitsForTutorialDialog(); }, "the tutorial's card");
+    puzzle.CloseTutorialDialog();
     Ref<GameObject> tip;
-    driver.WaitUntil(
-        [&tip] {
-            for (const Ref<LevelWinItemView>& item : FindObjectsOfType<LevelWinItemView>()) {
-                const Ref<GameObject> found = FindRecursively(item->GetGameObject(), "Tip");
-                if (item->IsTooltipShown() && found && found->GetTransform()->LocalScale().x > 0.99f) {
-                    tip = found;
-                }
-            }
-            return static_cast<bool>(tip);
-        },
-        "the points' tip to open");
+    driver.WaitUntil([&tip] { return static_cast<bool>(tip = OpenPointsTip()); }, "the points' tip to open");
     const auto bounds = [](const GameObject& object) {
         return RectUtility::ScreenBounds(*object.GetComponent<RectTransform>());
     };
@@ -739,6 +743,19 @@ TEST_F(SeasonPassOnItsSideTest, TheUpgradeAndTheBoughtTicketStayWithinTheScreen)
     const Rect bounds = RectUtility::ScreenBounds(*row->GetGameObject()->GetComponent<RectTransform>());
     EXPECT_GE(bounds.x, 0) << "the upgrade's left end";
     EXPECT_LE(bounds.XMax(), Screen::Width() / 2) << "within the heading's column";
+}
+
+// On a tablet the points' tip opened under the card of the level's tutorial: it waits until the card has been read.
+TEST_F(SeasonPassOnItsSideTest, ThePointsTipWaitsUntilTheCardOfTheLevelsTutorialIsRead) {
+    PressPlay(driver);
+    driver.Tap("LevelStartDialogLandscape/Play");
+    PuzzleDriver puzzle{driver};
+    puzzle.WaitForLevelStart();
+    driver.WaitUntil([] { return PuzzleDriver::WaitsForTutorialDialog(); }, "the tutorial's card");
+    driver.Advance(3);
+    EXPECT_FALSE(OpenPointsTip()) << "the tip opened under the tutorial's card";
+    puzzle.CloseTutorialDialog();
+    driver.WaitUntil([] { return static_cast<bool>(OpenPointsTip()); }, "the points' tip to open");
 }
 
 TEST_F(SeasonPassViewsTest, TheLevelStartSaysWhatAWinOfTheLevelBrings) {

@@ -212,7 +212,9 @@ void PuzzleView::HandleIdleStateEntered() {
 
 Routine PuzzleView::ShowLevelWinItemTooltipsOnGameStart() {
     const std::vector<Ref<LevelWinItemView>> items = std::exchange(_gameStartTooltips, {});
-    while (!GameController::Instance().State().initializeOnce || GameController::Instance().HasBlockingAnimations()) {
+    // A level's tutorial has the player's eyes first: its cards and shade stand where the tips would open.
+    while (!GameController::Instance().State().initializeOnce || GameController::Instance().HasBlockingAnimations() ||
+           GameController::Instance().InTutorial()) {
         co_yield NextFrame();
     }
     for (const Ref<LevelWinItemView>& item : items) {
