@@ -1,4 +1,6 @@
 #include "config/player/Tutorials.h"
+#include "core/extensions/GameObjectExtensions.h"
+#include "engine/scene/GameObject.h"
 #include "mastery/MasteryChain.h"
 #include "mastery/MasteryManager.h"
 #include "messages/quests/QuestMessages.h"
@@ -68,8 +70,13 @@ TEST_F(MasteryLevelUpTest, TheFirstCelebrationOfMuchProgressPaysAtMostTenThousan
     const int coins = Player().Coins();
 
     Celebrate();
-    driver.WaitFor("MasteryLevelUpDialog");
+    const Ref<GameObject> dialog = driver.WaitFor("MasteryLevelUpDialog");
     EXPECT_EQ(Player().Coins(), coins + 10000);
+    driver.Advance(1);
+    // One mastery's badge, name and level have nothing to show here: they leave no empty room over the words.
+    for (const char* single : {"Badge", "Mastery", "Level", "Reward"}) {
+        EXPECT_FALSE(FindRecursively(dialog, single)->ActiveInHierarchy()) << single;
+    }
     EXPECT_TRUE(Saved().shownMasteryBackfillLevelUpView);
     for (const Ptr<Quest>& level : chain->Chain) {
         EXPECT_TRUE(level->Claimed);

@@ -92,15 +92,25 @@ void MasteryLevelUpView::Present(const std::vector<Ptr<MasteryChain>>& chains, A
         OnceDismissed(onComplete));
 }
 
+// The sum of past masteries has no badge, name or level of its own: their empty room would stand over its words.
+void MasteryLevelUpView::ShowSingle(bool single) {
+    SetActiveIfNotNull(_rewardContainer, single);
+    SetActiveIfNotNull(_badgeContainer, single);
+    for (const Ref<FontController>& label : {_titleText, _levelText}) {
+        if (label) {
+            label->GetGameObject()->SetActive(single);
+        }
+    }
+    SetActiveIfNotNull(_pastMasteriesContainer, !single);
+}
+
 void MasteryLevelUpView::Configure(const Ptr<MasteryChain>& chain) {
     _mastery = chain->GetLatestCompleteMastery();
     MasteryWrapper* wrapper = _mastery ? MasteryWrapperOf(*_mastery) : nullptr;
     if (!wrapper) {
         return;
     }
-    SetActiveIfNotNull(_rewardContainer, true);
-    SetActiveIfNotNull(_badgeContainer, true);
-    SetActiveIfNotNull(_pastMasteriesContainer, false);
+    ShowSingle(true);
     SetTextIfNotNull(_titleText, wrapper->Title());
     SetTextIfNotNull(_levelText, Localize("TEAM_CHEST_REWARD_INFO:LEVEL_NUMBER", wrapper->Level()));
     MasteryBadge::Present(_badgeParent, *chain);
@@ -129,9 +139,7 @@ void MasteryLevelUpView::ConfigureBackfill(const std::vector<Ptr<MasteryChain>>&
             }
         }
     }
-    SetActiveIfNotNull(_rewardContainer, false);
-    SetActiveIfNotNull(_badgeContainer, false);
-    SetActiveIfNotNull(_pastMasteriesContainer, true);
+    ShowSingle(false);
     SetActiveIfNotNull(_shareButton, false);
     SetActiveIfNotNull(_sharedContainer, false);
     const int payout = std::min(sum, kMaxPayout);

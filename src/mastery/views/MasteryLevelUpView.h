@@ -34,6 +34,7 @@ public:
     void OnHideComplete();
 
 private:
+    void ShowSingle(bool single);
     Ref<GameObject> _rewardContainer;
     Ref<GameObject> _badgeContainer;
     Ref<GameObject> _pastMasteriesContainer;
