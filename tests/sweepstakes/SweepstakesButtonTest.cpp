@@ -1,5 +1,9 @@
 #include "sweepstakes/views/SweepstakesButton.h"
+#include "core/extensions/GameObjectExtensions.h"
 #include "driver/HomeDriver.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/RectUtility.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/sweepstakes/SweepstakesMessages.h"
@@ -68,6 +72,24 @@ TEST_F(SweepstakesButtonTest, TheTicketCountFollowsTheManagerWithoutARefreshOfTh
     button->Refresh(false);
     SweepstakesManager::Instance().EarnTickets(2);
     EXPECT_EQ(HeldText(), "5") << "a hidden button is left for the HUD to refresh";
+}
+
+// The introduction's hand pointed at the middle of the room: its note followed nothing.
+TEST_F(SweepstakesButtonTest, TheIntroductionPointsAtTheButtonOnTheRailAtBothShapes) {
+    OnEachShape([&](DeviceShape) {
+        RunSweepstakes()->eventLiveShown = true;
+        const Ref<SweepstakesButton> button = SweepstakesButton::Current();
+        ASSERT_TRUE(button && button->Refresh(true));
+        const Ref<SweepstakesFTUEView> overlay = SweepstakesFTUEView::Show();
+        ASSERT_TRUE(overlay && overlay->IntroActive());
+        driver.Advance(1);
+        const Ref<GameObject> hand = FindRecursively(overlay->GetGameObject(), "Hand");
+        ASSERT_TRUE(hand);
+        const Rect icon = RectUtility::ScreenBounds(RectTransform::Of(*button));
+        const Vec2 pointer = Driver::ScreenCentre(*hand->GetTransform()->Parent()->GetGameObject());
+        EXPECT_TRUE(icon.Contains(pointer)) << "the pointer stands at " << pointer.x << ", " << pointer.y;
+        overlay->FinishTutorial();
+    });
 }
 
 TEST_F(SweepstakesButtonTest, TheLevelStartDialogMarksTheDoubledTicketsOnlyWhileTheyRun) {

@@ -19,6 +19,7 @@
 #include "sweepstakes/views/SweepstakesRulesView.h"
 #include "sweepstakes/views/SweepstakesView.h"
 #include "ui/animation/AnimatorStateMachineAdapter.h"
+#include "ui/behaviours/FollowRectTransformUIObject.h"
 #include "ui/text/fonts/FontController.h"
 
 namespace velmora {
@@ -241,6 +242,7 @@ Ref<SweepstakesFTUEView> SweepstakesFTUEView::Show() {
     (*overlay)->GetGameObject()->SetActive(true);
     (*overlay)->OnEnable();
     if (const Ref<SweepstakesButton> button = SweepstakesButton::Current()) {
+        (*overlay)->PointAt(button);
         button->Refresh(true);
     }
     return *overlay;
@@ -263,6 +265,13 @@ void SweepstakesFTUEView::OnEnable() {
     }
     if (const Ref<HomeController> home = HomeController::Instance()) {
         home->SetShowTutorialPlayArrow(!Done(Tutorials::SweepstakesV2FTUE));
+    }
+}
+
+// Each note's pointer stands at the button on the rail, which the HUD may have made again since.
+void SweepstakesFTUEView::PointAt(const Ref<SweepstakesButton>& button) {
+    for (const Ref<GameObject>& step : {_step1Object, _step6Object, _reminderObject}) {
+        FollowRectTransformUIObject::PinUnder(step, button);
     }
 }
 
