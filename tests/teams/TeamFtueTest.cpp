@@ -357,5 +357,33 @@ TEST_F(TeamFtueTest, OfflineTheLastStepGivesTheHomeBackAndReturnsWithTheConnecti
     EXPECT_TRUE(held());
 }
 
+// Nor can the tab be pressed while the HUD with its menu is away, as under another feature's introduction: the step
+// that points at it gives the home back until the HUD is in again.
+TEST_F(TeamFtueTest, WhileTheHUDIsAwayTheLastStepGivesTheHomeBackAndReturnsWithIt) {
+    Player().CompleteTutorial(Tutorials::TeamFtue);
+    ASSERT_TRUE(Ftue().StartFtue());
+    driver.WaitUntil([] { return Overlay() != nullptr; }, "the last step");
+    driver.Advance(1);
+    const auto held = [] { return HUDView::AtHome()->FeatureTutorialActive(); };
+    const auto noteShows = [] {
+        const Ref<GameObject> note = Driver::Find("TeamFTUEView/FinalStep/Note");
+        return note && note->ActiveInHierarchy() && Driver::CanBeTapped(*note);
+    };
+    ASSERT_TRUE(HUDView::AtHome()->IsShowingHUD());
+    EXPECT_TRUE(held());
+    EXPECT_TRUE(noteShows());
+
+    HUDView::AtHome()->HideHUD(false, false);
+    driver.Advance(2);
+    EXPECT_FALSE(held()) << "nothing on the home may wait on the step";
+    EXPECT_FALSE(noteShows());
+    EXPECT_TRUE(Ftue().IsActive());
+
+    HUDView::AtHome()->ShowHUD();
+    driver.Advance(2);
+    EXPECT_TRUE(held());
+    EXPECT_TRUE(noteShows());
+}
+
 } // namespace
 } // namespace velmora::test

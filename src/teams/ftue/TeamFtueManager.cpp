@@ -161,7 +161,7 @@ void RedrawOpenTeamScreen() {
 }
 
 bool FtueHoldsTheHome() {
-    return TeamFtueManager::Instance().IsActive() && !TeamFtueView::WaitsForTheConnection();
+    return TeamFtueManager::Instance().IsActive() && !TeamFtueView::WaitsForTheTeamTab();
 }
 
 } // namespace

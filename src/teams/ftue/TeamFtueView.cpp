@@ -5,6 +5,9 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/scene/GameObject.h"
+#include "hud/HUDView.h"
+#include "hud/menu/BottomMenuHudButtonView.h"
+#include "teams/TeamsMenuTabView.h"
 #include "teams/ftue/TeamFtueManager.h"
 #include "ui/behaviours/Fades.h"
 #include "ui/dialogs/DialogUnderlay.h"
@@ -32,6 +35,22 @@ bool IsInFront(const Ref<GameObject>& overlay) {
         return child->ActiveSelf() && !Canvas::IsRaised(*child);
     });
     return top != children.rend() && overlay == *top;
+}
+
+/// The bottom menu's team tab where a press reaches it: the home's HUD in, the tab among the menu's, the socket up.
+bool TeamTabTakesPresses() {
+    if (!WebSocketManager::Instance().IsConnected()) {
+        return false;
+    }
+    const Ref<HUDView> hud = HUDView::AtHome();
+    if (!hud || !hud->IsShowingHUD()) {
+        return false;
+    }
+    return std::ranges::any_of(hud->GetComponentsInChildren<TeamsMenuTabView>(), [](const Ref<TeamsMenuTabView>& tab) {
+        const Ref<BottomMenuHudButtonView> button =
+            tab ? tab->GetComponentInParent<BottomMenuHudButtonView>() : nullptr;
+        return button && button->GetGameObject()->ActiveInHierarchy();
+    });
 }
 
 std::vector<Ref<TeamFtueView>> OpenOverlays() {
@@ -64,8 +83,8 @@ bool TeamFtueView::PointsAtTeamButton() {
     return std::ranges::any_of(OpenOverlays(), [](const Ref<TeamFtueView>& overlay) { return overlay->AtFinalStep(); });
 }
 
-bool TeamFtueView::WaitsForTheConnection() {
-    return PointsAtTeamButton() && !WebSocketManager::Instance().IsConnected();
+bool TeamFtueView::WaitsForTheTeamTab() {
+    return PointsAtTeamButton() && !TeamTabTakesPresses();
 }
 
 bool TeamFtueView::AtFinalStep() const {
@@ -96,9 +115,9 @@ void TeamFtueView::Update() {
     if (!_group || GetGameObject()->GetComponent<FadeOutAndSelfDestruct>()) {
         return;
     }
-    // The team tab that the last step points at opens nothing offline; until the connection is back, the home is the
-    // player's.
-    const bool inFront = IsInFront(GetGameObject()) && !(AtFinalStep() && !WebSocketManager::Instance().IsConnected());
+    // The last step points at the team tab, which opens nothing offline and cannot be pressed while the HUD is away, as
+    // it is under another feature's introduction: until the tab takes presses again, the home is the player's.
+    const bool inFront = IsInFront(GetGameObject()) && !(AtFinalStep() && !TeamTabTakesPresses());
     if (_group->BlocksRaycasts() != inFront) {
         _group->SetAlpha(inFront ? 1.0f : 0.0f);
         _group->SetBlocksRaycasts(inFront);

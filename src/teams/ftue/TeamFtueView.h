@@ -23,8 +23,9 @@ public:
     static void DismissView();
     /// An overlay shows its last step, which points at the team button.
     static bool PointsAtTeamButton();
-    /// The last step shows while the connection that the team screen needs is down: it gives the home back meanwhile.
-    static bool WaitsForTheConnection();
+    /// The last step shows while the team tab that it points at cannot be pressed (the connection that the team screen
+    /// needs is down, or the HUD with its menu is away): it gives the home back meanwhile.
+    static bool WaitsForTheTeamTab();
 
     void NextTapped();
     int ActiveIndex() const { return _activeIndex; }
