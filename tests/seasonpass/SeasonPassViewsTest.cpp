@@ -156,6 +156,10 @@ TEST_F(SeasonPassViewsTest, ACellShowsItsMilestoneThePointsTowardsTheNextAndALoc
 }
 
 TEST_F(SeasonPassViewsTest, ARewardOutOfReachExplainsItselfInABubbleOneAtATime) {
+    for (const Tutorials done :
+         {Tutorials::SeasonPassFreeReward, Tutorials::SeasonPassPremium, Tutorials::SeasonPassDeluxe}) {
+        App::User().CompleteTutorial(done);
+    }
     const Ref<SeasonPassView> screen = OpenScreen();
     ASSERT_TRUE(screen);
     const Ref<SeasonPassCellView> second = screen->Cells()[1];
@@ -299,6 +303,29 @@ TEST_F(SeasonPassViewsTest, TheFirstRewardsStepKeepsItsRewardInSightAndGivesTheC
     EXPECT_TRUE(ShownOn(screen, "Header/Close"));
     screen->Close();
     driver.WaitUntil([] { return ViewsShowing() == 0; }, "the screen to close");
+}
+
+// The first step's locked premium reward lies beside the free one that the step asks for: its bubble would cover that
+// reward's Claim while the close is put away, so the track's bubbles wait for the step to end.
+TEST_F(SeasonPassViewsTest, TheFirstRewardsStepOpensNoBubbleOverTheRewardItAsksFor) {
+    const Ref<SeasonPassView> screen = OpenScreen();
+    ASSERT_TRUE(screen);
+    driver.WaitUntil([&] { return ShownOn(screen, "Body/FreeTutorial"); }, "the free reward's step after its burst");
+    const Ref<SeasonPassCellView> first = screen->Cells().front();
+    const Ref<Transform> claim = first->GetTransform()->Find("Tracks/Regular/Reward/Claim");
+    ASSERT_TRUE(claim);
+    first->OnLockedPremiumRewardButtonPressed();
+    driver.Step(5);
+    EXPECT_FALSE(TooltipManager::Instance().CurrentObject());
+    EXPECT_TRUE(Driver::CanBeTapped(*claim->GetGameObject()));
+
+    screen->HandleRewardTapped(0, RewardType::Regular);
+    screen->HandleRewardDismissed(0, RewardType::Regular);
+    screen->OnPremiumInfoButtonTapped();
+    ASSERT_FALSE(screen->TutorialHoldsTheScreen());
+    first->OnLockedPremiumRewardButtonPressed();
+    driver.Step(5);
+    EXPECT_TRUE(TooltipManager::Instance().CurrentObject()) << "once the steps are over, the lock explains itself";
 }
 
 TEST_F(SeasonPassViewsTest, TheNewDeluxePassIsIntroducedOnceToAPlayerWhoKnowsThePremiumOne) {

@@ -366,6 +366,12 @@ void SeasonPassCellView::ShowTooltip(const Ref<GameObject>& container, const std
     if (!container) {
         return;
     }
+    // A bubble opened beside the button that a tutorial's step asks for may lie over it, with the close put away: the
+    // track's bubbles wait until the step is over.
+    const Ref<SeasonPassView> screen = GetGameObject()->GetComponentInParent<SeasonPassView>();
+    if (screen && screen->TutorialHoldsTheScreen()) {
+        return;
+    }
     const bool boxed = rewards && rewards->size() >= 2;
     const std::string path =
         boxed ? Concat(kTooltipPath, below ? kTooltipBelowSuffix : kTooltipAboveSuffix) : std::string(kTooltipPath);
@@ -377,7 +383,7 @@ void SeasonPassCellView::ShowTooltip(const Ref<GameObject>& container, const std
     }
     view->Configure(text, rewards ? *rewards : Items{});
     // The track's mask would cut the bubble at the edge of the rope: it floats over the screen where it was made.
-    if (const Ref<SeasonPassView> screen = GetGameObject()->GetComponentInParent<SeasonPassView>()) {
+    if (screen) {
         tooltip->GetTransform()->SetParent(screen->GetTransform(), true);
     }
     TooltipManager::Instance().RegisterTooltip(tooltip);

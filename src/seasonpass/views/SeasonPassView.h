@@ -80,6 +80,8 @@ public:
     bool ShouldShowPurchaseTutorial() const;
     bool ShouldShowNewDeluxeTutorial() const;
     bool TutorialActive() const { return _tutorialActive; }
+    /// A tutorial's step holds the screen: its note asks for one button, and the close is put away.
+    bool TutorialHoldsTheScreen() const;
 
     const std::vector<Ref<SeasonPassCellView>>& Cells() const { return _cellViews; }
 
@@ -99,7 +101,6 @@ private:
     void ShowFeaturedReward();
     void SetScrolling(bool enabled);
     void SetTutorialActive(bool active);
-    bool TutorialHoldsTheScreen() const;
     void RefreshCloseButton();
     void LateUpdate() override;
     void HandlePurchaseElsewhere(Ptr<SeasonPassEventMessage> event, SeasonPassEvent::PurchaseType purchaseType);
