@@ -300,9 +300,9 @@ bool IsAtRest(bool notesLetThrough = false) {
 }
 
 /// Whether a popup came in over the home in the middle of an action and took the taps meant for the home: a view on
-/// top, or coming in, other than the one that the action opened; a feature's first showing, which puts the room's icons
-/// away until its own icon is pressed; or a dialog that took the tap as the finger landed on a cell's icon, with its
-/// dimming or one of its buttons, and went with it.
+/// top, or coming in, other than the one that the action opened; a feature's first showing or tutorial, which puts the
+/// room's icons away until its own icon or button is pressed; or a dialog that took the tap as the finger landed on a
+/// cell's icon, with its dimming or one of its buttons, and went with it.
 bool PopupCameMidAction(const DriverError& error, std::string_view opened = {}) {
     std::vector<std::string> views = ViewsOnTop();
     std::erase_if(views, [&](const std::string& view) {
@@ -312,9 +312,12 @@ bool PopupCameMidAction(const DriverError& error, std::string_view opened = {}) 
     const bool dialogTookTheTap = !tookTheTap.empty() && std::ranges::none_of(kBaseViews, [&](const char* base) {
         return IsVariantOf(tookTheTap, base);
     });
-    // The workshop's tutorial notes put the room's icons away while they wait for what they point at.
+    // The workshop's tutorial notes put the room's icons away while they wait for what they point at; so does any
+    // feature's tutorial that holds the home, as the VIP introduction's note at the play button does until a level is
+    // played.
     const Ref<DiyFTUEView> workshopTutorial = ShownDiyFTUE();
-    return !views.empty() ||
+    const Ref<HUDView> hud = HUDView::AtHome();
+    return !views.empty() || (hud && hud->FeatureTutorialActive()) ||
            (ViewPresentationManager::IsInstantiated() && ViewPresentationManager::Instance().IsPresenting()) ||
            SpotlitIcon() || PointedEventsTab() || PointedTeamsTab() || SpotlitMenuTab() || dialogTookTheTap ||
            (workshopTutorial && workshopTutorial->IsFTUEActive()) || ContainsText(error.what(), kUnderlay);
