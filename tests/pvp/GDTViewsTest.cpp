@@ -25,6 +25,7 @@
 #include "pvp/tournament/views/GDTFTUEView.h"
 #include "pvp/tournament/views/GDTHUDIconView.h"
 #include "pvp/tournament/views/GDTLeaderboardView.h"
+#include "pvp/tournament/views/GDTRequirementsView.h"
 #include "pvp/tournament/views/GDTResultsView.h"
 #include "pvp/tournament/views/GDTRewardViews.h"
 #include "support/GameFixture.h"
@@ -363,6 +364,29 @@ TEST_F(GDTViewsTest, TheScriptedPlayerReadsTheIntroAndTheFirstBriefAndStartsTheD
     EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::GDTReqView));
     EXPECT_TRUE(IsActive(CurrentExpansion(Manager().UserEvent())));
 }
+
+// The first brief has neither a close nor a back key. Should the clock pass into another day's room, or out of the
+// tournament, while it is up, its Start has nothing to start: the brief goes, and the old room is not started.
+class GDTBriefTest : public GDTViewsTest, public testing::WithParamInterface<int64_t> {};
+
+TEST_P(GDTBriefTest, ABriefWhoseDayMovesOnUnderItGoesAtStartInsteadOfStayingForGood) {
+    driver.Run("popups");
+    driver.Run("tournament enter");
+    driver.Advance(3);
+    const Ref<GameObject> brief = Driver::Find("GDTRequirementsView");
+    ASSERT_TRUE(brief);
+    const int64_t room = Manager().State()->expansionId;
+    Clock::Simulate(Clock::UnixSeconds() + GetParam());
+    driver.Step(2);
+    ASSERT_NE(Manager().ScheduledExpansion() ? Manager().ScheduledExpansion()->id : 0, room);
+    brief->GetComponent<GDTRequirementsView>()->StartButtonPressed();
+    driver.Advance(3);
+    EXPECT_FALSE(Driver::Find("GDTRequirementsView"));
+    EXPECT_FALSE(IsActive(CurrentExpansion(Manager().UserEvent())));
+}
+
+INSTANTIATE_TEST_SUITE_P(AnotherDayOrNoTournament, GDTBriefTest,
+                         testing::Values(int64_t{20 * 3600}, int64_t{30 * 86400}));
 
 TEST_F(GDTViewsTest, TheRailsIconShowsTheDayOfTheRoundInItsColoursOnceTheIntroIsRead) {
     driver.Advance(HUDView::kHeaderSeconds * 2);

@@ -63,6 +63,9 @@ void GDTRequirementsView::Configure(bool matchActive) {
         ApplyThemeIfNotNull(_themedObject, round->theme);
     }
     const Ptr<ExpansionMessage> room = manager.CurrentExpansion();
+    if (const Ptr<ExpansionMessage> scheduled = manager.ScheduledExpansion()) {
+        _roomId = scheduled->id;
+    }
     if (room) {
         SetTextIfNotNull(_roomNameText, Name(*room));
         if (_mustHaveView) {
@@ -83,8 +86,13 @@ void GDTRequirementsView::Configure(bool matchActive) {
 void GDTRequirementsView::StartButtonPressed() {
     GDTManager& manager = GDTManager::Instance();
     const Ptr<ExpansionMessage> room = manager.ScheduledExpansion();
+    // Without its close and its back key, as at the first showing, the brief would otherwise stay for good.
+    if (!room || room->id != _roomId) {
+        CloseButtonPressed();
+        return;
+    }
     // The room is entered behind the brief a moment after it opens; until then there is nothing to start.
-    if (!room || room->id != manager.State()->expansionId) {
+    if (room->id != manager.State()->expansionId) {
         return;
     }
     if (_startButton) {

@@ -28,6 +28,8 @@ public:
     static void Present(bool matchActive, Action<> dismissCallback = {});
 
     void Configure(bool matchActive);
+    /// Starts the room that the brief tells of once it has been entered behind it; a day's room that moved on under the
+    /// brief (the clock passed into another day, or out of the tournament) leaves nothing to start, and the brief goes.
     void StartButtonPressed();
     void CloseButtonPressed();
     void AdvanceAnimationButtonPressed();
@@ -46,6 +48,8 @@ private:
     Ref<MustHaveView> _mustHaveView;
     Ref<CountdownLabel> _countdownLabel;
     std::string _mustHavesPrefix = "• ";
+    /// The day's room that the brief was opened for.
+    int64_t _roomId = 0;
 };
 
 } // namespace velmora
