@@ -93,9 +93,10 @@ constexpr std::array kCloseButtons{"ViewCloseButton", "CloseButton", "Close", "E
 constexpr std::array kLeaveButtons{"Next", "Collect", "Skip", "Continue", "Claim", "Okay", "Discard"};
 /// The ways on of screens that only a veteran meets, where they have neither a close button nor one of the above: the
 /// tournament's requirements, which start the day's room; the VIP wheel after a won level, whose spin is its way on;
-/// and the store's sheet over a feature's offer, which the player may cancel. A run without the features leaves them
-/// out, so that its findings still replay.
-constexpr std::array kVeteransWaysOn{"Start", "FreeSpin", "FreeExtraSpin", "Cancel"};
+/// the store's sheet over a feature's offer, which the player may cancel; and the season pass's notices, such as the
+/// next season's coming, whose one button is their way on. A run without the features leaves them out, so that its
+/// findings still replay.
+constexpr std::array kVeteransWaysOn{"Start", "FreeSpin", "FreeExtraSpin", "Cancel", "Action"};
 /// The views that the home and a level stand on.
 constexpr std::array kBaseViews{"world_map/WorldMapRootView", "puzzle_ui/PuzzleRootView"};
 /// A tutorial on the board shows the move to make, which is its way on.
