@@ -1,4 +1,5 @@
 #include "app/control/ApplicationController.h"
+#include "app/localization/LocalizationManager.h"
 #include "config/game/ItemIds.h"
 #include "config/player/Tutorials.h"
 #include "core/pools/ObjectPool.h"
@@ -503,7 +504,7 @@ TEST_F(LevelLoop, AContestLevelWhoseStartTheBackendRefusesGoesBackHomeAndSaysSo)
     driver.Tap("LevelStartDialogLandscape/Play");
     driver.Advance(3);
     EXPECT_EQ(ApplicationController::Instance().State(), ApplicationControllerState::Home);
-    EXPECT_NE(Driver::Tree().find("Could not reach your team"), std::string::npos);
+    EXPECT_NE(Driver::Tree().find(Localize("TEAM:NETWORK_ERROR")), std::string::npos);
     const Ptr<ClientEvent> error = App::State()->events.back();
     EXPECT_EQ(error->category, "contest_error");
     EXPECT_EQ(std::tie(error->data.at("d2"), error->data.at("d3"), error->notes), std::make_tuple("7", "2", "start"));
