@@ -81,12 +81,13 @@ void RoomFrameWhileCameraMoves(benchmark::State& state) {
 }
 
 /// The room left alone past its auto-pause: each frame is the game's step and, as a window would, a picture only
-/// when the frames are not held. `framesDrawn` counts the pictures after the pause.
+/// when the screen changed or the frames are not held. `framesDrawn` counts the pictures after the pause.
 void IdleRoomAfterAutoPause(benchmark::State& state) {
     OpenRoom(kMedium);
+    uint64_t shown = 0;
     for (int i = 0; i < kIdleFrames; ++i) {
         FrameLoop::Step(kFrame);
-        if (!Graphics::FramesHeld()) {
+        if (Graphics::ScreenChanged(shown)) {
             Graphics::CaptureScreen();
         }
     }
@@ -95,7 +96,7 @@ void IdleRoomAfterAutoPause(benchmark::State& state) {
     for (auto _ : state) {
         const auto begin = std::chrono::steady_clock::now();
         FrameLoop::Step(kFrame);
-        if (!Graphics::FramesHeld()) {
+        if (Graphics::ScreenChanged(shown)) {
             ++drawn;
             benchmark::DoNotOptimize(Graphics::CaptureScreen());
         }

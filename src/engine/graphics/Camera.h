@@ -9,6 +9,7 @@ namespace velmora {
 class Camera;
 class RenderTexture;
 class Shader;
+class Texture;
 
 /// Implemented by components on a camera's object that join in its drawing, in this order each time it draws:
 /// before it culls, before it renders, after it renders, and the image step. Hooks may draw other cameras.
@@ -129,6 +130,9 @@ public:
     /// last: the same geometry, places, materials, values and global values. For a camera whose shaders do not
     /// follow the time, such as one that draws a shadow map of still furniture.
     bool keepsUnchangedPicture = false;
+    /// Set while the camera shows this picture, which it took earlier, in place of what it sees. While a window's
+    /// frames are held, what such a camera sees is left out of the screen's source: only a new picture counts.
+    Ptr<Texture> heldPicture;
 
 private:
     std::optional<float> _aspect;

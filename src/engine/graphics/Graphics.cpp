@@ -1,6 +1,7 @@
 #include "engine/graphics/Graphics.h"
 
 #include "engine/app/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/DrawOrder.h"
 #include "engine/graphics/Material.h"
@@ -189,11 +190,9 @@ private:
     uint64_t _hash = 14695981039346656037ull;
 };
 
-/// Everything that a shot's picture is drawn from: its geometry in order, the meshes as they are, the materials and
-/// their values, and the global values.
-uint64_t SourceOf(const Shot& shot, const RenderTexture& target) {
-    Fingerprint print;
-    print.Add(target.Size());
+/// Adds what a shot's picture is drawn from: its geometry in order, the meshes as they are, the materials and their
+/// values, and the pictures as they are.
+void AddShot(Fingerprint& print, const Shot& shot) {
     print.Add(shot.viewport);
     print.Add(shot.clear);
     print.Add(shot.background);
@@ -203,6 +202,9 @@ uint64_t SourceOf(const Shot& shot, const RenderTexture& target) {
     for (const DrawList::Batch& batch : shot.list.Batches()) {
         const DrawList::State& state = batch.state;
         print.Add(state.texture);
+        if (state.texture) {
+            print.Add(state.texture->Revision());
+        }
         if (state.material) {
             print.Add(state.material->shader.Get());
             print.Add(state.material->blend);
@@ -230,6 +232,21 @@ uint64_t SourceOf(const Shot& shot, const RenderTexture& target) {
         print.Add(batch.tint);
         print.Add(batch.uv);
     }
+}
+
+/// Whether what a shot draws moves with the time alone.
+bool FollowsTime(const Shot& shot) {
+    return std::ranges::any_of(shot.list.Batches(), [](const DrawList::Batch& batch) {
+        const Material* material = batch.state.material;
+        return material && material->shader && material->shader->FollowsTime();
+    });
+}
+
+/// Everything that a shot's picture is drawn into a target from, the global values included.
+uint64_t SourceOf(const Shot& shot, const RenderTexture& target) {
+    Fingerprint print;
+    print.Add(target.Size());
+    AddShot(print, shot);
     print.AddBlock(&Shader::Globals());
     print.Add(InvertCulling());
     // Zero is what a texture that something else drew holds.
@@ -343,6 +360,38 @@ std::vector<Shot> ShootScreen(Vec2 size) {
     queuedDraws->waiting.clear();
     shots.push_back({Collect(FlatProjection(Screen::Size()), nullptr)});
     return shots;
+}
+
+/// What the screen's next picture is drawn from: each camera's shot, or the picture that it holds, and the overlays'.
+/// The global values are left out: they are the held cameras' pipeline's, and what else is drawn reads its own
+/// materials.
+uint64_t ScreenSource() {
+    Fingerprint print;
+    print.Add(Screen::Size());
+    for (const Ref<Camera>& camera : Camera::AllCameras()) {
+        if (!camera || !camera->IsActiveAndEnabled()) {
+            continue;
+        }
+        print.Add(camera.Get());
+        if (const Ptr<Texture>& held = camera->heldPicture) {
+            print.Add(held->Revision());
+            print.Add(camera->viewport);
+            continue;
+        }
+        const Shot shot = ShotOf(*camera);
+        AddShot(print, shot);
+        print.Add(camera->targetTexture.Get());
+        // A camera's hooks may draw what its shot does not show.
+        if (!camera->Callbacks().empty() || FollowsTime(shot)) {
+            print.Add(Time::FrameCount());
+        }
+    }
+    const Shot overlays{Collect(FlatProjection(Screen::Size()), nullptr)};
+    AddShot(print, overlays);
+    if (FollowsTime(overlays)) {
+        print.Add(Time::FrameCount());
+    }
+    return print.Value();
 }
 
 void DevelopScreen(const std::vector<Shot>& shots, Vec2 size, const Rect& area) {
@@ -505,6 +554,15 @@ void HoldFrames(bool held) {
 
 bool FramesHeld() {
     return *framesHeld;
+}
+
+bool ScreenChanged(uint64_t& shown) {
+    if (!*framesHeld) {
+        shown = 0;
+        return true;
+    }
+    const uint64_t source = ScreenSource();
+    return std::exchange(shown, source) != source;
 }
 
 DrawStatistics Statistics() {

@@ -58,9 +58,13 @@ std::vector<Ptr<Mesh>> PendingMeshes(const Camera& camera);
 void SetInvertCulling(bool inverted);
 bool InvertCulling();
 
-/// While held, a window shows the picture it last drew instead of drawing one; screen captures still draw.
+/// While held, a window draws a picture only when the screen would show another: when what a camera or overlay
+/// draws changed, or a camera that holds a picture (`Camera::heldPicture`) holds a new one. Screen captures still draw.
 void HoldFrames(bool held);
 bool FramesHeld();
+/// Whether a window whose last picture was drawn from `shown` draws the next: always while the frames are not held.
+/// Sets `shown` to what the next picture is drawn from.
+bool ScreenChanged(uint64_t& shown);
 
 /// What the latest picture of the screen took.
 DrawStatistics Statistics();

@@ -199,6 +199,7 @@ void RenderTexture::EndDrawing() {
     BindStorage();
     UpdateMipmaps();
     _pixels = {};
+    MarkRevised();
 }
 
 void RenderTexture::Bind() {

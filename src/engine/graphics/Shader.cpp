@@ -8,6 +8,9 @@
 namespace velmora {
 namespace {
 
+/// The uniform through which the draw pass hands a shader the time.
+constexpr std::string_view kTimeProperty = "_Time";
+
 constexpr const char* kUsualVertexShader = R"(
 uniform mat4 _ObjectToWorld;
 uniform vec4 _Tint;
@@ -65,8 +68,10 @@ Ptr<Shader> Shader::Load(const AssetSource& source) {
 }
 
 Shader::Shader(std::string vertexSource, std::string fragmentSource)
-    : _program(std::make_unique<ShaderProgram>(vertexSource.empty() ? kUsualVertexShader : std::move(vertexSource),
-                                               std::move(fragmentSource))) {}
+    : _followsTime(ContainsText(vertexSource, kTimeProperty) || ContainsText(fragmentSource, kTimeProperty)) {
+    _program = std::make_unique<ShaderProgram>(vertexSource.empty() ? kUsualVertexShader : std::move(vertexSource),
+                                               std::move(fragmentSource));
+}
 
 Shader::~Shader() = default;
 

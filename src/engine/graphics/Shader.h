@@ -30,6 +30,8 @@ public:
     static bool IsKeywordEnabled(std::string_view keyword);
 
     ShaderProgram& Program() const { return *_program; }
+    /// Whether it reads the time, so that what it draws changes while nothing else does.
+    bool FollowsTime() const { return _followsTime; }
 
     /// As a camera's replacement, the shader draws the surfaces whose materials have one of these render types
     /// ("Opaque", "Transparent" or a material's own `renderType`), and leaves the others out.
@@ -39,6 +41,7 @@ public:
 
 private:
     std::unique_ptr<ShaderProgram> _program;
+    bool _followsTime;
     std::vector<std::string> _renderTypes{"Opaque"};
 };
 

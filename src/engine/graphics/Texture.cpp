@@ -5,6 +5,7 @@
 #include "engine/graphics/PackedPicture.h"
 #include "engine/graphics/QualitySettings.h"
 
+#include <atomic>
 #include <bit>
 
 #include <epoxy/gl.h>
@@ -15,6 +16,12 @@ namespace {
 constexpr float kByteScale = 255;
 // A rectangle on this grid has whole pixels at every mipmap level.
 constexpr int kMipmapGrid = 1 << Texture::kDeepestMipmap;
+
+/// Textures are made and changed on other threads too, as pictures are unpacked.
+uint64_t NextRevision() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
 
 GLenum GlFormat(PixelFormat format) {
     return format == PixelFormat::Rgba ? GL_RGBA : GL_RED;
@@ -119,7 +126,7 @@ Ptr<Texture> Texture::Load(const AssetSource& source) {
 }
 
 Texture::Texture(int width, int height, PixelFormat format)
-    : _width(std::max(width, 1)), _height(std::max(height, 1)), _format(format) {}
+    : _width(std::max(width, 1)), _height(std::max(height, 1)), _format(format), _revision(NextRevision()) {}
 
 Texture::Texture(Bitmap pixels) : Texture(pixels.Width(), pixels.Height(), pixels.GetFormat()) {
     _pixels = std::move(pixels);
@@ -163,17 +170,20 @@ void Texture::SetFilter(TextureFilter filter) {
     _filter = filter;
     _samplingChanged = true;
     MarkChanged(0, 0, _width, _height);
+    MarkRevised();
 }
 
 void Texture::SetWrap(TextureWrap wrap) {
     _wrap = wrap;
     _samplingChanged = true;
+    MarkRevised();
 }
 
 void Texture::SetWholePicture(bool whole) {
     _wholePicture = whole;
     _samplingChanged = true;
     MarkChanged(0, 0, _width, _height);
+    MarkRevised();
 }
 
 void Texture::SetAnisoLevel(int level) {
@@ -242,6 +252,7 @@ void Texture::SetPixel(int x, int y, Color color) {
     MarkPainted();
     std::copy_n(ToPixel(color, _format).begin(), _pixels.BytesPerPixel(), _pixels.At(x, y));
     MarkChanged(x, y, 1, 1);
+    MarkRevised();
 }
 
 void Texture::Fill(Color color) {
@@ -259,10 +270,16 @@ void Texture::Paste(int x, int y, const Bitmap& pixels) {
     MarkPainted();
     _pixels.Paste(x, y, pixels);
     MarkChanged(x, y, pixels.Width(), pixels.Height());
+    MarkRevised();
 }
 
 void Texture::PasteLater(int x, int y, std::function<Bitmap()> produce) {
+    MarkRevised();
     _patches.push_back({x, y, std::move(produce)});
+}
+
+void Texture::MarkRevised() {
+    _revision = NextRevision();
 }
 
 void Texture::MarkChanged(int x, int y, int width, int height) {

@@ -74,6 +74,10 @@ public:
     /// Pastes pixels that are produced only if the texture is ever drawn or read.
     void PasteLater(int x, int y, std::function<Bitmap()> produce);
 
+    /// Changes whenever its picture does (a paste, a paint, a drawing into it), to a value that no texture has had
+    /// before: two equal values are one picture.
+    uint64_t Revision() const { return _revision; }
+
     /// For drawing: brings the GPU's copy up to date and binds it to the active texture unit.
     virtual void Bind();
 
@@ -99,6 +103,8 @@ protected:
     /// Sets the bound texture's filtering, wrap and anisotropy; a kind of texture with more to say adds it here.
     virtual void ApplySampling();
     void UpdateMipmaps();
+    /// Gives the picture a new revision.
+    void MarkRevised();
 
     GpuHandle _gpu{GpuHandle::Kind::Texture};
     Bitmap _pixels;
@@ -136,6 +142,7 @@ private:
     bool _painted = false;
     std::optional<Rect> _changed;
     int _lastDrawnFrame = -1;
+    uint64_t _revision;
 };
 
 } // namespace velmora

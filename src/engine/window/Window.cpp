@@ -22,7 +22,7 @@ using Seconds = std::chrono::duration<double>;
 constexpr float kShareOfDesktop = 0.9f;
 constexpr int kSmallestSide = 200;
 constexpr int kDefaultFrameRate = 60;
-/// A held picture still shows the interface over the room as it changes, a countdown's second at a time.
+/// While the frames are held, the interface over the room is drawn again at most this often.
 constexpr double kHeldPictureSeconds = 1;
 constexpr int kDepthBits = 24;
 constexpr int kStencilBits = 8;
@@ -183,14 +183,17 @@ void Window::FollowScreen() {
 void Window::Present() {
     glm::ivec2 size;
     SDL_GL_GetDrawableSize(_window, &size.x, &size.y);
-    // A held picture stays on the screen while the window keeps its size and the desktop keeps it, for a second at a
-    // time; anything else needs a new one.
+    // While the frames are held, the picture on the screen stays until what it shows changes, a second at most, as a
+    // countdown does; at once when the window changes its size or the desktop loses the picture.
     const auto now = std::chrono::steady_clock::now();
-    if (Graphics::FramesHeld() && std::exchange(_presentedSize, size) == size && !std::exchange(_pictureLost, false) &&
-        Seconds(now - _presentedAt).count() < kHeldPictureSeconds) {
+    const bool resized = std::exchange(_presentedSize, size) != size;
+    const bool lost = std::exchange(_pictureLost, false);
+    if (Graphics::FramesHeld() && !resized && !lost && Seconds(now - _presentedAt).count() < kHeldPictureSeconds) {
         return;
     }
-    _presentedSize = size;
+    if (!Graphics::ScreenChanged(_presentedSource) && !resized && !lost) {
+        return;
+    }
     _presentedAt = now;
     Guarded([&] { Graphics::DrawToWindow(size, PictureArea(size)); }, "Present");
     SDL_GL_SwapWindow(_window);

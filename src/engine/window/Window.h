@@ -49,6 +49,8 @@ private:
     /// The drawable size of the last picture drawn; none yet while zero.
     glm::ivec2 _presentedSize{0};
     std::chrono::steady_clock::time_point _presentedAt;
+    /// What the picture on the screen was drawn from, while the frames are held.
+    uint64_t _presentedSource = 0;
     /// The desktop lost the window's picture, as when it was shown again: a held one is drawn anew at once.
     bool _pictureLost = true;
     bool _minimised = false;

@@ -25,10 +25,11 @@ bool IsLandscape() {
     return orientation == ScreenOrientation::LandscapeLeft || orientation == ScreenOrientation::LandscapeRight;
 }
 
-/// Holds the window's picture once every render camera that draws shows a captured one, so that an idle home draws
-/// nothing at all.
+/// Holds the window's picture once nothing was touched for the auto-pause's seconds and every render camera that draws
+/// shows a captured one, also under a dialog that paused the room: the window then draws only when the interface over
+/// the room changes.
 void HoldWhenAllCaptured() {
-    if (!CoreRenderer::AutoPaused() || CoreRenderer::Paused()) {
+    if (!CoreRenderer::AutoPaused()) {
         Graphics::HoldFrames(false);
         return;
     }
@@ -111,6 +112,7 @@ void RenderCamera::LateUpdate() {
         _camera->fieldOfView = _referenceFov;
         _isEnforcingFov = false;
     }
+    FollowHeldPicture();
     HoldWhenAllCaptured();
 }
 
@@ -216,16 +218,28 @@ void RenderCamera::EnterPausedMode() {
     _isPaused = true;
     _camera->SetReplacementShader(Shader::Find(CoreRenderer::kDepthShader));
     _camera->allowMsaa = false;
+    FollowHeldPicture();
 }
 
 void RenderCamera::LeavePausedMode() {
     _isPaused = false;
     _camera->ResetReplacementShader();
     _camera->allowMsaa = true;
+    FollowHeldPicture();
 }
 
 void RenderCamera::ReleasePauseTexture() {
     _pauseTexture = nullptr;
+    FollowHeldPicture();
+}
+
+void RenderCamera::FollowHeldPicture() {
+    if (!_camera) {
+        return;
+    }
+    const Ptr<RenderTexture>& shown =
+        CoreRenderer::OverridePauseTexture() ? CoreRenderer::OverridePauseTexture() : _pauseTexture;
+    _camera->heldPicture = _isPaused ? shown : nullptr;
 }
 
 DESCRIBE(RenderCamera) {

@@ -48,6 +48,8 @@ private:
     void LeavePausedMode();
     void EnterPausedMode();
     void ReleasePauseTexture();
+    /// Tells the camera which picture it shows in place of the room while paused, or none.
+    void FollowHeldPicture();
 
     Ptr<RenderTexture> _pauseTexture;
     Ref<Camera> _camera;

@@ -7,10 +7,12 @@
 #include "engine/canvas/widgets/Slider.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/Texture.h"
 #include "engine/templates/Template.h"
+#include "engine/text/Text.h"
 
 namespace velmora {
 namespace {
@@ -118,6 +120,50 @@ TEST_F(CanvasDrawing, AHiddenPictureLetsGoOfTheTextureItNoLongerShows) {
     raw->SetTexture(nullptr);
     EXPECT_EQ(pictured->Owners(), 1);
     EXPECT_EQ(stretched->Owners(), 1);
+}
+
+// While the frames are held a window draws only when the screen would show something else: the interface over a room
+// that holds its picture, or a new picture held.
+TEST_F(CanvasDrawing, HeldFramesAreDrawnAgainOnlyWhenTheInterfaceOrAHeldPictureChanges) {
+    ASSERT_TRUE(Graphics::OpenOffscreen());
+    const Ref<Camera> room = GameObject::Create("Room")->AddComponent<Camera>();
+    const Ref<SpriteRenderer> sofa = GameObject::Create("Sofa")->AddComponent<SpriteRenderer>();
+    sofa->SetSprite(New<Sprite>(Texture::White()));
+    const Ref<GameObject> square = Show("<c:Image color='#f00'/><Rect name='Clock'><c:Text text='34:12'/></Rect><Rect "
+                                        "name='Card'><c:RawImage/></Rect>");
+    const Ptr<RenderTexture> card = New<RenderTexture>(8, 8);
+    square->GetComponentInChildren<RawImage>()->SetTexture(card);
+    const Ptr<RenderTexture> captured = New<RenderTexture>(8, 8);
+    room->heldPicture = captured;
+    Graphics::HoldFrames(true);
+    uint64_t shown = 0;
+    const auto draws = [&] {
+        StepFrames();
+        return Graphics::ScreenChanged(shown);
+    };
+    EXPECT_TRUE(draws());
+    EXPECT_FALSE(draws());
+    sofa->GetTransform()->SetPosition({1, 0, 0});
+    EXPECT_FALSE(draws()) << "the room moved under the picture it holds";
+
+    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+        {"a countdown's second", [&] { square->GetComponentInChildren<Text>()->SetText("34:11"); }},
+        {"a colour", [&] { square->GetComponent<Image>()->SetColor(kBlue); }},
+        {"a move", [&] { square->GetComponent<RectTransform>()->SetAnchoredPosition({10, 0}); }},
+        {"a part hidden", [&] { square->GetComponentInChildren<Text>()->GetGameObject()->SetActive(false); }},
+        {"a picture drawn into", [&] { Graphics::Blit(*Texture::White(), *card); }},
+        {"the room's picture taken again", [&] { Graphics::Blit(*Texture::White(), *captured); }},
+        {"the room shown live", [&] { room->heldPicture = nullptr; }},
+        {"the live room moved", [&] { sofa->GetTransform()->SetPosition({2, 0, 0}); }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        EXPECT_TRUE(draws()) << change;
+        EXPECT_FALSE(draws()) << change;
+    }
+    Graphics::HoldFrames(false);
+    EXPECT_TRUE(draws());
+    EXPECT_TRUE(draws()) << "every frame is drawn while they are not held";
 }
 
 TEST_F(CanvasDrawing, AButtonSquashesWithoutMovingAndGreysWhenDisabled) {

@@ -5,6 +5,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/QualitySettings.h"
+#include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Shader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -201,6 +202,32 @@ TEST(AutoPause, AViewThatComesWhileTheRoomIsHeldIsShownAndTheHoldComesAgainLater
     manager->DetachView(popup);
     test::StepFrames(2);
     EXPECT_FALSE(Graphics::FramesHeld()) << "the popup would stay on the screen after it closed";
+}
+
+// A dialog that paused the room, left alone: the frames are held as over the idle room, and the window draws the
+// dialog over the room's picture only when the dialog changes.
+TEST(AutoPause, ARoomPausedUnderADialogHoldsItsPictureAndTheFramesUntilItIsUnpaused) {
+    StartOn("2");
+    ASSERT_TRUE(Graphics::OpenOffscreen());
+    const Ref<RenderCamera> camera = RoomCamera();
+    CoreRenderer::SetPaused(true);
+    Graphics::CaptureScreen();
+    test::Advance(5.2);
+    Graphics::CaptureScreen();
+    test::StepFrames(1);
+    ASSERT_TRUE(camera->IsInPausedMode());
+    EXPECT_TRUE(Graphics::FramesHeld());
+    EXPECT_EQ(camera->GetCamera()->heldPicture.Get(), static_cast<Texture*>(camera->PauseTexture().Get()));
+    uint64_t shown = 0;
+    EXPECT_TRUE(Graphics::ScreenChanged(shown));
+    test::StepFrames(1);
+    EXPECT_FALSE(Graphics::ScreenChanged(shown)) << "nothing changed over the held room";
+    // The dialog goes, which starts the pause again.
+    CoreRenderer::SetPaused(false);
+    RenderSystem::Instance().RestartAutoPause();
+    EXPECT_FALSE(Graphics::FramesHeld());
+    test::StepFrames(1);
+    EXPECT_FALSE(camera->GetCamera()->heldPicture) << "the room is drawn live again";
 }
 
 TEST(AutoPause, APauseInPortraitWithNothingCapturedCapturesAPicture) {
