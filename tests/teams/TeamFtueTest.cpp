@@ -1,8 +1,10 @@
 #include "app/backend/WebSocketManager.h"
 #include "config/player/Tutorials.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/net/Network.h"
 #include "engine/scene/GameObject.h"
 #include "hud/HUDView.h"
+#include "hud/menu/BottomMenuHudButtonView.h"
 #include "messages/events/TeamChestMessages.h"
 #include "messages/teams/ChatMessages.h"
 #include "messages/teams/TeamContestMessages.h"
@@ -326,6 +328,19 @@ TEST_F(TeamFtueTest, TheOverlayGivesWayToWhatComesInFrontOfItAndComesBackAfter) 
     driver.Tap("MessageDialog/Positive");
     driver.Advance(2);
     EXPECT_TRUE(Driver::CanBeTapped(*Driver::Find("Page1/Page/Next")));
+}
+
+// The last step's arrow stood beside the team tab, clear of the play button, and under the next tab, out of sight.
+TEST_F(TeamFtueTest, TheLastStepsArrowAtTheTeamTabIsInSight) {
+    Player().CompleteTutorial(Tutorials::TeamFtue);
+    ASSERT_TRUE(Ftue().StartFtue());
+    driver.WaitUntil([] { return Overlay() != nullptr; }, "the last step");
+    driver.Advance(2);
+    const Ref<GameObject> tab = Driver::Find("Tabs/Teams");
+    ASSERT_TRUE(tab);
+    const Ref<BottomMenuHudButtonView> button = tab->GetComponentInParent<BottomMenuHudButtonView>();
+    ASSERT_TRUE(button && button->ArrowShown());
+    EXPECT_TRUE(Canvas::IsRaised(*button->Arrow())) << "the arrow is drawn with its tab, under the next one";
 }
 
 // The last step points at the team tab, whose screen needs the connection: offline, the home is the player's.

@@ -131,17 +131,16 @@ void BottomMenuHudView::KeepLitTabsOverTheRow() {
         return;
     }
     // A tab's spotlight is drawn after the whole row, so that it dims and holds the tabs after it too, and the tab's
-    // arrow after the spotlight, so that neither the shade nor the next tab covers it.
+    // arrow after the spotlight, so that neither the shade nor the next tab covers it. An arrow that a note elsewhere
+    // shows without a spotlight is drawn after the row: beside its tab it would lie under the next one.
     for (const Ref<BottomMenuHudButtonView>& button : ButtonViews()) {
         const Ref<GameObject> spotlight = button->SpotlightObject();
-        if (!spotlight || !spotlight->ActiveSelf()) {
-            continue;
-        }
-        if (!Canvas::IsRaised(*spotlight)) {
+        const bool lit = spotlight && spotlight->ActiveSelf();
+        if (lit && !Canvas::IsRaised(*spotlight)) {
             SpotlightShade::RaiseOver(spotlight->GetTransform(), *_tabs->GetGameObject());
         }
-        if (const Ref<GameObject> arrow = button->Arrow(); arrow->ActiveSelf() && !Canvas::IsRaised(*arrow)) {
-            Canvas::Raise(*arrow, *spotlight);
+        if (const Ref<GameObject> arrow = button->Arrow(); arrow && arrow->ActiveSelf() && !Canvas::IsRaised(*arrow)) {
+            Canvas::Raise(*arrow, lit ? *spotlight : *_tabs->GetGameObject());
         }
     }
 }
