@@ -5,18 +5,17 @@
 #include "hud/menu/BottomMenuHudView.h"
 #include "hud/menu/HomeTabs.h"
 #include "teams/TeamGates.h"
-#include "teams/TeamManager.h"
 #include "teams/ftue/TeamFtueManager.h"
 #include "teams/views/TeamCentralView.h"
 
-// The team's tab of the bottom menu, from the level at which a player may join: the team screen over the home, or,
-// while the socket is down, a reconnect and a warning. Below that level the rail's team button shows the preview.
+// The team's tab of the bottom menu, the home's one team button: from the preview level the team screen over the home
+// (About and Rankings until the player may join), or, while the socket is down, a reconnect and a warning.
 
 namespace velmora {
 namespace {
 
 bool Shows() {
-    return TeamGates::IsTeam() && TeamManager::Instance().IsEligibleToJoin();
+    return TeamGates::IsTeam();
 }
 
 void OpenTeamScreen() {

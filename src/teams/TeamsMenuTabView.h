@@ -6,12 +6,12 @@
 
 namespace velmora {
 
-/// Keeps the bottom menu's team tab up to date: its count of new chats and waiting requests, and its arrow while the
-/// first-time team flow points at it.
+/// Keeps the bottom menu's team tab up to date: its count of new chats, waiting requests and contest attempts left (or
+/// the "!" that invites a player who may join), and its arrow while the first-time team flow points at it.
 class TeamsMenuTabView : public Component {
     DESCRIBED(TeamsMenuTabView, Component)
 public:
-    /// Empty without a team or news.
+    /// Empty when nothing waits.
     static std::string BadgeText();
 
 private:

@@ -77,7 +77,7 @@ std::string GrantKey(const UserRewardEventMessage& grant) {
 const std::vector<Monkey::Feature>& Monkey::Features() {
     static const std::vector<Feature> features{
         {"team",
-         {"BottomMenuHUDView/Teams", "TeamHUDIcon(Clone)/Button"},
+         {"BottomMenuHUDView/Teams"},
          {"Tap", "Join", "Ask", "Create", "Save", "Leave", "Positive", "Okay", "Next", "Go", "Done"},
          false},
         {"team chat", {"BottomMenuHUDView/Teams"}, {"Chat", "Send", "Reveal", "Claim", "Next", "Okay"}, true},

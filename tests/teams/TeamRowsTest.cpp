@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
+#include "hud/menu/BottomMenuHudView.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/teams/ChatMessages.h"
 #include "messages/teams/TeamContestMessages.h"
@@ -206,20 +207,23 @@ protected:
     Ref<GameObject> list;
 };
 
-TEST_F(ContestRowsTest, TheTeamButtonCountsThePlayersAttemptsLeftWhileTheContestRuns) {
+TEST_F(ContestRowsTest, TheTeamsTabCountsThePlayersAttemptsLeftWhileTheContestRuns) {
     Saved().level = 200;
-    const Ref<HUDView> hud = HomeController::Instance()->HUD();
-    hud->UpdateEventHUD();
-    const Ref<GameObject> button = Driver::Find("TeamHUDIcon(Clone)");
-    ASSERT_TRUE(button);
-    const auto count = [&button] { return Driver::Texts(*FindRecursively(button, "Count")); };
-    EXPECT_EQ(count(), "3");
+    const Ref<BottomMenuHudView> menu = HomeController::Instance()->HUD()->BottomMenuHUD();
+    const auto teamsTab = [this, &menu] {
+        menu->Refresh();
+        driver.Step();
+        const std::vector<std::string> tabs = menu->VisibleTabs();
+        const auto found = std::ranges::find_if(tabs, [](const std::string& tab) { return tab.starts_with("Teams"); });
+        return found == tabs.end() ? std::string("(none)") : *found;
+    };
+    EXPECT_EQ(teamsTab(), "Teams:3");
 
     auto ended = New<TeamContestDetailJson>();
     ended->id = 40;
     ended->state = static_cast<int>(TeamContestState::Complete);
     TeamContestManager::Instance().SetCurrent(New<TeamContest>(ended));
-    EXPECT_FALSE(FindRecursively(button, "Count")->ActiveSelf()) << "an ended contest counts nothing";
+    EXPECT_EQ(teamsTab(), "Teams") << "an ended contest counts nothing";
 }
 
 TEST_F(ContestRowsTest, AMembersResultsShowTheirPlaceWinsFlagsAndAttemptsMadeOfAllTheyHad) {

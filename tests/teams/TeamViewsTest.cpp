@@ -1,7 +1,13 @@
+#include "app/App.h"
 #include "app/backend/WebSocketManager.h"
+#include "config/player/AppUser.h"
+#include "core/extensions/GameObjectExtensions.h"
+#include "engine/canvas/widgets/Button.h"
+#include "engine/core/Strings.h"
 #include "engine/scene/GameObject.h"
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
+#include "hud/menu/BottomMenuHudView.h"
 #include "messages/teams/TeamMessages.h"
 #include "messages/user/UserStateMessage.h"
 #include "profile/ProfileManager.h"
@@ -16,25 +22,34 @@
 namespace velmora::test {
 namespace {
 
-constexpr char kButton[] = "TeamHUDIcon(Clone)";
 constexpr char kScreen[] = "TeamCentralDialog";
 
 class TeamViewsTest : public LoggedInFixture {
 protected:
-    static std::vector<std::string> RightRail() {
+    static Ref<BottomMenuHudView> Menu() { return HomeController::Instance()->HUD()->BottomMenuHUD(); }
+
+    /// The menu's tabs as they show now, and the home's rails, by name.
+    static std::vector<std::string> Buttons() {
         const Ref<HUDView> hud = HomeController::Instance()->HUD();
+        Menu()->Refresh();
         hud->UpdateEventHUD();
-        return hud->ShownIcons(true);
+        std::vector<std::string> names = Menu()->VisibleTabs();
+        for (const bool right : {false, true}) {
+            std::ranges::copy(hud->ShownIcons(right), std::back_inserter(names));
+        }
+        return names;
     }
 
     static bool Shows(const std::vector<std::string>& names, std::string_view name) {
-        return std::ranges::find(names, name) != names.end();
+        return std::ranges::any_of(names, [name](const std::string& shown) {
+            return std::string_view(shown).substr(0, shown.find(':')) == name;
+        });
     }
 
     void OpenTeams() {
         driver.WaitUntil([] { return WebSocketManager::Instance().IsConnected(); }, "the socket");
-        ASSERT_TRUE(Shows(RightRail(), kButton));
-        Driver::Find(kButton)->GetComponent<TeamHUDIconView>()->OnTap();
+        ASSERT_TRUE(Shows(Buttons(), "Teams"));
+        FindRecursively(Menu()->GetGameObject(), "Teams")->GetComponent<Button>()->Click();
         driver.WaitFor(kScreen);
         driver.Advance(1);
     }
@@ -42,13 +57,25 @@ protected:
     static TeamCentralTab Tab() { return TeamCentralView::CurrentInstance()->CurrentTab(); }
 };
 
-TEST_F(TeamViewsTest, TheTeamButtonComesAtLevelOneHundredAndOpensThePreview) {
+TEST_F(TeamViewsTest, TheTeamsTabComesAtLevelOneHundredAloneAndOpensThePreview) {
+    // A player whose room has no finished cell yet: the home's rails wait for one, the team's button does not.
+    for (auto& [id, room] : App::User().Expansions()) {
+        room->options.assign(room->options.size(), 0);
+    }
+    ASSERT_EQ(App::User().CellCount(), 0);
     Saved().level = 99;
-    EXPECT_FALSE(Shows(RightRail(), kButton));
+    EXPECT_FALSE(Shows(Buttons(), "Teams"));
     Saved().level = 100;
     OpenTeams();
     EXPECT_EQ(Tab(), TeamCentralTab::About);
     EXPECT_TRUE(Driver::Find("AboutTeamTabView(Clone)"));
+    EXPECT_TRUE(Driver::Find("TeamCentralDialog/Tabs/Rankings"));
+    driver.Back();
+    driver.WaitGone(kScreen);
+    Saved().level = 250;
+    const std::vector<std::string> buttons = Buttons();
+    EXPECT_EQ(std::ranges::count_if(buttons, [](const std::string& name) { return name.find("Team") != name.npos; }), 1)
+        << "one button leads to the team: " << Join(buttons, ", ");
 }
 
 TEST_F(TeamViewsTest, APlayerWhoMayJoinLandsOnTheJoinTabAndAMemberOnTheChat) {

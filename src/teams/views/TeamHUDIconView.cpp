@@ -6,10 +6,8 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
-#include "core/collections/Contributions.h"
 #include "engine/canvas/Image.h"
 #include "engine/scene/GameObject.h"
-#include "hud/HUDIcons.h"
 #include "messages/teams/TeamContestMessages.h"
 #include "messages/teams/TeamMessages.h"
 #include "teams/PlayerTeam.h"
@@ -68,26 +66,14 @@ bool TeamHUDIconView::Refresh(bool shouldShow) {
     return _shown;
 }
 
-void TeamHUDIconView::Redraw() {
-    if (!_shown) {
-        return;
-    }
-    ShowBadge(_badge, _badgeNumber, "");
+std::string TeamHUDIconView::BadgeText() {
     const Ptr<TeamProfileJson> team = PlayerTeam::Team();
-    const bool hasTeam = team && team->id != 0;
-    if (_teamIcon) {
-        _teamIcon->GetGameObject()->SetActive(hasTeam && !team->avatar.empty());
-        if (hasTeam && !team->avatar.empty()) {
-            LoadSprite(_teamIcon, AvatarPath(*team));
-        }
-    }
-    if (!hasTeam) {
+    if (!team || team->id == 0) {
         const bool invite =
-            TeamManager::Instance().IsEligibleToJoin() &&
+            TeamManager::Instance().IsEligibleToJoin() && !TeamFtueManager::Instance().IsActive() &&
             (TeamManager::Instance().HasBeenOnTeam() || App::User().IsTutorialCompleted(Tutorials::ExtendedTeamIntro) ||
              App::User().IsTutorialCompleted(Tutorials::TeamIntro));
-        ShowBadge(_badge, _badgeNumber, invite ? "!" : "");
-        return;
+        return invite ? "!" : "";
     }
     int count = ChatListener::Instance().NewCount();
     if (CanApproveMembershipRequests(*team)) {
@@ -97,7 +83,22 @@ void TeamHUDIconView::Redraw() {
         contest && contest->State() == TeamContestState::Active) {
         count += contest->GetMyRemainingAttempts();
     }
-    ShowBadge(_badge, _badgeNumber, CountText(count));
+    return CountText(count);
+}
+
+void TeamHUDIconView::Redraw() {
+    if (!_shown) {
+        return;
+    }
+    const Ptr<TeamProfileJson> team = PlayerTeam::Team();
+    const bool hasTeam = team && team->id != 0;
+    if (_teamIcon) {
+        _teamIcon->GetGameObject()->SetActive(hasTeam && !team->avatar.empty());
+        if (hasTeam && !team->avatar.empty()) {
+            LoadSprite(_teamIcon, AvatarPath(*team));
+        }
+    }
+    ShowBadge(_badge, _badgeNumber, BadgeText());
 }
 
 void TeamHUDIconView::OnTap() {
@@ -116,7 +117,5 @@ DESCRIBE(TeamHUDIconView) {
     FIELD(_badgeNumber);
     HANDLER(OnTap);
 }
-
-CONTRIBUTE(HUDIcons, 700, "teams", {.templatePath = TeamHUDIconView::kTemplatePath});
 
 } // namespace velmora

@@ -8,7 +8,8 @@ class FontController;
 class Image;
 class TeamProfileJson;
 
-/// The team button on the home's rail: the team's badge, and a count of what waits there for the player.
+/// A team button: the team's badge, and a count of what waits there for the player. The home shows it as the bottom
+/// menu's team tab, which reads the same count.
 class TeamHUDIconView : public Component, public IHUDIconView {
     DESCRIBED(TeamHUDIconView, Component)
 public:
@@ -20,6 +21,9 @@ public:
 
     /// The count as the badge shows it; empty for none.
     static std::string CountText(int count);
+    /// What waits on the team's button: with a team, the count of new chats, requests the player may approve and
+    /// contest attempts left; without one, "!" for a player who may join and has met teams; else empty.
+    static std::string BadgeText();
 
 protected:
     void OnEnable() override;
