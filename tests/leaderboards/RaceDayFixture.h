@@ -4,6 +4,10 @@
 #include "config/player/Tutorials.h"
 #include "driver/HomeDriver.h"
 #include "events/EventManager.h"
+#include "events/tab/EventsView.h"
+#include "home/HomeController.h"
+#include "hud/HUDView.h"
+#include "hud/menu/BottomMenuHudView.h"
 #include "leaderboards/LeaderboardManager.h"
 #include "leaderboards/races/InfiniteEnergyBoostManager.h"
 #include "leaderboards/races/ThreeRoundStreakManager.h"
@@ -47,10 +51,13 @@ protected:
         GoHome(driver);
         SkipHomeIntroductions(driver);
         // What the home puts up before the day's events, such as the tournament's notice, is closed as a player
-        // would; then the home starts the day's colour board with its intro, which is put away too.
+        // would; the festival's tickets board starts first and points at the events tab, which the player opens and
+        // leaves; then the home starts the day's colour board with its intro, which is put away too.
         for (int popup = 0; popup < kPopupsBeforeTheDay && !ColourBoardStarted(); ++popup) {
             if (const Ref<GameObject> close = CloseButtonOnTop()) {
                 driver.TapAt(Driver::ScreenCentre(*close));
+            } else if (FollowsTheBoardsPointer()) {
+                continue;
             }
             driver.Advance(kPopupSpacing);
         }
@@ -59,6 +66,21 @@ protected:
             driver.WaitGone("LeaderboardIntroDialog");
         }
         driver.WaitUntil([this] { return DayHasStarted(); }, "the day's races and colour board");
+    }
+
+    /// Opens the events tab where the bottom menu points at it, and comes back home; false when it points nowhere.
+    bool FollowsTheBoardsPointer() {
+        const Ref<HomeController> home = HomeController::Instance();
+        const Ref<BottomMenuHudView> menu = home && home->HUD() ? home->HUD()->BottomMenuHUD() : nullptr;
+        if (!menu || !menu->TutorialActive()) {
+            return false;
+        }
+        driver.Tap("Tabs/Events");
+        driver.WaitFor("EventsView");
+        driver.Advance(1);
+        EventsView::CloseOpen();
+        driver.WaitGone("EventsView");
+        return true;
     }
 
     /// Whether home has started what the day runs.

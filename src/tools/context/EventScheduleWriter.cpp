@@ -500,11 +500,12 @@ void GenerateEvents(Events& events, const Rows<LTEMessage>& ltes, sys_days today
 }
 
 Events WriteSchedule(const ScheduleTables& tables, sys_days today) {
-    // The boards are those of the fixed events alone, as the content's own are.
+    // A board of the authored rows belongs to the fixed event of its date; the events that roll with the date are
+    // given boards of their own.
     const Rows<LTEJson> rows = GetLTEs(tables.productionLTEs, tables.productionLTEsLegacy);
-    const Rows<LTEMessage> ltes = ProcessLTEs(RowsWhere(rows, [](const LTEJson& row) { return !row.rolling; }));
-    Events events = ProcessEventSchedulers(tables.eventSchedulers, ltes, today);
-    GenerateEvents(events, ltes, today);
+    const Rows<LTEMessage> fixed = ProcessLTEs(RowsWhere(rows, [](const LTEJson& row) { return !row.rolling; }));
+    Events events = ProcessEventSchedulers(tables.eventSchedulers, fixed, today);
+    GenerateEvents(events, ProcessLTEs(RollLTEs(rows, today)), today);
     return events;
 }
 

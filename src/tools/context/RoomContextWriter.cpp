@@ -137,9 +137,9 @@ Ptr<RemoteContextMessage> RoomContextWriter::Process(const std::function<bool(in
     ProcessSeasonPassThemedAssetBundles();
     const Rows<LTEJson> lteRows = GetLTEs(_tables.productionLTEs, _tables.productionLTEsLegacy);
     _context->limitedTimeEpisodes = ProcessLTEs(RollLTEs(lteRows, Today()));
-    // Only the fixed events have boards: a board of an event that rolls would stand in front of the colour board.
-    const Rows<LTEMessage> boardLTEs = ProcessLTEs(RowsWhere(lteRows, [](const LTEJson& row) { return !row.rolling; }));
-    _context->eventSchedulers = ProcessEventSchedulers(_tables.eventSchedulers, boardLTEs, Today());
+    // An authored board belongs to the fixed event of its date; the events that roll are given boards of their own.
+    const Rows<LTEMessage> fixedLTEs = ProcessLTEs(RowsWhere(lteRows, [](const LTEJson& row) { return !row.rolling; }));
+    _context->eventSchedulers = ProcessEventSchedulers(_tables.eventSchedulers, fixedLTEs, Today());
     _context->autoRegisteredMessages = ProcessAutoRegisteredJson(_tables.autoRegisteredJson);
 
     ProcessRooms(acceptedRooms);
@@ -147,7 +147,7 @@ Ptr<RemoteContextMessage> RoomContextWriter::Process(const std::function<bool(in
     ProcessDIYItems();
     ProcessDIYWorkshops();
     ProcessDIYInactiveCellRules();
-    GenerateEvents(_context->eventSchedulers, boardLTEs, Today());
+    GenerateEvents(_context->eventSchedulers, _context->limitedTimeEpisodes, Today());
     return _context;
 }
 

@@ -60,6 +60,36 @@ TEST_F(LeaderboardCells, TheColourBoardAndTheEndlessLivesRaceSayWhatTheyAreAbout
     EXPECT_TRUE(Driver::Find(Concat(kEndlessLivesCell, "/Enter/Gift"))) << "joining's gift of lives";
 }
 
+TEST_F(LeaderboardCells, TheHeldFestivalsTicketsBoardRunsBesideTheColourBoardFromTheTicketsAlreadyEarned) {
+    const Ptr<LTE> festival = LTEManager::Instance().ActiveLTE();
+    ASSERT_TRUE(festival) << "the festival that rolls with the date";
+    const auto ticketsBoard = [&]() -> Ptr<LeaderboardEventMessage> {
+        for (const Ptr<LeaderboardEventMessage>& event : LeaderboardManager::LeaderboardEvents()) {
+            if (event->lteID == festival->id) {
+                return event;
+            }
+        }
+        return nullptr;
+    };
+    const Ptr<LeaderboardEventMessage> board = ticketsBoard();
+    ASSERT_TRUE(board);
+    EXPECT_EQ(LeaderboardEvent::GroupKey(*board), "leaderboard_tickets");
+    const std::vector<Ptr<LeaderboardEventMessage>> running = LeaderboardManager::Instance().ActiveEvents();
+    EXPECT_EQ(std::ranges::count(running, board), 1);
+    EXPECT_TRUE(ColourBoard()) << "both boards run";
+
+    // Started again, the board begins from the festival's tickets, and not at all for a player without the festival.
+    auto& records = App::User().User()->leaderboardsById;
+    records.erase(board->id);
+    const Ptr<UserLTEMessage> held = App::User().User()->ltes.at(festival->id);
+    held->ticketsEarned = 40;
+    App::User().User()->ltes.erase(festival->id);
+    EXPECT_FALSE(LeaderboardManager::Instance().StartNextEvent());
+    App::User().User()->ltes[festival->id] = held;
+    EXPECT_EQ(LeaderboardManager::Instance().StartNextEvent(), board);
+    EXPECT_EQ(LeaderboardEvent::Score(*board), 40);
+}
+
 TEST_F(LeaderboardCells, TheEndlessLivesCellStartsUntilJoinedWithItsGiftAndThenTellsWhatATapOpens) {
     const Ptr<LeaderboardEventMessage> event = EndlessLivesRace();
     ASSERT_TRUE(event);

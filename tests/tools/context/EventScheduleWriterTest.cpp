@@ -168,6 +168,45 @@ TEST(EventScheduleWriter, RollingLimitedTimeEventsComeRoundAgainUnderIdsOfTheirO
     EXPECT_EQ(before[7]->localStartDate, "LD:2026-09-21") << "the loop runs back before the authored turn too";
 }
 
+TEST(EventScheduleWriter, EachTurnOfARollingEventRoomHasItsOwnBoardOfItsTicketsOrDropsOverItsDays) {
+    ScheduleTables tables;
+    tables.eventSchedulers.push_back(New<EventSchedulerJson>());
+    tables.eventSchedulers[0]->id = 1;
+    tables.eventSchedulers[0]->eventType = "chest_3stages_v2";
+    tables.eventSchedulers[0]->startDate = "2026-12-24";
+    tables.eventSchedulers[0]->days = 4;
+    tables.eventSchedulers[0]->readyToGo = true;
+    for (const auto& [id, room, start] : {std::tuple{1, 1001, "2027-01-04"}, {2, 2001, "2027-01-11"}}) {
+        Ptr<LTEJson> row = tables.productionLTEs.emplace_back(Event(id, start, 7, true));
+        row->expansionID = room;
+        row->startDate = start;
+    }
+    const sys_days today = sys_days(2027y / March / 10);
+    Rows<LTEJson> rolled = RollLTEs(GetLTEs(tables.productionLTEs, {}), today);
+    const Rows<EventSchedulerMessage> events = WriteSchedule(tables, today);
+    // The player's records of boards and races are kept by event id.
+    std::set<int> ids;
+    for (const Ptr<EventSchedulerMessage>& event : events) {
+        if (event->eventType.starts_with("leaderboard_")) {
+            EXPECT_TRUE(ids.insert(event->id).second) << "two boards of id " << event->id;
+        }
+    }
+    int boards = 0;
+    for (const Ptr<LTEJson>& lte : rolled) {
+        const sys_days start = floor<days>(TimeUtils::ParseLDStringToUTC(lte->localStartDate));
+        if (start < sys_days(2027y / February / 10) || start >= today + days(31)) {
+            continue;
+        }
+        const auto board = std::ranges::find_if(events, [&](const auto& event) { return event->lteID == lte->id; });
+        ASSERT_NE(board, events.end()) << "no board for the turn " << lte->id << " of " << lte->localStartDate;
+        EXPECT_EQ((*board)->eventType, lte->expansionID == 2001 ? "leaderboard_drop_v1" : "leaderboard_tickets_v1");
+        EXPECT_EQ((*board)->localStartDate, lte->localStartDate);
+        EXPECT_EQ((*board)->localDays, 7);
+        ++boards;
+    }
+    EXPECT_GE(boards, 4) << "the turns from a month back to a month ahead";
+}
+
 TEST(EventScheduleWriter, UnlockWeekendsOfEachKindComeEveryFourWeeksOnASaturday) {
     const Rows<EventSchedulerMessage> events = ScheduleOn("2027-03-10");
     for (const std::string type : {"lte_unlock", "diy_unlock"}) {
