@@ -13,6 +13,23 @@ const BoardRooms::Entry* Rooms() {
 
 } // namespace
 
+bool BoardRooms::WeekendRuns() {
+    const Entry* rooms = Rooms();
+    return rooms && rooms->weekendRuns();
+}
+
+int64_t BoardRooms::FirstOpenedInWeekend() {
+    return WeekendRuns() ? Rooms()->firstOpenedInWeekend() : 0;
+}
+
+bool BoardRooms::OpenedInWeekend(int64_t room) {
+    return room != 0 && WeekendRuns() && Rooms()->openedInWeekend(room);
+}
+
+int BoardRooms::WeekendTicketsEarned() {
+    return WeekendRuns() ? Rooms()->weekendTicketsEarned() : 0;
+}
+
 int64_t BoardRooms::Held(int64_t room) {
     const Entry* rooms = Rooms();
     return room != 0 && rooms && rooms->held(room) ? room : 0;

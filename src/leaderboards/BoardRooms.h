@@ -19,6 +19,13 @@ struct BoardRooms {
         std::string (*currencyImage)(int64_t room) = nullptr;
         /// The room's levels collected that many of its tickets.
         void (*earn)(int64_t room, int amount) = nullptr;
+        /// Whether a weekend of rooms opened again runs, with one pool of tickets for all of them.
+        bool (*weekendRuns)() = nullptr;
+        /// The room that the running weekend opened first, or 0.
+        int64_t (*firstOpenedInWeekend)() = nullptr;
+        bool (*openedInWeekend)(int64_t room) = nullptr;
+        /// The tickets earned in the running weekend's pool.
+        int (*weekendTicketsEarned)() = nullptr;
     };
 
     /// The id while the player holds the room, else 0.
@@ -29,6 +36,11 @@ struct BoardRooms {
     /// Empty for a room that is not held.
     static std::string CurrencyImage(int64_t room);
     static void Earn(int64_t room, int amount);
+    static bool WeekendRuns();
+    /// 0 while no weekend runs.
+    static int64_t FirstOpenedInWeekend();
+    static bool OpenedInWeekend(int64_t room);
+    static int WeekendTicketsEarned();
 };
 
 } // namespace velmora

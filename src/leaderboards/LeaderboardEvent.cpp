@@ -183,10 +183,18 @@ bool CanJoinBucket(const LeaderboardEventMessage& event) {
 }
 
 int64_t RoomOf(const LeaderboardEventMessage& event) {
+    // A weekend of rooms opened again scores every board of a room by its one pool of tickets; a board of pieces
+    // stays one.
+    if (event.lteID != 0 && BoardRooms::WeekendRuns()) {
+        return BoardRooms::Held(BoardRooms::FirstOpenedInWeekend());
+    }
     return BoardRooms::Held(event.lteID);
 }
 
 bool IsActiveLTE(const LeaderboardEventMessage& event, int64_t lteID) {
+    if (event.lteID != 0 && BoardRooms::WeekendRuns()) {
+        return BoardRooms::OpenedInWeekend(lteID);
+    }
     return BoardRooms::Held(lteID) != 0 && lteID == event.lteID;
 }
 

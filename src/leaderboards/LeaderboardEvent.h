@@ -42,8 +42,10 @@ int QualifyScore(const LeaderboardEventMessage& event);
 bool IsUserQualified(const LeaderboardEventMessage& event);
 bool CanJoinBucket(const LeaderboardEventMessage& event);
 
-/// The id of the room whose tickets score the board while the player holds it (`BoardRooms`), else 0.
+/// The id of the room whose tickets score the board while the player holds it (`BoardRooms`), else 0; while a weekend
+/// of rooms opened again runs, a board of a room has the weekend's first room.
 int64_t RoomOf(const LeaderboardEventMessage& event);
+/// Whether the levels of that room score the board: its own room, or while a weekend runs any room it opened.
 bool IsActiveLTE(const LeaderboardEventMessage& event, int64_t lteID);
 bool IsDropCurrency(const LeaderboardEventMessage& event);
 /// The picture of what scores the board.

@@ -382,7 +382,8 @@ Ptr<LeaderboardEventMessage> LeaderboardManager::ScheduledEvent() const {
             LeaderboardEvent::EndTime(*event) < now + kind.MinimumTimeRemainingToStart) {
             continue;
         }
-        if (event->lteID == 0 || (LeaderboardEvent::RoomOf(*event) != 0 && user->ltes.contains(event->lteID))) {
+        if (event->lteID == 0 || BoardRooms::WeekendRuns() ||
+            (BoardRooms::Held(event->lteID) != 0 && user->ltes.contains(event->lteID))) {
             return event;
         }
     }
@@ -399,7 +400,9 @@ Ptr<LeaderboardEventMessage> LeaderboardManager::StartNextEvent() {
         return nullptr;
     }
     int score = 0;
-    if (event->lteID != 0) {
+    if (event->lteID != 0 && BoardRooms::WeekendRuns()) {
+        score = BoardRooms::WeekendTicketsEarned();
+    } else if (event->lteID != 0) {
         const auto lte = User()->ltes.find(event->lteID);
         score = lte != User()->ltes.end() && lte->second ? lte->second->ticketsEarned : 0;
     }
@@ -823,8 +826,8 @@ bool ShowLegacyClaimPanel(const Ref<GameObject>& container) {
 /// A running board of a limited-time event's room makes the level at home count for that event.
 int64_t RoomOfARunningBoard() {
     for (const Ptr<LeaderboardEventMessage>& event : LeaderboardManager::Instance().ActiveEvents()) {
-        if (LeaderboardEvent::RoomOf(*event) != 0) {
-            return event->lteID;
+        if (const int64_t room = LeaderboardEvent::RoomOf(*event); room != 0) {
+            return room;
         }
     }
     return 0;

@@ -465,7 +465,23 @@ bool LTE::AssetsReady(bool downloadIfNecessary) const {
     return false;
 }
 
-CONTRIBUTE(CurrencyDrops, 100, "lte", {.offer = &OfferTickets});
+namespace {
+
+/// A level of an event room shows the room's tickets on its tiles; they ride on coloured tiles unless they drop.
+std::string TicketImage(const PuzzleMessage& puzzle) {
+    const Ptr<LTE> lte = GetLTE(puzzle);
+    return lte ? lte->CurrencyImagePath() : "";
+}
+
+float TicketProbability(const PuzzleMessage& puzzle) {
+    const Ptr<LTE> lte = GetLTE(puzzle);
+    return lte && !lte->IsDropCurrency() ? LTE::TileCurrencyProbability() : 0;
+}
+
+} // namespace
+
+CONTRIBUTE(CurrencyDrops, 100, "lte",
+           {.offer = &OfferTickets, .ticketImage = &TicketImage, .ticketProbability = &TicketProbability});
 
 Ptr<EntryJson> LTE::EncodeEntry() const {
     const Ptr<UserLTEMessage> record = UserLTE();
@@ -507,6 +523,11 @@ Ptr<EntryJson> LTE::EncodeEntry() const {
     row->v29 = part2ExpansionId >= 1 ? Concat(part2ExpansionId) : "";
     row->v30 = IsDropCurrency() ? "1" : "0";
     return row;
+}
+
+std::string CellsBadge(const Ptr<LTE>& running) {
+    const int cells = running && !running->IsExpired() ? running->CellsCanBeCompleted() : 0;
+    return cells >= 1 ? std::to_string(cells) : "";
 }
 
 } // namespace velmora

@@ -115,6 +115,10 @@ public:
     bool IsDIY() const override { return false; }
 };
 
+/// The count on the button of an event's tab: the cells that the running event's tickets buy now; empty while there
+/// are none, or the event has run out.
+std::string CellsBadge(const Ptr<LTE>& running);
+
 /// A furniture event, whose room builds the piece of furniture of the same id.
 class DIY final : public LTE {
 public:

@@ -2,6 +2,7 @@
 #include "leaderboards/BoardRooms.h"
 #include "lte/LTE.h"
 #include "lte/LTEManager.h"
+#include "lte/LTEUnlockManager.h"
 
 namespace velmora {
 
@@ -41,6 +42,24 @@ void Earn(int64_t id, int amount) {
     }
 }
 
+bool WeekendRuns() {
+    return LTEUnlockManager::IsActive();
+}
+
+int64_t FirstOpenedInWeekend() {
+    const Ptr<LTE> first = LTEUnlockManager::FirstUnlockedLTE();
+    return first ? first->id : 0;
+}
+
+bool OpenedInWeekend(int64_t id) {
+    const Ptr<LTE> room = Room(id);
+    return room && room->IsUnlockEvent();
+}
+
+int WeekendTicketsEarned() {
+    return LTEUnlockManager::EarnedTickets();
+}
+
 } // namespace
 
 // The event rooms' boards count the room's tickets.
@@ -50,6 +69,10 @@ CONTRIBUTE(BoardRooms, 100, "lte",
             .collectsDrops = &CollectsDrops,
             .isWorkshop = &IsWorkshop,
             .currencyImage = &CurrencyImage,
-            .earn = &Earn});
+            .earn = &Earn,
+            .weekendRuns = &WeekendRuns,
+            .firstOpenedInWeekend = &FirstOpenedInWeekend,
+            .openedInWeekend = &OpenedInWeekend,
+            .weekendTicketsEarned = &WeekendTicketsEarned});
 
 } // namespace velmora

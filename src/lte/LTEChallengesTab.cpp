@@ -106,7 +106,7 @@ bool EnterHintShows(const EpisodeView& list) {
 
 } // namespace
 
-CONTRIBUTE(EpisodeListHints, 750, "lte enter", {.showing = &EnterHintShows, .entered = &Entered});
+CONTRIBUTE(EpisodeListHints, 750, "lte enter", {.showing = &EnterHintShows, .entered = &Entered, .holdsClose = true});
 
 /// With the list closed, the tab takes a player who is in no event room straight into the running limited-time room,
 /// as the event's icon does; an unlock weekend's rooms are chosen from the list instead.
@@ -124,9 +124,7 @@ bool EntersRunningRoom() {
 
 /// The cells that the running room's tickets would buy now.
 std::string Badge() {
-    const Ptr<LTE> running = LTEManager::Instance().ActiveLTERoom();
-    const int cells = running && !running->IsExpired() ? running->CellsCanBeCompleted() : 0;
-    return cells >= 1 ? std::to_string(cells) : "";
+    return CellsBadge(LTEManager::Instance().ActiveLTERoom());
 }
 
 CONTRIBUTE(HomeTabs, 700, "lte challenges",

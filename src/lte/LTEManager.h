@@ -19,23 +19,6 @@ class PuzzleMessage;
 class UserLTEReplacementMessage;
 
 /// Runs the limited-time rooms.
-// TODO(lte): the tickets and drop boards ("leaderboard_tickets_v1", "leaderboard_drop_v1") of the events that roll
-// with the date; the schedule gives boards to the fixed events alone until then.
-// TODO(lte): the workshop's tab counts the cells that the running furniture event can complete, as the challenges'
-// tab does for the running room (the workshop's HomeTabs badge).
-// TODO(lte): a furniture event's pickup takes its colour from its currency code (DooberBehaviour::SetupWithTicket).
-// TODO(lte): its CurrencyDrops contribution gives the board the currency's picture and, unless it is a drop currency,
-// its probability, from level 1 on (ApplicationController passes neither today).
-// TODO(lte): the title "LTE:TITLE" that stands in for a room's missing name (RoomQueries), with the dialogs and the
-// furniture room's cell that show it; a furniture event's ticket that is not a drop currency shows the event's
-// colour on its pickups (DooberBehaviour); the lose dialog's large life icon for an event room's level,
-// "art/icon_live_large" (LevelLoseUpsellView).
-// TODO(lte): while the unlock weekend runs, a board's event is its first unlocked room's, an event of a
-// limited-time room also starts, and its tickets count (LeaderboardEvent's GetLTE, LeaderboardManager).
-// TODO(lte): its EpisodeListHints contribution: the event room's episode and enter hints and the unlock weekend's
-// hint on the challenges tab, which show (the unlock weekends' excepted) while the back button leaves the list alone,
-// and which entering from the challenges tab finishes; while the enter-event tutorial shows, closing the list only
-// refreshes the bottom menu.
 // TODO(lte): the debug tools register the player's current events as rooms with 2000 tickets and a made event's
 // room as a starting one (DebugEventUtil), and complete every started DIY event's room with its item and thumbnail
 // (DebugExpansionManager); the room screenshots wait for the event's rooms and furniture to download

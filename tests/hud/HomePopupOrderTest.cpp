@@ -1,7 +1,14 @@
+#include "app/App.h"
+#include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
 #include "hud/HomePopups.h"
+#include "leaderboards/LeaderboardEvent.h"
+#include "leaderboards/LeaderboardManager.h"
+#include "leaderboards/LeaderboardMetaData.h"
+#include "messages/leaderboards/LeaderboardMessages.h"
+#include "messages/user/UserStateMessage.h"
 #include "support/GameFixture.h"
 #include "tools/debug/DebugLevels.h"
 
@@ -148,6 +155,15 @@ TEST_F(HomePopupsAtLevel45, EachPopupComesOnceAndInTheChainsOrder) {
             views.push_back(line);
         }
     }
+    // Each board that the home started introduces itself, the held event room's and the day's colour board alike.
+    const std::string intro =
+        Concat(LeaderboardMetaData::Get("leaderboard_color1_v1").LeaderboardIntroViewTemplatePath, " starts");
+    const auto boards = std::ranges::count_if(App::User().User()->leaderboardsById, [](const auto& entry) {
+        const Ptr<LeaderboardEventMessage> event = LeaderboardManager::Instance().GetEvent(entry.first);
+        return event && LeaderboardEvent::MetaData(*event).UsesLegacyAutoJoin;
+    });
+    EXPECT_LE(std::ranges::count(views, intro), std::max<std::ptrdiff_t>(boards, 1)) << Join(views, ", ");
+    std::erase(views, intro);
     std::ranges::sort(views);
     EXPECT_EQ(std::ranges::adjacent_find(views), views.end()) << "a dialog came twice: " << Join(views, ", ");
 }

@@ -4,6 +4,7 @@
 #include "core/extensions/GameObjectExtensions.h"
 #include "decor/stories/QuestConversationView.h"
 #include "driver/HomeDriver.h"
+#include "driver/PuzzleDriver.h"
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
 #include "hud/episodes/EpisodeCellView.h"
@@ -19,8 +20,13 @@
 #include "lte/PlayerLTE.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/lte/LTEMessages.h"
+#include "messages/puzzle/PuzzleMessage.h"
 #include "messages/user/UserStateMessage.h"
 #include "messages/vip/VIPMessages.h"
+#include "puzzle/board/PuzzleBoard.h"
+#include "puzzle/board/Slot.h"
+#include "puzzle/board/Tile.h"
+#include "puzzle/control/GameController.h"
 #include "services/time/TimeUtils.h"
 #include "support/GameFixture.h"
 #include "ui/views/ViewManager.h"
@@ -225,6 +231,9 @@ TEST_F(LTEHomeTest, TheFirstRunningEventsCardPointsAtItsEnterButtonUntilThePlaye
     EXPECT_TRUE(cell->EnterHintShowing());
     EXPECT_TRUE(list->TutorialActive());
     driver.Advance(1);
+    list->OnCloseButtonPressed();
+    driver.Advance(1);
+    EXPECT_TRUE(ViewManager::Main()->GetViewComponent<EpisodeView>()) << "the close button waits for the room";
     const auto bounds = [&](std::string_view path) {
         const Ref<Transform> part = cell->GetTransform()->Find(path);
         return part ? RectUtility::ScreenBounds(RectTransform::Of(*part)) : Rect{};
@@ -526,6 +535,8 @@ TEST_F(LTEHomeTest, TheFestivalsIconStartsARoomDueToStartOverWithItsOpeningConve
 
 TEST_F(LTEHomeTest, TheRoomButtonInTheFestivalsRoomAndTheTicketsButtonOpenTheChallengesTab) {
     Arrive(21, DeviceShape::Phone);
+    // The hint at the first event's enter button would keep the list open until the player enters.
+    Player().CompleteTutorial(Tutorials::LTEEnterEpisode);
     const auto listShown = [] { return ViewManager::Main()->GetViewComponent<EpisodeView>(); };
     const auto closeList = [&] {
         listShown()->OnCloseButtonPressed();
@@ -570,6 +581,30 @@ TEST_F(LTEHomeTest, TheChallengesTabCountsWhatTheTicketsBuyAndGoesStraightIntoTh
     driver.Run("skip");
     PassEveryHomePopup(driver);
     EXPECT_EQ(menu->SelectedTab(), "Challenges") << "the tab of the room the player is in";
+}
+
+TEST_F(LTEHomeTest, TheFestivalsLevelsCarryItsTicketsOnTheirTilesInItsTicketsPicture) {
+    Arrive(21, DeviceShape::Phone);
+    const Ptr<LTE> festival = LTEManager::Instance().ActiveLTERoom();
+    ASSERT_TRUE(festival);
+    ASSERT_FALSE(festival->IsDropCurrency()) << "the festival's tickets ride on the pieces";
+    PuzzleDriver puzzle(driver);
+    puzzle.EnterLevel(21);
+    const GameController& game = GameController::Instance();
+    EXPECT_EQ(game.Puzzle()->lteID, festival->id);
+    EXPECT_EQ(game.TicketImagePath(), festival->CurrencyImagePath());
+    EXPECT_FLOAT_EQ(game.TicketProbability(), LTE::TileCurrencyProbability());
+    // A few pieces in a hundred carry one: the pieces are dealt their chance again until some do.
+    int tickets = 0;
+    for (int deal = 0; deal < 10 && tickets == 0; ++deal) {
+        for (const Ref<Slot>& slot : game.Board().AllSlots()) {
+            if (const Ptr<Tile> tile = slot ? slot->GetTile() : nullptr) {
+                tile->AddTickets();
+                tickets += tile->Tickets();
+            }
+        }
+    }
+    EXPECT_GE(tickets, 1) << "some of the pieces carry a ticket";
 }
 
 TEST_F(LTEHomeTest, InAVIPRoomTheEventsIconGivesWayToTheWayBackToTheCareer) {

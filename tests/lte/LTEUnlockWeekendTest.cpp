@@ -1,12 +1,15 @@
 #include "core/collections/Contributions.h"
 #include "events/scheduler/EventsTabEvent.h"
 #include "home/rooms/RepeatedExpansionManager.h"
+#include "leaderboards/LeaderboardEvent.h"
+#include "leaderboards/LeaderboardManager.h"
 #include "lte/LTE.h"
 #include "lte/LTEFixture.h"
 #include "lte/LTEManager.h"
 #include "lte/LTEUnlockEvents.h"
 #include "lte/LTEUnlockManager.h"
 #include "lte/RepeatedLTEManager.h"
+#include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/lte/LTEMessages.h"
 
 namespace velmora::test {
@@ -101,6 +104,39 @@ TEST_F(LTEUnlockWeekendTest, ThreeUnfinishedEventsOpenWithTwoUnplayedOnesAndShar
     EXPECT_EQ(record->unlockedLTEs.at(4)->unlockOrder, 6);
     EXPECT_EQ(record->initialUnstartedCount, 2);
     EXPECT_EQ(record->unstartedCount, 3);
+}
+
+TEST_F(LTEUnlockWeekendTest, ARoomsBoardStartsFromThePoolsTicketsAndCountsEveryOpenRoomWhileAColourBoardStaysOne) {
+    Played(1, 1001, 60);
+    Played(2, 1002, 40);
+    LTEUnlockManager::UnlockIfNeeded();
+    ASSERT_TRUE(LTEUnlockManager::IsActive());
+    saved->level = 150;
+    const auto board = [](int id, const char* type, int64_t lteID, int color) {
+        auto event = New<LeaderboardEventMessage>();
+        event->id = id;
+        event->scheduledEventType = type;
+        event->lteID = lteID;
+        event->collectColor = color;
+        event->globalStartTime = int(kWeekendStart);
+        event->globalEndTime = int(kWeekendStart + 2 * kDay);
+        return event;
+    };
+    // The board of a room that the player never held, whose turn has come round again.
+    const Ptr<LeaderboardEventMessage> tickets = board(700, "leaderboard_tickets_v1", 4201, 0);
+    const Ptr<LeaderboardEventMessage> colour = board(701, "leaderboard_color2_v1", 0, 2);
+    LeaderboardManager::LeaderboardEvents() = {tickets, colour};
+    Manager().GetLTE(1)->EarnTickets(30);
+
+    EXPECT_EQ(LeaderboardManager::Instance().StartNextEvent(), tickets);
+    EXPECT_EQ(LeaderboardEvent::Score(*tickets), 30) << "the tickets that the weekend's pool has earned";
+    EXPECT_EQ(LeaderboardEvent::RoomOf(*tickets), LTEUnlockManager::FirstUnlockedLTE()->id);
+    EXPECT_TRUE(LeaderboardEvent::IsActiveLTE(*tickets, 1));
+    EXPECT_TRUE(LeaderboardEvent::IsActiveLTE(*tickets, 2));
+    EXPECT_FALSE(LeaderboardEvent::IsActiveLTE(*tickets, 4201)) << "not one of the weekend's rooms";
+    EXPECT_EQ(LeaderboardEvent::RoomOf(*colour), 0);
+    EXPECT_FALSE(LeaderboardEvent::IsActiveLTE(*colour, 1));
+    LeaderboardManager::LeaderboardEvents().clear();
 }
 
 TEST_F(LTEUnlockWeekendTest, AnEventThatRunsAcrossTheWeekendIsHiddenAndLeavesItsTicketsToThePool) {

@@ -23,6 +23,7 @@
 #include "messages/app/AppStateMessage.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/puzzle/SlotMessage.h"
+#include "puzzle/control/CurrencyDrops.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/matching/Match.h"
@@ -349,8 +350,12 @@ void ApplicationController::SetupGame() {
     SetHomeActive(false);
     _gameController->SetupBackgroundForPuzzle(puzzle);
     Match::ResetIDCounter(0);
-    const int collectColor = puzzle->level >= 1 ? CollectedColours::Current() : 0;
-    _gameController->SetupForLevel(puzzle, {}, 0, static_cast<TileColor>(collectColor));
+    // Below level 1 (the tutorials) no event's tickets or colours are on the board.
+    const bool eventsApply = puzzle->level >= 1;
+    const int collectColor = eventsApply ? CollectedColours::Current() : 0;
+    _gameController->SetupForLevel(puzzle, eventsApply ? CurrencyDrops::TicketImage(*puzzle) : "",
+                                   eventsApply ? CurrencyDrops::TicketProbability(*puzzle) : 0,
+                                   static_cast<TileColor>(collectColor));
     UnloadUnusedAssets();
     statics->didEnterGame.Invoke();
 }

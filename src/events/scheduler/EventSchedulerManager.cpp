@@ -181,6 +181,9 @@ std::vector<Ptr<IEventsTabEvent>> EventSchedulerManager::GetActiveEvents() const
         if (Ptr<IEventsTabEvent> event = item.entry.active ? item.entry.active() : nullptr) {
             events.push_back(std::move(event));
         }
+        if (item.entry.alsoActive) {
+            std::ranges::move(item.entry.alsoActive(), std::back_inserter(events));
+        }
     }
     return events;
 }

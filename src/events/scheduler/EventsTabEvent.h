@@ -58,6 +58,8 @@ struct EventsTabEvents {
     struct Entry {
         /// The feature's running event, or none.
         Ptr<IEventsTabEvent> (*active)() = nullptr;
+        /// The feature's other running events, listed after `active`; null for a feature that runs one at a time.
+        std::vector<Ptr<IEventsTabEvent>> (*alsoActive)() = nullptr;
         /// The feature's scheduled events, in groups of one kind each, from which the tab lists the next to come.
         std::vector<std::vector<Ptr<IEventsTabEvent>>> (*upcoming)() = nullptr;
         /// Runs when the player has been walked through the tab, for the feature to count its own introduction done.

@@ -18,7 +18,12 @@ struct EpisodeListHints {
         bool (*showing)(const EpisodeView& list) = nullptr;
         /// The room entered from the list, which may finish the feature's hints.
         void (*entered)(EpisodeView& list, const ExpansionMessage& room) = nullptr;
+        /// While the feature's hint shows, the close button leaves the list open too: the hint waits for its room.
+        bool holdsClose = false;
     };
+
+    /// Whether a hint that holds the close button shows on the list.
+    static bool HoldClose(const EpisodeView& list);
 };
 
 } // namespace velmora

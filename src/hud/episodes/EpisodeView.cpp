@@ -518,7 +518,9 @@ void EpisodeView::Invoke() {
 }
 
 void EpisodeView::OnCloseButtonPressed() {
-    TappedExit(true);
+    if (!EpisodeListHints::HoldClose(*this)) {
+        TappedExit(true);
+    }
     if (const Ref<BottomMenuHudView> menu = HomeBottomMenu()) {
         menu->Refresh();
     }

@@ -64,6 +64,24 @@ Ptr<IEventsTabEvent> ActiveTabEvent() {
     return AsTabEvent(chosen);
 }
 
+/// The player's other running boards, such as an event room's beside the day's colour board, in the order they
+/// started; a kind whose last board has ended waits for its result first.
+std::vector<Ptr<IEventsTabEvent>> OtherTabEvents() {
+    const Ptr<LeaderboardEventMessage> shown = FromTabEvent(ActiveTabEvent());
+    LeaderboardManager& manager = LeaderboardManager::Instance();
+    const std::vector<Ptr<LeaderboardEventMessage>> ended = manager.RecentlyCompletedEvents();
+    std::vector<Ptr<IEventsTabEvent>> others;
+    for (const Ptr<LeaderboardEventMessage>& event : manager.ActiveEvents()) {
+        const bool kindEnded = std::ranges::any_of(
+            ended, [&](const auto& done) { return MetaData(*done).GroupKey == MetaData(*event).GroupKey; });
+        if (event != shown && IsLegacyBoard(*event) && UserEvent(*event) && !IsCompleted(*event) &&
+            !HasStoppedForTab(*event) && !kindEnded) {
+            others.push_back(AsTabEvent(event));
+        }
+    }
+    return others;
+}
+
 /// Whether a board of the group is running, so that none of the group is listed to come.
 bool GroupIsRunning(const std::string& groupKey) {
     return std::ranges::any_of(LeaderboardManager::Instance().ActiveEvents(),
@@ -178,6 +196,9 @@ DESCRIBE(LeaderboardEventItemView) {
 }
 
 CONTRIBUTE(EventsTabEvents, 300, "leaderboards",
-           {.active = &ActiveTabEvent, .upcoming = &UpcomingTabEvents, .tutorialFinished = &CompleteBoardsTutorial});
+           {.active = &ActiveTabEvent,
+            .alsoActive = &OtherTabEvents,
+            .upcoming = &UpcomingTabEvents,
+            .tutorialFinished = &CompleteBoardsTutorial});
 
 } // namespace velmora

@@ -368,6 +368,7 @@ CONTRIBUTE(HomeTabs, 800, "diy workshop",
             .fill = &DIYWorkshop::Fill,
             .spotlightTapped = &DIYWorkshop::SpotlightTapped,
             .entersRoom = &DIYWorkshop::EntersRunningEvent,
+            .badge = [] { return CellsBadge(LTEManager::Instance().ActiveDIY()); },
             .canShow = &DIYWorkshop::CanShowDIY,
             .outdated = &DIYWorkshop::Outdated});
 

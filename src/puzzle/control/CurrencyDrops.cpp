@@ -33,4 +33,26 @@ std::string CurrencyDrops::Picture(TilePropertyType type, const std::string& fal
     return fallback;
 }
 
+std::string CurrencyDrops::TicketImage(const PuzzleMessage& puzzle) {
+    for (const auto& item : Contributions<CurrencyDrops>::All()) {
+        if (item.entry.ticketImage) {
+            if (std::string image = item.entry.ticketImage(puzzle); !image.empty()) {
+                return image;
+            }
+        }
+    }
+    return {};
+}
+
+float CurrencyDrops::TicketProbability(const PuzzleMessage& puzzle) {
+    for (const auto& item : Contributions<CurrencyDrops>::All()) {
+        if (item.entry.ticketProbability) {
+            if (const float probability = item.entry.ticketProbability(puzzle); probability > 0) {
+                return probability;
+            }
+        }
+    }
+    return 0;
+}
+
 } // namespace velmora

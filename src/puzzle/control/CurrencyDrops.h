@@ -32,12 +32,20 @@ struct CurrencyDrops {
         bool (*collects)(TilePropertyType type) = nullptr;
         /// The picture of the event's currency that a matched tile of that kind flies up as, or "" when not its own.
         std::string (*picture)(TilePropertyType type) = nullptr;
+        /// The picture of the tickets that the level's tiles carry for the event, or "" when the level is not its.
+        std::string (*ticketImage)(const PuzzleMessage& puzzle) = nullptr;
+        /// The share of the level's coloured tiles that carry a ticket; 0 where the event drops its own tiles instead.
+        float (*ticketProbability)(const PuzzleMessage& puzzle) = nullptr;
     };
 
     /// Whether any event counts a matched tile of that kind.
     static bool Collects(TilePropertyType type);
     /// The first event's picture of the currency that a matched tile of that kind flies up as, else `fallback`.
     static std::string Picture(TilePropertyType type, const std::string& fallback);
+    /// The first event's picture of the tickets that the level's tiles carry, else "".
+    static std::string TicketImage(const PuzzleMessage& puzzle);
+    /// The first event's share of tiles that carry its tickets in the level, else 0.
+    static float TicketProbability(const PuzzleMessage& puzzle);
 
     /// Gives a currency the share `probability` of what falls; answers it when the falling tile is `forcedAt`.
     static Ptr<TileMessage> Weigh(const FallingTile& falling, TileTable& table, TilePropertyType type,

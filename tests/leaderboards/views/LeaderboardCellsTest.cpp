@@ -8,6 +8,7 @@
 #include "leaderboards/LeaderboardManager.h"
 #include "leaderboards/RaceDayFixture.h"
 #include "leaderboards/races/infiniteenergy/InfiniteEnergyBoostEventItemView.h"
+#include "leaderboards/views/LeaderboardEventItemView.h"
 #include "lte/LTE.h"
 #include "lte/LTEManager.h"
 #include "messages/lte/LTEMessages.h"
@@ -53,8 +54,14 @@ TEST_F(LeaderboardCells, TheColourBoardAndTheEndlessLivesRaceSayWhatTheyAreAbout
                                     [](const Ptr<LeaderboardEventMessage>& event) { return event->collectColor > 0; }))
         << "the colour board that home started";
     Open();
-    EXPECT_THAT(Driver::Texts(kBoardCell), testing::HasSubstr("pieces to climb the board!"));
+    // The festival's board of coupons is listed beside the day's colour board.
+    std::vector<std::string> boards;
+    for (const Ref<LeaderboardEventItemView>& cell : FindObjectsOfType<LeaderboardEventItemView>()) {
+        boards.push_back(Driver::Texts(*cell->GetGameObject()));
+    }
     EXPECT_FALSE(Driver::Find(Concat(kBoardCell, "/Place"))) << "no place before joining";
+    EXPECT_THAT(boards, testing::UnorderedElementsAre(testing::HasSubstr("pieces to climb the board!"),
+                                                      testing::HasSubstr("Coupon Board")));
     EXPECT_THAT(Driver::Texts(kEndlessLivesCell), testing::HasSubstr("Race with 1 hour of endless lives!"));
     EXPECT_THAT(Driver::Texts(Concat(kEndlessLivesCell, "/Enter")), testing::HasSubstr("Start"));
     EXPECT_TRUE(Driver::Find(Concat(kEndlessLivesCell, "/Enter/Gift"))) << "joining's gift of lives";

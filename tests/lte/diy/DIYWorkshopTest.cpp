@@ -21,6 +21,7 @@
 #include "home/options/CellOptionView.h"
 #include "hud/HUDView.h"
 #include "hud/episodes/EpisodeView.h"
+#include "hud/menu/BottomMenuHudButtonView.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "lte/LTE.h"
 #include "lte/LTEManager.h"
@@ -174,6 +175,20 @@ TEST_F(DIYWorkshopTest, InTheWorkshopsRoomAPieceThatStandsForAnotherCellPassesIt
     EXPECT_TRUE(workbench->CTA()->BeenTapped()) << "the workbench takes the tap";
     driver.Advance(3);
     EXPECT_FALSE(Driver::Find("CellOptionListView")) << "and the walls open nothing";
+}
+
+TEST_F(DIYWorkshopTest, TheTabCountsTheCellsThatTheWorkshopsTicketsBuyUntilTheWorkshopRunsOut) {
+    Arrive(25, kWorkshopRuns);
+    const Ptr<LTE> workshop = LTEManager::Instance().ActiveDIY();
+    ASSERT_TRUE(workshop);
+    const auto badge = [] { return Driver::Find("Tabs/DIY")->GetComponent<BottomMenuHudButtonView>()->BadgeText(); };
+    EXPECT_EQ(badge(), "") << "no tickets, nothing to buy";
+    workshop->EarnTickets(500);
+    driver.Advance(HUDView::kHeaderSeconds * 2);
+    const int cells = LTEManager::Instance().ActiveDIY()->CellsCanBeCompleted();
+    ASSERT_GE(cells, 1);
+    EXPECT_EQ(badge(), std::to_string(cells));
+    EXPECT_EQ(CellsBadge(nullptr), "") << "no workshop runs";
 }
 
 TEST_F(DIYWorkshopTest, BelowTheFurnitureLevelTheTabIsLockedAndWithNoWorkshopNearItWaitsForTheNext) {
