@@ -12,6 +12,7 @@
 #include "leaderboards/LeaderboardMetaData.h"
 #include "leaderboards/backend/LeaderboardAPI.h"
 #include "leaderboards/races/ThreeRoundStreakManager.h"
+#include "leaderboards/views/LegacyBoardLook.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/leaderboards/ScoreLeaderboard.h"
@@ -66,10 +67,15 @@ public:
         }
         return _event->collectColor != 0 ? UpcomingLook::Color : UpcomingLook::Template;
     }
+    std::string UpcomingTitle() const override { return IsLegacy() ? LegacyBoardLook::Title(*_event) : ""; }
+    std::string UpcomingBody() const override { return IsLegacy() ? LegacyBoardLook::UpcomingBody(*_event) : ""; }
+    std::string UpcomingPicture() const override { return IsLegacy() ? LegacyBoardLook::Picture(*_event) : ""; }
 
     const Ptr<LeaderboardEventMessage>& Event() const { return _event; }
 
 private:
+    bool IsLegacy() const { return MetaData(*_event).UsesLegacyAutoJoin; }
+
     Ptr<LeaderboardEventMessage> _event;
 };
 

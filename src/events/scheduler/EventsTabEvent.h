@@ -51,6 +51,11 @@ public:
     /// Whether the event has stopped running for the tab, though its feature still holds it.
     virtual bool HasStopped() const { return false; }
     virtual UpcomingLook GetUpcomingLook() const { return UpcomingLook::Engine; }
+    /// The card of the event to come names what it collects where the template's words or picture would not fit it;
+    /// empty keeps the template's.
+    virtual std::string UpcomingTitle() const { return {}; }
+    virtual std::string UpcomingBody() const { return {}; }
+    virtual std::string UpcomingPicture() const { return {}; }
 };
 
 /// The events that the events tab lists, each feature adding its running event in the order of its key.

@@ -6,6 +6,7 @@
 #include "config/player/AppUser.h"
 #include "core/themes/ThemedObject.h"
 #include "engine/animation/Animator.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/widgets/Slider.h"
 #include "engine/core/Log.h"
 #include "events/booststreak/BoostStreakEvent.h"
@@ -25,6 +26,7 @@
 #include "messages/events/StreakChestMessages.h"
 #include "services/telemetry/Breadcrumbs.h"
 #include "services/time/TimeUtils.h"
+#include "ui/images/ImageExtensions.h"
 #include "ui/text/CountdownLabel.h"
 #include "ui/text/fonts/FontController.h"
 
@@ -198,6 +200,18 @@ void EventUpcomingItemView::Configure(int64_t startTime, const Ptr<IEventsTabEve
     case UpcomingLook::Drops: ApplyThemeIfNotNull(themedObject, diyEventTheme); break;
     case UpcomingLook::Color: ApplyThemeIfNotNull(themedObject, colorEventTheme); break;
     }
+    if (!eventsTabEvent) {
+        return;
+    }
+    if (const std::string title = eventsTabEvent->UpcomingTitle(); !title.empty()) {
+        SetTextIfNotNull(_titleText, title);
+    }
+    if (const std::string body = eventsTabEvent->UpcomingBody(); !body.empty()) {
+        SetTextIfNotNull(_bodyText, body);
+    }
+    if (const std::string picture = eventsTabEvent->UpcomingPicture(); !picture.empty() && _picture) {
+        LoadSprite(_picture, picture);
+    }
 }
 
 DESCRIBE(EventItemView) {
@@ -229,6 +243,9 @@ DESCRIBE(StreakChestEventItemView) {
 
 DESCRIBE(EventUpcomingItemView) {
     FIELD(_timerText);
+    OPTIONAL_FIELD(_titleText);
+    OPTIONAL_FIELD(_bodyText);
+    OPTIONAL_FIELD(_picture);
     OPTIONAL_FIELD(themedObject);
     OPTIONAL_FIELD(colorEventTheme);
     OPTIONAL_FIELD(diyEventTheme);

@@ -10,6 +10,7 @@ class ChestEventMessage;
 class CountdownLabel;
 class EventsView;
 class FontController;
+class Image;
 class IEventsTabEvent;
 class Slider;
 class Theme;
@@ -101,6 +102,9 @@ public:
 
 private:
     Ref<CountdownLabel> _timerText;
+    Ref<FontController> _titleText;
+    Ref<FontController> _bodyText;
+    Ref<Image> _picture;
     Ref<ThemedObject> themedObject;
     Ptr<Theme> colorEventTheme;
     Ptr<Theme> diyEventTheme;

@@ -10,7 +10,10 @@ Kind Of(const LeaderboardEventMessage& event) {
     if (event.collectColor >= 1) {
         return Kind::Color;
     }
-    return LeaderboardEvent::IsDropCurrency(event) ? Kind::Drops : Kind::Coupons;
+    // A board to come of a room the player does not hold yet is told by its kind.
+    const bool drops =
+        LeaderboardEvent::IsDropCurrency(event) || LeaderboardEvent::GroupKey(event) == "leaderboard_drop";
+    return drops ? Kind::Drops : Kind::Coupons;
 }
 
 std::string ColorName(int color) {
@@ -24,6 +27,24 @@ std::string Title(const LeaderboardEventMessage& event) {
     case Kind::Coupons: break;
     }
     return Localize("LEADERBOARD:LTE:NAME");
+}
+
+std::string UpcomingBody(const LeaderboardEventMessage& event) {
+    switch (Of(event)) {
+    case Kind::Color: return {};
+    case Kind::Drops: return Localize("LEADERBOARD:UPCOMING_DROPS");
+    case Kind::Coupons: break;
+    }
+    return Localize("LEADERBOARD:UPCOMING_COUPONS");
+}
+
+std::string Picture(const LeaderboardEventMessage& event) {
+    switch (Of(event)) {
+    case Kind::Color: return "eventArt/leaderboard/leaderboard_color";
+    case Kind::Drops: return "eventArt/leaderboard/leaderboard_drop";
+    case Kind::Coupons: break;
+    }
+    return "eventArt/leaderboard/leaderboard_tickets";
 }
 
 } // namespace velmora::LegacyBoardLook

@@ -16,6 +16,10 @@ Kind Of(const LeaderboardEventMessage& event);
 std::string ColorName(int color);
 /// The board's localised title.
 std::string Title(const LeaderboardEventMessage& event);
+/// What a board to come of coupons or drops is about; empty for a board of pieces, whose card says it already.
+std::string UpcomingBody(const LeaderboardEventMessage& event);
+/// The picture of what the board collects.
+std::string Picture(const LeaderboardEventMessage& event);
 
 } // namespace LegacyBoardLook
 

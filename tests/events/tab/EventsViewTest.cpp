@@ -1,8 +1,10 @@
 #include "events/tab/EventsView.h"
 #include "config/player/Tutorials.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
 #include "engine/canvas/widgets/Slider.h"
+#include "engine/graphics/Sprite.h"
 #include "events/booststreak/BoostStreakManager.h"
 #include "events/chest/ChestManager.h"
 #include "events/firstwin/FirstWinCoinBonusManager.h"
@@ -216,6 +218,34 @@ TEST_F(EventsTabBoards, ABoardLeavesWhenItHasStoppedAndEachKindOfBoardToComeIsLi
     Saved().leaderboardsById[joined->id]->seenCompleteFlow = true;
     Open();
     EXPECT_TRUE(Cells("Active").empty());
+}
+
+TEST_F(EventsTabBoards, EachBoardToComeSaysWhatItCollectsWithItsPicture) {
+    struct Case {
+        const char* type;
+        std::string title;
+        std::string body;
+        std::string picture;
+    };
+    const std::vector<Case> cases{
+        {"leaderboard_tickets_v1", "Coupon Board", "coupons", "leaderboard_tickets"},
+        {"leaderboard_drop_v1", "Paint Drop Board", "paint drops", "leaderboard_drop"},
+        {"leaderboard_color_v1", "Piece Board", "pieces", "leaderboard_color"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.type);
+        LeaderboardManager::LeaderboardEvents().clear();
+        AddBoard(1, each.type, kNow + kDay, kNow + 2 * kDay, false);
+        Open();
+        const std::string texts = Driver::Texts(kBoardToCome);
+        EXPECT_THAT(texts, testing::HasSubstr(each.title));
+        EXPECT_THAT(texts, testing::HasSubstr(each.body));
+        const Ref<GameObject> picture = Driver::Find(Concat(kBoardToCome, "/Art/Picture"));
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->GetComponent<Image>()->GetSprite()->Name(), each.picture);
+        Destroy(Driver::Find("EventsView"));
+        driver.Step();
+    }
 }
 
 TEST_F(EventsTabBoards, TheTabsWalkThroughIntroducesTheBoardsToAPlayerInARunningBoardOfNoColour) {

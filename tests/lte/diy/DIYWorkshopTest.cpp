@@ -2,10 +2,13 @@
 #include "app/App.h"
 #include "app/backend/Tracker.h"
 #include "app/content/AppContext.h"
+#include "app/localization/LocalizationManager.h"
+#include "backend/server/HttpServer.h"
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "driver/HomeDriver.h"
+#include "engine/assets/Package.h"
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "engine/core/Files.h"
 #include "engine/graphics/Bitmap.h"
@@ -34,12 +37,19 @@
 #include "messages/app/ClientEvent.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/content/ExpansionMessage.h"
+#include "messages/lte/LTEMessages.h"
 #include "messages/user/UserStateMessage.h"
 #include "services/time/TimeUtils.h"
 #include "support/GameFixture.h"
 #include "ui/views/ViewManager.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <filesystem>
+#include <mutex>
 
 namespace velmora::test {
 namespace {
@@ -189,6 +199,121 @@ TEST_F(DIYWorkshopTest, TheTabCountsTheCellsThatTheWorkshopsTicketsBuyUntilTheWo
     ASSERT_GE(cells, 1);
     EXPECT_EQ(badge(), std::to_string(cells));
     EXPECT_EQ(CellsBadge(nullptr), "") << "no workshop runs";
+}
+
+/// The game with a content network of the test's own, which holds the workshop's bundle back until the test lets it
+/// go: the packaged content lacks that bundle, as a player's would before the workshop's download.
+class DIYWorkshopDownloadTest : public DIYWorkshopTest {
+protected:
+    static constexpr std::string_view kSofaBundle = "room2001_v1_android_63";
+
+    void TearDown() override {
+        Release();
+        DIYWorkshopTest::TearDown();
+    }
+
+    void ArriveWithoutTheBundle(int level, int64_t now) {
+        LaunchOptions options = DefaultOptions();
+        options.now = now;
+        options.backend = "local";
+        options.dataFolder /= Concat("diy-download-", level, "-", now);
+        std::filesystem::remove_all(options.dataFolder);
+        options.contentFolder = ContentWithoutTheBundle(options.dataFolder.parent_path() / "content-without-sofa");
+        options.settings["ASSET_BUNDLE_URL"] = Concat("http://127.0.0.1:", _network.Port(), "/");
+        Launch(options);
+        driver.Run(Concat("player ", level));
+        driver.Advance(3);
+        driver.Run("popups");
+    }
+
+    /// Lets the held download through.
+    void Release() {
+        {
+            const std::lock_guard lock(_mutex);
+            _released = true;
+        }
+        _releasedChanged.notify_all();
+    }
+
+    int Requests() const { return _requests; }
+
+private:
+    static Files::Path ContentWithoutTheBundle(const Files::Path& content) {
+        const Files::Path real = Files::ProgramFolder() / "content";
+        const Files::Path bundles = std::filesystem::path(Package::kBundleFolder);
+        std::filesystem::remove_all(content);
+        std::filesystem::create_directories(content / bundles);
+        for (const auto& entry : std::filesystem::directory_iterator(real)) {
+            if (entry.path().filename() != bundles.begin()->string()) {
+                std::filesystem::create_symlink(entry.path(), content / entry.path().filename());
+            }
+        }
+        for (const auto& entry : std::filesystem::directory_iterator(real / bundles)) {
+            if (entry.path().filename() != kSofaBundle) {
+                std::filesystem::create_symlink(entry.path(), content / bundles / entry.path().filename());
+            }
+        }
+        return content;
+    }
+
+    backend::HttpReply Serve(const backend::HttpRequest& request) {
+        ++_requests;
+        if (request.path != Concat("/android/rooms/", kSofaBundle)) {
+            return {.status = backend::HttpStatus::NotFound};
+        }
+        std::unique_lock lock(_mutex);
+        _releasedChanged.wait_for(lock, std::chrono::seconds(60), [this] { return _released; });
+        const Files::Path file = Files::ProgramFolder() / "content" / Package::kBundleFolder / kSofaBundle;
+        return {.contentType = "application/octet-stream", .body = std::string(AsText(Files::Read(file).value()))};
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _releasedChanged;
+    bool _released = false;
+    std::atomic<int> _requests = 0;
+    backend::HttpServer _network{"127.0.0.1", 0, {.request = [this](const auto& request) { return Serve(request); }}};
+};
+
+TEST_F(DIYWorkshopDownloadTest, ThePlaceButtonCountsTheDownloadUpAndTakesThePieceToItsRoomOnceItIsIn) {
+    ArriveWithoutTheBundle(25, kWorkshopRuns);
+    // The running workshop is not offered while its bundle is missing: the player took part in it before, and won
+    // its piece.
+    const auto& events = App::Context()->limitedTimeEpisodes;
+    const auto running = std::ranges::find_if(events, [](const Ptr<LTEMessage>& event) {
+        return event->expansionId == kSofa && event->startTime <= TimeUtils::ServerTimeNow() &&
+               TimeUtils::ServerTimeNow() < event->endTime;
+    });
+    ASSERT_NE(running, events.end());
+    LTEManager::Instance().AddUserLTE(LTE::Create(*running, nullptr), true);
+    const Ptr<LTE> workshop = LTEManager::Instance().ActiveDIY();
+    ASSERT_TRUE(workshop);
+    DIYManager::Instance().GiveDIYAward(workshop->id, kSofa, 1);
+    App::User().CompleteTutorial(Tutorials::DIYCollection);
+    driver.Run("finish 462");
+    PassEveryHomePopup(driver);
+    const Ref<DIYEpisodeCellView> card = Card(OpenWorkshop());
+    ASSERT_TRUE(card);
+    ASSERT_TRUE(card->PlaceButtonInteractable());
+    const auto placeText = [&card] {
+        const Ref<GameObject> buttons = FindRecursively(Ref<GameObject>(card->GetGameObject()), "Buttons");
+        const Ref<Transform> place = buttons ? buttons->GetTransform()->Find("Place") : nullptr;
+        return place ? Driver::Texts(*place->GetGameObject()) : "";
+    };
+    EXPECT_EQ(placeText(), Localize("DIY:EPISODE:BUTTON_PLACE"));
+
+    card->PlaceButtonPressed();
+    driver.Advance(1);
+    const Ref<HomeController> home = HomeController::Instance();
+    EXPECT_THAT(placeText(), testing::MatchesRegex(Concat(Localize("GENERIC_WORD:LOADING_DOTS"), " [0-9]+%")));
+    EXPECT_THAT(placeText(), testing::Not(testing::HasSubstr("100%"))) << "the workshop's bundle is held back";
+    EXPECT_TRUE(ViewManager::Main()->GetViewComponent<EpisodeView>()) << "the list waits for the download";
+    EXPECT_GE(Requests(), 1);
+
+    Release();
+    driver.WaitUntil([&] { return home->ActiveExpansionID() == kParlour && home->Loaded() && !home->Loading(); },
+                     "the parlour");
+    ASSERT_TRUE(home->DIYItem());
+    EXPECT_EQ(home->DIYItem()->id, kSofa) << "the parlour opens with the sofa to place";
 }
 
 TEST_F(DIYWorkshopTest, BelowTheFurnitureLevelTheTabIsLockedAndWithNoWorkshopNearItWaitsForTheNext) {
