@@ -478,6 +478,29 @@ TEST_F(TeamContestScreensTest, TheContestTabCountsThePlayersAttemptsLeftWhileThe
     EXPECT_FALSE(badge->ActiveSelf()) << "no contest runs";
 }
 
+TEST_F(TeamContestScreensTest, TheGiveUpDialogsRowsShowEachCountOnceBesideWhatItCosts) {
+    const Ref<GameObject> parent = driver.Show(TeamContestGamePreviewView::kTemplatePath);
+    PuzzleMessage puzzle;
+    puzzle.teamContestID = 40;
+    puzzle.teamContestIndex = 0;
+    puzzle.teamContestFlags = 5;
+    TeamContestManager::Instance().SetCurrent(New<TeamContest>(detail));
+    const LoseDialogLevelKinds::Entry* kind = LoseDialogLevelKinds::Of(puzzle);
+    ASSERT_TRUE(kind && kind->setUpFirstPage);
+    const Ref<GameObject> attempts = GameObject::Create<RectTransform>("Attempts", parent->GetTransform());
+    const Ref<GameObject> flags = GameObject::Create<RectTransform>("Flags", parent->GetTransform());
+    ASSERT_TRUE(kind->setUpFirstPage(puzzle, {attempts, flags}));
+    driver.Advance(0.1);
+    const int atStake = TeamContestManager::Instance().GetPendingFlagsForLevel(0);
+    ASSERT_GT(atStake, 1);
+    for (const auto& [row, count] : {std::pair(attempts, 1), std::pair(flags, atStake)}) {
+        const std::string texts = Driver::Texts(*row);
+        const std::string figure = Concat(count);
+        EXPECT_NE(texts.find(figure), std::string::npos) << texts;
+        EXPECT_EQ(texts.find(figure), texts.rfind(figure)) << "the count is said twice: " << texts;
+    }
+}
+
 TEST_F(TeamContestScreensTest, TheGiveUpDialogAddsTheContestsPageOnlyWhenALossCostsTheTeamMoreThanItsFlags) {
     const Ref<GameObject> parent = driver.Show(TeamContestGamePreviewView::kTemplatePath);
     PuzzleMessage puzzle;
