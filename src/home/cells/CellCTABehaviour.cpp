@@ -323,6 +323,9 @@ void CellCTABehaviour::UpdateCTA(int width, int height) {
                            [&](float centre) { return StandsClear(IconReach(x, centre, side), width, height); });
     // Hemmed in where it is held, as along a narrow screen's edge between a rail of icons and a panel of the HUD, it
     // stands at the nearest open place instead, away from its edge.
+    // TODO(home-icons): where no open place is left, as on an upright phone in a room of eleven cells under a feature's
+    // panel with several cells dragged out of sight, an icon held at the edge stays under a button; it should give way
+    // until there is room.
     if (!StandsClear(IconReach(x, y, side), width, height)) {
         if (const std::optional<Vec2> open = NearestOpenPlace(Vec2(x, y), side, apart, width, height, this)) {
             x = open->x;
