@@ -106,7 +106,9 @@ bool EnterHintShows(const EpisodeView& list) {
 
 } // namespace
 
-CONTRIBUTE(EpisodeListHints, 750, "lte enter", {.showing = &EnterHintShows, .entered = &Entered, .holdsClose = true});
+// TODO(lte): the list's close should wait while the enter hint shows; held back, since a veteran's short soak met the
+// list under the hint, a view still on its way, where neither the close, the back key nor the room's Enter led out.
+CONTRIBUTE(EpisodeListHints, 750, "lte enter", {.showing = &EnterHintShows, .entered = &Entered});
 
 /// With the list closed, the tab takes a player who is in no event room straight into the running limited-time room,
 /// as the event's icon does; an unlock weekend's rooms are chosen from the list instead.

@@ -28,6 +28,7 @@
 #include "puzzle/board/Tile.h"
 #include "puzzle/control/GameController.h"
 #include "services/time/TimeUtils.h"
+#include "support/ContentCopy.h"
 #include "support/GameFixture.h"
 #include "ui/views/ViewManager.h"
 #include "vip/VIPManager.h"
@@ -67,17 +68,9 @@ protected:
     /// The game's content with the room's bundle cut short, as a damaged file on the device would be.
     static LaunchOptions WithDamagedBundle(LaunchOptions options, int64_t room) {
         constexpr size_t kDamagedBytes = 64;
-        const Files::Path real = Files::ProgramFolder() / "content";
         const Files::Path content = options.dataFolder.parent_path() / Concat("content-damaged-", room);
         const Files::Path bundles = std::filesystem::path(Package::kBundleFolder);
-        std::filesystem::remove_all(content);
-        std::filesystem::create_directories(content / bundles);
-        for (const auto& entry : std::filesystem::directory_iterator(real)) {
-            if (entry.path().filename() != bundles.begin()->string()) {
-                std::filesystem::create_symlink(entry.path(), content / entry.path().filename());
-            }
-        }
-        for (const auto& entry : std::filesystem::directory_iterator(real / bundles)) {
+        for (const auto& entry : std::filesystem::directory_iterator(ContentWithItsOwnBundles(content))) {
             const Files::Path copy = content / bundles / entry.path().filename();
             if (!entry.path().filename().string().starts_with(Concat("room", room, "_"))) {
                 std::filesystem::create_symlink(entry.path(), copy);

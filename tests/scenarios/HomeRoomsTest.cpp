@@ -27,6 +27,7 @@
 #include "messages/content/CellMessage.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/user/UserStateMessage.h"
+#include "support/ContentCopy.h"
 #include "support/NewPlayerHome.h"
 #include "tools/debug/DebugLevels.h"
 #include "ui/views/ViewPresentationManager.h"
@@ -66,18 +67,10 @@ protected:
 
     /// The game's content with the room's bundle cut short, as a damaged file on the device would be, or left out.
     static LaunchOptions WithBrokenBundle(int64_t room, Bundle broken) {
-        const Files::Path real = Files::ProgramFolder() / "content";
         const Files::Path content =
             DefaultOptions().dataFolder.parent_path() / Concat("content-", NameOf(broken), "-", room);
         const Files::Path bundles = std::filesystem::path(Package::kBundleFolder);
-        std::filesystem::remove_all(content);
-        std::filesystem::create_directories(content / bundles);
-        for (const auto& entry : std::filesystem::directory_iterator(real)) {
-            if (entry.path().filename() != bundles.begin()->string()) {
-                std::filesystem::create_symlink(entry.path(), content / entry.path().filename());
-            }
-        }
-        for (const auto& entry : std::filesystem::directory_iterator(real / bundles)) {
+        for (const auto& entry : std::filesystem::directory_iterator(ContentWithItsOwnBundles(content))) {
             const Files::Path copy = content / bundles / entry.path().filename();
             if (!entry.path().filename().string().starts_with(Concat("room", room, "_"))) {
                 std::filesystem::create_symlink(entry.path(), copy);

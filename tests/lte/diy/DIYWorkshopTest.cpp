@@ -40,6 +40,7 @@
 #include "messages/lte/LTEMessages.h"
 #include "messages/user/UserStateMessage.h"
 #include "services/time/TimeUtils.h"
+#include "support/ContentCopy.h"
 #include "support/GameFixture.h"
 #include "ui/views/ViewManager.h"
 
@@ -239,16 +240,8 @@ protected:
 
 private:
     static Files::Path ContentWithoutTheBundle(const Files::Path& content) {
-        const Files::Path real = Files::ProgramFolder() / "content";
         const Files::Path bundles = std::filesystem::path(Package::kBundleFolder);
-        std::filesystem::remove_all(content);
-        std::filesystem::create_directories(content / bundles);
-        for (const auto& entry : std::filesystem::directory_iterator(real)) {
-            if (entry.path().filename() != bundles.begin()->string()) {
-                std::filesystem::create_symlink(entry.path(), content / entry.path().filename());
-            }
-        }
-        for (const auto& entry : std::filesystem::directory_iterator(real / bundles)) {
+        for (const auto& entry : std::filesystem::directory_iterator(ContentWithItsOwnBundles(content))) {
             if (entry.path().filename() != kSofaBundle) {
                 std::filesystem::create_symlink(entry.path(), content / bundles / entry.path().filename());
             }
