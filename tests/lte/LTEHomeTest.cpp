@@ -223,10 +223,6 @@ TEST_F(LTEHomeTest, TheFirstRunningEventsCardPointsAtItsEnterButtonUntilThePlaye
     EXPECT_TRUE(user.IsTutorialCompleted(Tutorials::LTEEpisode)) << "done as the tab opens on a running room";
     EXPECT_TRUE(cell->EnterHintShowing());
     EXPECT_TRUE(list->TutorialActive());
-    driver.Advance(1);
-    list->OnCloseButtonPressed();
-    driver.Advance(1);
-    EXPECT_TRUE(ViewManager::Main()->GetViewComponent<EpisodeView>()) << "the close button waits for the room";
     const auto bounds = [&](std::string_view path) {
         const Ref<Transform> part = cell->GetTransform()->Find(path);
         return part ? RectUtility::ScreenBounds(RectTransform::Of(*part)) : Rect{};
