@@ -175,6 +175,8 @@ public:
     bool TutorialActive() const;
     /// A feature's tutorial holds the buttons and the room; the HUD's own pointers at play and at a cell do neither.
     bool FeatureTutorialActive() const;
+    /// The same, leaving out the tutorial contributed under that name, which asks whether another holds the HUD.
+    bool FeatureTutorialActiveBesides(std::string_view name) const;
     /// Whether a feature's tutorial waits on a tap on the cell, which then goes through and ends its step.
     bool TutorialTakesCellTap(int64_t cellId) const;
     /// Whether a feature's tutorial answered the back key that reached the home.

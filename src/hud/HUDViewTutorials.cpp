@@ -75,11 +75,16 @@ bool HUDView::TutorialActive() const {
 }
 
 bool HUDView::FeatureTutorialActive() const {
+    return FeatureTutorialActiveBesides({});
+}
+
+bool HUDView::FeatureTutorialActiveBesides(std::string_view name) const {
     if (_bottomMenuHUD && _bottomMenuHUD->TutorialActive()) {
         return true;
     }
-    return std::ranges::any_of(Contributions<HUDTutorials>::All(),
-                               [](const auto& tutorial) { return tutorial.entry.active && tutorial.entry.active(); });
+    return std::ranges::any_of(Contributions<HUDTutorials>::All(), [name](const auto& tutorial) {
+        return tutorial.name != name && tutorial.entry.active && tutorial.entry.active();
+    });
 }
 
 bool HUDView::TutorialTakesCellTap(int64_t cellId) const {

@@ -21,7 +21,8 @@ void TeamsMenuTabView::LateUpdate() {
     if (badge != tab->BadgeText()) {
         tab->SetBadgeText(badge);
     }
-    const bool pointed = TeamFtueView::PointsAtTeamButton();
+    // The arrow asks for a press, so it shows only while the tab takes one.
+    const bool pointed = TeamFtueView::PointsAtTeamButton() && !TeamFtueView::WaitsForTheTeamTab();
     if (pointed != tab->ArrowShown()) {
         tab->SetArrowShown(pointed);
     }

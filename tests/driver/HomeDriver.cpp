@@ -47,8 +47,11 @@ namespace {
 constexpr double kSettleSeconds = 0.5;
 /// The HUD comes in over a second or so once the home is up.
 constexpr double kHUDPatience = 3;
-/// The home's popups that a press of play may have to close before the level-start dialog comes.
-constexpr int kPopupsAtMost = 10;
+/// The home's popups that a press of play may have to close before the level-start dialog comes. A chain with the team
+/// screen's first walk and an event room's tour runs to some fifty steps, and a player who first reaches the home's
+/// features at a high level meets each one's introduction in turn as play is pressed; a popup that keeps coming back
+/// runs past any count.
+constexpr int kPopupsInAChainAtMost = 80;
 
 /// The chain of rewards' tutorial holds the home until its icon is tapped; the chain's dialog that the icon opens is
 /// closed again.
@@ -562,7 +565,9 @@ Ref<GameObject> SpotlitIcon() {
 }
 
 Ref<GameObject> PointedTeamsTab() {
-    return TeamFtueView::PointsAtTeamButton() ? Driver::Find("Tabs/Teams") : nullptr;
+    // While another feature's introduction holds the HUD, the tab is pressed once that introduction is done.
+    return TeamFtueView::PointsAtTeamButton() && !TeamFtueView::WaitsForTheTeamTab() ? Driver::Find("Tabs/Teams")
+                                                                                     : nullptr;
 }
 
 Ref<GameObject> SpotlitMenuTab() {
@@ -670,7 +675,7 @@ void PressAtHome(Driver& driver, std::string_view button, const std::function<bo
         return target && glm::distance(std::exchange(centre, Driver::ScreenCentre(*target)), centre) < 2 &&
                Driver::CanBeTapped(*target) && DebounceManager::Instance().HasDelayElapsed();
     };
-    for (int step = 0; step <= 2 * kPopupsAtMost && !opened(); ++step) {
+    for (int step = 0; step <= kPopupsInAChainAtMost && !opened(); ++step) {
         if (AnswerPopup(driver) || !driver.TryWaitUntil(ready, kHUDPatience)) {
             continue;
         }
@@ -688,7 +693,7 @@ void PressPlay(Driver& driver) {
     // A press may bring one of the home's popups in instead; each that is closed may make way for another, or for
     // the chain of rewards' or the super rainbow's first showing, which hold the home's taps and which the back key
     // would not pass (it would ask whether to leave the game).
-    for (int step = 0; step <= 2 * kPopupsAtMost; ++step) {
+    for (int step = 0; step <= kPopupsInAChainAtMost; ++step) {
         if (Driver::Find(kStartDialog)) {
             return;
         }
@@ -753,9 +758,6 @@ void TakeFirstBoostGift(Driver& driver) {
 void PassEveryHomePopup(Driver& driver, std::string_view until) {
     // The quieter popups wait half a minute after the last one; a minute with nothing up means the chain is done.
     constexpr double kQuietSeconds = 60;
-    // A chain with the team screen's first walk and an event room's tour runs to some fifty steps; a popup that keeps
-    // coming back runs past any count.
-    constexpr int kPopupsInAChainAtMost = 80;
     for (int answered = 0; answered < kPopupsInAChainAtMost; ++answered) {
         if (!until.empty()) {
             // A view still coming in would be taken for a popup to pass by the back key.

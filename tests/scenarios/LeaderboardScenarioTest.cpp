@@ -89,5 +89,47 @@ TEST_F(LeaderboardScenario, AColourBoardIsJoinedScoredByAWonLevelAndReRankedByAR
     EXPECT_EQ(LeaderboardAPI::Instance().GetRankForScore(*event), me->rank);
 }
 
+/// A day of the team chest, a colour board and several other events, for a player who first comes home at level 201.
+constexpr int64_t kMorningOf24December2026 = 1'798'100'000;
+
+class HighLevelNewcomerScenario : public GameFixture {
+protected:
+    void SetUp() override {
+        LaunchOptions options = DefaultOptions();
+        options.backend = "local";
+        options.dataFolder /= "newcomer";
+        options.now = kMorningOf24December2026;
+        // The player is made before the home first comes up, with its first room's first piece still to place.
+        Start(options);
+        driver.Run("player 201");
+    }
+
+    PuzzleDriver puzzle{driver};
+};
+
+// Each of the home's features shows its introduction once the player has a room to stand in and presses play: some
+// seven of them in turn, before the level starts. The board's introduction then counts the pieces of its colour up to
+// the pieces the player really has, over the pieces needed to join, with the bar full.
+TEST_F(HighLevelNewcomerScenario, PlayIsReachedThroughEveryFeaturesIntroductionAndTheBoardShowsTheRealCount) {
+    driver.Run("popups");
+    puzzle.EnterLevel(201, 3);
+    driver.Run("win");
+    driver.Run("popups LeaderboardIntroDialog");
+    driver.Advance(2);
+    const Ptr<LeaderboardEventMessage> board = [] {
+        for (const Ptr<LeaderboardEventMessage>& event : LeaderboardManager::Instance().ActiveEvents()) {
+            if (event->collectColor > 0 && LeaderboardEvent::UserEvent(*event)) {
+                return event;
+            }
+        }
+        return Ptr<LeaderboardEventMessage>();
+    }();
+    ASSERT_TRUE(board);
+    const int score = LeaderboardEvent::Score(*board);
+    const int qualify = LeaderboardEvent::QualifyScore(*board);
+    ASSERT_GT(score, qualify) << "the level brings more than the pieces needed";
+    EXPECT_EQ(Driver::Texts("LeaderboardIntroDialog/Meter/Progress"), Concat(score, " / ", qualify));
+}
+
 } // namespace
 } // namespace velmora::test

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "hud/HUDView.h"
 #include "hud/menu/BottomMenuHudButtonView.h"
+#include "hud/menu/BottomMenuHudView.h"
 #include "messages/events/TeamChestMessages.h"
 #include "messages/teams/ChatMessages.h"
 #include "messages/teams/TeamContestMessages.h"
@@ -24,6 +25,7 @@
 #include "teams/views/TeamCentralView.h"
 #include "ui/dialogs/MessageViewController.h"
 #include "ui/views/ViewManager.h"
+#include "vip/VIPTab.h"
 
 #include <gtest/gtest.h>
 
@@ -398,6 +400,36 @@ TEST_F(TeamFtueTest, WhileTheHUDIsAwayTheLastStepGivesTheHomeBackAndReturnsWithI
     driver.Advance(2);
     EXPECT_TRUE(held());
     EXPECT_TRUE(noteShows());
+}
+
+// Another feature's introduction shades the menu and lights its own tab, as the matches' does: the team tab then takes
+// no press, so its arrow goes and the step waits, and both come back once that introduction is done.
+TEST_F(TeamFtueTest, UnderAnotherFeaturesIntroductionTheTeamTabShowsNoArrow) {
+    Player().CompleteTutorial(Tutorials::TeamFtue);
+    ASSERT_TRUE(Ftue().StartFtue());
+    driver.WaitUntil([] { return Overlay() != nullptr; }, "the last step");
+    driver.Advance(1);
+    const Ref<BottomMenuHudView> menu = HUDView::AtHome()->BottomMenuHUD();
+    const auto held = [] { return HUDView::AtHome()->FeatureTutorialActive(); };
+    const auto arrowShown = [] {
+        const Ref<GameObject> tab = Driver::Find("Tabs/Teams");
+        const Ref<BottomMenuHudButtonView> button = tab ? tab->GetComponent<BottomMenuHudButtonView>() : nullptr;
+        return button && button->ArrowShown();
+    };
+    ASSERT_TRUE(held());
+    ASSERT_TRUE(arrowShown());
+
+    HUDView::AtHome()->DisableHUD();
+    menu->ShowFeatureTabFTUE(kVIPTab);
+    driver.Advance(1);
+    EXPECT_FALSE(arrowShown()) << "an arrow at a tab under another feature's shade";
+    EXPECT_TRUE(Ftue().IsActive());
+
+    menu->HideFeatureTabFTUE(kVIPTab);
+    HUDView::AtHome()->EnableHUD();
+    driver.Advance(1);
+    EXPECT_TRUE(arrowShown());
+    EXPECT_TRUE(held());
 }
 
 } // namespace

@@ -355,7 +355,7 @@ Ptr<TeamChestProgress> DemoChestProgressWhileShown() {
 
 } // namespace
 
-CONTRIBUTE(HUDTutorials, 2000, "team ftue", {.active = &FtueHoldsTheHome});
+CONTRIBUTE(HUDTutorials, 2000, TeamFtueView::kTutorialName, {.active = &FtueHoldsTheHome});
 CONTRIBUTE(TeamChestManager::StandIns, 100, "team ftue",
            {.event = &DemoChestWhileShown, .progress = &DemoChestProgressWhileShown});
 

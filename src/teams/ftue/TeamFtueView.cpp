@@ -37,13 +37,14 @@ bool IsInFront(const Ref<GameObject>& overlay) {
     return top != children.rend() && overlay == *top;
 }
 
-/// The bottom menu's team tab where a press reaches it: the home's HUD in, the tab among the menu's, the socket up.
+/// The bottom menu's team tab where a press reaches it: the home's HUD in with no other feature's introduction over it
+/// (which shades the menu and lights only its own tab or icon), the tab among the menu's, the socket up.
 bool TeamTabTakesPresses() {
     if (!WebSocketManager::Instance().IsConnected()) {
         return false;
     }
     const Ref<HUDView> hud = HUDView::AtHome();
-    if (!hud || !hud->IsShowingHUD()) {
+    if (!hud || !hud->IsShowingHUD() || hud->FeatureTutorialActiveBesides(TeamFtueView::kTutorialName)) {
         return false;
     }
     return std::ranges::any_of(hud->GetComponentsInChildren<TeamsMenuTabView>(), [](const Ref<TeamsMenuTabView>& tab) {

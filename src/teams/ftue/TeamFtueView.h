@@ -15,6 +15,8 @@ class TeamFtueView : public Component {
     DESCRIBED(TeamFtueView, Component)
 public:
     static constexpr char kTemplatePath[] = "features/team/TeamFTUEView";
+    /// The team introduction's name among the HUD's tutorials.
+    static constexpr char kTutorialName[] = "team ftue";
     /// The page index that skips straight to the last step.
     static constexpr int kFinalStep = 99;
 
