@@ -22,6 +22,7 @@
 #include "engine/canvas/events/EventSystem.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/canvas/widgets/Selectable.h"
+#include "engine/core/CrashHandler.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Task.h"
 #include "engine/core/Time.h"
@@ -519,6 +520,8 @@ Monkey::Report Monkey::Run() {
     Launch();
     const int last = std::min(_options.actions, _options.stopAfter.value_or(_options.actions));
     for (_action = 1; _action <= last; ++_action) {
+        _actionBefore = std::exchange(_trail, {});
+        NoteForACrash();
         try {
             _doing = "a kill";
             if (std::ranges::binary_search(killPoints, _action)) {
@@ -529,7 +532,7 @@ Monkey::Report Monkey::Run() {
             Check();
             if (_random.Next(kWayOutEvery) == 0) {
                 Trace();
-                _doing = "the search for the way out";
+                Doing("the search for the way out");
                 CheckWayOut();
             }
         } catch (const DriverInterrupted&) {
@@ -635,7 +638,7 @@ void Monkey::CountNetworkFaults() {
 void Monkey::TakeAction() {
     if (Application::IsQuitting()) {
         ++_report.counts["quits"];
-        _doing = "a relaunch after the game quit";
+        Doing("a relaunch after the game quit");
         _driver.reset();
         Engine::Shutdown();
         Launch();
@@ -643,7 +646,7 @@ void Monkey::TakeAction() {
     }
     if (!Application::IsFocused()) {
         ++_report.counts["returns from the browser"];
-        _doing = "a return from the browser";
+        Doing("a return from the browser");
         return ComeBackFromTheBrowser();
     }
     if (_claimKillOwed && !FeaturesShowing(true).empty()) {
@@ -662,7 +665,7 @@ void Monkey::TakeAction() {
     for (const Action* action : possible) {
         if ((roll -= Weight(*action)) < 0) {
             ++_report.counts[action->name];
-            _doing = action->name;
+            Doing(action->name);
             const int levelBefore = GameState::IsInitialized() ? App::State()->user->level : 0;
             const bool wasInLevel = IsInLevel();
             (this->*action->act)();
@@ -761,6 +764,18 @@ void Monkey::CheckWayOut() {
     if (_options.stopAfter != _action) {
         Kill();
     }
+}
+
+void Monkey::Doing(std::string what) {
+    _trail += _trail.empty() ? what : Concat(", then ", what);
+    _doing = std::move(what);
+    NoteForACrash();
+}
+
+void Monkey::NoteForACrash() const {
+    CrashHandler::SetNote(Format("seed {0}, action {1} of {2} (life {3}): {4}; the action before: {5}", _options.seed,
+                                 _action, _options.actions, _life, _trail.empty() ? "starting" : _trail,
+                                 _actionBefore.empty() ? "none" : _actionBefore));
 }
 
 /// With `traceFrom`, says what the action was and where it left the game; it reads the game and draws nothing.
@@ -905,8 +920,8 @@ void Monkey::DecorateAndDie(const Ref<CellBehaviour>& cell, CutShort::Inside ins
         _random.Next(inside == CutShort::Inside::RoomCompletion ? kCompletionKillFrames : kPlacementKillFrames));
     ++_report.counts[inside == CutShort::Inside::RoomCompletion ? "kills inside room completions"
                                                                 : "kills inside placements"];
-    _doing =
-        inside == CutShort::Inside::RoomCompletion ? "a kill inside a room's completion" : "a kill inside a placement";
+    Doing(inside == CutShort::Inside::RoomCompletion ? "a kill inside a room's completion"
+                                                     : "a kill inside a placement");
     try {
         DecorateCell(cell);
         // The rest of the completion: its story and the room's bonus.
@@ -950,7 +965,7 @@ void Monkey::KillInside() {
     if (place == 1 && OfferOnSale()) {
         _cutShort = Before(CutShort::Inside::Purchase);
         ++_report.counts["kills inside purchases"];
-        _doing = "a kill inside a purchase";
+        Doing("a kill inside a purchase");
         _driver->InterruptAfter(_random.Next(kPurchaseKillFrames));
         try {
             BuyOffer();
@@ -1144,8 +1159,8 @@ void Monkey::TapSomething() {
         _driver->TapAt({_random.Range(0.f, size.x), _random.Range(0.f, size.y)});
     } else {
         const Ref<GameObject>& target = tappable[_random.Next(static_cast<int>(tappable.size()))];
-        _doing = Concat("tap on ", ReplaceAll(target->Name(), "(Clone)", ""),
-                        target->ParentObject() ? Concat(" in ", target->ParentObject()->Name()) : "");
+        Doing(Concat("tap on ", ReplaceAll(target->Name(), "(Clone)", ""),
+                     target->ParentObject() ? Concat(" in ", target->ParentObject()->Name()) : ""));
         _driver->TapAt(Driver::ScreenCentre(*target));
     }
     _driver->Advance(_random.Range(0.1f, 0.8f));

@@ -132,6 +132,9 @@ private:
     void CheckWayOut();
     void Note(std::string finding);
     void Trace();
+    /// Says what the action under way is doing now, for the trace and for a crash's report.
+    void Doing(std::string what);
+    void NoteForACrash() const;
     void CountNetworkFaults();
     int Weight(const Action& action) const;
 
@@ -212,6 +215,9 @@ private:
     std::string _lastOrderSeen;
     /// What the action under way is, for the trace.
     std::string _doing;
+    /// What the action under way has done so far, and what the one before did, for a crash's report.
+    std::string _trail;
+    std::string _actionBefore;
 };
 
 } // namespace velmora

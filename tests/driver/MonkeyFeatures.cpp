@@ -146,7 +146,7 @@ void Monkey::PlayAFeature() {
 /// way; what is left open is left to the next actions, as a player's would be.
 void Monkey::PlayFeature(const Feature& feature) {
     ++_report.counts[Concat("feature ", feature.name)];
-    _doing = Concat("the ", feature.name);
+    Doing(Concat("the ", feature.name));
     _driver->TapAt(Driver::ScreenCentre(*WayIn(feature.waysIn)));
     _driver->Advance(_random.Range(1.f, 2.5f));
     for (int step = 0; step < kFeatureSteps; ++step) {
@@ -192,7 +192,7 @@ void Monkey::ClaimAndDie() {
         _driver->Advance(kClaimKillFrames * Driver::kFrame);
     } catch (const DriverInterrupted&) {
     }
-    _doing = Concat("a kill inside the ", feature.name);
+    Doing(Concat("a kill inside the ", feature.name));
     Kill();
 }
 

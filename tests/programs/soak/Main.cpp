@@ -1,6 +1,7 @@
 #include "driver/Monkey.h"
 
 #include "engine/assets/Package.h"
+#include "engine/core/CrashHandler.h"
 #include "engine/core/Strings.h"
 #include "engine/graphics/Graphics.h"
 #include "platform/DataFolderLock.h"
@@ -42,6 +43,8 @@ std::vector<std::string> TakeExceptions() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A crash names the seed and the action, so that it replays like any other finding.
+    CrashHandler::Install();
     Monkey::Options options{.eventsTime = kDefaultEventsTime, .launch = {.now = kDefaultNow, .locale = "en_US"}};
     std::string faults = Monkey::kFaults;
     CLI::App commandLine("Soaks Velmora: random real inputs, kills and clock jumps against a misbehaving backend.",
