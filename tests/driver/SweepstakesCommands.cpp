@@ -1,5 +1,9 @@
+#include "app/App.h"
+#include "app/content/AppContext.h"
 #include "driver/Driver.h"
 #include "messages/base/Json.h"
+#include "messages/content/RemoteContextAutoMessage.h"
+#include "messages/events/RewardMessages.h"
 #include "messages/sweepstakes/SweepstakesMessages.h"
 #include "messages/sweepstakes/SweepstakesReplies.h"
 #include "sweepstakes/SweepstakesManager.h"
@@ -50,9 +54,25 @@ void Print(Driver& driver) {
                  << '\n';
 }
 
-/// "sweepstakes [board|earn N]": prints the sweepstakes that the player holds tickets in: their count and numbers, the
-/// reward meter's tiers reached and unclaimed, the player's rank on the board and a winner's claim; "board" first
-/// fetches the board, "earn" first earns so many tickets as a reward would.
+/// Puts a reward meter of these ticket counts in the content's place, each tier paying coins, as content with those
+/// tiers would.
+void ReplaceTheMeter(const Driver::Words& levels) {
+    constexpr int kCoinsATier = 100;
+    std::vector<Ptr<SweepstakesMeterRewardMessage>>& tiers =
+        App::Context()->autoRegisteredMessages->sweepstakesMeterRewards;
+    tiers.clear();
+    for (const std::string& level : levels) {
+        const auto tier = New<SweepstakesMeterRewardMessage>();
+        tier->level = static_cast<int>(Driver::Number(level));
+        tier->items.push_back(New<RewardItemMessage>(RewardItemMessage::CoinItemId, kCoinsATier));
+        tiers.push_back(tier);
+    }
+}
+
+/// "sweepstakes [board|earn N|tiers N...]": prints the sweepstakes that the player holds tickets in: their count and
+/// numbers, the reward meter's tiers reached and unclaimed, the player's rank on the board and a winner's claim;
+/// "board" first fetches the board, "earn" first earns so many tickets as a reward would, "tiers" first gives the
+/// reward meter those tiers.
 void SweepstakesCommand(Driver& driver, const Driver::Words& words) {
     SweepstakesManager& sweepstakes = SweepstakesManager::Instance();
     if (!words.empty() && words[0] == "board") {
@@ -64,12 +84,14 @@ void SweepstakesCommand(Driver& driver, const Driver::Words& words) {
         SweepstakesManager::Record()->totalRewardedTickets += tickets;
         sweepstakes.EarnTickets(tickets);
         sweepstakes.SyncSweepstakesWithServer(true);
+    } else if (words.size() > 1 && words[0] == "tiers") {
+        ReplaceTheMeter(Driver::Words(words.begin() + 1, words.end()));
     }
     Print(driver);
 }
 
 } // namespace
 
-DRIVER_COMMAND("sweepstakes [WORD] [N]", SweepstakesCommand);
+DRIVER_COMMAND("sweepstakes [WORD] [N]...", SweepstakesCommand);
 
 } // namespace velmora
