@@ -748,6 +748,23 @@ TEST_F(SeasonPassLoseOfferTest, TheLossOffersThePassWithItsTracksGemsLivesAndPie
     EXPECT_EQ(GameController::Instance().MovesLeft(), 5) << "the pass's moves keep the level going";
 }
 
+/// The grand prize's card stood over the right end of the season's art (most of it on a tablet): the art keeps clear.
+static void ExpectTheSeasonsArtBesideTheGrandPrize(const Ref<SeasonPassView>& screen) {
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(ShownOn(screen, "Body/Top/Banner/Featured")) << "the deluxe season has a grand prize";
+    const auto bounds = [&screen](std::string_view path) {
+        return RectUtility::ScreenBounds(
+            *screen->GetTransform()->Find(path)->GetGameObject()->GetComponent<RectTransform>());
+    };
+    const Rect art = bounds("Body/Top/Banner/Art");
+    EXPECT_GT(art.width, art.height) << "room for the art";
+    EXPECT_FALSE(art.Overlaps(bounds("Body/Top/Banner/Featured")));
+}
+
+TEST_F(SeasonPassViewsTest, TheSeasonsArtStandsBesideTheGrandPrize) {
+    ExpectTheSeasonsArtBesideTheGrandPrize(OpenScreen());
+}
+
 /// A tablet on its side, where the heading and the buttons stand in a column at the left of the track.
 class SeasonPassOnItsSideTest : public SeasonPassViewsTest {
 protected:
@@ -772,8 +789,13 @@ TEST_F(SeasonPassOnItsSideTest, TheUpgradeAndTheBoughtTicketStayWithinTheScreen)
     EXPECT_LE(bounds.XMax(), Screen::Width() / 2) << "within the heading's column";
 }
 
+TEST_F(SeasonPassOnItsSideTest, TheSeasonsArtStandsBesideTheGrandPrize) {
+    ExpectTheSeasonsArtBesideTheGrandPrize(OpenScreen());
+}
+
 // On a tablet the points' tip opened under the card of the level's tutorial: it waits until the card has been read.
-TEST_F(SeasonPassOnItsSideTest, ThePointsTipWaitsUntilTheCardOfTheLevelsTutorialIsRead) {
+// Then it opened over the board's bottom row: it stands in the column beside the board.
+TEST_F(SeasonPassOnItsSideTest, ThePointsTipWaitsUntilTheCardOfTheLevelsTutorialIsReadAndLeavesTheBoardInSight) {
     PressPlay(driver);
     driver.Tap("LevelStartDialogLandscape/Play");
     PuzzleDriver puzzle{driver};
@@ -782,7 +804,15 @@ TEST_F(SeasonPassOnItsSideTest, ThePointsTipWaitsUntilTheCardOfTheLevelsTutorial
     driver.Advance(3);
     EXPECT_FALSE(OpenPointsTip()) << "the tip opened under the tutorial's card";
     puzzle.CloseTutorialDialog();
-    driver.WaitUntil([] { return static_cast<bool>(OpenPointsTip()); }, "the points' tip to open");
+    Ref<GameObject> tip;
+    driver.WaitUntil([&tip] { return static_cast<bool>(tip = OpenPointsTip()); }, "the points' tip to open");
+    const Rect shown = RectUtility::ScreenBounds(*tip->GetComponent<RectTransform>());
+    const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
+    EXPECT_EQ(shown.Intersection(screen), shown) << "the tip leaves the screen";
+    const Ref<GameObject> board = Driver::Find("PuzzleRootView-Landscape/BoardArea");
+    ASSERT_TRUE(board);
+    EXPECT_FALSE(shown.Overlaps(RectUtility::ScreenBounds(*board->GetComponent<RectTransform>())))
+        << "the tip covers the board";
 }
 
 TEST_F(SeasonPassViewsTest, TheLevelStartSaysWhatAWinOfTheLevelBrings) {

@@ -1,9 +1,11 @@
+#include "app/localization/LocalizationManager.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/sweepstakes/SweepstakesMessages.h"
 #include "support/GameFixture.h"
 #include "support/RunningSweepstakes.h"
 #include "sweepstakes/SweepstakesManager.h"
 #include "sweepstakes/views/SweepstakesEventDialogs.h"
+#include "sweepstakes/views/SweepstakesView.h"
 
 namespace velmora::test {
 namespace {
@@ -21,6 +23,8 @@ protected:
         driver.Advance(1);
         return Driver::Find("SweepstakesPopupDialog");
     }
+
+    static std::string Number(int amount) { return LocalizationManager::Instance().GetStringForNumber(amount); }
 
     static bool CloseShows() {
         const Ref<GameObject> close = Driver::Find("SweepstakesPopupDialog/CloseCorner");
@@ -47,6 +51,21 @@ TEST_F(SweepstakesPopupTest, APlayerWhoHasNotJoinedCanCloseThePopupOrLeaveItByBa
         EXPECT_TRUE(App::User().User()->sweepstakes->eventLiveShown) << "the HUD's button shows the event from now on";
         EXPECT_FALSE(App::User().IsTutorialCompleted(Tutorials::SweepstakesV2FTUE)) << "closing is not joining";
     }
+}
+
+// The rules named two amounts of gems with nothing to say what either was: each is named as the draw's prize it is.
+TEST_F(SweepstakesPopupTest, TheRulesNameTheSecondAndThirdPrizesBesideTheirGems) {
+    App::State()->userConfig->sweepstakes->secondPrizeGems = 1000;
+    App::State()->userConfig->sweepstakes->thirdPrizeGems = 500;
+    SweepstakesView::PresentInfo();
+    driver.Advance(1);
+    const std::string prizes = "SweepstakesInfoDialog/Rules/Prizes";
+    ASSERT_TRUE(Driver::Find(prizes));
+    const int second = SweepstakesManager::Instance().SecondPrizeGemCount();
+    const int third = SweepstakesManager::Instance().ThirdPrizeGemCount();
+    ASSERT_GT(second, third);
+    EXPECT_EQ(Driver::Texts(prizes + "/Second"), Concat("Second prize | ", Number(second), " gems"));
+    EXPECT_EQ(Driver::Texts(prizes + "/Third"), Concat("Third prize | ", Number(third), " gems"));
 }
 
 } // namespace

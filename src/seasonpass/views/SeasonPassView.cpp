@@ -54,6 +54,8 @@ constexpr float kMargin = 16;
 /// Where the tip of a bubble over the buy button stands on a screen on its side.
 constexpr float kSideTooltipHeight = 150;
 constexpr const char* kBannerFormat = "{0}_banner";
+/// Between the season's art and the grand prize's card beside it, room for the card's lock.
+constexpr float kBannerGap = 24;
 
 Global<bool> currentlyShowing;
 
@@ -288,6 +290,23 @@ void SeasonPassView::BuildTrack() {
 }
 
 void SeasonPassView::ShowFeaturedReward() {
+    FillFeaturedReward();
+    FitBannerBesideFeaturedReward();
+}
+
+/// The grand prize's card stands at the banner's right end: the season's art is drawn in what the card leaves.
+void SeasonPassView::FitBannerBesideFeaturedReward() {
+    const Ref<RectTransform> art = _bannerImage ? _bannerImage->GetComponent<RectTransform>() : nullptr;
+    const Ref<RectTransform> card =
+        _finalPremiumRewardContainer ? _finalPremiumRewardContainer->GetComponent<RectTransform>() : nullptr;
+    if (!art || !card || art.Get() == card->Parent().Get()) {
+        return;
+    }
+    const float taken = _finalPremiumRewardContainer->ActiveSelf() ? card->GetRect().width + kBannerGap : 0;
+    art->SetOffsetMax({-taken, art->OffsetMax().y});
+}
+
+void SeasonPassView::FillFeaturedReward() {
     if (!_finalPremiumRewardContainer) {
         return;
     }

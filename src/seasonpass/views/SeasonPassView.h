@@ -99,6 +99,8 @@ private:
     void CollectEverything();
     void FurnitureCollected(int64_t diyItemId);
     void ShowFeaturedReward();
+    void FillFeaturedReward();
+    void FitBannerBesideFeaturedReward();
     void SetScrolling(bool enabled);
     void SetTutorialActive(bool active);
     void RefreshCloseButton();
