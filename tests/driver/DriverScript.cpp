@@ -1,6 +1,7 @@
 #include "driver/Driver.h"
 
 #include "engine/app/Application.h"
+#include "engine/canvas/events/EventSystem.h"
 #include "engine/core/Strings.h"
 
 #include <istream>
@@ -42,6 +43,16 @@ DRIVER_COMMAND("advance SECONDS", [](Driver& driver, const Words& words) { drive
 DRIVER_COMMAND("screenshot FILE.png", [](Driver& driver, const Words& words) { driver.Screenshot(words[0]); });
 DRIVER_COMMAND("tree", [](Driver& driver, const Words&) { driver.Out() << Driver::Tree(); });
 DRIVER_COMMAND("show TEMPLATE...", [](Driver& driver, const Words& words) { driver.Show(Join(words, " ")); });
+// What a tap at the middle of NAME would reach, from the scene's root down: whatever covers it shows here.
+DRIVER_COMMAND("hit NAME...", [](Driver& driver, const Words& words) {
+    const Ref<GameObject> target = driver.WaitFor(Join(words, " "));
+    std::string path;
+    for (Ref<GameObject> hit = EventSystem::Current().RaycastFirst(Driver::ScreenCentre(*target)).gameObject; hit;
+         hit = hit->ParentObject()) {
+        path = path.empty() ? hit->Name() : Concat(hit->Name(), "/", path);
+    }
+    driver.Out() << (path.empty() ? "nothing" : path) << '\n';
+});
 DRIVER_COMMAND("kill", [](Driver& driver, const Words&) { driver.Kill(); });
 // A script that feeds the driver line by line knows by this where a command's output ends.
 DRIVER_COMMAND("echo TEXT...", [](Driver& driver, const Words& words) { driver.Out() << Join(words, " ") << '\n'; });

@@ -2,10 +2,13 @@
 #include "messages/app/UserConfigMessage.h"
 #include "messages/sweepstakes/SweepstakesMessages.h"
 #include "messages/sweepstakes/SweepstakesReplies.h"
+#include "profile/ProfileManager.h"
 #include "support/DateText.h"
 #include "support/GameFixture.h"
 #include "sweepstakes/SweepstakesManager.h"
 #include "sweepstakes/views/SweepstakesEventOverView.h"
+#include "sweepstakes/views/SweepstakesResultViews.h"
+#include "ui/text/fonts/FontController.h"
 
 #include <ctime>
 
@@ -125,6 +128,38 @@ TEST_F(SweepstakesEndTest, WithNothingLeftToCollectAndNoPrizeTheBoardIsTheOnlySt
     driver.Advance(1);
     EXPECT_FALSE(Driver::Find("SweepstakesEventOverView"));
     EXPECT_EQ(App::User().Coins(), coins);
+}
+
+// The backend draws with the name a player had then, none for one who never chose a name; the player's own row shows
+// them as they are now, while the others' names show as typed.
+TEST_F(SweepstakesEndTest, ThePlayersOwnRowAmongTheWinnersNamesThemAsTheyAreNow) {
+    const auto winner = [](int userId, const std::string& name) {
+        auto drawn = New<SweepstakesWinnerInfoMessage>();
+        drawn->userId = userId;
+        drawn->name = name;
+        drawn->ticketId = 133482216;
+        return drawn;
+    };
+    App::State()->userID = "U4711";
+    App::State()->userConfig->sweepstakes->winners = {winner(-1, "<b>Chlo\u00e9</b>"),
+                                                      winner(App::State()->NumericUserID(), ""), winner(-3, "Willa")};
+    ProfileManager::Instance().SetName("");
+    const auto shownNames = [this] {
+        SweepstakesResultsView::Present();
+        driver.Advance(1);
+        std::vector<std::string> names;
+        for (const char* row : {"Winner1", "Winner2", "Winner3"}) {
+            const Ref<GameObject> name = Driver::Find(Concat("SweepstakesResultsView/", row, "/Regular/Name"));
+            names.push_back(name ? name->GetComponent<FontController>()->GetText() : "(no row)");
+        }
+        Destroy(Driver::Find("SweepstakesResultsView"));
+        driver.Advance(1);
+        return names;
+    };
+
+    EXPECT_EQ(shownNames(), (std::vector<std::string>{"<b>Chlo\u00e9</b>", "You", "Willa"}));
+    ProfileManager::Instance().SetName("Ann");
+    EXPECT_EQ(shownNames()[1], "Ann");
 }
 
 } // namespace

@@ -1,12 +1,16 @@
 #include "sweepstakes/views/SweepstakesResultViews.h"
 
+#include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Image.h"
+#include "engine/text/Unicode.h"
+#include "messages/app/AppStateMessage.h"
 #include "messages/sweepstakes/SweepstakesMessages.h"
 #include "profile/Avatar.h"
 #include "profile/AvatarManager.h"
 #include "profile/ProfileAvatarView.h"
+#include "profile/ProfileManager.h"
 #include "sweepstakes/SweepstakesClaim.h"
 #include "sweepstakes/SweepstakesManager.h"
 #include "sweepstakes/views/SweepstakesRulesView.h"
@@ -28,6 +32,15 @@ void SetLiteral(const Ref<FontController>& label, std::string_view text) {
 
 } // namespace
 
+std::string SweepstakesResultViewWinnerHelper::ShownName(const SweepstakesWinnerInfoMessage& winner) {
+    const Ptr<AppStateMessage> state = App::State();
+    if (!state || winner.userId == 0 || winner.userId != state->NumericUserID()) {
+        return winner.name;
+    }
+    const std::string mine = ProfileManager::Instance().Name();
+    return Unicode::IsBlank(mine) ? Localize("LEADERBOARD:YOU") : mine;
+}
+
 void SweepstakesResultViewWinnerHelper::Configure(const SweepstakesWinnerInfoMessage& winner) {
     if (_avatarImage) {
         if (const Ptr<Avatar> avatar = AvatarManager::Instance().GetAvatar(winner.avatar, 0)) {
@@ -39,9 +52,10 @@ void SweepstakesResultViewWinnerHelper::Configure(const SweepstakesWinnerInfoMes
         _avatarView->Configure(winner, ProfileFocus::General);
     }
     // A winner's name shows as they typed it.
-    SetLiteral(_regularNameText, winner.name);
-    SetLiteral(_goldNameText, winner.name);
-    SetLiteral(_goldShadowNameText, winner.name);
+    const std::string name = ShownName(winner);
+    SetLiteral(_regularNameText, name);
+    SetLiteral(_goldNameText, name);
+    SetLiteral(_goldShadowNameText, name);
     SetActiveIfNotNull(_regularNameContainer, !winner.premium);
     SetActiveIfNotNull(_goldNameContainer, winner.premium);
     SetTextIfNotNull(_ticketNumberText, SweepstakesTicketView::NumberText(winner.ticketId));

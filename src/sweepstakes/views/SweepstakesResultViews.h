@@ -15,6 +15,9 @@ class SweepstakesResultViewWinnerHelper : public Component {
     DESCRIBED(SweepstakesResultViewWinnerHelper, Component)
 public:
     void Configure(const SweepstakesWinnerInfoMessage& winner);
+    /// The name a winner's row shows: the player's own row carries their name of now, or "You" when they have none,
+    /// since the backend knows only the name they had when it drew.
+    static std::string ShownName(const SweepstakesWinnerInfoMessage& winner);
 
 private:
     Ref<Image> _avatarImage;
