@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/canvas/events/EventSystem.h"
 #include "engine/core/Strings.h"
+#include "engine/net/Network.h"
 
 #include <istream>
 
@@ -33,6 +34,15 @@ void DragCommand(Driver& driver, const Words& words) {
                 {Driver::Number(words[2]), Driver::Number(words[3])});
 }
 
+/// "network off" cuts the device off, its socket with it, as a phone that loses its signal; "network on" gives it back.
+void NetworkCommand(Driver& driver, const Words& words) {
+    if (words[0] != "on" && words[0] != "off") {
+        throw DriverError("network takes on or off");
+    }
+    Network::OverrideReachability(words[0] == "off" ? std::optional(false) : std::nullopt);
+    driver.Step(2);
+}
+
 DRIVER_COMMAND("wait NAME...", [](Driver& driver, const Words& words) { driver.WaitFor(Join(words, " ")); });
 DRIVER_COMMAND("gone NAME...", [](Driver& driver, const Words& words) { driver.WaitGone(Join(words, " ")); });
 DRIVER_COMMAND("tap NAME...", [](Driver& driver, const Words& words) { driver.Tap(Join(words, " ")); });
@@ -54,6 +64,7 @@ DRIVER_COMMAND("hit NAME...", [](Driver& driver, const Words& words) {
     driver.Out() << (path.empty() ? "nothing" : path) << '\n';
 });
 DRIVER_COMMAND("kill", [](Driver& driver, const Words&) { driver.Kill(); });
+DRIVER_COMMAND("network on|off", NetworkCommand);
 // A script that feeds the driver line by line knows by this where a command's output ends.
 DRIVER_COMMAND("echo TEXT...", [](Driver& driver, const Words& words) { driver.Out() << Join(words, " ") << '\n'; });
 DRIVER_COMMAND("quit", [](Driver& driver, const Words&) { driver.Quit(); });

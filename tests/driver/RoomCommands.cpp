@@ -101,17 +101,21 @@ Json CameraState(HomeController& home) {
                          {"position", Json::Array{Json(position.x), Json(position.y), Json(position.z)}}});
 }
 
-/// One line: the room, its camera, and each cell with its state, option, icon and the icon's place on screen.
+/// One line: the room, its camera, and each cell with its state, option, icon, the icon's place on screen (empty
+/// while it is hidden or has given way) and the point on screen of the icon's spot in the room.
 void RoomCommand(Driver& driver, const Driver::Words&) {
     const Ref<HomeController> home = LoadedHome(driver);
+    const Ref<Camera> camera = home->GetHomeCamera();
     Json::Array cells;
     for (const Ref<CellBehaviour>& cell : home->Cells()) {
         const Ref<CellCTABehaviour> icon = cell->CTA();
+        const Vec3 spot = icon && camera ? camera->WorldToScreenPoint(icon->Anchor()) : Vec3();
         cells.push_back(Json::Object({{"id", cell->Cell()->id},
                                       {"state", CellState(*cell)},
                                       {"option", cell->ActiveOption()},
                                       {"icon", cell->CTAShowing()},
-                                      {"rect", Rectangle(icon ? icon->ScreenRect() : Rect{})}}));
+                                      {"rect", Rectangle(icon ? icon->ScreenRect() : Rect{})},
+                                      {"spot", Json(Json::Array{RoundToInt(spot.x), RoundToInt(spot.y)})}}));
     }
     const Json room = Json::Object(
         {{"room", home->ActiveExpansionID()}, {"camera", CameraState(*home)}, {"cells", Json(std::move(cells))}});
@@ -170,10 +174,20 @@ void TapIcon(Driver& driver, const CellBehaviour& cell) {
             return framesAtItsSize >= kFramesAtItsSize;
         },
         kIconPopSeconds);
+    // An icon that gave way at a crowded edge is not drawn: a finger drags the room towards its cell until it shows.
+    const auto aim = [&]() -> std::optional<float> {
+        if (where().width > 0) {
+            return where().Center().x;
+        }
+        const Ref<Camera> camera = HomeController::Instance()->GetHomeCamera();
+        if (!icon || !cell.CTAShowing() || !icon->GivenWay() || !camera) {
+            return std::nullopt;
+        }
+        return camera->WorldToScreenPoint(icon->Anchor()).x;
+    };
     const Vec2 screen(Screen::Size());
-    for (int pan = 0; pan < kPansToAnIcon && where().width > 0; ++pan) {
-        const float beyond =
-            where().Center().x - std::clamp(where().Center().x, screen.x * kIconMargin, screen.x * (1 - kIconMargin));
+    for (int pan = 0; pan < kPansToAnIcon && aim(); ++pan) {
+        const float beyond = *aim() - std::clamp(*aim(), screen.x * kIconMargin, screen.x * (1 - kIconMargin));
         if (beyond == 0) {
             break;
         }
@@ -188,9 +202,10 @@ void TapIcon(Driver& driver, const CellBehaviour& cell) {
     const Rect rect = where();
     if (rect.width <= 0 || !Rect{0, 0, screen.x, screen.y}.Contains(rect.Center())) {
         const std::string why =
-            rect.width > 0      ? Concat("it stands at ", RoundToInt(rect.Center().x), ",", RoundToInt(rect.Center().y))
-            : cell.CTAShowing() ? std::string("it is drawn at no size")
-                                : std::string("it is hidden");
+            rect.width > 0 ? Concat("it stands at ", RoundToInt(rect.Center().x), ",", RoundToInt(rect.Center().y))
+            : icon && cell.CTAShowing() && icon->GivenWay() ? std::string("it has given way at a crowded edge")
+            : cell.CTAShowing()                             ? std::string("it is drawn at no size")
+                                                            : std::string("it is hidden");
         throw DriverError(Concat("the icon of cell ", cell.Cell()->id, " is not on screen: ", why));
     }
     // A tap soon after the last is taken for a bounce and dropped, so a finger that means it waits a moment; so is one

@@ -7,22 +7,18 @@
 #include "pvp/match/PVPTab.h"
 #include "pvp/match/views/PVPFTUEView.h"
 #include "support/GameFixture.h"
+#include "support/MatchDays.h"
 
-#include <chrono>
 #include <gtest/gtest.h>
 
 namespace velmora::test {
 namespace {
 
-/// At noon today, a level-60 player who has not met the matches yet, with the local backend.
+/// At noon of a match day, a level-60 player who has not met the matches yet, with the local backend.
 class PVPIntroTest : public GameFixture {
 protected:
     void SetUp() override {
-        LaunchOptions options = DefaultOptions();
-        const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
-        options.backend = "local";
-        options.now = std::chrono::duration_cast<std::chrono::seconds>(today.time_since_epoch()).count() + 12 * 3600;
-        Launch(options);
+        Launch(AtNoonOnTheLocalBackend());
         Saved().level = 60;
         Player().CompleteTutorial(Tutorials::GDTIntro);
         driver.WaitUntil([] { return PVPManager::Instance().ScheduledExpansion() != nullptr; }, "the day's match room");

@@ -10,7 +10,7 @@
 #include "pvp/match/views/PVPRewardMeterView.h"
 #include "support/GameFixture.h"
 #include "support/KillFrames.h"
-#include "support/NoonToday.h"
+#include "support/MatchDays.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -25,14 +25,14 @@ std::vector<int> Frames() {
 }
 constexpr int kPointsBefore = 10;
 
-/// A level-60 player past the matches' introductions, paired by the local backend at noon today, whose match's day
-/// is then run out.
+/// A level-60 player past the matches' introductions, paired by the local backend at noon of a match day, whose match's
+/// day is then run out.
 class PVPKillAtMatchEndTest : public GameFixture {
 protected:
     void SetUp() override {}
 
     static LaunchOptions Options(std::string_view what, int frame) {
-        LaunchOptions options = AtNoonTodayOnTheLocalBackend();
+        LaunchOptions options = AtNoonOnTheLocalBackend();
         options.dataFolder /= Concat(what, "-", frame);
         return options;
     }

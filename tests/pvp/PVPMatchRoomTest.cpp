@@ -31,7 +31,7 @@
 #include "pvp/match/views/PVPPrompts.h"
 #include "pvp/match/views/PVPRequirementsView.h"
 #include "support/GameFixture.h"
-#include "support/NoonToday.h"
+#include "support/MatchDays.h"
 #include "teams/views/ProfileTeamView.h"
 #include "ui/views/ViewManager.h"
 
@@ -39,24 +39,43 @@ namespace velmora::test {
 namespace {
 
 /// How far the room is dragged each way, in shares of the screen's width.
+constexpr int64_t kFirstRoom = 462;
 constexpr float kDrags[] = {0, 0.3f, 0.3f, -0.3f, -0.3f, -0.3f, -0.3f};
 
-/// Noon of a day whose match room is the reading room, on the local backend. The rooms take turns by the date, and on
-/// the phone the guest suite has more icons held at the screen's edges, for cells dragged out of sight, than the
-/// places left clear of its HUD: some of them stand under the match's gauge or the counters (see the icons' last
-/// fallback in CellCTABehaviour::UpdateCTA), so this test keeps to the room that holds them all.
-LaunchOptions AtNoonOfAReadingRoomDay() {
-    LaunchOptions options = AtNoonTodayOnTheLocalBackend();
-    options.now = 1798718400; // 2026-12-31 12:00 UTC
-    return options;
-}
-
-/// The real game at noon today, a level-60 player paired by the local backend and in the day's match room, with
-/// currency for every cell.
+/// The real game at noon of a match day, a level-60 player paired by the local backend and in the day's match room,
+/// with currency for every cell.
 class PVPMatchRoomTest : public GameFixture {
 protected:
+    /// Each icon on show, whose middle is on the screen, takes a tap there; one that gave way is not drawn at all.
+    void ExpectEveryIconToTakeItsOwnTap(float drag) {
+        const Vec2 screen(Screen::Size());
+        for (const Ref<CellBehaviour>& cell : HomeController::Instance()->Cells()) {
+            if (!cell->CTAShowing()) {
+                continue;
+            }
+            const Rect icon = cell->CTA()->ScreenRect();
+            if (cell->CTA()->GivenWay()) {
+                EXPECT_EQ(icon.width, 0) << "cell " << cell->Cell()->id << " gave way and is not drawn";
+                continue;
+            }
+            if (!Rect{0, 0, screen.x, screen.y}.Contains(icon.Center())) {
+                continue;
+            }
+            const Ref<GameObject> hit = EventSystem::Current().RaycastFirst(icon.Center()).gameObject;
+            EXPECT_TRUE(hit && hit->GetTransform()->IsChildOf(cell->CTA()->GetTransform()))
+                << "the icon of cell " << cell->Cell()->id << " at " << icon.Center().x << "," << icon.Center().y
+                << " after a drag of " << drag << " is covered by " << (hit ? hit->Name() : std::string("nothing"))
+                << " in " << (hit && hit->ParentObject() ? hit->ParentObject()->Name() : std::string()) << " of "
+                << (hit && hit->ParentObject() && hit->ParentObject()->ParentObject()
+                        ? hit->ParentObject()->ParentObject()->Name()
+                        : std::string());
+        }
+    }
+
     void EnterTheMatchRoom() {
         Saved().level = 60;
+        // A player of that level has decorated at home, which brings the play button to the HUD.
+        App::User().SetCellOption(CellMessage::IdInExpansion(kFirstRoom, 1), 1, false);
         for (const Tutorials tutorial :
              {Tutorials::PVPIntro, Tutorials::PVPEpisodeView, Tutorials::PVPEnterEpisode, Tutorials::PVPReqView,
               Tutorials::PVPHUDView, Tutorials::PVPReward, Tutorials::PVPPlayLevel, Tutorials::GDTIntro,
@@ -75,45 +94,38 @@ protected:
     }
 };
 
-TEST_F(PVPMatchRoomTest, EveryIconOfTheMatchRoomTakesItsOwnTapWhereverTheRoomIsDraggedOnEveryShape) {
-    OnEveryShape(
-        [&](DeviceShape, bool) {
-            EnterTheMatchRoom();
-            if (HasFatalFailure()) {
-                return;
-            }
-            const Vec2 screen(Screen::Size());
-            for (const float drag : kDrags) {
-                const Vec2 middle = screen / 2.0f;
-                driver.Drag(middle, middle - Vec2(drag * screen.x, 0), 12);
-                driver.Advance(1);
-                for (const Ref<CellBehaviour>& cell : HomeController::Instance()->Cells()) {
-                    if (!cell->CTAShowing()) {
-                        continue;
-                    }
-                    const Rect icon = cell->CTA()->ScreenRect();
-                    if (!Rect{0, 0, screen.x, screen.y}.Contains(icon.Center())) {
-                        continue;
-                    }
-                    const Ref<GameObject> hit = EventSystem::Current().RaycastFirst(icon.Center()).gameObject;
-                    EXPECT_TRUE(hit && hit->GetTransform()->IsChildOf(cell->CTA()->GetTransform()))
-                        << "the icon of cell " << cell->Cell()->id << " at " << icon.Center().x << ","
-                        << icon.Center().y << " after a drag of " << drag << " is covered by "
-                        << (hit ? hit->Name() : std::string("nothing")) << " in "
-                        << (hit && hit->ParentObject() ? hit->ParentObject()->Name() : std::string()) << " of "
-                        << (hit && hit->ParentObject() && hit->ParentObject()->ParentObject()
-                                ? hit->ParentObject()->ParentObject()->Name()
-                                : std::string());
+/// Wherever a match room is dragged, each of its icons on show takes its own tap. On an upright phone the icons of the
+/// guest suite's cells dragged out of sight are more than the edges hold clear of the HUD: those that find no place
+/// give way, and come back as the room is dragged back towards their cells.
+TEST_F(PVPMatchRoomTest, EveryIconOfEachMatchRoomTakesItsOwnTapWhereverTheRoomIsDraggedOnEveryShape) {
+    for (const MatchRoomDay& day : kMatchRoomDays) {
+        SCOPED_TRACE(day.room);
+        OnEveryShape(
+            [&](DeviceShape, bool) {
+                EnterTheMatchRoom();
+                if (HasFatalFailure()) {
+                    return;
                 }
-            }
-        },
-        AtNoonOfAReadingRoomDay());
+                ASSERT_EQ(
+                    ExpansionMessage::GetRepeatedExpansionBaseId(PVPManager::Instance().CurrentMatch()->expansionId),
+                    day.roomId)
+                    << "the day's room";
+                const Vec2 screen(Screen::Size());
+                for (const float drag : kDrags) {
+                    const Vec2 middle = screen / 2.0f;
+                    driver.Drag(middle, middle - Vec2(drag * screen.x, 0), 12);
+                    driver.Advance(1);
+                    ExpectEveryIconToTakeItsOwnTap(drag);
+                }
+            },
+            AtNoonOnTheLocalBackend(day));
+    }
 }
 
 /// The opponent's avatar on the match's panel opens their profile in its limited form, the general tab alone: the
 /// backend's bot as the backend knows it, and one that the device made up, after its moment of loading.
 TEST_F(PVPMatchRoomTest, TheOpponentsAvatarShowsTheirProfileWithItsGeneralTabAlone) {
-    Launch(AtNoonTodayOnTheLocalBackend());
+    Launch(AtNoonOnTheLocalBackend());
     EnterTheMatchRoom();
     ASSERT_FALSE(HasFatalFailure());
     const Ptr<UserPVPMatchMessage> match = PVPManager::Instance().CurrentMatch();
@@ -136,7 +148,7 @@ TEST_F(PVPMatchRoomTest, TheOpponentsAvatarShowsTheirProfileWithItsGeneralTabAlo
 }
 
 TEST_F(PVPMatchRoomTest, AMatchCellIsPaidInTheMatchsCurrencyAndCostsNoCoins) {
-    Launch(AtNoonTodayOnTheLocalBackend());
+    Launch(AtNoonOnTheLocalBackend());
     EnterTheMatchRoom();
     ASSERT_FALSE(HasFatalFailure());
     const Ptr<ExpansionMessage> room = App::Context()->GetExpansion(PVPManager::Instance().CurrentMatch()->expansionId);
@@ -155,7 +167,7 @@ TEST_F(PVPMatchRoomTest, AMatchCellIsPaidInTheMatchsCurrencyAndCostsNoCoins) {
 /// A match room's cells cost the match's currency: its count of cells to buy reads it, and a cell that it does not buy
 /// is one that a tap says it needs; the copies of other days count nothing.
 TEST_F(PVPMatchRoomTest, AMatchRoomCountsAndAsksForTheMatchsCurrency) {
-    Launch(AtNoonTodayOnTheLocalBackend());
+    Launch(AtNoonOnTheLocalBackend());
     EnterTheMatchRoom();
     ASSERT_FALSE(HasFatalFailure());
     PVPManager& manager = PVPManager::Instance();
@@ -176,7 +188,7 @@ TEST_F(PVPMatchRoomTest, AMatchRoomCountsAndAsksForTheMatchsCurrency) {
 /// A finished required cell fills its bar on the match's panel, from where it stood, as the panel's animation plays it;
 /// the gauge stands at the turn of its reading.
 TEST_F(PVPMatchRoomTest, AFinishedCellFillsItsBarFromWhereItStood) {
-    Launch(AtNoonTodayOnTheLocalBackend());
+    Launch(AtNoonOnTheLocalBackend());
     EnterTheMatchRoom();
     ASSERT_FALSE(HasFatalFailure());
     const Ref<PVPHUDView> panel = PVPHUDView::Current();
@@ -203,7 +215,7 @@ TEST_F(PVPMatchRoomTest, AFinishedCellFillsItsBarFromWhereItStood) {
 
 // The match's panel stays within reach over its dialogs: its info button does not open the reminder a second time.
 TEST_F(PVPMatchRoomTest, TheInfoButtonOpensTheRoomsWishesOnceWhileTheyAreUp) {
-    Launch(AtNoonTodayOnTheLocalBackend());
+    Launch(AtNoonOnTheLocalBackend());
     EnterTheMatchRoom();
     ASSERT_FALSE(HasFatalFailure());
     for (int press = 0; press < 3; ++press) {
@@ -216,7 +228,7 @@ TEST_F(PVPMatchRoomTest, TheInfoButtonOpensTheRoomsWishesOnceWhileTheyAreUp) {
 /// A match whose time is up keeps the player out of its room until it is scored: the wishes come up once, however long
 /// the player stays on them, and the room is not tried again behind them.
 TEST_F(PVPMatchRoomTest, AnExpiredMatchsRoomShowsItsWishesOnceAndKeepsThePlayerOut) {
-    Launch(AtNoonTodayOnTheLocalBackend());
+    Launch(AtNoonOnTheLocalBackend());
     EnterTheMatchRoom();
     ASSERT_FALSE(HasFatalFailure());
     const Ptr<UserPVPMatchMessage> match = PVPManager::Instance().CurrentMatch();
@@ -234,7 +246,7 @@ TEST_F(PVPMatchRoomTest, AnExpiredMatchsRoomShowsItsWishesOnceAndKeepsThePlayerO
 /// The reward meter's tutorial holds the home until its button is pressed, and the room's icons take no tap meanwhile:
 /// they stay away however the home refreshes, as when a dialog over the match room closes, and come back after it.
 TEST_F(PVPMatchRoomTest, TheRoomsIconsStayAwayWhileTheMetersTutorialHoldsTheHome) {
-    Launch(AtNoonTodayOnTheLocalBackend());
+    Launch(AtNoonOnTheLocalBackend());
     EnterTheMatchRoom();
     ASSERT_FALSE(HasFatalFailure());
     const Ref<HomeController> home = HomeController::Instance();
@@ -261,7 +273,7 @@ TEST_F(PVPMatchRoomTest, TheRoomsIconsStayAwayWhileTheMetersTutorialHoldsTheHome
 }
 
 TEST_F(PVPMatchRoomTest, TheRoomButtonInAMatchRoomOpensTheMatchesTab) {
-    Launch(AtNoonTodayOnTheLocalBackend());
+    Launch(AtNoonOnTheLocalBackend());
     EnterTheMatchRoom();
     ASSERT_FALSE(HasFatalFailure());
     HomeController::Instance()->HUD()->OnRoomButtonPressed();
@@ -272,7 +284,7 @@ TEST_F(PVPMatchRoomTest, TheRoomButtonInAMatchRoomOpensTheMatchesTab) {
 /// The match room's own completion dialog says how long the match still runs, in place of the story's, and a finished
 /// match room leads to the matches rather than to the career's rooms.
 TEST_F(PVPMatchRoomTest, AFinishedMatchRoomShowsHowLongTheMatchStillRunsThenLeadsToTheMatches) {
-    Launch(AtNoonTodayOnTheLocalBackend());
+    Launch(AtNoonOnTheLocalBackend());
     EnterTheMatchRoom();
     ASSERT_FALSE(HasFatalFailure());
     driver.Run("match currency 1000");

@@ -8,16 +8,16 @@
 #include "pvp/match/views/PVPRequirementsView.h"
 #include "pvp/match/views/PVPResultsView.h"
 #include "support/GameFixture.h"
-#include "support/NoonToday.h"
+#include "support/MatchDays.h"
 
 namespace velmora::test {
 namespace {
 
-/// At noon today, a level-60 player past the matches' introductions, paired by the local backend.
+/// At noon of a match day, a level-60 player past the matches' introductions, paired by the local backend.
 class PVPMatchViewsTest : public GameFixture {
 protected:
     void SetUp() override {
-        Launch(AtNoonTodayOnTheLocalBackend());
+        Launch(AtNoonOnTheLocalBackend());
         Saved().level = 60;
         for (const Tutorials tutorial : {Tutorials::PVPIntro, Tutorials::PVPEnterEpisode, Tutorials::PVPEpisodeView,
                                          Tutorials::PVPReward, Tutorials::GDTIntro}) {

@@ -9,7 +9,7 @@
 #include "pvp/match/views/PVPRequirementsView.h"
 #include "services/time/TimeUtils.h"
 #include "support/GameFixture.h"
-#include "support/NoonToday.h"
+#include "support/MatchDays.h"
 
 namespace velmora::test {
 namespace {
@@ -43,11 +43,11 @@ public:
     Ptr<PVPMatchJson> paired;
 };
 
-/// The real game at noon today, a level-60 player who has seen the search explained, and the day's match room.
+/// The real game at noon of a match day, a level-60 player who has seen the search explained, and the day's match room.
 class PVPMatchmakingTest : public GameFixture {
 protected:
     void SetUp() override {
-        Launch(AtNoonTodayOnTheLocalBackend());
+        Launch(AtNoonOnTheLocalBackend());
         Saved().level = 60;
         Player().CompleteTutorial(Tutorials::PVPReqView);
         Player().CompleteTutorial(Tutorials::PVPIntro);

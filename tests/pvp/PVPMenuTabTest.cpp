@@ -16,7 +16,7 @@
 #include "pvp/match/PVPTab.h"
 #include "pvp/match/views/PVPRewardMeterView.h"
 #include "support/GameFixture.h"
-#include "support/NoonToday.h"
+#include "support/MatchDays.h"
 #include "ui/views/ViewManager.h"
 
 #include <gtest/gtest.h>
@@ -24,12 +24,12 @@
 namespace velmora::test {
 namespace {
 
-/// At noon today, a level-60 player past the matches' introduction, paired by the local backend, at home in their own
-/// room with the match's currency earned and none of it spent.
+/// At noon of a match day, a level-60 player past the matches' introduction, paired by the local backend, at home in
+/// their own room with the match's currency earned and none of it spent.
 class PVPMenuTabTest : public GameFixture {
 protected:
     void SetUp() override {
-        Launch(AtNoonTodayOnTheLocalBackend());
+        Launch(AtNoonOnTheLocalBackend());
         Saved().level = 60;
         for (const Tutorials tutorial : {Tutorials::PVPIntro, Tutorials::PVPEnterEpisode, Tutorials::GDTIntro}) {
             Player().CompleteTutorial(tutorial);

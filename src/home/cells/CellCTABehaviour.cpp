@@ -40,6 +40,8 @@ constexpr float kLongestCameraWaitSeconds = 2.0f;
 constexpr float kArrowReach = 0.92f;
 /// Whether the rect overlaps an icon other than this one placed before it in the same frame.
 bool OverlapsPlacedIcon(const CellCTABehaviour* icon, const Rect& rect);
+/// Takes the icon out of the places of this frame, so that the icons placed after it may stand there.
+void ForgetPlacedIcon(const CellCTABehaviour* icon);
 
 /// Set by the HUD over the part of the screen that its buttons leave free.
 constexpr std::string_view kSafeZoneName = "CTA_DynamicSafeZone_KEEP ON AND INVISIBLE!";
@@ -323,9 +325,6 @@ void CellCTABehaviour::UpdateCTA(int width, int height) {
                            [&](float centre) { return StandsClear(IconReach(x, centre, side), width, height); });
     // Hemmed in where it is held, as along a narrow screen's edge between a rail of icons and a panel of the HUD, it
     // stands at the nearest open place instead, away from its edge.
-    // TODO(home-icons): where no open place is left, as on an upright phone in a room of eleven cells under a feature's
-    // panel with several cells dragged out of sight, an icon held at the edge stays under a button; it should give way
-    // until there is room.
     if (!StandsClear(IconReach(x, y, side), width, height)) {
         if (const std::optional<Vec2> open = NearestOpenPlace(Vec2(x, y), side, apart, width, height, this)) {
             x = open->x;
@@ -333,11 +332,19 @@ void CellCTABehaviour::UpdateCTA(int width, int height) {
             RegisterRenderPosition(this, {x - apart / 2, y - apart / 2, apart, apart}, y);
         }
     }
+    // With no open place left, as on an upright phone when a room of many cells is dragged so far that the icons of
+    // those out of sight fill the edges, it gives way until there is room: under a button it could not be pressed, and
+    // it would hide the button. Its cell's own icon shows again once the room is dragged back towards it.
+    const bool givesWay = !StandsClear(IconReach(x, y, side), width, height);
+    GiveWay(givesWay);
+    if (givesWay) {
+        ForgetPlacedIcon(this);
+    }
     const float pushed = x - onScreen.x;
-    SetPortraitArrowDirection(std::abs(pushed) >
-                                      static_cast<float>(RailCameraControllerSettings::Instance().ctaFadeBuffer)
-                                  ? std::copysign(1.0f, pushed)
-                                  : 0.0f);
+    SetPortraitArrowDirection(
+        !givesWay && std::abs(pushed) > static_cast<float>(RailCameraControllerSettings::Instance().ctaFadeBuffer)
+            ? std::copysign(1.0f, pushed)
+            : 0.0f);
     transform->SetPosition(camera->ScreenToWorldPoint({x, y, onScreen.z}));
     // The drag dialog follows the cell's spot, so it opens where the icon is drawn.
     if (const Ref<GameObject> spot = _cell ? _cell->CustomCTASpot() : Ref<GameObject>()) {
@@ -363,6 +370,12 @@ struct RenderedIcon {
 
 Global<std::vector<RenderedIcon>> _renderedCTAs;
 Global<int> _lastRenderedFrame;
+
+void ForgetPlacedIcon(const CellCTABehaviour* icon) {
+    if (*_lastRenderedFrame == Time::FrameCount()) {
+        std::erase_if(*_renderedCTAs, [icon](const RenderedIcon& placed) { return placed.icon.Get() == icon; });
+    }
+}
 
 bool OverlapsPlacedIcon(const CellCTABehaviour* icon, const Rect& rect) {
     if (*_lastRenderedFrame < Time::FrameCount()) {
@@ -451,7 +464,7 @@ void CellCTABehaviour::RegisterRenderPosition(const Ref<CellCTABehaviour>& icon,
 Rect CellCTABehaviour::ScreenRect() const {
     const Ref<HomeController> home = HomeController::Instance();
     const Ref<Camera> camera = home ? home->GetHomeCamera() : Ref<Camera>();
-    if (!camera || !_icon || !GetGameObject()->ActiveInHierarchy()) {
+    if (!camera || !_icon || !GetGameObject()->ActiveInHierarchy() || _givenWay) {
         return {};
     }
     return camera->ScreenRectOf(_icon->WorldBounds()).value_or(Rect{});
@@ -471,6 +484,16 @@ void CellCTABehaviour::SetPortraitArrowDirection(float direction) {
     }
     if (const Ref<SpriteRenderer> arrow = direction > 0 ? _rightArrow : direction < 0 ? _leftArrow : nullptr) {
         arrow->GetGameObject()->SetActive(true);
+    }
+}
+
+void CellCTABehaviour::GiveWay(bool givesWay) {
+    if (_givenWay == givesWay) {
+        return;
+    }
+    _givenWay = givesWay;
+    if (_bouncingContainerTransform) {
+        _bouncingContainerTransform->GetGameObject()->SetActive(!givesWay);
     }
 }
 

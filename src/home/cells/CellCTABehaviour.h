@@ -38,8 +38,12 @@ public:
     const Ref<CellBehaviour>& Cell() const { return _cell; }
     /// Where the icon stands in the room, wherever the screen holds it meanwhile.
     Vec3 Anchor() const { return _anchor.value_or(GetTransform()->Position()); }
-    /// Where the icon lies on screen, in pixels from the bottom left; empty when it is hidden or behind the camera.
+    /// Where the icon lies on screen, in pixels from the bottom left; empty when it is hidden, has given way or is
+    /// behind the camera.
     Rect ScreenRect() const;
+    /// Whether the icon is left out for now, as one held at the screen's edge that finds no place there clear of the
+    /// HUD and of the other icons; it comes back as soon as there is room.
+    bool GivenWay() const { return _givenWay; }
     /// Flies the camera to the icon, hides the HUD and the icons, then runs `tapAction`. A tap while the rail camera
     /// still eases back from a focus waits for it to rest. A second tap during the flight is ignored.
     void OnTap(const Action<>& tapAction);
@@ -71,6 +75,8 @@ private:
     void HoldPresentation() {}
     void ReleasePresentation();
     void ShowFurnitureBubble(const Ptr<DIYItemMessage>& item);
+    /// Hides the bubble, and so its touches, while the icon has no place to stand; shows it again after.
+    void GiveWay(bool givesWay);
 
     /// The width and height, in the room's units, that a piece's picture may take on the bubble's face.
     static constexpr float kThumbnailSide = 0.6f;
@@ -99,6 +105,7 @@ private:
     Ref<SpriteRenderer> _rightArrow;
     /// Said once, not every frame.
     bool _reportedMissingSpot = false;
+    bool _givenWay = false;
 };
 
 } // namespace velmora
