@@ -39,16 +39,19 @@ void DrawFrames(benchmark::State& state, int framesARun, int floorLayers, const 
     RasteriserFloor floor(floorLayers);
     const int drawn = CountedFrames(framesARun);
     std::vector<double> milliseconds;
+    std::vector<double> serialMilliseconds;
     int frame = 0;
     for (auto _ : state) {
         double taken = 0;
         for (int i = 0; i < drawn; ++i, ++frame) {
             const auto begin = std::chrono::steady_clock::now();
+            const double serialBegin = ThreadMilliseconds();
             move(frame * framesARun / drawn);
             RenderSystem::Instance().RestartAutoPause();
             FrameLoop::Step(kFrame);
             const Bitmap& picture = Graphics::CaptureScreen();
             const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - begin;
+            serialMilliseconds.push_back(ThreadMilliseconds() - serialBegin);
             SaveFrame(picture, frame);
             milliseconds.push_back(spent.count());
             taken += spent.count();
@@ -58,6 +61,7 @@ void DrawFrames(benchmark::State& state, int framesARun, int floorLayers, const 
     }
     state.counters["medianMs"] = Percentile(milliseconds, 0.5);
     state.counters["p99Ms"] = Percentile(milliseconds, 0.99);
+    state.counters["serialMs"] = Percentile(serialMilliseconds, 0.5);
     state.counters["drawCalls"] = Graphics::Statistics().drawCalls;
     state.counters["triangles"] = Graphics::Statistics().triangles;
     floor.Report(state, milliseconds);

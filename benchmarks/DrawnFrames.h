@@ -5,10 +5,16 @@
 
 namespace velmora {
 
+/// The runs of a drawn benchmark whose runs are 240 frames each: 1,200 frames and as many floors, so that a p99 is set
+/// by the twelve slowest of each. Over 240 or 720, it was the third or the seventh, and with a machine loaded past its
+/// cores a few frames held up by another process moved it by a third from run to run.
+constexpr int kDrawnRuns = 5;
+
 /// Runs the benchmark's iterations, each of `framesARun` frames: every frame first calls `move` with its number, then
 /// steps the game and draws at the screen's size and reads the picture back, and is followed by a floor
-/// (`RasteriserFloor`) outside its time. Sets the manual time, the median and p99 of the frames, the draw calls and the
-/// triangles of the last one, and the floor's figures against `floorLayers`.
+/// (`RasteriserFloor`) outside its time. Sets the manual time, the median and p99 of the frames, the median of the
+/// calling thread's own time in a frame (`serialMs`), the draw calls and the triangles of the last one, and the floor's
+/// figures against `floorLayers`.
 void DrawFrames(benchmark::State& state, int framesARun, int floorLayers, const std::function<void(int frame)>& move);
 
 } // namespace velmora

@@ -1,3 +1,4 @@
+#include "DrawnFrames.h"
 #include "RasteriserFloor.h"
 #include "SwayingCamera.h"
 #include "app/App.h"
@@ -77,7 +78,7 @@ void GardenPlantBake(benchmark::State& state) {
     Engine::Shutdown();
 }
 
-BENCHMARK(GardenFrameWhileCameraMoves)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(GardenFrameWhileCameraMoves)->UseManualTime()->Iterations(kDrawnRuns)->Unit(benchmark::kMillisecond);
 BENCHMARK(GardenPlantBake)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "RasteriserFloor.h"
 #include "driver/ChildProcess.h"
 
+#include <algorithm>
 #include <array>
 #include <benchmark/benchmark.h>
 #include <cmath>
@@ -102,6 +103,8 @@ struct DrawnFigure {
     double milliseconds = 0;
     double ratio = 0;
     int layers = 0;
+    /// How many frames the figure is over, and as many floors: a p99 of a few hundred is set by a handful of them.
+    int frames = 0;
 };
 
 /// The floor's median time at each number of layers; NaN where none was drawn.
@@ -149,8 +152,8 @@ public:
         }
         for (const auto& [threads, figures] : _drawn) {
             for (const auto& [index, figure] : figures) {
-                std::snprintf(line, sizeof line, "drawn %d %zu %.17g %.17g %d\n", threads, index, figure.milliseconds,
-                              figure.ratio, figure.layers);
+                std::snprintf(line, sizeof line, "drawn %d %zu %.17g %.17g %d %d\n", threads, index,
+                              figure.milliseconds, figure.ratio, figure.layers, figure.frames);
                 text += line;
             }
         }
@@ -274,10 +277,11 @@ private:
             const auto time = run.counters.find(std::string(aim.counter));
             const auto ratio = run.counters.find(std::string(aim.ratioCounter));
             const auto layers = run.counters.find("floorLayers");
+            const auto frames = run.counters.find("frames");
             if (aim.benchmark == name && time != run.counters.end() && ratio != run.counters.end() &&
-                layers != run.counters.end()) {
-                _drawn[count][index] = {time->second.value, ratio->second.value,
-                                        static_cast<int>(layers->second.value)};
+                layers != run.counters.end() && frames != run.counters.end()) {
+                _drawn[count][index] = {time->second.value, ratio->second.value, static_cast<int>(layers->second.value),
+                                        static_cast<int>(frames->second.value)};
             }
         }
     }
@@ -286,8 +290,8 @@ private:
         int threads = 0;
         size_t index = 0;
         DrawnFigure figure;
-        if (std::sscanf(line.c_str(), "drawn %d %zu %lg %lg %d", &threads, &index, &figure.milliseconds, &figure.ratio,
-                        &figure.layers) == 5 &&
+        if (std::sscanf(line.c_str(), "drawn %d %zu %lg %lg %d %d", &threads, &index, &figure.milliseconds,
+                        &figure.ratio, &figure.layers, &figure.frames) == 6 &&
             index < std::size(kDrawnAims)) {
             _drawn[threads][index] = figure;
         }
@@ -314,7 +318,7 @@ private:
     void PrintDrawn(int& misses, int& figures) const {
         std::printf("\nDrawn figures, as ratios to the floor of the same run (a clear and read-back, and that many "
                     "full-screen\nblended layers, drawn between the frames):\n");
-        std::printf("%-44s %6s", "Figure", "Layers");
+        std::printf("%-44s %6s %6s", "Figure", "Layers", "Frames");
         for (const auto& [threads, drawn] : _drawn) {
             std::printf(" %22s", (std::to_string(threads) + " threads: ms, ratio").c_str());
         }
@@ -323,6 +327,7 @@ private:
             const DrawnAim& aim = kDrawnAims[index];
             std::string cells;
             int layers = -1;
+            int frames = 0;
             bool measured = false;
             bool met = true;
             for (const auto& [threads, drawn] : _drawn) {
@@ -331,6 +336,7 @@ private:
                     const DrawnFigure& figure = found->second;
                     std::snprintf(cell, sizeof cell, "%.3g ms %.2fx", figure.milliseconds, figure.ratio);
                     layers = figure.layers;
+                    frames = frames == 0 ? figure.frames : std::min(frames, figure.frames);
                     measured = true;
                     met = met && figure.ratio < aim.mostRatio;
                 }
@@ -345,8 +351,8 @@ private:
             misses += met ? 0 : 1;
             char aimText[24];
             std::snprintf(aimText, sizeof aimText, "< %gx", aim.mostRatio);
-            std::printf("%-44.*s %6d%s %10s  %s\n", static_cast<int>(aim.figure.size()), aim.figure.data(), layers,
-                        cells.c_str(), aimText, met ? "pass" : "MISS");
+            std::printf("%-44.*s %6d %6d%s %10s  %s\n", static_cast<int>(aim.figure.size()), aim.figure.data(), layers,
+                        frames, cells.c_str(), aimText, met ? "pass" : "MISS");
         }
         for (const auto& [threads, floors] : _floors) {
             std::printf("The floor with %d threads, ms at 0 to %zu layers:\n", threads, FloorTimes().size() - 1);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <glm/gtc/matrix_transform.hpp>
@@ -40,31 +41,26 @@ Bitmap LayerPicture() {
     return pixels;
 }
 
-/// The floors of a round: the one held against, then the next of none to eight, and so on.
-std::vector<int> Round(int layers) {
-    std::vector<int> round;
-    for (int other = 0; other <= RasteriserFloor::kMostLayers; ++other) {
-        round.push_back(layers);
-        round.push_back(other);
-    }
-    return round;
-}
+/// Every frame is followed by the floor it is held against, so that the floor's p99 is over as many draws as the
+/// frames' own; every fourth also by one of the others, from none to eight layers in turn, which are only shown.
+constexpr int kOthersEvery = 4;
 
 } // namespace
 
 struct RasteriserFloor::Parts {
     int layers;
-    std::vector<int> round;
-    size_t next = 0;
+    int drawn = 0;
+    int nextOther = 0;
     Ptr<Texture> picture;
     Ptr<RenderTexture> target;
     Bitmap pixels;
     std::array<std::vector<double>, kMostLayers + 1> milliseconds;
+    /// The calling thread's own time in each floor held against.
+    std::vector<double> serialMilliseconds;
 };
 
 RasteriserFloor::RasteriserFloor(int layers) : _parts(std::make_unique<Parts>()) {
     _parts->layers = std::clamp(layers, 0, kMostLayers);
-    _parts->round = Round(_parts->layers);
     _parts->picture = New<Texture>(LayerPicture());
     _parts->picture->SetFilter(TextureFilter::Mipmapped);
     const Vec2 size = Screen::Size();
@@ -80,12 +76,20 @@ RasteriserFloor::~RasteriserFloor() = default;
 
 void RasteriserFloor::DrawNext() {
     Parts& parts = *_parts;
-    const int layers = parts.round[parts.next];
-    parts.next = (parts.next + 1) % parts.round.size();
+    const double serialBegin = ThreadMilliseconds();
+    Time(parts.layers);
+    parts.serialMilliseconds.push_back(ThreadMilliseconds() - serialBegin);
+    if (++parts.drawn % kOthersEvery == 0) {
+        Time(parts.nextOther);
+        parts.nextOther = (parts.nextOther + 1) % (kMostLayers + 1);
+    }
+}
+
+void RasteriserFloor::Time(int layers) {
     const auto begin = std::chrono::steady_clock::now();
     Draw(layers);
     const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - begin;
-    parts.milliseconds[static_cast<size_t>(layers)].push_back(spent.count());
+    _parts->milliseconds[static_cast<size_t>(layers)].push_back(spent.count());
 }
 
 void RasteriserFloor::Draw(int layers) {
@@ -129,7 +133,16 @@ void RasteriserFloor::Report(benchmark::State& state, const std::vector<double>&
     state.counters["floorP99Ms"] = floorP99;
     state.counters["medianRatio"] = Percentile(frameMilliseconds, 0.5) / floorMedian;
     state.counters["p99Ratio"] = Percentile(frameMilliseconds, 0.99) / floorP99;
+    state.counters["frames"] = static_cast<double>(frameMilliseconds.size());
+    state.counters["floorFrames"] = static_cast<double>(held.size());
+    state.counters["floorSerialMs"] = Percentile(parts.serialMilliseconds, 0.5);
     state.counters["rasteriserThreads"] = RasteriserThreads();
+}
+
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 double Percentile(std::vector<double> values, double fraction) {

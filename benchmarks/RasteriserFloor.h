@@ -18,24 +18,30 @@ public:
     static constexpr int kMostLayers = 8;
 
     /// At the screen's size, once a picture has been drawn. `layers` is the floor that the benchmark's frames are held
-    /// against; half of the floors drawn are that one, the others go round from none to eight layers.
+    /// against, drawn after every frame; every fourth frame also draws one of the others, from none to eight layers in
+    /// turn.
     explicit RasteriserFloor(int layers);
     ~RasteriserFloor();
 
-    /// Draws and reads back the next floor of the round, timed as the game's frames are.
+    /// Draws and reads back the floor held against, and now and then another, timed as the game's frames are.
     void DrawNext();
 
     /// Sets the floor's counters beside the frames' own: `floorMs` and `floorP99Ms` (the median and p99 of the floor
     /// of `layers`), `medianRatio` and `p99Ratio` (the frames' median and p99 over those), `floor0Ms` to `floor8Ms`
-    /// (the median of each floor) and `rasteriserThreads`.
+    /// (the median of each floor), `frames` and `floorFrames` (how many draws each p99 is over), `floorSerialMs` (the
+    /// median of the calling thread's own time in a floor held against) and `rasteriserThreads`.
     void Report(benchmark::State& state, const std::vector<double>& frameMilliseconds) const;
 
 private:
+    void Time(int layers);
     void Draw(int layers);
 
     struct Parts;
     std::unique_ptr<Parts> _parts;
 };
+
+/// The time the calling thread has run, in ms: what a drawn frame does that the rasteriser's threads do not share.
+double ThreadMilliseconds();
 
 /// The value below which that fraction of the values lie.
 double Percentile(std::vector<double> values, double fraction);

@@ -1,3 +1,4 @@
+#include "DrawnFrames.h"
 #include "RasteriserFloor.h"
 #include "SwayingCamera.h"
 #include "engine/app/Engine.h"
@@ -111,7 +112,12 @@ void IdleRoomAfterAutoPause(benchmark::State& state) {
     Engine::Shutdown();
 }
 
-BENCHMARK(RoomFrameWhileCameraMoves)->Arg(0)->Arg(1)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(RoomFrameWhileCameraMoves)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(kDrawnRuns)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(RoomFrameWhileCameraMoves)->DenseRange(2, 4)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(IdleRoomAfterAutoPause)->Iterations(600)->UseManualTime()->Unit(benchmark::kMillisecond);
 

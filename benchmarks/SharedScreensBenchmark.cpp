@@ -209,8 +209,8 @@ void MatchResultsRoomPictures(benchmark::State& state) {
     EndGame();
 }
 
-BENCHMARK(ChatOf1000MessagesScrolled)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(TournamentBoardOf1000RowsScrolled)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ChatOf1000MessagesScrolled)->Iterations(kDrawnRuns)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(TournamentBoardOf1000RowsScrolled)->Iterations(kDrawnRuns)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(MatchResultsRoomPictures)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
