@@ -32,7 +32,7 @@ struct Aim {
 
 constexpr std::string_view kMemoryBenchmark = "MemoryOver200Levels";
 constexpr std::string_view kDrawnMemoryBenchmark = "MemoryOver200DrawnLevels";
-constexpr std::string_view kRoomMemoryBenchmark = "MemoryOverTwentyRoomSwitches";
+constexpr std::string_view kRoomMemoryBenchmark = "MemoryOverFortyRoomSwitches";
 
 constexpr Aim kAims[] = {
     {"Launch to interactive home, work", "LaunchToHome/0", "", Kind::Below, 500, "ms"},
@@ -66,7 +66,7 @@ constexpr Aim kAims[] = {
     {"Drawn: at rest after 200 levels", kDrawnMemoryBenchmark, "restingAfter200Mb", Kind::Below, 200, "MB"},
     {"Drawn: growth at rest from level 10 to 200", kDrawnMemoryBenchmark, "restingGrowthMb", Kind::Below, 10, "MB"},
     {"A room built from its bundle", "RoomLoad", "", Kind::Below, 300, "ms"},
-    {"Growth from room switch 2 to 20", kRoomMemoryBenchmark, "growthMb", Kind::Below, 5, "MB"},
+    {"Growth over 40 room switches, lowest", kRoomMemoryBenchmark, "growthMb", Kind::Below, 5, "MB"},
     {"The garden's plants grown", "GardenPlantBake", "", Kind::Below, 2000, "ms"},
     {"Idle room after auto-pause, drawn", "IdleRoomAfterAutoPause", "framesDrawn", Kind::AtMost, 0, "frames"},
     {"Idle room after auto-pause, a core", "IdleRoomAfterAutoPause", "coreShare", Kind::Below, 0.05, ""},

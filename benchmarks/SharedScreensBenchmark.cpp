@@ -3,15 +3,20 @@
 #include "app/backend/WebSocketManager.h"
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
+#include "core/extensions/GameObjectExtensions.h"
 #include "driver/Driver.h"
 #include "driver/HomeDriver.h"
 #include "engine/app/Engine.h"
 #include "engine/canvas/RawImage.h"
+#include "engine/canvas/widgets/Button.h"
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/scene/GameObject.h"
+#include "home/HomeController.h"
+#include "hud/HUDView.h"
+#include "hud/menu/BottomMenuHudView.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/pvp/GDTReplies.h"
 #include "messages/teams/ChatMessages.h"
@@ -23,7 +28,6 @@
 #include "teams/TeamListener.h"
 #include "teams/chat/ChatListener.h"
 #include "teams/views/TeamCentralView.h"
-#include "teams/views/TeamHUDIconView.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -108,12 +112,17 @@ void ChatOf1000MessagesScrolled(benchmark::State& state) {
         chat.push_back(TextFrom(id, id % 2 == 0 ? App::State()->NumericUserID() : 7, now - (kRows - id) * 60));
     }
     ChatListener::Instance().PatchMessages(chat);
-    const Ref<GameObject> icon = Driver::Find("TeamHUDIcon(Clone)");
-    if (!icon) {
-        state.SkipWithError("no team button at home");
+    // The menu's Teams tab is the home's one way to the team.
+    const Ref<BottomMenuHudView> menu = HomeController::Instance()->HUD()->BottomMenuHUD();
+    if (menu) {
+        menu->Refresh();
+    }
+    const Ref<GameObject> teams = menu ? FindRecursively(menu->GetGameObject(), "Teams") : nullptr;
+    if (!teams) {
+        state.SkipWithError("no Teams tab at home");
         return EndGame();
     }
-    icon->GetComponent<TeamHUDIconView>()->OnTap();
+    teams->GetComponent<Button>()->Click();
     driver.WaitFor("TeamCentralDialog");
     TeamCentralView::CurrentInstance()->SelectChatTab();
     driver.Advance(1);
