@@ -13,6 +13,7 @@
 #include "pvp/match/PVPManager.h"
 #include "pvp/match/PVPMatch.h"
 #include "pvp/match/views/PVPRewardMeterView.h"
+#include "services/time/TimeUtils.h"
 
 #include <chrono>
 #include <thread>
@@ -25,6 +26,9 @@ namespace {
 constexpr int kPairingSteps = 100;
 constexpr float kPairingStepSeconds = 0.5f;
 constexpr std::chrono::milliseconds kPairingStepPause{100};
+/// Long enough for the login's schedule to come.
+constexpr double kScheduleWait = 30;
+constexpr std::string_view kDatePattern = "yyyy-MM-dd";
 
 Json ScoreJson(const PVPScore& score) {
     return Json::Object({{"total", score.TotalScore()},
@@ -55,6 +59,28 @@ Json CellsJson(const Ptr<UserPVPMatchMessage>& match) {
     return cells;
 }
 
+/// Why there is no room to ask a partner for: mostly a clock outside every season, as the driver's own is by default.
+std::string NoDaysRoom(PVPManager& manager) {
+    const auto day = [](int64_t time) {
+        return TimeUtils::FormatDate(TimeUtils::GetDateFromUnixTime(time), kDatePattern);
+    };
+    const int64_t now = TimeUtils::ServerTimeNow();
+    if (manager.ActiveEvent()) {
+        return Concat("the match season of ", day(now), " has no room today");
+    }
+    Ptr<PVPEventMessage> next;
+    for (const Ptr<PVPEventMessage>& event : manager.Events()) {
+        if (event && event->globalEndTime > now && (!next || event->globalStartTime < next->globalStartTime)) {
+            next = event;
+        }
+    }
+    if (!next) {
+        return Concat("no match season runs on ", day(now), " and none is to come");
+    }
+    return Concat("no match season runs on ", day(now), "; the next runs from ", day(next->globalStartTime), " to ",
+                  day(next->globalEndTime), ": give the driver a --now within it");
+}
+
 /// "match [request|cancel|refresh|enter|wait|end|finish|meter|currency N|points N]": prints the head-to-head match: its
 /// season, state, time left, both scores, the cells with both players' options, the currency and the player's league; a
 /// word first asks the backend for a partner, calls the search off, fetches the match, enters the day's room as a tap
@@ -66,8 +92,11 @@ void MatchCommand(Driver& driver, const Driver::Words& words) {
     if (word == "request") {
         // The search is for the day's room, which the schedule gives once it has come, and its pairing is pushed
         // over the socket.
-        driver.WaitUntil([&] { return manager.ScheduledExpansion() != nullptr && IPVPAPI::Instance().IsEnabled(); },
-                         "the day's match room and the socket");
+        (void)driver.TryWaitUntil([&] { return manager.ScheduledExpansion() != nullptr; }, kScheduleWait);
+        if (!manager.ScheduledExpansion()) {
+            throw DriverError(NoDaysRoom(manager));
+        }
+        driver.WaitUntil([] { return IPVPAPI::Instance().IsEnabled(); }, "the socket to the backend");
         manager.RequestMatch(nullptr);
     } else if (word == "cancel") {
         manager.CancelRequestMatch(nullptr);

@@ -134,5 +134,18 @@ TEST_F(PVPMatchmakingTest, APlayerWithoutANameChoosesOneBeforeTheFirstSearchWhic
     EXPECT_EQ(Driver::Texts("Player/Names/Name"), "Marigold");
 }
 
+/// The real game on its fixed clock, months before the content's match seasons.
+class PVPOutOfSeasonTest : public GameFixture {};
+
+// The scripted player's search waited half a minute for a room no season gave, and said it waited for the socket too.
+TEST_F(PVPOutOfSeasonTest, TheScriptedPlayersSearchOutsideEverySeasonSaysWhenTheNextRunsAndHowToGetThere) {
+    Saved().level = 60;
+    ASSERT_FALSE(PVPManager::Instance().ActiveEvent());
+    EXPECT_THAT([this] { driver.Run("match request"); },
+                testing::ThrowsMessage<DriverError>(testing::AllOf(testing::HasSubstr("no match season runs on"),
+                                                                   testing::HasSubstr("the next runs from"),
+                                                                   testing::HasSubstr("--now"))));
+}
+
 } // namespace
 } // namespace velmora::test

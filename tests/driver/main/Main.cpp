@@ -38,7 +38,9 @@ void FailOnException() {
 void AddOptions(CLI::App& commandLine, LaunchOptions& options, std::string& script) {
     options.AddTo(commandLine);
     commandLine.add_option("--seed", options.seed, "Seeds every random source (default 1)");
-    commandLine.add_option("--now", options.now, "The Unix time at the start");
+    commandLine.add_option("--now", options.now,
+                           "The Unix time at the start (by default a fixed one, months before the events, seasons and "
+                           "matches that the content schedules; `--now $(date +%s)` plays among them)");
     commandLine.add_option("--time-zone", options.timeZone, "The device's time zone, such as Asia/Tokyo (default UTC)");
     commandLine.add_option("--locale", options.locale, "The device's locale (default en_US)");
     commandLine.add_option("SCRIPT", script, "A file of commands, or - for standard input")->required();
