@@ -32,6 +32,8 @@ constexpr float kCardAspect = 1.67f;
 
 /// The rooms whose cells have changed since their picture was last taken.
 Global<std::set<int64_t>> _stale;
+/// How many visits are under way.
+Global<int> _visits;
 /// The snapshot files being written, a room each. Packing a picture of 800x600 takes most of a tenth of a second,
 /// which a room change would otherwise spend on the main thread as the room leaves.
 Global<std::map<int64_t, Ptr<Task<>>>> _writing;
@@ -153,9 +155,17 @@ void RoomSnapshotter::TakeExpansionCompleteSnapshot() {
     }
 }
 
+RoomSnapshotter::Visit::Visit() {
+    ++*_visits;
+}
+
+RoomSnapshotter::Visit::~Visit() {
+    --*_visits;
+}
+
 void RoomSnapshotter::RenewActiveRoomSnapshot() {
     const Ref<HomeController> home = HomeController::Instance();
-    if (!home || !home->Loaded() || !Graphics::IsAvailable()) {
+    if (!home || !home->Loaded() || !Graphics::IsAvailable() || *_visits > 0) {
         return;
     }
     const int64_t room = home->ActiveExpansionID();

@@ -30,8 +30,18 @@ Routine HalfCameraPictureOfRoom(int64_t expansionId, std::string textureKey, Ref
 /// The cells call it when their choice changes: the active room's picture is taken again before it is next wanted.
 void TakeExpansionCompleteSnapshot();
 /// Takes the active room's picture through the room renderer, framed as a tablet sees the room, when one of its cells
-/// has changed since the last or it has none yet. Nothing without a GPU.
+/// has changed since the last or it has none yet. Nothing without a GPU, nor during a `Visit`.
 void RenewActiveRoomSnapshot();
+/// While one lives, the home is only looking into another room and will come back: the room it leaves keeps the
+/// picture it had until it is left for good or the room list opens, which renew it. Taking it on the way out would
+/// hold up the visit (a match's results wait on it) for a picture that nobody sees meanwhile.
+class Visit {
+public:
+    Visit();
+    ~Visit();
+    Visit(const Visit&) = delete;
+    Visit& operator=(const Visit&) = delete;
+};
 /// Takes the picture of a room that is not on screen, for its card: the home visits it under the cover of a room change
 /// and comes back. Nothing without a GPU, when the room has a picture already or when its content is not here.
 Routine PictureOfRoomAway(int64_t expansionId);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "home/HomeController.h"
+#include "home/rooms/RoomSnapshotter.h"
 #include "messages/content/ExpansionMessage.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/dialogs/DialogBehaviours.h"
@@ -79,7 +80,10 @@ Routine RoomTransitionFader::SwitchToExpansionAndWaitForLoad(int64_t expansionId
     if (!home) {
         co_return;
     }
-    home->SwitchToExpansion(expansionId, revisit, nullptr, false, {}, false);
+    {
+        const RoomSnapshotter::Visit visit;
+        home->SwitchToExpansion(expansionId, revisit, nullptr, false, {}, false);
+    }
     const float start = Time::RealTime();
     while (home && home->ActiveExpansionID() != expansionId) {
         if (Time::RealTime() - start > kSwitchTimeOut) {

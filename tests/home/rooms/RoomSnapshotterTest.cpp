@@ -1,13 +1,16 @@
 #include "home/rooms/RoomSnapshotter.h"
+#include "core/extensions/DictionaryExtensions.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/RenderTexture.h"
 #include "home/HomeController.h"
 #include "home/camera/HomeCamera.h"
 #include "home/camera/UniversalCameraController.h"
+#include "home/rooms/SceneTransitionFader.h"
 #include "render/pipeline/CoreRenderer.h"
 #include "render/pipeline/RenderCamera.h"
 #include "support/GameFixture.h"
+#include "support/Rooms.h"
 
 namespace velmora::test {
 namespace {
@@ -76,6 +79,35 @@ TEST_F(RoomSnapshotterTest, APictureTakenWhileTheHomeIsPausedShowsTheRoom) {
         EXPECT_EQ(picture->GetPixel(x, y), expected->GetPixel(x, y)) << x << "," << y;
     }
     EXPECT_EQ(renderCamera->PauseTexture(), paused) << "the screen's paused picture is kept";
+}
+
+/// Looks into the room for a moment and comes back, as a match's results do to picture the room that they judge.
+Routine LookInto(int64_t room, Ptr<bool> back) {
+    const Ptr<RoomTransitionFader> fader = New<RoomTransitionFader>();
+    co_yield fader->SwitchExpansionIfNecessary(room);
+    co_yield fader->ReturnToExpansionIfNecessary();
+    *back = true;
+}
+
+// A picture of the room left, taken on the way out of it, held up the match results' look into the match's room by a
+// drawing and the packing of a file: the room is back on screen a moment later, and its picture can wait until the
+// player leaves it for good.
+TEST_F(RoomSnapshotterTest, ALookIntoAnotherRoomLeavesThePictureOfTheRoomUntilThePlayerLeavesItForGood) {
+    ASSERT_TRUE(Graphics::OpenOffscreen());
+    // Asked each time, the path is given once a write of its file under way has ended.
+    const auto pictured = [](int64_t room) { return Files::Exists(RoomSnapshotter::PathForExpansionSnapshot(room)); };
+    ASSERT_FALSE(pictured(kParlour));
+    GetValueOrCreateNew(App::User().Expansions(), kKitchen)->id = kKitchen;
+    HomeController& home = *HomeController::Instance();
+    const auto back = New<bool>(false);
+    home.StartCoroutine(LookInto(kKitchen, back));
+    driver.WaitUntil([&] { return *back && home.ActiveExpansionID() == kParlour && home.Loaded() && !home.Loading(); },
+                     "the look into the kitchen and back");
+    EXPECT_FALSE(pictured(kParlour)) << "the parlour was not pictured on the way out of it";
+    EXPECT_FALSE(pictured(kKitchen)) << "nor the kitchen on its way";
+
+    home.SwitchToExpansion(kKitchen, false, nullptr, false, {}, false);
+    EXPECT_TRUE(pictured(kParlour)) << "left for good, the parlour keeps its picture as the player left it";
 }
 
 } // namespace
