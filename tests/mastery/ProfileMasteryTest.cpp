@@ -42,6 +42,15 @@ protected:
         return nullptr;
     }
 
+    static bool HoldsArtNamed(const GameObject& object, std::string_view prefix) {
+        for (const Ptr<GameObject>& child : object.ChildObjects()) {
+            if (child->Name().starts_with(prefix) || HoldsArtNamed(*child, prefix)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     LaunchOptions options = DefaultOptions();
 };
 
@@ -87,6 +96,33 @@ TEST_F(ProfileMasteryTest, TheBadgesChosenForShowAreSavedAndKeptAcrossARestart) 
     ASSERT_GE(saved.size(), 2u);
     EXPECT_EQ(saved[0], 0u);
     EXPECT_EQ(saved[1], shown);
+}
+
+// The editor is worked with taps: a place, then a badge for it, then save.
+TEST_F(ProfileMasteryTest, APlayerChoosesAPlaceAndABadgeByTappingThemAndSavesThem) {
+    MasteryEditDisplayView::Present();
+    const Ref<GameObject> dialog = driver.WaitFor("MasteryEditDisplayDialog");
+    driver.Advance(1);
+    const Ref<MasteryEditDisplayView> editor = dialog->GetComponent<MasteryEditDisplayView>();
+    Ref<GameObject> winsEntry;
+    for (const Ref<MasteryEditDisplayListItemView>& entry :
+         dialog->GetComponentsInChildren<MasteryEditDisplayListItemView>()) {
+        if (HoldsArtNamed(*entry->GetGameObject(), "Mastery_WinCount")) {
+            winsEntry = entry->GetGameObject();
+        }
+    }
+    ASSERT_TRUE(editor && winsEntry) << "an entry for the won levels";
+
+    driver.Tap("MasteryEditDisplayDialog/Place2");
+    driver.Advance(1);
+    driver.TapAt(Driver::ScreenCentre(*winsEntry));
+    driver.Advance(1);
+    EXPECT_EQ(editor->GetTempDisplayedMasteries(),
+              (std::vector<int>{0, 0, Wins()->GetLatestCompleteMastery()->SourceId}));
+    driver.Tap("MasteryEditDisplayDialog/Save");
+    driver.Advance(1);
+    EXPECT_EQ(ProfileManager::Instance().Profile()->displayedMasteryBadges,
+              (std::vector<uint64_t>{0, 0, Wins()->Encode()}));
 }
 
 TEST_F(ProfileMasteryTest, AChosenBadgeTakesItsPlaceMidwayThroughThePlacesAnimation) {
