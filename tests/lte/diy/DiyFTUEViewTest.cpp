@@ -1,20 +1,26 @@
 #include "lte/diy/DiyFTUEView.h"
 #include "app/App.h"
+#include "app/backend/WebSocketManager.h"
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
 #include "driver/HomeDriver.h"
 #include "engine/canvas/widgets/Slider.h"
+#include "engine/net/Network.h"
 #include "engine/scene/Transform.h"
 #include "home/HomeController.h"
 #include "home/cells/CellBehaviour.h"
 #include "hud/HUDView.h"
 #include "hud/episodes/EpisodeView.h"
+#include "hud/menu/BottomMenuHudButtonView.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "lte/LTEManager.h"
 #include "lte/PlayerLTE.h"
 #include "lte/diy/DIYManager.h"
 #include "messages/user/UserStateMessage.h"
 #include "support/GameFixture.h"
+#include "teams/TeamManager.h"
+#include "teams/ftue/TeamFtueManager.h"
+#include "teams/ftue/TeamFtueView.h"
 #include "ui/views/ViewManager.h"
 
 #include <cmath>
@@ -28,9 +34,12 @@ namespace {
 /// Noon on 12 January 2027, the second day of the first sofa workshop.
 constexpr int64_t kWorkshopRuns = 1'799'755'200;
 
-/// A level-25 player on a day when the first workshop runs, stopped at the workshop's introduction.
+/// A level-25 player (or one of the given level) on a day when the first workshop runs, stopped at the workshop's
+/// introduction.
 class DiyFTUEViewTest : public GameFixture {
 protected:
+    explicit DiyFTUEViewTest(int level = 25) : _level(level) {}
+
     void SetUp() override {
         GameFixture::SetUp();
         LaunchOptions options = DefaultOptions();
@@ -39,7 +48,7 @@ protected:
         options.dataFolder /= "diy-tutorial";
         std::filesystem::remove_all(options.dataFolder);
         Launch(options);
-        driver.Run("player 25");
+        driver.Run(Format("player {0}", _level));
         driver.Advance(3);
         driver.Run("popups DiyFTUEView/Intro1");
     }
@@ -72,6 +81,15 @@ protected:
         driver.Run("popups DiyFTUEView/Slider");
         return GetDiyFTUE();
     }
+
+private:
+    int _level;
+};
+
+/// The same on a day when the player may also join a team, with the team tab in the menu.
+class DiyFTUEViewTeamPlayerTest : public DiyFTUEViewTest {
+protected:
+    DiyFTUEViewTeamPlayerTest() : DiyFTUEViewTest(TeamManager::MinLevel) {}
 };
 
 TEST_F(DiyFTUEViewTest, TheIntroductionsTwoPagesLeadToTheWorkshopTabWhoseTapEndsItAndOpensTheWorkshop) {
@@ -98,6 +116,43 @@ TEST_F(DiyFTUEViewTest, TheIntroductionsTwoPagesLeadToTheWorkshopTabWhoseTapEnds
                      "the list of rooms");
     EXPECT_TRUE(ViewManager::Main()->GetViewComponent<EpisodeView>()->IsDIY()) << "the list, not the room at once";
     EXPECT_EQ(LTEExpansionID(), 0);
+}
+
+// The team flow's last step may be waiting at the team tab, offline, when the introduction lights the workshop's tab:
+// its arrow would point at a tab in the shade, which takes no presses.
+TEST_F(DiyFTUEViewTeamPlayerTest, WhileTheWorkshopsTabIsLitTheTeamTabsArrowWaitsAndTheLitTabLeadsOn) {
+    Network::OverrideReachability(false);
+    driver.WaitUntil([] { return !WebSocketManager::Instance().IsConnected(); }, "the socket to drop");
+    App::User().CompleteTutorial(Tutorials::TeamFtue);
+    Forget({Tutorials::ExtendedTeamIntro});
+    ASSERT_TRUE(TeamFtueManager::Instance().StartFtue());
+    driver.WaitUntil([] { return TeamFtueView::PointsAtTeamButton(); }, "the team flow's last step");
+    const Ref<GameObject> teams = Driver::Find("Bar/Tabs/Teams");
+    ASSERT_TRUE(teams);
+    const Ref<BottomMenuHudButtonView> teamTab = teams->GetComponentInParent<BottomMenuHudButtonView>();
+    ASSERT_TRUE(teamTab);
+
+    driver.Advance(1);
+    driver.Tap("DiyFTUEView/Intro1/Card/Panel/Next");
+    driver.Advance(1);
+    driver.Tap("DiyFTUEView/Intro2/Card/Panel/Next");
+    driver.Advance(1);
+    const Ref<BottomMenuHudView> menu = HomeController::Instance()->HUD()->BottomMenuHUD();
+    ASSERT_TRUE(menu->DIYTutorialActive());
+    EXPECT_FALSE(teamTab->ArrowShown()) << "no arrow at the shaded team tab";
+    EXPECT_FALSE(Driver::CanBeTapped(*teams));
+
+    driver.Tap("Bar/Tabs/DIY");
+    EXPECT_TRUE(App::User().IsTutorialCompleted(Tutorials::FirstDIY));
+    driver.WaitUntil([] { return static_cast<bool>(ViewManager::Main()->GetViewComponent<EpisodeView>()); },
+                     "the list of rooms");
+    ViewManager::Main()->GetViewComponent<EpisodeView>()->OnCloseButtonPressed();
+    driver.WaitUntil([] { return !ViewManager::Main()->GetViewComponent<EpisodeView>(); }, "the home");
+    Network::OverrideReachability(std::nullopt);
+    WebSocketManager::Instance().ReconnectIfNeeded(true);
+    driver.WaitUntil([] { return WebSocketManager::Instance().IsConnected(); }, "the socket");
+    driver.Advance(2);
+    EXPECT_TRUE(teamTab->ArrowShown()) << "the team flow points at its tab again";
 }
 
 TEST_F(DiyFTUEViewTest, AStepEndsOnlyWhileItShowsAndTheLastWordEndsTheThreeSofaSteps) {
