@@ -5,6 +5,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Math.h"
 #include "engine/text/Culture.h"
+#include "engine/text/Unicode.h"
 
 namespace velmora {
 
@@ -40,10 +41,11 @@ public:
 
     /// Empty, after a warning, for a key that no table holds.
     std::string GetStringForKey(std::string_view key) const;
-    /// The text with "{0}", "{1}" and so on filled in.
+    /// The text with "{0}", "{1}" and so on filled in. A text put in that reads from the right, as a player's name may,
+    /// is set apart, so that the sentence around it keeps the language's direction.
     template <class... Args>
     std::string GetStringForKey(std::string_view key, const Args&... args) const {
-        return Format(GetStringForKey(key), args...);
+        return Format(GetStringForKey(key), SetApart(args)...);
     }
     /// `backupText` stands in for an unknown key and, with `useBackupInstead`, for a missing translation.
     std::string GetStringWithBackup(std::string_view key, std::string_view backupText, bool useBackupInstead) const;
@@ -99,6 +101,15 @@ public:
     LocalizationSources sources;
 
 private:
+    template <class T>
+    static decltype(auto) SetApart(const T& argument) {
+        if constexpr (std::is_constructible_v<std::string_view, const T&>) {
+            return Unicode::Isolated(std::string_view(argument));
+        } else {
+            return (argument);
+        }
+    }
+
     const LocalizableStringMessage* Find(std::string_view key) const;
 
     mutable std::string _lastLanguageCode;

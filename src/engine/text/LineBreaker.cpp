@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/text/Unicode.h"
+
 namespace velmora {
 namespace {
 
@@ -63,8 +65,9 @@ float LineBreaker::SizeAt(size_t character) const {
 }
 
 float LineBreaker::SpacingAt(size_t character) const {
+    // Letters of the scripts that read from the right join up or sit close; spacing would break them apart.
     const ShapedText::Character& shaped = _shaped.characters[character];
-    if (!shaped.startsCluster || shaped.isRightToLeft)
+    if (!shaped.startsCluster || Unicode::IsRightToLeft(_shaped.text.characters[character]))
         return 0;
     const bool isBold = _shaped.text.FormatAt(character).fontStyle & FontStyles::kBold;
     return (_style.characterSpacing + (isBold ? kBoldSpacing : 0)) * SizeAt(character);

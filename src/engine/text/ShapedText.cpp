@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include <fribidi.h>
 #include <raqm.h>
 
 #include "engine/core/Global.h"
@@ -43,12 +44,36 @@ std::vector<FontFace*> ChooseFaces(std::u32string_view characters, const TextSty
     return faces;
 }
 
-/// The paragraph's glyphs in visual order, with character indexes counted from its start.
-std::vector<ShapedGlyph> ShapeCharacters(std::u32string_view characters, const TextStyle& style) {
-    const std::vector<FontFace*> faces = ChooseFaces(characters, style);
+std::vector<uint32_t> CodePointsToShape(std::u32string_view characters) {
     std::vector<uint32_t> codePoints;
     for (char32_t character : characters)
         codePoints.push_back(character == U'\t' ? U' ' : character);
+    return codePoints;
+}
+
+/// Each character's direction as the shaper resolves it, with the paragraph's own taken from its first strong letter.
+/// Returns the paragraph's direction; `rightToLeft` gets one entry a character.
+bool ResolveDirections(std::u32string_view characters, std::vector<bool>& rightToLeft) {
+    const std::vector<uint32_t> codePoints = CodePointsToShape(characters);
+    const auto count = static_cast<FriBidiStrIndex>(codePoints.size());
+    std::vector<FriBidiCharType> types(codePoints.size());
+    std::vector<FriBidiBracketType> brackets(codePoints.size());
+    std::vector<FriBidiLevel> levels(codePoints.size());
+    fribidi_get_bidi_types(codePoints.data(), count, types.data());
+    fribidi_get_bracket_types(codePoints.data(), count, types.data(), brackets.data());
+    FriBidiParType direction = FRIBIDI_PAR_ON;
+    const bool resolved =
+        fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), count, &direction, levels.data()) != 0;
+    rightToLeft.assign(codePoints.size(), false);
+    for (size_t i = 0; resolved && i < levels.size(); ++i)
+        rightToLeft[i] = FRIBIDI_LEVEL_IS_RTL(levels[i]);
+    return resolved && FRIBIDI_IS_RTL(direction);
+}
+
+/// The paragraph's glyphs in visual order, with character indexes counted from its start.
+std::vector<ShapedGlyph> ShapeCharacters(std::u32string_view characters, const TextStyle& style) {
+    const std::vector<FontFace*> faces = ChooseFaces(characters, style);
+    const std::vector<uint32_t> codePoints = CodePointsToShape(characters);
 
     const std::unique_ptr<raqm_t, decltype(&raqm_destroy)> shaper(raqm_create(), &raqm_destroy);
     raqm_set_text(shaper.get(), codePoints.data(), codePoints.size());
@@ -90,9 +115,11 @@ void ShapeParagraph(ShapedText& shaped, ShapedText::Paragraph& paragraph, const 
         character.startsCluster = true;
         paragraph.glyphs.push_back(glyph);
     }
+    std::vector<bool> rightToLeft;
+    paragraph.isRightToLeft = ResolveDirections(characters, rightToLeft);
     for (size_t i = 0; i < characters.size(); ++i) {
         shaped.characters[paragraph.begin + i].isSpace = Unicode::IsWhiteSpace(characters[i]);
-        shaped.characters[paragraph.begin + i].isRightToLeft = Unicode::IsRightToLeft(characters[i]);
+        shaped.characters[paragraph.begin + i].isRightToLeft = rightToLeft[i];
     }
     for (size_t index : Unicode::LineBreaks(characters, style.language)) {
         if (index < characters.size())

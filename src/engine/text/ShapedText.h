@@ -25,6 +25,8 @@ struct ShapedText {
         bool startsCluster = false;
         bool mayBreakBefore = false;
         bool isSpace = false;
+        /// Read from the right where it stands: its own letters, and the digits, spaces and marks that the
+        /// bidirectional algorithm sets among them.
         bool isRightToLeft = false;
     };
 
@@ -33,6 +35,8 @@ struct ShapedText {
         size_t begin = 0;
         size_t end = 0;
         std::vector<ShapedGlyph> glyphs;
+        /// Taken from the first letter that has a direction: such a paragraph starts at the right.
+        bool isRightToLeft = false;
     };
 
     /// Equal requests share one result.

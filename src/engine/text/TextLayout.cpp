@@ -47,15 +47,18 @@ public:
         if (ellipsis)
             _layout._lines.back().width += ellipsis->advance;
 
+        // The ellipsis follows the last line on its reading side: at the left of a line that reads from the right.
+        const bool ellipsisAtLeft = ellipsis && ReadsFromRight(_layout._lines.back());
         const float top = Top();
         for (Line& line : _layout._lines) {
             line.baseline += top;
-            Place(line);
+            Place(line, ellipsisAtLeft && &line == &_layout._lines.back() ? ellipsis->advance : 0);
         }
         if (ellipsis) {
             const Line& last = _layout._lines.back();
             _layout._glyphs.push_back(*ellipsis);
-            _layout._glyphs.back().origin = {last.left + last.width - ellipsis->advance, last.baseline};
+            const float x = ellipsisAtLeft ? last.left : last.left + last.width - ellipsis->advance;
+            _layout._glyphs.back().origin = {x, last.baseline};
         }
     }
 
@@ -90,9 +93,14 @@ private:
         return (height - _box.y) / 2;
     }
 
+    bool ReadsFromRight(const Line& line) const { return _shaped.paragraphs[line.paragraph].isRightToLeft; }
+
     LineAlignment AlignmentOf(const Line& line) const {
         const auto own = static_cast<LineAlignment>(static_cast<int>(_style.alignment) & kAlignmentMask);
-        return line.begin < line.end ? _shaped.text.FormatAt(line.begin).alignment.value_or(own) : own;
+        const LineAlignment chosen =
+            line.begin < line.end ? _shaped.text.FormatAt(line.begin).alignment.value_or(own) : own;
+        // Left is where lines start; a paragraph that reads from the right starts its lines at the right.
+        return chosen == LineAlignment::Left && ReadsFromRight(line) ? LineAlignment::Right : chosen;
     }
 
     /// What each space gains so that a justified line fills the box. A paragraph's last line stays as it is.
@@ -104,16 +112,19 @@ private:
         return spaces > 0 ? (_box.x - line.width) / static_cast<float>(spaces) : 0;
     }
 
-    void Place(Line& line) {
-        const LineAlignment alignment = AlignmentOf(line);
-        if (alignment == LineAlignment::Center)
-            line.left = (_box.x - line.width) / 2;
-        else if (alignment == LineAlignment::Right)
-            line.left = _box.x - line.width;
-
+    /// `lead` is kept free before the line's first glyph.
+    void Place(Line& line, float lead) {
         const size_t end = _breaker.VisibleEnd(line);
         const float stretch = SpaceStretch(line, end);
-        float pen = 0;
+        const LineAlignment alignment = AlignmentOf(line);
+        // A justified paragraph's last line keeps to the side where its lines start.
+        const bool unstretched = alignment == LineAlignment::Justified && stretch == 0;
+        if (alignment == LineAlignment::Center)
+            line.left = (_box.x - line.width) / 2;
+        else if (alignment == LineAlignment::Right || (unstretched && ReadsFromRight(line)))
+            line.left = _box.x - line.width;
+
+        float pen = lead;
         // A line's share of its paragraph's visual order is the line's own visual order.
         const std::vector<ShapedGlyph>& glyphs = _shaped.paragraphs[line.paragraph].glyphs;
         for (size_t i = 0; i < glyphs.size(); ++i) {
@@ -164,8 +175,10 @@ Vec2 TextLayout::CaretPosition(size_t character) const {
         if (precedes && (!before || glyph.character >= before->character))
             before = &glyph;
     }
+    // With nothing before it the caret stands where the line starts, on its paragraph's reading side.
     const size_t reference = before ? before->character : line.begin;
-    const bool isRightToLeft = reference < line.end && _shaped->characters[reference].isRightToLeft;
+    const bool isRightToLeft =
+        before ? _shaped->characters[reference].isRightToLeft : _shaped->paragraphs[line.paragraph].isRightToLeft;
     float x = line.left + (isRightToLeft ? line.width : 0);
     if (before)
         x = before->origin.x + (isRightToLeft ? 0 : before->advance);

@@ -1,5 +1,6 @@
 #include "engine/text/Unicode.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -201,6 +202,17 @@ bool IsInvisible(char32_t codePoint) {
 
 bool IsEmojiByDefault(char32_t codePoint) {
     return Has(codePoint, UCHAR_EMOJI_PRESENTATION);
+}
+
+std::string Isolated(std::string_view text) {
+    const std::u32string codePoints = Decode(text);
+    if (std::ranges::none_of(codePoints, IsRightToLeft))
+        return std::string(text);
+    std::string isolated;
+    Append(isolated, kFirstStrongIsolate);
+    isolated += text;
+    Append(isolated, kPopDirectionalIsolate);
+    return isolated;
 }
 
 bool IsBlank(std::string_view text) {

@@ -12,6 +12,8 @@ namespace velmora::Unicode {
 constexpr char32_t kReplacementCharacter = 0xFFFD;
 constexpr char32_t kZeroWidthJoiner = 0x200D;
 constexpr char32_t kEmojiSelector = 0xFE0F;
+constexpr char32_t kFirstStrongIsolate = 0x2068;
+constexpr char32_t kPopDirectionalIsolate = 0x2069;
 
 /// The code point that starts at byte `offset`, which moves past it. `offset` must lie inside the text.
 char32_t Next(std::string_view text, size_t& offset);
@@ -46,6 +48,10 @@ bool IsRightToLeft(char32_t codePoint);
 bool IsInvisible(char32_t codePoint);
 /// Whether the code point is a colour picture even without an emoji selector after it.
 bool IsEmojiByDefault(char32_t codePoint);
+/// A text that holds letters read from the right, such as a player's name, set apart to be put into another text: it
+/// keeps its own direction there and leaves the other text's alone, so that "{0} joined the team" still reads from the
+/// left. Other texts come back as they are.
+std::string Isolated(std::string_view text);
 
 /// The text's upper- and lower-case letters only, their accents taken off: "Ça va, 2 Élan!" gives "CavaElan".
 std::string CasedLettersWithoutAccents(std::string_view text);

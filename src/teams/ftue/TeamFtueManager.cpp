@@ -69,7 +69,8 @@ struct DemoRival {
     int score;
 };
 
-/// The demo team leads the table below it, a close second to the first.
+/// The demo team leads the table below it, a close second to the first. Its record's flags stand until the contest is
+/// made from it, which counts the team's own levels afresh: 88, the sum of the won levels below.
 constexpr int kDemoTeamWins = 21;
 constexpr int kDemoTeamScore = 83;
 constexpr DemoRival kDemoRivals[] = {

@@ -74,6 +74,13 @@ TEST_F(Localization, LookupsFallBackAndNeverThrow) {
     EXPECT_EQ(Localize("COINS", 2), "2 coins");
 }
 
+// A name that reads from the right is set apart in the sentence, which would otherwise take its direction from it;
+// other names, numbers and texts go in as they are.
+TEST_F(Localization, ANameThatReadsFromTheRightIsSetApartInTheSentence) {
+    EXPECT_EQ(Localize("HI", "שרה", "Bea"), "Hi! \u2068שרה\u2069 and Bea");
+    EXPECT_EQ(Localize("HI", "Bea 2", 7), "Hi! Bea 2 and 7");
+}
+
 TEST_F(Localization, QuantitiesFollowTheLanguageAndPreferThePrefixedKey) {
     EXPECT_EQ(LocalizationManager::FormatQuantityString("{0}COINS", "gift", 1500), "1,500 coins");
     language = "de";

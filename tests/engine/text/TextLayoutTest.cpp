@@ -150,6 +150,58 @@ TEST(TextLayout, RightToLeftRunsAreReversedJoinedAndWrappedInReadingOrder) {
     EXPECT_EQ(LinesOf({"مرحبا بكم", {}, {WidthOf("مرحبا"), 500}}), (Lines{"مرحبا", "بكم"}));
 }
 
+// Other players' names and chat come in any script: a paragraph that reads from the right starts its lines at the right
+// of a box laid out for the left, digits and Latin words inside it read from the left, and a line cut short keeps its
+// first words and ends in an ellipsis at its left.
+TEST(TextLayout, ARightToLeftParagraphStartsAtTheRightAndIsCutAtItsLeft) {
+    TextStyle style;
+    style.alignment = TextAlignment::TopLeft;
+    const auto startsAt = [&](const TextLayout& layout, size_t line) {
+        const TextLayout::Line& shown = layout.Lines().at(line);
+        return std::pair(shown.left, shown.left + shown.width);
+    };
+    constexpr float kBox = 400;
+    const TextLayout mixed("Team שלום\nשלום 12:30 (Level 205).\nשלום לכולם! ניצחנו 3 שלבים היום", style, {kBox, 500});
+    ASSERT_EQ(mixed.Lines().size(), 4u);
+    EXPECT_FLOAT_EQ(startsAt(mixed, 0).first, 0) << "a paragraph that begins in Latin starts at the left";
+    for (const size_t line : {1u, 2u, 3u})
+        EXPECT_NEAR(startsAt(mixed, line).second, kBox, 0.5f) << "line " << line;
+    std::vector<uint32_t> order;
+    for (const TextLayout::Glyph& glyph : mixed.Glyphs()) {
+        if (glyph.character >= mixed.Lines()[1].begin && glyph.character < mixed.Lines()[1].end)
+            order.push_back(glyph.character - static_cast<uint32_t>(mixed.Lines()[1].begin));
+    }
+    // ".(Level 205) 12:30 שלום" from the left: the full stop ends the line at its left, the bracket's closing half
+    // (drawn mirrored) stands before "Level 205", and the time reads from the left.
+    const std::vector<uint32_t> expected{22, 21, 12, 13, 14, 15, 16, 17, 18, 19, 20, 11,
+                                         10, 5,  6,  7,  8,  9,  4,  3,  2,  1,  0};
+    EXPECT_EQ(order, expected);
+
+    style.wrap = false;
+    style.overflow = TextOverflow::Ellipsis;
+    const TextLayout cut("שלום לכולם ניצחנו שלבים היום", style, {200, 40});
+    const TextLayout::Glyph& dots = cut.Glyphs().back();
+    EXPECT_EQ(dots.index, TextLayout("…", style, kRoomy).Glyphs().front().index);
+    float wordsLeft = kRoomy.x;
+    for (size_t i = 0; i + 1 < cut.Glyphs().size(); ++i)
+        wordsLeft = std::min(wordsLeft, cut.Glyphs()[i].origin.x);
+    EXPECT_LE(dots.origin.x + dots.advance, wordsLeft + 0.5f) << "the ellipsis stands left of the words it follows";
+    EXPECT_GE(dots.origin.x, -0.5f);
+    const auto first = std::ranges::find(cut.Glyphs(), 0u, &TextLayout::Glyph::character);
+    ASSERT_NE(first, cut.Glyphs().end()) << "the first word is kept";
+    EXPECT_NEAR(first->origin.x + first->advance, 200, 0.5f) << "and starts at the right";
+
+    // Set apart, a name that reads from the right leaves the sentence around it reading from the left.
+    style.wrap = true;
+    style.overflow = TextOverflow::Overflow;
+    const TextLayout joined(Concat(Unicode::Isolated("שרה"), " joined the team"), style, {kBox, 100});
+    EXPECT_FLOAT_EQ(startsAt(joined, 0).first, 0);
+    EXPECT_LT(std::ranges::find(joined.Glyphs(), 1u, &TextLayout::Glyph::character)->origin.x,
+              std::ranges::find(joined.Glyphs(), 6u, &TextLayout::Glyph::character)->origin.x)
+        << "the name comes first, at the left";
+    EXPECT_EQ(Unicode::Isolated("Bea"), "Bea");
+}
+
 TEST(TextLayout, EmojiSequencesBecomeOneColourGlyph) {
     for (const char* emoji : {"😀", "👩\u200D🍳", "👍🏽", "🇩🇪", "❤\uFE0F", "1\uFE0F\u20E3"}) {
         const TextLayout layout(emoji, {}, kRoomy);
