@@ -1,6 +1,7 @@
 #include "sweepstakes/views/SweepstakesButton.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "driver/HomeDriver.h"
+#include "engine/app/Screen.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
 #include "engine/scene/GameObject.h"
@@ -11,6 +12,7 @@
 #include "support/GameFixture.h"
 #include "support/RunningSweepstakes.h"
 #include "sweepstakes/SweepstakesManager.h"
+#include "sweepstakes/views/SweepstakesRewardMeterView.h"
 #include "ui/text/fonts/FontController.h"
 
 #include <gmock/gmock.h>
@@ -89,6 +91,25 @@ TEST_F(SweepstakesButtonTest, TheIntroductionPointsAtTheButtonOnTheRailAtBothSha
         const Vec2 pointer = Driver::ScreenCentre(*hand->GetTransform()->Parent()->GetGameObject());
         EXPECT_TRUE(icon.Contains(pointer)) << "the pointer stands at " << pointer.x << ", " << pointer.y;
         overlay->FinishTutorial();
+    });
+}
+
+// The note that asks for a reached tier to be collected stays on the screen, and the board's button under it takes
+// taps.
+TEST_F(SweepstakesButtonTest, TheMetersCollectNoteStaysInSightAndLetsTheBoardButtonBeTapped) {
+    OnEachShape([&](DeviceShape) {
+        Enter();
+        SweepstakesRewardMeterView::Present(0, {}, false, true);
+        const Ref<GameObject> meter = driver.WaitFor("SweepstakesRewardMeterView");
+        driver.Advance(1);
+        const Ref<GameObject> note = Driver::Find("SweepstakesRewardMeterView/Unclaimed/Note");
+        ASSERT_TRUE(note && note->ActiveInHierarchy()) << "the note for a tier to collect";
+        const Rect shown = RectUtility::ScreenBounds(*note->GetComponent<RectTransform>());
+        const Vec2 screen(Screen::Size());
+        EXPECT_TRUE(shown.y >= 0 && shown.YMax() <= screen.y && shown.x >= 0 && shown.XMax() <= screen.x)
+            << "the note spans " << shown.y << " to " << shown.y + shown.height;
+        EXPECT_TRUE(Driver::CanBeTapped(*Driver::Find("SweepstakesRewardMeterView/Leaderboard")));
+        Destroy(meter);
     });
 }
 
