@@ -6,6 +6,7 @@
 #include "engine/app/Screen.h"
 #include "engine/canvas/events/EventSystem.h"
 #include "engine/canvas/widgets/Slider.h"
+#include "engine/graphics/Camera.h"
 #include "engine/scene/ComponentSearch.h"
 #include "home/HomeController.h"
 #include "home/cells/CellBehaviour.h"
@@ -46,14 +47,40 @@ constexpr float kDrags[] = {0, 0.3f, 0.3f, -0.3f, -0.3f, -0.3f, -0.3f};
 /// with currency for every cell.
 class PVPMatchRoomTest : public GameFixture {
 protected:
-    /// Each icon on show, whose middle is on the screen, takes a tap there; one that gave way is not drawn at all.
+    /// Whether nothing of the HUD takes a touch where an icon over that spot of the room would be drawn.
+    static bool ClearOfTheHUD(Vec2 spot) {
+        const float side = CellCTABehaviour::kScreenShare * static_cast<float>(Screen::Height());
+        const std::array hud{Driver::Find("world_map/WorldMapRootView"), Driver::Find("BottomMenuHUDView")};
+        for (const float dx : {-0.5f, 0.0f, 0.5f}) {
+            for (const float dy : {-0.5f, 0.25f, 1.0f}) {
+                const Ref<GameObject> hit = EventSystem::Current().RaycastFirst(spot + side * Vec2(dx, dy)).gameObject;
+                if (hit && std::ranges::any_of(hud, [&](const Ref<GameObject>& part) {
+                        return part && hit->GetTransform()->IsChildOf(part->GetTransform());
+                    })) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    /// Each icon on show, whose middle is on the screen, takes a tap there, and one whose cell lies in the middle of
+    /// the screen, clear of the HUD, stands over it; one that gave way is not drawn at all.
     void ExpectEveryIconToTakeItsOwnTap(float drag) {
         const Vec2 screen(Screen::Size());
+        const Rect middle{screen.x / 4, screen.y / 4, screen.x / 2, screen.y / 2};
+        const Ref<Camera> camera = HomeController::Instance()->GetHomeCamera();
         for (const Ref<CellBehaviour>& cell : HomeController::Instance()->Cells()) {
             if (!cell->CTAShowing()) {
                 continue;
             }
             const Rect icon = cell->CTA()->ScreenRect();
+            const Vec2 spot(camera->WorldToScreenPoint(cell->CTA()->Anchor()));
+            if (middle.Contains(spot) && ClearOfTheHUD(spot)) {
+                EXPECT_FALSE(cell->CTA()->GivenWay()) << "cell " << cell->Cell()->id << " after a drag of " << drag;
+                EXPECT_NEAR(icon.Center().x, spot.x, icon.width / 4)
+                    << "the icon of cell " << cell->Cell()->id << " in the middle, after a drag of " << drag;
+            }
             if (cell->CTA()->GivenWay()) {
                 EXPECT_EQ(icon.width, 0) << "cell " << cell->Cell()->id << " gave way and is not drawn";
                 continue;

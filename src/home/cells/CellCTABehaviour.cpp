@@ -74,6 +74,9 @@ struct FoundButtons {
 
 Global<FoundButtons> hudButtons;
 
+/// The frame in which the home's icons were last placed, each in its turn.
+Global<int> _placedEveryIconFrame;
+
 /// Where the HUD's buttons lie on screen while it shows, with whatever else of it takes the taps there, such as the
 /// counters: an icon under them could not be pressed. Gathered once a frame.
 const std::vector<Rect>& HUDButtonsOnScreen() {
@@ -283,12 +286,49 @@ void CellCTABehaviour::ActivateButton(const Ref<GameObject>& button) {
     }
 }
 
+bool CellCTABehaviour::StandsOverItsCell(int width, int height) const {
+    const Ref<HomeController> home = HomeController::Instance();
+    const Ref<Camera> camera = home ? home->GetHomeCamera() : Ref<Camera>();
+    if (!camera || height <= 0) {
+        return false;
+    }
+    const Vec3 onScreen = camera->WorldToScreenPoint(Anchor());
+    const float side = kScreenShare * static_cast<float>(height);
+    return onScreen.z > 0 && StandsClear(IconReach(onScreen.x, onScreen.y, side), width, height);
+}
+
+void CellCTABehaviour::PlaceEveryIconOfTheFrame(int width, int height) {
+    if (*_placedEveryIconFrame == Time::FrameCount()) {
+        return;
+    }
+    *_placedEveryIconFrame = Time::FrameCount();
+    const Ref<HomeController> home = HomeController::Instance();
+    if (!home) {
+        return;
+    }
+    std::vector<Ref<CellCTABehaviour>> icons;
+    for (const Ref<CellBehaviour>& cell : home->Cells()) {
+        if (const Ref<CellCTABehaviour> icon = cell ? cell->CTA() : Ref<CellCTABehaviour>();
+            icon && icon->GetGameObject()->ActiveInHierarchy()) {
+            icons.push_back(icon);
+        }
+    }
+    std::ranges::stable_partition(
+        icons, [&](const Ref<CellCTABehaviour>& icon) { return icon->StandsOverItsCell(width, height); });
+    for (const Ref<CellCTABehaviour>& icon : icons) {
+        if (icon) {
+            icon->UpdateCTA(width, height);
+        }
+    }
+}
+
 void CellCTABehaviour::UpdateCTA(int width, int height) {
     const Ref<HomeController> home = HomeController::Instance();
     const Ref<Camera> camera = home ? home->GetHomeCamera() : Ref<Camera>();
     if (!camera || height <= 0) {
         return;
     }
+    _placedFrame = Time::FrameCount();
     const Ref<Transform> view = camera->GetTransform();
     const Ref<Transform> transform = GetTransform();
     const Vec3 anchor = _anchor.value_or(transform->Position());
@@ -516,7 +556,10 @@ void CellCTABehaviour::OnDisable() {
 }
 
 void CellCTABehaviour::LateUpdate() {
-    UpdateCTA(Screen::Width(), Screen::Height());
+    PlaceEveryIconOfTheFrame(Screen::Width(), Screen::Height());
+    if (_placedFrame != Time::FrameCount()) {
+        UpdateCTA(Screen::Width(), Screen::Height());
+    }
 }
 
 void CellCTABehaviour::OnTap(const Action<>& tapAction) {

@@ -62,7 +62,13 @@ public:
     static constexpr float kSafeMargin = 150.0f / 640.0f;
 
 private:
+    /// Places the icon where it is shown; once a frame, the first icon to be placed places every icon of the home.
     void LateUpdate() override;
+    /// Places every icon of the home, first those that stand clear over their cells, then those held at the edges, so
+    /// that where the edges are full an icon held there gives way, not one over a cell in view. Once a frame.
+    static void PlaceEveryIconOfTheFrame(int width, int height);
+    /// Whether the icon shows whole over its cell, clear of the HUD.
+    bool StandsOverItsCell(int width, int height) const;
     void OnDisable() override;
     void OnDestroy() override;
     void OnObjectTapEnded(Ref<Object> tapped);
@@ -106,6 +112,8 @@ private:
     /// Said once, not every frame.
     bool _reportedMissingSpot = false;
     bool _givenWay = false;
+    /// The frame in which the icon was last placed.
+    int _placedFrame = -1;
 };
 
 } // namespace velmora
