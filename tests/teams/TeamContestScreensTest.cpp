@@ -49,6 +49,7 @@ namespace {
 constexpr int kTeam = 12;
 constexpr int kMate = 8;
 constexpr char kDialog[] = "TeamContestGamePreviewDialog";
+constexpr char kStandingsRows[] = "TeamContestCurrentStatsDialog/Panel/MembersPage/List/Viewport/Rows";
 
 /// The player and two teammates in an active contest of the content's 25 levels.
 class TeamContestScreensTest : public GameFixture {
@@ -97,6 +98,16 @@ protected:
         driver.WaitFor(kDialog);
         driver.Advance(0.5);
         return Driver::Find(kDialog)->GetComponent<TeamContestGamePreviewView>();
+    }
+
+    /// Publishes the contest as it now stands and opens its running standings, which open on the members' page; answers
+    /// that page's rows.
+    Ref<GameObject> OpenTheStandings() {
+        TeamContestManager::Instance().SetCurrent(New<TeamContest>(detail));
+        TeamContestCurrentStatsView::Present(TeamContestManager::Instance().Current(), true, false);
+        driver.WaitFor("TeamContestCurrentStatsDialog");
+        driver.Advance(0.6);
+        return Driver::Find(kStandingsRows);
     }
 
     static bool Shown(std::string_view part) {
@@ -248,14 +259,9 @@ TEST_F(TeamContestScreensTest, TheGiveUpPanelCountsTheFlagsAtStakeAndShowsTheFur
 TEST_F(TeamContestScreensTest, TheRunningStandingsNumberTeammatesInTurnAndCloseWhenTheContestEnds) {
     Attempt(0, kMate, TeamContestAttemptState::Won, 5);
     Attempt(1, kMate + 1, TeamContestAttemptState::Won, 5);
-    TeamContestManager::Instance().SetCurrent(New<TeamContest>(detail));
-    TeamContestCurrentStatsView::Present(TeamContestManager::Instance().Current(), true, false);
-    const Ref<GameObject> dialog = driver.WaitFor("TeamContestCurrentStatsDialog");
-    driver.Advance(0.6);
+    const Ref<GameObject> rows = OpenTheStandings();
     EXPECT_FALSE(Driver::Find("TeamContestCurrentStatsDialog/Panel/TeamsPage")) << "it opened on the members";
-    EXPECT_EQ(Places(Driver::Find("TeamContestCurrentStatsDialog/Panel/MembersPage/List/Viewport/Rows")),
-              (std::vector<std::string>{"1", "2", "3"}))
-        << "equal results still take a place each";
+    EXPECT_EQ(Places(rows), (std::vector<std::string>{"1", "2", "3"})) << "equal results still take a place each";
     EXPECT_NE(Driver::Texts("TeamContestCurrentStatsDialog/Panel/Top/Time/Amount"), "");
 
     detail->endTimeUtc = static_cast<int>(Clock::UnixSeconds());
@@ -279,13 +285,9 @@ TEST_F(TeamContestScreensTest, ATeammatesSavedNameAndAvatarShowAtOnceOnTheOpenSt
     team->members = {mate};
     TeamListener::Instance().OnTeamUpdated(team);
     Attempt(0, kMate, TeamContestAttemptState::Won, 5);
-    TeamContestManager::Instance().SetCurrent(New<TeamContest>(detail));
-    TeamContestCurrentStatsView::Present(TeamContestManager::Instance().Current(), true, false);
-    driver.WaitFor("TeamContestCurrentStatsDialog");
-    driver.Advance(0.6);
+    OpenTheStandings();
     const auto mateRow = [] {
-        const Ref<GameObject> rows = Driver::Find("TeamContestCurrentStatsDialog/Panel/MembersPage/List/Viewport/Rows");
-        for (const auto& row : GetComponentsInImmediateChildren<MemberCellView>(rows)) {
+        for (const auto& row : GetComponentsInImmediateChildren<MemberCellView>(Driver::Find(kStandingsRows))) {
             if (row->Member && row->Member->id == kMate) {
                 return row;
             }
@@ -335,12 +337,7 @@ TEST_F(TeamContestScreensTest, EveryTeammatesRowOnTheMembersPageShowsItsNameAndF
                 }
                 TeamListener::Instance().OnTeamUpdated(team);
                 Attempt(0, kMate, TeamContestAttemptState::Won, 12);
-                TeamContestManager::Instance().SetCurrent(New<TeamContest>(detail));
-                TeamContestCurrentStatsView::Present(TeamContestManager::Instance().Current(), true, false);
-                driver.WaitFor("TeamContestCurrentStatsDialog");
-                driver.Advance(0.6);
-                const Ref<GameObject> rows =
-                    Driver::Find("TeamContestCurrentStatsDialog/Panel/MembersPage/List/Viewport/Rows");
+                const Ref<GameObject> rows = OpenTheStandings();
                 ASSERT_TRUE(rows);
                 const auto cells = GetComponentsInImmediateChildren<MemberCellView>(rows);
                 ASSERT_EQ(cells.size(), 3u);
