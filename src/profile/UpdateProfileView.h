@@ -14,6 +14,8 @@ class ProfileAvatarItemView;
 
 /// The dialog in which players type their name and pick their avatar from the ones they have.
 // TODO(profile): the same view inside the list of rooms' profile cell (UpdateProfileView::GetView, EpisodeView).
+// Nothing opens the list on that tab yet: the menu's profile button opens the player's own profile, Present always
+// opens this dialog, and no button of the game carries the list's profile tab.
 class UpdateProfileView : public Component, public IAndroidBackButtonCallbackHandler {
     DESCRIBED(UpdateProfileView, Component)
 public:

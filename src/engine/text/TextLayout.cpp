@@ -99,8 +99,10 @@ private:
         const auto own = static_cast<LineAlignment>(static_cast<int>(_style.alignment) & kAlignmentMask);
         const LineAlignment chosen =
             line.begin < line.end ? _shaped.text.FormatAt(line.begin).alignment.value_or(own) : own;
-        // Left is where lines start; a paragraph that reads from the right starts its lines at the right.
-        return chosen == LineAlignment::Left && ReadsFromRight(line) ? LineAlignment::Right : chosen;
+        // Left is where a paragraph's lines start; one that reads from the right starts them at the right. A text on
+        // one line, such as a name beside its picture, keeps to the side that its box was laid out for.
+        const bool startsAtRight = _style.wrap && ReadsFromRight(line);
+        return chosen == LineAlignment::Left && startsAtRight ? LineAlignment::Right : chosen;
     }
 
     /// What each space gains so that a justified line fills the box. A paragraph's last line stays as it is.
@@ -121,7 +123,7 @@ private:
         const bool unstretched = alignment == LineAlignment::Justified && stretch == 0;
         if (alignment == LineAlignment::Center)
             line.left = (_box.x - line.width) / 2;
-        else if (alignment == LineAlignment::Right || (unstretched && ReadsFromRight(line)))
+        else if (alignment == LineAlignment::Right || (unstretched && _style.wrap && ReadsFromRight(line)))
             line.left = _box.x - line.width;
 
         float pen = lead;

@@ -152,7 +152,7 @@ TEST(TextLayout, RightToLeftRunsAreReversedJoinedAndWrappedInReadingOrder) {
 
 // Other players' names and chat come in any script: a paragraph that reads from the right starts its lines at the right
 // of a box laid out for the left, digits and Latin words inside it read from the left, and a line cut short keeps its
-// first words and ends in an ellipsis at its left.
+// first words and ends in an ellipsis at its left. A name on one line stays on the side of its box.
 TEST(TextLayout, ARightToLeftParagraphStartsAtTheRightAndIsCutAtItsLeft) {
     TextStyle style;
     style.alignment = TextAlignment::TopLeft;
@@ -189,7 +189,9 @@ TEST(TextLayout, ARightToLeftParagraphStartsAtTheRightAndIsCutAtItsLeft) {
     EXPECT_GE(dots.origin.x, -0.5f);
     const auto first = std::ranges::find(cut.Glyphs(), 0u, &TextLayout::Glyph::character);
     ASSERT_NE(first, cut.Glyphs().end()) << "the first word is kept";
-    EXPECT_NEAR(first->origin.x + first->advance, 200, 0.5f) << "and starts at the right";
+    for (const TextLayout::Glyph& glyph : cut.Glyphs())
+        EXPECT_LE(glyph.origin.x, first->origin.x) << "the first letter stands rightmost";
+    EXPECT_FLOAT_EQ(startsAt(TextLayout("שרה", style, {kBox, 40}), 0).first, 0) << "a name keeps to its box's left";
 
     // Set apart, a name that reads from the right leaves the sentence around it reading from the left.
     style.wrap = true;
