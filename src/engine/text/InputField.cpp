@@ -18,6 +18,14 @@ constexpr float kSelectionOpacity = 0.25f;
 /// A point picks its line first, and only then a place on it.
 constexpr float kLineDistanceWeight = 1000;
 
+constexpr int kTopOfBox = 1 << 8;
+constexpr int kLineAlignmentBits = 0xFF;
+
+/// The same alignment along the line, from the top of the box.
+TextAlignment FromTop(TextAlignment alignment) {
+    return static_cast<TextAlignment>(kTopOfBox | (static_cast<int>(alignment) & kLineAlignmentBits));
+}
+
 /// The box of a caret that stands at this point of a baseline.
 Rect CaretBox(Vec2 point, float fontSize) {
     return Rect::FromMinMax(point - Vec2(0, TextLayout::kDescent) * fontSize,
@@ -77,6 +85,14 @@ void InputField::Awake() {
     _textComponent->SetAutoSize(false);
     _textComponent->SetOverflow(TextOverflow::Overflow);
     _textComponent->SetWrap(lineType != InputLineType::SingleLine);
+    if (lineType != InputLineType::SingleLine) {
+        // Lines that do not all fit are shown from the first, where a reader starts, and not cut at both ends.
+        const Ref<Text> hint = _placeholder ? _placeholder->GetComponent<Text>() : nullptr;
+        for (const Ref<Text>& text : {_textComponent, hint}) {
+            if (text)
+                text->SetAlignment(FromTop(text->Alignment()));
+        }
+    }
     Show();
 }
 

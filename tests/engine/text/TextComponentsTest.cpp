@@ -134,5 +134,18 @@ TEST_F(TextComponents, AFieldKeepsItsCaretInView) {
     }
 }
 
+// A description longer than its box shows its first lines once the field lets go, rather than its middle ones.
+TEST_F(TextComponents, AFieldOfSeveralLinesShowsItsFirstLinesWhenItLetsGo) {
+    const Ref<InputField> field = ShowFocusedField("lineType='MultiLineNewline'");
+    Type("one two three four five six seven eight nine ten eleven twelve thirteen fourteen");
+    field->DeactivateInputField();
+    StepFrames();
+    const Ref<Text> text = field->TextComponent();
+    const TextLayout& layout = text->GetLayout();
+    ASSERT_GT(layout.Lines().size(), 3u);
+    EXPECT_NEAR(layout.Lines().front().baseline + layout.Lines().front().size * TextLayout::kAscent, 0, 0.5f)
+        << "the first line stands at the top of the box";
+}
+
 } // namespace
 } // namespace velmora
