@@ -27,7 +27,8 @@ bool ShowQueuedRoomSelection() {
     return home && home->ShowRoomSelectionIfNeeded();
 }
 
-CONTRIBUTE(HomePopups, 1100, "room selection", {.stage = HomePopups::Stage::High, .show = &ShowQueuedRoomSelection});
+CONTRIBUTE(HomePopups, 1100, "room selection",
+           {.stage = HomePopups::Stage::High, .show = &ShowQueuedRoomSelection, .followsThePlayer = true});
 
 } // namespace
 

@@ -146,6 +146,7 @@ void HUDView::OnDisable() {
 }
 
 void HUDView::OnWillEnterGame(Ptr<PuzzleMessage>) {
+    HomePopups::VisitEnded();
     GetComponent<RootView>()->Hide();
 }
 

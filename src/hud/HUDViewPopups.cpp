@@ -42,7 +42,10 @@ constexpr const char* kSupportEmail = "support@velmora.game";
 /// Runs one stage's steps in order; the first that shows something restarts the pacing and ends the run.
 bool ShowStage(Stage stage) {
     for (const auto& step : Contributions<HomePopups>::All()) {
-        if (step.entry.stage == stage && step.entry.show && step.entry.show()) {
+        if (step.entry.stage != stage || (HomePopups::VisitIsFull() && !step.entry.followsThePlayer)) {
+            continue;
+        }
+        if (step.entry.show && step.entry.show()) {
             Log::Info("HUDView: the home's popup chain showed {0}", step.name);
             // A tip covers nothing: the dialogs' pacing goes on from the last dialog.
             if (stage != Stage::Tooltip) {

@@ -2,6 +2,8 @@
 
 #include "app/App.h"
 #include "config/player/AppUser.h"
+#include "engine/core/Global.h"
+#include "engine/core/Log.h"
 #include "services/time/TimeUtils.h"
 
 namespace velmora {
@@ -10,6 +12,9 @@ namespace {
 
 constexpr int64_t kHighPriorityPopupGap = 2;
 constexpr int64_t kPopupGap = 30;
+
+/// The popups shown since the player last left the home for a level, or since the launch.
+Global<int> shownThisVisit;
 
 } // namespace
 
@@ -25,6 +30,18 @@ bool HomePopups::MayShow(bool highPriority) {
 
 void HomePopups::Showed() {
     App::User().lastEventPopupTime = static_cast<int>(TimeUtils::ServerTimeNow());
+    ++*shownThisVisit;
+}
+
+bool HomePopups::VisitIsFull() {
+    return *shownThisVisit >= kPopupsInAVisitAtMost;
+}
+
+void HomePopups::VisitEnded() {
+    if (*shownThisVisit > 0) {
+        Log::Info("The home's visit ended after {0} popups", *shownThisVisit);
+    }
+    *shownThisVisit = 0;
 }
 
 } // namespace velmora

@@ -7,7 +7,13 @@ namespace velmora {
 /// The steps of the home's popup chain that features add, each a test that shows its dialog or tutorial when it is
 /// due and answers whether it did. The chain asks them in the order of their keys, stage by stage, and stops at the
 /// first that showed something; a shown step restarts the pacing of event popups.
+///
+/// One visit to the home shows a few popups at most, so that a player who comes home to many due announcements can
+/// play after the first few; the others keep their order and come on the next visits, one after each level.
 struct HomePopups {
+    /// The popups that one visit shows, the home's guide among them, before the rest wait for the next.
+    static constexpr int kPopupsInAVisitAtMost = 3;
+
     enum class Stage {
         /// Paced by 2 s; also run by the play button.
         High,
@@ -23,12 +29,19 @@ struct HomePopups {
     struct Entry {
         Stage stage = Stage::High;
         bool (*show)() = nullptr;
+        /// The step follows up what the player has just done, such as the list of rooms after a finished room,
+        /// rather than announcing something: it shows however many popups the visit has shown.
+        bool followsThePlayer = false;
     };
 
     /// Whether the pacing lets a popup of that priority show now, after the last one shown.
     static bool MayShow(bool highPriority);
-    /// A popup showed: the pacing starts again from now.
+    /// A popup showed: the pacing starts again from now, and it counts towards the visit's popups.
     static void Showed();
+    /// Whether this visit has shown all the popups it may; only the steps that follow the player still show.
+    static bool VisitIsFull();
+    /// The player leaves the home for a level: the next visit shows its own popups.
+    static void VisitEnded();
 };
 
 /// What the popup chain waits for before it goes on past its high stage, such as the limited-time rooms' opening. With

@@ -28,7 +28,8 @@ void QuestDone(const QuestClaimed&) {
 
 } // namespace
 
-CONTRIBUTE(HomePopups, 1550, "mastery", {.stage = HomePopups::Stage::High, .show = &ShowLevelUps});
+CONTRIBUTE(HomePopups, 1550, "mastery",
+           {.stage = HomePopups::Stage::High, .show = &ShowLevelUps, .followsThePlayer = true});
 CONTRIBUTE(AppSteps, 1950, "mastery", {.userReplaced = &UserReplaced});
 LISTEN(QuestsStarting, 100, "mastery", &QuestsStart);
 LISTEN(QuestClaimed, 100, "mastery", &QuestDone);

@@ -15,6 +15,7 @@
 #include "engine/scene/ComponentSearch.h"
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
+#include "hud/HomePopups.h"
 #include "hud/menu/BottomMenuHudButtonView.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "lte/LteFTUEView.h"
@@ -755,10 +756,15 @@ void TakeFirstBoostGift(Driver& driver) {
     driver.WaitGone("LevelStartDialogLandscape");
 }
 
-void PassEveryHomePopup(Driver& driver, std::string_view until) {
+namespace {
+
+void PassHomePopupsOfVisits(Driver& driver, std::string_view until, bool nextVisits) {
     // The quieter popups wait half a minute after the last one; a minute with nothing up means the chain is done.
     constexpr double kQuietSeconds = 60;
-    for (int answered = 0; answered < kPopupsInAChainAtMost; ++answered) {
+    // A veteran's announcements and introductions take some ten visits; a step that shows on every visit runs past it.
+    constexpr int kVisitsAtMost = 30;
+    int visits = 0;
+    for (int answered = 0; answered < kPopupsInAChainAtMost && visits < kVisitsAtMost; ++answered) {
         if (!until.empty()) {
             // A view still coming in would be taken for a popup to pass by the back key.
             if (ViewPresentationManager::Instance().IsPresenting()) {
@@ -788,10 +794,26 @@ void PassEveryHomePopup(Driver& driver, std::string_view until) {
                    std::ranges::any_of(kEventsMenuPointers, [](auto* name) { return Driver::Find(name) != nullptr; });
         };
         if (!driver.TryWaitUntil(somethingUp, kQuietSeconds)) {
-            return;
+            if (!nextVisits || !HomePopups::VisitIsFull()) {
+                return;
+            }
+            // The popups left wait for the next visit, which the player makes after a level.
+            HomePopups::VisitEnded();
+            answered = 0;
+            ++visits;
         }
     }
     throw DriverError(Concat("the home's popups keep coming (", Join(ViewsOnTheHome(), ", "), ")"));
+}
+
+} // namespace
+
+void PassEveryHomePopup(Driver& driver, std::string_view until) {
+    PassHomePopupsOfVisits(driver, until, true);
+}
+
+void PassThisVisitsHomePopups(Driver& driver) {
+    PassHomePopupsOfVisits(driver, {}, false);
 }
 
 } // namespace velmora

@@ -10,8 +10,11 @@ void GoHome(Driver& driver);
 /// Answers the home's popups that are up as a player would: the tour is read and the daily bonus collected.
 void PassHomePopups(Driver& driver);
 /// Answers every popup, tutorial and pointer that the home puts up, one after another as the chain paces them, until
-/// the home stays quiet, or until a view named `until` shows.
+/// the home stays quiet, or until a view named `until` shows. The popups that wait for the next visit are passed too,
+/// as the player who plays a level between the visits meets them.
 void PassEveryHomePopup(Driver& driver, std::string_view until = {});
+/// The same for the popups of this visit alone.
+void PassThisVisitsHomePopups(Driver& driver);
 
 /// Takes the home's first gift of boosts when it is up, and closes the level-start dialog that follows it.
 void TakeFirstBoostGift(Driver& driver);

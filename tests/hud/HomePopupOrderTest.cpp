@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
+#include "driver/PuzzleDriver.h"
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
 #include "hud/HomePopups.h"
@@ -11,6 +12,7 @@
 #include "messages/user/UserStateMessage.h"
 #include "support/GameFixture.h"
 #include "tools/debug/DebugLevels.h"
+#include "ui/views/ViewPresentationManager.h"
 
 #include <gtest/gtest.h>
 
@@ -96,19 +98,19 @@ std::optional<size_t> PlaceInTheChain(const std::string& step) {
     return std::nullopt;
 }
 
-/// The real game against its built-in backend, in a season of the season pass, for a player who has come home at
-/// level 45 with the first cell finished.
-class HomePopupsAtLevel45 : public GameFixture {
+/// The real game against its built-in backend, in a season of the season pass, for a player who has come home at a
+/// level with the first cell finished.
+class HomePopupsAtHome : public GameFixture {
 protected:
     static constexpr int64_t kInASeason = 1810000000;
 
-    void SetUp() override {
+    void StartAt(int level) {
         LaunchOptions options = DefaultOptions();
         options.backend = "local";
         options.now = kInASeason;
         Start(options);
         driver.WaitUntil(GameState::IsInitialized, "the player to load");
-        DebugLevels::SetLevel(45, false, true);
+        DebugLevels::SetLevel(level, false, true);
         GoHome(driver);
         SkipHomeIntroductions(driver);
     }
@@ -124,6 +126,28 @@ protected:
         }
         return found;
     }
+
+    static constexpr std::string_view kVisitEnded = "(the visit ended)";
+
+    /// The steps that the chain showed, in order, with a mark where a visit ended and the chain began again.
+    static std::vector<std::string> ShownAndVisitsEnded() {
+        constexpr std::string_view kShown = "the home's popup chain showed ";
+        std::vector<std::string> found;
+        const std::string log = Files::ReadText(DefaultOptions().dataFolder / "platform.log").value_or("");
+        for (const std::string& line : Split(log, '\n')) {
+            if (const size_t at = line.find(kShown); at != std::string::npos) {
+                found.push_back(line.substr(at + kShown.size()));
+            } else if (line.find("The home's visit ended") != std::string::npos) {
+                found.emplace_back(kVisitEnded);
+            }
+        }
+        return found;
+    }
+};
+
+class HomePopupsAtLevel45 : public HomePopupsAtHome {
+protected:
+    void SetUp() override { StartAt(45); }
 };
 
 TEST_F(HomePopupsAtLevel45, EachPopupComesOnceAndInTheChainsOrder) {
@@ -134,7 +158,11 @@ TEST_F(HomePopupsAtLevel45, EachPopupComesOnceAndInTheChainsOrder) {
     const std::vector<std::string> shown = Logged("the home's popup chain showed ");
     std::set<Stage> stages;
     size_t last = 0;
-    for (const std::string& step : shown) {
+    for (const std::string& step : ShownAndVisitsEnded()) {
+        if (step == kVisitEnded) {
+            last = 0;
+            continue;
+        }
         const std::optional<size_t> place = PlaceInTheChain(step);
         if (!place) {
             continue;
@@ -166,6 +194,66 @@ TEST_F(HomePopupsAtLevel45, EachPopupComesOnceAndInTheChainsOrder) {
     std::erase(views, intro);
     std::ranges::sort(views);
     EXPECT_EQ(std::ranges::adjacent_find(views), views.end()) << "a dialog came twice: " << Join(views, ", ");
+}
+
+/// A veteran has many features' announcements and introductions due at once: the first visit shows a few, and each
+/// visit after a level shows the next few.
+class HomePopupsOfAVeteran : public HomePopupsAtHome {
+protected:
+    void SetUp() override { StartAt(250); }
+
+    /// The steps shown in each visit that count towards its popups, those that follow the player left out.
+    static std::vector<std::vector<std::string>> Visits() {
+        std::vector<std::vector<std::string>> visits(1);
+        for (const std::string& step : ShownAndVisitsEnded()) {
+            if (step == kVisitEnded) {
+                visits.emplace_back();
+                continue;
+            }
+            const auto& steps = Contributions<HomePopups>::All();
+            const auto found = std::ranges::find(steps, step, [](const auto& item) { return item.name; });
+            if (found == steps.end() || !found->entry.followsThePlayer) {
+                visits.back().push_back(step);
+            }
+        }
+        return visits;
+    }
+};
+
+TEST_F(HomePopupsOfAVeteran, EachVisitShowsAFewPopupsAndTheOthersComeOnTheNextVisits) {
+    PassEveryHomePopup(driver);
+
+    const std::vector<std::vector<std::string>> visits = Visits();
+    ASSERT_GE(visits.size(), 3u) << "a veteran has more announcements due than a visit shows";
+    std::vector<std::string> all;
+    for (const std::vector<std::string>& visit : visits) {
+        // The home's guide comes first and counts too.
+        EXPECT_LE(visit.size(), static_cast<size_t>(HomePopups::kPopupsInAVisitAtMost)) << Join(visit, ", ");
+        all.insert(all.end(), visit.begin(), visit.end());
+    }
+    for (const char* step : {"daily bonus", "web store gift", "teams", "bundle pack", "season pass tutorial"}) {
+        EXPECT_NE(std::ranges::find(all, step), all.end()) << step << " never came: " << Join(all, ", ");
+    }
+}
+
+TEST_F(HomePopupsOfAVeteran, AFullVisitLeavesThePlayButtonToThePlayerAndTheNextVisitGoesOn) {
+    PassThisVisitsHomePopups(driver);
+    ASSERT_TRUE(HomePopups::VisitIsFull());
+    const size_t firstVisit = Logged("the home's popup chain showed ").size();
+    // Left alone past the quieter popups' half a minute, the home shows nothing more.
+    driver.Advance(45);
+    EXPECT_EQ(Logged("the home's popup chain showed ").size(), firstVisit);
+    EXPECT_FALSE(ViewPresentationManager::Instance().IsPresenting());
+
+    // The press of play opens the level at once.
+    PressPlay(driver);
+    PressStartDialogPlay(driver);
+    PuzzleDriver(driver).WaitForLevelStart();
+    driver.Run("win");
+    PassThisVisitsHomePopups(driver);
+    const size_t secondVisit = Logged("the home's popup chain showed ").size() - firstVisit;
+    EXPECT_GE(secondVisit, 1u) << "what waited came on the next visit";
+    EXPECT_LE(secondVisit, static_cast<size_t>(HomePopups::kPopupsInAVisitAtMost));
 }
 
 } // namespace

@@ -69,6 +69,7 @@ void ShowOnPause(const Ref<GameObject>& dialog) {
 CONTRIBUTE(PauseDialogShown, 100, "quest toasts", {.shown = &ShowOnPause});
 CONTRIBUTE(LevelHooks, 2050, "quest toasts", {.ended = &QueueSequence});
 CONTRIBUTE(LevelProgressToasts, 100, "quest toasts", {.show = &ShowSequenceNow});
-CONTRIBUTE(HomePopups, 100, "quest toasts", {.stage = HomePopups::Stage::High, .show = &ShowQueuedSequence});
+CONTRIBUTE(HomePopups, 100, "quest toasts",
+           {.stage = HomePopups::Stage::High, .show = &ShowQueuedSequence, .followsThePlayer = true});
 
 } // namespace velmora
