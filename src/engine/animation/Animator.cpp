@@ -4,6 +4,7 @@
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
 
@@ -119,6 +120,11 @@ bool Animator::IsInTransition(int layer) const {
     return FindLayer(layer) && FindLayer(layer)->IsBlending();
 }
 
+bool Animator::IsIdling() const {
+    return !_layers.empty() &&
+           std::ranges::all_of(_layers, [](const Ptr<AnimatorLayer>& layer) { return layer->Idles(); });
+}
+
 std::vector<Ptr<StateBehaviour>> Animator::Behaviours(const AnimatorState* state) const {
     if (!_controller) {
         return {};
@@ -147,9 +153,12 @@ Signal<const std::string&>& Animator::OnSoundEvent() {
 }
 
 void Animator::AdvanceAll() {
+    // A held picture shows no motion: the loops that only move things hold still until the window draws again.
+    const bool resting = Graphics::FramesHeld();
     // An animator that an event enables joins the end of the list, and so is posed before it is first drawn.
     for (size_t i = 0; i < scheduled->size(); ++i) {
-        if (const Ref<Animator> animator = (*scheduled)[i]; animator && animator->IsActiveAndEnabled()) {
+        if (const Ref<Animator> animator = (*scheduled)[i];
+            animator && animator->IsActiveAndEnabled() && !(resting && animator->IsIdling())) {
             Guarded([&] { animator->Advance(animator->_realTime ? Time::UnscaledDeltaTime() : Time::DeltaTime()); });
         }
     }

@@ -64,6 +64,10 @@ public:
     float CurrentClipLength(int layer = 0) const { return GetCurrentAnimatorStateInfo(layer).length; }
     /// Whether the layer is blending into its current state.
     bool IsInTransition(int layer = 0) const;
+    /// Whether every layer only repeats a looping clip that nothing waits on, such as an icon's breathing, or holds the
+    /// end of its clip. While the window holds its picture such an animator holds its pose, and it goes on from there
+    /// in the first frame that is drawn again.
+    bool IsIdling() const;
 
     /// This animator's behaviours of a type, in the controller's order. They last until the controller is replaced.
     template <class T>

@@ -104,6 +104,30 @@ bool AnimatorLayer::TakeTransition(bool immediate, bool waiting) {
     return false;
 }
 
+bool AnimatorLayer::Idles() const {
+    if (!_pose || _request || _retired || IsBlending() || !_animator.Behaviours(_state).empty()) {
+        return false;
+    }
+    // A clip that has ended and holds its last pose writes nothing more; a loop writes its same passes again.
+    const bool holding = _finished && _state->ending == ClipEnding::Hold;
+    const bool looping = !_finished && _state->clip.loop && _state->clip.events.empty();
+    if (!holding && !looping) {
+        return false;
+    }
+    return std::ranges::none_of(_state->transitions,
+                                [this](const AnimatorTransition& transition) { return CouldPass(transition); });
+}
+
+bool AnimatorLayer::CouldPass(const AnimatorTransition& transition) const {
+    for (const AnimatorCondition& condition : transition.conditions) {
+        if (!condition.compare(_animator.GetFloat(condition.parameter), condition.operand)) {
+            return false;
+        }
+    }
+    return transition.triggers.empty() ||
+           std::ranges::any_of(transition.triggers, [this](int trigger) { return _animator.GetBool(trigger); });
+}
+
 bool AnimatorLayer::TryPass(const AnimatorTransition& transition) {
     for (const AnimatorCondition& condition : transition.conditions) {
         if (!condition.compare(_animator.GetFloat(condition.parameter), condition.operand)) {

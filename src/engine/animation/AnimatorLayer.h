@@ -27,6 +27,9 @@ public:
     AnimatorStateInfo Info() const;
     bool IsBlending() const { return _timeInState < _fade; }
 
+    /// Whether the layer only repeats a looping clip without events, or holds the end of its clip, with no behaviours,
+    /// nothing asked of it and no way out that it could take now. Left unstepped, it misses nothing but its motion.
+    bool Idles() const;
     /// Takes effect in the next step.
     void Request(const Entry& entry) { _request = entry; }
     void Advance(float seconds);
@@ -43,6 +46,7 @@ private:
     bool TakeTransition(bool immediate, bool waiting);
     /// Uses up the trigger when the answer is yes.
     bool TryPass(const AnimatorTransition& transition);
+    bool CouldPass(const AnimatorTransition& transition) const;
     void Enter(const Entry& entry);
     /// Takes from `seconds` the time up to the next stop, or all of it.
     void MoveOn(float& seconds);

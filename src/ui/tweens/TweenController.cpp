@@ -1,5 +1,6 @@
 #include "ui/tweens/TweenController.h"
 
+#include "engine/graphics/Graphics.h"
 #include "ui/tweens/TweenBase.h"
 
 namespace velmora {
@@ -62,7 +63,7 @@ void TweenControllerBase::OnEnable() {
 }
 
 void TweenControllerBase::Update() {
-    if (!_play) {
+    if (!_play || (Graphics::FramesHeld() && IsIdling())) {
         return;
     }
     const float duration = DurationInSeconds();

@@ -20,6 +20,11 @@ public:
     void SetClipTime(float time);
     bool CanUpdateChildren() const { return Enabled(); }
     bool IsPlaying() const { return _play; }
+    /// Whether it plays round and round with nobody waiting for the end of a pass, as a glow that breathes does. Such
+    /// a tween holds still while the window holds its picture.
+    bool IsIdling() const {
+        return _style == TweenStyle::PingPong || (_style == TweenStyle::Loop && !_onCompleteCurrentLoop);
+    }
     virtual float DurationInSeconds() const = 0;
     virtual void SetDurationInSeconds(float seconds) = 0;
 

@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Strings.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/templates/Template.h"
 #include "support/TestEngine.h"
@@ -278,6 +279,58 @@ TEST_F(AnimatorTest, StatesThatTakeNoTimeCannotHangAFrame) {
     Make(R"(<State name="A" next="B"/><State name="B" next="A"/>)");
     StepFrames();
     EXPECT_TRUE(test::Logged("circles through states"));
+}
+
+// While the window holds its picture nothing on it needs to move: a loop that nothing waits on holds its pose, and goes
+// on from it once the frames are drawn again. Whatever else an animator does goes on meanwhile.
+TEST_F(AnimatorTest, WhileTheFramesAreHeldOnlyALoopThatNothingWaitsOnHoldsItsPose) {
+    constexpr std::string_view kBreathing =
+        R"(<Track target="Frame/Panel" field="scale" keys="0: 1; 0.6: 1.2; 1.2: 1"/>)";
+    const struct {
+        std::string controller;
+        bool holds;
+    } cases[] = {
+        {Concat(R"(<State name="Breathe" loop="true">)", kBreathing, "</State>"), true},
+        {Concat(R"(<State name="Breathe" loop="true">)", kBreathing,
+                R"(<Go to="Rest" on="Stop"/></State><State name="Rest"/>)"),
+         true},
+        {Concat(R"(<State name="Beat" loop="true">)", kBreathing,
+                R"(<Event at="0.6" call="Note" arg="beat"/></State>)"),
+         false},
+        {Concat(R"(<State name="Breathe" loop="true">)", kBreathing,
+                R"(<Behaviour type="StateDiarist" label="Breathe"/></State>)"),
+         false},
+        {Concat("<State name=\"Grow\">", kBreathing, "</State>"), false},
+        // A second layer that has ended its clip and holds it waits on nothing either.
+        {Concat(
+             R"(<State name="Breathe" loop="true">)", kBreathing,
+             R"(</State><Layer><State name="Opened" end="hold"><Event at="0.05" call="Note" arg="open"/></State></Layer>)"),
+         true},
+    };
+    for (const auto& [controller, holds] : cases) {
+        SCOPED_TRACE(controller);
+        Make(controller);
+        StepFrames(10);
+        Graphics::HoldFrames(true);
+        StepFrames();
+        const float held = panel->LocalScale().x;
+        StepFrames(10);
+        EXPECT_EQ(panel->LocalScale().x == held, holds);
+        Graphics::HoldFrames(false);
+        if (holds) {
+            StepFrames();
+            EXPECT_NE(panel->LocalScale().x, held) << "it moves again in the first frame drawn";
+            EXPECT_NEAR(panel->LocalScale().x, held, 0.02f) << "from where it stood";
+        }
+    }
+    // A trigger set while the picture is held is taken in the next frame.
+    Make(cases[1].controller);
+    Graphics::HoldFrames(true);
+    StepFrames();
+    animator->SetTrigger("Stop");
+    StepFrames();
+    EXPECT_EQ(animator->CurrentStateName(), "Rest");
+    Graphics::HoldFrames(false);
 }
 
 TEST_F(AnimatorTest, TheContentCheckNamesWhatAControllerGetsWrong) {
