@@ -3,10 +3,12 @@
 #include "config/player/AppUser.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/RectUtility.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/GameObject.h"
 #include "messages/teams/TeamMessages.h"
 #include "profile/LocalProfileViewData.h"
+#include "profile/dialog/ProfileGeneralInfoView.h"
 #include "profile/dialog/ProfileView.h"
 #include "services/assets/PrefabLoader.h"
 #include "store/LoggedInFixture.h"
@@ -99,6 +101,27 @@ TEST_F(ProfileTeamTabTest, ALeaderSeesATeammatesContestsAndMayGiveThemAnyRole) {
     EXPECT_EQ(Text(tab, "EditRole/Role"), TeamManager::RoleToString(TeamRole::Leader));
     tab->DoneTapped();
     driver.WaitFor("TeamConfirmationDialog");
+}
+
+// The role's arrows and its save fit the card in the profile's list, which keeps its margins like the other tabs.
+TEST_F(ProfileTeamTabTest, TheRoleEditorFitsTheTabsCardInTheProfile) {
+    const Ptr<TeamProfileJson> team = LeadATeamWithPriya();
+    ProfileView::Present(LocalProfileViewData().UserId(), ProfileView::Focus::Team);
+    const Ref<GameObject> dialog = driver.WaitFor("ProfileView");
+    driver.Advance(1);
+    const Ref<ProfileTeamView> tab = dialog->GetComponentInChildren<ProfileTeamView>();
+    ASSERT_TRUE(tab);
+    tab->Configure(dialog->GetComponent<ProfileView>(), team, New<TeamMemberProfile>(priya));
+    driver.Advance(1);
+    ASSERT_TRUE(Shown(tab, "EditRole"));
+    const Rect list =
+        RectUtility::ScreenBounds(*Driver::Find("ProfileView/Tabs/Viewport")->GetComponent<RectTransform>());
+    const Rect card = RectUtility::ScreenBounds(*tab->GetGameObject()->GetComponent<RectTransform>());
+    const Rect general = RectUtility::ScreenBounds(
+        *dialog->GetComponentInChildren<ProfileGeneralInfoView>()->GetGameObject()->GetComponent<RectTransform>());
+    EXPECT_LE(card.width, general.width + 0.5f) << "the card is as wide as the general tab's";
+    EXPECT_GE(card.x, list.x - 0.5f);
+    EXPECT_LE(card.XMax(), list.XMax() + 0.5f);
 }
 
 TEST_F(ProfileTeamTabTest, AMemberOfAnotherTeamIsOnlyShownWithTheirRole) {
