@@ -4,6 +4,7 @@
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "engine/core/Global.h"
+#include "home/HomeController.h"
 #include "hud/episodes/EpisodeListHints.h"
 #include "hud/episodes/EpisodeView.h"
 #include "hud/episodes/RegularEpisodeCellView.h"
@@ -104,11 +105,22 @@ bool EnterHintShows(const EpisodeView& list) {
     });
 }
 
+/// The enter hint waits for its room, so the close button waits with it, but only while the hinted card's Enter takes
+/// the player in at once: a room still to be downloaded may never come offline, and the list must not hold a player
+/// who cannot get in.
+bool EnterHintHoldsClose(const EpisodeView& list) {
+    const Ref<HomeController> home = HomeController::Instance();
+    return home && std::ranges::any_of(list.Cells(), [&home](const Ref<EpisodeCellView>& cell) {
+               const Ref<LTERoomEpisodeCellView> room = cell.As<LTERoomEpisodeCellView>();
+               return room && room->EnterHintShowing() && room->EnterButtonInteractable() && room->Expansion() &&
+                      home->ExpansionAssetsLoaded(room->Expansion()->id);
+           });
+}
+
 } // namespace
 
-// TODO(lte): the list's close should wait while the enter hint shows; held back, since a veteran's short soak met the
-// list under the hint, a view still on its way, where neither the close, the back key nor the room's Enter led out.
-CONTRIBUTE(EpisodeListHints, 750, "lte enter", {.showing = &EnterHintShows, .entered = &Entered});
+CONTRIBUTE(EpisodeListHints, 750, "lte enter",
+           {.showing = &EnterHintShows, .entered = &Entered, .holdsClose = &EnterHintHoldsClose});
 
 /// With the list closed, the tab takes a player who is in no event room straight into the running limited-time room,
 /// as the event's icon does; an unlock weekend's rooms are chosen from the list instead.

@@ -141,6 +141,8 @@ void LTERoomEpisodeCellView::ShowNotStarted() {
 
 void LTERoomEpisodeCellView::ShowEnded() {
     HideEventDetails();
+    // The hint at the enter button goes with the running event, unfinished, to come back with the next one.
+    SetActiveIfNotNull(_enterLTETutorialContainer, false);
     if (_lte->IsPurchased()) {
         SetEnterButtonInteractable(true);
         SetActiveIfNotNull(_unlockedContainer, true);

@@ -113,10 +113,12 @@ constexpr std::array kFeatureIntroductions{
     "GDTFTUEView/Intro/Card/Go",           "PVPFTUEView/IntroTutorial/Card/Go",
     "SocialReferralFTUEView/Step1/Button", "SocialReferralFTUEView/Step3/Button"};
 /// A screen's own tutorial that asks for one of its buttons and puts its close away meanwhile, with the button that it
-/// asks for, which is its way on: the season pass's steps over the button that opens its offer.
-constexpr std::array<std::pair<const char*, const char*>, 2> kTutorialSteps{{
-    {"Body/PremiumTutorial", "Body/Buy/Unlock"},
-    {"Body/DeluxeActivation", "Body/Buy/Unlock"},
+/// asks for, the nearest to it of that path, which is its way on: the season pass's steps over the button that opens
+/// its offer, and the first event's card in the room list over its Enter.
+constexpr std::array<std::pair<const char*, const char*>, 3> kTutorialSteps{{
+    {"Body/PremiumTutorial", "Buy/Unlock"},
+    {"Body/DeluxeActivation", "Buy/Unlock"},
+    {"EnterHint/Tip/Bubble", "Texts/Buttons/Enter"},
 }};
 /// The dimming under a dialog: what the driver names when a tap meant for the room reached it instead.
 constexpr std::string_view kUnderlay = "Dialog Underlay";
@@ -195,9 +197,14 @@ std::vector<Ref<GameObject>> WayOutButtons(bool veteran) {
                              [](const Ref<GameObject>& object) { return IsNamedOneOf(*object, kVeteransWaysOn); });
     }
     for (const auto& [step, button] : kTutorialSteps) {
-        if (const Ref<GameObject> asked = Driver::Find(button);
-            exits.empty() && asked && Driver::Find(step) && IsTappable(*asked)) {
-            exits.push_back(asked);
+        const Ref<GameObject> shown = exits.empty() ? Driver::Find(step) : nullptr;
+        Ref<Transform> asked;
+        for (Ref<Transform> above = shown ? shown->GetTransform()->Parent() : nullptr; above && !asked;
+             above = above->Parent()) {
+            asked = above->Find(button);
+        }
+        if (asked && IsTappable(*asked->GetGameObject())) {
+            exits.push_back(asked->GetGameObject());
         }
     }
     // What a first showing points at lies under any dialog in front, whose own ways out (Escape among them) come first.

@@ -223,6 +223,11 @@ TEST_F(LTEHomeTest, TheFirstRunningEventsCardPointsAtItsEnterButtonUntilThePlaye
     EXPECT_TRUE(user.IsTutorialCompleted(Tutorials::LTEEpisode)) << "done as the tab opens on a running room";
     EXPECT_TRUE(cell->EnterHintShowing());
     EXPECT_TRUE(list->TutorialActive());
+    driver.Advance(1);
+    EXPECT_FALSE(Driver::Find("EpisodeView/Close")) << "the close is put away while the hint waits for the room";
+    list->OnCloseButtonPressed();
+    driver.Advance(1);
+    EXPECT_TRUE(ViewManager::Main()->GetViewComponent<EpisodeView>()) << "the close button waits for the room";
     const auto bounds = [&](std::string_view path) {
         const Ref<Transform> part = cell->GetTransform()->Find(path);
         return part ? RectUtility::ScreenBounds(RectTransform::Of(*part)) : Rect{};
@@ -237,6 +242,30 @@ TEST_F(LTEHomeTest, TheFirstRunningEventsCardPointsAtItsEnterButtonUntilThePlaye
     driver.WaitUntil([] { return App::User().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
                      "the festival's first room");
     EXPECT_TRUE(user.IsTutorialCompleted(Tutorials::LTEEnterEpisode));
+}
+
+// The hint holds the list's close only while its Enter takes the player in: an event that runs out under it takes its
+// Enter away, and the hint, the close and the back key with it.
+TEST_F(LTEHomeTest, AnEventThatRunsOutUnderTheEnterHintGivesTheListItsCloseAndBackKeyAgain) {
+    Arrive(21, DeviceShape::Phone);
+    AppUser& user = App::User();
+    user.User()->tutorials.erase(int(Tutorials::LTEEpisode));
+    user.User()->tutorials.erase(int(Tutorials::LTEEnterEpisode));
+    const Ref<EpisodeView> list = OpenEventsTab();
+    const Ref<LTERoomEpisodeCellView> cell = list->SelectedCell().As<LTERoomEpisodeCellView>();
+    ASSERT_TRUE(cell && cell->Event());
+    ASSERT_TRUE(cell->EnterHintShowing());
+    driver.Advance(1);
+    ASSERT_FALSE(Driver::Find("EpisodeView/Close"));
+
+    cell->Event()->endTime = TimeUtils::ServerTimeNow() + 1;
+    driver.Advance(3);
+    EXPECT_FALSE(cell->EnterButtonInteractable());
+    EXPECT_FALSE(cell->EnterHintShowing()) << "no hint at a button that is gone";
+    EXPECT_TRUE(Driver::Find("EpisodeView/Close"));
+    driver.Back();
+    driver.WaitUntil([] { return !ViewManager::Main()->GetViewComponent<EpisodeView>(); }, "the list to close");
+    EXPECT_FALSE(user.IsTutorialCompleted(Tutorials::LTEEnterEpisode)) << "the hint comes again with the next event";
 }
 
 TEST_F(LTEHomeTest, AnEventRoomsCardShowsWhetherItRunsWaitsHasRunOutOrWasBoughtBack) {

@@ -8,7 +8,7 @@ namespace velmora {
 
 bool EpisodeListHints::HoldClose(const EpisodeView& list) {
     return std::ranges::any_of(Contributions<EpisodeListHints>::All(), [&list](const auto& item) {
-        return item.entry.holdsClose && item.entry.showing && item.entry.showing(list);
+        return item.entry.holdsClose && item.entry.holdsClose(list);
     });
 }
 

@@ -491,6 +491,13 @@ void EpisodeView::OnDestroy() {
 }
 
 void EpisodeView::Update() {
+    // A hint that holds the close button puts it away meanwhile, so that no button on the list does nothing.
+    if (_closeButton) {
+        const bool closes = !EpisodeListHints::HoldClose(*this);
+        if (_closeButton->ActiveSelf() != closes) {
+            _closeButton->SetActive(closes);
+        }
+    }
     if (_scrollRect) {
         const Vec2 velocity = _scrollRect->Velocity();
         _scrollingToCell = std::abs(IsVerticalList() ? velocity.y : velocity.x) > std::numeric_limits<float>::min();
