@@ -894,11 +894,28 @@ void Monkey::DecorateCell(const Ref<CellBehaviour>& cell) {
         ++_report.counts["cells bought"];
     }
     const int expected = bought && !currency ? message->cost : 0;
-    if (currency && currency->held) {
+    // What a feature's room holds is its current room's, so it is compared while the player is still in the room: the
+    // end of a tournament's round takes the player out, and what was held goes with the round. A tap may also have
+    // bought another of the room's cells, which that cell's price pays for.
+    const Ref<HomeController> after = HomeController::Instance();
+    if (currency && currency->held && after && after->ActiveExpansionID() == room) {
         const int paidOwn = heldBefore - currency->held(*message);
-        if (const int expectedOwn = bought ? message->cost : 0; paidOwn != expectedOwn) {
-            Note(Format("cell {0} cost {1} of its room's currency where {2} were due", message->id, paidOwn,
-                        expectedOwn));
+        int expectedOwn = 0;
+        std::vector<std::string> boughtInstead;
+        for (const int64_t id : openBefore) {
+            const Ptr<CellMessage> open = App::Context()->GetCell(id);
+            if (!open || !Completed(*open) || !CellCurrencies::Of(*open)) {
+                continue;
+            }
+            expectedOwn += open->cost;
+            if (id != message->id) {
+                boughtInstead.push_back(std::to_string(id));
+            }
+        }
+        if (paidOwn != expectedOwn) {
+            Note(Format("cell {0} cost {1} of its room's currency where {2} were due{3}", message->id, paidOwn,
+                        expectedOwn,
+                        boughtInstead.empty() ? "" : Concat(", with cell ", Join(boughtInstead, ", "), " bought")));
         }
     }
     // An order that the store credits meanwhile brings its own coins.
