@@ -150,6 +150,9 @@ Ptr<KorrinApiResponseJson> Backend::Answer(const Endpoint& endpoint, const HttpR
                                            std::vector<int64_t> pathNumbers) {
     try {
         Call call = OpenCall(request, request.body);
+        if (_options.heard) {
+            _options.heard(request.path, call.Fields());
+        }
         call.pathNumbers = std::move(pathNumbers);
         call.isOnline = [this](AccountId account) { return _server->HasSocket(account); };
         Database::Transaction transaction(_database);

@@ -4,6 +4,7 @@
 #include "backend/Feature.h"
 #include "backend/ObjectStore.h"
 #include "backend/server/HttpServer.h"
+#include "engine/net/WebForm.h"
 #include "platform/ByteProtector.h"
 
 namespace velmora {
@@ -35,6 +36,9 @@ public:
         RivalSettings rivals;
         /// The key that the object store's signed writes must be made with; empty, it takes none.
         ObjectStore::Keys storageKeys;
+        /// Told of each API call that can be read, with its path and its fields as the client sent them: a trace of
+        /// what the clients ask, on the server's own thread.
+        std::function<void(std::string_view path, const WebForm& fields)> heard;
     };
 
     /// Serves from now until it is destroyed. Throws when the database or the port cannot be opened.

@@ -42,6 +42,8 @@ public:
     std::string RequiredField(std::string_view name, size_t sizeLimit = kDefaultFieldLimit) const;
     int64_t IntegerField(std::string_view name) const;
     bool FlagField(std::string_view name) const { return Field(name) == "1"; }
+    /// Every field as the client sent it.
+    const WebForm& Fields() const { return _fields; }
 
     /// The device that the session token "st" belongs to, even if its account has moved away.
     Device SignedInDevice();

@@ -1,11 +1,13 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
+#include "app/localization/LocalizationManager.h"
 #include "config/player/CellCurrencies.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/app/Screen.h"
 #include "engine/canvas/events/EventSystem.h"
 #include "engine/canvas/widgets/Slider.h"
+#include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
 #include "engine/scene/ComponentSearch.h"
 #include "home/HomeController.h"
@@ -25,7 +27,9 @@
 #include "pvp/LocalPairing.h"
 #include "pvp/match/FakePVPOpponent.h"
 #include "pvp/match/MatchCells.h"
+#include "pvp/match/PVPAPI.h"
 #include "pvp/match/PVPManager.h"
+#include "pvp/match/PVPMatch.h"
 #include "pvp/match/PVPTab.h"
 #include "pvp/match/views/PVPFTUEView.h"
 #include "pvp/match/views/PVPHUDView.h"
@@ -34,6 +38,7 @@
 #include "support/GameFixture.h"
 #include "support/MatchDays.h"
 #include "teams/views/ProfileTeamView.h"
+#include "ui/dialogs/MessageViewController.h"
 #include "ui/views/ViewManager.h"
 
 namespace velmora::test {
@@ -332,6 +337,43 @@ TEST_F(PVPMatchRoomTest, AFinishedMatchRoomShowsHowLongTheMatchStillRunsThenLead
     HomeController::Instance()->HUD()->ShowRoomSelection();
     const Ref<GameObject> list = driver.WaitFor("EpisodeView");
     EXPECT_EQ(list->GetComponent<EpisodeView>()->State(), kPVPTab);
+}
+
+/// A match whose day runs out while the device has no connection is not ended, and loses nothing: in its room the
+/// player is told that the match needs a connection and is sent home; once the connection is back the match ends, once,
+/// with the room as the player left it.
+TEST_F(PVPMatchRoomTest, AMatchWhoseDayRunsOutOfflineSaysWhyInItsRoomAndEndsOnceTheConnectionIsBack) {
+    Launch(AtNoonOnTheLocalBackend());
+    EnterTheMatchRoom();
+    ASSERT_FALSE(HasFatalFailure());
+    PVPManager& manager = PVPManager::Instance();
+    const Ptr<UserPVPMatchMessage> match = manager.CurrentMatch();
+    const int64_t roomId = match->expansionId;
+    const Ptr<CellMessage> first = Cells(*App::Context()->GetExpansion(roomId)).begin()->second;
+    driver.Run(Concat("decorate ", first->id, " 2"));
+    constexpr int kPointsBefore = 10;
+    manager.UserEvent()->points = kPointsBefore;
+
+    driver.Run("network off");
+    Clock::Simulate(Clock::UnixSeconds() + TimeRemaining(match) - PVPManager::kExpiredAndReadyToEndOffset + 1);
+    driver.Step();
+    ASSERT_TRUE(manager.ShowDialogIfNeeded(true)) << "the home's popups stop at the match";
+    driver.WaitUntil([] { return !FindObjectsOfType<MessageView>().empty(); }, "the message");
+    EXPECT_THAT(Driver::Texts(*FindObjectsOfType<MessageView>().front()->GetGameObject()),
+                testing::HasSubstr(Localize("PVP_MESSAGE_FLOATY_TEXT:CONNECTION_ERROR")));
+    EXPECT_TRUE(IsActive(manager.CurrentMatch())) << "not ended without the connection";
+    driver.Back();
+    driver.WaitUntil([&] { return HomeController::Instance()->ActiveExpansionID() != roomId; }, "the way home");
+    EXPECT_EQ(manager.Points(), kPointsBefore);
+
+    driver.Run("network on");
+    driver.WaitUntil([] { return IPVPAPI::Instance().IsEnabled(); }, "the socket back", 120);
+    driver.Run("popups");
+    const Ptr<UserPVPMatchMessage> ended = manager.CurrentMatch();
+    ASSERT_TRUE(ended && ended->matchId == match->matchId);
+    EXPECT_EQ(ended->state, PVPMatchState::Completed);
+    EXPECT_EQ(MatchCells::OptionAt(GetCellOptions(ended), first->id), 2) << "the room as the player left it";
+    EXPECT_TRUE(manager.Points() == kPointsBefore + 3 || manager.Points() == kPointsBefore - 1) << "scored once";
 }
 
 } // namespace
