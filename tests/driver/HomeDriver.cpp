@@ -50,9 +50,10 @@ constexpr double kSettleSeconds = 0.5;
 constexpr double kHUDPatience = 3;
 /// The home's popups that a press of play may have to close before the level-start dialog comes. A chain with the team
 /// screen's first walk and an event room's tour runs to some fifty steps, and a player who first reaches the home's
-/// features at a high level meets each one's introduction in turn as play is pressed; a popup that keeps coming back
-/// runs past any count.
-constexpr int kPopupsInAChainAtMost = 80;
+/// features at a high level meets each one's introduction in turn as play is pressed (a tablet's player made at level
+/// 60 answers some eighty steps: the profile's and the masteries' walks, the pass, the matches, the tournament and the
+/// referrals among them); a popup that keeps coming back runs past any count.
+constexpr int kPopupsInAChainAtMost = 160;
 
 /// The chain of rewards' tutorial holds the home until its icon is tapped; the chain's dialog that the icon opens is
 /// closed again.
