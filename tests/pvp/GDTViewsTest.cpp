@@ -284,6 +284,9 @@ TEST_F(GDTViewsTest, EachRoundsCardStandsInItsStateAtOnce) {
     }
     EXPECT_TRUE(shown(cards[2], "Line2Finals"));
     EXPECT_FALSE(shown(cards[2], "Line2"));
+    // The brackets' meters are empty in the first round; each names the round it stands at.
+    EXPECT_EQ(Driver::Texts("GDTDialog/Brackets/Primary"), "Round 1");
+    EXPECT_EQ(Driver::Texts("GDTDialog/Brackets/Secondary"), "Round 1");
 }
 
 TEST_F(GDTViewsTest, AFinishedTournamentRoomKeepsThePlayerInItWhileItsDayRuns) {

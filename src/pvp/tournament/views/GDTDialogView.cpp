@@ -55,6 +55,12 @@ void PresentNetworkError(const std::string& headerKey, const std::string& messag
                                     .autoAssignAndroidBackButton = true});
 }
 
+/// A round's name, the finals' for the last.
+std::string RoundName(int index) {
+    return Localized(index == GDTRoundInfos::RoundCount() - 1 ? "GDT_DIALOG:FINALS"
+                                                              : Format("GDT_DIALOG:ROUND_{0}", index + 1));
+}
+
 std::string TwoUnits(int seconds) {
     return TimeUtils::FormatTwoDigitDHMSTwoPartCountdownString(seconds);
 }
@@ -109,6 +115,9 @@ void GDTDialogView::Refresh() {
             slider->SetValue(static_cast<float>(value));
         }
     }
+    // A bracket's meter is empty in its first round: it names the round it stands at.
+    SetTextIfNotNull(_primaryRoundText, RoundName(primary));
+    SetTextIfNotNull(_secondaryRoundText, RoundName(secondary));
     const GDTBracket bracket = CurrentBracket(record);
     const bool watching = bracket == GDTBracket::Eliminated || bracket == GDTBracket::None;
     SetActiveIfNotNull(_spectatorContainer, watching && secondary < last);
@@ -202,8 +211,7 @@ void GDTDialogItemView::Configure(int index, const Ref<GDTDialogView>& parentVie
         pending = late;
     }
 
-    SetTextIfNotNull(_roundNameText,
-                     Localized(final ? "GDT_DIALOG:FINALS" : Format("GDT_DIALOG:ROUND_{0}", index + 1)));
+    SetTextIfNotNull(_roundNameText, RoundName(index));
     ApplyThemeIfNotNull(_roundThemedObject, info->theme);
     if (_adapter) {
         _adapter->SetBool("IsLocked", state == GDTRoundState::Locked);
@@ -443,6 +451,8 @@ DESCRIBE(GDTDialogView) {
     FIELD(_roundsContainer);
     FIELD(_primarySlider);
     FIELD(_secondarySlider);
+    OPTIONAL_FIELD(_primaryRoundText);
+    OPTIONAL_FIELD(_secondaryRoundText);
     FIELD(_spectatorContainer);
     FIELD(_spectatorFinalRoundUpcomingContainer);
     FIELD(_spectatorFinalRoundCountdownLabel);

@@ -47,6 +47,8 @@ private:
     Ref<GameObject> _roundsContainer;
     Ref<Slider> _primarySlider;
     Ref<Slider> _secondarySlider;
+    Ref<FontController> _primaryRoundText;
+    Ref<FontController> _secondaryRoundText;
     Ref<GameObject> _spectatorContainer;
     Ref<GameObject> _spectatorFinalRoundUpcomingContainer;
     Ref<CountdownLabel> _spectatorFinalRoundCountdownLabel;
