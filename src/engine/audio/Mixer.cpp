@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <cstring>
+#include <dlfcn.h>
 
 namespace velmora {
 
@@ -26,6 +27,23 @@ float Limit(float sample) {
 
 void FillDeviceBuffer(void* mixer, Uint8* buffer, int bytes) {
     static_cast<Mixer*>(mixer)->Mix({reinterpret_cast<float*>(buffer), bytes / sizeof(float)});
+}
+
+void IgnoreSoundLibraryMessage(const char*, int, const char*, int, const char*, ...) {}
+
+/// On a machine without a sound card, the library behind SDL's ALSA output prints a dozen lines of its own before SDL
+/// gives up on it; SDL's own reason, which the log gives, says all of it. Loading the library first hands SDL the same
+/// copy, with its messages silenced.
+void SilenceSoundLibrary() {
+    static void* const library = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (!library) {
+        return;
+    }
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (const auto set = reinterpret_cast<SetHandler>(dlsym(library, "snd_lib_error_set_handler"))) {
+        set(&IgnoreSoundLibraryMessage);
+    }
 }
 
 } // namespace
@@ -52,6 +70,7 @@ void Mixer::OpenDevice() {
     format.samples = kBufferFrames;
     format.callback = FillDeviceBuffer;
     format.userdata = this;
+    SilenceSoundLibrary();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         _device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
     }
