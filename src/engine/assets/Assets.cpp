@@ -7,6 +7,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Global.h"
 #include "engine/core/Strings.h"
+#include "engine/core/Time.h"
 #include "engine/graphics/Atlas.h"
 
 #include <unordered_map>
@@ -33,6 +34,11 @@ Global<Library> library;
 /// Asked for by `UnloadUnusedAtEndOfFrame`; kept apart, so that a frame that asks for nothing never opens the
 /// resources.
 Global<bool> unloadAtEndOfFrame;
+/// The kernel maps a file's cached pages into the process a block of the cache at a time, up to 2 MB, so that a few
+/// reads scattered over the package between two clean-ups left as much as 95 MB of it in the process. Every few
+/// seconds the pages go back, in well under a millisecond, and what is read again brings back only its own blocks.
+constexpr double kPackagePagesSeconds = 5;
+Global<double> packagePagesHandedBack;
 
 /// The kinds that hold memory worth giving back and are only ever held through a Ptr. Sounds stay: the mixer reads a
 /// playing clip's samples.
@@ -64,6 +70,23 @@ void GiveBackFreePages() {
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
+}
+
+void HandBackPackagePagesWhenDue() {
+    // Nothing to give back before anything has opened the package.
+    if (!library.Exists()) {
+        return;
+    }
+    const double now = Time::PreciseRealTime();
+    if (now >= *packagePagesHandedBack && now < *packagePagesHandedBack + kPackagePagesSeconds) {
+        return;
+    }
+    *packagePagesHandedBack = now;
+    for (const Ptr<Package>& package : {library->resources, library->fallback}) {
+        if (package) {
+            package->ReleaseResidentPages();
+        }
+    }
 }
 
 } // namespace
@@ -153,6 +176,7 @@ void Assets::RunUnloadAskedForThisFrame() {
     if (std::exchange(*unloadAtEndOfFrame, false)) {
         UnloadUnused();
     }
+    HandBackPackagePagesWhenDue();
 }
 
 bool Assets::Exists(std::string_view kind, std::string_view path, const Ptr<Package>& from) {

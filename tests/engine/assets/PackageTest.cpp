@@ -1,6 +1,10 @@
 #include "engine/assets/Package.h"
 #include "engine/assets/Assets.h"
+#include "engine/scene/FrameLoop.h"
 #include "support/TestEngine.h"
+
+#include <cctype>
+#include <fstream>
 
 namespace velmora {
 namespace {
@@ -38,6 +42,38 @@ TEST(Package, AnEntryReadAfterItsPagesWereHandedBackReadsTheSame) {
     package->ReleaseResidentPages();
     EXPECT_EQ(AsText(package->Read(*package->Find("text", "texts/long"))), text);
     EXPECT_EQ(package->Paths("text"), std::vector<std::string>{"texts/long"});
+}
+
+/// The pages of the game's package that the process holds, from the system's list of its mappings.
+int64_t ResourcesResidentKilobytes() {
+    std::ifstream maps("/proc/self/smaps");
+    int64_t kilobytes = 0;
+    bool inPackage = false;
+    for (std::string line; std::getline(maps, line);) {
+        // A mapping's first line starts with its addresses and ends with its file; its figures follow, a line each.
+        if (!line.empty() && std::isxdigit(static_cast<unsigned char>(line[0])) && line.find(' ') < line.find(':')) {
+            inPackage = line.ends_with(std::string("/") + std::string(Package::kResourcesFile));
+        } else if (inPackage && line.starts_with("Rss:")) {
+            kilobytes += std::atoll(line.c_str() + 4);
+        }
+    }
+    return kilobytes;
+}
+
+TEST(Package, TheGamesPackageGivesItsPagesBackEveryFewSecondsOfFrames) {
+    const Ptr<Package> resources = Assets::Resources();
+    ASSERT_TRUE(resources);
+    // The longest piece of music, read whole as its check and the mixer read it.
+    const Package::Entry* music = resources->Find("sound", "sound/bg_music/bg_worldmap/bg_worldmap");
+    ASSERT_TRUE(music);
+    ASSERT_GT(music->bytes.size(), 4u << 20);
+    FrameLoop::Step(1.0 / 60);
+    resources->Read(*music);
+    EXPECT_GT(ResourcesResidentKilobytes(), 4 << 10);
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+        FrameLoop::Step(1.0 / 60);
+    }
+    EXPECT_LT(ResourcesResidentKilobytes(), 1 << 10);
 }
 
 TEST(Package, TheBuiltContentIsWhole) {
