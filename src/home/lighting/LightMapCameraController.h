@@ -24,6 +24,13 @@ public:
     static constexpr std::string_view kLightMapFallOffPowerExponent = "_LightMapFallOffPowerExponent";
     static constexpr std::string_view kUseLightMap = "_UseLightMap";
 
+    LightMapCameraController();
+    ~LightMapCameraController() override;
+    /// How many there are, active or not. No room's content has one, and a frame that looked for the active one over
+    /// the whole scene, twice, spent a fifth of its own thread on it in front of a chat of 1,000 rows: it looks only
+    /// while there is any.
+    static int LiveCount();
+
     const Ref<Camera>& LightMapCamera() const { return _lightMapCamera; }
     const Ptr<RenderTexture>& LightMapTexture() const { return _lightMapTexture; }
     bool Disabled() const { return _disabled; }

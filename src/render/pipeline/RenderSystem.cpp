@@ -162,6 +162,9 @@ ShadowCameraController* RenderSystem::GetShadowCameraController() {
 }
 
 LightMapCameraController* RenderSystem::GetLightMapCameraController() {
+    if (!_lightMapCameraController && LightMapCameraController::LiveCount() == 0) {
+        return nullptr;
+    }
     return FindController<LightMapCameraController>(_lightMapCameraController);
 }
 
