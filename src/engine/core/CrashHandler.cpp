@@ -9,9 +9,14 @@
 #include <link.h>
 #include <mutex>
 #include <sys/mman.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <ucontext.h>
 #include <unistd.h>
+
+#if __has_feature(address_sanitizer)
+#include <sanitizer/common_interface_defs.h>
+#endif
 
 extern char** environ;
 
@@ -47,7 +52,8 @@ struct Module {
 /// Everything the handler reads is made before it can run: it allocates nothing and takes no lock.
 struct State {
     std::atomic<bool> installed = false;
-    std::atomic<bool> reporting = false;
+    /// The thread writing a report, or 0.
+    std::atomic<pid_t> reporter = 0;
     std::array<struct sigaction, kCaught.size()> previous{};
     std::array<Module, kModules> modules{};
     int moduleCount = 0;
@@ -194,7 +200,9 @@ void Symbolize(const uintptr_t* addresses, const bool* returns, int count) {
     }
     arguments[used] = nullptr;
     Write("functions:\n");
-    const pid_t child = vfork();
+    // A raw clone is a fork that runs none of the C library's fork handlers (which take locks the crash may hold) and
+    // that no sanitizer wraps; the child only replaces itself.
+    const auto child = static_cast<pid_t>(syscall(SYS_clone, SIGCHLD, 0, nullptr, nullptr, 0));
     if (child == 0) {
         dup2(STDERR_FILENO, STDOUT_FILENO);
         execve(arguments[0], arguments.data(), environ);
@@ -206,6 +214,21 @@ void Symbolize(const uintptr_t* addresses, const bool* returns, int count) {
     }
 }
 
+void WriteNote() {
+    const int note = state.currentNote.load(std::memory_order_acquire);
+    if (state.noteLengths[note] > 0) {
+        Write("while: ");
+        Write(state.notes[note].data(), state.noteLengths[note]);
+        Write("\n");
+    }
+}
+
+/// A sanitizer that finds a fault ends the process its own way, after its report: the note follows that.
+[[maybe_unused]] void WriteNoteAtASanitizersEnd() {
+    Write("*** a sanitizer ends the program ***\n");
+    WriteNote();
+}
+
 void Report(int signal, const char* name, const siginfo_t* info, void* context) {
     Write("\n*** crashed: ");
     Write(name);
@@ -215,12 +238,7 @@ void Report(int signal, const char* name, const siginfo_t* info, void* context) 
         WriteHex(reinterpret_cast<uintptr_t>(info->si_addr));
     }
     Write(" ***\n");
-    const int note = state.currentNote.load(std::memory_order_acquire);
-    if (state.noteLengths[note] > 0) {
-        Write("while: ");
-        Write(state.notes[note].data(), state.noteLengths[note]);
-        Write("\n");
-    }
+    WriteNote();
 
     uintptr_t instruction = 0;
     uintptr_t stack = 0;
@@ -295,22 +313,33 @@ void Report(int signal, const char* name, const siginfo_t* info, void* context) 
     Write("*** end of the crash report ***\n");
 }
 
-void Handle(int signal, siginfo_t* info, void* context) {
+void Handle(int number, siginfo_t* info, void* context) {
     size_t caught = 0;
-    while (caught < kCaught.size() && kCaught[caught].number != signal) {
+    while (caught < kCaught.size() && kCaught[caught].number != number) {
         ++caught;
     }
     if (caught == kCaught.size()) {
         return;
     }
-    if (state.reporting.exchange(true)) {
-        // Another thread is writing its report and will end the process.
-        for (;;) {
-            pause();
+    const auto self = static_cast<pid_t>(syscall(SYS_gettid));
+    pid_t none = 0;
+    if (!state.reporter.compare_exchange_strong(none, self)) {
+        if (none != self) {
+            // Another thread is writing its report and will end the process.
+            for (;;) {
+                pause();
+            }
         }
+        // The report itself faulted: the process dies of this signal as it stands.
+        Write("*** the crash report was cut short by another fault ***\n");
+        signal(number, SIG_DFL);
+        if (info->si_code <= 0) {
+            raise(number);
+        }
+        return;
     }
     const int savedErrno = errno;
-    Report(signal, kCaught[caught].name, info, context);
+    Report(number, kCaught[caught].name, info, context);
 
     // Hand the signal on: a fault returns to the instruction, which faults again under the previous handler; a
     // signal that was sent (abort, kill) is sent again, and arrives once this handler returns.
@@ -318,10 +347,10 @@ void Handle(int signal, siginfo_t* info, void* context) {
     if ((previous.sa_flags & SA_SIGINFO) == 0 && previous.sa_handler == SIG_IGN) {
         previous.sa_handler = SIG_DFL;
     }
-    sigaction(signal, &previous, nullptr);
-    state.reporting = false;
+    sigaction(number, &previous, nullptr);
+    state.reporter = 0;
     if (info->si_code <= 0) {
-        raise(signal);
+        raise(number);
     }
     errno = savedErrno;
 }
@@ -350,6 +379,9 @@ void CrashHandler::Install() {
         const stack_t own{.ss_sp = alternateStack.data(), .ss_flags = 0, .ss_size = alternateStack.size()};
         sigaltstack(&own, nullptr);
     }
+#if __has_feature(address_sanitizer)
+    __sanitizer_set_death_callback(&WriteNoteAtASanitizersEnd);
+#endif
     for (size_t i = 0; i < kCaught.size(); ++i) {
         struct sigaction action{};
         action.sa_sigaction = &Handle;

@@ -11,7 +11,8 @@ namespace velmora {
 /// written with async-signal-safe calls; the functions are named by a symbolizer that it starts as a child process.
 namespace CrashHandler {
 
-/// Installs it for the whole process. Again, it changes nothing.
+/// Installs it for the whole process; under the address sanitizer the note also follows the sanitizer's own report of
+/// a fault that raises no signal (a use after free, say). Again, it changes nothing.
 void Install();
 
 /// What the program is doing, written at the head of a report: a seed and a step, say. Any thread may call it; it
