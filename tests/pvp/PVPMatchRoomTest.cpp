@@ -126,33 +126,54 @@ protected:
     }
 };
 
+/// A match room's day and the shape the player holds it in.
+struct HeldRoom {
+    MatchRoomDay day;
+    HeldShape held;
+};
+
+void PrintTo(const HeldRoom& room, std::ostream* out) {
+    *out << room.day.room << " held as " << EnumName(room.held);
+}
+
+class PVPMatchRoomIconsTest : public PVPMatchRoomTest, public testing::WithParamInterface<HeldRoom> {
+protected:
+    void SetUp() override {}
+};
+
+std::vector<HeldRoom> HeldRooms() {
+    std::vector<HeldRoom> rooms;
+    for (const MatchRoomDay& day : kMatchRoomDays) {
+        for (const HeldShape held : kHeldShapes) {
+            rooms.push_back({day, held});
+        }
+    }
+    return rooms;
+}
+
 /// Wherever a match room is dragged, each of its icons on show takes its own tap. On an upright phone the icons of the
 /// guest suite's cells dragged out of sight are more than the edges hold clear of the HUD: those that find no place
 /// give way, and come back as the room is dragged back towards their cells.
-TEST_F(PVPMatchRoomTest, EveryIconOfEachMatchRoomTakesItsOwnTapWhereverTheRoomIsDraggedOnEveryShape) {
-    for (const MatchRoomDay& day : kMatchRoomDays) {
-        SCOPED_TRACE(day.room);
-        OnEveryShape(
-            [&](DeviceShape, bool) {
-                EnterTheMatchRoom();
-                if (HasFatalFailure()) {
-                    return;
-                }
-                ASSERT_EQ(
-                    ExpansionMessage::GetRepeatedExpansionBaseId(PVPManager::Instance().CurrentMatch()->expansionId),
-                    day.roomId)
-                    << "the day's room";
-                const Vec2 screen(Screen::Size());
-                for (const float drag : kDrags) {
-                    const Vec2 middle = screen / 2.0f;
-                    driver.Drag(middle, middle - Vec2(drag * screen.x, 0), 12);
-                    driver.Advance(1);
-                    ExpectEveryIconToTakeItsOwnTap(drag);
-                }
-            },
-            AtNoonOnTheLocalBackend(day));
+TEST_P(PVPMatchRoomIconsTest, EveryIconTakesItsOwnTapWhereverTheRoomIsDragged) {
+    const auto [day, held] = GetParam();
+    LaunchHeld(held, AtNoonOnTheLocalBackend(day));
+    EnterTheMatchRoom();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(ExpansionMessage::GetRepeatedExpansionBaseId(PVPManager::Instance().CurrentMatch()->expansionId),
+              day.roomId)
+        << "the day's room";
+    const Vec2 screen(Screen::Size());
+    for (const float drag : kDrags) {
+        const Vec2 middle = screen / 2.0f;
+        driver.Drag(middle, middle - Vec2(drag * screen.x, 0), 12);
+        driver.Advance(1);
+        ExpectEveryIconToTakeItsOwnTap(drag);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EachRoomAndShape, PVPMatchRoomIconsTest, testing::ValuesIn(HeldRooms()), [](const auto& test) {
+    return Concat(test.param.day.roomId, "_", EnumName(test.param.held));
+});
 
 /// The opponent's avatar on the match's panel opens their profile in its limited form, the general tab alone: the
 /// backend's bot as the backend knows it, and one that the device made up, after its moment of loading.

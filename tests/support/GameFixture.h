@@ -5,12 +5,20 @@
 #include "config/player/AppUser.h"
 #include "driver/HomeDriver.h"
 #include "engine/app/Engine.h"
+#include "engine/core/NamedEnum.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/user/UserStateMessage.h"
 #include "services/time/TimeUtils.h"
 #include "support/TestEngine.h"
 
+#include <array>
+
 namespace velmora::test {
+
+/// The three shapes a player holds: a phone upright, a tablet, and a phone on its side (the HUD's second portrait
+/// mode).
+NAMED_ENUM(HeldShape, Phone, Tablet, PhoneOnItsSide);
+inline constexpr std::array kHeldShapes{HeldShape::Phone, HeldShape::Tablet, HeldShape::PhoneOnItsSide};
 
 /// The real game with its real content, and a new player at home. The experiments that draw lots are pinned to their
 /// control groups, unless the options pin them otherwise.
@@ -44,18 +52,27 @@ protected:
         }
     }
 
-    /// The same on the three shapes a player holds: a phone upright, a tablet, and a phone on its side (the HUD's
-    /// second portrait mode); `body` is told the shape and whether the phone lies on its side.
+    /// Launches the game afresh from `launch` held in that shape, with a data folder of the shape's own.
+    void LaunchHeld(HeldShape held, const LaunchOptions& launch = DefaultOptions()) {
+        LaunchOptions options = launch;
+        options.device = held == HeldShape::Tablet ? DeviceShape::Tablet : DeviceShape::Phone;
+        options.dataFolder /= EnumName(held);
+        if (held == HeldShape::PhoneOnItsSide) {
+            options.settings["DEBUG_PORTRAIT_MODE"] = "2";
+        }
+        Launch(options);
+    }
+
+    /// The same as `OnEachShape` on the three shapes a player holds; `body` is told the shape and whether the phone
+    /// lies on its side.
     template <typename Body>
     void OnEveryShape(Body&& body, const LaunchOptions& launch = DefaultOptions()) {
-        OnEachShape([&](DeviceShape shape) { body(shape, false); }, launch);
-        SCOPED_TRACE("Phone on its side");
-        LaunchOptions options = launch;
-        options.device = DeviceShape::Phone;
-        options.dataFolder /= "PhoneOnItsSide";
-        options.settings["DEBUG_PORTRAIT_MODE"] = "2";
-        Launch(options);
-        body(DeviceShape::Phone, true);
+        for (const HeldShape held : kHeldShapes) {
+            SCOPED_TRACE(EnumName(held));
+            LaunchHeld(held, launch);
+            body(held == HeldShape::Tablet ? DeviceShape::Tablet : DeviceShape::Phone,
+                 held == HeldShape::PhoneOnItsSide);
+        }
     }
 
     /// The next launch follows a kill: nothing is saved on the way out.
