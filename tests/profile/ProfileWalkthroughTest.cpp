@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
+#include "hud/menu/BottomMenuHudButtonView.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "mastery/MasteryManager.h"
 #include "messages/profile/ProfileMessages.h"
@@ -128,6 +129,31 @@ TEST_F(ProfileWalkthroughTest, TheSpotlitTabWalksThroughTheMasteriesOnceAndGives
 }
 
 // The last step's tooltip opened over the first line of the step's own words.
+// The HUD's buttons go off while something passes over the home and come back only where no introduction holds them;
+// the lit tab is the one way on from under its shade, so it takes the tap through all of that. Before, it stayed off
+// and the home took no touch at all.
+TEST_F(ProfileWalkthroughTest, TheLitTabStillTakesTheTapAfterTheHUDsButtonsWentOffAndCameBack) {
+    ProfileManager::Instance().Profile()->isNameSet = true;
+    ASSERT_TRUE(ProfileManager::Instance().ShowPopupsIfNeeded());
+    driver.WaitFor("ProfileMasteryFTUEView");
+    driver.Advance(1);
+    driver.Tap("ProfileMasteryFTUEView/Go");
+    driver.WaitGone("ProfileMasteryFTUEView");
+    const Ref<HUDView> hud = HomeController::Instance()->HUD();
+    hud->DisableHUD();
+    hud->GameLoaded();
+    driver.Advance(1);
+    ASSERT_TRUE(Menu()->FeatureTabTutorialActive(kProfileTab));
+    const Ref<GameObject> tab = Driver::Find("Tabs/Profile");
+    ASSERT_TRUE(tab);
+    EXPECT_TRUE(Driver::CanBeTapped(*tab));
+    const Ref<BottomMenuHudButtonView> button = tab->GetComponent<BottomMenuHudButtonView>();
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(button->ArrowShown()) << "its arrow still points at it";
+    driver.Tap("Tabs/Profile");
+    EXPECT_TRUE(driver.WaitFor("ProfileView/Tutorial/Profile/Card/Go"));
+}
+
 TEST_F(ProfileWalkthroughTest, TheLastStepsTooltipLeavesTheStepsWordsAndButtonInSightAtBothShapes) {
     OnEachShape(
         [&](DeviceShape) {

@@ -341,8 +341,12 @@ void BottomMenuHudView::RefreshShowHide() {
 void BottomMenuHudView::RefreshEnabled() {
     const bool tappable = IsTappable();
     SetButtonsEnabled(GetGameObject(), tappable);
-    if (!tappable) {
-        for (const Ref<BottomMenuHudButtonView>& button : ButtonViews()) {
+    for (const Ref<BottomMenuHudButtonView>& button : ButtonViews()) {
+        // A lit tab is the one way on from under its shade, and the HUD gives its buttons back only where no
+        // introduction holds them: the tab keeps its tap and its arrow while the rest of the menu is off.
+        if (!_shouldBeHidden && button->SpotlightShown()) {
+            button->SetArrowShown(true);
+        } else if (!tappable) {
             button->SetArrowShown(false);
         }
     }
