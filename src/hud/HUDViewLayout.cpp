@@ -250,9 +250,10 @@ void HUDView::ArrangeBottomMenuForShape() {
     }
     const float middle = screen.Center().x;
     _bottomMenuHUD->FitDock(left - middle, right - middle);
-    if (_puzzleButton) {
-        _bottomMenuHUD->KeepArrowsClearOf(RectUtility::ScreenBounds(RectTransform::Of(*_puzzleButton)));
-    }
+    // A play button put away leaves its place to the arrows.
+    const bool playShows = _puzzleButton && _puzzleButton->GetGameObject()->ActiveInHierarchy();
+    _bottomMenuHUD->KeepArrowsClearOf(playShows ? RectUtility::ScreenBounds(RectTransform::Of(*_puzzleButton))
+                                                : Rect{});
 }
 
 std::vector<Rect> HUDView::RailFloors() const {

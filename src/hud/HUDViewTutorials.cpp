@@ -14,6 +14,7 @@
 #include "hud/menu/BottomMenuHudView.h"
 #include "messages/content/ExpansionMessage.h"
 #include "services/assets/PrefabLoader.h"
+#include "ui/animation/AnimatorStateMachineAdapter.h"
 #include "ui/images/ImageExtensions.h"
 #include "ui/text/fonts/FontController.h"
 
@@ -146,6 +147,10 @@ void HUDView::UpdateTutorialHUD() {
         const bool shown =
             (TutorialManager::IsPlayButtonShown() && user.CellCount() >= 1) || App::Config().IsArtTestingBuild();
         _puzzleButton->GetGameObject()->SetActive(shown);
+        // The rim of a running event glows round the button; without the button it would frame an empty space.
+        if (_hudButtonAnimatorAdapter) {
+            _hudButtonAnimatorAdapter->GetGameObject()->SetActive(shown);
+        }
     }
 }
 

@@ -1,6 +1,9 @@
 #include "app/backend/WebSocketManager.h"
 #include "config/player/Tutorials.h"
+#include "engine/app/Screen.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/RectUtility.h"
 #include "engine/net/Network.h"
 #include "engine/scene/GameObject.h"
 #include "hud/HUDView.h"
@@ -10,6 +13,7 @@
 #include "messages/teams/ChatMessages.h"
 #include "messages/teams/TeamContestMessages.h"
 #include "messages/teams/TeamMessages.h"
+#include "support/Rooms.h"
 #include "support/TeamPlayerFixture.h"
 #include "teams/PlayerTeam.h"
 #include "teams/TeamAPI.h"
@@ -62,6 +66,10 @@ protected:
     static Ref<TeamFtueView> Overlay() {
         const Ref<ViewManager> views = ViewManager::Main();
         return views ? views->GetViewComponent<TeamFtueView>() : nullptr;
+    }
+
+    static Rect ScreenOf(const GameObject& object) {
+        return RectUtility::ScreenBounds(*Ref<Transform>(object.GetTransform()).As<RectTransform>());
     }
 
     static TeamCentralTab Tab() { return TeamCentralView::CurrentInstance()->CurrentTab(); }
@@ -332,17 +340,37 @@ TEST_F(TeamFtueTest, TheOverlayGivesWayToWhatComesInFrontOfItAndComesBackAfter) 
     EXPECT_TRUE(Driver::CanBeTapped(*Driver::Find("Page1/Page/Next")));
 }
 
-// The last step's arrow stood beside the team tab, clear of the play button, and under the next tab, out of sight.
-TEST_F(TeamFtueTest, TheLastStepsArrowAtTheTeamTabIsInSight) {
-    Player().CompleteTutorial(Tutorials::TeamFtue);
-    ASSERT_TRUE(Ftue().StartFtue());
-    driver.WaitUntil([] { return Overlay() != nullptr; }, "the last step");
-    driver.Advance(2);
-    const Ref<GameObject> tab = Driver::Find("Tabs/Teams");
-    ASSERT_TRUE(tab);
-    const Ref<BottomMenuHudButtonView> button = tab->GetComponentInParent<BottomMenuHudButtonView>();
-    ASSERT_TRUE(button && button->ArrowShown());
-    EXPECT_TRUE(Canvas::IsRaised(*button->Arrow())) << "the arrow is drawn with its tab, under the next one";
+// The last step's arrow stood beside the team tab, clear of the play button, and under the next tab, out of sight; then
+// on the phone, where the play button stands over the tab and a tab stands on either side of it, over the next tab.
+TEST_F(TeamFtueTest, TheLastStepsArrowPointsAtTheTeamTabAloneAtBothShapes) {
+    OnEachShape(
+        [&](DeviceShape) {
+            WaitForStore();
+            Saved().level = 200;
+            driver.Run(Concat("finish ", kParlour));
+            WebSocketManager::Instance().ReconnectIfNeeded(true);
+            driver.WaitUntil([] { return WebSocketManager::Instance().IsConnected(); }, "the socket");
+            Player().CompleteTutorial(Tutorials::TeamFtue);
+            ASSERT_TRUE(Ftue().StartFtue());
+            driver.WaitUntil([] { return Overlay() != nullptr; }, "the last step");
+            driver.Advance(2);
+            ASSERT_TRUE(Active("PlayLevel")) << "the play button, which the arrow is kept clear of where it can be";
+            const Ref<GameObject> tab = Driver::Find("Tabs/Teams");
+            ASSERT_TRUE(tab);
+            const Ref<BottomMenuHudButtonView> button = tab->GetComponentInParent<BottomMenuHudButtonView>();
+            ASSERT_TRUE(button && button->ArrowShown());
+            EXPECT_TRUE(Canvas::IsRaised(*button->Arrow())) << "the arrow is drawn with its tab, under the next one";
+            const Rect arrow = ScreenOf(*button->Arrow());
+            for (const Ptr<GameObject>& other : tab->GetTransform()->Parent()->GetGameObject()->ChildObjects()) {
+                if (other != tab && other->ActiveInHierarchy() && other->GetComponent<BottomMenuHudButtonView>()) {
+                    EXPECT_FALSE(arrow.Overlaps(ScreenOf(*other))) << "the arrow stands over " << other->Name();
+                }
+            }
+            const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+            EXPECT_EQ(arrow.Intersection(screen), arrow) << "the arrow reaches past the screen's edge";
+            Ftue().SetCurrentState(None);
+        },
+        Options());
 }
 
 // The last step points at the team tab, whose screen needs the connection: offline, the home is the player's.

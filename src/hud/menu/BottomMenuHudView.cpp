@@ -25,6 +25,9 @@
 #include "ui/dialogs/DialogUnderlay.h"
 #include "ui/text/fonts/FontController.h"
 
+#include <algorithm>
+#include <array>
+
 namespace velmora {
 
 namespace {
@@ -309,17 +312,31 @@ void BottomMenuHudView::FitDock(float left, float right) {
 void BottomMenuHudView::KeepArrowsClearOf(const Rect& area) {
     using Side = BottomMenuHudButtonView::ArrowSide;
     const Rect screen = RectUtility::ScreenBounds(RectTransform::Of(*this));
-    for (const Ref<BottomMenuHudButtonView>& button : ButtonViews()) {
-        const auto arrowBounds = [&] {
-            return RectUtility::ScreenBounds(*button->Arrow()->GetComponent<RectTransform>());
-        };
+    const std::vector<Ref<BottomMenuHudButtonView>> buttons = ButtonViews();
+    const auto boundsOf = [](const GameObject& object) {
+        return RectUtility::ScreenBounds(*Ref<Transform>(object.GetTransform()).As<RectTransform>());
+    };
+    // Beside its tab an arrow must stay on the screen and off the tabs next to it, or it reads as pointing at them.
+    const auto clearBeside = [&](const Ref<BottomMenuHudButtonView>& button) {
+        const Rect arrow = boundsOf(*button->Arrow());
+        return arrow.Intersection(screen) == arrow &&
+               std::ranges::none_of(buttons, [&](const Ref<BottomMenuHudButtonView>& other) {
+                   return other != button && other->GetGameObject()->ActiveInHierarchy() &&
+                          boundsOf(*other->GetGameObject()).Overlaps(arrow);
+               });
+    };
+    for (const Ref<BottomMenuHudButtonView>& button : buttons) {
         button->PointArrowFrom(Side::Above);
-        if (!arrowBounds().Overlaps(area)) {
+        if (area.width <= 0 || !boundsOf(*button->Arrow()).Overlaps(area)) {
             continue;
         }
-        button->PointArrowFrom(Side::Right);
-        if (const Rect beside = arrowBounds(); beside.Intersection(screen) != beside) {
-            button->PointArrowFrom(Side::Left);
+        // With a tab on either side, the arrow stays above its own tab, over the play button's end.
+        const bool placed = std::ranges::any_of(std::array{Side::Right, Side::Left}, [&](Side side) {
+            button->PointArrowFrom(side);
+            return clearBeside(button);
+        });
+        if (!placed) {
+            button->PointArrowFrom(Side::Above);
         }
     }
 }

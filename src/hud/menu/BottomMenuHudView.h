@@ -53,8 +53,10 @@ public:
     /// it out of the space. So every tab that a feature adds stays whole on the screen, within the space that the HUD
     /// leaves the menu.
     void FitDock(float left, float right);
-    /// Each tab's tap arrow points down from above it, or in from its side where above would cover `area`, and from
-    /// the side that keeps it on the screen; `area` is in the screen's pixels, as the play button stands there.
+    /// Each tab's tap arrow points down from above it, or in from a side where above would cover `area`: the side
+    /// that keeps it on the screen and off the tabs beside it. With a tab on either side it stays above, since an arrow
+    /// over the next tab points at that one. `area` is in the screen's pixels, as the play button stands there, and
+    /// empty when nothing is to be kept clear.
     void KeepArrowsClearOf(const Rect& area);
     void Enabled(bool enabled);
     bool IsHidden() const { return _shouldBeHidden; }
