@@ -1,5 +1,6 @@
 #include "hud/HUDView.h"
 
+#include "app/control/AppController.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/RectTransform.h"
@@ -140,6 +141,26 @@ TEST_F(HUDViewTest, TheLevelTwoGuideWaitsUntilTheWonCoinsHaveLanded) {
     RewardsQueue::Instance().ConsumeAllDoobers();
     driver.Advance(HUDView::kHeaderSeconds * 3);
     EXPECT_TRUE(Driver::Find("NavigationFTUEView"));
+}
+
+// The guide marked itself done only in memory, so a kill within the next half-minute brought it back at the next start.
+TEST_F(HUDViewTest, TheLevelTwoGuideOnceShownIsNotShownAgainAfterAKill) {
+    skipHomeIntroductions = false;
+    LaunchOptions options = DefaultOptions();
+    options.dataFolder /= "guide";
+    Launch(options);
+    Player().CompleteCell(Player().TutorialFirstCell(), true, 1);
+    DebugLevels::SetLevel(2);
+    AppController::Instance().SaveSync();
+    HomeController::Instance()->Refresh(true, true);
+    driver.WaitFor("NavigationFTUEView");
+    driver.Advance(1);
+
+    Kill();
+    Launch(options);
+    ASSERT_EQ(Player().Level(), 2);
+    driver.Advance(HUDView::kHeaderSeconds * 3);
+    EXPECT_FALSE(Driver::Find("NavigationFTUEView"));
 }
 
 TEST_F(HUDViewTest, NeitherTheTabBarNorTheFirstLevelsHintHidesAnyOfThePlayButtonAtEitherShape) {

@@ -14,6 +14,8 @@
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerEvents.h"
+#include "core/events/Listeners.h"
 #include "core/routines/CoroutineHelper.h"
 #include "engine/app/Application.h"
 #include "engine/core/Task.h"
@@ -60,6 +62,16 @@ void RefreshScene() {
         ApplicationController::Instance().RefreshOnSyncError();
     }
 }
+
+/// A tutorial once done is not shown again, so its mark goes into the player's file at once: a kill within the
+/// local save's interval brought it back at the next start.
+void KeepCompletedTutorial(const TutorialCompleted&) {
+    if (AppController::IsInstantiated()) {
+        AppController::Instance().SaveLocallySoon();
+    }
+}
+
+LISTEN(TutorialCompleted, 900, "saving", &KeepCompletedTutorial);
 
 } // namespace
 

@@ -39,6 +39,9 @@ public:
             Instance().SaveNow();
         }
     }
+    /// Writes the player's file on the next frame, instead of at the next local save, for a step that a kill in
+    /// between must not undo.
+    void SaveLocallySoon() { _nextSaveLocal = 0; }
     void SaveNowWithHandler(Action<bool> handler) { SaveInternal(false, std::move(handler)); }
     /// The same, with the file written before it returns.
     void SaveSync() { SaveInternal(true, {}); }
