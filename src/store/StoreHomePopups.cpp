@@ -11,10 +11,16 @@ bool ShowWebstoreFreeGift() {
     return StoreManagerWeb::Instance().ShowWebstoreFreeGiftPopupIfNeeded();
 }
 
+bool ShowGrantedGift() {
+    return StoreManagerWeb::Instance().ShowGrantedGiftIfNeeded();
+}
+
 bool ShowBundlePack() {
     return BundlePackManager::Instance().ShowPopupIfNeeded();
 }
 
+CONTRIBUTE(HomePopups, 790, "web store gift granted",
+           {.stage = HomePopups::Stage::High, .show = &ShowGrantedGift, .followsThePlayer = true});
 CONTRIBUTE(HomePopups, 800, "web store gift", {.stage = HomePopups::Stage::High, .show = &ShowWebstoreFreeGift});
 CONTRIBUTE(HomePopups, 2100, "bundle pack", {.stage = HomePopups::Stage::High, .show = &ShowBundlePack});
 

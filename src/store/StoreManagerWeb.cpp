@@ -5,6 +5,7 @@
 #include "app/backend/WebstoreClient.h"
 #include "app/bridges/AttributionManager.h"
 #include "app/control/AppController.h"
+#include "app/control/ApplicationController.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/state/GameState.h"
 #include "config/game/AppConfig.h"
@@ -29,6 +30,7 @@
 #include "store/views/WebstoreFreeGiftRowButton.h"
 #include "ui/dialogs/MessageViewController.h"
 #include "ui/dialogs/ProcessingViewController.h"
+#include "ui/views/ViewPresentationManager.h"
 
 namespace velmora {
 namespace {
@@ -529,8 +531,31 @@ void StoreManagerWeb::OpenCommunityGiftPage() {
         return ShowGiftPageUnopened();
     }
     if (!DeviceUtils::Instance().OpenURL(saved->communityPageUrl)) {
-        ShowGiftPageUnopened();
+        return ShowGiftPageUnopened();
     }
+    _giftPageOpened = true;
+}
+
+void StoreManagerWeb::ShowGiftGranted(Ptr<BundlePackMessage> pack) {
+    // Back from the page, the player waits for the gift. A grant that comes by itself, as at the start for a gift
+    // claimed while the game was closed, came over the splash, where it was lost, or over whatever the home had just
+    // opened, such as the daily bonus; it waits for the home's popups unless the home has nothing open.
+    const bool homeIsFree = ApplicationController::IsInstantiated() &&
+                            ApplicationController::Instance().State() == ApplicationControllerState::Home &&
+                            !ViewPresentationManager::Instance().IsPresenting();
+    if (std::exchange(_giftPageOpened, false) || homeIsFree) {
+        New<BundlePackPurchasedViewController>(std::move(pack), nullptr, true)->Present();
+        return;
+    }
+    _grantedGiftUnseen = std::move(pack);
+}
+
+bool StoreManagerWeb::ShowGrantedGiftIfNeeded() {
+    if (!_grantedGiftUnseen) {
+        return false;
+    }
+    New<BundlePackPurchasedViewController>(std::exchange(_grantedGiftUnseen, nullptr), nullptr, true)->Present();
+    return true;
 }
 
 void StoreManagerWeb::ShowGiftPageUnopened() {
@@ -681,7 +706,7 @@ void StoreManagerWeb::CreditFreeGift(const WebstorePurchaseRecordJson& gift, con
         if (!pack && !product.BaseProductId.empty()) {
             pack = App::Config().GetBundlePack(product.BaseProductId);
         }
-        New<BundlePackPurchasedViewController>(pack, nullptr, true)->Present();
+        ShowGiftGranted(std::move(pack));
     }
     WebstoreFreeGiftRowButton::ReconfigureAll();
     AnswerGift(true, product.ProductId, "");

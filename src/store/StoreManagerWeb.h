@@ -7,6 +7,8 @@
 
 namespace velmora {
 
+class BundlePackMessage;
+
 /// The web store: products sold through the backend's checkout page in the browser. A purchase is completed when the
 /// player comes back to the game, and the backend's orders that are not credited yet wait in the user state.
 class StoreManagerWeb : public Object, public PendingPurchaseChecks<StoreManagerWeb> {
@@ -65,6 +67,9 @@ public:
     int64_t FreeGiftCooldown() const;
     /// Presents the gift's popup, once a run.
     bool ShowWebstoreFreeGiftPopupIfNeeded();
+    /// Presents what a gift brought that was granted while the player was not waiting for it, such as one claimed on
+    /// its page before the game started: the home shows it among its popups rather than over whatever is open then.
+    bool ShowGrantedGiftIfNeeded();
     /// Opens the page where the day's gift is claimed; tells the player when it cannot be opened.
     void OpenCommunityGiftPage();
     const std::vector<Ptr<WebstorePurchaseRecordJson>>& PendingFreeGifts() const { return _pendingFreeGifts; }
@@ -105,6 +110,7 @@ private:
     void AnswerGift(bool success, const std::string& productId, const std::string& message);
     void Answer(bool success, const std::string& productId, const std::string& message);
     void ShowGiftPageUnopened();
+    void ShowGiftGranted(Ptr<BundlePackMessage> pack);
 
     std::vector<Ptr<WebProduct>> _products;
     std::optional<std::vector<Ptr<WebstorePurchaseRecordJson>>> _pendingPurchases;
@@ -117,6 +123,9 @@ private:
     std::vector<Ptr<WebstorePurchaseRecordJson>> _pendingFreeGifts;
     PurchaseHandler _giftHandler;
     bool _claimOpen = false;
+    /// The player opened the gift's page in this run, and comes back to its grant.
+    bool _giftPageOpened = false;
+    Ptr<BundlePackMessage> _grantedGiftUnseen;
     Action<bool> _focusHandler;
 };
 

@@ -3,6 +3,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "backend/store/Database.h"
 #include "config/game/AppConfig.h"
+#include "config/player/Tutorials.h"
 #include "core/events/LifecycleHelper.h"
 #include "engine/app/Application.h"
 #include "engine/core/Time.h"
@@ -10,6 +11,7 @@
 #include "events/chainrewards/ChainRewardsTrack.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/store/WebstoreMessages.h"
+#include "messages/user/UserStateMessage.h"
 #include "platform/PlatformFaults.h"
 #include "services/time/TimeUtils.h"
 #include "store/FavorPackage.h"
@@ -19,6 +21,7 @@
 #include "store/shop/SmartCurrencyWebFreeGiftDialog.h"
 #include "support/GameFixture.h"
 #include "support/ServiceFixture.h"
+#include "tools/debug/DebugLevels.h"
 
 namespace velmora::test {
 namespace {
@@ -374,6 +377,40 @@ TEST_F(WebstoreTest,
         EXPECT_EQ(balance().second - start.second, credited.second - before.second);
         EXPECT_TRUE(Web().PendingFreeGifts().empty());
     }
+}
+
+// A gift taken on its page while the game was closed is granted as the game starts: its confirmation came over the
+// splash, where it was lost, or, on a slower connection, over the daily bonus that the home had just opened. The home
+// now shows it among its popups, each on its own.
+TEST_F(WebstoreTest, AGiftClaimedWhileTheGameWasClosedIsConfirmedAtHomeNotOverTheDailyBonus) {
+    takesTodaysDailyBonus = false;
+    DebugLevels::SetLevel(20);
+    for (const Tutorials done : {Tutorials::Navigation, Tutorials::InitialBoostBundle}) {
+        Player().CompleteTutorial(done);
+    }
+    Saved().dailyBonusCollectionTime = 1;
+    App::State()->webstore->freeGiftLastClaimedMs = 0;
+    const std::string page = App::State()->webstore->communityPageUrl;
+    AppController::Instance().SaveSync();
+    Kill();
+    WebForm form;
+    form.AddField("player", page.substr(page.find("player=") + 7));
+    const Ptr<WebRequest> claim = WebRequest::Post(BackendAddress::Api("/webshop/claim"), form);
+    claim->Send();
+    ASSERT_TRUE(StepUntil([&] { return claim->IsDone(); }));
+
+    Launch(WithTheLocalBackend());
+    const int coins = Player().Coins();
+    driver.WaitFor("DailyBonusDialog");
+    driver.Advance(3);
+    EXPECT_FALSE(Driver::Find("SmartCurrencyBundlePackPurchasedDialog")) << "over the daily bonus";
+    driver.Tap("DailyBonusDialog/Collect");
+    driver.Tap("EventRewardView/Next");
+    driver.WaitGone("EventRewardView");
+    EXPECT_TRUE(driver.WaitFor("SmartCurrencyBundlePackPurchasedDialog"));
+    EXPECT_FALSE(Driver::Find("DailyBonusDialog"));
+    EXPECT_EQ(Player().Coins(), coins + 250) << "the gift granted once, before the daily bonus's coins";
+    EXPECT_TRUE(Web().PendingFreeGifts().empty());
 }
 
 TEST_F(WebstoreTest, AGiftPageThatCannotBeOpenedIsToldToThePlayerAndTheGiftStaysToClaim) {
