@@ -1,5 +1,6 @@
 #include "engine/app/Engine.h"
 #include "engine/core/Strings.h"
+#include "support/MatchDays.h"
 
 #include <chrono>
 #include <csignal>
@@ -153,12 +154,24 @@ protected:
         // and leaving the backend running.
         std::signal(SIGPIPE, SIG_IGN);
         std::filesystem::create_directories(_folder);
-        _backend.emplace(std::vector<std::string>{Beside("velmora-backend"), "--port", "0", "--address", "127.0.0.1",
-                                                  "--db", (_folder / "backend.sqlite").string()});
+        std::vector<std::string> arguments{Beside("velmora-backend"),
+                                           "--port",
+                                           "0",
+                                           "--address",
+                                           "127.0.0.1",
+                                           "--db",
+                                           (_folder / "backend.sqlite").string()};
+        if (const int64_t now = BackendNow(); now > 0) {
+            arguments.insert(arguments.end(), {"--now", std::to_string(now)});
+        }
+        _backend.emplace(arguments);
         const std::optional<std::string> listening = _backend->ReadLine();
         ASSERT_TRUE(listening && listening->starts_with("Listening on http://127.0.0.1:")) << listening.value_or("");
         _url = listening->substr(std::string("Listening on ").size());
     }
+
+    /// The Unix time at which the backend's clock starts, the machine's own when 0.
+    virtual int64_t BackendNow() const { return 0; }
 
     static std::string Beside(std::string_view name) { return (Files::ProgramFolder() / name).string(); }
 
@@ -253,12 +266,6 @@ TEST_F(TwoPlayers, AMasteryLevelSharedByOneShowsItsBadgeInTheOthersChat) {
     EXPECT_NE(seen.find(Concat("frame_", reached, ", sign_WinCount\n")), std::string::npos) << seen;
 }
 
-/// Noon today, while the matches' season runs.
-int64_t NoonToday() {
-    const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
-    return std::chrono::duration_cast<std::chrono::seconds>(today.time_since_epoch()).count() + 12 * 3600;
-}
-
 /// The value of a member of the driver's one-line JSON reply.
 std::string Member(const std::string& reply, std::string_view name) {
     const std::string key = Concat("\"", name, "\":");
@@ -270,9 +277,15 @@ std::string Member(const std::string& reply, std::string_view name) {
     return reply.substr(from, reply.find_first_of(",}", from) - from);
 }
 
-TEST_F(TwoPlayers, TwoPlayersWhoAskForTheDaysMatchTogetherArePairedWithEachOther) {
-    const auto first = Player("first", 1, {}, NoonToday());
-    const auto second = Player("second", 2, {}, NoonToday());
+/// Two players and their backend at noon of a day of the matches' season, whatever the machine's date.
+class TwoPlayersOnAMatchDay : public TwoPlayers {
+protected:
+    int64_t BackendNow() const override { return test::kReadingRoomDay.noon; }
+};
+
+TEST_F(TwoPlayersOnAMatchDay, TwoPlayersWhoAskForTheDaysMatchTogetherArePairedWithEachOther) {
+    const auto first = Player("first", 1, {}, BackendNow());
+    const auto second = Player("second", 2, {}, BackendNow());
     for (Program* player : {first.get(), second.get()}) {
         for (const char* tutorial :
              {"PVPIntro", "PVPEpisodeView", "PVPEnterEpisode", "PVPReqView", "PVPHUDView", "PVPReward", "PVPPlayLevel",
@@ -293,6 +306,10 @@ TEST_F(TwoPlayers, TwoPlayersWhoAskForTheDaysMatchTogetherArePairedWithEachOther
     EXPECT_EQ(Member(firstSees, "opponent"), "\"Player2\"") << firstSees;
     EXPECT_EQ(Member(secondSees, "opponent"), "\"Player1\"") << secondSees;
     EXPECT_EQ(Member(firstSees, "room"), Member(secondSees, "room"));
+    const std::string room = Member(firstSees, "room");
+    ASSERT_FALSE(room.empty()) << firstSees;
+    EXPECT_EQ(std::stoll(room) % 100000, test::kReadingRoomDay.roomId)
+        << "the room of the day, not of the machine's date";
 }
 
 TEST_F(TwoPlayers, ABackendThatStopsMidSessionHangsNothing) {

@@ -26,6 +26,8 @@ struct Clocks {
     int frame = 0;
     std::atomic<bool> simulated = false;
     std::atomic<int64_t> simulatedOriginMs = 0;
+    /// Added to the machine's clock while it is not simulated.
+    std::atomic<int64_t> machineOffsetMs = 0;
     std::unique_ptr<icu::TimeZone> zone{icu::TimeZone::createDefault()};
 };
 
@@ -100,12 +102,20 @@ int64_t Clock::UnixSeconds() {
     return UnixMilliseconds() / 1000;
 }
 
-int64_t Clock::UnixMilliseconds() {
+namespace {
+
+int64_t MachineMilliseconds() {
     using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+} // namespace
+
+int64_t Clock::UnixMilliseconds() {
     if (clocks->simulated) {
         return clocks->simulatedOriginMs + RealMilliseconds();
     }
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    return MachineMilliseconds() + clocks->machineOffsetMs;
 }
 
 std::string Clock::TimeZone() {
@@ -125,6 +135,10 @@ int Clock::UtcOffsetSeconds(int64_t unixSeconds) {
 void Clock::Simulate(int64_t unixSeconds) {
     clocks->simulatedOriginMs = unixSeconds * 1000 - RealMilliseconds();
     clocks->simulated = true;
+}
+
+void Clock::SetFromMachine(int64_t unixSeconds) {
+    clocks->machineOffsetMs = unixSeconds * 1000 - MachineMilliseconds();
 }
 
 bool Clock::IsSimulated() {

@@ -39,6 +39,9 @@ int UtcOffsetSeconds(int64_t unixSeconds);
 
 /// Detaches the clock from the machine's: from now on it moves with the frames' real time. Call again to jump.
 void Simulate(int64_t unixSeconds);
+/// Sets the clock to the moment, from which it goes on at the machine's pace: for a program without frames, such as
+/// the backend, that must keep another day than the machine's.
+void SetFromMachine(int64_t unixSeconds);
 bool IsSimulated();
 void SetTimeZone(const std::string& name);
 

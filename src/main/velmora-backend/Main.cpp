@@ -1,9 +1,11 @@
 #include "backend/Backend.h"
+#include "engine/core/Time.h"
 
 #include <CLI/CLI.hpp>
 
 #include <csignal>
 #include <iostream>
+#include <optional>
 
 namespace {
 
@@ -33,7 +35,12 @@ int main(int argc, char** argv) {
                            "The access key of signed uploads; its secret comes from VELMORA_STORAGE_SECRET");
     commandLine.add_option("--storage-region", options.storageKeys.region, "The region that uploads are signed for")
         ->capture_default_str();
+    std::optional<int64_t> now;
+    commandLine.add_option("--now", now, "Starts the clock at this Unix time, as for a test of a given day");
     CLI11_PARSE(commandLine, argc, argv);
+    if (now) {
+        velmora::Clock::SetFromMachine(*now);
+    }
     if (const char* secret = std::getenv("VELMORA_STORAGE_SECRET")) {
         options.storageKeys.secretAccessKey = secret;
     }
