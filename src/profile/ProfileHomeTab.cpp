@@ -1,6 +1,7 @@
 #include "core/collections/Contributions.h"
 #include "engine/core/Global.h"
 #include "hud/HUDView.h"
+#include "hud/episodes/EpisodeView.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "hud/menu/HomeTabs.h"
 #include "profile/LocalProfileViewData.h"
@@ -10,7 +11,8 @@
 #include "profile/dialog/ProfileView.h"
 
 // The player's own tab of the bottom menu: their profile over the home, with the menu lying on it, once they have
-// chosen a name. No layout of the list of rooms shows the profile's tab.
+// chosen a name. Over the list of rooms, in the layouts whose list keeps the profile, the tab is the list's: the
+// profile's card, where the player changes their name and avatar.
 
 namespace velmora {
 namespace {
@@ -26,6 +28,21 @@ Global<bool> spotlightTapped;
 
 bool Shows() {
     return ProfileManager::Instance().CanShowProfile();
+}
+
+bool ListShows() {
+    return ProfileManager::Instance().ListShowsProfile();
+}
+
+/// The card alone, chosen.
+Ref<EpisodeCellView> FillProfileTab(EpisodeView& list) {
+    const Ref<EpisodeCellView> card = UpdateProfileView::GetView(list);
+    if (!card) {
+        return nullptr;
+    }
+    list.SetSelectedCell(card);
+    list.Append(card, "");
+    return card;
 }
 
 bool Open() {
@@ -95,6 +112,8 @@ CONTRIBUTE(HomeTabs, 300, "profile",
             .current = &Open,
             .tapped = &Tapped,
             .close = &Close,
+            .listShows = &ListShows,
+            .fill = &FillProfileTab,
             .spotlightTapped = &SpotlightTapped,
             .listsDown = true});
 

@@ -160,6 +160,14 @@ bool ProfileManager::CanShowProfile() {
     return ProfileTabs::AnyReady();
 }
 
+bool ProfileManager::HasProfileScreen() {
+    return App::Config().GetPortraitMode() > PortraitMode::V2_7;
+}
+
+bool ProfileManager::ListShowsProfile() {
+    return !HasProfileScreen() && CanShowProfile();
+}
+
 std::optional<std::string> ProfileManager::CheckName(const std::string& newName) const {
     const int length = Unicode::Utf16Length(newName);
     if (length < kMinNameLength || length > kMaxNameLength) {

@@ -13,11 +13,6 @@ class ProfileMessage;
 
 /// Looks after the player's name, avatar and public record. The profile is kept in the saved player from the first
 /// time it is asked for, before the first login too, so that a name or an avatar chosen offline stays.
-// TODO(profile): the bottom menu's profile tab (BottomMenuScreens): the name entry, then the player's own profile over
-// the home, and closing the profile as other tabs open; the profile card and the profile's own tab in the list of
-// rooms' layouts that have one (its HomeTabs fill and listShows, ProfileHomeTab.cpp).
-// TODO(profile): with a profile of its own and a name, Settings opens ProfileView::Present of the player's own profile
-// (SettingsViewController::OpenProfile); a story's name plate shows the player's name (QuestConversationView).
 class ProfileManager {
 public:
     static ProfileManager& Instance();
@@ -46,6 +41,11 @@ public:
     /// Counts the whole years since the account was made, by the server's clock.
     void CalculateYearsPlayed();
     bool CanShowProfile();
+    /// From the layout of V2_8 on, the player's profile is a screen of its own, which the settings open too. The
+    /// layouts before it keep the profile's card on a tab of the list of rooms instead.
+    static bool HasProfileScreen();
+    /// Whether the list of rooms has the profile's tab now.
+    bool ListShowsProfile();
 
     /// The text that refuses a name, or nothing for a good one.
     std::optional<std::string> CheckName(const std::string& newName) const;

@@ -7,9 +7,11 @@
 #include "app/localization/LocalizationManager.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/InputField.h"
 #include "engine/text/Unicode.h"
+#include "hud/episodes/EpisodeView.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/profile/ProfileMessages.h"
 #include "profile/Avatar.h"
@@ -20,6 +22,7 @@
 #include "services/assets/PrefabLoader.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/dialogs/Dialog.h"
+#include "ui/text/fonts/FontController.h"
 
 namespace velmora {
 
@@ -29,10 +32,26 @@ void UpdateProfileView::Present(const Action<>& completion) {
         kTemplatePath, [handler](Ref<UpdateProfileView> view) { view->Configure(handler); });
 }
 
+Ref<EpisodeCellView> UpdateProfileView::GetView(EpisodeView& list) {
+    const Ref<UpdateProfileView> view = list.MakeCell(kCellTemplatePath).As<UpdateProfileView>();
+    if (view) {
+        view->_list = Ref<EpisodeView>(&list);
+        view->Configure({});
+    }
+    return view;
+}
+
+void UpdateProfileView::RefreshSize() {
+    if (_list) {
+        GetTransform()->SetLocalScale(Vec3(_list->FitScale(RectTransform::Of(*this).GetRect().height)));
+    }
+}
+
 void UpdateProfileView::Configure(Action<> completion) {
     _completionHandler = std::move(completion);
+    _popup = static_cast<bool>(_completionHandler);
     ShowSave(false);
-    SetActiveIfNotNull(_closeButton, static_cast<bool>(_completionHandler));
+    SetActiveIfNotNull(_closeButton, _popup);
     ProfileManager& profiles = ProfileManager::Instance();
     if (_nameField) {
         _nameField->SetTextWithoutNotify(profiles.IsNameSet() ? profiles.Name() : std::string());
@@ -91,6 +110,10 @@ void UpdateProfileView::Save() {
     AppController::SaveNowIfRunning();
     profiles.OnProfileUpdated.Invoke();
     ShowSave(false);
+    if (!_popup) {
+        // The card stays as it was, so it says that it took the change.
+        ToastManager::PresentLocalizedInfo("PROFILE:SAVED");
+    }
     HideDialog();
 }
 
@@ -102,6 +125,10 @@ void UpdateProfileView::OnCloseButtonPressed() {
 }
 
 void UpdateProfileView::HideDialog() {
+    // The card has no dialog to close: it stays in its list, and goes with it.
+    if (!_popup) {
+        return;
+    }
     DialogUtil::FadeOutAndHide(this);
     std::exchange(_completionHandler, nullptr).InvokeIfSet();
 }
@@ -111,7 +138,8 @@ DESCRIBE(UpdateProfileView) {
     FIELD(_scrollContent);
     FIELD(_saveButton);
     FIELD(_saveButtonOff);
-    FIELD(_closeButton);
+    OPTIONAL_FIELD(_closeButton);
+    OPTIONAL_FIELD(_enterButtonTextObject);
     HANDLER(Save);
     HANDLER(HideDialog);
     HANDLER(OnCloseButtonPressed);

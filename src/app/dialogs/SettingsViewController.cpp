@@ -16,8 +16,10 @@
 #include "hud/transfer/TransferAccountDialog.h"
 #include "leaderboards/LeaderboardGates.h"
 #include "messages/profile/ProfileMessages.h"
+#include "profile/LocalProfileViewData.h"
 #include "profile/ProfileManager.h"
 #include "profile/UpdateProfileView.h"
+#include "profile/dialog/ProfileView.h"
 #include "render/pipeline/CoreRenderer.h"
 #include "services/audio/AudioController.h"
 #include "services/device/DeviceUtils.h"
@@ -31,10 +33,6 @@ namespace {
 bool IsProfileNameSet() {
     const Ptr<ProfileMessage> profile = ProfileManager::Instance().Profile();
     return profile && profile->isNameSet;
-}
-
-bool ShowsProfileOfItsOwn() {
-    return App::Config().GetPortraitMode() > PortraitMode::V2_7;
 }
 
 } // namespace
@@ -87,8 +85,12 @@ bool SettingsViewController::CanShowProfileButton() {
     if (!UpdateProfileView::IsAvailable()) {
         return false;
     }
-    if (ShowsProfileOfItsOwn()) {
+    if (ProfileManager::HasProfileScreen()) {
         return true;
+    }
+    // The list of rooms' tab is the way to the profile there.
+    if (ProfileManager::Instance().ListShowsProfile()) {
+        return false;
     }
     return LeaderboardGates::IsLeaderboard() || IsProfileNameSet();
 }
@@ -129,6 +131,10 @@ void SettingsViewController::SetHapticsEffects(bool on) {
 }
 
 void SettingsViewController::OpenProfile() {
+    if (ProfileManager::HasProfileScreen() && IsProfileNameSet()) {
+        ProfileView::Present(LocalProfileViewData().UserId(), ProfileView::Focus::General);
+        return;
+    }
     UpdateProfileView::Present({});
 }
 

@@ -27,6 +27,7 @@
 #include "messages/content/CellMessage.h"
 #include "messages/content/ConversationMessage.h"
 #include "messages/content/ExpansionMessage.h"
+#include "profile/ProfileManager.h"
 #include "services/assets/PrefabLoader.h"
 #include "services/audio/AudioController.h"
 #include "services/telemetry/Breadcrumbs.h"
@@ -293,6 +294,10 @@ void QuestConversationView::ConfigureTextStep(const std::string& mode) {
     Ref<FontController> field = withItem ? _itemImageText : _centerCharacterText;
     if (_config->speaker == "player" && _playerTextContainer) {
         field = _playerText;
+        // The name as the player typed it, never read as markup.
+        if (ProfileManager& profiles = ProfileManager::Instance(); profiles.IsNameSet() && _playerNameText) {
+            _playerNameText->SetLiteralText(profiles.Name());
+        }
         SetActive(_playerTextContainer, true);
         SetActive(_textContainer, false);
     } else {

@@ -1,0 +1,171 @@
+#include "profile/UpdateProfileView.h"
+
+#include "app/dialogs/SettingsViewController.h"
+#include "config/player/Tutorials.h"
+#include "core/extensions/GameObjectExtensions.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/RectUtility.h"
+#include "engine/scene/GameObject.h"
+#include "engine/text/InputField.h"
+#include "home/HomeController.h"
+#include "hud/episodes/EpisodeView.h"
+#include "mastery/MasteryManager.h"
+#include "messages/profile/ProfileMessages.h"
+#include "profile/Avatar.h"
+#include "profile/AvatarManager.h"
+#include "profile/ProfileManager.h"
+#include "profile/ProfileTab.h"
+#include "support/GameFixture.h"
+#include "ui/views/ViewManager.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora::test {
+namespace {
+
+bool Inside(const Rect& inner, const Rect& outer) {
+    constexpr float kSlack = 0.5f;
+    return inner.x >= outer.x - kSlack && inner.XMax() <= outer.XMax() + kSlack && inner.y >= outer.y - kSlack &&
+           inner.YMax() <= outer.YMax() + kSlack;
+}
+
+Rect Bounds(const GameObject& object) {
+    return RectUtility::ScreenBounds(*object.GetComponent<RectTransform>());
+}
+
+bool Shown(std::string_view name) {
+    const Ref<GameObject> found = Driver::Find(name);
+    return found && found->ActiveInHierarchy();
+}
+
+/// A player who has just reached the masteries, in a layout whose list of rooms keeps the profile: its home lies across
+/// the screen, on a tablet or on a phone held on its side.
+class ProfileCardTest : public GameFixture {
+protected:
+    void TearDown() override { MasteryManager::Instance().Forget(); }
+
+    void LaunchIn(DeviceShape shape, std::string_view layout) {
+        options = DefaultOptions();
+        options.device = shape;
+        options.dataFolder /= Concat(EnumName(shape), layout);
+        if (!layout.empty()) {
+            options.settings["DEBUG_PORTRAIT_MODE"] = std::string(layout);
+        }
+        Launch(options);
+        Saved().level = 59;
+        HomeController::Instance()->Refresh(true, false);
+        driver.Advance(1);
+        driver.Run("popups");
+        Saved().level = 60;
+        Saved().totalGamesWon = 300;
+        MasteryManager::Instance().Refresh();
+        // Past the profile's introduction, which would ask for the name in a dialog of its own.
+        App::User().CompleteTutorial(Tutorials::ProfileMastery);
+    }
+
+    static Ref<EpisodeView> List() { return ViewManager::Main()->GetViewComponent<EpisodeView>(); }
+
+    /// The menu's profile tab, tapped over the list of rooms.
+    Ref<UpdateProfileView> OpenTheCard() {
+        driver.Run("roomlist");
+        driver.Tap("Tabs/Profile");
+        driver.WaitFor("UpdateProfileCell");
+        driver.Advance(1);
+        const Ref<EpisodeView> list = List();
+        return list && list->SelectedCell() ? list->SelectedCell().As<UpdateProfileView>() : nullptr;
+    }
+
+    static void TypeName(const std::string& name) {
+        Driver::Find("UpdateProfileCell/Name")->GetComponent<InputField>()->SetText(name);
+    }
+
+    LaunchOptions options;
+};
+
+TEST_F(ProfileCardTest, OverTheListOfRoomsTheProfileTabIsTheCardWholeInSightOnEveryShapeThatHasIt) {
+    for (const auto& [shape, layout] :
+         {std::pair{DeviceShape::Tablet, ""}, {DeviceShape::Phone, "1"}, {DeviceShape::Phone, "2"}}) {
+        SCOPED_TRACE(Concat(EnumName(shape), " ", layout));
+        LaunchIn(shape, layout);
+        const Ref<UpdateProfileView> card = OpenTheCard();
+        ASSERT_TRUE(card) << "the card is the list's chosen cell";
+        EXPECT_EQ(List()->State(), kProfileTab);
+        EXPECT_FALSE(card->IsPopup());
+        EXPECT_FALSE(Driver::Find("UpdateProfileDialog")) << "no dialog over the list";
+        EXPECT_FALSE(Driver::Find("ProfileView")) << "the list's tab, not the player's own profile";
+
+        const Ref<GameObject> viewport = Driver::Find("Across/Viewport");
+        ASSERT_TRUE(viewport);
+        for (const char* part : {"Title", "Name", "Avatars", "SaveArea"}) {
+            const Ref<GameObject> piece = FindRecursively(card->GetGameObject(), part);
+            ASSERT_TRUE(piece) << part;
+            EXPECT_TRUE(Inside(Bounds(*piece), Bounds(*viewport))) << part << " is cut by the list's edge";
+        }
+        EXPECT_EQ(Driver::Find("UpdateProfileCell/Name")->GetComponent<InputField>()->GetText(), "")
+            << "the made-up name is never offered for editing";
+        EXPECT_TRUE(Shown("UpdateProfileCell/SaveOff"));
+        EXPECT_FALSE(Shown("UpdateProfileCell/Save"));
+    }
+}
+
+// The card stays in the list once it has saved, where the dialog would close; what it saved is in the saved player at
+// once, so a kill right after loses nothing.
+TEST_F(ProfileCardTest, TheCardRefusesAShortNameAndSavesAGoodOneWithTheAvatarStayingInTheList) {
+    LaunchIn(DeviceShape::Tablet, "");
+    ASSERT_TRUE(OpenTheCard());
+    const std::string madeUp = ProfileManager::Instance().Profile()->name;
+
+    TypeName("  Al ");
+    driver.Tap("UpdateProfileCell/Save");
+    driver.Advance(1);
+    EXPECT_FALSE(ProfileManager::Instance().IsNameSet());
+    EXPECT_EQ(ProfileManager::Instance().Profile()->name, madeUp);
+    EXPECT_TRUE(Shown("UpdateProfileCell/Save")) << "the refused name is still there to mend";
+
+    const auto& options = AvatarManager::Instance().Options();
+    const int index = options.at(1)->name == ProfileManager::Instance().Profile()->avatar ? 2 : 1;
+    const std::string picked = options.at(index)->name;
+    const Ref<GameObject> tile =
+        Driver::Find("UpdateProfileCell/Grid")->GetTransform()->GetChild(index)->GetGameObject();
+    driver.TapAt(Driver::ScreenCentre(*tile));
+    // Past the pause after a press, in which the game takes no second one.
+    driver.Advance(0.5);
+    TypeName("  Rosa Lind ");
+    driver.Tap("UpdateProfileCell/Save");
+    driver.Advance(1);
+    EXPECT_TRUE(Shown("UpdateProfileCell")) << "the card stays";
+    EXPECT_TRUE(Shown("UpdateProfileCell/SaveOff"));
+    EXPECT_EQ(List()->State(), kProfileTab);
+
+    Kill();
+    Launch(this->options);
+    EXPECT_TRUE(ProfileManager::Instance().IsNameSet());
+    EXPECT_EQ(ProfileManager::Instance().Name(), "Rosa Lind");
+    EXPECT_EQ(ProfileManager::Instance().Profile()->avatar, picked);
+}
+
+// Where the list keeps the profile, it is the way there and the settings have no button of their own; where the
+// profile is a screen of its own, the settings open it for a player with a name, and the name entry for one without.
+TEST_F(ProfileCardTest, TheSettingsLeadToTheProfileOnlyWhereTheListDoesNot) {
+    LaunchIn(DeviceShape::Tablet, "");
+    ASSERT_TRUE(ProfileManager::Instance().CanShowProfile());
+    EXPECT_TRUE(ProfileManager::Instance().ListShowsProfile());
+    EXPECT_FALSE(SettingsViewController::CanShowProfileButton());
+
+    LaunchIn(DeviceShape::Phone, "11");
+    ASSERT_TRUE(ProfileManager::Instance().CanShowProfile());
+    EXPECT_FALSE(ProfileManager::Instance().ListShowsProfile());
+    EXPECT_TRUE(SettingsViewController::CanShowProfileButton());
+    SettingsViewController::OpenProfile();
+    EXPECT_TRUE(driver.WaitFor("UpdateProfileDialog"));
+    driver.Advance(1);
+    driver.Back();
+    driver.WaitGone("UpdateProfileDialog");
+
+    ProfileManager::Instance().Profile()->isNameSet = true;
+    SettingsViewController::OpenProfile();
+    EXPECT_TRUE(driver.WaitFor("ProfileView"));
+}
+
+} // namespace
+} // namespace velmora::test
