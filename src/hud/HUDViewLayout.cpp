@@ -31,9 +31,10 @@ constexpr float kDockMargin = 8;
 /// edge: an icon is still as large as a finger, and the room between the rails and the foot that the dock needs stay
 /// clear.
 constexpr float kSmallestSideRailScale = 0.5f;
-/// Upright, a rail that is a little too tall for one column shrinks this far before it wraps into a second one over the
-/// room, which a player reads as a mistake.
-constexpr float kSmallestUprightRailScale = 0.9f;
+/// Upright, a rail that is too tall for one column shrinks this far before it wraps into a second one over the room,
+/// which a player reads as a mistake: as beside a match's panel over the play button. An icon so shrunk is still as
+/// large as a finger on the narrowest phone.
+constexpr float kSmallestUprightRailScale = 0.72f;
 /// The play button breathes to this size of its own, and nothing may stand where it reaches then.
 constexpr float kPlayButtonPulse = 1.06f;
 /// Between the dock and the buttons beside it in the foot row, which a dock of many tabs needs all of.

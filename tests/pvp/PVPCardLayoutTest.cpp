@@ -4,8 +4,10 @@
 #include "engine/canvas/RectUtility.h"
 #include "hud/episodes/EpisodeCellView.h"
 #include "hud/episodes/EpisodeView.h"
+#include "pvp/LocalPairing.h"
 #include "pvp/match/PVPManager.h"
 #include "support/GameFixture.h"
+#include "support/MatchDays.h"
 #include "ui/views/ViewManager.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +53,35 @@ TEST_F(PVPCardLayoutTest, TheMatchesCardAndItsRibbonStandWholeInTheListOnEverySh
     options.settings["DEBUG_PORTRAIT_MODE"] = "11";
     Launch(options);
     ExpectTheCardWhole();
+}
+
+/// Before an opponent is paired the card says how to find one, not that one is decorating, and a player with no league
+/// points yet sees no empty bar under their avatar; once paired it says the opponent decorates too.
+TEST_F(PVPCardLayoutTest, TheCardsWordsFollowThePairingAndItShowsNoEmptyBar) {
+    Launch(AtNoonOnTheLocalBackend());
+    Saved().level = 60;
+    for (const Tutorials tutorial : {Tutorials::PVPIntro, Tutorials::PVPEpisodeView, Tutorials::PVPEnterEpisode}) {
+        Player().CompleteTutorial(tutorial);
+    }
+    driver.WaitUntil([] { return PVPManager::Instance().ScheduledExpansion() != nullptr; }, "the day's match room");
+    const auto shown = [](std::string_view name) {
+        const Ref<GameObject> object = Driver::Find(name);
+        return object && object->ActiveInHierarchy();
+    };
+    driver.Run("popups");
+    driver.Run("roomlist pvp");
+    ASSERT_TRUE(shown("Active/InProgress"));
+    EXPECT_TRUE(shown("Active/InProgress/Unpaired"));
+    EXPECT_FALSE(shown("Active/InProgress/Decorating"));
+    EXPECT_TRUE(shown("Eligible/Players/Opponent/Unknown"));
+    EXPECT_FALSE(shown("Eligible/Players/Player/Progress")) << "no points, no reward on the way";
+    driver.Back();
+    driver.WaitGone("EpisodeView");
+
+    ASSERT_TRUE(PairByTheLocalBackend(driver));
+    driver.Run("roomlist pvp");
+    EXPECT_TRUE(shown("Active/InProgress/Decorating"));
+    EXPECT_FALSE(shown("Active/InProgress/Unpaired"));
 }
 
 } // namespace

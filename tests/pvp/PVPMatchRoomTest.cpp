@@ -5,6 +5,9 @@
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/app/Screen.h"
+#include "engine/canvas/Graphic.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/RectUtility.h"
 #include "engine/canvas/events/EventSystem.h"
 #include "engine/canvas/widgets/Slider.h"
 #include "engine/core/Time.h"
@@ -323,6 +326,80 @@ TEST_F(PVPMatchRoomTest, TheRoomsIconsStayAwayWhileTheMetersTutorialHoldsTheHome
     home->Refresh(true, true);
     driver.Advance(1);
     EXPECT_GT(iconsShown(), 0);
+}
+
+/// The match's panel names the opponent, stands whole above the play button and its glow, and lets each rail run down
+/// beside it in one column, on every shape.
+TEST_F(PVPMatchRoomTest, ThePanelNamesTheOpponentAndLeavesThePlayButtonAndTheRailsClearOnEveryShape) {
+    OnEveryShape(
+        [&](DeviceShape, bool) {
+            EnterTheMatchRoom();
+            ASSERT_FALSE(HasFatalFailure());
+            driver.Advance(2);
+            EXPECT_EQ(Driver::Texts("PVPHUDView/Opponent/Name"),
+                      GetOpponent(PVPManager::Instance().CurrentMatch())->name);
+            const auto bounds = [](const GameObject& object) {
+                return RectUtility::ScreenBounds(*object.GetComponent<RectTransform>());
+            };
+            const Ref<GameObject> play = Driver::Find("PlayHolder");
+            ASSERT_TRUE(play && play->ActiveInHierarchy());
+            std::vector<Rect> underneath{bounds(*Driver::Find("PlayHolder/PlayLevel")),
+                                         bounds(*Driver::Find("EventGlow"))};
+            for (const Ref<Graphic>& graphic : Driver::Find("PVPHUDView")->GetComponentsInChildren<Graphic>()) {
+                const Rect drawn = bounds(*graphic->GetGameObject());
+                if (!graphic->GetGameObject()->ActiveInHierarchy() || drawn.width <= 0) {
+                    continue;
+                }
+                for (const Rect& under : underneath) {
+                    EXPECT_FALSE(drawn.Overlaps(under))
+                        << graphic->GetGameObject()->Name() << " reaches over the play button";
+                }
+            }
+            for (const char* name : {HUDView::kLeftRailName, HUDView::kRightRailName}) {
+                std::vector<float> middles;
+                for (const Ref<Transform>& icon : Driver::Find(name)->GetTransform()->Children()) {
+                    if (icon->GetGameObject()->ActiveSelf()) {
+                        middles.push_back(bounds(*icon->GetGameObject()).Center().x);
+                    }
+                }
+                for (const float middle : middles) {
+                    EXPECT_NEAR(middle, middles.front(), 1) << name << " stands in a second column";
+                }
+            }
+        },
+        AtNoonOnTheLocalBackend());
+}
+
+/// The note at the play button goes with the HUD behind a dialog and comes back with it, and goes with the match room,
+/// still to come on the next visit.
+TEST_F(PVPMatchRoomTest, ThePlayButtonsNoteGoesWithTheHUDAndWithTheMatchRoom) {
+    Launch(AtNoonOnTheLocalBackend());
+    EnterTheMatchRoom();
+    ASSERT_FALSE(HasFatalFailure());
+    Saved().tutorials[int(Tutorials::PVPPlayLevel)] = false;
+    const Ref<PVPFTUEView> tutorial = PVPFTUEView::Get();
+    ASSERT_TRUE(tutorial);
+    tutorial->ShowPuzzleTutorial();
+    driver.Advance(1);
+    const auto noteShown = [] {
+        const Ref<GameObject> note = Driver::Find("MatchPlayTutorial/Note");
+        return note && note->ActiveInHierarchy();
+    };
+    ASSERT_TRUE(noteShown());
+
+    PVPHUDView::Current()->InfoButtonPressed();
+    driver.WaitFor("PVPRequirementsView");
+    driver.Advance(1);
+    EXPECT_FALSE(noteShown()) << "behind the wishes";
+    driver.Tap("PVPRequirementsView/Close");
+    driver.WaitGone("PVPRequirementsView");
+    driver.WaitUntil(noteShown, "the note back with the HUD");
+
+    driver.Run(Concat("visit ", kFirstRoom));
+    driver.Advance(2);
+    EXPECT_FALSE(noteShown());
+    EXPECT_FALSE(tutorial->IsPuzzleTutorialActive());
+    EXPECT_FALSE(Player().IsTutorialCompleted(Tutorials::PVPPlayLevel));
 }
 
 TEST_F(PVPMatchRoomTest, TheRoomButtonInAMatchRoomOpensTheMatchesTab) {

@@ -119,6 +119,37 @@ TEST_F(PVPMatchmakingTest, APushedPairingRevealsTheOpponentAndACancelThatComesTo
     EXPECT_TRUE(IsActive(PVPManager::Instance().CurrentMatch()));
 }
 
+/// Under the wishes stands only what the brief's state offers, so that none of it is left blank: the explanation, then
+/// the search's button, the search with its cancel once offered, and the opponent found with the way into the room.
+TEST_F(PVPMatchmakingTest, TheBriefShowsOnlyWhatItsStateOffersAndTheFoundOpponentLeadsIntoTheRoom) {
+    driver.Tap("PVPRequirementsView/Close");
+    driver.WaitGone("PVPRequirementsView");
+    Saved().tutorials[int(Tutorials::PVPReqView)] = false;
+    PVPRequirementsView::Present(false);
+    driver.WaitFor("PVPRequirementsView/Explain");
+    driver.Advance(1);
+    EXPECT_TRUE(Shown("PVPRequirementsView/Explain"));
+    EXPECT_FALSE(Shown("PVPRequirementsView/StartSlot"));
+    driver.Tap("PVPRequirementsView/Next");
+    driver.Advance(1);
+    EXPECT_FALSE(Shown("PVPRequirementsView/Explain"));
+    EXPECT_TRUE(Shown("PVPRequirementsView/StartSlot"));
+
+    driver.Tap("Start");
+    driver.Advance(1);
+    EXPECT_FALSE(Shown("PVPRequirementsView/StartSlot"));
+    EXPECT_TRUE(Shown("PVPRequirementsView/Search"));
+    EXPECT_FALSE(Shown("PVPRequirementsView/Search/Cancel")) << "the cancel takes no place before it is offered";
+    driver.Advance(9);
+    Pair();
+    driver.Tap("CancelButton");
+    driver.WaitUntil([] { return Shown("PVPRequirementsView/Found"); }, "the match shown as found");
+    EXPECT_FALSE(Shown("PVPRequirementsView/StartSlot"));
+    EXPECT_FALSE(Shown("PVPRequirementsView/Search"));
+    driver.Tap("PVPRequirementsView/Found/Decorate");
+    driver.WaitGone("PVPRequirementsView");
+}
+
 TEST_F(PVPMatchmakingTest, APlayerWithoutANameChoosesOneBeforeTheFirstSearchWhichThenGoesOn) {
     ProfileManager::Instance().Profile()->isNameSet = false;
     driver.Tap("Start");

@@ -181,13 +181,18 @@ void PVPEpisodeCellView::ConfigureItem() {
         _playerLeagueBadge->Configure(points);
     }
     if (_playerProgressSlider) {
-        _playerProgressSlider->SetValueWithoutNotify(RewardProgress(points));
+        const float progress = RewardProgress(points);
+        _playerProgressSlider->SetValueWithoutNotify(progress);
+        // A bar with nothing in it reads as a part left blank: it shows once the player is on the way to a reward.
+        _playerProgressSlider->GetGameObject()->SetActive(progress > 0);
     }
     const int unclaimed = manager.NumberOfUnclaimedRewards();
     SetActiveIfNotNull(_playerRewardBadgeContainer, unclaimed > 0);
     SetTextIfNotNull(_playerRewardBadgeText, LocalizationManager::Instance().GetStringForNumber(unclaimed));
     const bool comingSoon = !IsActive(manager.ActiveEvent()) || !IsReadyForNextMatch(match);
     const Ptr<PVPOpponentMessage> opponent = GetOpponent(match);
+    SetActiveIfNotNull(_inProgressPairedText, IsActive(match));
+    SetActiveIfNotNull(_inProgressUnpairedText, !IsActive(match));
     if (IsActive(match)) {
         SetActiveIfNotNull(_opponentUnknown, false);
         if (_opponentAvatarView && opponent) {
@@ -316,6 +321,8 @@ DESCRIBE(PVPEpisodeCellView) {
     FIELD(_inactiveComingSoonContainer);
     FIELD(_activeContainer);
     FIELD(_activeInProgressContainer);
+    OPTIONAL_FIELD(_inProgressPairedText);
+    OPTIONAL_FIELD(_inProgressUnpairedText);
     FIELD(_activeAllCellsCompleteContainer);
     FIELD(_inactiveIneligibleText);
     OPTIONAL_FIELD(_avatarEligibleContainer);

@@ -66,6 +66,9 @@ private:
     Ref<GameObject> _inactiveComingSoonContainer;
     Ref<GameObject> _activeContainer;
     Ref<GameObject> _activeInProgressContainer;
+    /// What the running match's words say: that the opponent decorates too, or, before one is paired, how to find one.
+    Ref<GameObject> _inProgressPairedText;
+    Ref<GameObject> _inProgressUnpairedText;
     Ref<GameObject> _activeAllCellsCompleteContainer;
     Ref<FontController> _inactiveIneligibleText;
     /// The two players and the match's clock, or the player alone while matches are not open to them yet.

@@ -262,6 +262,27 @@ void PVPFTUEView::ShowPuzzleTutorial() {
     }
 }
 
+void PVPFTUEView::CancelPuzzleTutorial() {
+    const Ref<PVPFTUEView> view = *tutorial;
+    if (view && view->IsPuzzleTutorialActive()) {
+        view->_puzzleTutorialContainer->SetActive(false);
+        if (view->_hud) {
+            view->_hud->EnableHUD();
+        }
+    }
+}
+
+void PVPFTUEView::Update() {
+    if (!IsPuzzleTutorialActive()) {
+        return;
+    }
+    // A dialog over the room, the room list or a level sends the HUD away, and the note with it.
+    const bool shown = _hud && _hud->IsShowingHUD() && !_hud->InBackground();
+    if (_puzzleTutorialNote && _puzzleTutorialNote->ActiveSelf() != shown) {
+        _puzzleTutorialNote->SetActive(shown);
+    }
+}
+
 void PVPFTUEView::FinishPuzzleTutorial() {
     if (IsPuzzleTutorialActive()) {
         Finish(_puzzleTutorialContainer, static_cast<int>(Tutorials::PVPPlayLevel));
@@ -285,6 +306,7 @@ DESCRIBE(PVPFTUEView) {
     OPTIONAL_FIELD(_openHUDIconTutorialContainer);
     FIELD(_rewardMeterHUDTutorialContainer);
     FIELD(_puzzleTutorialContainer);
+    OPTIONAL_FIELD(_puzzleTutorialNote);
     FIELD(_spotlightHUD);
     FIELD(_arrowHUD);
     HANDLER(HandleIntroTutorialButtonPressed);

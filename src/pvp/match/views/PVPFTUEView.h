@@ -46,14 +46,19 @@ public:
     static void CancelRewardMeterHUDTutorial();
     void ShowPuzzleTutorial();
     void FinishPuzzleTutorial();
+    /// The player has left the match room: the note at its play button goes, to come back on the next visit.
+    static void CancelPuzzleTutorial();
 
 private:
+    /// The note at the play button shows only while the HUD that it points into does.
+    void Update() override;
     void Finish(const Ref<GameObject>& container, int tutorial);
 
     Ref<GameObject> _introTutorialContainer;
     Ref<GameObject> _openHUDIconTutorialContainer;
     Ref<GameObject> _rewardMeterHUDTutorialContainer;
     Ref<GameObject> _puzzleTutorialContainer;
+    Ref<GameObject> _puzzleTutorialNote;
     Ref<FollowRectTransformUIObject> _spotlightHUD;
     Ref<FollowRectTransformUIObject> _arrowHUD;
     std::vector<Ref<GameObject>> _allTutorialContainers;

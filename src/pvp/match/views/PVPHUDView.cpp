@@ -16,6 +16,7 @@
 #include "pvp/match/views/PVPFTUEView.h"
 #include "pvp/match/views/PVPRequirementsView.h"
 #include "pvp/match/views/PVPRewardMeterView.h"
+#include "ui/text/fonts/FontController.h"
 
 namespace velmora {
 
@@ -61,6 +62,9 @@ void PVPHUDView::ShowAvatars() {
         _playerAvatarView->Configure(ProfileFocus::General);
     }
     const Ptr<PVPOpponentMessage> opponent = GetOpponent(PVPManager::Instance().CurrentMatch());
+    if (opponent && !opponent->name.empty()) {
+        SetTextIfNotNull(_opponentNameText, opponent->name);
+    }
     if (_opponentAvatarView && opponent) {
         _opponentAvatarView->Configure(*opponent, ProfileFocus::General);
         // The opponent's profile shows in its limited form.
@@ -97,6 +101,7 @@ void PVPHUDView::OnOpponentAvatarPressed() {
 
 void PVPHUDView::OnDestroy() {
     PVPFTUEView::CancelRewardMeterHUDTutorial();
+    PVPFTUEView::CancelPuzzleTutorial();
     MatchHUDPanel::OnDestroy();
 }
 
@@ -109,6 +114,7 @@ CONTRIBUTE(HUDWidgets, 300, "pvp",
 DESCRIBE(PVPHUDView) {
     FIELD(_playerAvatarView);
     FIELD(_opponentAvatarView);
+    OPTIONAL_FIELD(_opponentNameText);
     HANDLER(RewardMeterButtonPressed);
     HANDLER(InfoButtonPressed);
     HANDLER(OnOpponentAvatarPressed);

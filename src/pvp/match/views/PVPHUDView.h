@@ -4,6 +4,7 @@
 
 namespace velmora {
 
+class FontController;
 class ProfileAvatarView;
 
 /// The match's panel on the home's HUD while the player is in its room: both players either side of the room's gauge
@@ -34,6 +35,7 @@ private:
 
     Ref<ProfileAvatarView> _playerAvatarView;
     Ref<ProfileAvatarView> _opponentAvatarView;
+    Ref<FontController> _opponentNameText;
 };
 
 } // namespace velmora

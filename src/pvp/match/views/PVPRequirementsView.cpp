@@ -272,6 +272,8 @@ void PVPRequirementsView::AdvanceAnimationButtonPressed() {
         if (_closeButton) {
             _closeButton->SetActive(true);
         }
+        // The explanation took the search's place; it comes back unless a match is already under way.
+        SetActiveIfNotNull(_startSearchContainer, !IsActiveMatch());
     }
 }
 
