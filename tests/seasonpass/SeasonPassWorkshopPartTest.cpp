@@ -2,6 +2,9 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
 #include "config/player/AppUser.h"
+#include "core/extensions/GameObjectExtensions.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/scene/GameObject.h"
 #include "hud/episodes/EpisodeView.h"
 #include "lte/diy/DIYEpisodeCellView.h"
@@ -10,6 +13,7 @@
 #include "seasonpass/RewardedFurniture.h"
 #include "seasonpass/SeasonPassEvent.h"
 #include "seasonpass/SeasonPassManager.h"
+#include "seasonpass/views/SeasonPassDIYCellView.h"
 #include "seasonpass/views/SeasonPassPremiumInfoView.h"
 #include "support/SeasonPassPlayerFixture.h"
 #include "ui/views/ViewManager.h"
@@ -108,6 +112,39 @@ TEST_F(SeasonPassWorkshopPartTest, ARockerOfThePassIsLockedThenEarnedThenCollect
     EXPECT_TRUE(RewardedFurniture::Owned(*App::Context()->diyItems.at(kRocker)));
     EXPECT_EQ(card->DIYItemId(), kRocker);
     EXPECT_TRUE(card->PlaceButtonShown());
+}
+
+// Each of the season's pieces in the row shows its picture above its marker, drawn from its model since its bundle
+// packs none; so does the card, once one is chosen.
+TEST_F(SeasonPassWorkshopPartTest, TheSeasonsPiecesShowTheirPicturesInTheRowAndOnTheCard) {
+    const std::vector<Ref<SeasonPassDIYCellView>> pieces =
+        card->GetGameObject()->GetComponentsInChildren<SeasonPassDIYCellView>();
+    ASSERT_FALSE(pieces.empty());
+    const auto picture = [](const Ref<SeasonPassDIYCellView>& piece) {
+        const Ref<GameObject> thumbnail = FindRecursively(Ref<GameObject>(piece->GetGameObject()), "Thumbnail");
+        return thumbnail ? thumbnail->GetComponent<Image>() : nullptr;
+    };
+    driver.WaitUntil(
+        [&] {
+            return std::ranges::all_of(pieces, [&](const auto& piece) {
+                const Ref<Image> image = picture(piece);
+                return image && image->GetGameObject()->ActiveInHierarchy() && image->GetSprite();
+            });
+        },
+        "every piece's picture");
+    for (const Ref<SeasonPassDIYCellView>& piece : pieces) {
+        SCOPED_TRACE(piece->GetGameObject()->Name());
+        const Ref<GameObject> marker = FindRecursively(Ref<GameObject>(piece->GetGameObject()), "NeedsPass");
+        ASSERT_TRUE(marker && marker->ActiveInHierarchy()) << "the piece needs the premium pass";
+        const float pictureBottom = RectTransform::Of(*picture(piece)).WorldCorners()[0].y;
+        const float markerTop = RectTransform::Of(*marker->GetTransform()).WorldCorners()[1].y;
+        EXPECT_GE(pictureBottom + 1e-4f, markerTop) << "the marker covers none of the picture";
+    }
+
+    Choose(kRocker);
+    const Ref<GameObject> shown = Driver::Find("Picture/Piece");
+    driver.WaitUntil([&] { return shown && shown->ActiveInHierarchy() && shown->GetComponent<Image>()->GetSprite(); },
+                     "the rocker on the card");
 }
 
 class SeasonPassWorkshopPartAfterTheWorkshopTest : public SeasonPassWorkshopPartTest {

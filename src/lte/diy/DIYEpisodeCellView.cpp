@@ -435,7 +435,7 @@ void DIYEpisodeCellView::LoadAssetBundle() {
     }
     if (item) {
         if (!_selectedDIY) {
-            DIYThumbnails::LoadFirstThumbnailIntoImage(item, _characterImage, false);
+            DIYThumbnails::LoadFirstThumbnail(item, false, Bind(this, &DIYEpisodeCellView::SetThumbnail));
         } else if ((_expansion && App::User().GetExpansionCellCount(_expansion->id) > 0) ||
                    DIYThumbnails::HasLarge(*item) || !_expansion || !_expansion->IsBundled()) {
             CreateAndLoadDIYThumb(item);

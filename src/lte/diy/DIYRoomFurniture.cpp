@@ -21,8 +21,8 @@ std::vector<Ptr<DIYItemMessage>> PiecesForRoom(int64_t expansionId) {
     return pieces;
 }
 
-/// A piece given as a reward shows the picture that its room's bundle packs for it; the player's own pieces are drawn
-/// from their models.
+/// A piece given as a reward shows the picture that its room's bundle packs for it; the player's own pieces, and a
+/// reward whose bundle packs no picture, are drawn from their models.
 void WithThumbnail(const Ptr<DIYItemMessage>& item, bool small, bool drawWhenMissing, Action<Ptr<Sprite>> show) {
     if (!item || !item->IsRewardedFurniture()) {
         DIYThumbnails::ShowStoredOrDraw(item, small, drawWhenMissing, std::move(show));
@@ -32,7 +32,13 @@ void WithThumbnail(const Ptr<DIYItemMessage>& item, bool small, bool drawWhenMis
         show.InvokeIfSet(stored);
         return;
     }
-    DIYThumbnails::LoadFromBundle(item, small, std::move(show));
+    DIYThumbnails::LoadFromBundle(item, small, [item, small, drawWhenMissing, show](Ptr<Sprite> packed) {
+        if (!packed) {
+            DIYThumbnails::ShowStoredOrDraw(item, small, drawWhenMissing, show);
+            return;
+        }
+        show.InvokeIfSet(packed);
+    });
 }
 
 } // namespace

@@ -71,8 +71,12 @@ Ptr<Sprite> Small(DIYItemMessage& item) {
     return sprite;
 }
 
-void LoadFirstThumbnailIntoImage(const Ptr<DIYItemMessage>& item, const Ref<Image>& image, bool small) {
-    RewardedFurniture::LoadFirstThumbailIntoImage(item, image, small);
+void LoadFirstThumbnail(const Ptr<DIYItemMessage>& item, bool small, Action<Ptr<Sprite>> show) {
+    if (!item) {
+        return;
+    }
+    RewardedFurniture::LoadFirstThumbnail(item, small, show,
+                                          [item, small, show] { ShowStoredOrDraw(item, small, true, show); });
 }
 
 void LoadFromBundle(const Ptr<DIYItemMessage>& item, bool small, Action<Ptr<Sprite>> loaded) {

@@ -9,7 +9,6 @@ namespace velmora {
 
 class Bitmap;
 class DIYItemMessage;
-class Image;
 class Sprite;
 
 /// A piece of furniture's two thumbnails, 800 x 400 and 400 x 200, kept as pictures in the data folder: the picture
@@ -23,8 +22,8 @@ bool HasSmall(DIYItemMessage& item);
 Ptr<Sprite> Large(DIYItemMessage& item);
 Ptr<Sprite> Small(DIYItemMessage& item);
 
-/// The stored thumbnail, else the first one packed in the piece's room bundle.
-void LoadFirstThumbnailIntoImage(const Ptr<DIYItemMessage>& item, const Ref<Image>& image, bool small);
+/// The stored thumbnail, else the first one packed in the piece's room bundle, else one drawn from its model.
+void LoadFirstThumbnail(const Ptr<DIYItemMessage>& item, bool small, Action<Ptr<Sprite>> show);
 /// The first thumbnail packed in the piece's room bundle; none, once the bundle has come, when it holds no such
 /// picture or does not come at all.
 void LoadFromBundle(const Ptr<DIYItemMessage>& item, bool small, Action<Ptr<Sprite>> loaded);
