@@ -283,6 +283,8 @@ Routine HomeController::LoadingCompleted() {
 
 void HomeController::Refresh(bool showHUD, bool refreshCells) {
     Log::Info("HomeController.Refresh({0}, {1})", showHUD, refreshCells);
+    // The cells' icons and the HUD below go by the phase, which may still be that of the room the player came from.
+    App::User().RefreshPhase(0);
     const bool featuresAllow = FeatureRooms::HUDMayShow();
     if (const Ref<HUDView> hud = HUD()) {
         // The first-play tutorials decide first whether the HUD may show at all.
@@ -306,7 +308,6 @@ void HomeController::Refresh(bool showHUD, bool refreshCells) {
     if (HUDHolds::AnyHoldsCallsToAction()) {
         HideAllCTA();
     }
-    App::User().RefreshPhase(0);
     // A queued opening with nothing owed to tell gives the HUD back at once; nothing else would.
     if (storyWaits && !ShowCellPreConversation() && showHUD && featuresAllow && !held) {
         ShowHUD();

@@ -6,6 +6,7 @@
 #include "lte/LTEManager.h"
 #include "lte/LTEUnlockEvents.h"
 #include "lte/LTEUnlockManager.h"
+#include "lte/PlayerLTE.h"
 #include "lte/diy/DIYManager.h"
 #include "messages/base/Json.h"
 #include "messages/content/DIYMessages.h"
@@ -22,8 +23,16 @@ const char* StateOf(const LTE& lte) {
 }
 
 /// The player's event rooms: parts with their prices, tickets and the time left; the unlock weekends of the schedule,
-/// the one running and the weekend of the player's record.
-void LTECommand(Driver& driver, const Driver::Words&) {
+/// the one running and the weekend of the player's record. "tickets N" first gives the event whose room the player
+/// is in that many tickets, as its levels would.
+void LTECommand(Driver& driver, const Driver::Words& words) {
+    if (words.size() > 1 && words[0] == "tickets") {
+        const Ptr<LTE> held = PlayerLTE();
+        if (!held) {
+            throw DriverError("the player holds no event's room");
+        }
+        held->EarnTickets(static_cast<int>(Driver::Number(words[1])));
+    }
     const int64_t now = TimeUtils::ServerTimeNow();
     Json::Array events;
     for (const Ptr<LTE>& lte : LTEManager::Instance().LTEs()) {
@@ -97,7 +106,7 @@ void TutorialCommand(Driver&, const Driver::Words& words) {
 } // namespace
 
 DRIVER_COMMAND("tutorial NAME", TutorialCommand);
-DRIVER_COMMAND("lte", LTECommand);
+DRIVER_COMMAND("lte [tickets N]", LTECommand);
 DRIVER_COMMAND("diy [give] [ID]", DIYCommand);
 
 } // namespace velmora

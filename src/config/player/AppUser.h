@@ -213,6 +213,9 @@ public:
     int Phase();
     /// 0 stands for the current career room. An event's room that the player is in goes before either.
     void RefreshPhase(int64_t expansionId = 0);
+    /// The phase that a cell is judged by: a furniture workshop's cell by its own room's phase, which no other room
+    /// leads; any other cell by `Phase`.
+    int PhaseOf(const CellMessage& cell);
     bool IsPhaseJustDone(const Ptr<ExpansionMessage>& expansion, int phase) const;
     bool CanShowCTAOnCell(const Ptr<CellMessage>& cell, int numOfCta);
     bool CanShowTapAreaOnCell(const Ptr<CellMessage>& cell, int numOfCta);

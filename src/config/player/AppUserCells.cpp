@@ -239,6 +239,13 @@ void AppUser::RefreshPhase(int64_t expansionId) {
     _phase = GetPhase(App::Context()->GetExpansion(expansionId));
 }
 
+int AppUser::PhaseOf(const CellMessage& cell) {
+    if (ExpansionMessage::IsDIY(cell.expansionID)) {
+        return GetPhase(App::Context()->GetExpansion(cell.expansionID));
+    }
+    return Phase();
+}
+
 bool AppUser::IsPhaseJustDone(const Ptr<ExpansionMessage>& expansion, int phase) const {
     return GetPhase(expansion) == phase + 1 && std::ranges::none_of(CellsOf(expansion), [&](const auto& entry) {
                return entry.second->phase == phase + 1 && Completed(*entry.second);
@@ -250,7 +257,8 @@ bool AppUser::CanShowCTAOnCell(const Ptr<CellMessage>& cell, int numOfCta) {
         return false;
     }
     const bool inMatch = ExpansionMessage::IsPVP(cell->expansionID) || ExpansionMessage::IsGDT(cell->expansionID);
-    return cell->phase <= Phase() && !Completed(*cell) && CanShowCTA(cell, inMatch ? kMatchRoomCtaLimit : numOfCta);
+    return cell->phase <= PhaseOf(*cell) && !Completed(*cell) &&
+           CanShowCTA(cell, inMatch ? kMatchRoomCtaLimit : numOfCta);
 }
 
 bool AppUser::CanShowTapAreaOnCell(const Ptr<CellMessage>& cell, int numOfCta) {
@@ -258,7 +266,7 @@ bool AppUser::CanShowTapAreaOnCell(const Ptr<CellMessage>& cell, int numOfCta) {
 }
 
 bool AppUser::CanShowCTA(const Ptr<CellMessage>& cell, int numOfCTA) {
-    const int phase = Phase();
+    const int phase = PhaseOf(*cell);
     std::vector<Ptr<CellMessage>> candidates;
     for (const auto& [id, other] : CellsOf(cell->expansionID)) {
         if (other->phase <= phase && !Completed(*other) && IsParentCompleted(*other)) {

@@ -397,7 +397,7 @@ void CellBehaviour::Refresh() {
         }
         HideTapArea();
     } else {
-        const int phase = user.Phase();
+        const int phase = user.PhaseOf(*_cell);
         for (const Ref<GameObject>& item : _oldItems) {
             if (item) {
                 item->SetActive(item->Name() != "PhaseOld" || _cell->phase == phase);
@@ -739,7 +739,7 @@ void CellBehaviour::OnTap(const Ref<GameObject>& tapped) {
         return;
     }
     if (!completed) {
-        if (user.Phase() < _cell->phase || !IsParentCompleted(*_cell)) {
+        if (user.PhaseOf(*_cell) < _cell->phase || !IsParentCompleted(*_cell)) {
             return;
         }
         const Ref<CellCTABehaviour> icon = CTA();

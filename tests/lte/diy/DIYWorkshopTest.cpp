@@ -188,6 +188,58 @@ TEST_F(DIYWorkshopTest, InTheWorkshopsRoomAPieceThatStandsForAnotherCellPassesIt
     EXPECT_FALSE(Driver::Find("CellOptionListView")) << "and the walls open nothing";
 }
 
+// The parlour is a phase further on than the workshop. In the workshop its own phase decides which cells show an
+// icon, and each icon opens its cell: when the home last reckoned the phase in the parlour, and when the player holds
+// no event's room.
+TEST_F(DIYWorkshopTest, InTheWorkshopEveryIconOpensItsCellWhateverRoomThePhaseWasLastReckonedIn) {
+    constexpr int64_t kWorkbench = 2001001;
+    Arrive(25, kWorkshopRuns);
+    AppUser& user = App::User();
+    for (int cell = 1; cell <= 6; ++cell) {
+        user.SetCellOption(kParlour * 1000 + cell, 1, true);
+    }
+    user.SetCellOption(kWorkbench, 1, true);
+    driver.Run(Concat("visit ", kSofa));
+    PassEveryHomePopup(driver);
+    const Ref<HomeController> home = HomeController::Instance();
+    const int workshopPhase = user.GetPhase(App::Context()->GetExpansion(kSofa));
+    ASSERT_EQ(workshopPhase, 2);
+    ASSERT_EQ(user.GetPhase(App::Context()->GetExpansion(kParlour)), 3);
+
+    const auto everyIconOpensItsCell = [&] {
+        std::vector<int64_t> withIcons;
+        for (const Ref<CellBehaviour>& cell : home->Cells()) {
+            if (cell->CTAShowing()) {
+                withIcons.push_back(cell->Cell()->id);
+                EXPECT_LE(cell->Cell()->phase, workshopPhase) << cell->Cell()->id << " is not open yet";
+            }
+        }
+        EXPECT_EQ(withIcons, (std::vector<int64_t>{2001002, 2001003}));
+        for (const int64_t id : withIcons) {
+            SCOPED_TRACE(id);
+            driver.Run(Concat("cell ", id));
+            driver.WaitUntil([&] { return static_cast<bool>(home->ActiveDecurseView()); }, "the cell's dialog");
+            driver.Run("back");
+            driver.WaitUntil([&] { return !home->ActiveDecurseView(); }, "the dialog to close");
+        }
+    };
+    {
+        SCOPED_TRACE("the phase last reckoned in the parlour");
+        SetLTEExpansionID(0);
+        user.RefreshPhase();
+        ASSERT_EQ(user.Phase(), 3);
+        SetLTEExpansionID(kSofa);
+        home->Refresh(true, true);
+        everyIconOpensItsCell();
+    }
+    {
+        SCOPED_TRACE("no event's room held");
+        SetLTEExpansionID(0);
+        home->Refresh(true, true);
+        everyIconOpensItsCell();
+    }
+}
+
 TEST_F(DIYWorkshopTest, TheTabCountsTheCellsThatTheWorkshopsTicketsBuyUntilTheWorkshopRunsOut) {
     Arrive(25, kWorkshopRuns);
     const Ptr<LTE> workshop = LTEManager::Instance().ActiveDIY();
