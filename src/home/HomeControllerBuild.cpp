@@ -16,6 +16,7 @@
 #include "engine/scene/GameObject.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/cells/HomeBuilder.h"
+#include "home/diy/DIYCellOptionBehaviour.h"
 #include "home/rooms/FeatureRooms.h"
 #include "home/rooms/RoomSnapshotter.h"
 #include "home/rooms/SceneTransitionFader.h"
@@ -220,6 +221,14 @@ void HomeController::BuildSucceeded(const Ptr<Build>& build, const Ref<GameObjec
         rig.defaultCameraRotation = rig.camera->GetTransform()->Rotation();
     }
     rig.MoveCameraToCustomSpotIfNecessary(true, false);
+    _currentDIYRotation = 0;
+    _customDIYRotationLimit = 0;
+    if (ExpansionMessage::IsDIY(build->expansionId)) {
+        if (const Ref<DIYCustomRotationLimitBehaviour> limit =
+                room->GetComponentInChildren<DIYCustomRotationLimitBehaviour>(true)) {
+            _customDIYRotationLimit = limit->CustomRotationLimit();
+        }
+    }
     if (_musicExpansionId > 0 && _musicExpansionId != build->expansionId) {
         GameController::PlayMainMusic(0);
     }

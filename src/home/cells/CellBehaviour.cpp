@@ -148,6 +148,7 @@ void CellBehaviour::Setup(const Ptr<CellMessage>& cell, const CellInfo& info, co
     _diyOffsetsForCategories = info.diyOffsetsForCategories;
     _diyOffsetsForExpansions = info.diyOffsetsForExpansions;
     _diyOffsetCellId = info.diyOffsetCellId;
+    _diyPlacements = info.diyPlacements;
     _originalLocalPosition = GetTransform()->LocalPosition();
     std::optional<Vec3> iconPosition;
     if (info.customCTASpot) {
@@ -512,6 +513,11 @@ void CellBehaviour::AddFurnitureOption(const Ptr<DIYItemMessage>& item, const Re
     Refresh();
 }
 
+const DIYPlacement* CellBehaviour::DIYPlacementFor(int category) const {
+    const auto found = std::ranges::find(_diyPlacements, category, &DIYPlacement::category);
+    return found == _diyPlacements.end() ? nullptr : &*found;
+}
+
 Ptr<DIYItemMessage> CellBehaviour::FurnitureOption(int optionId) const {
     return GetValueOrDefault(_customOptionDiyItems, int64_t(optionId));
 }
@@ -545,7 +551,17 @@ void CellBehaviour::RefreshForDIYOffset(int64_t otherCellId, int otherCellOption
     constexpr int kFirstFurnitureOption = 2001;
     if (otherCellOption < kFirstFurnitureOption) {
         GetTransform()->SetLocalPosition(_originalLocalPosition);
+        return;
     }
+    const Ptr<AppContext> context = App::Context();
+    const Ptr<DIYItemMessage> item =
+        context ? GetValueOrDefault(context->diyItems, int64_t(otherCellOption)) : Ptr<DIYItemMessage>();
+    if (!item) {
+        return;
+    }
+    GetTransform()->SetLocalPosition(_originalLocalPosition +
+                                     GetValueOrDefault(_diyOffsetsForCategories, item->category, Vec3(0)) +
+                                     GetValueOrDefault(_diyOffsetsForExpansions, otherCellOption, Vec3(0)));
 }
 
 void CellBehaviour::HideOptions() {

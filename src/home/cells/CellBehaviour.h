@@ -78,6 +78,8 @@ public:
     void AddFurnitureOption(const Ptr<DIYItemMessage>& item, const Ref<GameObject>& piece);
     /// The piece of furniture that an option above the stock ones is; none for the cell's own options.
     Ptr<DIYItemMessage> FurnitureOption(int optionId) const;
+    /// How the cell stands pieces of the category; none when its scene says nothing of it.
+    const DIYPlacement* DIYPlacementFor(int category) const;
     int ActiveOption() const { return _activeOption; }
     int SelectedOption() const { return _selectedOption; }
     bool Customizable() const { return _customizable; }
@@ -213,6 +215,7 @@ private:
     Routine _refreshWhenCameraRests;
     OrderedMap<int, Vec3> _diyOffsetsForCategories;
     OrderedMap<int, Vec3> _diyOffsetsForExpansions;
+    std::vector<DIYPlacement> _diyPlacements;
     Ref<WindowLightOverride> _lightOverride;
     Action<int, int> _screenSizeChanged;
 };

@@ -7,6 +7,7 @@
 #include "engine/core/Strings.h"
 #include "engine/graphics/Camera.h"
 #include "home/cells/CellBehaviour.h"
+#include "home/diy/DIYCellOptionBehaviour.h"
 #include "messages/content/CellMessage.h"
 #include "render/techart/AnimationOverride.h"
 #include "render/techart/LightVectors.h"
@@ -128,6 +129,22 @@ void FillFromObject(int64_t expansionID, CellInfo& info, const Ref<GameObject>& 
         }
     }
     info.lightOverride = object->GetComponent<WindowLightOverride>();
+    for (const Ref<DIYCustomBehaviour>& custom : object->GetComponents<DIYCustomBehaviour>()) {
+        info.diyPlacements.push_back({.category = custom->category,
+                                      .scale = custom->scale,
+                                      .quantity = custom->quantity,
+                                      .rotations = custom->rotations,
+                                      .offsets = custom->offsets,
+                                      .inactiveCells = custom->inactiveCells,
+                                      .layer = custom->layer});
+    }
+    for (const Ref<DIYCustomOffsetBehaviour>& offset : object->GetComponents<DIYCustomOffsetBehaviour>()) {
+        info.diyOffsetCellId = offset->diyCellId;
+        info.diyOffsetsForCategories[offset->diyOffsetCategory] = offset->offset;
+        for (size_t index = 0; index < std::min(offset->expansions.size(), offset->offsets.size()); ++index) {
+            info.diyOffsetsForExpansions[offset->expansions[index]] = offset->offsets[index];
+        }
+    }
     info.oldName = object->Name();
     const Ref<Transform> transform = object->GetTransform();
     info.oldPosition = transform->LocalPosition();

@@ -75,8 +75,8 @@ public:
     std::vector<Vec3> rotations;
     std::vector<Vec3> offsets;
     std::vector<int64_t> inactiveCells;
-    /// A mask of one layer, the copies'.
-    int layer = 1;
+    /// A mask of one layer, the copies'; 0 leaves them on their template's.
+    int layer = 0;
 };
 
 /// On a cell whose place follows the furniture chosen in another cell.

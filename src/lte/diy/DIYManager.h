@@ -16,9 +16,6 @@ class UserDIYItemMessage;
 /// A furniture room's count of the cells that can be completed is that of the event rooms (what its tickets pay for,
 /// and every cell left once the event is bought back), not the running furniture event's alone, which would show none
 /// for a bought room whose event has ended.
-// TODO(diy): the home: the room's custom rotation limit as it builds, the owned pieces' template material and the
-// offsets that follow another cell's furniture (HomeBuilder, CellBehaviour's offsets). No room's content sets a limit
-// or an offset yet, and the material's keywords are ones our renderer does not have.
 class DIYManager {
 public:
     static constexpr int MinLevel = 21;

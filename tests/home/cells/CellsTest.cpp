@@ -1,3 +1,5 @@
+#include "app/App.h"
+#include "app/content/AppContext.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/Collider.h"
 #include "engine/templates/Template.h"
@@ -5,6 +7,7 @@
 #include "home/cells/CellBehaviour.h"
 #include "home/cells/HomeBuilder.h"
 #include "messages/content/CellMessage.h"
+#include "messages/content/DIYMessages.h"
 #include "render/techart/AnimationOverride.h"
 #include "render/techart/LightVectors.h"
 #include "render/techart/SceneLighting.h"
@@ -190,6 +193,43 @@ TEST_F(CellsTest, APiecesOverrideLinksTheCellsThatStandOnItAndAnUnnamedChildLink
     ASSERT_EQ(table->childCells.size(), 2u);
     EXPECT_EQ(table->childCells[0], Ref<GameObject>(cells[1]->GetGameObject())) << "the chairs' new cell object";
     EXPECT_FALSE(table->childCells[1]) << "not the bench, cell 100, which the last two digits alone would match";
+}
+
+TEST_F(CellsTest, ACellKeepsHowItStandsFurnitureAndMovesByThePiecesChosenInTheCellItFollows) {
+    for (const auto& [id, category] : {std::pair{4001, 2}, {4002, 3}}) {
+        const auto piece = App::Context()->diyItems[id] = New<DIYItemMessage>();
+        piece->id = piece->expansionId = id;
+        piece->category = category;
+    }
+    const std::vector<Ref<CellBehaviour>> cells = Attach(Concat(R"(
+        <Object name="cell01_Lamp"><c:DIYCustomOffsetBehaviour diyCellId="2" diyOffsetCategory="2" offset="0 0 1"
+            expansions="4001 4003" offsets="0 1 0; 5 5 5"/>
+            <c:DIYCustomBehaviour category="2" quantity="2" offsets="1 0 0; -1 0 0" layer="4"/>)",
+                                                                kOptions, R"(</Object>
+        <Object name="cell02_Chair">)",
+                                                                kOptions, "</Object>"));
+    ASSERT_EQ(cells.size(), 2u);
+    const DIYPlacement* twoChairs = cells[0]->DIYPlacementFor(2);
+    ASSERT_TRUE(twoChairs) << "the cell keeps how it stands its pieces";
+    EXPECT_EQ(twoChairs->quantity, 2);
+    EXPECT_EQ(twoChairs->offsets, (std::vector<Vec3>{{1, 0, 0}, {-1, 0, 0}}));
+    EXPECT_EQ(twoChairs->layer, 4);
+    EXPECT_FALSE(cells[0]->DIYPlacementFor(3));
+    const Vec3 rest = cells[0]->GetTransform()->LocalPosition();
+    const std::pair<int, Vec3> cases[] = {
+        {4001, rest + Vec3(0, 1, 1)}, // the chairs' category, and this very piece
+        {4002, rest},                 // a piece of another category, listed nowhere
+        {2, rest},                    // an option of the room's own
+    };
+    for (const auto& [option, position] : cases) {
+        SCOPED_TRACE(option);
+        Player().SetCellOption(207002, option, false);
+        cells[0]->Refresh();
+        EXPECT_EQ(cells[0]->GetTransform()->LocalPosition(), position);
+        cells[0]->GetTransform()->SetLocalPosition(rest + Vec3(9));
+        cells[0]->RefreshForDIYOffset(207002, option);
+        EXPECT_EQ(cells[0]->GetTransform()->LocalPosition(), position) << "a choice previewed on the chair";
+    }
 }
 
 TEST_F(CellsTest, TheFirstRoomNeverShowsMoreThanItsThirdOption) {

@@ -361,6 +361,43 @@ TEST_F(DIYWorkshopDownloadTest, ThePlaceButtonCountsTheDownloadUpAndTakesThePiec
     EXPECT_EQ(home->DIYItem()->id, kSofa) << "the parlour opens with the sofa to place";
 }
 
+// The sofa stands in the parlour as the player built it in the workshop: the frame and the cushions they chose there.
+TEST_F(DIYWorkshopTest, APlacedSofaShowsThePartsThePlayerChoseInTheWorkshop) {
+    constexpr int64_t kSofaCorner = 462005;
+    Arrive(25, kWorkshopRuns);
+    AppUser& user = App::User();
+    user.SetCellOption(2001004, 2, true);
+    user.SetCellOption(2001005, 3, true);
+    DIYManager::Instance().GiveDIYAward(LTEManager::Instance().ActiveDIY()->id, kSofa, 1);
+    driver.Run("finish 462");
+    PassEveryHomePopup(driver);
+    user.SetCellOption(kSofaCorner, int(kSofa), true);
+    driver.Run(Concat("visit ", kSofa));
+    driver.Run(Concat("visit ", kParlour));
+    const Ref<HomeController> home = HomeController::Instance();
+    const Ref<CellBehaviour> corner = home->GetCellForId(kSofaCorner);
+    ASSERT_TRUE(corner);
+    driver.WaitUntil([&] { return static_cast<bool>(corner->FurnitureOption(int(kSofa))); }, "the sofa in its corner");
+    const Ref<Transform> sofa = corner->GetTransform()->Find(std::to_string(kSofa));
+    ASSERT_TRUE(sofa);
+    EXPECT_TRUE(sofa->GetGameObject()->ActiveInHierarchy());
+    const auto shown = [&](std::string_view part) {
+        std::vector<std::string> names;
+        const Ref<GameObject> found = FindRecursively(Ref<GameObject>(sofa->GetGameObject()), part);
+        if (!found) {
+            return names;
+        }
+        for (const Ref<Transform>& state : found->GetTransform()->Children()) {
+            if (state->GetGameObject()->ActiveSelf()) {
+                names.push_back(state->GetGameObject()->Name());
+            }
+        }
+        return names;
+    };
+    EXPECT_EQ(shown("cell04_SofaFrame"), std::vector<std::string>{"2"});
+    EXPECT_EQ(shown("cell05_Cushions"), std::vector<std::string>{"3"});
+}
+
 TEST_F(DIYWorkshopTest, BelowTheFurnitureLevelTheTabIsLockedAndWithNoWorkshopNearItWaitsForTheNext) {
     Arrive(20, kWorkshopRuns);
     Ref<EpisodeView> list = OpenWorkshop();
