@@ -95,8 +95,4 @@ std::string BuildClaimText(const ClaimInstructionsMessage& claim, std::string_vi
     return ReplaceAll(text, "<color=red>", HexColourTag(red));
 }
 
-bool IsValidClaimEmail(std::string_view email) {
-    return email.find('@') != std::string_view::npos && email.find('.') != std::string_view::npos;
-}
-
 } // namespace velmora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "messages/sweepstakes/ClaimEmailAddress.h"
 
 #include <cstdint>
 #include <string>
@@ -20,8 +21,5 @@ std::string FormattedExpirationTime(const ClaimInstructionsMessage& claim);
 /// The claim's text with its header, deadline, support id and red filled in. What the player typed and the backend
 /// returned (the address) shows literally.
 std::string BuildClaimText(const ClaimInstructionsMessage& claim, std::string_view supportId, Color red, int64_t now);
-
-/// An address that the claim's form lets the player send: it holds "@" and ".".
-bool IsValidClaimEmail(std::string_view email);
 
 } // namespace velmora

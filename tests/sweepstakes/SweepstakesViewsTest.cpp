@@ -111,9 +111,31 @@ TEST(SweepstakesClaim, TheHeaderFollowsTheClaimAndWhatThePlayerTypedShowsLiteral
     EXPECT_NE(submitted.find("<#FF0080>late</color>"), std::string::npos);
 }
 
-TEST(SweepstakesClaim, AnAddressNeedsAnAtAndADot) {
-    for (const auto& [email, valid] : {std::pair{"me@example", false}, std::pair{"me.example", false},
-                                       std::pair{"me@example.com", true}, std::pair{"", false}}) {
+// The form and the backend share this check, so an address that the form lets through is one the backend takes.
+TEST(SweepstakesClaim, AnAddressThatTheFormSendsIsOneThatMailCarries) {
+    const std::string longest = std::string(kMaxClaimEmailLength - 12, 'a') + "@example.com";
+    const std::pair<std::string, bool> cases[] = {
+        {"me@example.com", true},
+        {"first.last+sweeps@mail.example.co.uk", true},
+        {"o'brien_2@sub-domain.example", true},
+        {"\"a@b\"@example.com", true},
+        {"z\u00f6e@b\u00fccher.example", true},
+        {longest, true},
+        {longest + "m", false},
+        {"", false},
+        {"me@example", false},
+        {"me.name@example", false},
+        {"me.example.com", false},
+        {"@example.com", false},
+        {"me@", false},
+        {"me @example.com", false},
+        {"me@exa\tmple.com", false},
+        {"me@example.com\n", false},
+        {"<me@example.com>", false},
+        {"me>@example.com", false},
+        {"Ann <ann@example.com>", false},
+    };
+    for (const auto& [email, valid] : cases) {
         EXPECT_EQ(IsValidClaimEmail(email), valid) << email;
     }
 }

@@ -2,6 +2,7 @@
 #include "backend/features/LeaderboardRivals.h"
 #include "backend/features/SweepstakesSchedule.h"
 #include "messages/base/Json.h"
+#include "messages/sweepstakes/ClaimEmailAddress.h"
 #include "messages/sweepstakes/SweepstakesReplies.h"
 
 #include <algorithm>
@@ -44,7 +45,6 @@ constexpr Database::Sql kSweepstakesSchema = R"(
 
 /// A player cannot hold more tickets than this in one sweepstakes; a count beyond it is not a player's.
 constexpr int64_t kMostTickets = 1'000'000;
-constexpr size_t kMaxEmailLength = 254;
 /// The backend's reply to a claim goes out this long after the address comes in, and the signed response is taken
 /// as received this long after that.
 constexpr int64_t kClaimReplyDelay = 10 * 60;
@@ -336,12 +336,6 @@ Reply ClaimInstructions(Call& call) {
     return reply;
 }
 
-bool LooksLikeAnAddress(std::string_view email) {
-    const size_t at = email.find('@');
-    return !email.empty() && email.size() <= kMaxEmailLength && at != std::string_view::npos && at > 0 &&
-           email.find('.', at) != std::string_view::npos && email.find_first_of(" \t\r\n<>") == std::string_view::npos;
-}
-
 /// Keeps a winner's address for the prize's paperwork, until the claim closes. It is never written to the log.
 Reply ClaimEmail(Call& call) {
     const AccountId account = call.SignedInAccount();
@@ -352,8 +346,8 @@ Reply ClaimEmail(Call& call) {
     if (call.now >= event.claimDeadline) {
         throw RequestError("The claim has expired");
     }
-    const std::string email = call.Field("email", kMaxEmailLength + 1);
-    if (!LooksLikeAnAddress(email)) {
+    const std::string email = call.Field("email", kMaxClaimEmailLength + 1);
+    if (!IsValidClaimEmail(email)) {
         throw RequestError("Not an e-mail address");
     }
     call.database.Execute("INSERT INTO sweepstakes_claims VALUES (?, ?, ?, ?) ON CONFLICT DO UPDATE SET "
