@@ -1,3 +1,5 @@
+#include "core/extensions/RectTransformExtensions.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/scene/Transform.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/sweepstakes/SweepstakesMessages.h"
@@ -7,6 +9,7 @@
 #include "support/GameFixture.h"
 #include "sweepstakes/SweepstakesManager.h"
 #include "sweepstakes/views/SweepstakesEventOverView.h"
+#include "sweepstakes/views/SweepstakesLeaderboardView.h"
 #include "sweepstakes/views/SweepstakesResultViews.h"
 #include "ui/text/fonts/FontController.h"
 
@@ -128,6 +131,45 @@ TEST_F(SweepstakesEndTest, WithNothingLeftToCollectAndNoPrizeTheBoardIsTheOnlySt
     driver.Advance(1);
     EXPECT_FALSE(Driver::Find("SweepstakesEventOverView"));
     EXPECT_EQ(App::User().Coins(), coins);
+}
+
+// The final board lists the backend's fifty and then the player, thousands of places down: their row stays at the
+// foot of the list in sight, with their rank, without a scroll.
+TEST_F(SweepstakesEndTest, ThePlayersOwnRowFarDownTheBoardStaysInSight) {
+    std::vector<Ptr<SweepstakesLeaderboardEntryJson>> entries;
+    for (int place = 1; place <= 50; ++place) {
+        auto rival = New<SweepstakesLeaderboardEntryJson>();
+        rival->userID = -place;
+        rival->points = 1000 - place;
+        rival->name = Concat("Rival ", place);
+        entries.push_back(rival);
+    }
+    auto mine = New<SweepstakesLeaderboardEntryJson>();
+    mine->userID = App::State()->NumericUserID();
+    mine->points = 12;
+    mine->rank = 18930;
+    entries.push_back(mine);
+    SweepstakesManager::Instance().RankLeaderboard(entries);
+
+    SweepstakesLeaderboardView::Present({}, false, true);
+    driver.Advance(1);
+    const Ref<GameObject> list = Driver::Find("SweepstakesLeaderboardView/Panel/List/Viewport");
+    ASSERT_TRUE(list);
+    const Rect visible = GetWorldRect(list->GetComponent<RectTransform>());
+    Ref<SweepstakesLeaderboardItemView> own;
+    for (const Ref<SweepstakesLeaderboardItemView>& row :
+         list->GetComponentsInChildren<SweepstakesLeaderboardItemView>()) {
+        if (row->LeaderboardEntry() && row->LeaderboardEntry()->userID == mine->userID) {
+            own = row;
+        }
+    }
+    ASSERT_TRUE(own) << "the player's row is built";
+    const Rect shown = GetWorldRect(&RectTransform::Of(*own));
+    EXPECT_GE(shown.y, visible.y - 1) << "the row stands inside the list";
+    EXPECT_LE(shown.YMax(), visible.YMax() + 1);
+    const Ref<Transform> rank = own->GetTransform()->Find("Content/Place/Rank");
+    ASSERT_TRUE(rank);
+    EXPECT_EQ(rank->GetGameObject()->GetComponent<FontController>()->GetText(), "18,930");
 }
 
 // The backend draws with the name a player had then, none for one who never chose a name; the player's own row shows
