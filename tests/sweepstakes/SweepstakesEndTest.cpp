@@ -1,6 +1,7 @@
 #include "core/extensions/RectTransformExtensions.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/scene/Transform.h"
+#include "engine/text/Text.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/sweepstakes/SweepstakesMessages.h"
 #include "messages/sweepstakes/SweepstakesReplies.h"
@@ -11,6 +12,7 @@
 #include "sweepstakes/views/SweepstakesEventOverView.h"
 #include "sweepstakes/views/SweepstakesLeaderboardView.h"
 #include "sweepstakes/views/SweepstakesResultViews.h"
+#include "sweepstakes/views/SweepstakesRulesView.h"
 #include "ui/text/fonts/FontController.h"
 
 #include <ctime>
@@ -170,6 +172,31 @@ TEST_F(SweepstakesEndTest, ThePlayersOwnRowFarDownTheBoardStaysInSight) {
     const Ref<Transform> rank = own->GetTransform()->Find("Content/Place/Rank");
     ASSERT_TRUE(rank);
     EXPECT_EQ(rank->GetGameObject()->GetComponent<FontController>()->GetText(), "18,930");
+}
+
+// A winner's claim text with the reminder's two-line header runs longer than its box: it starts at its first line
+// and scrolls, rather than standing in a box of a fixed height that cuts its first and last lines off.
+TEST_F(SweepstakesEndTest, AClaimTextLongerThanItsBoxStartsAtItsFirstLine) {
+    auto claim = New<ClaimInstructionsMessage>();
+    claim->expirationTime = DateText(Clock::UnixSeconds() + 20 * 3600);
+    claim->claimText = "<b>{{HEADER}}</b>\n{{EXPIRATION_TIME}}";
+    for (int paragraph = 0; paragraph < 6; ++paragraph) {
+        claim->claimText += "\n\nTo claim it, enter your e-mail address below and sign the form we send you.";
+    }
+    SweepstakesManager::Record()->claimInstructions = claim;
+    SweepstakesRulesView::PresentClaim();
+    driver.Advance(2);
+    const Ref<GameObject> viewport = Driver::Find("SweepstakesRulesDialog/Panel/Text/Viewport");
+    const Ref<GameObject> label = Driver::Find("SweepstakesRulesDialog/Panel/Text/Viewport/Content/Rules");
+    ASSERT_TRUE(viewport && label);
+    const Ref<Text> text = label->GetComponent<Text>();
+    ASSERT_NE(text->GetText().find("SWEEPSTAKES PRIZE UNCLAIMED:"), std::string::npos);
+    EXPECT_GE(label->GetComponent<RectTransform>()->Height(), text->PreferredHeight() - 1)
+        << "the box holds every line";
+    EXPECT_GT(text->PreferredHeight(), viewport->GetComponent<RectTransform>()->Height()) << "the text needs a scroll";
+    EXPECT_NEAR(GetWorldRect(label->GetComponent<RectTransform>()).YMax(),
+                GetWorldRect(viewport->GetComponent<RectTransform>()).YMax(), 1)
+        << "the first line stands at the top";
 }
 
 // The backend draws with the name a player had then, none for one who never chose a name; the player's own row shows
