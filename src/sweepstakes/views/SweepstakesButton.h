@@ -81,6 +81,7 @@ public:
 
 private:
     void OnEnable() override;
+    void LateUpdate() override;
     void PointAt(const Ref<SweepstakesButton>& button);
 
     Ref<GameObject> _step1Object;
