@@ -1,3 +1,4 @@
+#include "backend/features/SweepstakesSchedule.h"
 #include "engine/text/RichText.h"
 #include "messages/sweepstakes/SweepstakesMessages.h"
 #include "sweepstakes/SweepstakesClaim.h"
@@ -81,6 +82,18 @@ TEST(SweepstakesRules, TheBackendsHtmlBecomesIndentedBulletsParagraphsAndCentred
     for (const auto& [html, rich] : kCases) {
         EXPECT_EQ(ConvertRulesHtml(html), rich) << html;
     }
+}
+
+// The backend's own rules page, as the game shows it: no tag of the page is left for the player to read, the title's
+// two lines are two, and each way to earn tickets is a bullet of its own.
+TEST(SweepstakesRules, TheBackendsRulesPageReadsAsRichTextWithNoTagLeft) {
+    const std::string rich =
+        ConvertRulesHtml(backend::SweepstakesSchedule::RulesHtml(backend::SweepstakesSchedule::EventAt(0)));
+    for (const char* tag : {"<html", "<body", "</body", "<p>", "<ul", "<li", "<center"}) {
+        EXPECT_EQ(rich.find(tag), std::string::npos) << tag;
+    }
+    EXPECT_NE(rich.find("</b><br>OFFICIAL RULES</align>"), std::string::npos);
+    EXPECT_NE(rich.find("tickets:\n<indent=2%>• <indent=4%>a level won"), std::string::npos);
 }
 
 TEST(SweepstakesClaim, TheDeadlineIsWrittenInTheOffsetTheBackendGaveIt) {

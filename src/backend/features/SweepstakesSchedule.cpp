@@ -159,12 +159,13 @@ std::string ClaimText(int prize) {
 
 std::string RulesHtml(const Event& event) {
     return Format(
-        "<html><body style=\"font-family: sans-serif\"><center><b>VELMORA SWEEPSTAKES {0}</b></center>"
-        "<center>OFFICIAL RULES</center>"
+        // The game turns this page into its own rich text, which knows a paragraph, a centred block and a list
+        // item only as written here; a browser, which needs no more, shows the same.
+        "<body style=\"font-family: sans-serif\"><center><b>VELMORA SWEEPSTAKES {0}</b><br>OFFICIAL RULES</center>"
         "<p>NO PURCHASE NECESSARY TO ENTER OR WIN. A PURCHASE WILL NOT INCREASE YOUR CHANCES OF WINNING."
         "<p><b>1. Entry period.</b> The sweepstakes begins on {1} and ends on {2} (Pacific Time)."
         "<p><b>2. How to enter.</b> Win puzzle levels in the game to collect tickets:"
-        "<ul><li>a level won on the first try gives 3 tickets, on the second 2, afterwards 1;</li></ul>"
+        "<p><ul><ul>a level won on the first try gives 3 tickets, on the second 2, afterwards 1;</ul></ul>"
         "<p><ul><ul>hard levels give three times as many;</ul></ul>"
         "<p><ul><ul>on double-ticket days every won level gives twice as many.</ul></ul>"
         "<p>Each ticket is one entry and carries its own nine-digit number."
@@ -173,7 +174,7 @@ std::string RulesHtml(const Event& event) {
         "<p><b>4. Claiming.</b> Winners are told in the game and must claim their prize by e-mail within four "
         "days. A prize not claimed in time is forfeited."
         "<p><b>5. Eligibility.</b> Open to legal residents of the United States who are 18 or older. Void where "
-        "prohibited.</body></html>",
+        "prohibited.",
         event.id, PacificDateTime(event.start), PacificDateTime(event.end));
 }
 
