@@ -199,6 +199,34 @@ TEST_F(SweepstakesEndTest, AClaimTextLongerThanItsBoxStartsAtItsFirstLine) {
         << "the first line stands at the top";
 }
 
+// The claim's header leads to the rules, and the rules lead back to the claim: each way is a link that takes a tap.
+TEST_F(SweepstakesEndTest, TheClaimLeadsToTheRulesAndBack) {
+    auto claim = New<ClaimInstructionsMessage>();
+    claim->expirationTime = DateText(Clock::UnixSeconds() + 3 * 86400);
+    claim->claimText = "<b>{{HEADER}}</b>\n{{EXPIRATION_TIME}}";
+    SweepstakesManager::Record()->claimInstructions = claim;
+    SweepstakesRulesView::PresentClaim();
+    driver.Advance(2);
+    const auto shown = [](std::string_view header) {
+        const Ref<GameObject> found = Driver::Find(Concat("SweepstakesRulesDialog/Panel/Headers/", header));
+        return found && found->ActiveInHierarchy();
+    };
+    ASSERT_TRUE(shown("Claim") && !shown("Rules") && !shown("ToClaim"));
+    ASSERT_TRUE(Driver::CanBeTapped(*Driver::Find("SweepstakesRulesDialog/Panel/Headers/Claim/ToRules")));
+
+    driver.Tap("SweepstakesRulesDialog/Panel/Headers/Claim/ToRules");
+    driver.Advance(2);
+    EXPECT_TRUE(shown("Rules") && !shown("Claim"));
+    ASSERT_TRUE(shown("ToClaim"));
+    ASSERT_TRUE(Driver::CanBeTapped(*Driver::Find("SweepstakesRulesDialog/Panel/Headers/ToClaim")));
+
+    driver.Tap("SweepstakesRulesDialog/Panel/Headers/ToClaim");
+    driver.Advance(1);
+    EXPECT_TRUE(shown("Claim") && !shown("Rules") && !shown("ToClaim"));
+    const Ref<GameObject> text = Driver::Find("SweepstakesRulesDialog/Panel/Text/Viewport/Content/Rules");
+    EXPECT_NE(text->GetComponent<Text>()->GetText().find("PRIZE CLAIM DEADLINE"), std::string::npos);
+}
+
 // The backend draws with the name a player had then, none for one who never chose a name; the player's own row shows
 // them as they are now, while the others' names show as typed.
 TEST_F(SweepstakesEndTest, ThePlayersOwnRowAmongTheWinnersNamesThemAsTheyAreNow) {

@@ -72,7 +72,7 @@ void SweepstakesRulesView::ConfigureClaim() {
     SetActiveIfNotNull(_claimInfoButtonContainer, false);
     SetActiveIfNotNull(_claimEmailContainer, false);
     SetActiveIfNotNull(_claimConfirmContainer, false);
-    // The claim shows at once; the rules, which its info button switches to, come when they come.
+    // The claim shows at once; the rules, which its header links to, come when they come.
     BuildClaim();
     StartCoroutine(FetchRulesThenBuildClaim());
 }
@@ -88,7 +88,6 @@ Routine SweepstakesRulesView::FetchRulesThenBuildClaim() {
         co_yield NextFrame();
     }
     _rules = ConvertHtml(rules);
-    SetActiveIfNotNull(_claimInfoButtonContainer, true);
 }
 
 void SweepstakesRulesView::BuildClaim() {
@@ -198,6 +197,7 @@ Routine SweepstakesRulesView::SwitchToRules() {
 
 void SweepstakesRulesView::OnClaimTapped() {
     ShowClaim();
+    SetActiveIfNotNull(_claimInfoButtonContainer, false);
 }
 
 void SweepstakesRulesView::OnCloseTapped() {
