@@ -12,6 +12,7 @@
 #include "config/player/AppUser.h"
 #include "config/player/CellCurrencies.h"
 #include "core/extensions/DictionaryExtensions.h"
+#include "driver/GrantHistory.h"
 #include "driver/HomeDriver.h"
 #include "driver/PuzzleDriver.h"
 #include "driver/Tappable.h"
@@ -51,7 +52,6 @@
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleGame.h"
-#include "rewards/Rewards.h"
 #include "seasonpass/SeasonPassEvent.h"
 #include "seasonpass/SeasonPassManager.h"
 #include "store/StoreManagerCombined.h"
@@ -378,18 +378,12 @@ bool RoomBonusPaid(int64_t room) {
     return record && record->completionBonusPaid;
 }
 
-/// The player's recent grants, each as its time, source, coins and gems, which a relaunch reads back from the save.
-std::multiset<std::tuple<int, std::string, int, int>> SavedGrants() {
-    std::multiset<std::tuple<int, std::string, int, int>> grants;
+/// The player's recent grants, which a relaunch reads back from the save.
+std::multiset<GrantRecord> SavedGrants() {
+    std::multiset<GrantRecord> grants;
     for (const Ptr<UserRewardEventMessage>& grant : App::State()->user->recentRewards) {
-        int coins = 0;
-        int gems = 0;
-        for (const Ptr<RewardItemMessage>& item : grant ? grant->rewards : std::vector<Ptr<RewardItemMessage>>()) {
-            coins += item ? Coins(*item) : 0;
-            gems += item ? Gems(*item) : 0;
-        }
         if (grant) {
-            grants.emplace(grant->lastKnownServerTime, grant->category, coins, gems);
+            grants.insert(RecordOf(*grant));
         }
     }
     return grants;
@@ -1045,7 +1039,7 @@ void Monkey::CheckWhatWasCutShort(const CutShort& before) {
     int grantedCoins = 0;
     int grantedGems = 0;
     int roomBonuses = 0;
-    std::multiset<std::tuple<int, std::string, int, int>> earlier = before.grants;
+    std::multiset<GrantRecord> earlier = before.grants;
     for (const auto& grant : SavedGrants()) {
         if (const auto seen = earlier.find(grant); seen != earlier.end()) {
             earlier.erase(seen);
@@ -1082,9 +1076,7 @@ int Monkey::CoinsGrantedSince(const std::vector<Ptr<UserRewardEventMessage>>& be
         if (!grant || std::ranges::any_of(before, [&](const auto& old) { return old.Get() == grant.Get(); })) {
             continue;
         }
-        for (const Ptr<RewardItemMessage>& item : grant->rewards) {
-            coins += item ? Coins(*item) : 0;
-        }
+        coins += AmountsOf(*grant).coins;
     }
     return coins;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "driver/Driver.h"
+#include "driver/GrantHistory.h"
 #include "engine/app/Engine.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/core/Random.h"
@@ -110,8 +111,8 @@ private:
         /// What the room's open cells cost in coins: nothing for those paid in a feature's own currency.
         std::map<int64_t, int> costs;
         bool bonusPaid = false;
-        /// The grants that the player had been given: each one's time, source, coins and gems.
-        std::multiset<std::tuple<int, std::string, int, int>> grants;
+        /// The grants that the player had been given.
+        std::multiset<GrantRecord> grants;
         std::set<std::string> creditedOrders;
         /// Whether the store had taken the money when the game died.
         bool moneyTaken = false;

@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "app/state/GameState.h"
 #include "config/player/AppUser.h"
+#include "driver/GrantHistory.h"
 #include "driver/HomeDriver.h"
 #include "driver/Monkey.h"
 #include "driver/Tappable.h"
@@ -10,7 +11,6 @@
 #include "messages/app/AppStateMessage.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/user/UserStateMessage.h"
-#include "rewards/Rewards.h"
 
 #include <ostream>
 
@@ -58,18 +58,6 @@ Ref<InputField> EmptyField() {
         }
     }
     return nullptr;
-}
-
-/// A grant as its source and what it gave, without its time: the same grant paid again reads the same.
-std::string GrantKey(const UserRewardEventMessage& grant) {
-    std::vector<std::string> items;
-    for (const Ptr<RewardItemMessage>& item : grant.rewards) {
-        if (item) {
-            items.push_back(Concat(item->id, "x", Quantity(*item),
-                                   item->diyItemId ? Concat(" piece ", item->diyItemId) : std::string()));
-        }
-    }
-    return Concat(grant.category, ": ", Join(items, ", "));
 }
 
 } // namespace
@@ -198,25 +186,19 @@ void Monkey::ClaimAndDie() {
 
 Monkey::NewGrants Monkey::GrantsSince(const CutShort& before) {
     NewGrants since;
-    std::multiset<std::tuple<int, std::string, int, int>> earlier = before.grants;
+    std::multiset<GrantRecord> earlier = before.grants;
     for (const Ptr<UserRewardEventMessage>& grant : App::State()->user->recentRewards) {
         if (!grant) {
             continue;
         }
-        int coins = 0;
-        int gems = 0;
-        for (const Ptr<RewardItemMessage>& item : grant->rewards) {
-            coins += item ? Coins(*item) : 0;
-            gems += item ? Gems(*item) : 0;
-        }
-        if (const auto seen = earlier.find({grant->lastKnownServerTime, grant->category, coins, gems});
-            seen != earlier.end()) {
+        if (const auto seen = earlier.find(RecordOf(*grant)); seen != earlier.end()) {
             earlier.erase(seen);
             continue;
         }
+        const GrantedAmounts amounts = AmountsOf(*grant);
         since.grants.insert(GrantKey(*grant));
-        since.coins += coins;
-        since.gems += gems;
+        since.coins += amounts.coins;
+        since.gems += amounts.gems;
     }
     return since;
 }

@@ -1,5 +1,8 @@
+#include "driver/GrantHistory.h"
 #include "driver/Monkey.h"
-#include "support/TestEngine.h"
+#include "messages/events/RewardMessages.h"
+#include "rewards/Rewards.h"
+#include "support/PlayerFixture.h"
 
 namespace velmora::test {
 
@@ -31,6 +34,22 @@ TEST(Soak, AShortRunOfAVeteranWhoPlaysEveryFeatureFindsNothing) {
     EXPECT_THAT(report.findings, testing::IsEmpty());
     EXPECT_EQ(report.counts.at("kills"), 4);
     EXPECT_GT(report.counts.at("feature"), 5);
+}
+
+using SoakBooks = PlayerFixture;
+
+// The history holds what was credited, already converted; read through the items' own conversion, a grant of 3 coins
+// while decorating read as 1, and the cell "cost -2 coins".
+TEST_F(SoakBooks, AGrantInTheHistoryReadsAsWhatItCreditedInTheNewGemEconomy) {
+    Join(Experiment809_NewGemEconomy::Instance(), 2);
+    saved->coins = saved->freeGems = 0;
+    AwardUser({New<RewardItemMessage>(1301, 2250), New<RewardItemMessage>(1300, 5)}, "Room Complete");
+    ASSERT_EQ(std::pair(Player().Coins(), Player().Gems()), std::pair(3, 50));
+
+    const UserRewardEventMessage& grant = *saved->recentRewards.back();
+    const GrantedAmounts amounts = AmountsOf(grant);
+    EXPECT_EQ(std::pair(amounts.coins, amounts.gems), std::pair(3, 50));
+    EXPECT_EQ(GrantKey(grant), "Room Complete: 1301x3, 1300x50");
 }
 
 } // namespace
