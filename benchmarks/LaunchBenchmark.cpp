@@ -2,6 +2,7 @@
 #include "config/player/AppUser.h"
 #include "driver/Driver.h"
 #include "driver/HomeDriver.h"
+#include "driver/ScratchFolder.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Time.h"
 #include "home/HomeController.h"
@@ -111,7 +112,7 @@ void BecomeVeteran(Driver& driver) {
 /// Nothing is drawn.
 void LaunchToHome(benchmark::State& state) {
     const LaunchOptions outer = Engine::Options();
-    const Files::Path folder = std::filesystem::temp_directory_path() / Concat("velmora-launch-", getpid());
+    const Files::Path folder = ScratchFolder("velmora-launch-");
     const LaunchOptions launch =
         state.range(0) == kVeteran
             ? LaunchOptions{.dataFolder = folder,

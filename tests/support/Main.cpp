@@ -29,6 +29,9 @@ class FreshEngine : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
         lines.clear();
         Log::SetObserver(&Record);
+        // A test process killed at its time limit or by a crash leaves its folder behind, and process ids come round
+        // again on a busy machine: the test would start on the dead one's player, in whatever room it had reached.
+        std::filesystem::remove_all(DefaultOptions().dataFolder);
         Engine::Start(DefaultOptions());
     }
 

@@ -1,5 +1,6 @@
 #include "driver/Driver.h"
 #include "driver/HomeDriver.h"
+#include "driver/ScratchFolder.h"
 
 #include "engine/app/Engine.h"
 #include "engine/assets/Package.h"
@@ -79,7 +80,7 @@ int main(int argc, char** argv) {
         return kBadOption;
     }
 
-    Files::Path scratch = std::filesystem::temp_directory_path() / Concat("velmora-driver-", getpid());
+    Files::Path scratch = ScratchFolder("velmora-driver-");
     if (options.dataFolder.empty()) {
         options.dataFolder = scratch;
     }

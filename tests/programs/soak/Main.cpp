@@ -1,4 +1,5 @@
 #include "driver/Monkey.h"
+#include "driver/ScratchFolder.h"
 
 #include "engine/assets/Package.h"
 #include "engine/core/CrashHandler.h"
@@ -85,7 +86,7 @@ int main(int argc, char** argv) {
         return kBadOption;
     }
 
-    const Files::Path scratch = std::filesystem::temp_directory_path() / Concat("velmora-soak-", getpid());
+    const Files::Path scratch = ScratchFolder("velmora-soak-");
     if (options.launch.dataFolder.empty()) {
         options.launch.dataFolder = scratch;
     }

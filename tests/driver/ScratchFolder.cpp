@@ -1,0 +1,17 @@
+#include "driver/ScratchFolder.h"
+
+#include "engine/core/Format.h"
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace velmora {
+
+Files::Path ScratchFolder(std::string_view prefix) {
+    Files::Path folder = std::filesystem::temp_directory_path() / Concat(prefix, getpid());
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    return folder;
+}
+
+} // namespace velmora
