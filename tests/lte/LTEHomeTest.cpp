@@ -89,6 +89,21 @@ protected:
         return ViewManager::Main()->GetViewComponent<EpisodeView>();
     }
 
+    struct FirstEventsCard {
+        Ref<EpisodeView> list;
+        Ref<LTERoomEpisodeCellView> cell;
+    };
+
+    /// A phone player at level 21 who has never opened an event room, with the challenges' list open on the running
+    /// room's card, where the first event's Enter hint comes.
+    FirstEventsCard OpenTheFirstEventsCard() {
+        Arrive(21, DeviceShape::Phone);
+        App::User().User()->tutorials.erase(int(Tutorials::LTEEpisode));
+        App::User().User()->tutorials.erase(int(Tutorials::LTEEnterEpisode));
+        const Ref<EpisodeView> list = OpenEventsTab();
+        return {list, list->SelectedCell().As<LTERoomEpisodeCellView>()};
+    }
+
     static bool Shows(const Ref<EpisodeCellView>& cell, std::string_view part) {
         const Ref<Transform> found = FindRecursively(Ref<Transform>(cell->GetTransform()), part);
         return found && found->GetGameObject()->ActiveInHierarchy();
@@ -213,12 +228,8 @@ TEST_F(LTEHomeTest, TheEventsTabListsTheFestivalsRoomsAsFarAsThePlayerHasGotWith
 }
 
 TEST_F(LTEHomeTest, TheFirstRunningEventsCardPointsAtItsEnterButtonUntilThePlayerEnters) {
-    Arrive(21, DeviceShape::Phone);
-    AppUser& user = App::User();
-    user.User()->tutorials.erase(int(Tutorials::LTEEpisode));
-    user.User()->tutorials.erase(int(Tutorials::LTEEnterEpisode));
-    const Ref<EpisodeView> list = OpenEventsTab();
-    const Ref<LTERoomEpisodeCellView> cell = list->SelectedCell().As<LTERoomEpisodeCellView>();
+    const auto [list, cell] = OpenTheFirstEventsCard();
+    const AppUser& user = App::User();
     ASSERT_TRUE(cell);
     EXPECT_TRUE(user.IsTutorialCompleted(Tutorials::LTEEpisode)) << "done as the tab opens on a running room";
     EXPECT_TRUE(cell->EnterHintShowing());
@@ -247,12 +258,8 @@ TEST_F(LTEHomeTest, TheFirstRunningEventsCardPointsAtItsEnterButtonUntilThePlaye
 // The hint holds the list's close only while its Enter takes the player in: an event that runs out under it takes its
 // Enter away, and the hint, the close and the back key with it.
 TEST_F(LTEHomeTest, AnEventThatRunsOutUnderTheEnterHintGivesTheListItsCloseAndBackKeyAgain) {
-    Arrive(21, DeviceShape::Phone);
-    AppUser& user = App::User();
-    user.User()->tutorials.erase(int(Tutorials::LTEEpisode));
-    user.User()->tutorials.erase(int(Tutorials::LTEEnterEpisode));
-    const Ref<EpisodeView> list = OpenEventsTab();
-    const Ref<LTERoomEpisodeCellView> cell = list->SelectedCell().As<LTERoomEpisodeCellView>();
+    const Ref<LTERoomEpisodeCellView> cell = OpenTheFirstEventsCard().cell;
+    const AppUser& user = App::User();
     ASSERT_TRUE(cell && cell->Event());
     ASSERT_TRUE(cell->EnterHintShowing());
     driver.Advance(1);

@@ -19,15 +19,20 @@ namespace {
 
 constexpr int64_t kNoonOf29December2026 = 1'798'545'600;
 
+/// The game with its built-in backend at that moment, on a data folder of the scenario's own.
+LaunchOptions WithTheBackendAt(int64_t now, std::string_view folder) {
+    LaunchOptions options = DefaultOptions();
+    options.backend = "local";
+    options.dataFolder /= folder;
+    options.now = now;
+    return options;
+}
+
 /// The real game against its built-in backend, whose schedule runs a colour board today.
 class LeaderboardScenario : public GameFixture {
 protected:
     void SetUp() override {
-        LaunchOptions options = DefaultOptions();
-        options.backend = "local";
-        options.dataFolder /= "leaderboards";
-        options.now = kNoonOf29December2026;
-        Launch(options);
+        Launch(WithTheBackendAt(kNoonOf29December2026, "leaderboards"));
         driver.WaitUntil([] { return ColourBoardRunning(); }, "the day's schedule");
     }
 
@@ -95,12 +100,8 @@ constexpr int64_t kMorningOf24December2026 = 1'798'100'000;
 class HighLevelNewcomerScenario : public GameFixture {
 protected:
     void SetUp() override {
-        LaunchOptions options = DefaultOptions();
-        options.backend = "local";
-        options.dataFolder /= "newcomer";
-        options.now = kMorningOf24December2026;
         // The player is made before the home first comes up, with its first room's first piece still to place.
-        Start(options);
+        Start(WithTheBackendAt(kMorningOf24December2026, "newcomer"));
         driver.Run("player 201");
     }
 
