@@ -35,7 +35,7 @@ bool ListShows() {
 }
 
 /// The card alone, chosen.
-Ref<EpisodeCellView> FillProfileTab(EpisodeView& list) {
+Ref<EpisodeCellView> ReloadProfile(EpisodeView& list) {
     const Ref<EpisodeCellView> card = UpdateProfileView::GetView(list);
     if (!card) {
         return nullptr;
@@ -113,7 +113,7 @@ CONTRIBUTE(HomeTabs, 300, "profile",
             .tapped = &Tapped,
             .close = &Close,
             .listShows = &ListShows,
-            .fill = &FillProfileTab,
+            .fill = &ReloadProfile,
             .spotlightTapped = &SpotlightTapped,
             .listsDown = true});
 
