@@ -370,9 +370,9 @@ TEST_F(PVPMatchRoomTest, ThePanelNamesTheOpponentAndLeavesThePlayButtonAndTheRai
         AtNoonOnTheLocalBackend());
 }
 
-/// The note at the play button goes with the HUD behind a dialog and comes back with it, and goes with the match room,
-/// still to come on the next visit.
-TEST_F(PVPMatchRoomTest, ThePlayButtonsNoteGoesWithTheHUDAndWithTheMatchRoom) {
+/// The note at the play button makes way for the panel's tip, goes with the HUD behind a dialog and comes back with
+/// it, and goes with the match room, still to come on the next visit.
+TEST_F(PVPMatchRoomTest, ThePlayButtonsNoteMakesWayForThePanelsTipAndGoesWithTheHUDAndTheMatchRoom) {
     Launch(AtNoonOnTheLocalBackend());
     EnterTheMatchRoom();
     ASSERT_FALSE(HasFatalFailure());
@@ -386,6 +386,12 @@ TEST_F(PVPMatchRoomTest, ThePlayButtonsNoteGoesWithTheHUDAndWithTheMatchRoom) {
         return note && note->ActiveInHierarchy();
     };
     ASSERT_TRUE(noteShown());
+
+    PVPHUDView::Current()->ShowTooltip();
+    driver.Advance(1);
+    EXPECT_FALSE(noteShown()) << "the panel's tip opens where the note stands";
+    driver.Advance(5);
+    EXPECT_TRUE(noteShown()) << "back once the tip has gone";
 
     PVPHUDView::Current()->InfoButtonPressed();
     driver.WaitFor("PVPRequirementsView");

@@ -46,6 +46,7 @@ public:
 
     // What the panel last showed, for tests.
     float ShownPotential() const { return _cachedRoughPotentialPercentage; }
+    bool TooltipShown() const { return !_isTooltipHidden; }
     float PointerRotation() const;
 
 protected:

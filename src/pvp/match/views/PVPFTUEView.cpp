@@ -276,8 +276,10 @@ void PVPFTUEView::Update() {
     if (!IsPuzzleTutorialActive()) {
         return;
     }
-    // A dialog over the room, the room list or a level sends the HUD away, and the note with it.
-    const bool shown = _hud && _hud->IsShowingHUD() && !_hud->InBackground();
+    // A dialog over the room, the room list or a level sends the HUD away, and the note with it; the panel's own tip
+    // opens where the note stands, which makes way for it.
+    const Ref<PVPHUDView> panel = PVPHUDView::Current();
+    const bool shown = _hud && _hud->IsShowingHUD() && !_hud->InBackground() && !(panel && panel->TooltipShown());
     if (_puzzleTutorialNote && _puzzleTutorialNote->ActiveSelf() != shown) {
         _puzzleTutorialNote->SetActive(shown);
     }

@@ -50,7 +50,8 @@ public:
     static void CancelPuzzleTutorial();
 
 private:
-    /// The note at the play button shows only while the HUD that it points into does.
+    /// The note at the play button shows only while the HUD that it points into does, and makes way for the panel's
+    /// tip.
     void Update() override;
     void Finish(const Ref<GameObject>& container, int tutorial);
 
