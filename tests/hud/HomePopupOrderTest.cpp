@@ -43,6 +43,7 @@ const std::vector<StageOrder> kOrders = {
       "lte",
       "lte expired",
       "events",
+      "web store gift granted",
       "web store gift",
       "chain rewards",
       "furniture placement tutorial",
