@@ -76,6 +76,27 @@ TEST_F(SweepstakesButtonTest, TheTicketCountFollowsTheManagerWithoutARefreshOfTh
     EXPECT_EQ(HeldText(), "5") << "a hidden button is left for the HUD to refresh";
 }
 
+// After the end a winner's button stands for the claim; it holds the tickets that went into the draw, not the
+// template's naught, in a game started since.
+TEST_F(SweepstakesButtonTest, AWinnersButtonAfterTheEndHoldsTheTicketsOfTheDraw) {
+    const int64_t now = TimeUtils::ServerTimeNow();
+    SweepstakesManager::Message()->endTime = DateText(now - 7200);
+    auto winner = New<SweepstakesWinnerInfoMessage>();
+    winner->userId = App::State()->NumericUserID();
+    SweepstakesManager::Message()->winners.push_back(winner);
+    auto claim = New<ClaimInstructionsMessage>();
+    claim->expirationTime = DateText(now + 3 * 86400);
+    const Ptr<UserSweepstakesMessage> record = SweepstakesManager::Record();
+    record->claimInstructions = claim;
+    record->winnerResultsShown = true;
+    const Ref<SweepstakesButton> button = SweepstakesButton::Current();
+    ASSERT_TRUE(button);
+    // As the button is made in a game started after the end, before any count came in.
+    button->GetTransform()->Find("Button/Held/Tickets")->GetGameObject()->GetComponent<FontController>()->SetText("0");
+    ASSERT_TRUE(button->Refresh(true)) << "the button shows for a winner's open claim";
+    EXPECT_EQ(HeldText(), "20");
+}
+
 // The introduction's hand pointed at the middle of the room: its note followed nothing.
 TEST_F(SweepstakesButtonTest, TheIntroductionPointsAtTheButtonOnTheRailAtBothShapes) {
     OnEachShape([&](DeviceShape) {

@@ -143,6 +143,8 @@ void SweepstakesButton::RefreshWinner() {
                                            : TimeUtils::FormatTwoDigitDHMSString(std::max<int64_t>(0, left)));
     SetActiveIfNotNull(_badge, !submitted);
     SetTextIfNotNull(_badgeText, submitted ? "" : kWinnerBadgeText);
+    // The tickets that went into the draw, which no more join: a game started after the end has counted none in.
+    SetTextIfNotNull(_ticketCount, Concat(sweepstakes.TicketCount()));
     SetActiveIfNotNull(_image, true);
     SetActiveIfNotNull(_image2x, false);
     SetActiveIfNotNull(_banner2xSeparateDay, false);
