@@ -858,6 +858,7 @@ void Monkey::DecorateCell(const Ref<CellBehaviour>& cell) {
     // A cell of a feature's room is paid in the feature's own currency, and costs no coins.
     const CellCurrencies::Entry* currency = CellCurrencies::Of(*message);
     const int heldBefore = currency && currency->held ? currency->held(*message) : 0;
+    const std::string accountBefore = currency && currency->account ? currency->account(*message) : std::string();
     const std::vector<Ptr<UserRewardEventMessage>> grants = Grants();
     const std::set<std::string> orders = CreditedOrders();
     std::vector<int64_t> openBefore;
@@ -889,10 +890,16 @@ void Monkey::DecorateCell(const Ref<CellBehaviour>& cell) {
     }
     const int expected = bought && !currency ? message->cost : 0;
     // What a feature's room holds is its current room's, so it is compared while the player is still in the room: the
-    // end of a tournament's round takes the player out, and what was held goes with the round. A tap may also have
-    // bought another of the room's cells, which that cell's price pays for.
+    // end of a tournament's round takes the player out, and what was held goes with the round. The balance may also
+    // move on while the player stays, as when a tournament's next match opens the same copy of the room with a balance
+    // of its own: the two are not one account. A tap may also have bought another of the room's cells, which that
+    // cell's price pays for.
     const Ref<HomeController> after = HomeController::Instance();
-    if (currency && currency->held && after && after->ActiveExpansionID() == room) {
+    const bool sameAccount = !currency || !currency->account || currency->account(*message) == accountBefore;
+    if (!sameAccount) {
+        ++_report.counts["balances moved on mid-decoration"];
+    }
+    if (currency && currency->held && sameAccount && after && after->ActiveExpansionID() == room) {
         const int paidOwn = heldBefore - currency->held(*message);
         int expectedOwn = 0;
         std::vector<std::string> boughtInstead;
@@ -907,9 +914,10 @@ void Monkey::DecorateCell(const Ref<CellBehaviour>& cell) {
             }
         }
         if (paidOwn != expectedOwn) {
-            Note(Format("cell {0} cost {1} of its room's currency where {2} were due{3}", message->id, paidOwn,
+            Note(Format("cell {0} cost {1} of its room's currency where {2} were due{3}{4}", message->id, paidOwn,
                         expectedOwn,
-                        boughtInstead.empty() ? "" : Concat(", with cell ", Join(boughtInstead, ", "), " bought")));
+                        boughtInstead.empty() ? "" : Concat(", with cell ", Join(boughtInstead, ", "), " bought"),
+                        accountBefore.empty() ? "" : Concat(" (the balance of ", accountBefore, ")")));
         }
     }
     // An order that the store credits meanwhile brings its own coins.

@@ -72,6 +72,28 @@ TEST_F(GDTRulesTest, ARoundStaysActiveUntilItIsDecidedAndIsDemotedOnceDecidedWit
     EXPECT_EQ(GetState(round), GDTRoundState::Active);
 }
 
+TEST_F(GDTRulesTest, TheNextRoundsMatchInTheSameCopyOfTheRoomKeepsABalanceOfItsOwnAndSaysSo) {
+    AtDay(3);
+    const auto record = Record({GDTBracket::Primary, GDTBracket::Primary});
+    const auto last = AddMatch(record->rounds[0], 1, GDTMatchState::Completed, GDTExpansionState::Completed, 2);
+    const auto next = AddMatch(record->rounds[1], 2, GDTMatchState::Active, GDTExpansionState::Active, 3);
+    ASSERT_EQ(last->expansions[0]->expansionId, next->expansions[0]->expansionId);
+    next->expansions[0]->currency = 1;
+    const std::string today = Manager().CurrencyAccount();
+    EXPECT_EQ(Manager().Currency(), 1);
+
+    // While the last round's results show, its room is the current one again, and so is its spent balance.
+    record->rounds[0]->showingCompletionFlow = last->showingCompletionFlow =
+        last->expansions[0]->showingCompletionFlow = true;
+    EXPECT_EQ(Manager().Currency(), 0);
+    EXPECT_NE(Manager().CurrencyAccount(), today);
+
+    record->rounds[0]->showingCompletionFlow = last->showingCompletionFlow =
+        last->expansions[0]->showingCompletionFlow = false;
+    EXPECT_EQ(Manager().Currency(), 1);
+    EXPECT_EQ(Manager().CurrencyAccount(), today);
+}
+
 TEST_F(GDTRulesTest, MatchesOfAnotherRulesVersionAreNotPlayedAndAnErroredMatchIsNoLongerCurrent) {
     const auto record = Record({GDTBracket::Primary});
     const auto match = AddMatch(record->rounds[0], 1, GDTMatchState::Active);

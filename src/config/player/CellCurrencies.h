@@ -2,6 +2,8 @@
 
 #include "engine/core/Ptr.h"
 
+#include <string>
+
 namespace velmora {
 
 class CellMessage;
@@ -17,6 +19,9 @@ struct CellCurrencies {
         void (*pay)(const Ptr<CellMessage>& cell) = nullptr;
         /// How much of the currency that pays for the cell the player holds; left out when no one amount says it.
         int (*held)(const CellMessage& cell) = nullptr;
+        /// Whose balance `held` reads: a feature that keeps a balance a room, a match or a day moves on to a new one
+        /// that starts afresh, possibly in the same copy of the room; left out where one balance serves throughout.
+        std::string (*account)(const CellMessage& cell) = nullptr;
     };
 
     /// The feature whose own currency pays for the cell; null for a cell paid in coins.

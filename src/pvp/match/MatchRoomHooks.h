@@ -9,6 +9,7 @@
 #include "messages/backend/EntryJson.h"
 #include "messages/content/CellMessage.h"
 
+#include <string>
 #include <vector>
 
 namespace velmora {
@@ -24,6 +25,7 @@ struct MatchRoomHooks {
     static bool CanAffordCell(const Ptr<CellMessage>& cell) { return Manager::Instance().CanCompleteCell(cell); }
     static void PayCell(const Ptr<CellMessage>& cell) { Manager::Instance().CompleteCell(cell); }
     static int Held(const CellMessage& /*cell*/) { return Manager::Instance().Currency(); }
+    static std::string Account(const CellMessage& /*cell*/) { return Manager::Instance().CurrencyAccount(); }
     static void CellDone(const CellCompleted& completed) { Manager::Instance().CellCompleted(completed.cell); }
     static void OptionPlaced(const CellOptionPlaced& placed) {
         Manager::Instance().CellChanged(placed.cell, placed.option);
@@ -50,7 +52,7 @@ struct MatchRoomHooks {
     static Ptr<Record> SocialData() { return Manager::Instance().SocialDataJson(); }
 
     static constexpr CellCurrencies::Entry CellCurrency() {
-        return {.owns = &OwnsCell, .canAfford = &CanAffordCell, .pay = &PayCell, .held = &Held};
+        return {.owns = &OwnsCell, .canAfford = &CanAffordCell, .pay = &PayCell, .held = &Held, .account = &Account};
     }
 };
 

@@ -136,6 +136,8 @@ public:
     // The match room's costs and currency.
     void PatchExpansionItemCost(const Ptr<ExpansionMessage>& expansion);
     int Currency() const;
+    /// The match whose balance `Currency` is: each match starts its own.
+    std::string CurrencyAccount() const;
     void SetCurrency(int currency);
     bool CanCompleteCell(const Ptr<CellMessage>& cell) const;
     /// Pays for the cell.

@@ -46,6 +46,11 @@ int PVPManager::Currency() const {
     return match ? match->currency : 0;
 }
 
+std::string PVPManager::CurrencyAccount() const {
+    const Ptr<UserPVPMatchMessage> match = CurrentMatch();
+    return match ? Format("match {0} in room {1}", match->matchId, match->expansionId) : std::string();
+}
+
 void PVPManager::SetCurrency(int currency) {
     const Ptr<UserPVPEventMessage> record = UserEvent();
     const Ptr<UserPVPMatchMessage> match = record ? record->match : nullptr;

@@ -126,6 +126,9 @@ public:
 
     // The rooms' currency, costs and counts.
     int Currency() const;
+    /// The room record whose balance `Currency` is: each day's room of each match starts its own, and a round's next
+    /// match may play the same copy of the room.
+    std::string CurrencyAccount() const;
     void SetCurrency(int currency);
     void HandleGameWon(int currency);
     bool CanCompleteCell(const Ptr<CellMessage>& cell) const;

@@ -39,6 +39,15 @@ int GDTManager::Currency() const {
     return room ? room->currency : 0;
 }
 
+std::string GDTManager::CurrencyAccount() const {
+    const auto [round, match, room] = velmora::CurrentMessages(UserEvent());
+    if (!room) {
+        return {};
+    }
+    return Format("round {0}, match {1}, day {2} in room {3}", round ? round->roundIndex : -1,
+                  match ? match->matchId : 0, room->dayIndex, room->expansionId);
+}
+
 void GDTManager::SetCurrency(int currency) {
     const Ptr<UserGDTExpansionMessage> room = velmora::CurrentExpansion(UserEvent());
     if (!room) {
