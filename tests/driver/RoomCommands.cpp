@@ -51,6 +51,8 @@ constexpr double kPanSettleSeconds = 0.6;
 constexpr double kIconPopSeconds = 1.5;
 /// The longest move that the room's camera makes by itself, as after a story or into a new room.
 constexpr double kCameraMoveSeconds = 6;
+/// How long a finger waits for a view on its way to show, or to go, before it taps an icon.
+constexpr double kViewOnItsWaySeconds = 3;
 /// The ending of the names of the features' first showings over the home.
 constexpr std::string_view kFirstShowingSuffix = "FTUEView";
 /// An icon whose width changes by less than this many pixels in a frame, for that many frames, has finished its pop.
@@ -156,6 +158,13 @@ std::string ViewHolding(const Ref<GameObject>& object) {
     return {};
 }
 
+/// What the presentation stack holds, to say which view stands in a tap's way; empty while it holds none.
+std::string ViewsOnTheirWay() {
+    const ViewPresentationManager& views = ViewPresentationManager::Instance();
+    return views.IsPresenting() ? Concat(", a view on its way (", ReplaceAll(views.ToString(), "\n", "; "), ")")
+                                : std::string();
+}
+
 /// Taps a cell's icon where it shows, as a finger would, and waits for the camera's flight to end.
 /// An icon beside the screen is brought into view first, as a player drags the room to it.
 void TapIcon(Driver& driver, const CellBehaviour& cell) {
@@ -217,6 +226,9 @@ void TapIcon(Driver& driver, const CellBehaviour& cell) {
         return home && home->GetHomeCameraRig().IsBusy();
     };
     (void)driver.TryWaitUntil([&] { return !cameraMoving(); }, kCameraMoveSeconds);
+    // An icon drops a tap while a view is on its way, as the placement of another cell or a dialog that is loading: a
+    // finger waits until the view shows, which then takes the tap, or until it has gone.
+    (void)driver.TryWaitUntil([] { return !ViewPresentationManager::Instance().IsPresenting(); }, kViewOnItsWaySeconds);
     // An icon that has just come back pops up after a short pause; a finger waits until it is there.
     const auto reached = [&] { return EventSystem::Current().RaycastFirst(where().Center()).gameObject; };
     (void)driver.TryWaitUntil(
@@ -235,8 +247,7 @@ void TapIcon(Driver& driver, const CellBehaviour& cell) {
         Concat("the tap on its icon at ", RoundToInt(rect.Center().x), ",", RoundToInt(rect.Center().y), " reached ",
                hit ? hit->Name() : std::string("nothing"), holder ? Concat(" in ", holder->Name()) : std::string(),
                taps && taps->IsActiveAndEnabled() ? "" : ", the room taking no taps",
-               cameraMoving() ? ", the room's camera moving" : "",
-               ViewPresentationManager::Instance().IsPresenting() ? ", a view on its way" : "",
+               cameraMoving() ? ", the room's camera moving" : "", ViewsOnTheirWay(),
                icon && icon->BeenTapped() ? ", the icon already tapped" : "",
                hud && hud->FeatureTutorialActive() && !hud->TutorialTakesCellTap(cell.Cell()->id)
                    ? ", a feature's tutorial taking the taps"
@@ -272,7 +283,9 @@ std::string DragDialogState(const Ref<HomeController>& home) {
                 views.push_back(shown->Name());
             }
         }
-        return Concat("none is open, over the views ", Join(views, ", "), "; ", lastIconTap);
+        const std::string still = ViewsOnTheirWay();
+        return Concat("none is open, over the views ", Join(views, ", "), "; ", lastIconTap,
+                      still.empty() ? std::string() : Concat("; now", still));
     }
     if (!view || !view->GetGameObject()->ActiveInHierarchy() || !view->DragView() || !view->DropTarget()) {
         return "its view is not shown";
