@@ -17,9 +17,17 @@ struct KnownCommand {
     std::string usage;
     Driver::Command run;
 
+    // A bracket may hold several words ("[tickets N]"): every word inside one is optional.
     bool Accepts(size_t arguments) const {
-        size_t written = SplitWords(usage).size() - 1;
-        size_t optional = std::count(usage.begin(), usage.end(), '[');
+        const Words words = SplitWords(usage);
+        const size_t written = words.size() - 1;
+        size_t optional = 0;
+        bool inside = false;
+        for (size_t index = 1; index < words.size(); ++index) {
+            inside = inside || words[index].starts_with('[');
+            optional += inside ? 1 : 0;
+            inside = inside && !words[index].ends_with(']');
+        }
         return arguments >= written - optional && (arguments <= written || usage.ends_with("..."));
     }
 };

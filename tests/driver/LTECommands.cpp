@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/state/GameState.h"
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
 #include "driver/Driver.h"
@@ -26,6 +27,7 @@ const char* StateOf(const LTE& lte) {
 /// the one running and the weekend of the player's record. "tickets N" first gives the event whose room the player
 /// is in that many tickets, as its levels would.
 void LTECommand(Driver& driver, const Driver::Words& words) {
+    driver.WaitUntil(GameState::IsInitialized, "the player to load");
     if (words.size() > 1 && words[0] == "tickets") {
         const Ptr<LTE> held = PlayerLTE();
         if (!held) {

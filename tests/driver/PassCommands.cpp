@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
+#include "app/state/GameState.h"
 #include "config/player/AppUser.h"
 #include "driver/Driver.h"
 #include "messages/base/Json.h"
@@ -55,6 +56,7 @@ const char* PassOwned(const SeasonPassEventMessage& event) {
 /// running season's premium pass, as the offer's button does, confirms it on the store's sheet and waits for the
 /// store's answer.
 void PassCommand(Driver& driver, const Driver::Words& words) {
+    driver.WaitUntil(GameState::IsInitialized, "the player to load");
     SeasonPassManager& passes = SeasonPassManager::Instance();
     const std::string what = words.empty() ? "" : words[0];
     if (what == "start" || what == "open" || what == "offer" || what == "info" || what == "points" || what == "buy") {
