@@ -350,6 +350,16 @@ TEST_F(SeasonPassViewsTest, TheNewDeluxePassIsIntroducedOnceToAPlayerWhoKnowsThe
     EXPECT_FALSE(screen->ShouldShowNewDeluxeTutorial());
 }
 
+TEST_F(SeasonPassViewsTest, TurningTheOffersPageReadsTheDeluxeExplanationAndUncoversTheBuyButtons) {
+    SeasonPassManager::Instance().PresentSeasonPassPremiumInfoView(season, "test", {});
+    const Ref<GameObject> explanation = driver.WaitFor("SeasonPassPremiumInfoDialog_Deluxe/DeluxeTutorial");
+    const Ref<SeasonPassPremiumInfoView> offer = explanation->GetComponentInParent<SeasonPassPremiumInfoView>();
+    offer->NextPage();
+    EXPECT_FALSE(explanation->ActiveSelf());
+    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::SeasonPassDeluxe));
+    EXPECT_EQ(offer->CurrentPage(), 1);
+}
+
 // The grand prize at the end of the premium track is shown over the banner, locked until a pass is bought.
 TEST_F(SeasonPassViewsTest, TheGrandPrizeLeadsToItsCellAndSaysWhyItIsLocked) {
     for (const Tutorials done :

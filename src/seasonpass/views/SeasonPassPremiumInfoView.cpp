@@ -157,7 +157,12 @@ void SeasonPassPremiumInfoView::OnDeluxeTutorialPressed() {
     SetActiveIfNotNull(_deluxeTutorialContainer, false);
 }
 
+// Turning the page reads on as a tap on the deluxe explanation does: left up, it would lie over the buy buttons of
+// the last page, and the screen would introduce the deluxe pass again at every opening.
 void SeasonPassPremiumInfoView::NextPage() {
+    if (_deluxeTutorialContainer && _deluxeTutorialContainer->ActiveSelf()) {
+        OnDeluxeTutorialPressed();
+    }
     ShowPage(_page + 1);
 }
 
