@@ -781,6 +781,29 @@ protected:
     DeviceShape Device() const override { return DeviceShape::Tablet; }
 };
 
+// The icon stands low on a tablet's rail: the note that hung below it ran off the screen's foot.
+void ExpectTheIconsNoteWithinTheScreen(Driver& driver) {
+    driver.Run("home");
+    driver.Run("popups SeasonPassFTUEView/HUDIcon/Pointer/Note");
+    driver.Advance(1);
+    const Ref<GameObject> note = Driver::Find("SeasonPassFTUEView/HUDIcon/Pointer/Note");
+    ASSERT_TRUE(note);
+    const Rect shown = RectUtility::ScreenBounds(*note->GetComponent<RectTransform>());
+    EXPECT_GE(shown.y, 0) << "the note's foot";
+    EXPECT_LE(shown.YMax(), Screen::Height()) << "the note's top";
+    const Rect icon =
+        RectUtility::ScreenBounds(*Driver::Find("SeasonPassHUDIcon/Button")->GetComponent<RectTransform>());
+    EXPECT_FALSE(shown.Overlaps(icon)) << "the note leaves the icon it points at in sight";
+}
+
+TEST_F(SeasonPassViewsTest, TheIconsFirstNoteStandsWithinTheScreen) {
+    ExpectTheIconsNoteWithinTheScreen(driver);
+}
+
+TEST_F(SeasonPassOnItsSideTest, TheIconsFirstNoteStandsWithinTheScreen) {
+    ExpectTheIconsNoteWithinTheScreen(driver);
+}
+
 // Once the premium pass is bought, the upgrade and the bought ticket share the row: it stays on the screen.
 TEST_F(SeasonPassOnItsSideTest, TheUpgradeAndTheBoughtTicketStayWithinTheScreen) {
     for (const Tutorials done :

@@ -8,6 +8,8 @@
 #include "core/collections/Contributions.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "core/extensions/GameObjectExtensions.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/RectUtility.h"
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "home/HomeController.h"
@@ -35,6 +37,21 @@ namespace velmora {
 namespace {
 
 Global<Ref<SeasonPassFTUEView>> overlay;
+
+/// Between the icon's middle and the near edge of its note's bubble, as the template sets it below the icon.
+constexpr float kIconNoteGap = 96;
+/// The note's tail, turned up under the bubble's top edge; turned down, it hangs the same way below the bubble.
+constexpr float kIconNoteTailBelow = -17;
+constexpr float kIconNoteTailAbove = 1;
+/// The bubble's card begins this far below the top of the note's own rect, where the tail turned up stands.
+constexpr float kIconNoteCardInset = 16;
+/// The least room left between the note and the screen's foot.
+constexpr float kScreenMargin = 12;
+
+RectTransform* RectChild(Transform& parent, std::string_view name) {
+    const Ref<Transform> child = parent.Find(name);
+    return child ? dynamic_cast<RectTransform*>(child.Get()) : nullptr;
+}
 
 bool TutorialActive() {
     return *overlay && (*overlay)->IsFTUEActive();
@@ -213,6 +230,32 @@ void SeasonPassFTUEView::FinishHUDIconTutorial() {
     }
     if (const Ref<HomeController> home = HomeController::Instance()) {
         home->Refresh(true, true);
+    }
+}
+
+void SeasonPassFTUEView::LateUpdate() {
+    KeepIconNoteOnScreen();
+}
+
+// The note hangs below the pass's icon; beside an icon low on the rail, as on a tablet, it would run off the screen's
+// foot, so it stands above the icon there with its tail turned down to it. Measured every frame: the rails move.
+void SeasonPassFTUEView::KeepIconNoteOnScreen() {
+    if (!IsHUDIconTutorialActive() || !_hudIconPointer) {
+        return;
+    }
+    auto* pointer = dynamic_cast<RectTransform*>(_hudIconPointer->GetTransform());
+    RectTransform* note = pointer ? RectChild(*pointer, "Note") : nullptr;
+    if (!note) {
+        return;
+    }
+    const RectTransform& screen = RectTransform::Of(*this);
+    const Rect at = RectUtility::BoundsIn(*pointer, screen);
+    const float height = note->Height();
+    const bool above = at.y + at.height / 2 - kIconNoteGap - height < screen.GetRect().y + kScreenMargin;
+    note->SetY(above ? kIconNoteGap + kIconNoteCardInset + height : -kIconNoteGap);
+    if (RectTransform* tail = RectChild(*note, "Tail")) {
+        tail->SetY(above ? kIconNoteTailAbove - height : kIconNoteTailBelow);
+        tail->SetAngle(above ? 0 : 180);
     }
 }
 

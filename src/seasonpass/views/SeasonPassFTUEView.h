@@ -57,6 +57,8 @@ public:
 private:
     static bool Shown(const Ref<GameObject>& container);
     void HideAll();
+    void LateUpdate() override;
+    void KeepIconNoteOnScreen();
 
     Ref<GameObject> _hudIconTutorialContainer;
     Ref<FollowRectTransformUIObject> _hudIconPointer;
