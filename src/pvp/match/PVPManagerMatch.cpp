@@ -40,6 +40,12 @@ namespace {
 constexpr float kEnterRoomDelay = 2;
 constexpr int64_t kTimeWarningFloor = 300;
 
+/// The last second of the year 9999: a backend clock beyond it is no clock, and adding a match's length to it could
+/// overflow.
+constexpr int64_t kLatestTime = 253'402'300'799;
+/// No match runs longer than a week, the longest season.
+constexpr int64_t kLongestMatch = 7 * 86'400;
+
 constexpr char kMessageDialog[] = "events/pvp/PVPMessageDialog";
 constexpr char kNetworkErrorDialog[] = "events/pvp/PVPNetworkErrorDialog";
 
@@ -57,6 +63,20 @@ void LogMatch(std::string_view text, const PVPMatchJson& json) {
 
 Ptr<PVPOpponentMessage> OpponentOf(const PVPMatchJson& json) {
     return json.opponent && json.opponent->userId > 0 ? json.opponent->GetProtobuf() : nullptr;
+}
+
+/// Whether a reported match is one that the game can play: a state that it knows, and for a match that has begun a
+/// start and a length that it can count down. A reply that lost or garbled them is no match to store.
+bool IsPlayable(const PVPMatchJson& json) {
+    if (json.state < int(PVPMatchState::None) || json.state > int(PVPMatchState::Error)) {
+        return false;
+    }
+    const auto state = static_cast<PVPMatchState>(json.state);
+    if (state != PVPMatchState::Active && state != PVPMatchState::Completed) {
+        return true;
+    }
+    return json.startTimeUtc >= 1 && json.startTimeUtc <= kLatestTime && json.length >= 1 &&
+           json.length <= kLongestMatch;
 }
 
 ClientEventData MatchEventData(const Ptr<UserPVPEventMessage>& record, const Ptr<UserPVPMatchMessage>& match,
@@ -145,6 +165,12 @@ void PVPManager::CancelRequestMatch(Callback callback) {
 bool PVPManager::HandleMatchUpdated(const Ptr<PVPMatchJson>& json) {
     if (!json) {
         Log::Error("PVP: Null match json");
+        return false;
+    }
+    if (!IsPlayable(*json)) {
+        LogMatch("PVP: Ignoring a match that cannot be played: id={0}, pvpEventId={1}, dayIndex={2}, expansionId={3}, "
+                 "state={4}, lastUpdated={5}",
+                 *json);
         return false;
     }
     const Ptr<UserPVPEventMessage> record = UserEvent();

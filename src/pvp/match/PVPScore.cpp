@@ -24,6 +24,9 @@ int Scaled(float multiplier, int perUnit, int units) {
 }
 
 constexpr int kSeedChoicesVersion = 2;
+/// More spare currency than any match room could leave: an opponent's reported count is held to it, so that the bonus
+/// can neither overflow nor go below nothing.
+constexpr int kMostSpareCurrency = 1'000'000;
 
 } // namespace
 
@@ -120,9 +123,10 @@ int PVPScore::DesignChoicesScore() const {
 }
 
 int PVPScore::CurrencyBonus() const {
-    const int capped = std::min(kScorePerCurrency * currency, kScorePerCurrency * kMaxCurrencyForFullStarBonus);
+    const int spare = std::clamp(currency, 0, kMostSpareCurrency);
+    const int capped = std::min(kScorePerCurrency * spare, kScorePerCurrency * kMaxCurrencyForFullStarBonus);
     const int extra = version >= kSeedChoicesVersion
-                          ? std::max(currency - kMaxCurrencyForFullStarBonus, 0) * kExtraCurrencyStarBonus
+                          ? std::max(spare - kMaxCurrencyForFullStarBonus, 0) * kExtraCurrencyStarBonus
                           : 0;
     return Scaled(Multiplier(), static_cast<float>(capped + extra));
 }
