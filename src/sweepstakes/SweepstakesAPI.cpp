@@ -5,6 +5,7 @@
 #include "app/backend/Tracker.h"
 #include "config/player/AppUser.h"
 #include "engine/core/Global.h"
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/net/WebRequest.h"
 #include "leaderboards/backend/SocialTracker.h"
@@ -53,8 +54,9 @@ KorrinRequest SignedForm(int sweepstakesID) {
 void SendForTickets(const char* endpoint, const KorrinRequest& form, Action<const SweepstakesAPI::Tickets*> callback) {
     Tracker::Instance().ExecuteParallelRequest<SweepstakesAPI::ResponseJson>(
         endpoint, form, [callback](Ptr<SweepstakesAPI::ResponseJson> reply) {
+            const std::optional<SweepstakesAPI::Tickets> tickets = SweepstakesAPI::TicketsOf(reply);
             if (callback) {
-                callback(Success(reply) ? &reply->tickets : nullptr);
+                callback(tickets ? &*tickets : nullptr);
             }
         });
 }
@@ -63,6 +65,38 @@ void SendForTickets(const char* endpoint, const KorrinRequest& form, Action<cons
 
 SweepstakesAPI& SweepstakesAPI::Instance() {
     return *instance;
+}
+
+std::optional<SweepstakesAPI::Tickets> SweepstakesAPI::TicketsOf(const Ptr<ResponseJson>& reply) {
+    if (!Success(reply)) {
+        return std::nullopt;
+    }
+    std::optional<Tickets> tickets = TicketNumbers(reply->tickets);
+    if (!tickets) {
+        Log::Error("Sweepstakes: the backend's ticket numbers are unreadable: {0}",
+                   reply->tickets.ToString().substr(0, 200));
+    }
+    return tickets;
+}
+
+std::optional<SweepstakesAPI::Tickets> SweepstakesAPI::TicketNumbers(const Json& list) {
+    if (!list.IsArray()) {
+        return std::nullopt;
+    }
+    Tickets tickets;
+    tickets.reserve(list.Elements().size());
+    for (const Json& number : list.Elements()) {
+        const int64_t ticket = number.IsInteger() ? number.To<int64_t>() : 0;
+        if (ticket < 1) {
+            return std::nullopt;
+        }
+        tickets.push_back(ticket);
+    }
+    std::ranges::sort(tickets);
+    if (std::ranges::adjacent_find(tickets) != tickets.end()) {
+        return std::nullopt;
+    }
+    return tickets;
 }
 
 void SweepstakesAPI::Start(int sweepstakesID, int currentLevel, Action<const Tickets*> callback) {

@@ -5,11 +5,13 @@
 #include "engine/scene/Routine.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace velmora {
 
 class ClaimInstructionsMessage;
+class Json;
 class SweepstakesClaimInstructionsResponseJson;
 class SweepstakesLeaderboardResponseJson;
 class SweepstakesTicketsResponseJson;
@@ -24,6 +26,12 @@ public:
     using ClaimInstructionsResponseJson = SweepstakesClaimInstructionsResponseJson;
 
     static SweepstakesAPI& Instance();
+
+    /// The ticket numbers of a reply, ascending: every one a positive whole number, none twice. Nothing for a list
+    /// that is missing or holds anything else, which is no answer: its count would replace the player's.
+    static std::optional<Tickets> TicketNumbers(const Json& list);
+    /// The ticket numbers of a successful reply; nothing for a failure or a reply without readable ones.
+    static std::optional<Tickets> TicketsOf(const Ptr<ResponseJson>& reply);
 
     /// The tickets that the backend grants at the start; null on failure.
     void Start(int sweepstakesID, int currentLevel, Action<const Tickets*> callback);

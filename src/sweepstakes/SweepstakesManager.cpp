@@ -618,6 +618,10 @@ void SweepstakesManager::RefreshLeaderboard(bool force, Action<bool> completeCal
 
 void SweepstakesManager::RankLeaderboard(std::vector<Ptr<SweepstakesLeaderboardEntryJson>> entries) {
     std::erase(entries, nullptr);
+    // Nobody holds fewer than no tickets, whatever the row says.
+    for (const Ptr<SweepstakesLeaderboardEntryJson>& entry : entries) {
+        entry->points = std::max(entry->points, 0);
+    }
     const int me = App::User().State()->NumericUserID();
     std::ranges::stable_sort(entries, [me](const auto& a, const auto& b) {
         if (a->points != b->points) {

@@ -99,7 +99,7 @@ void IssueTickets(Call& call, AccountId account, const SweepstakesSchedule::Even
 
 Ptr<SweepstakesTicketsResponseJson> TicketsReply(Call& call, AccountId account, int sweepstakes) {
     auto reply = New<SweepstakesTicketsResponseJson>();
-    reply->tickets = TicketsOf(call, account, sweepstakes);
+    reply->tickets = Json::From(TicketsOf(call, account, sweepstakes));
     return reply;
 }
 

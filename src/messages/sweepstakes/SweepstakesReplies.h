@@ -1,6 +1,7 @@
 #pragma once
 
 #include "messages/backend/KorrinApiResponseJson.h"
+#include "messages/base/Json.h"
 #include "messages/sweepstakes/SweepstakesMessages.h"
 
 namespace velmora {
@@ -9,7 +10,9 @@ namespace velmora {
 class SweepstakesTicketsResponseJson : public KorrinApiResponseJson {
     RECORD(SweepstakesTicketsResponseJson);
 
-    std::vector<int64_t> tickets;
+    /// The list as it came, so that the client can tell a list of ticket numbers from one that was lost or garbled:
+    /// the count replaces the player's, and a garbled list read as numbers would take the tickets away.
+    Json tickets;
 };
 
 class SweepstakesClaimInstructionsResponseJson : public KorrinApiResponseJson {
