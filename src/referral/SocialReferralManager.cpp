@@ -203,6 +203,10 @@ void SocialReferralManager::RedeemCode(const std::string& code) {
 }
 
 void SocialReferralManager::RedeemAnswered(const std::string& code, const Ptr<SocialReferralRedeemCodeJson>& reply) {
+    // A player is referred once: a late or repeated answer names no second referrer.
+    if (User()->referredByUserId >= 1) {
+        return;
+    }
     if (reply && reply->success && reply->referrerProfile && reply->referrerProfile->id > 0) {
         return Redeemed(code, reply->referrerProfile);
     }
@@ -245,33 +249,38 @@ void SocialReferralManager::LogRedeem(const std::string& code, bool success, con
 }
 
 void SocialReferralManager::RefreshReferrals(bool passive, bool force) {
-    SocialReferralAPI::Instance().GetReferrals(passive, force, [](Ptr<SocialReferralReferralsJson> reply) {
-        if (!Success(reply)) {
-            return;
+    SocialReferralAPI::Instance().GetReferrals(
+        passive, force, [](Ptr<SocialReferralReferralsJson> reply) { Instance().ReferralsAnswered(reply); });
+}
+
+void SocialReferralManager::ReferralsAnswered(const Ptr<SocialReferralReferralsJson>& reply) {
+    if (!Success(reply)) {
+        return;
+    }
+    std::vector<int>& friends = Friends();
+    friends.clear();
+    Referrals().clear();
+    if (User()->referredByUserId > 0) {
+        friends.push_back(User()->referredByUserId);
+    }
+    // Rewards are kept by account: a row without one, or an account listed twice, would pay a friend's tiers and
+    // count towards the bonus once for every row.
+    std::vector<Ptr<ReferredUserMessage>> referred;
+    for (const Ptr<SocialReferralProfileJson>& profile : reply->referredProfiles) {
+        const bool listed =
+            profile && std::ranges::any_of(referred, [&](const auto& user) { return user->id == profile->id; });
+        if (profile && profile->id > 0 && !listed) {
+            referred.push_back(profile->GetMessage());
         }
-        const SocialReferralManager& self = Instance();
-        std::vector<int>& friends = Friends();
-        friends.clear();
-        Referrals().clear();
-        if (User()->referredByUserId > 0) {
-            friends.push_back(User()->referredByUserId);
-        }
-        std::vector<Ptr<ReferredUserMessage>> referred;
-        for (const Ptr<SocialReferralProfileJson>& profile : reply->referredProfiles) {
-            if (profile) {
-                referred.push_back(profile->GetMessage());
-            }
-        }
-        std::ranges::stable_sort(referred, [&self](const auto& a, const auto& b) {
-            return self.GetNumberOfUnclaimedRewardsForReferredUser(*a) >
-                   self.GetNumberOfUnclaimedRewardsForReferredUser(*b);
-        });
-        for (const Ptr<ReferredUserMessage>& user : referred) {
-            friends.push_back(user->id);
-            Referrals().push_back(user);
-        }
-        Raise();
+    }
+    std::ranges::stable_sort(referred, [this](const auto& a, const auto& b) {
+        return GetNumberOfUnclaimedRewardsForReferredUser(*a) > GetNumberOfUnclaimedRewardsForReferredUser(*b);
     });
+    for (const Ptr<ReferredUserMessage>& user : referred) {
+        friends.push_back(user->id);
+        Referrals().push_back(user);
+    }
+    Raise();
 }
 
 void SocialReferralManager::RemoveReferral(int referredUserId) {

@@ -16,6 +16,7 @@ class ReferredUserMessage;
 class SocialReferralMessage;
 class SocialReferralProfileJson;
 class SocialReferralRedeemCodeJson;
+class SocialReferralReferralsJson;
 
 /// Refer-a-friend: the player's codes and the players who redeemed them, the rewards for each one's levels and the
 /// bonus for three at level 500, and a new player's single redemption of someone else's code, typed in or arriving
@@ -54,6 +55,8 @@ public:
     /// What the backend answered to the redemption of `code`: a referrer, a refusal, or nothing readable.
     void RedeemAnswered(const std::string& code, const Ptr<SocialReferralRedeemCodeJson>& reply);
     void RefreshReferrals(bool passive, bool force);
+    /// What the backend answered with the players whom the player referred: they replace the stored list.
+    void ReferralsAnswered(const Ptr<SocialReferralReferralsJson>& reply);
     void RemoveReferral(int referredUserId);
     void ClearExpiredCodes();
 
