@@ -49,12 +49,14 @@ void TeamChestAPI::Reload(int eventID) {
     KorrinRequest form;
     form.AddField("st", Tracker::ReadSessionToken());
     form.AddField("eventID", Concat(eventID));
-    Tracker::Instance().ExecuteParallelRequest<TeamChestResponseJson>(kProgress, form,
-                                                                      [](Ptr<TeamChestResponseJson> reply) {
-                                                                          if (Success(reply) && reply->teamChest) {
-                                                                              Instance()._progress = reply->teamChest;
-                                                                          }
-                                                                      });
+    Tracker::Instance().ExecuteParallelRequest<TeamChestResponseJson>(
+        kProgress, form, [](Ptr<TeamChestResponseJson> reply) { Instance().ProgressArrived(reply); });
+}
+
+void TeamChestAPI::ProgressArrived(const Ptr<TeamChestResponseJson>& reply) {
+    if (Success(reply) && reply->teamChest) {
+        _progress = reply->teamChest;
+    }
 }
 
 void TeamChestAPI::OnMessageReceived(Ptr<SocketMessage> message) {

@@ -7,6 +7,7 @@ namespace velmora {
 
 class SocketMessage;
 class TeamChestProgress;
+class TeamChestResponseJson;
 class TeamProfileJson;
 
 /// Fetches the keys of the player's team in a team chest, and merges the teammates' keys that the socket pushes.
@@ -20,6 +21,8 @@ public:
     void Init();
     /// Drops the loaded keys and asks for the event's.
     void Reload(int eventID);
+    /// Takes the keys of a successful reply to `Reload`.
+    void ProgressArrived(const Ptr<TeamChestResponseJson>& reply);
     void OnMessageReceived(Ptr<SocketMessage> message);
     void OnTeamUpdated(Ptr<TeamProfileJson> team);
 

@@ -31,6 +31,8 @@
 #include "teams/teamchest/TeamChestRewards.h"
 #include "teams/teamchest/TeamChestViews.h"
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
@@ -201,10 +203,17 @@ Ptr<TeamChestProgress> TeamChestManager::Progress() const {
 int TeamChestManager::TotalScore() const {
     const Ptr<TeamChestProgress> progress = Progress();
     int total = 0;
-    if (progress) {
-        for (const Ptr<TeamChestProgressEntry>& entry : progress->entries) {
-            total += entry && entry->userID != 0 ? Score(*entry) : 0;
+    if (!progress) {
+        return total;
+    }
+    // A member whom the backend lists twice still gives their keys once.
+    std::vector<int> counted;
+    for (const Ptr<TeamChestProgressEntry>& entry : progress->entries) {
+        if (!entry || entry->userID == 0 || std::ranges::find(counted, entry->userID) != counted.end()) {
+            continue;
         }
+        counted.push_back(entry->userID);
+        total += Score(*entry);
     }
     return total;
 }
@@ -379,7 +388,7 @@ int Score(const TeamChestProgressEntry& entry) {
     if (entry.userID == MyUserId() && TeamChestManager::Instance().CurrentEvent()) {
         return std::min(UserScore(*TeamChestManager::Instance().CurrentEvent()), kMaxKeys);
     }
-    return std::min(entry.score, kMaxKeys);
+    return std::clamp(entry.score, 0, kMaxKeys);
 }
 
 CONTRIBUTE(ScheduledEventKinds, 400, "team chest",

@@ -84,7 +84,7 @@ bool IsEligible(const TeamChestEventMessage& event);
 /// older one.
 std::string RewardInfoIconPath(const TeamChestLevelMessage& level);
 std::string CurrentRewardInfoIconPath(const TeamChestLevelMessage& level);
-/// A member's keys, as the chest counts them: at most 48, and the player's own as saved.
+/// A member's keys, as the chest counts them: 0 to 48, and the player's own as saved.
 int Score(const TeamChestProgressEntry& entry);
 
 } // namespace velmora
