@@ -44,7 +44,9 @@ constexpr int kGestureFrames = 12;
 constexpr double kLookAtOptionSeconds = 0.5;
 constexpr double kDropSeconds = 0.5;
 constexpr double kListSeconds = 3;
-constexpr int kPansToAnIcon = 3;
+/// The most drags that bring an icon into view; each moves the room by at most this share of the screen each way.
+constexpr int kPansToAnIcon = 5;
+constexpr float kLongestPan = 0.45f;
 /// The share of the screen's width beside each edge where an icon is hard to reach.
 constexpr float kIconMargin = 0.12f;
 constexpr double kPanSettleSeconds = 0.6;
@@ -183,29 +185,32 @@ void TapIcon(Driver& driver, const CellBehaviour& cell) {
             return framesAtItsSize >= kFramesAtItsSize;
         },
         kIconPopSeconds);
-    // An icon that gave way at a crowded edge is not drawn: a finger drags the room towards its cell until it shows.
-    const auto aim = [&]() -> std::optional<float> {
-        if (where().width > 0) {
-            return where().Center().x;
-        }
+    // An icon beside the screen is brought in from the edge. One that gave way at a crowded edge is not drawn at all: a
+    // finger drags the room towards its cell, the spot in the room that the icon belongs to, until the icon comes back.
+    const Vec2 screen(Screen::Size());
+    const Vec2 middle = screen / 2.0f;
+    const auto spot = [&]() -> std::optional<Vec2> {
         const Ref<Camera> camera = HomeController::Instance()->GetHomeCamera();
         if (!icon || !cell.CTAShowing() || !icon->GivenWay() || !camera) {
             return std::nullopt;
         }
-        return camera->WorldToScreenPoint(icon->Anchor()).x;
+        const Vec3 onScreen = camera->WorldToScreenPoint(icon->Anchor());
+        return onScreen.z > 0 ? std::optional(Vec2(onScreen)) : std::nullopt;
     };
-    const Vec2 screen(Screen::Size());
-    for (int pan = 0; pan < kPansToAnIcon && aim(); ++pan) {
-        const float beyond = *aim() - std::clamp(*aim(), screen.x * kIconMargin, screen.x * (1 - kIconMargin));
-        if (beyond == 0) {
+    const auto pan = [&]() -> Vec2 {
+        if (where().width > 0) {
+            const float x = where().Center().x;
+            const float beyond = x - std::clamp(x, screen.x * kIconMargin, screen.x * (1 - kIconMargin));
+            return {beyond == 0 ? 0 : beyond + std::copysign(screen.x * kIconMargin, beyond), 0};
+        }
+        return spot() ? *spot() - middle : Vec2(0);
+    };
+    for (int drags = 0; drags < kPansToAnIcon; ++drags) {
+        const Vec2 by = glm::clamp(pan(), -screen * kLongestPan, screen * kLongestPan);
+        if (glm::length(by) < 1) {
             break;
         }
-        const Vec2 middle = screen / 2.0f;
-        driver.Drag(middle,
-                    middle - Vec2(std::clamp(beyond + std::copysign(screen.x * kIconMargin, beyond), -screen.x * 0.45f,
-                                             screen.x * 0.45f),
-                                  0),
-                    kGestureFrames);
+        driver.Drag(middle, middle - by, kGestureFrames);
         driver.Advance(kPanSettleSeconds);
     }
     const Rect rect = where();

@@ -17,6 +17,7 @@
 #include "home/cells/CellBehaviour.h"
 #include "home/cells/CellCTABehaviour.h"
 #include "home/completion/RoomCompleteView.h"
+#include "home/decurse/DecurseViewController.h"
 #include "home/rooms/FeatureRooms.h"
 #include "home/rooms/RoomQueries.h"
 #include "hud/HUDView.h"
@@ -177,6 +178,41 @@ TEST_P(PVPMatchRoomIconsTest, EveryIconTakesItsOwnTapWhereverTheRoomIsDragged) {
 INSTANTIATE_TEST_SUITE_P(EachRoomAndShape, PVPMatchRoomIconsTest, testing::ValuesIn(HeldRooms()), [](const auto& test) {
     return Concat(test.param.day.roomId, "_", EnumName(test.param.held));
 });
+
+/// The scripted player's tap on a cell whose icon gave way drags the room towards the cell until the icon comes back,
+/// and then taps it, as a player would: it gave up there once, saying only that the icon had given way.
+TEST_F(PVPMatchRoomIconsTest, TheScriptedPlayersTapOnAnIconThatGaveWayDragsTheRoomUntilItComesBack) {
+    LaunchHeld(HeldShape::Phone, AtNoonOnTheLocalBackend(kGuestSuiteDay));
+    EnterTheMatchRoom();
+    ASSERT_FALSE(HasFatalFailure());
+    const Vec2 screen(Screen::Size());
+    // One whose spot in the room is well inside the screen, away from its sides: there the icons of the cells out of
+    // sight, held at the sides, crowd it out.
+    const auto gaveWay = [&] {
+        const Ref<Camera> camera = HomeController::Instance()->GetHomeCamera();
+        for (const Ref<CellBehaviour>& cell : HomeController::Instance()->Cells()) {
+            const float x = camera->WorldToScreenPoint(cell->CTA()->Anchor()).x;
+            if (cell->CTAShowing() && cell->CTA()->GivenWay() && x > screen.x / 4 && x < screen.x * 3 / 4) {
+                return cell->Cell()->id;
+            }
+        }
+        return int64_t(0);
+    };
+    for (const float drag : kDrags) {
+        if (gaveWay() != 0) {
+            break;
+        }
+        const Vec2 middle = screen / 2.0f;
+        driver.Drag(middle, middle - Vec2(drag * screen.x, 0), 12);
+        driver.Advance(1);
+    }
+    const int64_t cell = gaveWay();
+    ASSERT_NE(cell, 0) << "no icon of a cell in sight gave way as the room was dragged";
+    driver.Run(Concat("cell ", cell));
+    // A piece not yet placed is dragged into the room from the card that the tap opens.
+    EXPECT_TRUE(driver.TryWaitUntil([] { return HomeController::Instance()->ActiveDecurseView() != nullptr; }, 3))
+        << "the tap on the icon of cell " << cell << " opened nothing";
+}
 
 /// The opponent's avatar on the match's panel opens their profile in its limited form, the general tab alone: the
 /// backend's bot as the backend knows it, and one that the device made up, after its moment of loading.
