@@ -12,6 +12,7 @@
 #include "engine/canvas/widgets/Slider.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/ComponentSearch.h"
 #include "home/HomeController.h"
 #include "home/cells/CellBehaviour.h"
@@ -93,6 +94,17 @@ protected:
             if (cell->CTA()->GivenWay()) {
                 EXPECT_EQ(icon.width, 0) << "cell " << cell->Cell()->id << " gave way and is not drawn";
                 continue;
+            }
+            // The arrow beside an icon held away from its spot shows whole, pointing back to it.
+            for (const Ref<SpriteRenderer>& image : cell->CTA()->GetComponentsInChildren<SpriteRenderer>()) {
+                const std::string& name = image->GetGameObject()->Name();
+                if (name != "LeftArrow" && name != "RightArrow") {
+                    continue;
+                }
+                const Rect arrow = camera->ScreenRectOf(image->WorldBounds()).value_or(Rect{});
+                EXPECT_TRUE(arrow.x >= -1 && arrow.XMax() <= screen.x + 1)
+                    << "the arrow of cell " << cell->Cell()->id << " from " << arrow.x << " to " << arrow.XMax()
+                    << " is cut at the screen's side after a drag of " << drag;
             }
             if (!Rect{0, 0, screen.x, screen.y}.Contains(icon.Center())) {
                 continue;

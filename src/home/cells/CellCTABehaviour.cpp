@@ -186,14 +186,29 @@ std::optional<Vec2> NearestClearPlace(Vec2 wanted, float side, const Rect& held,
 /// The steps, in shares of an icon's side, of the places that an icon with no clear place beside a button tries.
 constexpr float kOpenPlaceStep = 0.5f;
 
-/// The place nearest the given one, anywhere on the screen, where an icon stands clear: for one that the buttons hem
-/// in where it is held, as along a narrow screen's edge between a rail of icons and a panel of the HUD. Absent where
-/// there is none.
-std::optional<Vec2> NearestOpenPlace(Vec2 wanted, float side, float apart, int width, int height,
+/// Whether the arrow that an icon drawn at `x` shows beside it, pointing back along the screen to its cell's spot at
+/// `spotX`, lies whole on the screen: the right arrow, on the icon's left, for an icon pushed right, the left one on
+/// its right the other way, and none for an icon close enough to its spot.
+bool ArrowFits(float x, float spotX, float side, int width) {
+    const float pushed = x - spotX;
+    if (std::abs(pushed) <= static_cast<float>(RailCameraControllerSettings::Instance().ctaFadeBuffer)) {
+        return true;
+    }
+    const float reach = kArrowReach * side;
+    return pushed > 0 ? x - reach >= 0 : x + reach <= static_cast<float>(width);
+}
+
+/// The place nearest the given one, anywhere on the screen, where an icon stands clear with its arrow whole: for one
+/// that the buttons hem in where it is held, as along a narrow screen's edge between a rail of icons and a panel of
+/// the HUD. Absent where there is none.
+std::optional<Vec2> NearestOpenPlace(Vec2 wanted, float spotX, float side, float apart, int width, int height,
                                      const CellCTABehaviour* icon) {
     const float step = side * kOpenPlaceStep;
     std::optional<Vec2> nearest;
     for (float x = side / 2; x <= static_cast<float>(width) - side / 2; x += step) {
+        if (!ArrowFits(x, spotX, side, width)) {
+            continue;
+        }
         for (float y = side / 2; y <= static_cast<float>(height) - side; y += step) {
             const Vec2 place(x, y);
             if ((!nearest || glm::distance(place, wanted) < glm::distance(*nearest, wanted)) &&
@@ -366,7 +381,8 @@ void CellCTABehaviour::UpdateCTA(int width, int height) {
     // Hemmed in where it is held, as along a narrow screen's edge between a rail of icons and a panel of the HUD, it
     // stands at the nearest open place instead, away from its edge.
     if (!StandsClear(IconReach(x, y, side), width, height)) {
-        if (const std::optional<Vec2> open = NearestOpenPlace(Vec2(x, y), side, apart, width, height, this)) {
+        if (const std::optional<Vec2> open =
+                NearestOpenPlace(Vec2(x, y), onScreen.x, side, apart, width, height, this)) {
             x = open->x;
             y = open->y;
             RegisterRenderPosition(this, {x - apart / 2, y - apart / 2, apart, apart}, y);
