@@ -1,4 +1,11 @@
 #include "config/player/Tutorials.h"
+#include "engine/canvas/events/EventSystem.h"
+#include "engine/canvas/events/Raycaster.h"
+#include "engine/graphics/Camera.h"
+#include "home/HomeController.h"
+#include "home/cells/CellBehaviour.h"
+#include "home/cells/CellCTABehaviour.h"
+#include "hud/HUDView.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/profile/ProfileMessages.h"
@@ -7,10 +14,18 @@
 #include "pvp/match/PVPAPI.h"
 #include "pvp/match/PVPManager.h"
 #include "pvp/match/views/PVPRequirementsView.h"
+#include "services/input/DebounceManager.h"
 #include "services/time/TimeUtils.h"
 #include "support/GameFixture.h"
 #include "support/MatchDays.h"
+#include "ui/dialogs/Dialog.h"
+#include "ui/views/ViewManager.h"
+#include "ui/views/ViewPresentationManager.h"
+#include "ui/views/ViewShowHideHelper.h"
 
+namespace velmora {
+extern int closes;
+}
 namespace velmora::test {
 namespace {
 
@@ -164,6 +179,124 @@ TEST_F(PVPMatchmakingTest, APlayerWithoutANameChoosesOneBeforeTheFirstSearchWhic
     EXPECT_EQ(backend->requests, 1);
     EXPECT_EQ(Driver::Texts("Player/Names/Name"), "Marigold");
 }
+
+/// What keeps the player's touches from the home, or empty when nothing does: a dialog over it, one on its way, a room
+/// still loading or moving, a HUD that is hidden or takes no press, or a room that takes no taps.
+std::string WhatHoldsTheHome() {
+    const Ref<HomeController> home = HomeController::Instance();
+    if (!home) {
+        return "no home";
+    }
+    if (const Ref<ViewManager> main = ViewManager::Main()) {
+        if (const Ref<Dialog> dialog = main->GetViewComponent<Dialog>()) {
+            return Concat("the dialog ", dialog->GetGameObject()->Name());
+        }
+    }
+    if (ViewPresentationManager::Instance().IsPresenting()) {
+        return "a view on its way";
+    }
+    if (home->Loading() || !home->Loaded() || home->GetHomeCameraRig().IsBusy()) {
+        return "the room loading or moving";
+    }
+    const Ref<HUDView> hud = home->HUD();
+    if (!hud || !hud->IsShowingHUD()) {
+        return "the HUD hidden";
+    }
+    const Ref<GameObject> play = Driver::Find("PlayLevel");
+    if (!play || !Driver::CanBeTapped(*play)) {
+        return "the play button taking no press";
+    }
+    const Ref<Camera> camera = home->GetHomeCamera();
+    const Ref<PhysicsRaycaster> taps = camera ? camera->GetComponent<PhysicsRaycaster>() : Ref<PhysicsRaycaster>();
+    if (!taps || !taps->IsActiveAndEnabled()) {
+        return "the room taking no taps";
+    }
+    // A room with a piece left to choose shows its icon, where a tap reaches it.
+    const std::vector<Ref<CellBehaviour>> cells = home->Cells();
+    const auto tappable = [](const Ref<CellBehaviour>& cell) {
+        const Rect icon = cell && cell->CTAShowing() ? cell->CTA()->ScreenRect() : Rect{};
+        const Ref<GameObject> hit =
+            icon.width > 0 ? EventSystem::Current().RaycastFirst(icon.Center()).gameObject : Ref<GameObject>();
+        return hit && hit->GetTransform()->IsChildOf(cell->CTA()->GetTransform());
+    };
+    if (std::ranges::none_of(cells, tappable)) {
+        return "no icon of the room's cells taking a tap";
+    }
+    return {};
+}
+
+/// The day's room entered from its card without a match, on a phone or a tablet, which brings the search up over the
+/// home and takes the home into the room a moment later; the search's close, pressed that many frames after a step of
+/// the search, hands the home back to the player.
+class PVPSearchClosedTest : public PVPMatchmakingTest,
+                            public testing::WithParamInterface<std::tuple<DeviceShape, int>> {
+protected:
+    void SetUp() override {
+        LaunchOptions options = AtNoonOnTheLocalBackend();
+        options.device = std::get<0>(GetParam());
+        options.dataFolder /= EnumName(options.device);
+        Launch(options);
+        Saved().level = 60;
+        CompleteVeteransIntroductions();
+        ProfileManager::Instance().Profile()->isNameSet = true;
+        driver.WaitUntil([] { return PVPManager::Instance().ScheduledExpansion() != nullptr; }, "the day's match room");
+        auto api = std::make_unique<SilentBackend>();
+        backend = api.get();
+        IPVPAPI::Replace(std::move(api));
+        driver.Run("popups");
+        driver.WaitUntil([] { return WhatHoldsTheHome().empty(); }, "the home at rest before the room's card");
+        driver.Run("match enter");
+    }
+
+    /// Presses the close button once the frames have passed, or as soon as after them it can be pressed, and waits for
+    /// the home to take the player's touches again.
+    void CloseAndExpectTheHomeBack() {
+        driver.Step(std::get<1>(GetParam()));
+        // A press soon after the last is taken for a bounce; a finger that means it waits that moment.
+        (void)driver.TryWaitUntil([] { return DebounceManager::Instance().HasDelayElapsed(); }, 1);
+        driver.Tap("PVPRequirementsView/Close");
+        std::string held;
+        const bool back = driver.TryWaitUntil([&] { return (held = WhatHoldsTheHome()).empty(); }, kHomeBackSeconds);
+        EXPECT_TRUE(back) << "the home is held by " << held;
+    }
+
+    /// The pairing, pushed by the backend.
+    void PairAndPush() {
+        Pair();
+        PVPManager::Instance().RefreshMatch(false, true, nullptr);
+    }
+
+    static constexpr double kHomeBackSeconds = 15;
+};
+
+TEST_P(PVPSearchClosedTest, ClosingTheSearchWhileTheHomeGoesIntoTheRoomGivesTheHomeBack) {
+    driver.WaitFor("PVPRequirementsView/Close");
+    CloseAndExpectTheHomeBack();
+}
+
+TEST_P(PVPSearchClosedTest, ClosingTheFoundOpponentAtAnyFrameOfTheRevealGivesTheHomeBack) {
+    driver.Advance(3);
+    driver.Tap("Start");
+    driver.Advance(2);
+    PairAndPush();
+    CloseAndExpectTheHomeBack();
+    EXPECT_TRUE(IsActive(PVPManager::Instance().CurrentMatch()));
+}
+
+TEST_P(PVPSearchClosedTest, ClosingAnOpponentFoundBeforeTheHomeWentIntoTheRoomGivesTheHomeBack) {
+    PVPManager::Instance().State()->expansionId = PVPManager::Instance().ScheduledExpansion()->id;
+    driver.Tap("Start");
+    PairAndPush();
+    CloseAndExpectTheHomeBack();
+}
+
+// From the press of the room's card to after the home has gone into the room, and through the opponent's reveal.
+INSTANTIATE_TEST_SUITE_P(EachFrame, PVPSearchClosedTest,
+                         testing::Combine(testing::Values(DeviceShape::Phone, DeviceShape::Tablet),
+                                          testing::Range(0, 100, 10)),
+                         [](const auto& test) {
+                             return Concat(EnumName(std::get<0>(test.param)), "_", std::get<1>(test.param));
+                         });
 
 /// The real game on its fixed clock, months before the content's match seasons.
 class PVPOutOfSeasonTest : public GameFixture {};
