@@ -796,8 +796,34 @@ void ExpectTheIconsNoteWithinTheScreen(Driver& driver) {
     EXPECT_FALSE(shown.Overlaps(icon)) << "the note leaves the icon it points at in sight";
 }
 
+// The first reward's step pointed from a fixed place: at the milestone above the reward, and on a tablet at the
+// heading's column, far from the Claim that it asks for.
+void ExpectTheFirstRewardsNoteHangingFromItsClaim(Driver& driver, const Ref<SeasonPassView>& screen) {
+    ASSERT_TRUE(screen);
+    driver.WaitUntil([&] { return Driver::Find("SeasonPassDialog_Deluxe/Body/FreeTutorial") != nullptr; },
+                     "the free reward's step after its burst");
+    const Ref<Transform> claim = screen->Cells().front()->GetTransform()->Find("Tracks/Regular/Reward/Claim");
+    ASSERT_TRUE(claim);
+    const Rect button = RectUtility::ScreenBounds(RectTransform::Of(*claim));
+    const Rect point = RectUtility::ScreenBounds(
+        *Driver::Find("SeasonPassDialog_Deluxe/Body/FreeTutorial")->GetComponent<RectTransform>());
+    const float x = point.x + point.width / 2;
+    const float y = point.y + point.height / 2;
+    EXPECT_TRUE(x > button.x && x < button.XMax()) << "the note under the Claim, at " << x;
+    EXPECT_NEAR(y, button.y, button.height / 2) << "the note's point at the Claim's foot";
+    EXPECT_TRUE(Driver::CanBeTapped(*claim->GetGameObject()));
+}
+
 TEST_F(SeasonPassViewsTest, TheIconsFirstNoteStandsWithinTheScreen) {
     ExpectTheIconsNoteWithinTheScreen(driver);
+}
+
+TEST_F(SeasonPassViewsTest, TheFirstRewardsNoteHangsFromItsClaim) {
+    ExpectTheFirstRewardsNoteHangingFromItsClaim(driver, OpenScreen());
+}
+
+TEST_F(SeasonPassOnItsSideTest, TheFirstRewardsNoteHangsFromItsClaim) {
+    ExpectTheFirstRewardsNoteHangingFromItsClaim(driver, OpenScreen());
 }
 
 TEST_F(SeasonPassOnItsSideTest, TheIconsFirstNoteStandsWithinTheScreen) {

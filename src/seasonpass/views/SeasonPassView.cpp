@@ -14,6 +14,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/RectUtility.h"
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "engine/canvas/widgets/Slider.h"
 #include "engine/core/Global.h"
@@ -161,11 +162,6 @@ void SeasonPassView::LayOutOnItsSide() {
     if (_trackArea) {
         _trackArea->SetOffsetMin({kSideColumnWidth + 2 * kMargin, kMargin});
         _trackArea->SetOffsetMax({-kMargin, -kMargin});
-    }
-    if (const Ref<RectTransform> note =
-            _freeRewardTutorialContainer ? _freeRewardTutorialContainer->GetComponent<RectTransform>() : nullptr) {
-        note->SetAnchors({0, 1}, {0, 1});
-        note->SetAnchoredPosition({kMargin + kSideColumnWidth / 2, -kSideColumnWidth});
     }
     // The bubbles over the button that buys the pass follow it to the heading's column.
     for (const Ref<GameObject>& tooltip :
@@ -547,8 +543,27 @@ void SeasonPassView::OnDestroy() {
 
 void SeasonPassView::HandleFreeRewardTutorialTweenControllerComplete() {
     SetActiveIfNotNull(_touchBlockerContainer, false);
+    PointFreeRewardNoteAtItsClaim();
     SetActiveIfNotNull(_freeRewardTutorialContainer, true);
     SetScrolling(false);
+}
+
+// The step's note hangs from the first reward's Claim, which it asks the player to press, wherever the shape puts
+// the track: from a fixed place it pointed at the milestone above the reward, or, on a tablet, at the heading.
+void SeasonPassView::PointFreeRewardNoteAtItsClaim() {
+    const Ref<RectTransform> note =
+        _freeRewardTutorialContainer ? _freeRewardTutorialContainer->GetComponent<RectTransform>() : nullptr;
+    const Ref<Transform> claim = !_cellViews.empty() && _cellViews.front()
+                                     ? _cellViews.front()->GetTransform()->Find("Tracks/Regular/Reward/Claim")
+                                     : nullptr;
+    RectTransform* parent = note ? note->ParentRect() : nullptr;
+    if (!claim || !parent) {
+        return;
+    }
+    Canvas::ForceUpdateCanvases();
+    const Rect bounds = RectUtility::BoundsIn(RectTransform::Of(*claim), *parent);
+    note->SetAnchors({0, 0}, {0, 0});
+    note->SetAnchoredPosition({bounds.x + bounds.width / 2 - parent->GetRect().x, bounds.y - parent->GetRect().y});
 }
 
 void SeasonPassView::OnNewDeluxeTutorialIntroTapped() {

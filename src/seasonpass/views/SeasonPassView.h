@@ -91,6 +91,7 @@ private:
     /// On a screen on its side, the heading and the buttons stand at the left of the track, which takes the height.
     void LayOutOnItsSide();
     void FitBuyRowOnItsSide();
+    void PointFreeRewardNoteAtItsClaim();
     void BuildTrack();
     void ShowPoints();
     void PreparePointsAnimation();
