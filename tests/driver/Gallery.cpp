@@ -98,8 +98,9 @@ Rect ToScreen(const RectTransform& rect, const Rect& local) {
             local.height * scale.y};
 }
 
-/// What a label draws: its lines, which may be narrower or shorter than its rectangle.
-Rect InkBounds(Text& label) {
+} // namespace
+
+Rect Gallery::InkBounds(Text& label) {
     const TextLayout& layout = label.GetLayout();
     const Rect box = label.GetRectTransform().GetRect();
     std::optional<Rect> ink;
@@ -111,6 +112,8 @@ Rect InkBounds(Text& label) {
     }
     return ink ? ToScreen(label.GetRectTransform(), *ink) : Rect{};
 }
+
+namespace {
 
 /// Whether `inner` pokes out of `outer` along an axis.
 bool CutAlong(const Rect& inner, const Rect& outer, int axis) {
@@ -162,7 +165,7 @@ std::optional<std::string> Cut(Graphic& graphic, const Rect& screen) {
     if (label && label->GetText().empty()) {
         return std::nullopt;
     }
-    const Rect drawn = label ? InkBounds(*label) : RectUtility::ScreenBounds(graphic.GetRectTransform());
+    const Rect drawn = label ? Gallery::InkBounds(*label) : RectUtility::ScreenBounds(graphic.GetRectTransform());
     if (drawn.width <= 0 || drawn.height <= 0) {
         return std::nullopt;
     }
@@ -180,16 +183,33 @@ std::optional<std::string> Cut(Graphic& graphic, const Rect& screen) {
             }
         }
     }
+    // From the innermost mask out: what a list hides along its scrolling is not drawn, so a mask further out cannot
+    // cut it.
+    Rect shown = drawn;
     for (const ClippingMask& mask : masks) {
         // Outside a list a mask cuts pictures on purpose: a meter's fill, a film's frame, a page of the map.
         const Rect area = RectUtility::ScreenBounds(*mask.area);
-        if ((!label && !mask.isList) || !drawn.Overlaps(area)) {
+        if (!shown.Overlaps(area)) {
+            return std::nullopt;
+        }
+        if (!label && !mask.isList) {
             continue;
         }
         for (const int axis : {0, 1}) {
-            if (!mask.scrolls[axis] && CutAlong(drawn, area, axis)) {
+            if (!mask.scrolls[axis] && CutAlong(shown, area, axis)) {
                 return Concat(what, " is cut by the edge of ", mask.area->GetGameObject()->Name());
             }
+        }
+        if (mask.isList) {
+            Vec2 low = shown.Min();
+            Vec2 high = shown.Max();
+            for (const int axis : {0, 1}) {
+                if (mask.scrolls[axis]) {
+                    low[axis] = std::max(low[axis], area.Min()[axis]);
+                    high[axis] = std::min(high[axis], area.Max()[axis]);
+                }
+            }
+            shown = Rect::FromMinMax(low, high);
         }
     }
     return std::nullopt;

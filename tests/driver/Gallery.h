@@ -11,6 +11,9 @@ namespace velmora::Gallery {
 /// The templates whose paths begin so.
 std::vector<std::string> Templates(std::string_view prefix = {});
 
+/// What a label draws on the screen, in pixels: its lines, which may be narrower or shorter than its rectangle.
+Rect InkBounds(Text& label);
+
 /// How far a dialog's or a page's title is shrunk to fit, as a fraction of its size; 1 for any other text.
 float TitleShrink(Text& label);
 

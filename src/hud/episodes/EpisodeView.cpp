@@ -158,6 +158,9 @@ void EpisodeView::Configure(EpisodeViewState state, int64_t diyExpansionId, int6
     }
     SetActiveIfNotNull(_bottomMenu, false);
     _state = state;
+    if (const Ref<BottomMenuHudView> menu = HomeBottomMenu()) {
+        menu->ShowListTab(state);
+    }
     for (const auto& item : Contributions<EpisodeListHints>::All()) {
         if (item.entry.configure) {
             item.entry.configure(*this, state);

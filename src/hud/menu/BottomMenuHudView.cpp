@@ -445,6 +445,12 @@ Ref<BottomMenuHudButtonView> BottomMenuHudView::CurrentFeatureTab() const {
 }
 
 void BottomMenuHudView::SetCorrectActiveButton() {
+    if (_listTab && IsOpen(BottomMenuScreens::kEpisodes)) {
+        if (const Ref<BottomMenuHudButtonView> shown = ListTabButton(*_listTab)) {
+            ToggleActive(shown);
+            return;
+        }
+    }
     const std::optional<EpisodeViewState> held = EventRoomTabs::Room() > 0 ? EventRoomTabs::Held() : std::nullopt;
     if (held == EpisodeViewState::DIY) {
         ToggleActive(_diyButton);
@@ -459,7 +465,33 @@ void BottomMenuHudView::SetCorrectActiveButton() {
     }
 }
 
+Ref<BottomMenuHudButtonView> BottomMenuHudView::ListTabButton(EpisodeViewState state) const {
+    if (state == EpisodeViewState::Career) {
+        return _careerButton;
+    }
+    if (state == EpisodeViewState::Challenges) {
+        return _challengesButton;
+    }
+    if (state == EpisodeViewState::DIY) {
+        return _diyButton;
+    }
+    for (const auto& [tab, button] : _featureTabs) {
+        if (tab->state == state) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+void BottomMenuHudView::ShowListTab(EpisodeViewState state) {
+    _listTab = state;
+    if (const Ref<BottomMenuHudButtonView> shown = ListTabButton(state)) {
+        ToggleActive(shown);
+    }
+}
+
 void BottomMenuHudView::OnDialogClosed() {
+    _listTab.reset();
     if (const Ref<BottomMenuHudButtonView> current = CurrentFeatureTab()) {
         ToggleActive(current);
     } else if (const std::optional<EpisodeViewState> held = EventRoomTabs::Held()) {

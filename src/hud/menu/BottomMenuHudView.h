@@ -70,6 +70,9 @@ public:
     void SetFeatureTabActive(EpisodeViewState state);
     /// A screen that the menu opened has closed: the tab of the room on screen is selected again.
     void OnDialogClosed();
+    /// The list of rooms shows that tab's rooms: its tab is the chosen one while the list is open, however the list
+    /// was opened or switched.
+    void ShowListTab(EpisodeViewState state);
 
     void OnCareerTapped();
     void OnLTETapped();
@@ -125,6 +128,8 @@ private:
     void OnFeatureTabTapped(size_t index);
     /// The feature's tab whose room the home shows; null when none is.
     Ref<BottomMenuHudButtonView> CurrentFeatureTab() const;
+    /// The tab that stands for a tab of the list of rooms; null when the menu has none for it.
+    Ref<BottomMenuHudButtonView> ListTabButton(EpisodeViewState state) const;
     /// While a spotlight elsewhere on the HUD shades the home, and none of the menu's own shows, the menu is drawn
     /// before the rest of the HUD, so that the shade dims and holds it too; it goes back to its place once the shade
     /// has gone.
@@ -163,6 +168,8 @@ private:
     Ref<BottomMenuHudButtonView> _eventsButton;
     /// The features' tabs, in the order of their keys, each beside the entry it came from.
     std::vector<std::pair<const HomeTabs::Entry*, Ref<BottomMenuHudButtonView>>> _featureTabs;
+    /// The tab that the open list of rooms shows; empty while no list is open.
+    std::optional<EpisodeViewState> _listTab;
     Ref<GameObject> _lteTooltip;
     Ref<FontController> _lteTooltipText;
     float _lteTooltipHideDelay = 3;

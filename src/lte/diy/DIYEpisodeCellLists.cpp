@@ -6,6 +6,7 @@
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "engine/canvas/widgets/Scrollbar.h"
@@ -480,13 +481,29 @@ void DIYEpisodeCellView::ScrollBarScroll() {
     }
 }
 
+/// Where a row rests with `index` in view, as near its middle as the row's ends allow, and with no entry cut at
+/// either edge: the row moves a whole entry at a time.
+float DIYEpisodeCellView::WholeEntriesPosition(const ScrollRect& scrollRect, int index, int count) {
+    const Ref<RectTransform> content = scrollRect.Content();
+    const float length = content ? content->GetRect().width : 0;
+    const float range = length - scrollRect.Viewport().GetRect().width;
+    if (count <= 1 || range <= 0) {
+        return 0;
+    }
+    const float stride = length / float(count);
+    const int visible = std::max(1, static_cast<int>((length - range) / stride));
+    const int last = std::max(0, count - visible);
+    const int first = std::clamp(index - (visible - 1) / 2, 0, last);
+    return first == last ? 1.0f : Clamp01(float(first) * stride / range);
+}
+
 void DIYEpisodeCellView::ScrollTo(const Ref<ScrollRect>& scrollRect, int index, int count, bool slowly,
                                   Routine& scroll) {
     scroll.Stop();
     if (!scrollRect) {
         return;
     }
-    const float target = count > 1 ? Clamp01(float(index) / float(count - 1)) : 0.0f;
+    const float target = WholeEntriesPosition(*scrollRect, index, count);
     if (!slowly) {
         scrollRect->SetHorizontalNormalizedPosition(target);
         return;

@@ -194,6 +194,7 @@ private:
     void DIYSelected(const Ptr<LTE>& diy);
     void DIYUnavailableSelected(const Ptr<LTE>& diy);
     void DIYUnlockSelected(int64_t startTime);
+    static float WholeEntriesPosition(const ScrollRect& scrollRect, int index, int count);
     static void ScrollTo(const Ref<ScrollRect>& scrollRect, int index, int count, bool slowly, Routine& scroll);
     void DisposeLists();
 

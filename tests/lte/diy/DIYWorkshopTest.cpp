@@ -7,12 +7,18 @@
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
+#include "driver/Gallery.h"
 #include "driver/HomeDriver.h"
 #include "engine/assets/Package.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/RectUtility.h"
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "engine/core/Files.h"
 #include "engine/graphics/Bitmap.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/text/Text.h"
 #include "home/HomeController.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/cells/CellCTABehaviour.h"
@@ -39,6 +45,7 @@
 #include "messages/content/ExpansionMessage.h"
 #include "messages/lte/LTEMessages.h"
 #include "messages/user/UserStateMessage.h"
+#include "seasonpass/SeasonPassManager.h"
 #include "services/time/TimeUtils.h"
 #include "support/ContentCopy.h"
 #include "support/GameFixture.h"
@@ -66,12 +73,13 @@ constexpr int64_t kRewardedPiece = 4001;
 
 class DIYWorkshopTest : public GameFixture {
 protected:
-    void Arrive(int level, int64_t now, DeviceShape shape = DeviceShape::Phone) {
+    void Arrive(int level, int64_t now, DeviceShape shape = DeviceShape::Phone, const std::string& locale = "en_US") {
         LaunchOptions options = DefaultOptions();
         options.device = shape;
         options.now = now;
+        options.locale = locale;
         options.backend = "local";
-        options.dataFolder /= Concat("diy-", level, "-", now, "-", EnumName(shape));
+        options.dataFolder /= Concat("diy-", level, "-", now, "-", EnumName(shape), "-", locale);
         std::filesystem::remove_all(options.dataFolder);
         Launch(options);
         driver.Run(Concat("player ", level));
@@ -164,6 +172,73 @@ TEST_F(DIYWorkshopTest, TheTabGoesStraightIntoTheRunningWorkshopsRoomAndFromInsi
     driver.WaitUntil([] { return static_cast<bool>(ViewManager::Main()->GetViewComponent<EpisodeView>()); },
                      "the list of rooms");
     EXPECT_TRUE(ViewManager::Main()->GetViewComponent<EpisodeView>()->IsDIY());
+    const Ref<BottomMenuHudView> menu = HUDView::AtHome()->BottomMenuHUD();
+    EXPECT_EQ(menu->SelectedTab(), "DIY") << "the menu's tab is the list's";
+    const Ref<EpisodeView> list = ViewManager::Main()->GetViewComponent<EpisodeView>();
+    driver.Tap(Concat(list->GetGameObject()->Name(), "/Tabs/Career/Off"));
+    driver.Advance(1);
+    ASSERT_TRUE(list->IsCareer());
+    EXPECT_EQ(menu->SelectedTab(), "Career") << "and follows the list to the story's rooms";
+}
+
+// Beside the running workshop, the season pass's pieces: every tag and countdown stands on the flat of its pill, each
+// row shows whole entries, and nothing on the card is too long for its place, in the languages with the longest
+// words and on both shapes.
+TEST_F(DIYWorkshopTest, TheCardsTagsCountdownsAndRowsFitInEveryLanguageOnEveryShape) {
+    constexpr float kRoundEndShare = 0.4f;
+    constexpr float kTolerance = 1;
+    const auto onPill = [](const Text& label) {
+        const Ref<Transform> parent = label.GetTransform()->Parent();
+        const Ref<Image> pill = parent ? parent->GetGameObject()->GetComponent<Image>() : nullptr;
+        return pill && pill->GetSprite() && pill->GetSprite()->Name().ends_with("pill") ? pill : nullptr;
+    };
+    for (const char* locale : {"en_US", "de_DE", "fr_FR", "it_IT", "pt_BR", "ja_JP"}) {
+        for (const DeviceShape shape : {DeviceShape::Phone, DeviceShape::Tablet}) {
+            SCOPED_TRACE(Concat(locale, " on the ", EnumName(shape)));
+            Arrive(45, kWorkshopRuns, shape, locale);
+            SeasonPassManager::Instance().StartNextEvent();
+            ASSERT_TRUE(SeasonPassManager::Instance().GetActiveEvent());
+            const Ref<DIYEpisodeCellView> card = Card(OpenWorkshop());
+            ASSERT_TRUE(card && card->SelectedDIY());
+            ASSERT_GT(card->Entries().size(), 3u) << "the workshop and the season's pieces";
+            driver.Advance(2);
+            EXPECT_THAT(Gallery::Flaws(*card->GetGameObject()), testing::IsEmpty());
+            EXPECT_TRUE(Driver::Find("Picture/Custom") && Driver::Find("Picture/Custom")->ActiveInHierarchy());
+
+            for (const Ref<Text>& label : card->GetGameObject()->GetComponentsInChildren<Text>()) {
+                // A turned pill's bounds on the screen are not its own; the tilted "new" sticker is one.
+                const Ref<Image> pill = onPill(*label);
+                if (!pill || label->GetText().empty() || !label->GetGameObject()->ActiveInHierarchy() ||
+                    pill->GetTransform()->EulerAngles() != Vec3(0)) {
+                    continue;
+                }
+                const Rect bounds = RectUtility::ScreenBounds(pill->GetRectTransform());
+                const float roundEnd = bounds.height * kRoundEndShare;
+                const Rect ink = Gallery::InkBounds(*label);
+                EXPECT_GE(ink.x, bounds.x + roundEnd - kTolerance)
+                    << '"' << label->GetText() << "\" at its pill's start";
+                EXPECT_LE(ink.XMax(), bounds.XMax() - roundEnd + kTolerance)
+                    << '"' << label->GetText() << "\" at its pill's end";
+            }
+
+            for (const char* row : {"Subjects/Viewport", "Rooms/Viewport"}) {
+                const Ref<GameObject> viewport = Driver::Find(row);
+                ASSERT_TRUE(viewport) << row;
+                const Rect well = RectUtility::ScreenBounds(RectTransform::Of(*viewport->GetTransform()));
+                const Ref<Transform> content = viewport->GetTransform()->Find("Content");
+                for (const Ref<Transform>& child : content ? content->Children() : std::vector<Ref<Transform>>()) {
+                    const Ref<GameObject> entry = child->GetGameObject();
+                    if (!entry->ActiveSelf()) {
+                        continue;
+                    }
+                    const Rect shown = RectUtility::ScreenBounds(RectTransform::Of(*entry->GetTransform()));
+                    const bool inside = shown.x >= well.x - kTolerance && shown.XMax() <= well.XMax() + kTolerance;
+                    const bool beyond = shown.x >= well.XMax() - kTolerance || shown.XMax() <= well.x + kTolerance;
+                    EXPECT_TRUE(inside || beyond) << row << " cuts " << entry->Name();
+                }
+            }
+        }
+    }
 }
 
 TEST_F(DIYWorkshopTest, InTheWorkshopsRoomAPieceThatStandsForAnotherCellPassesItsTapsToThatCell) {
