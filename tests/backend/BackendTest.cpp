@@ -544,8 +544,13 @@ TEST_F(BackendTest, ASweepstakesNumbersTheTicketsThatThePlayerCountsAndNeverTake
     EXPECT_GE(five.front(), 100'000'000) << "nine digits";
     EXPECT_EQ(tickets("3"), five) << "a lower count keeps what the player holds";
     EXPECT_EQ(tickets("7").size(), 7u);
-    EXPECT_EQ(Post("v2/sweepstakes/addTickets", With(With(ss, session), {{"pendingTickets", "-4"}}))["success"],
-              Json(false));
+    for (const char* pending : {"-4", "1000001", "2147483648", "99999999999999999999", "1e300", "7.5", "many", ""}) {
+        EXPECT_EQ(Post("v2/sweepstakes/addTickets", With(With(ss, session), {{"pendingTickets", pending}}))["success"],
+                  Json(false))
+            << pending;
+    }
+    EXPECT_EQ(Post("v2/sweepstakes/addTickets", ss)["success"], Json(false)) << "no count and no session";
+    EXPECT_EQ(tickets("7").size(), 7u) << "none of those numbered a ticket";
     EXPECT_EQ(Post("v1/sweepstakes/start", With(With(ss, session), {{"ssID", Concat(event.id - 1)}}))["success"],
               Json(false))
         << "an earlier sweepstakes is closed";
