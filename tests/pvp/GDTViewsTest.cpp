@@ -4,9 +4,12 @@
 #include "config/player/PlayerRooms.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
+#include "core/extensions/RectTransformExtensions.h"
 #include "core/themes/Theme.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/RectUtility.h"
 #include "engine/core/Time.h"
 #include "engine/scene/ComponentSearch.h"
 #include "home/HomeController.h"
@@ -17,7 +20,10 @@
 #include "messages/content/CellMessage.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/pvp/GDTMessages.h"
+#include "messages/pvp/GDTReplies.h"
+#include "profile/ProfileManager.h"
 #include "pvp/match/BoardRanks.h"
+#include "pvp/tournament/GDTAPI.h"
 #include "pvp/tournament/GDTManager.h"
 #include "pvp/tournament/GDTRoundInfos.h"
 #include "pvp/tournament/GDTRules.h"
@@ -33,6 +39,41 @@
 
 namespace velmora::test {
 namespace {
+
+/// The usual client of the tournament, but for the match's boards, which come as the test lays them out.
+class LaidOutBoards : public IGDTAPI {
+public:
+    LaidOutBoards(IGDTAPI& usual, Ptr<GDTLeaderboardResponseJson> reply) : _usual(usual), _reply(std::move(reply)) {}
+
+    bool IsEnabled() const override { return _usual.IsEnabled(); }
+    void Init() override { _usual.Init(); }
+    void GetCurrentMatch(bool passive, bool force, RequestKey requestKey, MatchReply handler) override {
+        _usual.GetCurrentMatch(passive, force, requestKey, handler);
+    }
+    void RequestMatch(RequestKey requestKey, MatchKey currentMatchKey, int currentMatchState, int matchVersion,
+                      Reply handler) override {
+        _usual.RequestMatch(requestKey, currentMatchKey, currentMatchState, matchVersion, handler);
+    }
+    void GetLeaderboard(bool, bool, MatchKey, LeaderboardReply handler) override { handler(_reply); }
+    void ClearLeaderboardLastUpdateTimes() override { _usual.ClearLeaderboardLastUpdateTimes(); }
+
+private:
+    IGDTAPI& _usual;
+    Ptr<GDTLeaderboardResponseJson> _reply;
+};
+
+/// A match's board of rivals scoring from 1000 down, one a place, with the player's own row at `place`.
+Ptr<GDTLeaderboardResponseJson> BoardWithThePlayerAt(int rivals, int place) {
+    auto reply = New<GDTLeaderboardResponseJson>();
+    reply->success = true;
+    for (int n = 1; n <= rivals + 1; ++n) {
+        auto entry = reply->entries.emplace_back(New<GDTLeaderboardEntryJson>());
+        entry->userID = n == place ? App::State()->NumericUserID() : -n;
+        entry->score = 1000 - n;
+        entry->name = Concat("Rival ", n);
+    }
+    return reply;
+}
 
 /// A level-50 player at home an hour into the first day of a tournament of the content's schedule, with the local
 /// backend's match and boards.
@@ -51,7 +92,30 @@ protected:
         ASSERT_TRUE(event && record) << "a tournament runs";
     }
 
+    void TearDown() override {
+        IGDTAPI::Replace(nullptr);
+        GameFixture::TearDown();
+    }
+
     static GDTManager& Manager() { return GDTManager::Instance(); }
+
+    /// Opens the board of the player's match as the backend hands it over, and gives the player's own row.
+    Ref<GameObject> OpenTheMatchBoard(Ptr<GDTLeaderboardResponseJson> reply) {
+        ProfileManager::Instance().SetName("Marigold");
+        Manager().TryToEnterExpansion(nullptr, nullptr, nullptr);
+        driver.WaitUntil([this] { return IsMatched(CurrentMatch(record)); }, "the match");
+        IGDTAPI::Replace(std::make_unique<LaidOutBoards>(IGDTAPI::Instance(), std::move(reply)));
+        GDTLeaderboardView::Present(false, nullptr);
+        driver.WaitFor("GDTLeaderboardView");
+        driver.Advance(1);
+        return Driver::Find("GDTLeaderboardView/List/Viewport/Rows/GDTLeaderboardMyItemView");
+    }
+
+    /// Where the object stands in the list's visible area, in its units.
+    static Rect InTheList(const Ref<GameObject>& object) {
+        const Ref<GameObject> viewport = Driver::Find("GDTLeaderboardView/List/Viewport");
+        return RectUtility::BoundsIn(*object->GetComponent<RectTransform>(), *viewport->GetComponent<RectTransform>());
+    }
 
     /// A decided match of the round with a room of its first day.
     static Ptr<UserGDTMatchMessage> Match(const Ptr<UserGDTRoundMessage>& round, int rank) {
@@ -435,6 +499,37 @@ TEST_F(GDTViewsTest, TheScriptedPlayerVisitsAndDecoratesATournamentRoomByItsWhol
     ASSERT_GT(first->id, 99'999'999'999);
     driver.Run(Concat("decorate ", first->id, " 1"));
     EXPECT_TRUE(Completed(*first));
+}
+
+// Fiftieth of fifty, far below the rows shown, the player's row is built at the foot of the list in sight, with their
+// name and place, without a scroll.
+TEST_F(GDTViewsTest, ThePlayersOwnRowFarDownTheMatchBoardStaysInSightAtTheFootOfTheList) {
+    const Ref<GameObject> own = OpenTheMatchBoard(BoardWithThePlayerAt(49, 50));
+    ASSERT_TRUE(own) << "the player's row is built\n" << Driver::Tree();
+    const Rect visible = Driver::Find("GDTLeaderboardView/List/Viewport")->GetComponent<RectTransform>()->GetRect();
+    const Rect shown = InTheList(own);
+    EXPECT_NEAR(shown.y, visible.y, 0.5) << "the row stands at the list's foot";
+    EXPECT_LE(shown.YMax(), visible.YMax());
+    EXPECT_EQ(Driver::Texts("GDTLeaderboardMyItemView/Rank/Value"), "50");
+    EXPECT_EQ(Driver::Texts("GDTLeaderboardMyItemView/Name"), "Marigold");
+}
+
+// Fifth, the player's row is the list's second after the podium: it stands under the first and moves with the list as
+// it is scrolled, like the others.
+TEST_F(GDTViewsTest, ThePlayersOwnRowNearTheTopOfTheMatchBoardScrollsWithTheList) {
+    const Ref<GameObject> own = OpenTheMatchBoard(BoardWithThePlayerAt(49, 5));
+    ASSERT_TRUE(own);
+    EXPECT_EQ(Driver::Texts("GDTLeaderboardMyItemView/Rank/Value"), "5");
+    const Ref<GameObject> first = Driver::Find("GDTLeaderboardView/List/Viewport/Rows/Container_1");
+    ASSERT_TRUE(first);
+    const Rect before = InTheList(own);
+    EXPECT_NEAR(InTheList(first).y - before.YMax(), 8, 0.5) << "the row follows the first";
+
+    RectTransform& content = *Driver::Find("GDTLeaderboardView/List/Viewport/Rows")->GetComponent<RectTransform>();
+    content.SetAnchoredPosition(content.AnchoredPosition() + Vec2(0, 40));
+    driver.Advance(0.1);
+    EXPECT_NEAR(InTheList(own).y, before.y + 40, 0.5) << "the row went up with the list";
+    EXPECT_NEAR(InTheList(first).y - InTheList(own).YMax(), 8, 0.5);
 }
 
 } // namespace

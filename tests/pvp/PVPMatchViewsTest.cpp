@@ -1,10 +1,17 @@
 #include "config/player/Tutorials.h"
+#include "core/extensions/RectTransformExtensions.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/RectUtility.h"
 #include "hud/episodes/EpisodeView.h"
 #include "messages/pvp/PVPMessages.h"
+#include "messages/pvp/PVPReplies.h"
+#include "profile/ProfileManager.h"
 #include "pvp/LocalPairing.h"
+#include "pvp/match/PVPAPI.h"
 #include "pvp/match/PVPManager.h"
 #include "pvp/match/PVPMatch.h"
 #include "pvp/match/PVPTab.h"
+#include "pvp/match/views/PVPLeaderboardView.h"
 #include "pvp/match/views/PVPRequirementsView.h"
 #include "pvp/match/views/PVPResultsView.h"
 #include "support/GameFixture.h"
@@ -12,6 +19,52 @@
 
 namespace velmora::test {
 namespace {
+
+/// The usual client of the matches, but for the season's boards, which come as the test lays them out.
+class LaidOutBoards : public IPVPAPI {
+public:
+    LaidOutBoards(IPVPAPI& usual, Ptr<PVPLeaderboardResponseJson> reply) : _usual(usual), _reply(std::move(reply)) {}
+
+    bool IsEnabled() const override { return _usual.IsEnabled(); }
+    void Init() override { _usual.Init(); }
+    void RequestMatch(int pvpEventId, int dayIndex, int64_t expansionId, int expansionVariant, int matchVersion,
+                      const std::string& code, Reply handler) override {
+        _usual.RequestMatch(pvpEventId, dayIndex, expansionId, expansionVariant, matchVersion, code, handler);
+    }
+    void CancelRequestMatch(int pvpEventId, int dayIndex, int64_t expansionId, int expansionVariant,
+                            Reply handler) override {
+        _usual.CancelRequestMatch(pvpEventId, dayIndex, expansionId, expansionVariant, handler);
+    }
+    void GetCurrentMatch(bool passive, bool force, int pvpEventId, int dayIndex, int64_t expansionId,
+                         int expansionVariant, MatchReply handler) override {
+        _usual.GetCurrentMatch(passive, force, pvpEventId, dayIndex, expansionId, expansionVariant, handler);
+    }
+    void GetLeaderboard(bool, bool, int, const std::string&, Bounds, PVPLeaderboardType,
+                        LeaderboardReply handler) override {
+        handler(_reply);
+    }
+    void ClearLeaderboardLastUpdateTimes() override { _usual.ClearLeaderboardLastUpdateTimes(); }
+
+private:
+    IPVPAPI& _usual;
+    Ptr<PVPLeaderboardResponseJson> _reply;
+};
+
+/// A season's board of rivals from 1000 points down, one a place, with the player's own row at `place` or, past
+/// them, at the end with the backend's `rank`.
+Ptr<PVPLeaderboardResponseJson> BoardWithThePlayerAt(int rivals, int place, int rank = 0) {
+    auto reply = New<PVPLeaderboardResponseJson>();
+    reply->success = true;
+    for (int n = 1; n <= rivals + 1; ++n) {
+        auto entry = reply->entries.emplace_back(New<PVPLeaderboardEntryJson>());
+        const bool mine = n == std::min(place, rivals + 1);
+        entry->userID = mine ? App::State()->NumericUserID() : -n;
+        entry->points = mine && rank > 0 ? 1 : 1000 - n;
+        entry->rank = mine ? rank : 0;
+        entry->name = Concat("Rival ", n);
+    }
+    return reply;
+}
 
 /// At noon of a match day, a level-60 player past the matches' introductions, paired by the local backend.
 class PVPMatchViewsTest : public GameFixture {
@@ -24,6 +77,28 @@ protected:
             Player().CompleteTutorial(tutorial);
         }
         ASSERT_TRUE(PairByTheLocalBackend(driver));
+    }
+
+    void TearDown() override {
+        IPVPAPI::Replace(nullptr);
+        GameFixture::TearDown();
+    }
+
+    /// Opens the season's everyone board as the backend hands it over, and gives the player's own row.
+    Ref<GameObject> OpenTheGlobalBoard(Ptr<PVPLeaderboardResponseJson> reply) {
+        ProfileManager::Instance().SetName("Marigold");
+        IPVPAPI::Replace(std::make_unique<LaidOutBoards>(IPVPAPI::Instance(), std::move(reply)));
+        PVPLeaderboardView::Present({});
+        const Ref<GameObject> view = driver.WaitFor("PVPLeaderboardView");
+        view->GetComponent<PVPLeaderboardView>()->GlobalButtonTapped();
+        driver.Advance(1);
+        return Driver::Find("PVPLeaderboardView/List/Viewport/Rows/PVPLeaderboardMyItemView");
+    }
+
+    /// Where the object stands in the list's visible area, in its units.
+    static Rect InTheList(const Ref<GameObject>& object) {
+        const Ref<GameObject> viewport = Driver::Find("PVPLeaderboardView/List/Viewport");
+        return RectUtility::BoundsIn(*object->GetComponent<RectTransform>(), *viewport->GetComponent<RectTransform>());
     }
 
     static bool Shown(std::string_view name) {
@@ -71,6 +146,37 @@ TEST_F(PVPMatchViewsTest, TheMatchesCardPointsAtItsWayInUntilThePlayerFirstTakes
     driver.Tap("Active/Buttons/Enter");
     EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::PVPEnterEpisode));
     EXPECT_FALSE(Shown("Active/Buttons/Enter/EnterHint"));
+}
+
+// The everyone board lists the backend's fifty and then the player, thousands of places down: their row stays at the
+// foot of the list in sight, with their name and rank, without a scroll.
+TEST_F(PVPMatchViewsTest, ThePlayersOwnRowFarDownTheSeasonsBoardStaysInSightAtTheFootOfTheList) {
+    const Ref<GameObject> own = OpenTheGlobalBoard(BoardWithThePlayerAt(50, 51, 18930));
+    ASSERT_TRUE(own) << "the player's row is built\n" << Driver::Tree();
+    const Rect visible = Driver::Find("PVPLeaderboardView/List/Viewport")->GetComponent<RectTransform>()->GetRect();
+    const Rect shown = InTheList(own);
+    EXPECT_NEAR(shown.y, visible.y, 0.5) << "the row stands at the list's foot";
+    EXPECT_LE(shown.YMax(), visible.YMax());
+    EXPECT_EQ(Driver::Texts("PVPLeaderboardMyItemView/Rank/Value"), "18,930");
+    EXPECT_EQ(Driver::Texts("PVPLeaderboardMyItemView/Name"), "Marigold");
+}
+
+// Fifth on the board, the player's row is the list's second and in view: it stands under the first and moves with the
+// list as it is scrolled, like the others.
+TEST_F(PVPMatchViewsTest, ThePlayersOwnRowNearTheTopOfTheSeasonsBoardScrollsWithTheList) {
+    const Ref<GameObject> own = OpenTheGlobalBoard(BoardWithThePlayerAt(50, 5));
+    ASSERT_TRUE(own);
+    EXPECT_EQ(Driver::Texts("PVPLeaderboardMyItemView/Rank/Value"), "5");
+    const Ref<GameObject> rows = Driver::Find("PVPLeaderboardView/List/Viewport/Rows");
+    const Ref<GameObject> first = rows->ChildObjects().front();
+    const Rect before = InTheList(own);
+    EXPECT_NEAR(InTheList(first).y - before.YMax(), 8, 0.5) << "the row follows the first";
+
+    RectTransform& content = *rows->GetComponent<RectTransform>();
+    content.SetAnchoredPosition(content.AnchoredPosition() + Vec2(0, 40));
+    driver.Advance(0.1);
+    EXPECT_NEAR(InTheList(own).y, before.y + 40, 0.5) << "the row went up with the list";
+    EXPECT_NEAR(InTheList(first).y - InTheList(own).YMax(), 8, 0.5);
 }
 
 } // namespace

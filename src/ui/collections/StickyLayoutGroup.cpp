@@ -16,20 +16,26 @@ std::set<int>& StickyHorizontalOrVerticalLayoutGroup::StickyIndexes() {
 void StickyHorizontalOrVerticalLayoutGroup::LateUpdate() {
     const bool hasSticky = _stickyIndexes ? !_stickyIndexes->empty() : !_defaultStickyIndexes.empty();
     // A scroll view that is coasting may move only after this, so one that moved last frame counts as moving.
-    if (_bounds && hasSticky && std::exchange(_spanLastFrame, VisibleSpan()) != VisibleSpan()) {
+    if (VisibleArea() && hasSticky && std::exchange(_spanLastFrame, VisibleSpan()) != VisibleSpan()) {
         MarkLayoutForRebuild();
     }
 }
 
+const RectTransform* StickyHorizontalOrVerticalLayoutGroup::VisibleArea() const {
+    // A list scrolls inside its viewport, which is nearly always its parent: a list that names no area pins to it,
+    // rather than to nothing.
+    return _bounds ? _bounds.Get() : GetRectTransform().ParentRect();
+}
+
 Vec2 StickyHorizontalOrVerticalLayoutGroup::VisibleSpan() const {
     const Rect own = GetRectTransform().GetRect();
-    const Rect visible = RectUtility::BoundsIn(*_bounds, GetRectTransform());
+    const Rect visible = RectUtility::BoundsIn(*VisibleArea(), GetRectTransform());
     return MainAxis() == kHorizontal ? Vec2(visible.x, visible.XMax()) - own.x
                                      : own.YMax() - Vec2(visible.YMax(), visible.y);
 }
 
 void StickyHorizontalOrVerticalLayoutGroup::AdjustSlots(std::span<LayoutSlot> slots) {
-    if (!_bounds) {
+    if (!VisibleArea()) {
         return;
     }
     const Vec2 span = VisibleSpan();
