@@ -17,6 +17,7 @@
 #include "services/input/DebounceManager.h"
 #include "services/time/TimeUtils.h"
 #include "support/GameFixture.h"
+#include "support/KillFrames.h"
 #include "support/MatchDays.h"
 #include "ui/dialogs/Dialog.h"
 #include "ui/views/ViewManager.h"
@@ -225,6 +226,12 @@ std::string WhatHoldsTheHome() {
     return {};
 }
 
+/// The frames after a step of the search at which its close is pressed: a few across the room switch and the reveal,
+/// or every one of them in the kill sweep's full form.
+std::vector<int> CloseFrames() {
+    return KillFrames({0, 10, 40, 90});
+}
+
 /// The day's room entered from its card without a match, on a phone or a tablet, which brings the search up over the
 /// home and takes the home into the room a moment later; the search's close, pressed that many frames after a step of
 /// the search, hands the home back to the player.
@@ -293,7 +300,7 @@ TEST_P(PVPSearchClosedTest, ClosingAnOpponentFoundBeforeTheHomeWentIntoTheRoomGi
 // From the press of the room's card to after the home has gone into the room, and through the opponent's reveal.
 INSTANTIATE_TEST_SUITE_P(EachFrame, PVPSearchClosedTest,
                          testing::Combine(testing::Values(DeviceShape::Phone, DeviceShape::Tablet),
-                                          testing::Range(0, 100, 10)),
+                                          testing::ValuesIn(CloseFrames())),
                          [](const auto& test) {
                              return Concat(EnumName(std::get<0>(test.param)), "_", std::get<1>(test.param));
                          });
