@@ -12,6 +12,10 @@ namespace {
 constexpr float kPlayButtonMargin = 20;
 /// The bubble's rounded corner, which its tail stays inside of.
 constexpr float kBubbleCorner = 24;
+/// Between a bubble and a rail icon that it would otherwise reach over.
+constexpr float kRailIconMargin = 12;
+/// Narrower than this, a bubble's text would wrap a word a line.
+constexpr float kNarrowestBubble = 220;
 
 RectTransform* RectChild(Transform& parent, std::string_view name) {
     const Ref<Transform> child = parent.Find(name);
@@ -26,7 +30,61 @@ float LiftOver(const Rect& bubble, const Rect& button) {
     return across && covers ? clearLine - bubble.y : 0;
 }
 
+/// The bubble's rectangle beside its pointer, at the full size that it pops in to and at its full width, reaching away
+/// from the pointer as its pivot says.
+Rect AtFullWidth(const RectTransform& note, float fullWidth) {
+    Rect bounds = note.GetRect();
+    bounds.x += note.LocalPosition().x;
+    bounds.y += note.LocalPosition().y;
+    const bool reachesLeft = note.Pivot().x > 0.5f;
+    if (reachesLeft) {
+        bounds.x = bounds.XMax() - fullWidth;
+    }
+    bounds.width = fullWidth;
+    return bounds;
+}
+
 } // namespace
+
+void KeepNoteClearOfRailIcons(const Ref<GameObject>& pointer, float fullWidth) {
+    if (!pointer || !pointer->ActiveInHierarchy()) {
+        return;
+    }
+    auto* space = dynamic_cast<RectTransform*>(pointer->GetTransform());
+    RectTransform* note = space ? RectChild(*space, "Note") : nullptr;
+    const Ref<HUDView> hud = HUDView::AtHome();
+    if (!note || !hud) {
+        return;
+    }
+    const bool reachesLeft = note->Pivot().x > 0.5f;
+    const Rect bubble = AtFullWidth(*note, fullWidth);
+    float width = fullWidth;
+    for (const bool right : {false, true}) {
+        const Ref<GameObject> rail = hud->Rail(right);
+        if (!rail || !rail->ActiveInHierarchy()) {
+            continue;
+        }
+        for (const Ref<Transform>& child : rail->GetTransform()->Children()) {
+            auto* icon = dynamic_cast<RectTransform*>(child.Get());
+            if (!icon || !child->GetGameObject()->ActiveInHierarchy()) {
+                continue;
+            }
+            const Rect bounds = RectUtility::BoundsIn(*icon, *space);
+            const bool level = bounds.y < bubble.YMax() && bubble.y < bounds.YMax();
+            // Only an icon ahead of the bubble's start, where it reaches to, not the one it points at behind it.
+            const bool ahead = reachesLeft ? bounds.XMax() < bubble.XMax() && bounds.XMax() > bubble.x
+                                           : bounds.x > bubble.x && bounds.x < bubble.XMax();
+            if (level && ahead) {
+                const float room = reachesLeft ? bubble.XMax() - bounds.XMax() : bounds.x - bubble.x;
+                width = std::min(width, room - kRailIconMargin);
+            }
+        }
+    }
+    width = std::max(width, std::min(fullWidth, kNarrowestBubble));
+    if (note->Width() != width) {
+        note->SetWidth(width);
+    }
+}
 
 void KeepNoteClearOfPlayButton(const Ref<GameObject>& pointer) {
     if (!pointer || !pointer->ActiveInHierarchy()) {

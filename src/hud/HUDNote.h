@@ -33,4 +33,9 @@ Ref<T> ShowHUDNote(Ref<T>& note) {
 /// clear of the button stays level with its target. Call it every frame the note shows: the rails move.
 void KeepNoteClearOfPlayButton(const Ref<GameObject>& pointer);
 
+/// Narrows the same bubble, from `fullWidth` at the most, so that it stops short of the rails' icons that it reaches
+/// across: on an upright phone a note beside one rail would otherwise cover the other rail's icons. Its text wraps to
+/// the narrower bubble, which is never narrower than a few words.
+void KeepNoteClearOfRailIcons(const Ref<GameObject>& pointer, float fullWidth);
+
 } // namespace velmora

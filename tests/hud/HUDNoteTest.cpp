@@ -81,5 +81,43 @@ TEST_F(HUDNoteTest, ANoteLevelWithThePlayButtonRisesClearOfIt) {
     Destroy(pointer);
 }
 
+// On an upright phone a note beside one rail reached over the other rail's icons. It narrows to stop short of an icon
+// level with it, no narrower than a few words, and takes its full width again once no icon is in its way.
+TEST_F(HUDNoteTest, ANoteNarrowsToStopShortOfTheOtherRailsIcons) {
+    const Ref<HUDView> hud = HomeController::Instance()->HUD();
+    const Ref<GameObject> rail = hud->Rail(true);
+    ASSERT_TRUE(rail && rail->ActiveInHierarchy());
+    auto& space = RectTransform::Of(*hud);
+
+    const Ref<GameObject> pointer = GameObject::Create<RectTransform>("Pointer", hud->GetTransform());
+    const Ref<GameObject> bubble = GameObject::Create<RectTransform>("Note", pointer->GetTransform());
+    auto& note = RectTransform::Of(*bubble->GetTransform());
+    note.SetPivot({0, 0.5f});
+    note.SetSize({310, 130});
+    note.SetAnchoredPosition({116, 0});
+    pointer->GetTransform()->SetLocalPosition({0, 0, 0});
+    const Ref<GameObject> icon = GameObject::Create<RectTransform>("Icon", rail->GetTransform());
+    auto& iconRect = RectTransform::Of(*icon->GetTransform());
+    iconRect.SetSize({120, 120});
+    const auto iconAt = [&](float x, float y) {
+        const Rect start = RectUtility::BoundsIn(note, space);
+        iconRect.SetPosition(space.TransformPoint({start.x + x, start.Center().y + y, 0}));
+        KeepNoteClearOfRailIcons(pointer, 310);
+        return RectUtility::BoundsIn(iconRect, space);
+    };
+
+    const Rect inTheWay = iconAt(320, 0);
+    EXPECT_LT(RectUtility::BoundsIn(note, space).XMax(), inTheWay.x) << "stops short of the icon";
+    EXPECT_LT(note.Width(), 310);
+
+    iconAt(100, 0);
+    EXPECT_EQ(note.Width(), 220) << "never narrower than a few words";
+
+    iconAt(250, 400);
+    EXPECT_EQ(note.Width(), 310) << "no icon level with it: full width";
+    Destroy(icon);
+    Destroy(pointer);
+}
+
 } // namespace
 } // namespace velmora::test

@@ -10,7 +10,6 @@
 #include "engine/core/Random.h"
 #include "home/HomeController.h"
 #include "hud/HUDIcons.h"
-#include "hud/HUDNote.h"
 #include "hud/HUDView.h"
 #include "hud/HomePopups.h"
 #include "hud/RewardsQueue.h"
@@ -275,16 +274,6 @@ void SweepstakesFTUEView::OnEnable() {
 void SweepstakesFTUEView::PointAt(const Ref<SweepstakesButton>& button) {
     for (const Ref<GameObject>& step : {_step1Object, _step6Object, _reminderObject}) {
         FollowRectTransformUIObject::PinUnder(step, button);
-    }
-}
-
-// Beside a button low on a tablet's rail, a note would cover the play button.
-void SweepstakesFTUEView::LateUpdate() {
-    for (const Ref<GameObject>& step : {_step1Object, _step6Object, _reminderObject}) {
-        const Ref<Transform> pointer = step && step->ActiveSelf() ? step->GetTransform()->Find("Pointer") : nullptr;
-        if (pointer) {
-            KeepNoteClearOfPlayButton(pointer->GetGameObject());
-        }
     }
 }
 

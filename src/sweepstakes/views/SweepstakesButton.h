@@ -81,7 +81,6 @@ public:
 
 private:
     void OnEnable() override;
-    void LateUpdate() override;
     void PointAt(const Ref<SweepstakesButton>& button);
 
     Ref<GameObject> _step1Object;

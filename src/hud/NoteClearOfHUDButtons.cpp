@@ -1,0 +1,23 @@
+#include "hud/NoteClearOfHUDButtons.h"
+
+#include "engine/canvas/RectTransform.h"
+#include "hud/HUDNote.h"
+
+namespace velmora {
+
+void NoteClearOfHUDButtons::LateUpdate() {
+    if (_fullWidth <= 0) {
+        const Ref<Transform> note = GetTransform()->Find("Note");
+        auto* rect = note ? dynamic_cast<RectTransform*>(note.Get()) : nullptr;
+        if (!rect) {
+            return;
+        }
+        _fullWidth = rect->Width();
+    }
+    KeepNoteClearOfRailIcons(GetGameObject(), _fullWidth);
+    KeepNoteClearOfPlayButton(GetGameObject());
+}
+
+DESCRIBE(NoteClearOfHUDButtons) {}
+
+} // namespace velmora
