@@ -104,6 +104,8 @@ public:
     Ref<Button> CoinsButton() const { return _coinsButton; }
     Ref<Button> EnergyButton() const { return _energyButton; }
     Ref<Button> PuzzleButton() const { return _puzzleButton; }
+    /// The room task list's button and the room list's, its direct children, above the room button.
+    Ref<GameObject> RoomButtonsColumn() const { return _roomButtonsColumn; }
     /// The rail whose direct children are its icons.
     Ref<GameObject> Rail(bool rightRail) const { return rightRail ? _rightRail : _leftRail; }
     Ref<BottomMenuHudView> BottomMenuHUD() const { return _bottomMenuHUD; }

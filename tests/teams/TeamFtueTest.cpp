@@ -368,6 +368,23 @@ TEST_F(TeamFtueTest, TheLastStepsArrowPointsAtTheTeamTabAloneAtBothShapes) {
             }
             const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
             EXPECT_EQ(arrow.Intersection(screen), arrow) << "the arrow reaches past the screen's edge";
+            // On an upright phone the card stood over the room task list's button; it keeps clear of the rails' icons
+            // too.
+            const Ref<GameObject> card = Driver::Find("FinalStep/Note");
+            const Ref<HUDView> hud = HUDView::AtHome();
+            ASSERT_TRUE(card && hud);
+            std::vector<Ptr<GameObject>> buttons = hud->RoomButtonsColumn()->ChildObjects();
+            for (const bool right : {false, true}) {
+                for (const Ptr<GameObject>& icon : hud->Rail(right)->ChildObjects()) {
+                    buttons.push_back(icon);
+                }
+            }
+            for (const Ptr<GameObject>& roomButton : buttons) {
+                if (roomButton->ActiveInHierarchy()) {
+                    EXPECT_FALSE(ScreenOf(*card).Overlaps(ScreenOf(*roomButton)))
+                        << "the last card stands over " << roomButton->Name();
+                }
+            }
             Ftue().SetCurrentState(None);
         },
         Options());

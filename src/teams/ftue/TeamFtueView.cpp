@@ -4,6 +4,8 @@
 #include "app/control/ApplicationController.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/RectUtility.h"
 #include "engine/scene/GameObject.h"
 #include "hud/HUDView.h"
 #include "hud/menu/BottomMenuHudButtonView.h"
@@ -20,6 +22,10 @@ namespace {
 
 // The home may bring its dialog underlay back as it settles after the overlay opens; by then it has.
 constexpr float kUnderlayRecheckSeconds = 2;
+/// Between the last card and a room button or rail icon beside it.
+constexpr float kRoomButtonsMargin = 12;
+/// Narrower than this, the last card's title would shrink past reading.
+constexpr float kNarrowestFinalStep = 400;
 
 /// The overlay belongs to the home with nothing over it: a dialog, a screen or a level that comes in front of it takes
 /// the player's touches, and the overlay waits, unseen, until the home is back.
@@ -116,6 +122,7 @@ void TeamFtueView::Update() {
     if (!_group || GetGameObject()->GetComponent<FadeOutAndSelfDestruct>()) {
         return;
     }
+    KeepFinalStepClearOfRoomButtons();
     // The last step points at the team tab, which opens nothing offline and cannot be pressed while the HUD is away, as
     // it is under another feature's introduction: until the tab takes presses again, the home is the player's.
     const bool inFront = IsInFront(GetGameObject()) && !(AtFinalStep() && !TeamTabTakesPresses());
@@ -123,6 +130,58 @@ void TeamFtueView::Update() {
         _group->SetAlpha(inFront ? 1.0f : 0.0f);
         _group->SetBlocksRaycasts(inFront);
         _group->SetInteractable(inFront);
+    }
+}
+
+// On an upright phone the last card, above the bottom menu, would stand over the room buttons at the left and the
+// rails' lowest icons: it narrows to the room between them, at the height it stands at.
+void TeamFtueView::KeepFinalStepClearOfRoomButtons() {
+    auto* card = _finalStepContainer && _finalStepContainer->ActiveInHierarchy()
+                     ? dynamic_cast<RectTransform*>(_finalStepContainer->GetTransform())
+                     : nullptr;
+    const Ref<HUDView> hud = HUDView::AtHome();
+    auto* space = card ? dynamic_cast<RectTransform*>(card->Parent().Get()) : nullptr;
+    if (!space || !hud) {
+        return;
+    }
+    if (!_finalStepRest) {
+        _finalStepRest = Vec2{card->AnchoredPosition().x, card->Width()};
+    }
+    const Rect now = RectUtility::BoundsIn(*card, *space);
+    const float restCentre = now.Center().x - (card->AnchoredPosition().x - _finalStepRest->x);
+    const Rect atRest{restCentre - _finalStepRest->y / 2, now.y, _finalStepRest->y, now.height};
+    float left = atRest.x;
+    float right = atRest.XMax();
+    for (const Ref<GameObject>& group : {hud->RoomButtonsColumn(), hud->Rail(false), hud->Rail(true)}) {
+        if (!group || !group->ActiveInHierarchy()) {
+            continue;
+        }
+        for (const Ptr<GameObject>& button : group->ChildObjects()) {
+            auto* rect = dynamic_cast<RectTransform*>(button->GetTransform());
+            if (!rect || !button->ActiveInHierarchy()) {
+                continue;
+            }
+            const Rect bounds = RectUtility::BoundsIn(*rect, *space);
+            if (!atRest.Overlaps(bounds)) {
+                continue;
+            }
+            if (bounds.Center().x < atRest.Center().x) {
+                left = std::max(left, bounds.XMax() + kRoomButtonsMargin);
+            } else {
+                right = std::min(right, bounds.x - kRoomButtonsMargin);
+            }
+        }
+    }
+    // Too narrow for its words between them, it keeps its place.
+    if (right - left < kNarrowestFinalStep) {
+        left = atRest.x;
+        right = atRest.XMax();
+    }
+    const float width = right - left;
+    const float x = _finalStepRest->x + (left + right) / 2 - atRest.Center().x;
+    if (card->Width() != width || card->AnchoredPosition().x != x) {
+        card->SetWidth(width);
+        card->SetAnchoredPosition({x, card->AnchoredPosition().y});
     }
 }
 
