@@ -11,6 +11,7 @@
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "engine/scene/ComponentSearch.h"
 #include "engine/scene/Transform.h"
+#include "engine/text/Text.h"
 #include "game/levels/PuzzleManager.h"
 #include "hud/HUDView.h"
 #include "hud/RewardsQueue.h"
@@ -642,6 +643,11 @@ TEST_F(SnowfallSeasonTest, ThreePiecesStandSideBySideInTheExplanationAndTheOffer
     }
     EXPECT_EQ(shown, 3) << "the three pieces side by side";
     EXPECT_FALSE(PartShown(info, "Final")) << "the last step's coins give way to the pieces";
+    int rules = 0;
+    for (const Ref<Text>& text : info->GetComponentsInChildren<Text>()) {
+        rules += text->GetGameObject()->ActiveInHierarchy() && text->GetText().starts_with("Win levels") ? 1 : 0;
+    }
+    EXPECT_EQ(rules, 1) << "the season's own description stands in for the general rule";
     driver.Back();
 
     SeasonPassPremiumInfoView::Present(season, "test", {}, {});

@@ -84,7 +84,9 @@ void SeasonPassGenericView::Configure(ViewType viewType, const Ptr<SeasonPassEve
     StopAllCoroutines();
     SetActiveIfNotNull(_closeButtonContainer, showCloseButton);
     SetTextIfNotNull(_eventNameText, SeasonPassEvent::Name(event));
-    SetTextIfNotNull(_eventDescriptionText, SeasonPassEvent::Description(event));
+    if (const std::string description = SeasonPassEvent::Description(event); !description.empty()) {
+        SetTextIfNotNull(_eventDescriptionText, description);
+    }
     if (_timerText) {
         StartCoroutine(Countdown());
     }
