@@ -949,5 +949,20 @@ TEST_F(SeasonPassViewsTest, APassBoughtWithoutFirstRewardsShowsTheGoldAvatarUnde
     EXPECT_EQ(finished, PurchaseType::Premium);
 }
 
+// The track was laid out for a phone's panel: on a tablet its rows filled the top half of theirs.
+TEST_F(SeasonPassOnItsSideTest, TheTracksRowsFillTheirPanel) {
+    const Ref<SeasonPassView> screen = OpenScreen();
+    ASSERT_TRUE(screen);
+    const auto bounds = [&screen](std::string_view path) {
+        return RectUtility::ScreenBounds(RectTransform::Of(*screen->GetTransform()->Find(path)));
+    };
+    const Rect panel = bounds("Body/Track");
+    const Rect heads = bounds("Body/Track/Heads");
+    EXPECT_LT(heads.y - panel.y, panel.height * 0.1f) << "the deluxe row stands at the panel's foot";
+    EXPECT_GE(heads.y, panel.y) << "within the panel";
+    const Rect cell = RectUtility::ScreenBounds(RectTransform::Of(*screen->Cells().front()->GetTransform()));
+    EXPECT_LE(cell.YMax(), panel.YMax()) << "the rope's top within the panel";
+}
+
 } // namespace
 } // namespace velmora::test

@@ -49,8 +49,10 @@ using SeasonPassEvent::Track;
 constexpr float kUpsellTooltipSeconds = 10;
 const int kMilestoneUnlockTrigger = Animator::StringToHash("MilestoneUnlock");
 /// The width of the heading beside the track on a screen on its side, and how much it is shrunk to it.
-constexpr float kSideColumnWidth = 380;
-constexpr float kSideColumnScale = 0.72f;
+constexpr float kSideColumnWidth = 440;
+constexpr float kSideColumnScale = 0.84f;
+/// On a screen on its side the track's rows are drawn larger to fill the height of their panel, up to this much.
+constexpr float kMaxSideTrackScale = 1.5f;
 constexpr float kMargin = 16;
 /// Where the tip of a bubble over the buy button stands on a screen on its side.
 constexpr float kSideTooltipHeight = 150;
@@ -162,6 +164,7 @@ void SeasonPassView::LayOutOnItsSide() {
     if (_trackArea) {
         _trackArea->SetOffsetMin({kSideColumnWidth + 2 * kMargin, kMargin});
         _trackArea->SetOffsetMax({-kMargin, -kMargin});
+        FillTrackAreaOnItsSide();
     }
     // The bubbles over the button that buys the pass follow it to the heading's column.
     for (const Ref<GameObject>& tooltip :
@@ -179,6 +182,37 @@ void SeasonPassView::LayOutOnItsSide() {
         _buyRow->SetAnchoredPosition({kMargin + kSideColumnWidth / 2, 2 * kMargin});
         FitBuyRowOnItsSide();
     }
+}
+
+/// The track is laid out for a tall panel; on a screen on its side its panel is as tall as the screen, and the rows
+/// heads and the scrolled cells are drawn larger together, so that the rows fill it instead of leaving its lower half
+/// empty.
+void SeasonPassView::FillTrackAreaOnItsSide() {
+    const Ref<Transform> headsAt = _trackArea->Find("Heads");
+    const Ref<RectTransform> heads = headsAt ? headsAt->GetGameObject()->GetComponent<RectTransform>() : nullptr;
+    const Ref<RectTransform> scroll = _rewardsScrollRect ? _rewardsScrollRect->GetComponent<RectTransform>() : nullptr;
+    if (!heads || !scroll || std::exchange(_trackFilledOnItsSide, true)) {
+        return;
+    }
+    Canvas::ForceUpdateCanvases();
+    const Vec2 headsAtRest = heads->AnchoredPosition();
+    const float bottomInset = scroll->OffsetMin().y;
+    const float rows = -headsAtRest.y + heads->GetRect().height + bottomInset;
+    const float height = _trackArea->GetRect().height;
+    if (rows <= 0 || height <= rows) {
+        return;
+    }
+    const float scale = std::min(height / rows, kMaxSideTrackScale);
+    heads->SetLocalScale(Vec3(scale));
+    heads->SetAnchoredPosition(headsAtRest * scale);
+    const float left = scroll->OffsetMin().x * scale;
+    const float top = -scroll->OffsetMax().y * scale;
+    const float right = -scroll->OffsetMax().x;
+    scroll->SetAnchors({0, 1}, {0, 1});
+    scroll->SetPivot({0, 1});
+    scroll->SetAnchoredPosition({left, -top});
+    scroll->SetSizeDelta({(_trackArea->GetRect().width - left - right) / scale, (height - top - bottomInset) / scale});
+    scroll->SetLocalScale(Vec3(scale));
 }
 
 /// The buttons under the heading change with what is bought, the upgrade and the bought ticket being wider than the

@@ -91,6 +91,7 @@ private:
     /// On a screen on its side, the heading and the buttons stand at the left of the track, which takes the height.
     void LayOutOnItsSide();
     void FitBuyRowOnItsSide();
+    void FillTrackAreaOnItsSide();
     void PointFreeRewardNoteAtItsClaim();
     void BuildTrack();
     void ShowPoints();
@@ -147,6 +148,7 @@ private:
     Ref<GameObject> _postEventContainer;
     Ref<RectTransform> _headingColumn;
     Ref<RectTransform> _trackArea;
+    bool _trackFilledOnItsSide = false;
     Ref<RectTransform> _buyRow;
     Ref<Animator> _animator;
     Ref<FontController> _milestoneUnlockText;
