@@ -17,11 +17,6 @@ constexpr float kRailIconMargin = 12;
 /// Narrower than this, a bubble's text would wrap a word a line.
 constexpr float kNarrowestBubble = 220;
 
-RectTransform* RectChild(Transform& parent, std::string_view name) {
-    const Ref<Transform> child = parent.Find(name);
-    return child ? dynamic_cast<RectTransform*>(child.Get()) : nullptr;
-}
-
 /// How far the bubble, where it stands level with its pointer, must rise to clear the button; 0 when it is clear.
 float LiftOver(const Rect& bubble, const Rect& button) {
     const bool across = bubble.x < button.XMax() && button.x < bubble.XMax();
@@ -51,7 +46,7 @@ void KeepNoteClearOfRailIcons(const Ref<GameObject>& pointer, float fullWidth) {
         return;
     }
     auto* space = dynamic_cast<RectTransform*>(pointer->GetTransform());
-    RectTransform* note = space ? RectChild(*space, "Note") : nullptr;
+    RectTransform* note = space ? RectTransform::FindIn(*space, "Note") : nullptr;
     const Ref<HUDView> hud = HUDView::AtHome();
     if (!note || !hud) {
         return;
@@ -91,7 +86,7 @@ void KeepNoteClearOfPlayButton(const Ref<GameObject>& pointer) {
         return;
     }
     auto* space = dynamic_cast<RectTransform*>(pointer->GetTransform());
-    RectTransform* note = space ? RectChild(*space, "Note") : nullptr;
+    RectTransform* note = space ? RectTransform::FindIn(*space, "Note") : nullptr;
     if (!note) {
         return;
     }
@@ -108,7 +103,7 @@ void KeepNoteClearOfPlayButton(const Ref<GameObject>& pointer) {
     if (note->AnchoredPosition().y != lift) {
         note->SetAnchoredPosition({note->AnchoredPosition().x, lift});
     }
-    if (RectTransform* tail = RectChild(*note, "Tail")) {
+    if (RectTransform* tail = RectTransform::FindIn(*note, "Tail")) {
         // The tail is turned on its side along the bubble's edge, so its width runs up the bubble.
         const float reach = std::max(0.0f, note->GetRect().height / 2 - tail->GetRect().width / 2 - kBubbleCorner);
         tail->SetAnchoredPosition({tail->AnchoredPosition().x, -std::min(lift, reach)});

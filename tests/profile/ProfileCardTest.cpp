@@ -16,6 +16,7 @@
 #include "profile/ProfileManager.h"
 #include "profile/ProfileTab.h"
 #include "support/GameFixture.h"
+#include "support/Masteries.h"
 #include "ui/views/ViewManager.h"
 
 #include <gtest/gtest.h>
@@ -52,13 +53,7 @@ protected:
             options.settings["DEBUG_PORTRAIT_MODE"] = std::string(layout);
         }
         Launch(options);
-        Saved().level = 59;
-        HomeController::Instance()->Refresh(true, false);
-        driver.Advance(1);
-        driver.Run("popups");
-        Saved().level = 60;
-        Saved().totalGamesWon = 300;
-        MasteryManager::Instance().Refresh();
+        ReachTheMasteries(driver);
         // Past the profile's introduction, which would ask for the name in a dialog of its own.
         App::User().CompleteTutorial(Tutorials::ProfileMastery);
     }

@@ -23,6 +23,7 @@
 #include "pvp/match/PVPLeagueSchedule.h"
 #include "pvp/match/views/PVPLeagueBadgeView.h"
 #include "support/GameFixture.h"
+#include "support/Masteries.h"
 #include "teams/TeamRecords.h"
 #include "ui/text/fonts/FontController.h"
 
@@ -36,23 +37,13 @@ class ProfileWalkthroughTest : public GameFixture {
 protected:
     void SetUp() override {
         Launch(Options());
-        ReachTheMasteries();
+        ReachTheMasteries(driver);
     }
 
     static LaunchOptions Options() {
         LaunchOptions options = DefaultOptions();
         options.settings["DEBUG_PORTRAIT_MODE"] = "1";
         return options;
-    }
-
-    void ReachTheMasteries() {
-        Saved().level = 59;
-        HomeController::Instance()->Refresh(true, false);
-        driver.Advance(1);
-        driver.Run("popups");
-        Saved().level = 60;
-        Saved().totalGamesWon = 300;
-        MasteryManager::Instance().Refresh();
     }
 
     void TearDown() override { MasteryManager::Instance().Forget(); }
@@ -157,7 +148,7 @@ TEST_F(ProfileWalkthroughTest, TheLitTabStillTakesTheTapAfterTheHUDsButtonsWentO
 TEST_F(ProfileWalkthroughTest, TheLastStepsTooltipLeavesTheStepsWordsAndButtonInSightAtBothShapes) {
     OnEachShape(
         [&](DeviceShape) {
-            ReachTheMasteries();
+            ReachTheMasteries(driver);
             ProfileManager::Instance().Profile()->isNameSet = true;
             OpenFromTheIntroduction();
             driver.Tap("ProfileView/Tutorial/Profile/Card/Go");

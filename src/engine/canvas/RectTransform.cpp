@@ -60,6 +60,11 @@ std::array<Vec3, 4> RectTransform::WorldCorners() const {
             TransformPoint({_rect.XMax(), _rect.YMax(), 0}), TransformPoint({_rect.XMax(), _rect.y, 0})};
 }
 
+RectTransform* RectTransform::FindIn(const Transform& parent, std::string_view path) {
+    const Ref<Transform> child = parent.Find(path);
+    return child ? dynamic_cast<RectTransform*>(child.Get()) : nullptr;
+}
+
 RectTransform* RectTransform::ParentRect() const {
     const GameObject* parent = GetGameObject()->ParentObject();
     return parent ? dynamic_cast<RectTransform*>(parent->GetTransform()) : nullptr;

@@ -24,6 +24,8 @@ class RectTransform : public Transform {
 public:
     /// The rectangle of a component's object. Throws when the object has a plain transform.
     static RectTransform& Of(const Component& component);
+    /// The rectangle of the object at that path under `parent`; null where there is none, or it has a plain transform.
+    static RectTransform* FindIn(const Transform& parent, std::string_view path);
 
     /// The rectangle in the object's own space.
     const Rect& GetRect() const { return _rect; }

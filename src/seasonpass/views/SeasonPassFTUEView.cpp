@@ -48,11 +48,6 @@ constexpr float kIconNoteCardInset = 16;
 /// The least room left between the note and the screen's foot.
 constexpr float kScreenMargin = 12;
 
-RectTransform* RectChild(Transform& parent, std::string_view name) {
-    const Ref<Transform> child = parent.Find(name);
-    return child ? dynamic_cast<RectTransform*>(child.Get()) : nullptr;
-}
-
 bool TutorialActive() {
     return *overlay && (*overlay)->IsFTUEActive();
 }
@@ -244,7 +239,7 @@ void SeasonPassFTUEView::KeepIconNoteOnScreen() {
         return;
     }
     auto* pointer = dynamic_cast<RectTransform*>(_hudIconPointer->GetTransform());
-    RectTransform* note = pointer ? RectChild(*pointer, "Note") : nullptr;
+    RectTransform* note = pointer ? RectTransform::FindIn(*pointer, "Note") : nullptr;
     if (!note) {
         return;
     }
@@ -253,7 +248,7 @@ void SeasonPassFTUEView::KeepIconNoteOnScreen() {
     const float height = note->Height();
     const bool above = at.y + at.height / 2 - kIconNoteGap - height < screen.GetRect().y + kScreenMargin;
     note->SetY(above ? kIconNoteGap + kIconNoteCardInset + height : -kIconNoteGap);
-    if (RectTransform* tail = RectChild(*note, "Tail")) {
+    if (RectTransform* tail = RectTransform::FindIn(*note, "Tail")) {
         tail->SetY(above ? kIconNoteTailAbove - height : kIconNoteTailBelow);
         tail->SetAngle(above ? 0 : 180);
     }

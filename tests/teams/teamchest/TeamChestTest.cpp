@@ -3,6 +3,7 @@
 #include "messages/app/SocketMessages.h"
 #include "messages/events/TeamChestMessages.h"
 #include "messages/teams/TeamMessages.h"
+#include "support/BackendReplies.h"
 #include "support/PlayerFixture.h"
 #include "teams/TeamListener.h"
 #include "teams/teamchest/TeamChestAPI.h"
@@ -33,6 +34,11 @@ protected:
     }
 
     static TeamChestManager& Chest() { return TeamChestManager::Instance(); }
+
+    /// The backend's reply to the chest's progress request: the team's id and its members' entries as they are given.
+    static std::string Progress(std::string_view team, std::string_view entries) {
+        return Concat(R"({"success":true,"teamChest":{"eventID":5,"teamID":)", team, R"(,"entries":)", entries, "}}");
+    }
 
     Ptr<TeamChestEventMessage> event;
 };
@@ -82,6 +88,38 @@ TEST_F(TeamChestTest, AWinBelowLevelTwoHundredNeitherEnrolsNorEarns) {
     saved->teamChest = nullptr;
     EXPECT_FALSE(Chest().GetCurrentOrStartNextEvent());
     EXPECT_FALSE(saved->teamChest);
+}
+
+// What a backend that lies says of the team chest. Before, a member listed twice counted twice and a negative score
+// lowered the team's total.
+TEST_F(TeamChestTest, TheTeamsKeysCountEachMemberOnceFromNoneToFortyEight) {
+    const struct {
+        const char* what;
+        std::string body;
+        bool loaded;
+        int total;
+    } kCases[] = {
+        {"members listed twice, below zero, beyond the cap and unreadable",
+         Progress("12", R"([{"userID":31,"score":40},{"userID":31,"score":40},{"userID":32,"score":-100},)"
+                        R"({"userID":33,"score":2147483647},{"userID":34,"score":1e300},{"userID":35,"score":"x"},)"
+                        R"(null,7,{"userID":0,"score":48}])"),
+         true, 40 + 48},
+        {"a team as text", Progress(R"("12")", R"([{"userID":31,"score":20}])"), true, 20},
+        {"entries that are no list", Progress("12", R"("many")"), true, 0},
+        {"another team's", Progress("13", R"([{"userID":31,"score":20}])"), false, 0},
+        {"a team beyond every integer", Progress("1e300", R"([{"userID":31,"score":20}])"), false, 0},
+        {"cut short", R"({"success":true,"teamChest":{"eventID":5,"teamID":12,"entries":[{"userID":31)", false, 0},
+        {"a chest that is text", R"({"success":true,"teamChest":"full"})", false, 0},
+        {"a refusal", R"({"success":false,"teamChest":{"eventID":5,"teamID":12,"entries":[]}})", false, 0},
+    };
+    for (const auto& c : kCases) {
+        TeamChestAPI::Instance().Reload(5);
+        TeamChestAPI::Instance().ProgressArrived(ReplyFromBody<TeamChestResponseJson>(c.body));
+        EXPECT_EQ(Chest().Progress() != nullptr, c.loaded) << c.what;
+        EXPECT_EQ(Chest().TotalScore(), c.total) << c.what;
+        EXPECT_EQ(saved->teamChest->userScore, 0) << c.what;
+        EXPECT_FALSE(CanBeClaimed(*TeamChestManager::TeamChestEvents()[0])) << c.what;
+    }
 }
 
 } // namespace
