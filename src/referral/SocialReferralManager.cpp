@@ -264,12 +264,12 @@ void SocialReferralManager::ReferralsAnswered(const Ptr<SocialReferralReferralsJ
         friends.push_back(User()->referredByUserId);
     }
     // Rewards are kept by account: a row without one, or an account listed twice, would pay a friend's tiers and
-    // count towards the bonus once for every row.
+    // count towards the bonus once for every row. The backend's own players have ids below zero.
     std::vector<Ptr<ReferredUserMessage>> referred;
     for (const Ptr<SocialReferralProfileJson>& profile : reply->referredProfiles) {
         const bool listed =
             profile && std::ranges::any_of(referred, [&](const auto& user) { return user->id == profile->id; });
-        if (profile && profile->id > 0 && !listed) {
+        if (profile && profile->id != 0 && !listed) {
             referred.push_back(profile->GetMessage());
         }
     }

@@ -66,13 +66,13 @@ TEST_F(SocialReferralHostileReplyTest, OnlyAReadableReferrerWithAnAccountRedeems
     EXPECT_EQ(saved->friends, std::vector<int>{42});
 }
 
-TEST_F(SocialReferralHostileReplyTest, EachReferredAccountCountsOnceAndRowsWithoutOneAreLeftOut) {
+TEST_F(SocialReferralHostileReplyTest, EachReferredPlayerCountsOnceAndRowsWithoutOneAreLeftOut) {
     const auto answer = [](std::string_view body) {
         Referral().ReferralsAnswered(ReplyFromBody<SocialReferralReferralsJson>(body));
     };
     answer(R"({"success":true,"referredProfiles":[)"
            R"({"id":7,"level":120},{"id":7,"level":600},{"id":7,"level":700},)"
-           R"({"id":-2,"level":500},{"id":0,"level":500},{"id":"x","level":500},)"
+           R"({"id":0,"level":500},{"id":"x","level":500},)"
            R"(null,"someone",3,)"
            R"({"id":8,"level":-5},{"id":9,"level":1e300},{"id":10,"level":2147483647}]})");
     EXPECT_EQ(ReferredIds(), (std::vector<int>{10, 7, 8, 9})) << "the most rewards first";
@@ -85,6 +85,9 @@ TEST_F(SocialReferralHostileReplyTest, EachReferredAccountCountsOnceAndRowsWitho
         answer(broken);
         EXPECT_EQ(ReferredIds(), (std::vector<int>{10, 7, 8, 9})) << broken << ": the stored list stays";
     }
+
+    answer(R"({"success":true,"referredProfiles":[{"id":-21,"level":40}]})");
+    EXPECT_EQ(ReferredIds(), std::vector<int>{-21}) << "the backend's own players, whose ids lie below zero";
 }
 
 } // namespace
