@@ -181,10 +181,15 @@ TEST_F(DIYWorkshopTest, TheTabGoesStraightIntoTheRunningWorkshopsRoomAndFromInsi
     EXPECT_EQ(menu->SelectedTab(), "Career") << "and follows the list to the story's rooms";
 }
 
+/// A language with long words, and a shape.
+using LocaleOnShape = std::tuple<const char*, DeviceShape>;
+
+class DIYWorkshopFitTest : public DIYWorkshopTest, public testing::WithParamInterface<LocaleOnShape> {};
+
 // Beside the running workshop, the season pass's pieces: every tag and countdown stands on the flat of its pill, each
 // row shows whole entries, and nothing on the card is too long for its place, in the languages with the longest
 // words and on both shapes.
-TEST_F(DIYWorkshopTest, TheCardsTagsCountdownsAndRowsFitInEveryLanguageOnEveryShape) {
+TEST_P(DIYWorkshopFitTest, TheCardsTagsCountdownsAndRowsFit) {
     constexpr float kRoundEndShare = 0.4f;
     constexpr float kTolerance = 1;
     const auto onPill = [](const Text& label) {
@@ -192,54 +197,56 @@ TEST_F(DIYWorkshopTest, TheCardsTagsCountdownsAndRowsFitInEveryLanguageOnEverySh
         const Ref<Image> pill = parent ? parent->GetGameObject()->GetComponent<Image>() : nullptr;
         return pill && pill->GetSprite() && pill->GetSprite()->Name().ends_with("pill") ? pill : nullptr;
     };
-    for (const char* locale : {"en_US", "de_DE", "fr_FR", "it_IT", "pt_BR", "ja_JP"}) {
-        for (const DeviceShape shape : {DeviceShape::Phone, DeviceShape::Tablet}) {
-            SCOPED_TRACE(Concat(locale, " on the ", EnumName(shape)));
-            Arrive(45, kWorkshopRuns, shape, locale);
-            SeasonPassManager::Instance().StartNextEvent();
-            ASSERT_TRUE(SeasonPassManager::Instance().GetActiveEvent());
-            const Ref<DIYEpisodeCellView> card = Card(OpenWorkshop());
-            ASSERT_TRUE(card && card->SelectedDIY());
-            ASSERT_GT(card->Entries().size(), 3u) << "the workshop and the season's pieces";
-            driver.Advance(2);
-            EXPECT_THAT(Gallery::Flaws(*card->GetGameObject()), testing::IsEmpty());
-            EXPECT_TRUE(Driver::Find("Picture/Custom") && Driver::Find("Picture/Custom")->ActiveInHierarchy());
+    const auto [locale, shape] = GetParam();
+    Arrive(45, kWorkshopRuns, shape, locale);
+    SeasonPassManager::Instance().StartNextEvent();
+    ASSERT_TRUE(SeasonPassManager::Instance().GetActiveEvent());
+    const Ref<DIYEpisodeCellView> card = Card(OpenWorkshop());
+    ASSERT_TRUE(card && card->SelectedDIY());
+    ASSERT_GT(card->Entries().size(), 3u) << "the workshop and the season's pieces";
+    driver.Advance(2);
+    EXPECT_THAT(Gallery::Flaws(*card->GetGameObject()), testing::IsEmpty());
+    EXPECT_TRUE(Driver::Find("Picture/Custom") && Driver::Find("Picture/Custom")->ActiveInHierarchy());
 
-            for (const Ref<Text>& label : card->GetGameObject()->GetComponentsInChildren<Text>()) {
-                // A turned pill's bounds on the screen are not its own; the tilted "new" sticker is one.
-                const Ref<Image> pill = onPill(*label);
-                if (!pill || label->GetText().empty() || !label->GetGameObject()->ActiveInHierarchy() ||
-                    pill->GetTransform()->EulerAngles() != Vec3(0)) {
-                    continue;
-                }
-                const Rect bounds = RectUtility::ScreenBounds(pill->GetRectTransform());
-                const float roundEnd = bounds.height * kRoundEndShare;
-                const Rect ink = Gallery::InkBounds(*label);
-                EXPECT_GE(ink.x, bounds.x + roundEnd - kTolerance)
-                    << '"' << label->GetText() << "\" at its pill's start";
-                EXPECT_LE(ink.XMax(), bounds.XMax() - roundEnd + kTolerance)
-                    << '"' << label->GetText() << "\" at its pill's end";
-            }
+    for (const Ref<Text>& label : card->GetGameObject()->GetComponentsInChildren<Text>()) {
+        // A turned pill's bounds on the screen are not its own; the tilted "new" sticker is one.
+        const Ref<Image> pill = onPill(*label);
+        if (!pill || label->GetText().empty() || !label->GetGameObject()->ActiveInHierarchy() ||
+            pill->GetTransform()->EulerAngles() != Vec3(0)) {
+            continue;
+        }
+        const Rect bounds = RectUtility::ScreenBounds(pill->GetRectTransform());
+        const float roundEnd = bounds.height * kRoundEndShare;
+        const Rect ink = Gallery::InkBounds(*label);
+        EXPECT_GE(ink.x, bounds.x + roundEnd - kTolerance) << '"' << label->GetText() << "\" at its pill's start";
+        EXPECT_LE(ink.XMax(), bounds.XMax() - roundEnd + kTolerance)
+            << '"' << label->GetText() << "\" at its pill's end";
+    }
 
-            for (const char* row : {"Subjects/Viewport", "Rooms/Viewport"}) {
-                const Ref<GameObject> viewport = Driver::Find(row);
-                ASSERT_TRUE(viewport) << row;
-                const Rect well = RectUtility::ScreenBounds(RectTransform::Of(*viewport->GetTransform()));
-                const Ref<Transform> content = viewport->GetTransform()->Find("Content");
-                for (const Ref<Transform>& child : content ? content->Children() : std::vector<Ref<Transform>>()) {
-                    const Ref<GameObject> entry = child->GetGameObject();
-                    if (!entry->ActiveSelf()) {
-                        continue;
-                    }
-                    const Rect shown = RectUtility::ScreenBounds(RectTransform::Of(*entry->GetTransform()));
-                    const bool inside = shown.x >= well.x - kTolerance && shown.XMax() <= well.XMax() + kTolerance;
-                    const bool beyond = shown.x >= well.XMax() - kTolerance || shown.XMax() <= well.x + kTolerance;
-                    EXPECT_TRUE(inside || beyond) << row << " cuts " << entry->Name();
-                }
+    for (const char* row : {"Subjects/Viewport", "Rooms/Viewport"}) {
+        const Ref<GameObject> viewport = Driver::Find(row);
+        ASSERT_TRUE(viewport) << row;
+        const Rect well = RectUtility::ScreenBounds(RectTransform::Of(*viewport->GetTransform()));
+        const Ref<Transform> content = viewport->GetTransform()->Find("Content");
+        for (const Ref<Transform>& child : content ? content->Children() : std::vector<Ref<Transform>>()) {
+            const Ref<GameObject> entry = child->GetGameObject();
+            if (!entry->ActiveSelf()) {
+                continue;
             }
+            const Rect shown = RectUtility::ScreenBounds(RectTransform::Of(*entry->GetTransform()));
+            const bool inside = shown.x >= well.x - kTolerance && shown.XMax() <= well.XMax() + kTolerance;
+            const bool beyond = shown.x >= well.XMax() - kTolerance || shown.XMax() <= well.x + kTolerance;
+            EXPECT_TRUE(inside || beyond) << row << " cuts " << entry->Name();
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(InLongWords, DIYWorkshopFitTest,
+                         testing::Combine(testing::Values("en_US", "de_DE", "fr_FR", "it_IT", "pt_BR", "ja_JP"),
+                                          testing::Values(DeviceShape::Phone, DeviceShape::Tablet)),
+                         [](const auto& test) {
+                             return Concat(std::get<0>(test.param), "_", EnumName(std::get<1>(test.param)));
+                         });
 
 TEST_F(DIYWorkshopTest, InTheWorkshopsRoomAPieceThatStandsForAnotherCellPassesItsTapsToThatCell) {
     constexpr int64_t kWorkbench = 2001001;
