@@ -56,18 +56,27 @@ constexpr double kHUDPatience = 3;
 constexpr int kPopupsInAChainAtMost = 160;
 
 /// The chain of rewards' tutorial holds the home until its icon is tapped; the chain's dialog that the icon opens is
-/// closed again.
+/// closed again. While the store does not know the chain's products, as when its list was fetched with the connection
+/// down, the icon says that the purchase failed instead, and the tutorial waits for a later showing.
 bool ShowsChainRewardsTutorial() {
     const Ref<GameObject> note = Driver::Find("ChainRewardsFTUEView");
     return note && note->ActiveInHierarchy();
 }
+
+constexpr const char* kPurchaseFailure = "MessageDialog/Positive";
 
 void PassChainRewardsTutorial(Driver& driver) {
     if (!ShowsChainRewardsTutorial()) {
         return;
     }
     driver.Tap("ChainRewardsHUDIcon/Button");
-    driver.WaitFor("ChainRewardsDialog");
+    driver.WaitUntil([] { return Driver::Find("ChainRewardsDialog") || Driver::Find(kPurchaseFailure); },
+                     "the chain's dialog or the purchase failure that its icon opens");
+    if (!Driver::Find("ChainRewardsDialog")) {
+        driver.Tap(kPurchaseFailure);
+        driver.WaitGone("MessageDialog");
+        return;
+    }
     driver.Advance(kSettleSeconds);
     driver.Tap("ChainRewardsDialog/Panel/Close");
     driver.WaitGone("ChainRewardsDialog");

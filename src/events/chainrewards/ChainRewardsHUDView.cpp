@@ -111,11 +111,19 @@ void ChainRewardsHUDView::OnTap() {
         return;
     }
     SetActiveIfNotNull(_ftueSpotlight, false);
+    const bool firstShowing = TutorialActive();
     if (shown->tutorial) {
         shown->tutorial->GetGameObject()->SetActive(false);
     }
     if (Chain().ShowChainRewardsView()) {
         return Chain().CompleteFTUEIfNeeded();
+    }
+    // The chain cannot be sold while the store does not know its products, as when their list was fetched with the
+    // connection down. Its first showing stays due, and the home that its note held, icons and all, is given back.
+    const Ref<HomeController> home = HomeController::Instance();
+    if (firstShowing && home) {
+        home->EnableHUD();
+        home->Refresh(true, true);
     }
     ShowPurchaseFailure();
 }

@@ -215,5 +215,29 @@ TEST_F(ChainRewardsViewsTest, TheTutorialsShadeHoldsTheRoomsIconsAndTheMenuUntil
     EXPECT_TRUE(menuTakesTaps());
 }
 
+/// A chain whose products the store does not know (its list was fetched with the connection down) cannot be sold: the
+/// tutorial's icon then says that the purchase failed instead of opening the chain, and the tutorial waits for a later
+/// showing. The driver's pass over the home's popups takes that answer too, and leaves the home taking taps.
+TEST_F(ChainRewardsViewsTest, AnUnsellableChainsIconSaysThePurchaseFailedAndTheTutorialWaits) {
+    const Ref<HomeController> home = HomeController::Instance();
+    Player().CompleteTutorial(Tutorials::ChainRewards);
+    PassEveryHomePopup(driver);
+    Saved().tutorials[int(Tutorials::ChainRewards)] = false;
+    home->Refresh(true, false);
+    driver.Advance(1);
+    ASSERT_TRUE(ChainRewardsHUDView::ShowChainRewardsFTUEIfNeeded());
+    driver.Advance(1);
+    Chain().Rewards()[kFirstPaid]->productId = "in.dovo.velmoraplus.chainrewards.unknown";
+    ASSERT_FALSE(Chain().CanBePurchased());
+
+    PassEveryHomePopup(driver);
+    EXPECT_FALSE(Driver::Find(kDialog));
+    EXPECT_FALSE(Driver::Find("MessageDialog"));
+    EXPECT_FALSE(Player().IsTutorialCompleted(Tutorials::ChainRewards));
+    EXPECT_FALSE(ChainRewardsHUDView::IsChainRewardsFTUEActive());
+    EXPECT_TRUE(Driver::CanBeTapped(*Driver::Find("BottomMenuHUDView/Bar/Tabs/Career")));
+    EXPECT_TRUE(home->HUD()->PuzzleButton()->Enabled());
+}
+
 } // namespace
 } // namespace velmora::test
