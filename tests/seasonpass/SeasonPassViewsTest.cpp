@@ -3,6 +3,7 @@
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
+#include "driver/Gallery.h"
 #include "driver/PuzzleDriver.h"
 #include "engine/app/Screen.h"
 #include "engine/canvas/Image.h"
@@ -26,6 +27,7 @@
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelRules.h"
 #include "puzzle/screen/LevelWinItemView.h"
+#include "rewards/RewardItemView.h"
 #include "rewards/TooltipManager.h"
 #include "seasonpass/SeasonPassEvent.h"
 #include "seasonpass/SeasonPassManager.h"
@@ -818,6 +820,41 @@ void ExpectTheFirstRewardsNoteHangingFromItsClaim(Driver& driver, const Ref<Seas
     EXPECT_TRUE(x > button.x && x < button.XMax()) << "the note under the Claim, at " << x;
     EXPECT_NEAR(y, button.y, button.height / 2) << "the note's point at the Claim's foot";
     EXPECT_TRUE(Driver::CanBeTapped(*claim->GetGameObject()));
+}
+
+// The first milestone's paid rewards stand two to a card, and their quantities ("Max" of the raised lives) were drawn
+// at less than half the size of the Claim beside them; the deluxe row's single rewards at little more.
+void ExpectEveryAmountOnTheTrackReadableAndClearOfItsPicture(const Ref<SeasonPassView>& screen) {
+    ASSERT_TRUE(screen);
+    const Ref<Transform> claim = screen->Cells().front()->GetTransform()->Find("Tracks/Regular/Reward/Claim/Label");
+    ASSERT_TRUE(claim && claim->GetGameObject()->ActiveInHierarchy());
+    const float claimHeight = Gallery::InkBounds(*claim->GetGameObject()->GetComponent<Text>()).height;
+    int amounts = 0;
+    for (const Ref<SeasonPassCellView>& cell : screen->Cells()) {
+        for (const Ref<RewardItemView>& reward : cell->GetGameObject()->GetComponentsInChildren<RewardItemView>()) {
+            const Ref<Transform> amount = reward->GetTransform()->Find("Amount");
+            const Ref<Text> label = amount ? amount->GetGameObject()->GetComponent<Text>() : nullptr;
+            if (!label || label->GetText().empty()) {
+                continue;
+            }
+            ++amounts;
+            const Rect ink = Gallery::InkBounds(*label);
+            const Rect picture = RectUtility::ScreenBounds(RectTransform::Of(*reward->ItemImage()));
+            EXPECT_GE(ink.height, claimHeight * 0.7f)
+                << "\"" << label->GetText() << "\" on " << cell->GetGameObject()->Name();
+            EXPECT_LE(ink.YMax(), picture.y + picture.height * 0.1f)
+                << "\"" << label->GetText() << "\" over its picture";
+        }
+    }
+    EXPECT_GE(amounts, 6) << "the track's first milestones show their rewards";
+}
+
+TEST_F(SeasonPassViewsTest, EveryAmountOnTheTrackIsReadableAndClearOfItsPicture) {
+    ExpectEveryAmountOnTheTrackReadableAndClearOfItsPicture(OpenScreen());
+}
+
+TEST_F(SeasonPassOnItsSideTest, EveryAmountOnTheTrackIsReadableAndClearOfItsPicture) {
+    ExpectEveryAmountOnTheTrackReadableAndClearOfItsPicture(OpenScreen());
 }
 
 TEST_F(SeasonPassViewsTest, TheIconsFirstNoteStandsWithinTheScreen) {
