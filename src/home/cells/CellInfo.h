@@ -1,27 +1,13 @@
 #pragma once
 
 #include "engine/scene/GameObject.h"
+#include "home/diy/DIYPlacement.h"
 
 namespace velmora {
 
 class AnimationOverride;
 class DIYItemMessage;
 class WindowLightOverride;
-
-/// How a cell that takes furniture of one category stands the player's pieces of it.
-struct DIYPlacement {
-    int category = 0;
-    Vec3 scale{1, 1, 1};
-    /// Copies of each piece.
-    int quantity = 1;
-    /// The copies' local Euler angles and positions, by copy; a copy beyond the list keeps its template's.
-    std::vector<Vec3> rotations;
-    std::vector<Vec3> offsets;
-    /// The parts of a piece left out, when the content names none for its room and this category.
-    std::vector<int64_t> inactiveCells;
-    /// A mask of one layer, the copies'; 0 leaves them on their template's.
-    int layer = 0;
-};
 
 /// What the home builder gathers for one cell from the names of the room scene's objects, before the cell is made.
 struct CellInfo {

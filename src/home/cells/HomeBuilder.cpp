@@ -130,13 +130,7 @@ void FillFromObject(int64_t expansionID, CellInfo& info, const Ref<GameObject>& 
     }
     info.lightOverride = object->GetComponent<WindowLightOverride>();
     for (const Ref<DIYCustomBehaviour>& custom : object->GetComponents<DIYCustomBehaviour>()) {
-        info.diyPlacements.push_back({.category = custom->category,
-                                      .scale = custom->scale,
-                                      .quantity = custom->quantity,
-                                      .rotations = custom->rotations,
-                                      .offsets = custom->offsets,
-                                      .inactiveCells = custom->inactiveCells,
-                                      .layer = custom->layer});
+        info.diyPlacements.push_back(custom->placement);
     }
     for (const Ref<DIYCustomOffsetBehaviour>& offset : object->GetComponents<DIYCustomOffsetBehaviour>()) {
         info.diyOffsetCellId = offset->diyCellId;

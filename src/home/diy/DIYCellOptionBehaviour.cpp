@@ -273,13 +273,13 @@ DESCRIBE(DIYThumbnailBehaviour) {
 }
 
 DESCRIBE(DIYCustomBehaviour) {
-    OPTIONAL_FIELD(category);
-    OPTIONAL_FIELD(scale);
-    OPTIONAL_FIELD(quantity);
-    OPTIONAL_FIELD(rotations);
-    OPTIONAL_FIELD(offsets);
-    OPTIONAL_FIELD(inactiveCells);
-    OPTIONAL_FIELD(layer);
+    NAMED_FIELD("category", placement.category);
+    NAMED_FIELD("scale", placement.scale);
+    NAMED_FIELD("quantity", placement.quantity);
+    NAMED_FIELD("rotations", placement.rotations);
+    NAMED_FIELD("offsets", placement.offsets);
+    NAMED_FIELD("inactiveCells", placement.inactiveCells);
+    NAMED_FIELD("layer", placement.layer);
 }
 
 DESCRIBE(DIYCustomOffsetBehaviour) {

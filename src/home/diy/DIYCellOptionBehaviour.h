@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Bitmap.h"
 #include "engine/scene/Component.h"
+#include "home/diy/DIYPlacement.h"
 
 #include <optional>
 
@@ -69,14 +70,7 @@ public:
 class DIYCustomBehaviour : public Component {
     DESCRIBED(DIYCustomBehaviour, Component)
 public:
-    int category = 0;
-    Vec3 scale{1, 1, 1};
-    int quantity = 1;
-    std::vector<Vec3> rotations;
-    std::vector<Vec3> offsets;
-    std::vector<int64_t> inactiveCells;
-    /// A mask of one layer, the copies'; 0 leaves them on their template's.
-    int layer = 0;
+    DIYPlacement placement;
 };
 
 /// On a cell whose place follows the furniture chosen in another cell.
