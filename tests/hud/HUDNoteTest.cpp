@@ -15,6 +15,23 @@ namespace {
 
 using HUDNoteTest = GameFixture;
 
+struct MadeNote {
+    Ref<GameObject> pointer;
+    Ref<GameObject> bubble;
+};
+
+/// A note laid out as the shared template lays one out over the HUD: a pointer at its target and, beside it, a bubble
+/// of 310 by 130 whose left edge stands 116 units to its right.
+MadeNote MakeNote(const HUDView& hud) {
+    const Ref<GameObject> pointer = GameObject::Create<RectTransform>("Pointer", hud.GetTransform());
+    const Ref<GameObject> bubble = GameObject::Create<RectTransform>("Note", pointer->GetTransform());
+    auto& rect = RectTransform::Of(*bubble->GetTransform());
+    rect.SetPivot({0, 0.5f});
+    rect.SetSize({310, 130});
+    rect.SetAnchoredPosition({116, 0});
+    return {pointer, bubble};
+}
+
 // A tutorial's note is made once over the home's HUD, shown again each time it is asked for, and made anew once it
 // has gone.
 TEST_F(HUDNoteTest, IsMadeOnceOverTheHUDAndShownEachTimeItIsAskedFor) {
@@ -53,13 +70,9 @@ TEST_F(HUDNoteTest, ANoteLevelWithThePlayButtonRisesClearOfIt) {
     auto& space = RectTransform::Of(*hud);
     const Rect button = RectUtility::BoundsIn(RectTransform::Of(*play), space);
 
-    const Ref<GameObject> pointer = GameObject::Create<RectTransform>("Pointer", hud->GetTransform());
-    const Ref<GameObject> bubble = GameObject::Create<RectTransform>("Note", pointer->GetTransform());
+    const auto [pointer, bubble] = MakeNote(*hud);
     const Ref<GameObject> tail = GameObject::Create<RectTransform>("Tail", bubble->GetTransform());
     auto& note = RectTransform::Of(*bubble->GetTransform());
-    note.SetPivot({0, 0.5f});
-    note.SetSize({310, 130});
-    note.SetAnchoredPosition({116, 0});
     auto& tip = RectTransform::Of(*tail->GetTransform());
     tip.SetAnchors({0, 0.5f}, {0, 0.5f});
     tip.SetSize({40, 26});
@@ -89,12 +102,8 @@ TEST_F(HUDNoteTest, ANoteNarrowsToStopShortOfTheOtherRailsIcons) {
     ASSERT_TRUE(rail && rail->ActiveInHierarchy());
     auto& space = RectTransform::Of(*hud);
 
-    const Ref<GameObject> pointer = GameObject::Create<RectTransform>("Pointer", hud->GetTransform());
-    const Ref<GameObject> bubble = GameObject::Create<RectTransform>("Note", pointer->GetTransform());
+    const auto [pointer, bubble] = MakeNote(*hud);
     auto& note = RectTransform::Of(*bubble->GetTransform());
-    note.SetPivot({0, 0.5f});
-    note.SetSize({310, 130});
-    note.SetAnchoredPosition({116, 0});
     pointer->GetTransform()->SetLocalPosition({0, 0, 0});
     const Ref<GameObject> icon = GameObject::Create<RectTransform>("Icon", rail->GetTransform());
     auto& iconRect = RectTransform::Of(*icon->GetTransform());

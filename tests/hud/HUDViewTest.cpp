@@ -32,13 +32,20 @@ protected:
         return Driver::Find(Concat("Counters/", counter, "/Amount"))->GetComponent<FontController>()->GetText();
     }
 
-    static bool Showing(std::string_view name) {
-        const Ref<GameObject> object = Driver::Find(name);
-        return object && object->ActiveInHierarchy();
-    }
-
     static std::string Music() {
         return AudioController::Instance().GetTransform()->Find("music_source")->GetComponent<AudioNode>()->FileName();
+    }
+
+    /// A player launched afresh who has finished the first cell and reached level 2, the home's guide for it not yet
+    /// shown; answers the launch, for a relaunch on the same folder.
+    LaunchOptions ReachLevelTwoWithTheGuideUnread() {
+        skipHomeIntroductions = false;
+        LaunchOptions options = DefaultOptions();
+        options.dataFolder /= "guide";
+        Launch(options);
+        Player().CompleteCell(Player().TutorialFirstCell(), true, 1);
+        DebugLevels::SetLevel(2);
+        return options;
     }
 
     /// The HUD takes presses again once its show clip has ended.
@@ -128,12 +135,7 @@ TEST_F(HUDViewTest, ANewPlayerSeesOnlyTheTapACellHintUntilTheFirstCellIsDone) {
 }
 
 TEST_F(HUDViewTest, TheLevelTwoGuideWaitsUntilTheWonCoinsHaveLanded) {
-    skipHomeIntroductions = false;
-    LaunchOptions options = DefaultOptions();
-    options.dataFolder /= "guide";
-    Launch(options);
-    Player().CompleteCell(Player().TutorialFirstCell(), true, 1);
-    DebugLevels::SetLevel(2);
+    ReachLevelTwoWithTheGuideUnread();
     RewardsQueue::Instance().Queue(RewardsQueue::Kind::Coins, 5);
     HomeController::Instance()->Refresh(true, true);
     driver.Advance(HUDView::kHeaderSeconds * 3);
@@ -145,12 +147,7 @@ TEST_F(HUDViewTest, TheLevelTwoGuideWaitsUntilTheWonCoinsHaveLanded) {
 
 // The guide marked itself done only in memory, so a kill within the next half-minute brought it back at the next start.
 TEST_F(HUDViewTest, TheLevelTwoGuideOnceShownIsNotShownAgainAfterAKill) {
-    skipHomeIntroductions = false;
-    LaunchOptions options = DefaultOptions();
-    options.dataFolder /= "guide";
-    Launch(options);
-    Player().CompleteCell(Player().TutorialFirstCell(), true, 1);
-    DebugLevels::SetLevel(2);
+    const LaunchOptions options = ReachLevelTwoWithTheGuideUnread();
     AppController::Instance().SaveSync();
     HomeController::Instance()->Refresh(true, true);
     driver.WaitFor("NavigationFTUEView");
@@ -193,7 +190,7 @@ TEST_F(HUDViewTest, TheGemButtonsBadgeTellsOfAFreeVideoAndMoreUrgentlyOfAPurchas
     ASSERT_TRUE(HUDWorks());
     ASSERT_TRUE(driver.TryWaitUntil([] { return RewardedVideoManager::Instance().IsReadyForPlacement("HUD"); }, 10));
     driver.Advance(HUDView::kHeaderSeconds * 2);
-    ASSERT_TRUE(Showing("Counters/Gems/Badge"));
+    ASSERT_TRUE(Driver::Shown("Counters/Gems/Badge"));
     EXPECT_EQ(Driver::Texts("Counters/Gems/Badge"), "1");
 
     StoreManager::Instance().SetPendingPurchases(
@@ -208,12 +205,12 @@ TEST_F(HUDViewTest, TheSkipButtonEndsTheRoomsFlyThroughAndTheHomeGoesOn) {
     home->PlayCompletionAnimation();
     driver.Advance(0.5);
     ASSERT_TRUE(home->PlayingCompletionAnimation());
-    ASSERT_TRUE(Showing("FlythroughSkip"));
+    ASSERT_TRUE(Driver::Shown("FlythroughSkip"));
     EXPECT_EQ(Driver::Texts("FlythroughSkip"), "Skip");
     driver.Tap("FlythroughSkip");
     EXPECT_TRUE(driver.TryWaitUntil([&] { return !home->PlayingCompletionAnimation(); }, 0.5))
         << "the fly-through stops at the press";
-    EXPECT_FALSE(Showing("FlythroughSkip"));
+    EXPECT_FALSE(Driver::Shown("FlythroughSkip"));
 }
 
 TEST_F(HUDViewTest, TheBlueprintButtonRollsOutTheRoomsPlanWithTheRoomsMarkersAwayAndTheHUDComesBack) {
@@ -225,8 +222,8 @@ TEST_F(HUDViewTest, TheBlueprintButtonRollsOutTheRoomsPlanWithTheRoomsMarkersAwa
     HomeController::Instance()->Refresh(true, true);
     driver.Advance(HUDView::kHeaderSeconds * 2);
     ASSERT_TRUE(HUDWorks());
-    ASSERT_TRUE(Showing("BluePrint"));
-    EXPECT_TRUE(Showing("BluePrint/BlueprintTutorial"));
+    ASSERT_TRUE(Driver::Shown("BluePrint"));
+    EXPECT_TRUE(Driver::Shown("BluePrint/BlueprintTutorial"));
 
     driver.Tap("BluePrint");
     driver.WaitFor("BluePrintDialog");
@@ -239,7 +236,7 @@ TEST_F(HUDViewTest, TheBlueprintButtonRollsOutTheRoomsPlanWithTheRoomsMarkersAwa
     driver.Back();
     driver.WaitGone("BluePrintDialog");
     EXPECT_TRUE(HUDWorks());
-    EXPECT_FALSE(Showing("BluePrint/BlueprintTutorial"));
+    EXPECT_FALSE(Driver::Shown("BluePrint/BlueprintTutorial"));
 }
 
 TEST_F(HUDViewTest, AfterTheRoomsFanfareTheHomesMusicComesBack) {

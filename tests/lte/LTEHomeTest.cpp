@@ -157,10 +157,6 @@ TEST_F(LTEHomeTest, AtLevelTwentyOneTheFestivalStartsAndItsIconLeadsIntoItsFirst
 }
 
 TEST_F(LTEHomeTest, TheRoomStripCountsTheFestivalsPartsAndItsArrowsMoveBetweenThemOnceTheFirstIsDone) {
-    const auto shown = [](std::string_view name) {
-        const Ref<GameObject> found = Driver::Find(name);
-        return found && found->ActiveInHierarchy();
-    };
     const auto enter = [&](int64_t room) {
         driver.WaitUntil(
             [room] { return App::User().ActiveExpansionID() == room && !HomeController::Instance()->Loading(); },
@@ -175,16 +171,16 @@ TEST_F(LTEHomeTest, TheRoomStripCountsTheFestivalsPartsAndItsArrowsMoveBetweenTh
     for (const DeviceShape shape : {DeviceShape::Phone, DeviceShape::Tablet}) {
         SCOPED_TRACE(EnumName(shape));
         Arrive(21, shape);
-        EXPECT_FALSE(shown("RoomProgressView")) << "a career room without a second one";
+        EXPECT_FALSE(Driver::Shown("RoomProgressView")) << "a career room without a second one";
         driver.Tap("LTEHUDIcon(Clone)");
         enter(1001);
-        ASSERT_TRUE(shown("RoomProgressView"));
+        ASSERT_TRUE(Driver::Shown("RoomProgressView"));
         EXPECT_EQ(Driver::Texts("RoomProgressView/Count/Progress"), "1/2");
-        EXPECT_TRUE(shown("RoomProgressView/Next/NextOff"));
-        EXPECT_FALSE(shown("RoomProgressView/Next/NextOn"));
-        EXPECT_FALSE(shown("RoomProgressView/Previous/PrevOn"));
+        EXPECT_TRUE(Driver::Shown("RoomProgressView/Next/NextOff"));
+        EXPECT_FALSE(Driver::Shown("RoomProgressView/Next/NextOn"));
+        EXPECT_FALSE(Driver::Shown("RoomProgressView/Previous/PrevOn"));
         driver.Tap("RoomProgressView/Next/NextOff");
-        EXPECT_TRUE(shown("RoomProgressView/Next/NextTooltip")) << "the lounge is to be finished first";
+        EXPECT_TRUE(Driver::Shown("RoomProgressView/Next/NextTooltip")) << "the lounge is to be finished first";
         EXPECT_EQ(App::User().ActiveExpansionID(), 1001);
 
         // The finished lounge sends the player home; the festival's icon leads on into the loft.
@@ -193,15 +189,15 @@ TEST_F(LTEHomeTest, TheRoomStripCountsTheFestivalsPartsAndItsArrowsMoveBetweenTh
         driver.Tap("LTEHUDIcon(Clone)");
         enter(1002);
         EXPECT_EQ(Driver::Texts("RoomProgressView/Count/Progress"), "2/2");
-        EXPECT_TRUE(shown("RoomProgressView/Previous/PrevOn"));
-        EXPECT_FALSE(shown("RoomProgressView/Next/NextOn"));
-        EXPECT_FALSE(shown("RoomProgressView/Next/NextOff"));
+        EXPECT_TRUE(Driver::Shown("RoomProgressView/Previous/PrevOn"));
+        EXPECT_FALSE(Driver::Shown("RoomProgressView/Next/NextOn"));
+        EXPECT_FALSE(Driver::Shown("RoomProgressView/Next/NextOff"));
 
         driver.Tap("RoomProgressView/Previous/PrevOn");
         enter(1001);
         EXPECT_EQ(Driver::Texts("RoomProgressView/Count/Progress"), "1/2");
-        EXPECT_TRUE(shown("RoomProgressView/Next/NextOn")) << "the lounge is done";
-        EXPECT_FALSE(shown("RoomSetPointer")) << "the loft is the player's already";
+        EXPECT_TRUE(Driver::Shown("RoomProgressView/Next/NextOn")) << "the lounge is done";
+        EXPECT_FALSE(Driver::Shown("RoomSetPointer")) << "the loft is the player's already";
         driver.Tap("RoomProgressView/Next/NextOn");
         enter(1002);
     }

@@ -17,6 +17,7 @@
 #include "profile/ProfileTab.h"
 #include "support/GameFixture.h"
 #include "support/Masteries.h"
+#include "support/Rects.h"
 #include "ui/views/ViewManager.h"
 
 #include <gtest/gtest.h>
@@ -24,19 +25,8 @@
 namespace velmora::test {
 namespace {
 
-bool Inside(const Rect& inner, const Rect& outer) {
-    constexpr float kSlack = 0.5f;
-    return inner.x >= outer.x - kSlack && inner.XMax() <= outer.XMax() + kSlack && inner.y >= outer.y - kSlack &&
-           inner.YMax() <= outer.YMax() + kSlack;
-}
-
 Rect Bounds(const GameObject& object) {
     return RectUtility::ScreenBounds(*object.GetComponent<RectTransform>());
-}
-
-bool Shown(std::string_view name) {
-    const Ref<GameObject> found = Driver::Find(name);
-    return found && found->ActiveInHierarchy();
 }
 
 /// A player who has just reached the masteries, in a layout whose list of rooms keeps the profile: its home lies across
@@ -98,8 +88,8 @@ TEST_F(ProfileCardTest, OverTheListOfRoomsTheProfileTabIsTheCardWholeInSightOnEv
         }
         EXPECT_EQ(Driver::Find("UpdateProfileCell/Name")->GetComponent<InputField>()->GetText(), "")
             << "the made-up name is never offered for editing";
-        EXPECT_TRUE(Shown("UpdateProfileCell/SaveOff"));
-        EXPECT_FALSE(Shown("UpdateProfileCell/Save"));
+        EXPECT_TRUE(Driver::Shown("UpdateProfileCell/SaveOff"));
+        EXPECT_FALSE(Driver::Shown("UpdateProfileCell/Save"));
     }
 }
 
@@ -115,7 +105,7 @@ TEST_F(ProfileCardTest, TheCardRefusesAShortNameAndSavesAGoodOneWithTheAvatarSta
     driver.Advance(1);
     EXPECT_FALSE(ProfileManager::Instance().IsNameSet());
     EXPECT_EQ(ProfileManager::Instance().Profile()->name, madeUp);
-    EXPECT_TRUE(Shown("UpdateProfileCell/Save")) << "the refused name is still there to mend";
+    EXPECT_TRUE(Driver::Shown("UpdateProfileCell/Save")) << "the refused name is still there to mend";
 
     const auto& options = AvatarManager::Instance().Options();
     const int index = options.at(1)->name == ProfileManager::Instance().Profile()->avatar ? 2 : 1;
@@ -128,8 +118,8 @@ TEST_F(ProfileCardTest, TheCardRefusesAShortNameAndSavesAGoodOneWithTheAvatarSta
     TypeName("  Rosa Lind ");
     driver.Tap("UpdateProfileCell/Save");
     driver.Advance(1);
-    EXPECT_TRUE(Shown("UpdateProfileCell")) << "the card stays";
-    EXPECT_TRUE(Shown("UpdateProfileCell/SaveOff"));
+    EXPECT_TRUE(Driver::Shown("UpdateProfileCell")) << "the card stays";
+    EXPECT_TRUE(Driver::Shown("UpdateProfileCell/SaveOff"));
     EXPECT_EQ(List()->State(), kProfileTab);
 
     Kill();

@@ -24,11 +24,6 @@ std::vector<bool> Tabs() {
             !FindObjectsOfType<ProfileTeamView>().empty()};
 }
 
-bool Shown(std::string_view name) {
-    const Ref<GameObject> found = Driver::Find(name);
-    return found && found->ActiveInHierarchy();
-}
-
 // A match's opponent is shown by name, avatar and general figures: their masteries and team are their own.
 TEST_F(ProfileLimitedTest, AnOpponentsProfileShowsOnlyTheGeneralTab) {
     Saved().level = 60;
@@ -45,11 +40,11 @@ TEST_F(ProfileLimitedTest, AMadeUpOpponentSeemsFetchedThenShowsItsOwnFigures) {
     const std::string name = opponent.Name();
     ProfileView::PresentLimitedFake(opponent.AsProfile());
     driver.WaitFor("ProfileView");
-    EXPECT_TRUE(Shown("ProfileView/Loading")) << "as though it were fetched";
+    EXPECT_TRUE(Driver::Shown("ProfileView/Loading")) << "as though it were fetched";
     driver.Advance(1);
-    EXPECT_FALSE(Shown("ProfileView/Loading"));
+    EXPECT_FALSE(Driver::Shown("ProfileView/Loading"));
     EXPECT_EQ(Driver::Texts("ProfileView/Header/Name"), name);
-    EXPECT_FALSE(Shown("ProfileView/Header/Edit"));
+    EXPECT_FALSE(Driver::Shown("ProfileView/Header/Edit"));
     EXPECT_EQ(Tabs(), (std::vector<bool>{true, false, false}));
     const Ref<ProfileGeneralInfoView> general = FindObjectsOfType<ProfileGeneralInfoView>().front();
     EXPECT_NE(Driver::Texts(*general->GetGameObject()).find(std::to_string(opponent.Points())), std::string::npos)

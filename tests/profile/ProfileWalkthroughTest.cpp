@@ -51,11 +51,6 @@ protected:
     static Ref<BottomMenuHudView> Menu() { return HomeController::Instance()->HUD()->BottomMenuHUD(); }
     static bool WalkDone() { return App::User().IsTutorialCompleted(Tutorials::ProfileMastery); }
 
-    static bool Shown(std::string_view name) {
-        const Ref<GameObject> found = Driver::Find(name);
-        return found && found->ActiveInHierarchy();
-    }
-
     /// Closes the introduction, which lights the menu's tab, and taps the tab.
     void OpenFromTheIntroduction() {
         ASSERT_TRUE(ProfileManager::Instance().ShowPopupsIfNeeded());
@@ -98,24 +93,24 @@ TEST_F(ProfileWalkthroughTest, APlayerWithoutANameIsAskedForOneAndTheIntroductio
 TEST_F(ProfileWalkthroughTest, TheSpotlitTabWalksThroughTheMasteriesOnceAndGivesTheCloseButtonBackAtTheEnd) {
     ProfileManager::Instance().Profile()->isNameSet = true;
     OpenFromTheIntroduction();
-    EXPECT_FALSE(Shown("ProfileView/Close")) << "the walk has to be finished first";
+    EXPECT_FALSE(Driver::Shown("ProfileView/Close")) << "the walk has to be finished first";
 
     driver.Tap("ProfileView/Tutorial/Profile/Card/Go");
     driver.Advance(1);
     driver.Tap("ProfileView/Tutorial/Masteries/Card/Go");
     driver.WaitFor("MasteryInfoDialog");
-    EXPECT_FALSE(Shown("ProfileView/Tutorial/Badges")) << "the last step waits for the explanation to close";
+    EXPECT_FALSE(Driver::Shown("ProfileView/Tutorial/Badges")) << "the last step waits for the explanation to close";
     driver.Advance(1);
     driver.Back();
     driver.WaitGone("MasteryInfoDialog");
     driver.WaitFor("MasteryTooltipView");
-    EXPECT_TRUE(Shown("ProfileView/Tutorial/Badges"));
+    EXPECT_TRUE(Driver::Shown("ProfileView/Tutorial/Badges"));
     EXPECT_FALSE(WalkDone());
 
     driver.Tap("ProfileView/Tutorial/Badges/Card/Go");
     driver.Advance(1);
     EXPECT_TRUE(WalkDone());
-    EXPECT_TRUE(Shown("ProfileView/Close"));
+    EXPECT_TRUE(Driver::Shown("ProfileView/Close"));
     EXPECT_FALSE(ProfileManager::Instance().ShowPopupsIfNeeded()) << "it shows once";
 }
 
@@ -186,7 +181,7 @@ TEST_F(ProfileWalkthroughTest, TheBackKeyGoesThroughTheWalkAndClosesTheProfileOn
     driver.Back();
     driver.Advance(1);
     EXPECT_TRUE(Driver::Find("ProfileView")) << "the back key pressed the step's button";
-    EXPECT_TRUE(Shown("ProfileView/Tutorial/Masteries"));
+    EXPECT_TRUE(Driver::Shown("ProfileView/Tutorial/Masteries"));
     driver.Back();
     driver.WaitFor("MasteryInfoDialog");
     driver.Advance(1);
@@ -204,8 +199,8 @@ TEST_F(ProfileWalkthroughTest, AProfileOpenedOtherwiseHasNoWalkThrough) {
     ProfileView::Present(LocalProfileViewData().UserId(), ProfileView::Focus::General);
     driver.WaitFor("ProfileView");
     driver.Advance(1);
-    EXPECT_FALSE(Shown("ProfileView/Tutorial/Profile"));
-    EXPECT_TRUE(Shown("ProfileView/Close"));
+    EXPECT_FALSE(Driver::Shown("ProfileView/Tutorial/Profile"));
+    EXPECT_TRUE(Driver::Shown("ProfileView/Close"));
     EXPECT_FALSE(WalkDone());
 }
 

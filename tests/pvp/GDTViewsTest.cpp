@@ -8,8 +8,6 @@
 #include "core/themes/Theme.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
-#include "engine/canvas/RectTransform.h"
-#include "engine/canvas/RectUtility.h"
 #include "engine/core/Time.h"
 #include "engine/scene/ComponentSearch.h"
 #include "home/HomeController.h"
@@ -34,6 +32,7 @@
 #include "pvp/tournament/views/GDTRequirementsView.h"
 #include "pvp/tournament/views/GDTResultsView.h"
 #include "pvp/tournament/views/GDTRewardViews.h"
+#include "support/BoardRows.h"
 #include "support/GameFixture.h"
 #include "ui/dialogs/MessageViewController.h"
 
@@ -80,6 +79,7 @@ Ptr<GDTLeaderboardResponseJson> BoardWithThePlayerAt(int rivals, int place) {
 class GDTViewsTest : public GameFixture {
 protected:
     static constexpr int64_t kFirstDay = 1797469200;
+    static constexpr std::string_view kViewport = "GDTLeaderboardView/List/Viewport";
 
     void SetUp() override {
         LaunchOptions options = DefaultOptions();
@@ -109,12 +109,6 @@ protected:
         driver.WaitFor("GDTLeaderboardView");
         driver.Advance(1);
         return Driver::Find("GDTLeaderboardView/List/Viewport/Rows/GDTLeaderboardMyItemView");
-    }
-
-    /// Where the object stands in the list's visible area, in its units.
-    static Rect InTheList(const Ref<GameObject>& object) {
-        const Ref<GameObject> viewport = Driver::Find("GDTLeaderboardView/List/Viewport");
-        return RectUtility::BoundsIn(*object->GetComponent<RectTransform>(), *viewport->GetComponent<RectTransform>());
     }
 
     /// A decided match of the round with a room of its first day.
@@ -506,10 +500,7 @@ TEST_F(GDTViewsTest, TheScriptedPlayerVisitsAndDecoratesATournamentRoomByItsWhol
 TEST_F(GDTViewsTest, ThePlayersOwnRowFarDownTheMatchBoardStaysInSightAtTheFootOfTheList) {
     const Ref<GameObject> own = OpenTheMatchBoard(BoardWithThePlayerAt(49, 50));
     ASSERT_TRUE(own) << "the player's row is built\n" << Driver::Tree();
-    const Rect visible = Driver::Find("GDTLeaderboardView/List/Viewport")->GetComponent<RectTransform>()->GetRect();
-    const Rect shown = InTheList(own);
-    EXPECT_NEAR(shown.y, visible.y, 0.5) << "the row stands at the list's foot";
-    EXPECT_LE(shown.YMax(), visible.YMax());
+    ExpectPinnedAtTheFoot(*own, kViewport);
     EXPECT_EQ(Driver::Texts("GDTLeaderboardMyItemView/Rank/Value"), "50");
     EXPECT_EQ(Driver::Texts("GDTLeaderboardMyItemView/Name"), "Marigold");
 }
@@ -522,14 +513,7 @@ TEST_F(GDTViewsTest, ThePlayersOwnRowNearTheTopOfTheMatchBoardScrollsWithTheList
     EXPECT_EQ(Driver::Texts("GDTLeaderboardMyItemView/Rank/Value"), "5");
     const Ref<GameObject> first = Driver::Find("GDTLeaderboardView/List/Viewport/Rows/Container_1");
     ASSERT_TRUE(first);
-    const Rect before = InTheList(own);
-    EXPECT_NEAR(InTheList(first).y - before.YMax(), 8, 0.5) << "the row follows the first";
-
-    RectTransform& content = *Driver::Find("GDTLeaderboardView/List/Viewport/Rows")->GetComponent<RectTransform>();
-    content.SetAnchoredPosition(content.AnchoredPosition() + Vec2(0, 40));
-    driver.Advance(0.1);
-    EXPECT_NEAR(InTheList(own).y, before.y + 40, 0.5) << "the row went up with the list";
-    EXPECT_NEAR(InTheList(first).y - InTheList(own).YMax(), 8, 0.5);
+    ExpectToScrollWithTheList(driver, *own, *first, *Driver::Find("GDTLeaderboardView/List/Viewport/Rows"), kViewport);
 }
 
 } // namespace

@@ -8,18 +8,13 @@
 #include "pvp/match/PVPManager.h"
 #include "support/GameFixture.h"
 #include "support/MatchDays.h"
+#include "support/Rects.h"
 #include "ui/views/ViewManager.h"
 
 #include <gtest/gtest.h>
 
 namespace velmora::test {
 namespace {
-
-bool Inside(const Rect& inner, const Rect& outer) {
-    constexpr float kSlack = 0.5f;
-    return inner.x >= outer.x - kSlack && inner.XMax() <= outer.XMax() + kSlack && inner.y >= outer.y - kSlack &&
-           inner.YMax() <= outer.YMax() + kSlack;
-}
 
 /// A level-60 player past the matches' introduction, who opens the matches' tab of the room list.
 class PVPCardLayoutTest : public GameFixture {
@@ -64,24 +59,20 @@ TEST_F(PVPCardLayoutTest, TheCardsWordsFollowThePairingAndItShowsNoEmptyBar) {
         Player().CompleteTutorial(tutorial);
     }
     driver.WaitUntil([] { return PVPManager::Instance().ScheduledExpansion() != nullptr; }, "the day's match room");
-    const auto shown = [](std::string_view name) {
-        const Ref<GameObject> object = Driver::Find(name);
-        return object && object->ActiveInHierarchy();
-    };
     driver.Run("popups");
     driver.Run("roomlist pvp");
-    ASSERT_TRUE(shown("Active/InProgress"));
-    EXPECT_TRUE(shown("Active/InProgress/Unpaired"));
-    EXPECT_FALSE(shown("Active/InProgress/Decorating"));
-    EXPECT_TRUE(shown("Eligible/Players/Opponent/Unknown"));
-    EXPECT_FALSE(shown("Eligible/Players/Player/Progress")) << "no points, no reward on the way";
+    ASSERT_TRUE(Driver::Shown("Active/InProgress"));
+    EXPECT_TRUE(Driver::Shown("Active/InProgress/Unpaired"));
+    EXPECT_FALSE(Driver::Shown("Active/InProgress/Decorating"));
+    EXPECT_TRUE(Driver::Shown("Eligible/Players/Opponent/Unknown"));
+    EXPECT_FALSE(Driver::Shown("Eligible/Players/Player/Progress")) << "no points, no reward on the way";
     driver.Back();
     driver.WaitGone("EpisodeView");
 
     ASSERT_TRUE(PairByTheLocalBackend(driver));
     driver.Run("roomlist pvp");
-    EXPECT_TRUE(shown("Active/InProgress/Decorating"));
-    EXPECT_FALSE(shown("Active/InProgress/Unpaired"));
+    EXPECT_TRUE(Driver::Shown("Active/InProgress/Decorating"));
+    EXPECT_FALSE(Driver::Shown("Active/InProgress/Unpaired"));
 }
 
 } // namespace

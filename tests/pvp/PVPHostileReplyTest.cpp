@@ -80,11 +80,7 @@ protected:
 };
 
 TEST_F(PVPHostileReplyTest, AMatchThatTheBackendGarblesNeitherEndsEarlyNorScoresNorHarmsThePlayer) {
-    const struct {
-        const char* what;
-        std::string body;
-        bool taken;
-    } kCases[] = {
+    const BodyCase<bool> kCases[] = {
         {"a newer report", MatchReply({}), true},
         {"a state as text", MatchReply({{"state", R"("2")"}}), true},
         {"a seed below zero", MatchReply({{"randomSeed", "-1"}}), true},
@@ -108,14 +104,14 @@ TEST_F(PVPHostileReplyTest, AMatchThatTheBackendGarblesNeitherEndsEarlyNorScores
     for (const auto& c : kCases) {
         StartMatch();
         At(kMarch1 + 3600);
-        EXPECT_EQ(Refresh(c.body), c.taken) << c.what;
+        EXPECT_EQ(Refresh(c.body), c.expected) << c.what;
         const Ptr<UserPVPMatchMessage> match = Manager().CurrentMatch();
         ASSERT_TRUE(match) << c.what;
         EXPECT_EQ(match->matchId, 7) << c.what;
         EXPECT_EQ(match->state, PVPMatchState::Active) << c.what;
         EXPECT_EQ(match->startTime, kMarch1) << c.what;
         EXPECT_EQ(match->length, PVPManager::kMatchLength) << c.what;
-        EXPECT_EQ(match->lastUpdatedServer, c.taken ? 200 : 100) << c.what;
+        EXPECT_EQ(match->lastUpdatedServer, c.expected ? 200 : 100) << c.what;
         EXPECT_EQ(TimeRemaining(match), PVPManager::kMatchLength - 3600) << c.what;
         EXPECT_FALSE(Manager().CheckForMatchEnd()) << c.what;
         EXPECT_EQ(Manager().Points(), 0) << c.what;

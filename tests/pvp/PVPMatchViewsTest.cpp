@@ -1,7 +1,5 @@
 #include "config/player/Tutorials.h"
 #include "core/extensions/RectTransformExtensions.h"
-#include "engine/canvas/RectTransform.h"
-#include "engine/canvas/RectUtility.h"
 #include "hud/episodes/EpisodeView.h"
 #include "messages/pvp/PVPMessages.h"
 #include "messages/pvp/PVPReplies.h"
@@ -12,9 +10,10 @@
 #include "pvp/match/PVPMatch.h"
 #include "pvp/match/PVPTab.h"
 #include "pvp/match/views/PVPLeaderboardView.h"
-#include "pvp/match/views/PVPRequirementsView.h"
 #include "pvp/match/views/PVPResultsView.h"
+#include "support/BoardRows.h"
 #include "support/GameFixture.h"
+#include "support/MatchBrief.h"
 #include "support/MatchDays.h"
 
 namespace velmora::test {
@@ -69,6 +68,8 @@ Ptr<PVPLeaderboardResponseJson> BoardWithThePlayerAt(int rivals, int place, int 
 /// At noon of a match day, a level-60 player past the matches' introductions, paired by the local backend.
 class PVPMatchViewsTest : public GameFixture {
 protected:
+    static constexpr std::string_view kViewport = "PVPLeaderboardView/List/Viewport";
+
     void SetUp() override {
         Launch(AtNoonOnTheLocalBackend());
         Saved().level = 60;
@@ -94,17 +95,6 @@ protected:
         driver.Advance(1);
         return Driver::Find("PVPLeaderboardView/List/Viewport/Rows/PVPLeaderboardMyItemView");
     }
-
-    /// Where the object stands in the list's visible area, in its units.
-    static Rect InTheList(const Ref<GameObject>& object) {
-        const Ref<GameObject> viewport = Driver::Find("PVPLeaderboardView/List/Viewport");
-        return RectUtility::BoundsIn(*object->GetComponent<RectTransform>(), *viewport->GetComponent<RectTransform>());
-    }
-
-    static bool Shown(std::string_view name) {
-        const Ref<GameObject> object = Driver::Find(name);
-        return object && object->ActiveInHierarchy();
-    }
 };
 
 TEST_F(PVPMatchViewsTest, APassWearersCardShowsTheGoldFrameAndTheNameInThePasssStyle) {
@@ -115,23 +105,20 @@ TEST_F(PVPMatchViewsTest, APassWearersCardShowsTheGoldFrameAndTheNameInThePasssS
     driver.WaitFor("PVPResultsView");
     driver.Advance(1);
 
-    EXPECT_TRUE(Shown("Pair/Opponent/PassFrame"));
-    EXPECT_TRUE(Shown("Pair/Opponent/Names/PassName"));
-    EXPECT_FALSE(Shown("Pair/Opponent/Names/Name"));
+    EXPECT_TRUE(Driver::Shown("Pair/Opponent/PassFrame"));
+    EXPECT_TRUE(Driver::Shown("Pair/Opponent/Names/PassName"));
+    EXPECT_FALSE(Driver::Shown("Pair/Opponent/Names/Name"));
     EXPECT_EQ(Driver::Texts("Pair/Opponent/Names/PassName"), opponent->name);
 
-    EXPECT_FALSE(Shown("Pair/Player/PassFrame")) << "the player has bought no pass";
-    EXPECT_FALSE(Shown("Pair/Player/Names/PassName"));
-    EXPECT_TRUE(Shown("Pair/Player/Names/Name"));
+    EXPECT_FALSE(Driver::Shown("Pair/Player/PassFrame")) << "the player has bought no pass";
+    EXPECT_FALSE(Driver::Shown("Pair/Player/Names/PassName"));
+    EXPECT_TRUE(Driver::Shown("Pair/Player/Names/Name"));
 }
 
 TEST_F(PVPMatchViewsTest, TheRemindingBriefOfAMatchUnderWayShowsTheOpponentOffersNoSearchAndCanBeClosed) {
-    Saved().tutorials[int(Tutorials::PVPReqView)] = false;
-    PVPRequirementsView::Present(true);
-    driver.WaitFor("PVPRequirementsView");
-    driver.Advance(1);
-    EXPECT_FALSE(Shown("PVPRequirementsView/Start"));
-    EXPECT_TRUE(Shown("Opponent/RealAvatar"));
+    OpenTheBriefUnread(driver, true);
+    EXPECT_FALSE(Driver::Shown("PVPRequirementsView/Start"));
+    EXPECT_TRUE(Driver::Shown("Opponent/RealAvatar"));
     EXPECT_EQ(Driver::Texts("Opponent/Names/Name"), GetOpponent(PVPManager::Instance().CurrentMatch())->name);
     driver.Tap("PVPRequirementsView/Close");
     driver.WaitGone("PVPRequirementsView");
@@ -142,10 +129,10 @@ TEST_F(PVPMatchViewsTest, TheMatchesCardPointsAtItsWayInUntilThePlayerFirstTakes
     EpisodeView::Present(0, kPVPTab);
     driver.WaitFor("Active/Buttons/Enter");
     driver.Advance(1);
-    EXPECT_TRUE(Shown("Active/Buttons/Enter/EnterHint"));
+    EXPECT_TRUE(Driver::Shown("Active/Buttons/Enter/EnterHint"));
     driver.Tap("Active/Buttons/Enter");
     EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::PVPEnterEpisode));
-    EXPECT_FALSE(Shown("Active/Buttons/Enter/EnterHint"));
+    EXPECT_FALSE(Driver::Shown("Active/Buttons/Enter/EnterHint"));
 }
 
 // The everyone board lists the backend's fifty and then the player, thousands of places down: their row stays at the
@@ -153,10 +140,7 @@ TEST_F(PVPMatchViewsTest, TheMatchesCardPointsAtItsWayInUntilThePlayerFirstTakes
 TEST_F(PVPMatchViewsTest, ThePlayersOwnRowFarDownTheSeasonsBoardStaysInSightAtTheFootOfTheList) {
     const Ref<GameObject> own = OpenTheGlobalBoard(BoardWithThePlayerAt(50, 51, 18930));
     ASSERT_TRUE(own) << "the player's row is built\n" << Driver::Tree();
-    const Rect visible = Driver::Find("PVPLeaderboardView/List/Viewport")->GetComponent<RectTransform>()->GetRect();
-    const Rect shown = InTheList(own);
-    EXPECT_NEAR(shown.y, visible.y, 0.5) << "the row stands at the list's foot";
-    EXPECT_LE(shown.YMax(), visible.YMax());
+    ExpectPinnedAtTheFoot(*own, kViewport);
     EXPECT_EQ(Driver::Texts("PVPLeaderboardMyItemView/Rank/Value"), "18,930");
     EXPECT_EQ(Driver::Texts("PVPLeaderboardMyItemView/Name"), "Marigold");
 }
@@ -169,14 +153,7 @@ TEST_F(PVPMatchViewsTest, ThePlayersOwnRowNearTheTopOfTheSeasonsBoardScrollsWith
     EXPECT_EQ(Driver::Texts("PVPLeaderboardMyItemView/Rank/Value"), "5");
     const Ref<GameObject> rows = Driver::Find("PVPLeaderboardView/List/Viewport/Rows");
     const Ref<GameObject> first = rows->ChildObjects().front();
-    const Rect before = InTheList(own);
-    EXPECT_NEAR(InTheList(first).y - before.YMax(), 8, 0.5) << "the row follows the first";
-
-    RectTransform& content = *rows->GetComponent<RectTransform>();
-    content.SetAnchoredPosition(content.AnchoredPosition() + Vec2(0, 40));
-    driver.Advance(0.1);
-    EXPECT_NEAR(InTheList(own).y, before.y + 40, 0.5) << "the row went up with the list";
-    EXPECT_NEAR(InTheList(first).y - InTheList(own).YMax(), 8, 0.5);
+    ExpectToScrollWithTheList(driver, *own, *first, *rows, kViewport);
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "services/time/TimeUtils.h"
 #include "support/GameFixture.h"
 #include "support/KillFrames.h"
+#include "support/MatchBrief.h"
 #include "support/MatchDays.h"
 #include "ui/dialogs/Dialog.h"
 #include "ui/views/ViewManager.h"
@@ -80,11 +81,6 @@ protected:
 
     void TearDown() override { IPVPAPI::Replace(nullptr); }
 
-    static bool Shown(std::string_view name) {
-        const Ref<GameObject> object = Driver::Find(name);
-        return object && object->ActiveInHierarchy();
-    }
-
     /// The backend's pairing of the player with another player, as its push would bring it.
     void Pair() {
         const Ptr<PVPEventMessage> event = PVPManager::Instance().ActiveEvent();
@@ -110,11 +106,11 @@ protected:
 TEST_F(PVPMatchmakingTest, TheSearchOffersACancelAfterEightSecondsAndGivesUpAtSixtyEight) {
     driver.Tap("Start");
     EXPECT_EQ(backend->requests, 1);
-    EXPECT_FALSE(Shown("Start")) << "the search holds the button away";
+    EXPECT_FALSE(Driver::Shown("Start")) << "the search holds the button away";
     driver.Advance(7.5);
-    EXPECT_FALSE(Shown("CancelButton"));
+    EXPECT_FALSE(Driver::Shown("CancelButton"));
     driver.Advance(1);
-    EXPECT_TRUE(Shown("CancelButton"));
+    EXPECT_TRUE(Driver::Shown("CancelButton"));
     driver.Advance(59);
     EXPECT_EQ(backend->cancels, 0);
     driver.Advance(1);
@@ -128,9 +124,9 @@ TEST_F(PVPMatchmakingTest, APushedPairingRevealsTheOpponentAndACancelThatComesTo
     driver.Advance(9);
     Pair();
     driver.Tap("CancelButton");
-    driver.WaitUntil([] { return Shown("Found"); }, "the match shown as found");
+    driver.WaitUntil([] { return Driver::Shown("Found"); }, "the match shown as found");
     EXPECT_EQ(Driver::Texts("Opponent/Names/Name"), "Rosa");
-    EXPECT_TRUE(Shown("Opponent/League")) << "with the league of their 80 points";
+    EXPECT_TRUE(Driver::Shown("Opponent/League")) << "with the league of their 80 points";
     EXPECT_EQ(Driver::Texts("Opponent/League"), "75");
     EXPECT_TRUE(IsActive(PVPManager::Instance().CurrentMatch()));
 }
@@ -140,28 +136,26 @@ TEST_F(PVPMatchmakingTest, APushedPairingRevealsTheOpponentAndACancelThatComesTo
 TEST_F(PVPMatchmakingTest, TheBriefShowsOnlyWhatItsStateOffersAndTheFoundOpponentLeadsIntoTheRoom) {
     driver.Tap("PVPRequirementsView/Close");
     driver.WaitGone("PVPRequirementsView");
-    Saved().tutorials[int(Tutorials::PVPReqView)] = false;
-    PVPRequirementsView::Present(false);
-    driver.WaitFor("PVPRequirementsView/Explain");
-    driver.Advance(1);
-    EXPECT_TRUE(Shown("PVPRequirementsView/Explain"));
-    EXPECT_FALSE(Shown("PVPRequirementsView/StartSlot"));
+    OpenTheBriefUnread(driver, false);
+    EXPECT_TRUE(Driver::Shown("PVPRequirementsView/Explain"));
+    EXPECT_FALSE(Driver::Shown("PVPRequirementsView/StartSlot"));
     driver.Tap("PVPRequirementsView/Next");
     driver.Advance(1);
-    EXPECT_FALSE(Shown("PVPRequirementsView/Explain"));
-    EXPECT_TRUE(Shown("PVPRequirementsView/StartSlot"));
+    EXPECT_FALSE(Driver::Shown("PVPRequirementsView/Explain"));
+    EXPECT_TRUE(Driver::Shown("PVPRequirementsView/StartSlot"));
 
     driver.Tap("Start");
     driver.Advance(1);
-    EXPECT_FALSE(Shown("PVPRequirementsView/StartSlot"));
-    EXPECT_TRUE(Shown("PVPRequirementsView/Search"));
-    EXPECT_FALSE(Shown("PVPRequirementsView/Search/Cancel")) << "the cancel takes no place before it is offered";
+    EXPECT_FALSE(Driver::Shown("PVPRequirementsView/StartSlot"));
+    EXPECT_TRUE(Driver::Shown("PVPRequirementsView/Search"));
+    EXPECT_FALSE(Driver::Shown("PVPRequirementsView/Search/Cancel"))
+        << "the cancel takes no place before it is offered";
     driver.Advance(9);
     Pair();
     driver.Tap("CancelButton");
-    driver.WaitUntil([] { return Shown("PVPRequirementsView/Found"); }, "the match shown as found");
-    EXPECT_FALSE(Shown("PVPRequirementsView/StartSlot"));
-    EXPECT_FALSE(Shown("PVPRequirementsView/Search"));
+    driver.WaitUntil([] { return Driver::Shown("PVPRequirementsView/Found"); }, "the match shown as found");
+    EXPECT_FALSE(Driver::Shown("PVPRequirementsView/StartSlot"));
+    EXPECT_FALSE(Driver::Shown("PVPRequirementsView/Search"));
     driver.Tap("PVPRequirementsView/Found/Decorate");
     driver.WaitGone("PVPRequirementsView");
 }

@@ -16,6 +16,7 @@
 #include "home/rooms/RoomQueries.h"
 #include "messages/content/CellMessage.h"
 #include "support/NewPlayerHome.h"
+#include "support/Rects.h"
 
 namespace velmora::test {
 namespace {
@@ -28,11 +29,6 @@ constexpr float kPanelRim = 18;
 
 float Area(const Rect& rect) {
     return std::max(0.0f, rect.width) * std::max(0.0f, rect.height);
-}
-
-bool Inside(const Rect& inner, const Rect& outer) {
-    return inner.x >= outer.x - 0.5f && inner.y >= outer.y - 0.5f && inner.XMax() <= outer.XMax() + 0.5f &&
-           inner.YMax() <= outer.YMax() + 0.5f;
 }
 
 /// The room's box round an object's renderers, shown or not.

@@ -65,11 +65,6 @@ protected:
         driver.Advance(1);
     }
 
-    static bool Shown(std::string_view name) {
-        const Ref<GameObject> object = Driver::Find(name);
-        return object && object->ActiveInHierarchy();
-    }
-
     Ref<DIYEpisodeCellView> card;
 };
 
@@ -80,10 +75,10 @@ TEST_F(SeasonPassWorkshopPartTest, ARockerOfThePassIsLockedThenEarnedThenCollect
     ASSERT_NE(std::ranges::find(inRow, kRocker), inRow.end()) << "the running season's rocker is in the workshop's row";
     Choose(kRocker);
     ASSERT_EQ(card->SeasonPass(), season);
-    EXPECT_TRUE(Shown("Picture/Locked"));
+    EXPECT_TRUE(Driver::Shown("Picture/Locked"));
     EXPECT_NE(Driver::Texts("Picture/Locked"), "");
-    EXPECT_TRUE(Shown("Activate"));
-    EXPECT_FALSE(Shown("Picture/Ready"));
+    EXPECT_TRUE(Driver::Shown("Activate"));
+    EXPECT_FALSE(Driver::Shown("Picture/Ready"));
     driver.Tap("Activate/Rect");
     const Ref<GameObject> offer = driver.WaitFor("SeasonPassPremiumInfoDialog_Deluxe");
     driver.Step(5);
@@ -92,15 +87,15 @@ TEST_F(SeasonPassWorkshopPartTest, ARockerOfThePassIsLockedThenEarnedThenCollect
 
     ASSERT_TRUE(SeasonPassEvent::HandlePurchase(*season, SeasonPassEvent::PurchaseType::Premium, "test"));
     driver.Advance(1);
-    EXPECT_FALSE(Shown("Picture/Locked")) << "the bought pass shows at once on the open card";
-    EXPECT_TRUE(Shown("Picture/Earning"));
-    EXPECT_TRUE(Shown("Play"));
+    EXPECT_FALSE(Driver::Shown("Picture/Locked")) << "the bought pass shows at once on the open card";
+    EXPECT_TRUE(Driver::Shown("Picture/Earning"));
+    EXPECT_TRUE(Driver::Shown("Play"));
     EXPECT_FALSE(card->CanClaim());
 
     SeasonPassEvent::SetPoints(*season, 700);
     Choose(kRocker);
     EXPECT_TRUE(card->CanClaim());
-    EXPECT_TRUE(Shown("Picture/Ready"));
+    EXPECT_TRUE(Driver::Shown("Picture/Ready"));
     card->GetComponent<SeasonPassWorkshopPart>()->PressedSeasonPassClaimButton();
     for (int page = 0; page < 3 && card->SeasonPass(); ++page) {
         driver.WaitFor("SeasonPassRewardView/Panel/Continue");
@@ -156,7 +151,7 @@ TEST_F(SeasonPassWorkshopPartAfterTheWorkshopTest, TheTabOpensOnTheRunningSeason
     EXPECT_FALSE(card->SelectedDIY());
     EXPECT_EQ(card->SeasonPass(), season);
     EXPECT_EQ(card->DIYItemId(), kRocker);
-    EXPECT_TRUE(Shown("Picture/Locked"));
+    EXPECT_TRUE(Driver::Shown("Picture/Locked"));
 }
 
 } // namespace

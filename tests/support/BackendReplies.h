@@ -4,6 +4,7 @@
 #include "engine/core/Strings.h"
 #include "messages/base/Json.h"
 
+#include <string>
 #include <string_view>
 
 namespace velmora::test {
@@ -26,5 +27,14 @@ Ptr<T> ReplyFromBody(std::string_view body) {
     }
     return reply;
 }
+
+/// A row of a table of what a backend might send: what the body is, for the failure's message, the body, and what the
+/// test expects of the player once it has been read (whether it was taken, what the player is left with).
+template <class Expected>
+struct BodyCase {
+    const char* what;
+    std::string body;
+    Expected expected;
+};
 
 } // namespace velmora::test

@@ -45,11 +45,7 @@ protected:
 };
 
 TEST_F(SweepstakesHostileReplyTest, OnlyALegibleListOfTicketNumbersReplacesThePlayersTickets) {
-    const struct {
-        const char* what;
-        std::string body;
-        int count;
-    } kCases[] = {
+    const BodyCase<int> kCases[] = {
         {"every ticket numbered", Concat(R"({"success":true,"tickets":[)", Numbers(1, 23), "]}"), 23},
         {"fewer, as the backend counts them", Concat(R"({"success":true,"tickets":[)", Numbers(1, 10), "]}"), 10},
         {"no tickets at all", R"({"success":true,"tickets":[]})", 0},
@@ -79,10 +75,10 @@ TEST_F(SweepstakesHostileReplyTest, OnlyALegibleListOfTicketNumbersReplacesThePl
         record->serverSyncLevel = 25;
         const std::string before = Json::ToJson(*record);
         Synced(c.body);
-        EXPECT_EQ(Sweepstakes().TicketCount(), c.count) << c.what;
+        EXPECT_EQ(Sweepstakes().TicketCount(), c.expected) << c.what;
         EXPECT_TRUE(std::ranges::is_sorted(record->ticketIds)) << c.what;
         EXPECT_TRUE(std::ranges::all_of(record->ticketIds, [](int64_t ticket) { return ticket >= 1; })) << c.what;
-        if (c.count == 23 && c.body.find(Numbers(1, 23)) == std::string::npos) {
+        if (c.expected == 23 && c.body.find(Numbers(1, 23)) == std::string::npos) {
             EXPECT_EQ(Json::ToJson(*record), before) << c.what << ": the saved sweepstakes is untouched";
         }
     }

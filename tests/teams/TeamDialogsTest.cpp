@@ -55,11 +55,6 @@ class TeamDialogsTest : public TeamPlayerFixture {
 protected:
     TeamDialogsTest() : TeamPlayerFixture(200) {}
 
-    static bool Active(std::string_view name) {
-        const Ref<GameObject> object = Driver::Find(name);
-        return object && object->ActiveInHierarchy();
-    }
-
     static std::string Text(std::string_view name) {
         const Ref<GameObject> object = Driver::Find(name);
         const Ref<FontController> text = object ? object->GetComponent<FontController>() : nullptr;
@@ -111,15 +106,15 @@ TEST_F(TeamDialogsTest, ALeaderWhoLeavesIsToldWhoTakesOverAndANoticeHasOneButton
     driver.WaitFor("TeamConfirmationDialog");
     driver.Advance(1);
     EXPECT_EQ(Text("TeamConfirmationDialog/Panel/Body"), Localize("TEAM_LEAVE_CONFIRMATION:BODY_LEADER", "Priya"));
-    EXPECT_TRUE(Active("TeamConfirmationDialog/Panel/Red"));
+    EXPECT_TRUE(Driver::Shown("TeamConfirmationDialog/Panel/Red"));
     driver.Tap("Green");
     driver.Advance(1);
-    EXPECT_FALSE(Active("TeamConfirmationDialog"));
+    EXPECT_FALSE(Driver::Shown("TeamConfirmationDialog"));
 
     TeamConfirmationView::PresentTeamRoleInfo();
     driver.WaitFor("TeamConfirmationDialog");
     driver.Advance(1);
-    EXPECT_FALSE(Active("TeamConfirmationDialog/Panel/Red"));
+    EXPECT_FALSE(Driver::Shown("TeamConfirmationDialog/Panel/Red"));
     EXPECT_EQ(Text("TeamConfirmationDialog/Panel/Body"), Localize("TEAM_ROLE_INFO_DIALOG:BODY_TEXT_NUDGE"))
         << "with contests and nudges open, the roles' information tells of both";
 }
@@ -142,7 +137,7 @@ TEST_F(TeamDialogsTest, TheFirstRevealOfAHiddenWordOffersTheSettingsAndThenShows
     driver.Advance(1);
     EXPECT_TRUE(BadWordRevealed(*chat));
     EXPECT_EQ(refreshed, 1);
-    EXPECT_FALSE(Active("DisableChatBwfDialog"));
+    EXPECT_FALSE(Driver::Shown("DisableChatBwfDialog"));
 }
 
 TEST_F(TeamDialogsTest, AMaskedTextShowsItsAgeUntilRevealedAndMasksAgainOnHide) {
@@ -159,7 +154,7 @@ TEST_F(TeamDialogsTest, AMaskedTextShowsItsAgeUntilRevealedAndMasksAgainOnHide) 
     const Ref<TheirBadWordMessageCellView> row = ChatCellView::Create(list, chat).As<TheirBadWordMessageCellView>();
     ASSERT_TRUE(row);
     constexpr char kRow[] = "Chat/TheirBadWordMessageCellView(Clone)/Bubble/";
-    const auto shown = [&](std::string_view part) { return Active(Concat(kRow, part)); };
+    const auto shown = [&](std::string_view part) { return Driver::Shown(Concat(kRow, part)); };
     EXPECT_TRUE(shown("Masked"));
     EXPECT_FALSE(shown("Revealed"));
     EXPECT_EQ(Text(Concat(kRow, "Header/Time")), TimeUtils::FormatMinimalTimeDelta(300))
@@ -270,7 +265,7 @@ TEST_F(TeamDialogsTest, ATeamsRowOpensItsMembersAndItsJoinGoesThroughTheRowsRule
         "the team's members");
     const Ref<TeamInfoView> info = TeamInfoView::CurrentInstance();
     ASSERT_TRUE(info);
-    EXPECT_TRUE(Active("TeamInfoDialog/Panel/Join"));
+    EXPECT_TRUE(Driver::Shown("TeamInfoDialog/Panel/Join"));
     // A player without a name gives one first, as from the row.
     driver.Tap("TeamInfoDialog/Panel/Join");
     driver.WaitFor("UpdateProfileDialog");
@@ -337,19 +332,19 @@ TEST_F(TeamDialogsTest, TheTeamsDetailsFollowItsUpdatesAndOnlyItsLeadersMayEditI
     EXPECT_EQ(Text("BasicTeamInfoDialog/Panel/Joining/MinLevel"), "500");
     EXPECT_EQ(Text("BasicTeamInfoDialog/Panel/Joining/Type"), Localize("TEAM_INFO_EDIT:TYPE_CLOSED_TEXT"));
     // While contests run, the team's contest figures stand in for its chests'.
-    EXPECT_FALSE(Active("BasicTeamInfoDialog/Panel/Chests"));
+    EXPECT_FALSE(Driver::Shown("BasicTeamInfoDialog/Panel/Chests"));
     EXPECT_EQ(Text("BasicTeamInfoDialog/Panel/Contests/Members"), "2/50");
     EXPECT_EQ(Text("BasicTeamInfoDialog/Panel/Contests/Trophies"), "1,250");
-    EXPECT_TRUE(Active("BasicTeamInfoDialog/Panel/Edit"));
+    EXPECT_TRUE(Driver::Shown("BasicTeamInfoDialog/Panel/Edit"));
 
     TeamListener::Instance().TeamUpdated.Invoke(makeTeam(TeamRole::Captain, "Pots", false));
     EXPECT_EQ(Text("BasicTeamInfoDialog/Panel/Team/Description"), "Pots");
     EXPECT_EQ(Text("BasicTeamInfoDialog/Panel/Joining/Type"), Localize("TEAM_INFO_EDIT:TYPE_OPEN_TEXT"));
-    EXPECT_FALSE(Active("BasicTeamInfoDialog/Panel/Edit")) << "a captain may not edit the team";
+    EXPECT_FALSE(Driver::Shown("BasicTeamInfoDialog/Panel/Edit")) << "a captain may not edit the team";
 
     TeamListener::Instance().TeamUpdated.Invoke(nullptr);
     driver.Advance(1);
-    EXPECT_FALSE(Active("BasicTeamInfoDialog")) << "the player has left the team";
+    EXPECT_FALSE(Driver::Shown("BasicTeamInfoDialog")) << "the player has left the team";
 }
 
 TEST_F(TeamDialogsTest, ThePlacesOfferAnywhereFirstAndTellOnlyOfARealChange) {
@@ -397,14 +392,14 @@ TEST_F(TeamDialogsTest, AMembersRowShowsTheirContestFiguresPerContestAndCaptains
     const std::string shown = row(team);
     EXPECT_EQ(Text(shown + "Figures/Wins/Text"), "0.7");
     EXPECT_EQ(Text(shown + "Figures/Attempts/Text"), "1.7");
-    EXPECT_FALSE(Active(shown + "Figures/Keys")) << "contests stand in for the chest's keys";
-    EXPECT_TRUE(Active(shown + "Info/NameRow/OptIn/OtherIn")) << "the leader sees who takes part";
-    EXPECT_FALSE(Active(shown + "Info/RoleRow/CurrentKeys")) << "no team chest runs";
+    EXPECT_FALSE(Driver::Shown(shown + "Figures/Keys")) << "contests stand in for the chest's keys";
+    EXPECT_TRUE(Driver::Shown(shown + "Info/NameRow/OptIn/OtherIn")) << "the leader sees who takes part";
+    EXPECT_FALSE(Driver::Shown(shown + "Info/RoleRow/CurrentKeys")) << "no team chest runs";
 
     team->ownerID = 77;
     GetMe(*team)->role = static_cast<int>(TeamRole::Member);
     row(team);
-    EXPECT_FALSE(Active(shown + "Info/NameRow/OptIn")) << "a plain member does not";
+    EXPECT_FALSE(Driver::Shown(shown + "Info/NameRow/OptIn")) << "a plain member does not";
     row(nullptr);
     EXPECT_EQ(Text(shown + "Figures/Wins/Text"), "0.0") << "outside a team, the figures of every team count";
 }
@@ -424,11 +419,11 @@ TEST_F(TeamDialogsTest, TheRoleDialogTellsAMembersContestsEverywhereAndHere) {
     TeamRoleView::Present(team, priya);
     driver.WaitFor("TeamRoleDialog");
     driver.Advance(1);
-    EXPECT_FALSE(Active("TeamRoleDialog/Panel/Chest"));
+    EXPECT_FALSE(Driver::Shown("TeamRoleDialog/Panel/Chest"));
     EXPECT_EQ(Text("TeamRoleDialog/Panel/Contest/Everywhere/Count"), "4");
     EXPECT_EQ(Text("TeamRoleDialog/Panel/Contest/Everywhere/Flags"), "2.5");
     EXPECT_EQ(Text("TeamRoleDialog/Panel/Contest/Here/Wins"), "0.7");
-    EXPECT_TRUE(Active("TeamRoleDialog/Panel/Contest/OptIn/otherOut")) << "the leader sees that Priya sits out";
+    EXPECT_TRUE(Driver::Shown("TeamRoleDialog/Panel/Contest/OptIn/otherOut")) << "the leader sees that Priya sits out";
 }
 
 TEST_F(TeamDialogsTest, TheRankingsCountDownTheSeasonOnlyForATeamThatHasBeenGold) {

@@ -58,11 +58,6 @@ protected:
 
     static TeamFtueManager& Ftue() { return TeamFtueManager::Instance(); }
 
-    static bool Active(std::string_view name) {
-        const Ref<GameObject> object = Driver::Find(name);
-        return object && object->ActiveInHierarchy();
-    }
-
     static Ref<TeamFtueView> Overlay() {
         const Ref<ViewManager> views = ViewManager::Main();
         return views ? views->GetViewComponent<TeamFtueView>() : nullptr;
@@ -108,9 +103,9 @@ TEST_F(TeamFtueTest, TheIntroStartsWhereTheSavedFlagsLeftIt) {
     EXPECT_EQ(Ftue().CurrentState(), ExtendedIntro);
     driver.WaitUntil([] { return Overlay() != nullptr; }, "the intro");
     driver.Advance(1);
-    EXPECT_TRUE(Active("Pages/Intro/Page1"));
+    EXPECT_TRUE(Driver::Shown("Pages/Intro/Page1"));
     driver.Tap("Page1/Page/Next");
-    EXPECT_TRUE(Active("Pages/Intro/Page2"));
+    EXPECT_TRUE(Driver::Shown("Pages/Intro/Page2"));
     EXPECT_FALSE(TeamFtueView::PointsAtTeamButton());
     TeamFtueView::DismissView();
     driver.Advance(2);
@@ -123,8 +118,8 @@ TEST_F(TeamFtueTest, TheIntroStartsWhereTheSavedFlagsLeftIt) {
     driver.WaitUntil([] { return Overlay() != nullptr; }, "the intro");
     driver.Advance(1);
     EXPECT_EQ(Overlay()->ActiveIndex(), TeamFtueView::kFinalStep);
-    EXPECT_TRUE(Active("FinalStep"));
-    EXPECT_FALSE(Active("Pages"));
+    EXPECT_TRUE(Driver::Shown("FinalStep"));
+    EXPECT_FALSE(Driver::Shown("Pages"));
     EXPECT_TRUE(TeamFtueView::PointsAtTeamButton());
 
     Ftue().SetCurrentState(None);
@@ -154,12 +149,12 @@ TEST_F(TeamFtueTest, ThePlayerWalksThroughTheDemoTeamAndIsThenOfferedTheCoinsFor
     driver.WaitUntil([] { return Driver::Find("TeamCellView(Clone)") != nullptr; }, "the list");
     EXPECT_EQ(Driver::Find("JoinTeamTabView(Clone)/Join/Lists/List/Viewport/Rows")->GetTransform()->ChildCount() > 0,
               true);
-    EXPECT_TRUE(Active("JoinTeamTabView(Clone)/Ftue/Step1"));
+    EXPECT_TRUE(Driver::Shown("JoinTeamTabView(Clone)/Ftue/Step1"));
     EXPECT_EQ(PlayerTeam::TeamId(), 0);
 
     Next("JoinTeamTabView(Clone)/Ftue/Step1");
     EXPECT_EQ(Ftue().CurrentState(), FakeTeam2);
-    EXPECT_TRUE(Active("JoinTeamTabView(Clone)/Ftue/Step2"));
+    EXPECT_TRUE(Driver::Shown("JoinTeamTabView(Clone)/Ftue/Step2"));
     // The demo team's own join button is the step's way on too, and asks the backend nothing.
     JoinTeamTabView::Join(Driver::Find("TeamCellView(Clone)"), Ftue().DemoTeam());
     driver.Advance(1);
@@ -167,10 +162,10 @@ TEST_F(TeamFtueTest, ThePlayerWalksThroughTheDemoTeamAndIsThenOfferedTheCoinsFor
     // The flow goes on in the demo team's chat, then into its contest.
     EXPECT_EQ(Ftue().CurrentState(), FakeTeam3);
     EXPECT_EQ(Tab(), TeamCentralTab::Chat);
-    EXPECT_TRUE(Active("TeamCentralDialog/DemoTeam"));
-    EXPECT_FALSE(Active("TeamCentralDialog/Tabs/Join"));
-    EXPECT_TRUE(Active("TeamCentralDialog/Tabs/Contest"));
-    EXPECT_TRUE(Active("ChatTabView(Clone)/Ftue/Step1"));
+    EXPECT_TRUE(Driver::Shown("TeamCentralDialog/DemoTeam"));
+    EXPECT_FALSE(Driver::Shown("TeamCentralDialog/Tabs/Join"));
+    EXPECT_TRUE(Driver::Shown("TeamCentralDialog/Tabs/Contest"));
+    EXPECT_TRUE(Driver::Shown("ChatTabView(Clone)/Ftue/Step1"));
     const std::vector<Ptr<ChatMessage>>& demo = Ftue().DemoMessages();
     ASSERT_EQ(demo.size(), 5u);
     EXPECT_EQ(demo[2]->type, ChatMessageType::SeasonPassGift);
@@ -180,20 +175,20 @@ TEST_F(TeamFtueTest, ThePlayerWalksThroughTheDemoTeamAndIsThenOfferedTheCoinsFor
     // Closing the screen is no way out of the flow.
     TeamCentralView::CurrentInstance()->HideDialog();
     driver.Advance(1);
-    EXPECT_TRUE(Active("TeamCentralDialog"));
+    EXPECT_TRUE(Driver::Shown("TeamCentralDialog"));
 
     // The chat's second step asks for the contest's tab, which glows and is the one way on.
     Next("ChatTabView(Clone)/Ftue/Step1");
     EXPECT_EQ(Ftue().CurrentState(), FakeTeam4);
     EXPECT_EQ(PlayerTeam::TeamId(), TeamFtueManager::DemoTeamId);
-    EXPECT_TRUE(Active("ChatTabView(Clone)/Ftue/Step2"));
+    EXPECT_TRUE(Driver::Shown("ChatTabView(Clone)/Ftue/Step2"));
     EXPECT_FALSE(Driver::Find("ChatTabView(Clone)/Ftue/Step2/Step/Note/Next"));
-    EXPECT_TRUE(Active("TeamCentralDialog/Tabs/Contest/Spotlight"));
+    EXPECT_TRUE(Driver::Shown("TeamCentralDialog/Tabs/Contest/Spotlight"));
     driver.Tap("TeamCentralDialog/Tabs/Contest");
     driver.Advance(1);
     EXPECT_EQ(Ftue().CurrentState(), FakeTeam5);
     EXPECT_EQ(Tab(), TeamCentralTab::Contest);
-    EXPECT_FALSE(Active("TeamCentralDialog/Tabs/Contest/Spotlight"));
+    EXPECT_FALSE(Driver::Shown("TeamCentralDialog/Tabs/Contest/Spotlight"));
 
     // The demo contest is in full swing, the demo team second of five, and stays the same object.
     const Ptr<TeamContest> contest = TeamContestManager::Instance().Current();
@@ -210,14 +205,14 @@ TEST_F(TeamFtueTest, ThePlayerWalksThroughTheDemoTeamAndIsThenOfferedTheCoinsFor
     for (int index = 0; index < 9; ++index) {
         EXPECT_EQ(contest->GetFlagsForLevel(index), flags[index]) << "level " << index;
     }
-    EXPECT_TRUE(Active("TeamContestTabView(Clone)/Active/Ftue/Step5"));
-    EXPECT_FALSE(Active("TeamContestTabView(Clone)/Active/Header/Attempts"));
-    EXPECT_FALSE(Active("TeamContestTabView(Clone)/Active/Header/OptedOut"));
-    EXPECT_FALSE(Active("TeamContestTabView(Clone)/Tutorial")) << "the contest tab's own first visit waits";
+    EXPECT_TRUE(Driver::Shown("TeamContestTabView(Clone)/Active/Ftue/Step5"));
+    EXPECT_FALSE(Driver::Shown("TeamContestTabView(Clone)/Active/Header/Attempts"));
+    EXPECT_FALSE(Driver::Shown("TeamContestTabView(Clone)/Active/Header/OptedOut"));
+    EXPECT_FALSE(Driver::Shown("TeamContestTabView(Clone)/Tutorial")) << "the contest tab's own first visit waits";
 
     // The first look at the levels moves on by itself; the standings and the rewards follow over the tab.
     driver.WaitUntil([] { return Ftue().CurrentState() == FakeTeam6; }, "the look at the levels to end");
-    EXPECT_TRUE(Active("TeamContestTabView(Clone)/Active/Ftue/Step6"));
+    EXPECT_TRUE(Driver::Shown("TeamContestTabView(Clone)/Active/Ftue/Step6"));
     Next("TeamContestTabView(Clone)/Active/Ftue/Step6");
     EXPECT_EQ(Ftue().CurrentState(), FakeTeam7);
     driver.Tap("TeamContestTabView(Clone)/Active/Ftue/Step7/Step/Note/Next");
@@ -239,8 +234,8 @@ TEST_F(TeamFtueTest, ThePlayerWalksThroughTheDemoTeamAndIsThenOfferedTheCoinsFor
     EXPECT_EQ(PlayerTeam::TeamId(), 0);
     EXPECT_FALSE(TeamContestManager::Instance().Current()) << "the demo contest is gone with the flow";
     EXPECT_EQ(Tab(), TeamCentralTab::Join);
-    EXPECT_TRUE(Active("JoinTeamTabView(Clone)/Ftue/JoinOffer"));
-    EXPECT_FALSE(Active("TeamCentralDialog/DemoTeam"));
+    EXPECT_TRUE(Driver::Shown("JoinTeamTabView(Clone)/Ftue/JoinOffer"));
+    EXPECT_FALSE(Driver::Shown("TeamCentralDialog/DemoTeam"));
     EXPECT_FALSE(Ftue().StartFtue());
     EXPECT_EQ(teamsJoined, 0);
 }
@@ -281,24 +276,24 @@ TEST_F(TeamFtueTest, TheTeamChestsTrackShowsTheDemoChestAndEnds) {
     Ftue().SetCurrentState(FakeTeamChestOnly3);
     driver.Advance(1);
     EXPECT_EQ(Tab(), TeamCentralTab::Chat);
-    EXPECT_TRUE(Active("ChatTabView(Clone)/Ftue/Step1"));
+    EXPECT_TRUE(Driver::Shown("ChatTabView(Clone)/Ftue/Step1"));
     EXPECT_EQ(PlayerTeam::TeamId(), TeamFtueManager::DemoTeamId);
     TeamChestManager& chest = TeamChestManager::Instance();
     EXPECT_EQ(chest.CurrentEvent(), Ftue().DemoChest());
     EXPECT_EQ(chest.Progress(), Ftue().DemoChestProgress());
     EXPECT_EQ(chest.TotalScore(), 110);
     EXPECT_TRUE(IsActive(*chest.CurrentEvent()));
-    EXPECT_TRUE(Active("ChatTabView(Clone)/TeamChest/TeamChestView(Clone)"));
+    EXPECT_TRUE(Driver::Shown("ChatTabView(Clone)/TeamChest/TeamChestView(Clone)"));
 
     Next("ChatTabView(Clone)/Ftue/Step1");
-    EXPECT_TRUE(Active("ChatTabView(Clone)/Ftue/Step2ChestOnly"));
+    EXPECT_TRUE(Driver::Shown("ChatTabView(Clone)/Ftue/Step2ChestOnly"));
     Next("ChatTabView(Clone)/Ftue/Step2ChestOnly");
     driver.WaitFor("TeamChestInfoDialog");
     driver.Advance(1);
     driver.Tap("TeamChestInfoDialog/Panel/Okay");
     driver.Advance(2);
     EXPECT_EQ(Ftue().CurrentState(), FakeTeamChestOnly6);
-    EXPECT_TRUE(Active("ChatTabView(Clone)/Ftue/Step4ChestOnly"));
+    EXPECT_TRUE(Driver::Shown("ChatTabView(Clone)/Ftue/Step4ChestOnly"));
     Next("ChatTabView(Clone)/Ftue/Step4ChestOnly");
 
     EXPECT_EQ(Ftue().CurrentState(), End);
@@ -354,7 +349,8 @@ TEST_F(TeamFtueTest, TheLastStepsArrowPointsAtTheTeamTabAloneAtBothShapes) {
             ASSERT_TRUE(Ftue().StartFtue());
             driver.WaitUntil([] { return Overlay() != nullptr; }, "the last step");
             driver.Advance(2);
-            ASSERT_TRUE(Active("PlayLevel")) << "the play button, which the arrow is kept clear of where it can be";
+            ASSERT_TRUE(Driver::Shown("PlayLevel"))
+                << "the play button, which the arrow is kept clear of where it can be";
             const Ref<GameObject> tab = Driver::Find("Tabs/Teams");
             ASSERT_TRUE(tab);
             const Ref<BottomMenuHudButtonView> button = tab->GetComponentInParent<BottomMenuHudButtonView>();

@@ -31,11 +31,6 @@ protected:
         TeamPlayerFixture::SetUp();
         ScheduleTeamChest(78);
     }
-
-    static bool Active(std::string_view name) {
-        const Ref<GameObject> object = Driver::Find(name);
-        return object && object->ActiveInHierarchy();
-    }
 };
 
 TEST_F(TeamIntroViewsTest, AStartedChestIsAnnouncedOnceToAMemberWithItsTimeAndToOthersAsAReasonToJoin) {
@@ -43,8 +38,8 @@ TEST_F(TeamIntroViewsTest, AStartedChestIsAnnouncedOnceToAMemberWithItsTimeAndTo
     ASSERT_TRUE(TeamChestManager::Instance().ShowEventStartDialogIfNeeded());
     driver.WaitFor(kIntro);
     driver.Advance(1);
-    EXPECT_TRUE(Active("TeamIntroDialog/Panel/ChestMember"));
-    EXPECT_FALSE(Active("TeamIntroDialog/Panel/ChestNonMember"));
+    EXPECT_TRUE(Driver::Shown("TeamIntroDialog/Panel/ChestMember"));
+    EXPECT_FALSE(Driver::Shown("TeamIntroDialog/Panel/ChestNonMember"));
     EXPECT_NE(Driver::Texts("TeamIntroDialog/Panel/ChestMember/Countdown"), "-");
     EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::TeamIntro));
     EXPECT_FALSE(TeamChestManager::Instance().ShowEventStartDialogIfNeeded()) << "once an event";
@@ -59,8 +54,8 @@ TEST_F(TeamIntroViewsTest, AStartedChestIsAnnouncedOnceToAMemberWithItsTimeAndTo
     ASSERT_TRUE(TeamChestManager::Instance().ShowEventStartDialogIfNeeded());
     driver.WaitFor(kIntro);
     driver.Advance(1);
-    EXPECT_TRUE(Active("TeamIntroDialog/Panel/ChestNonMember"));
-    EXPECT_FALSE(Active("TeamIntroDialog/Panel/ChestMember"));
+    EXPECT_TRUE(Driver::Shown("TeamIntroDialog/Panel/ChestNonMember"));
+    EXPECT_FALSE(Driver::Shown("TeamIntroDialog/Panel/ChestMember"));
 }
 
 TEST_F(TeamIntroViewsTest, TheContestTabsFirstVisitExplainsItAndTellsALeaderHowManyMustTakePartOnce) {
@@ -75,22 +70,23 @@ TEST_F(TeamIntroViewsTest, TheContestTabsFirstVisitExplainsItAndTellsALeaderHowM
     TeamCentralView::Present(TeamCentralTab::Contest);
     driver.WaitFor("TeamContestTabView(Clone)");
     driver.Advance(1);
-    EXPECT_TRUE(Active("TeamContestTabView(Clone)/Tutorial/Step2")) << "a player without keys skips the first step";
-    EXPECT_TRUE(Active("Contest/Spotlight"));
+    EXPECT_TRUE(Driver::Shown("TeamContestTabView(Clone)/Tutorial/Step2"))
+        << "a player without keys skips the first step";
+    EXPECT_TRUE(Driver::Shown("Contest/Spotlight"));
     driver.Tap("TeamContestTabView(Clone)/Tutorial/Step2/Step/Note/Next");
     driver.Advance(0.5);
-    EXPECT_TRUE(Active("TeamContestTabView(Clone)/Tutorial/Step3TooFew")) << "the leader alone is one of ten";
-    EXPECT_FALSE(Active("Contest/Spotlight"));
+    EXPECT_TRUE(Driver::Shown("TeamContestTabView(Clone)/Tutorial/Step3TooFew")) << "the leader alone is one of ten";
+    EXPECT_FALSE(Driver::Shown("Contest/Spotlight"));
     EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::TeamContest));
     driver.Tap("TeamContestTabView(Clone)/Tutorial/Step3TooFew/Step/Note/Next");
     driver.Advance(0.5);
-    EXPECT_FALSE(Active("TeamContestTabView(Clone)/Tutorial"));
+    EXPECT_FALSE(Driver::Shown("TeamContestTabView(Clone)/Tutorial"));
 
     TeamCentralView::CurrentInstance()->SelectChatTab();
     driver.Advance(0.5);
     TeamCentralView::CurrentInstance()->SelectContestTab();
     driver.Advance(1);
-    EXPECT_FALSE(Active("TeamContestTabView(Clone)/Tutorial")) << "seen once";
+    EXPECT_FALSE(Driver::Shown("TeamContestTabView(Clone)/Tutorial")) << "seen once";
 }
 
 } // namespace

@@ -35,11 +35,6 @@ protected:
         TeamListener::Instance().OnTeamUpdated(team);
     }
 
-    static bool Active(std::string_view name) {
-        const Ref<GameObject> object = Driver::Find(name);
-        return object && object->ActiveInHierarchy();
-    }
-
     Ptr<TeamProfileJson> team;
 };
 
@@ -53,8 +48,8 @@ TEST_F(TeamLeagueViewsTest, AnEndedGoldSeasonPaysItsCoinsAndThenTellsOfTheNewSea
     driver.Tap("TeamLeagueSeasonResetRewardView/Panel/Okay");
     driver.WaitFor("TeamLeagueSeasonDialog");
     driver.Advance(1);
-    EXPECT_TRUE(Active("TeamLeagueSeasonDialog/Panel/Reset"));
-    EXPECT_FALSE(Active("TeamLeagueSeasonDialog/Panel/MidSeason"));
+    EXPECT_TRUE(Driver::Shown("TeamLeagueSeasonDialog/Panel/Reset"));
+    EXPECT_FALSE(Driver::Shown("TeamLeagueSeasonDialog/Panel/MidSeason"));
     EXPECT_EQ(Driver::Texts("TeamLeagueSeasonDialog/Panel/Footer"),
               Localize("TEAM_LEAGUE_SEASON_DIALOG:FOOTER", TeamLeagueManager::GoldTrophyResetAppStringArg(), 2));
 }
@@ -63,7 +58,7 @@ TEST_F(TeamLeagueViewsTest, ATeamsRowWearsItsLeaguesMedalWhichNamesTheLeagueAndA
     TeamLeagueSeasonView::Present(false);
     const Ref<GameObject> parent = driver.WaitFor("TeamLeagueSeasonDialog");
     driver.Advance(1);
-    EXPECT_TRUE(Active("TeamLeagueSeasonDialog/Panel/MidSeason"));
+    EXPECT_TRUE(Driver::Shown("TeamLeagueSeasonDialog/Panel/MidSeason"));
     EXPECT_NE(Driver::Texts("TeamLeagueSeasonDialog/Panel/MidSeason/Countdown"), "-");
 
     const Ref<TeamCellView> gold = TeamCellView::CreateNoRank(parent, team, {});
@@ -100,9 +95,9 @@ TEST_F(TeamLeagueViewsTest, ThePlacesRewardsShowSignedAndAReducedTeamMovesAFifth
         return trophies;
     };
     EXPECT_EQ(places(false), (std::vector<std::string>{"+100", "+50", "-25", "-50", "-100"}));
-    EXPECT_TRUE(Active("TeamContestRewardInfoDialog/Panel/League/GOLD"));
-    EXPECT_FALSE(Active("TeamContestRewardInfoDialog/Panel/League/None"));
-    EXPECT_TRUE(Active("TeamContestRewardInfoDialog/Panel/Season")) << "a gold team sees its season's time";
+    EXPECT_TRUE(Driver::Shown("TeamContestRewardInfoDialog/Panel/League/GOLD"));
+    EXPECT_FALSE(Driver::Shown("TeamContestRewardInfoDialog/Panel/League/None"));
+    EXPECT_TRUE(Driver::Shown("TeamContestRewardInfoDialog/Panel/Season")) << "a gold team sees its season's time";
     Driver::Find("TeamContestRewardInfoDialog")->GetComponent<TeamContestRewardInfoView>()->HideDialog();
     driver.WaitGone("TeamContestRewardInfoDialog");
     EXPECT_EQ(places(true), (std::vector<std::string>{"+20", "+10", "-5", "-10", "-20"}));
@@ -117,13 +112,13 @@ TEST_F(TeamLeagueViewsTest, AGoldTeamsTutorialRunsThroughItsDialogsAndPanelsToIt
     driver.Tap("TeamLeaguePromoteDialog/Panel/Okay");
     driver.WaitGone("TeamLeaguePromoteDialog");
     driver.Advance(0.5);
-    EXPECT_TRUE(Active("TeamLeagueFTUEView/Panel/Gold"));
+    EXPECT_TRUE(Driver::Shown("TeamLeagueFTUEView/Panel/Gold"));
     EXPECT_EQ(Driver::Texts("TeamLeagueFTUEView/Panel/Gold/Seasons"),
               Localize("TEAM_LEAGUE_FTUE:GOLD_LEAGUE", TeamLeagueManager::GoldTrophyResetAppStringArg(), 2));
     driver.Tap("TeamLeagueFTUEView/Panel/Gold/Next");
     driver.WaitFor("TeamLeagueSeasonDialog");
     driver.Advance(1);
-    EXPECT_FALSE(Active("TeamLeagueFTUEView/Panel/Gold"));
+    EXPECT_FALSE(Driver::Shown("TeamLeagueFTUEView/Panel/Gold"));
     driver.Tap("TeamLeagueSeasonDialog/Panel/Okay");
     driver.WaitGone("TeamLeagueFTUEView");
     EXPECT_FALSE(TeamLeagueFTUEView::Instance());
@@ -149,7 +144,7 @@ TEST_F(TeamLeagueViewsTest, ANewMemberOfASilverTeamIsToldItsLeagueAndItsCoinBonu
     TeamLeagueFTUEView::Present(true);
     driver.WaitFor("TeamLeagueFTUEView");
     driver.Advance(1);
-    ASSERT_TRUE(Active("TeamLeagueFTUEView/Panel/Joined"));
+    ASSERT_TRUE(Driver::Shown("TeamLeagueFTUEView/Panel/Joined"));
     EXPECT_EQ(Driver::Texts("TeamLeagueFTUEView/Panel/Joined/League"),
               Localize("TEAM_LEAGUE_FTUE:NEW_LEAGUE_STEP1_TEXT1", Localize("TEAM_LEAGUE_NAME_SHORT:SILVER")));
     EXPECT_EQ(Driver::Texts("TeamLeagueFTUEView/Panel/Joined/Earn/Bonus"),

@@ -51,11 +51,6 @@ protected:
         driver.WaitUntil([] { return TeamListener::Instance().Team() != nullptr; }, "the team to arrive");
     }
 
-    static bool Active(std::string_view name) {
-        const Ref<GameObject> object = Driver::Find(name);
-        return object && object->ActiveInHierarchy();
-    }
-
     void Send(const std::string& text) {
         driver.Tap("ChatTabView(Clone)/Chat/Compose/Input");
         const Ref<InputField> field = Driver::Find("ChatTabView(Clone)/Chat/Compose/Input")->GetComponent<InputField>();
@@ -73,7 +68,7 @@ TEST_F(TeamMendsTest, AFailedEditWarnsAndKeepsTheDialogOpen) {
     Network::OverrideReachability(false);
     driver.Tap("Save");
     driver.Advance(3);
-    EXPECT_TRUE(Active("EditTeamInfoDialog"));
+    EXPECT_TRUE(Driver::Shown("EditTeamInfoDialog"));
 
     Network::OverrideReachability(std::nullopt);
     driver.Tap("Save");
@@ -82,14 +77,14 @@ TEST_F(TeamMendsTest, AFailedEditWarnsAndKeepsTheDialogOpen) {
 
 TEST_F(TeamMendsTest, ASearchThatFailsPutsTheListBack) {
     Open(TeamCentralTab::Join);
-    driver.WaitUntil([] { return Active("TeamCellView(Clone)"); }, "the teams");
+    driver.WaitUntil([] { return Driver::Shown("TeamCellView(Clone)"); }, "the teams");
     Network::OverrideReachability(false);
     driver.Tap("JoinTeamTabView(Clone)/Join/SearchRow/SearchBox");
     driver.Type("Cozy");
     driver.Tap("Search");
     driver.Advance(3);
-    EXPECT_FALSE(Active("JoinTeamTabView(Clone)/Join/Lists/Loading"));
-    EXPECT_TRUE(Active("TeamCellView(Clone)"));
+    EXPECT_FALSE(Driver::Shown("JoinTeamTabView(Clone)/Join/Lists/Loading"));
+    EXPECT_TRUE(Driver::Shown("TeamCellView(Clone)"));
 }
 
 TEST_F(TeamMendsTest, AFailedSendCanBeSentAgainAndOnlyTheSentTextIsHeldBack) {
@@ -114,7 +109,7 @@ TEST_F(TeamMendsTest, TheFirstTeamPaysItsCoinsOnceEvenAcrossAKill) {
     const int coins = Player().Coins();
     Player().CompleteTutorial(Tutorials::ExtendedTeamIntro);
     Open(TeamCentralTab::Join);
-    EXPECT_TRUE(Active("JoinOffer"));
+    EXPECT_TRUE(Driver::Shown("JoinOffer"));
     driver.Tap("JoinOffer/Step/Note/Next");
     EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::JoinTeamOffer));
     CreateTeam("Garden Gang");
@@ -129,7 +124,7 @@ TEST_F(TeamMendsTest, TheFirstTeamPaysItsCoinsOnceEvenAcrossAKill) {
     driver.WaitUntil([] { return TeamListener::Instance().Ready() && TeamListener::Instance().Team(); }, "the team");
     Open(TeamCentralTab::Chat);
     EXPECT_EQ(Player().Coins(), coins + 500);
-    EXPECT_FALSE(Active("EventRewardView"));
+    EXPECT_FALSE(Driver::Shown("EventRewardView"));
 }
 
 } // namespace

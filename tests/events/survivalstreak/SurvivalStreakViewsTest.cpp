@@ -91,10 +91,6 @@ protected:
         return view->GetComponent<SurvivalStreakView>();
     }
 
-    static bool Shown(std::string_view name) {
-        const Ref<GameObject> found = Driver::Find(name);
-        return found && found->ActiveInHierarchy();
-    }
     static std::string Text(std::string_view name) {
         return Driver::Find(name)->GetComponent<FontController>()->GetText();
     }
@@ -102,7 +98,7 @@ protected:
     static int SurvivorsShown() {
         int count = 0;
         for (int k = 0; k < 10; ++k) {
-            count += Shown(Concat("SurvivalStreakView/Field/Slot", k, "/Success")) ? 1 : 0;
+            count += Driver::Shown(Concat("SurvivalStreakView/Field/Slot", k, "/Success")) ? 1 : 0;
         }
         return count;
     }
@@ -125,8 +121,8 @@ TEST_F(SurvivalStreakViews, TheStartButtonMatchesThePlayerAtTheBackendAndLeadsTo
     driver.WaitFor("SurvivalStreakView");
     driver.Advance(2);
     EXPECT_EQ(Text("SurvivalStreakView/LevelsCount"), "0/7 levels");
-    EXPECT_TRUE(Shown("SurvivalStreakView/Close"));
-    EXPECT_FALSE(Shown("SurvivalStreakView/Next"));
+    EXPECT_TRUE(Driver::Shown("SurvivalStreakView/Close"));
+    EXPECT_FALSE(Driver::Shown("SurvivalStreakView/Next"));
 }
 
 TEST_F(SurvivalStreakViews, AWinIsShownOnceAndThinsTheFieldAsTheSurvivorsFall) {
@@ -139,15 +135,15 @@ TEST_F(SurvivalStreakViews, AWinIsShownOnceAndThinsTheFieldAsTheSurvivorsFall) {
     EXPECT_EQ(Text("SurvivalStreakView/PlayersCount"), "75/100 players");
     // A quarter of the field fell: two of the ten who stand for it leave.
     EXPECT_EQ(SurvivorsShown(), 8);
-    EXPECT_TRUE(Shown("SurvivalStreakView/Next"));
+    EXPECT_TRUE(Driver::Shown("SurvivalStreakView/Next"));
     EXPECT_EQ(streak.seenWins, 1);
     driver.Tap("SurvivalStreakView/Next");
     driver.WaitGone("SurvivalStreakView");
     EXPECT_FALSE(streak.endDialogSeen) << "the streak runs on";
 
     OpenStreakView();
-    EXPECT_FALSE(Shown("SurvivalStreakView/Next")) << "nothing new to show a second time";
-    EXPECT_TRUE(Shown("SurvivalStreakView/Close"));
+    EXPECT_FALSE(Driver::Shown("SurvivalStreakView/Next")) << "nothing new to show a second time";
+    EXPECT_TRUE(Driver::Shown("SurvivalStreakView/Close"));
 }
 
 TEST_F(SurvivalStreakViews, APlayerNeverMeetsTheDevelopersStrip) {
@@ -171,7 +167,7 @@ TEST_F(SurvivalStreakDebugStrip, ItsButtonsPlayTheLevelAtStakeAndTheViewShowsWha
     StartStreak();
     Saved().survivalStreakEvent->playersRemaining = {75, 54, 38, 27, 20, 14, 10};
     OpenStreakView();
-    ASSERT_TRUE(Shown("SurvivalStreakView/DebugActions/Win"));
+    ASSERT_TRUE(Driver::Shown("SurvivalStreakView/DebugActions/Win"));
     EXPECT_THAT(Text("SurvivalStreakView/DebugActions/Stats/Text"),
                 testing::StartsWith("0/7 won, 0 seen, 100 standing"));
     driver.Tap("SurvivalStreakView/DebugActions/Win");
@@ -183,18 +179,18 @@ TEST_F(SurvivalStreakDebugStrip, ItsButtonsPlayTheLevelAtStakeAndTheViewShowsWha
     driver.Tap("SurvivalStreakView/DebugActions/Lose");
     driver.Advance(3);
     EXPECT_FALSE(Manager().InStreak());
-    EXPECT_TRUE(Shown("SurvivalStreakView/Next")) << "the loss is shown as after a level";
+    EXPECT_TRUE(Driver::Shown("SurvivalStreakView/Next")) << "the loss is shown as after a level";
 }
 
 TEST_F(SurvivalStreakViews, ALossShowsThePlayerOutAndItsButtonCountsTheFailOnce) {
     StartStreak();
     Manager().HandleGameEnd(false);
     OpenStreakView(0.2);
-    EXPECT_TRUE(Shown("SurvivalStreakView/Field/Slot0/Fail"));
-    EXPECT_FALSE(Shown("SurvivalStreakView/Field/Slot0/Success"));
+    EXPECT_TRUE(Driver::Shown("SurvivalStreakView/Field/Slot0/Fail"));
+    EXPECT_FALSE(Driver::Shown("SurvivalStreakView/Field/Slot0/Success"));
     driver.Advance(3);
-    EXPECT_FALSE(Shown("SurvivalStreakView/Field/Slot0/Fail")) << "the eliminated leave the field";
-    EXPECT_FALSE(Shown("SurvivalStreakView/Stats"));
+    EXPECT_FALSE(Driver::Shown("SurvivalStreakView/Field/Slot0/Fail")) << "the eliminated leave the field";
+    EXPECT_FALSE(Driver::Shown("SurvivalStreakView/Stats"));
     EXPECT_EQ(Text("SurvivalStreakView/Message"), "You're out! Rest a little, then try again.");
     driver.Tap("SurvivalStreakView/Next");
     driver.WaitGone("SurvivalStreakView");
@@ -218,7 +214,7 @@ TEST_F(SurvivalStreakViews, AWonStreakLeadsToTheRewardWhichPaysTheShareOnce) {
     EXPECT_EQ(Text("SurvivalStreakRewardView/Body"), "You and 3 other survivors share the prize. Your share:");
     int avatars = 0;
     for (int k = 0; k < 10; ++k) {
-        avatars += Shown(Concat("SurvivalStreakRewardView/Survivors/Slot", k)) ? 1 : 0;
+        avatars += Driver::Shown(Concat("SurvivalStreakRewardView/Survivors/Slot", k)) ? 1 : 0;
     }
     EXPECT_EQ(avatars, 3);
     const Ref<SurvivalStreakRewardView> reward =
@@ -261,10 +257,10 @@ TEST_F(SurvivalStreakViews, ANodeBelowTheWinsHasNoBubble) {
     const Ref<SurvivalStreakView> view = OpenStreakView();
     view->TooltipButtonPressed(1);
     driver.Advance(0.5);
-    EXPECT_FALSE(Shown("SurvivalStreakView/Node1/Bubble/Tooltip"));
+    EXPECT_FALSE(Driver::Shown("SurvivalStreakView/Node1/Bubble/Tooltip"));
     view->TooltipButtonPressed(7);
     driver.Advance(0.5);
-    EXPECT_TRUE(Shown("SurvivalStreakView/Node7/Bubble/Tooltip"));
+    EXPECT_TRUE(Driver::Shown("SurvivalStreakView/Node7/Bubble/Tooltip"));
     EXPECT_EQ(Text("SurvivalStreakView/Node7/Bubble/Tooltip/Text"), "The last ones standing share this prize.");
 }
 
