@@ -292,5 +292,28 @@ TEST_F(RoomInView, TheOptionListLeavesANewFloorInViewAboveIt) {
     }
 }
 
+/// The walls run out past the camera on both sides, and the camera used to tip up to their top edge there: the room
+/// above the sheet showed the ceiling's beams over a strip of wall.
+TEST_F(RoomInView, NewWallsFillTheRoomAboveTheSheetWithLittleOfTheCeiling) {
+    for (const DeviceShape shape : {DeviceShape::Phone, DeviceShape::Tablet}) {
+        for (const int64_t room : {kParlour, kKitchen, kBedroom, kBathroom, kLibrary, kConservatory}) {
+            const int64_t cell = CellMessage::IdInExpansion(room, 2);
+            SCOPED_TRACE(Concat(EnumName(shape), " ", cell));
+            const Rect list = OpenOptionList(shape, room, cell);
+            Ref<GameObject> walls;
+            for (const Ref<GameObject>& option : Cell(cell)->NewItems()) {
+                walls = option && option->ActiveInHierarchy() ? option : walls;
+            }
+            const Ref<Transform> back = walls ? walls->GetTransform()->Find("Back") : Ref<Transform>();
+            ASSERT_TRUE(back) << "the cell is the room's walls";
+            const Rect wall = RoomOnScreen::ScreenBox(*back->GetGameObject());
+            const float top = list.YMax();
+            const float above = static_cast<float>(Screen::Height()) - top;
+            EXPECT_GT(wall.YMax(), top + 0.75f * above) << "the back wall reaches near the top of the screen";
+            EXPECT_LT(wall.y, top + 0.25f * above) << "and down to the sheet";
+        }
+    }
+}
+
 } // namespace
 } // namespace velmora::test

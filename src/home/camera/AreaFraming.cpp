@@ -14,6 +14,11 @@ constexpr float kFill = 0.8f;
 /// A surface too large to fit, such as a floor, shows its far edge halfway up the area, through the camera's own view:
 /// its middle would bring the room's front edge into view, and a wider view more of it.
 constexpr float kFarEdgeHeight = 0.5f;
+/// Walls too large to fit show the top of their far side this far up the area: they fill it, and the ceiling stays out
+/// of it. Their box's top runs on above the screen where the side walls pass the camera, and would tip it to the beams.
+constexpr float kUprightTopHeight = 0.95f;
+/// A box whose height is more than this share of its width and depth stands upright, as walls do; a floor lies flat.
+constexpr float kUprightShare = 0.25f;
 /// What of a box lies nearer the camera than this, along the way it looks, is left out of it: a floor runs out under
 /// the camera, where its corners would throw the box across the screen.
 constexpr float kNearest = 4;
@@ -39,15 +44,21 @@ float PitchOf(const Quat& rotation) {
     return Degrees(std::atan2(-forward.y, std::hypot(forward.x, forward.z)));
 }
 
-/// The box cut back along the room's axis that lies most along the camera's forward, to what lies `nearest` or further
-/// ahead of the camera.
-Bounds AheadOf(const Bounds& box, Vec3 position, Vec3 forward, float nearest) {
+/// The axis of the room that lies most along `forward`.
+int AxisAlong(Vec3 forward) {
     int axis = 0;
     for (int i = 1; i < 3; ++i) {
         if (std::abs(forward[i]) > std::abs(forward[axis])) {
             axis = i;
         }
     }
+    return axis;
+}
+
+/// The box cut back along the room's axis that lies most along the camera's forward, to what lies `nearest` or further
+/// ahead of the camera.
+Bounds AheadOf(const Bounds& box, Vec3 position, Vec3 forward, float nearest) {
+    const int axis = AxisAlong(forward);
     Vec3 low = box.Min();
     Vec3 high = box.Max();
     const float plane = position[axis] + std::copysign(nearest, forward[axis]);
@@ -57,6 +68,24 @@ Bounds AheadOf(const Bounds& box, Vec3 position, Vec3 forward, float nearest) {
         high[axis] = std::clamp(plane, low[axis], high[axis]);
     }
     return Bounds::FromMinMax(low, high);
+}
+
+/// The face of the box furthest ahead along that axis.
+Bounds FarFaceOf(const Bounds& box, Vec3 forward) {
+    const int axis = AxisAlong(forward);
+    Vec3 low = box.Min();
+    Vec3 high = box.Max();
+    if (forward[axis] > 0) {
+        low[axis] = high[axis];
+    } else {
+        high[axis] = low[axis];
+    }
+    return Bounds::FromMinMax(low, high);
+}
+
+bool Upright(const Bounds& box) {
+    const Vec3 size = box.Max() - box.Min();
+    return size.y > kUprightShare * std::max(size.x, size.z);
 }
 
 /// The camera as it was, whatever happens between.
@@ -90,7 +119,10 @@ std::optional<AreaFraming::Pose> AreaFraming::Solve(Camera& camera, const Bounds
     const float narrowest = own * limits.narrowest;
     const float widest = own * limits.widest;
     Pose pose{transform->Rotation(), camera.fieldOfView};
-    const Bounds ahead = AheadOf(box, transform->Position(), transform->Rotation() * kForward, kNearest);
+    const Vec3 forward = transform->Rotation() * kForward;
+    const Bounds ahead = AheadOf(box, transform->Position(), forward, kNearest);
+    const bool upright = Upright(box);
+    const Bounds farFace = FarFaceOf(box, forward);
     for (int pass = 0; pass < kPasses; ++pass) {
         transform->SetRotation(pose.rotation);
         camera.fieldOfView = pose.fieldOfView;
@@ -101,9 +133,14 @@ std::optional<AreaFraming::Pose> AreaFraming::Solve(Camera& camera, const Bounds
         const float focal = camera.PixelRect().height / 2 / HalfTan(pose.fieldOfView);
         const float scale = std::max(seen->width / (area.width * kFill), seen->height / (area.height * kFill));
         const bool fits = HalfTan(pose.fieldOfView) * scale <= widest;
-        // A surface stays centred as the room is; its far edge comes up.
+        // A surface stays centred as the room is; its far edge comes up, or down to the top of the area for walls.
+        const std::optional<Rect> far = upright ? camera.ScreenRectOf(farFace) : seen;
+        if (!far) {
+            return std::nullopt;
+        }
+        const float edgeHeight = upright ? kUprightTopHeight : kFarEdgeHeight;
         const Vec2 miss =
-            fits ? area.Center() - seen->Center() : Vec2(0, area.y + area.height * kFarEdgeHeight - seen->YMax());
+            fits ? area.Center() - seen->Center() : Vec2(0, area.y + area.height * edgeHeight - far->YMax());
         // Turning right moves the room left on screen; tipping down moves it up.
         const float yaw = -Degrees(std::atan(miss.x / focal));
         float pitch = Degrees(std::atan(miss.y / focal));

@@ -27,8 +27,8 @@ struct Limits {
 
 /// The pose that centres the box in `area` (pixels from the bottom left) and makes it fill most of it, the view
 /// narrowing or widening only within the limits; a surface too large for that, seen through the camera's own view,
-/// shows its far edge halfway up the area. Absent when part of the box lies behind the camera. The camera is left as it
-/// was.
+/// shows its far edge halfway up the area, and walls the top of their far side near the area's top. Absent when part of
+/// the box lies behind the camera. The camera is left as it was.
 std::optional<Pose> Solve(Camera& camera, const Bounds& box, const Rect& area, Limits limits = {});
 
 } // namespace AreaFraming
