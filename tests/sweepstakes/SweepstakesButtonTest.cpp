@@ -6,6 +6,7 @@
 #include "engine/canvas/RectUtility.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/text/Text.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/sweepstakes/SweepstakesMessages.h"
 #include "support/DateText.h"
@@ -13,6 +14,7 @@
 #include "support/RunningSweepstakes.h"
 #include "sweepstakes/SweepstakesManager.h"
 #include "sweepstakes/views/SweepstakesRewardMeterView.h"
+#include "sweepstakes/views/SweepstakesView.h"
 #include "ui/text/fonts/FontController.h"
 
 #include <gmock/gmock.h>
@@ -131,6 +133,26 @@ TEST_F(SweepstakesButtonTest, TheMetersCollectNoteStaysInSightAndLetsTheBoardBut
             << "the note spans " << shown.y << " to " << shown.y + shown.height;
         EXPECT_TRUE(Driver::CanBeTapped(*Driver::Find("SweepstakesRewardMeterView/Leaderboard")));
         Destroy(meter);
+    });
+}
+
+// Under the grand prize the dialog's caption was shrunk to one line, smaller than any text beside it, and on a tablet,
+// whose short screen scales the panel down, to a speck.
+TEST_F(SweepstakesButtonTest, TheCaptionUnderTheGrandPrizeIsDrawnAsLargeAsTheTextsBesideIt) {
+    OnEachShape([&](DeviceShape) {
+        Enter();
+        SweepstakesView::Present(false);
+        const Ref<GameObject> dialog = driver.WaitFor("SweepstakesDialog");
+        driver.Advance(1);
+        const auto lineSize = [](std::string_view path) {
+            const Ref<GameObject> label = Driver::Find(Concat("SweepstakesDialog/", path));
+            const Ref<Text> text = label ? label->GetComponentInChildren<Text>() : nullptr;
+            return text && !text->GetLayout().Lines().empty() ? text->GetLayout().Lines().front().size : 0.0f;
+        };
+        const float caption = lineSize("Pitch");
+        EXPECT_GT(caption, 0) << "the caption shows";
+        EXPECT_GE(caption, lineSize("Rules")) << "as large as \"Official rules\" at the foot";
+        Destroy(dialog);
     });
 }
 
