@@ -1,6 +1,7 @@
 #include "engine/graphics/Texture.h"
 
 #include "engine/assets/Package.h"
+#include "engine/core/ParallelFor.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/PackedPicture.h"
 #include "engine/graphics/QualitySettings.h"
@@ -16,6 +17,8 @@ namespace {
 constexpr float kByteScale = 255;
 // A rectangle on this grid has whole pixels at every mipmap level.
 constexpr int kMipmapGrid = 1 << Texture::kDeepestMipmap;
+/// A bound on the pixels that a picture's first drawing unpacks ahead at once: eight pages of an atlas.
+constexpr size_t kBytesUnpackedTogether = size_t{32} << 20;
 
 /// Textures are made and changed on other threads too, as pictures are unpacked.
 uint64_t NextRevision() {
@@ -34,6 +37,23 @@ struct LevelFramebuffers {
 };
 
 Global<LevelFramebuffers> levelFramebuffers;
+
+/// The part of a texture's mipmaps that an upload changed, on the grid of the deepest level, or all of them.
+struct LevelWork {
+    GLuint texture = 0;
+    glm::ivec2 size;
+    int deepest = 0;
+    bool whole = true;
+    glm::ivec2 start;
+    glm::ivec2 end;
+};
+
+/// While textures are prepared together, the levels that their uploads changed, made once all are uploaded.
+Global<std::optional<std::vector<LevelWork>>> deferredLevels;
+
+glm::ivec2 LevelSize(glm::ivec2 size, int depth) {
+    return glm::max(size >> depth, glm::ivec2(1));
+}
 
 /// Puts back the framebuffers and the tests of the picture being drawn, which a texture may be brought up to date in
 /// the middle of.
@@ -65,6 +85,44 @@ private:
     std::array<GLboolean, 4> _colorMask{};
     bool _scissored = false;
 };
+
+/// Each level a depth at a time across the textures, drawn from the one above it by the filtering blit with which the
+/// driver makes whole levels itself.
+void MakeLevels(const std::vector<LevelWork>& work) {
+    if (work.empty()) {
+        return;
+    }
+    const BoundFramebuffers kept;
+    levelFramebuffers->reading.Create();
+    levelFramebuffers->writing.Create();
+    const int deepest = std::ranges::max(work, {}, &LevelWork::deepest).deepest;
+    for (int depth = 1; depth <= deepest; ++depth) {
+        for (const LevelWork& levels : work) {
+            if (depth > levels.deepest) {
+                continue;
+            }
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, levelFramebuffers->reading.Name());
+            glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, levels.texture, depth - 1);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, levelFramebuffers->writing.Name());
+            glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, levels.texture, depth);
+            if (levels.whole) {
+                const glm::ivec2 from = LevelSize(levels.size, depth - 1);
+                const glm::ivec2 to = LevelSize(levels.size, depth);
+                glBlitFramebuffer(0, 0, from.x, from.y, 0, 0, to.x, to.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+                continue;
+            }
+            const glm::ivec2 from = levels.start >> (depth - 1);
+            const glm::ivec2 to = levels.end >> (depth - 1);
+            glBlitFramebuffer(from.x, from.y, to.x, to.y, from.x / 2, from.y / 2, to.x / 2, to.y / 2,
+                              GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        }
+    }
+    // A framebuffer left holding a texture would keep it from being let go.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, levelFramebuffers->reading.Name());
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, levelFramebuffers->writing.Name());
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+}
 
 struct BuiltInTextures {
     BuiltInTextures() { white->Fill(Color::White()); }
@@ -212,14 +270,32 @@ Bitmap Texture::PixelsIn(glm::ivec2 corner, glm::ivec2 size) {
 }
 
 void Texture::ResolvePixels() {
+    if (_pixels.IsEmpty() && _sources.empty() && !_patches.empty() && _patches.front().x == 0 &&
+        _patches.front().y == 0) {
+        // A picture that fills the texture by itself, as a loaded one does, becomes its copy rather than being copied
+        // into one.
+        Bitmap first = Produce(_patches.front());
+        const glm::ivec2 size(first.Width(), first.Height());
+        if (size == glm::ivec2(_width, _height) && first.GetFormat() == _format) {
+            _pixels = std::move(first);
+        } else {
+            _pixels = Bitmap(_width, _height, _format);
+            _pixels.Paste(0, 0, first);
+        }
+        MarkChanged(0, 0, size.x, size.y);
+        if (!_painted) {
+            _sources.push_back(std::move(_patches.front()));
+        }
+        _patches.erase(_patches.begin());
+    }
     if (_pixels.IsEmpty()) {
         _pixels = Bitmap(_width, _height, _format);
-        for (const Patch& source : _sources) {
-            _pixels.Paste(source.x, source.y, source.produce());
+        for (Patch& source : _sources) {
+            _pixels.Paste(source.x, source.y, Produce(source));
         }
     }
     for (Patch& patch : std::exchange(_patches, {})) {
-        const Bitmap pixels = patch.produce();
+        const Bitmap pixels = Produce(patch);
         _pixels.Paste(patch.x, patch.y, pixels);
         MarkChanged(patch.x, patch.y, pixels.Width(), pixels.Height());
         if (!_painted) {
@@ -351,6 +427,11 @@ void Texture::DefineStorage() {
 }
 
 void Texture::UpdateMipmaps() {
+    if (_filter == TextureFilter::Mipmapped && *deferredLevels) {
+        DefineLevels();
+        (*deferredLevels)->push_back({.texture = _gpu.Name(), .size = {_width, _height}, .deepest = DeepestMipmap()});
+        return;
+    }
     if (_filter == TextureFilter::Mipmapped) {
         glGenerateMipmap(GL_TEXTURE_2D);
     }
@@ -376,7 +457,7 @@ void Texture::Bind() {
 
 void Texture::UploadPatches() {
     for (Patch& patch : std::exchange(_patches, {})) {
-        const Bitmap pixels = patch.produce();
+        const Bitmap pixels = Produce(patch);
         const glm::ivec2 corner(patch.x, patch.y);
         const glm::ivec2 size =
             glm::min(glm::ivec2(pixels.Width(), pixels.Height()), glm::ivec2(_width, _height) - corner);
@@ -417,6 +498,12 @@ void Texture::UploadMipmaps(glm::ivec2 corner, glm::ivec2 size) {
     }
     const glm::ivec2 start = corner / kMipmapGrid * kMipmapGrid;
     const glm::ivec2 end = (corner + size + kMipmapGrid - 1) / kMipmapGrid * kMipmapGrid;
+    if (*deferredLevels) {
+        (*deferredLevels)
+            ->push_back(
+                {.texture = _gpu.Name(), .deepest = kDeepestMipmap, .whole = false, .start = start, .end = end});
+        return;
+    }
     const BoundFramebuffers kept;
     levelFramebuffers->reading.Create();
     levelFramebuffers->writing.Create();
@@ -430,6 +517,82 @@ void Texture::UploadMipmaps(glm::ivec2 corner, glm::ivec2 size) {
         glBlitFramebuffer(from.x, from.y, to.x, to.y, from.x / 2, from.y / 2, to.x / 2, to.y / 2, GL_COLOR_BUFFER_BIT,
                           GL_LINEAR);
     }
+}
+
+void Texture::DefineLevels() {
+    const bool colored = _format == PixelFormat::Rgba;
+    for (int depth = 1; depth <= DeepestMipmap(); ++depth) {
+        const glm::ivec2 size = LevelSize({_width, _height}, depth);
+        glTexImage2D(GL_TEXTURE_2D, depth, colored ? GL_RGBA8 : GL_R8, size.x, size.y, 0, colored ? GL_RGBA : GL_RED,
+                     GL_UNSIGNED_BYTE, nullptr);
+    }
+}
+
+Bitmap Texture::Produce(Patch& patch) {
+    if (!patch.made) {
+        return patch.produce();
+    }
+    Bitmap pixels = std::move(*patch.made);
+    patch.made.reset();
+    return pixels;
+}
+
+size_t Texture::PatchesToProduce(std::vector<Patch*>& into) {
+    // As Bind goes: the copy made again from what was pasted when there is none, then what was pasted since.
+    const bool resolves = !_gpu.Exists() || _changed || _painted || !_pixels.IsEmpty();
+    const size_t before = into.size();
+    const auto add = [&into](Patch& patch) {
+        if (!patch.made) {
+            into.push_back(&patch);
+        }
+    };
+    if (resolves && _pixels.IsEmpty()) {
+        std::ranges::for_each(_sources, add);
+    }
+    std::ranges::for_each(_patches, add);
+    return into.size() > before ? static_cast<size_t>(_width) * _height * 4 : 0;
+}
+
+void Texture::Prepare(std::span<Texture* const> textures) {
+    if (*deferredLevels) {
+        return;
+    }
+    std::vector<Texture*> distinct;
+    for (Texture* texture : textures) {
+        // A shot's batches mostly follow each other with one texture.
+        if (texture && (distinct.empty() || distinct.back() != texture) &&
+            std::ranges::find(distinct, texture) == distinct.end()) {
+            distinct.push_back(texture);
+        }
+    }
+    deferredLevels->emplace();
+    const auto takeWork = [] {
+        std::vector<LevelWork> work = std::move(**deferredLevels);
+        deferredLevels->reset();
+        return work;
+    };
+    try {
+        for (size_t first = 0; first < distinct.size();) {
+            // Unpacked together on the cores, as many pictures as keep the memory that they take at once in bounds.
+            std::vector<Patch*> patches;
+            size_t bytes = 0;
+            size_t end = first;
+            while (end < distinct.size() && (end == first || bytes < kBytesUnpackedTogether)) {
+                bytes += distinct[end++]->PatchesToProduce(patches);
+            }
+            if (patches.size() > 1) {
+                ParallelFor(patches.size(), [&patches](size_t i) { patches[i]->made = patches[i]->produce(); });
+            }
+            for (; first < end; ++first) {
+                distinct[first]->Bind();
+            }
+        }
+    } catch (...) {
+        // The textures uploaded before the one that failed still get their levels.
+        MakeLevels(takeWork());
+        throw;
+    }
+    MakeLevels(takeWork());
 }
 
 } // namespace velmora

@@ -6,6 +6,8 @@
 #include "engine/graphics/gl/GpuHandle.h"
 
 #include <functional>
+#include <optional>
+#include <span>
 
 namespace velmora {
 
@@ -80,6 +82,12 @@ public:
 
     /// For drawing: brings the GPU's copy up to date and binds it to the active texture unit.
     virtual void Bind();
+    /// Brings the GPU's copies of the textures that a picture is about to draw with up to date, as drawing with each
+    /// would, with the same pixels, but makes their mipmaps a level at a time across all of them. The rasteriser
+    /// finishes what it has drawn before it draws from it, so each level drawn from the one above waits for its
+    /// threads: a room's first picture, a dozen pictures of up to ten levels each made one after the other, spent most
+    /// of its time waiting. Made together, a picture waits once for each level.
+    static void Prepare(std::span<Texture* const> textures);
 
     /// Whether the GPU's copy can go and be made again, the same, when the texture is next drawn: its pixels come
     /// only from pictures pasted later.
@@ -114,7 +122,14 @@ private:
         int x;
         int y;
         std::function<Bitmap()> produce;
+        /// Produced ahead, on another thread, for the upload that comes next.
+        std::optional<Bitmap> made;
     };
+
+    /// Its pixels, produced ahead or now.
+    static Bitmap Produce(Patch& patch);
+    /// Adds the patches that binding it produces next; the bytes of their pixels at most.
+    size_t PatchesToProduce(std::vector<Patch*>& into);
 
     /// On the bound texture.
     void ApplyAnisotropy() const;
@@ -125,6 +140,8 @@ private:
     /// After the copy of the pixels was dropped: uploads each pasted picture by itself.
     void UploadPatches();
     void UploadMipmaps(glm::ivec2 corner, glm::ivec2 size);
+    /// Defines the bound texture's levels below the first, which making them by drawing needs.
+    void DefineLevels();
 
     int _width;
     int _height;

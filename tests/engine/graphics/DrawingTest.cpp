@@ -1,5 +1,6 @@
 #include "engine/app/Screen.h"
 #include "engine/assets/Node.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/Atlas.h"
 #include "engine/graphics/Camera.h"
@@ -655,6 +656,80 @@ TEST_F(Drawing, APictureAddedToADrawnAtlasShowsAtItsDeepestMipmap) {
     later->SetSprite(AtlasSprite(kGreen, "fine green", kFine));
     EXPECT_TRUE(Shows(kGreen, {2, 0}));
     EXPECT_TRUE(Shows(kRed, {-2, 0}));
+}
+
+/// A picture of noise, the same for the same seed.
+Bitmap Noise(int width, int height, uint64_t seed) {
+    Random random(seed);
+    Bitmap pixels(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            for (int channel = 0; channel < 4; ++channel) {
+                pixels.At(x, y)[channel] = static_cast<uint8_t>(random.Next(UINT8_MAX + 1));
+            }
+        }
+    }
+    return pixels;
+}
+
+TEST_F(Drawing, MipmapsMadeTogetherForAPictureAreTheDriversOwnAtEveryLevel) {
+    struct Shape {
+        int width;
+        int height;
+        bool whole;
+    };
+    // Whole pictures of odd sizes, whose levels do not halve evenly, and atlas pages of two levels, one of them
+    // pasted into once it is on the GPU.
+    const std::vector<Shape> shapes = {
+        {600, 320, true}, {75, 41, true}, {800, 600, true}, {640, 440, false}, {256, 256, false}};
+    camera->SetEnabled(false);
+    camera->orthographicSize = 1;
+    Ref<MeshRenderer> quad = Quad("<Material/>");
+    quad->GetTransform()->SetLocalScale(Vec3(100));
+    quad->SharedMaterial()->shader = New<Shader>("", R"(uniform sampler2D _MainTex; uniform float _Level;
+        void main() { outColor = texelFetch(_MainTex, ivec2(gl_FragCoord.xy), int(_Level)); })");
+    // One level, texel by texel.
+    const auto levelOf = [&](const Ptr<Texture>& texture, int depth) {
+        quad->SharedMaterial()->SetTexture("_MainTex", texture);
+        quad->SharedMaterial()->SetFloat("_Level", static_cast<float>(depth));
+        camera->targetTexture =
+            New<RenderTexture>(std::max(texture->Width() >> depth, 1), std::max(texture->Height() >> depth, 1));
+        camera->Render();
+        return camera->targetTexture->Pixels().EncodePng();
+    };
+    std::vector<Ptr<Texture>> alone;
+    std::vector<Ptr<Texture>> together;
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        for (std::vector<Ptr<Texture>>* kind : {&alone, &together}) {
+            const Ptr<Texture> texture = kind->emplace_back(New<Texture>(shapes[i].width, shapes[i].height));
+            texture->SetFilter(TextureFilter::Mipmapped);
+            texture->SetWholePicture(shapes[i].whole);
+            texture->PasteLater(0, 0, [=] { return Noise(shapes[i].width, shapes[i].height, i); });
+        }
+    }
+    const auto prepareTogether = [&together] {
+        std::vector<Texture*> textures;
+        for (const Ptr<Texture>& texture : together) {
+            textures.push_back(texture.Get());
+        }
+        Texture::Prepare(textures);
+    };
+    for (const Ptr<Texture>& texture : alone) {
+        texture->Bind();
+    }
+    prepareTogether();
+    for (const std::vector<Ptr<Texture>>* kind : {&alone, &together}) {
+        kind->back()->PasteLater(36, 92, [] { return Noise(40, 24, 99); });
+    }
+    alone.back()->Bind();
+    prepareTogether();
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        ASSERT_EQ(alone[i]->DeepestMipmap(), together[i]->DeepestMipmap());
+        for (int depth = 0; depth <= alone[i]->DeepestMipmap(); ++depth) {
+            EXPECT_TRUE(levelOf(alone[i], depth) == levelOf(together[i], depth))
+                << shapes[i].width << "x" << shapes[i].height << " at level " << depth;
+        }
+    }
 }
 
 /// Black and white stripes, each seven pixels wide, upright.

@@ -8,6 +8,7 @@
 #include "engine/graphics/Texture.h"
 #include "engine/graphics/gl/GeometryBuffers.h"
 #include "engine/graphics/gl/GpuHandle.h"
+#include "engine/graphics/gl/ShaderProgram.h"
 #include "engine/graphics/gl/StandardShader.h"
 #include "engine/scene/Transform.h"
 
@@ -124,12 +125,20 @@ void DrawPass::Draw(const DrawList& list) {
         _builtIns.SetVector("_CameraPosition", Vec4(camera->GetTransform()->Position(), 1));
     }
     streamed->Upload(list.Vertices(), list.Indices());
+    // The pictures that the batches read are brought up to date together first, so that their first drawing makes
+    // their mipmaps together.
+    std::vector<Texture*> read;
+    for (const DrawList::Batch& batch : list.Batches()) {
+        const PropertyBlock* blocks[] = {&_builtIns, batch.state.properties, batch.state.material, &Shader::Globals()};
+        ProgramFor(batch, blocks).AddTexturesRead(blocks, read);
+    }
+    Texture::Prepare(read);
     for (const DrawList::Batch& batch : list.Batches()) {
         DrawBatch(batch);
     }
 }
 
-void DrawPass::DrawBatch(const DrawList::Batch& batch) {
+ShaderProgram& DrawPass::ProgramFor(const DrawList::Batch& batch, std::span<const PropertyBlock* const> blocks) {
     const DrawList::State& state = batch.state;
     _builtIns.SetTexture(ShaderProperty::kMainTex, state.texture);
     if (state.material) {
@@ -137,9 +146,13 @@ void DrawPass::DrawBatch(const DrawList::Batch& batch) {
         _builtIns.SetColor("_Tint", batch.tint);
         _builtIns.SetVector("_MainTexRect", Vec4(batch.uv.Min(), batch.uv.Size()));
     }
+    return state.material ? state.material->shader->Program().VariantFor(blocks) : StandardProgramFor(batch);
+}
+
+void DrawPass::DrawBatch(const DrawList::Batch& batch) {
+    const DrawList::State& state = batch.state;
     const PropertyBlock* blocks[] = {&_builtIns, state.properties, state.material, &Shader::Globals()};
-    ShaderProgram& program =
-        state.material ? state.material->shader->Program().VariantFor(blocks) : StandardProgramFor(batch);
+    ShaderProgram& program = ProgramFor(batch, blocks);
     if (!program.Use()) {
         return;
     }

@@ -5,6 +5,8 @@
 
 namespace velmora {
 
+class ShaderProgram;
+
 /// Sends draw lists to one rectangle of the bound framebuffer.
 class DrawPass {
 public:
@@ -22,6 +24,8 @@ public:
 private:
     void ApplyDepthAndStencil(const DrawList::State& state);
     void DrawBatch(const DrawList::Batch& batch);
+    /// Sets the uniforms that the engine supplies for the batch; the program that draws it.
+    ShaderProgram& ProgramFor(const DrawList::Batch& batch, std::span<const PropertyBlock* const> blocks);
     void Scissor(const Rect& fraction) const;
 
     Rect _area;

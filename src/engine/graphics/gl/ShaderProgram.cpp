@@ -132,6 +132,20 @@ void ShaderProgram::ListUniforms() {
     }
 }
 
+void ShaderProgram::AddTexturesRead(std::span<const PropertyBlock* const> blocks, std::vector<Texture*>& into) {
+    if (_program.Create()) {
+        _linked = Link();
+    }
+    if (!_linked) {
+        return;
+    }
+    for (const Uniform& uniform : _uniforms) {
+        if (uniform.type == GL_SAMPLER_2D || uniform.type == GL_SAMPLER_2D_SHADOW) {
+            into.push_back(TextureOf(FindFirst(blocks, uniform.name)).Get());
+        }
+    }
+}
+
 void ShaderProgram::SetUniforms(std::span<const PropertyBlock* const> blocks) {
     int unit = 0;
     for (const Uniform& uniform : _uniforms) {

@@ -5,8 +5,11 @@
 
 #include <memory>
 #include <span>
+#include <vector>
 
 namespace velmora {
+
+class Texture;
 
 /// Where every vertex shader finds its inputs.
 enum class VertexAttribute { Position, Uv, Color, Shape, Additive, Overlay, Normal };
@@ -21,6 +24,8 @@ public:
     /// Gives each uniform the value of its name from the first block that has it, or else zero or a white texture.
     /// Null blocks are passed over.
     void SetUniforms(std::span<const PropertyBlock* const> blocks);
+    /// Adds the textures that `SetUniforms` binds from these blocks, compiling first if need be; none when that failed.
+    void AddTexturesRead(std::span<const PropertyBlock* const> blocks, std::vector<Texture*>& into);
 
     /// The fragment shader reads the texture `second` wherever and however it reads `first`: drawn with one texture
     /// for both, the program of `VariantFor` reads it once.
