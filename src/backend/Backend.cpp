@@ -83,7 +83,12 @@ Backend::Backend(Options options)
     _server.emplace(_options.address, _options.port,
                     HttpServer::Handlers{.request = std::bind_front(&Backend::Serve, this),
                                          .socket = std::bind_front(&Backend::AdmitSocket, this)});
-    _server->Every(kTickInterval, [this] { Tick(); });
+    if (_options.ticksOnItsOwn) {
+        _server->Every(kTickInterval, [this] { Tick(); });
+    }
+    if (_options.holdsClientsClock) {
+        _server->HoldClientsClock();
+    }
 }
 
 void Backend::RunTimedWork() {

@@ -39,6 +39,12 @@ public:
         /// Told of each API call that can be read, with its path and its fields as the client sent them: a trace of
         /// what the clients ask, on the server's own thread.
         std::function<void(std::string_view path, const WebForm& fields)> heard;
+        /// Does the timed work every second of the machine's clock. Without it, whoever owns the server calls
+        /// `RunTimedWork`, as a game on a stepped clock does at each second of its own.
+        bool ticksOnItsOwn = true;
+        /// Each frame pushed holds the stepped clock of this process until its socket has read it: for a server inside
+        /// the game's own process.
+        bool holdsClientsClock = false;
     };
 
     /// Serves from now until it is destroyed. Throws when the database or the port cannot be opened.

@@ -581,6 +581,9 @@ void Monkey::Launch() {
             launch.settings.emplace(name, value);
         }
     }
+    // So that the backend's bots, pairings and rivals keep the game's time, and their pushes arrive on the same frame
+    // in every replay.
+    launch.settings.emplace("backendOnGameTime", "1");
     Engine::Start(launch);
     _driverOutput.str({});
     _driver.emplace(_driverOutput);

@@ -7,8 +7,10 @@
 #include "engine/app/Engine.h"
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/net/Network.h"
 #include "engine/net/Url.h"
+#include "engine/scene/FrameLoop.h"
 #include "messages/store/WebstoreMessages.h"
 #include "tools/context/ScheduleFile.h"
 
@@ -18,12 +20,17 @@ namespace {
 // The saved state holds content addresses, so the built-in backend has one name whichever port it gets.
 constexpr char kBuiltInHost[] = "velmora.localhost";
 constexpr char kSecureSocketPort[] = "8001";
+/// A developer's setting for runs that must replay frame for frame on a stepped clock, such as the soak's: the built-in
+/// backend does its timed work (its bots, pairings and rivals) at each second of the game's clock instead of the
+/// machine's, and each frame that it pushes holds the clock until the game has read it.
+constexpr char kOnGameTimeSetting[] = "backendOnGameTime";
 
 class Peer {
 public:
     std::string root = Concat("http://", kBuiltInHost);
     bool isOff = false;
     bool builtInFailed = false;
+    const bool onGameTime = Clock::IsSimulated() && Settings::Flag(kOnGameTimeSetting);
 
     Peer() {
         const std::string& choice = Engine::Options().backend;
@@ -35,6 +42,15 @@ public:
             root = choice.substr(0, choice.find_last_not_of('/') + 1);
         }
         Network::SetServersAreLocal(!isOff && Network::IsLoopback(Network::Routed(root)));
+    }
+
+    /// On the game's clock, the timed work follows each second of it.
+    void RunTimedWorkIfDue() {
+        const int64_t now = Clock::UnixSeconds();
+        if (!onGameTime || !_builtIn || now == std::exchange(_lastTimedWork, now)) {
+            return;
+        }
+        _builtIn->RunTimedWork();
     }
 
 private:
@@ -54,7 +70,9 @@ private:
                 // The built-in store takes the uploads signed with the game's own storage key.
                 .storageKeys = {.accessKeyId = Settings::Text("storageAccessKeyId"),
                                 .secretAccessKey = Settings::Text("storageSecretAccessKey"),
-                                .region = Settings::Text("storageRegion", "us-west-1")}});
+                                .region = Settings::Text("storageRegion", "us-west-1")},
+                .ticksOnItsOwn = !onGameTime,
+                .holdsClientsClock = onGameTime});
             Network::RouteToLocalPort(kBuiltInHost, _builtIn->Port());
         } catch (const std::exception& error) {
             Log::Error("The local backend could not be started: {0}", error.what());
@@ -87,9 +105,19 @@ private:
     }
 
     std::optional<backend::Backend> _builtIn;
+    int64_t _lastTimedWork = 0;
 };
 
 Global<Peer> peer;
+
+// At the end of the frame, so that what it pushes arrives on the next one, whatever the threads' timing.
+void RunBuiltInBackendsTimedWork() {
+    if (peer.Exists()) {
+        peer->RunTimedWorkIfDue();
+    }
+}
+
+FRAME_SYSTEM(Render, RunBuiltInBackendsTimedWork);
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "backend/server/HttpServer.h"
 
 #include "engine/core/Log.h"
+#include "engine/net/Network.h"
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
@@ -9,6 +10,7 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 
+#include <atomic>
 #include <deque>
 #include <future>
 #include <map>
@@ -29,6 +31,7 @@ constexpr std::chrono::milliseconds kAcceptRetryDelay{100};
 constexpr size_t kMaxIncomingFrameSize = 4 << 10;
 constexpr size_t kMaxQueuedFrames = 256;
 constexpr unsigned kHttpVersion = 11;
+constexpr std::chrono::milliseconds kLateFrameCheck{500};
 
 HttpRequest Summarize(Request& request, const Tcp::socket& socket) {
     const std::string target(request.target());
@@ -53,7 +56,16 @@ HttpRequest Summarize(Request& request, const Tcp::socket& socket) {
 /// One open WebSocket. It lives as long as its pending read.
 class SocketSession : public std::enable_shared_from_this<SocketSession> {
 public:
-    SocketSession(Tcp::socket socket, Request upgrade) : _stream(std::move(socket)), _upgrade(std::move(upgrade)) {}
+    /// With a `clockHolder`, each frame queued here holds the stepped clock of this process until it is read.
+    SocketSession(Tcp::socket socket, Request upgrade, const void* clockHolder)
+        : _stream(std::move(socket)), _upgrade(std::move(upgrade)), _clockHolder(clockHolder) {}
+
+    // The frames that will never be written hold nothing.
+    ~SocketSession() {
+        for (size_t frame = 0; _clockHolder && frame < _outgoing.size(); ++frame) {
+            Network::ReleaseFrames(_clockHolder, false);
+        }
+    }
 
     void Start() {
         _stream.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
@@ -63,7 +75,13 @@ public:
     }
 
     void Send(Bytes frame) {
+        if (_clockHolder) {
+            Network::HoldForFrame(_clockHolder);
+        }
         if (_outgoing.size() >= kMaxQueuedFrames) {
+            if (_clockHolder) {
+                Network::ReleaseFrames(_clockHolder, false);
+            }
             return Close();
         }
         _outgoing.push_back(std::move(frame));
@@ -114,12 +132,15 @@ private:
     beast::flat_buffer _incoming;
     std::deque<Bytes> _outgoing;
     bool _accepted = false;
+    const void* _clockHolder;
 };
 
 /// What all connections share.
 struct Site {
     HttpServer::Handlers handlers;
     std::multimap<HttpServer::ChannelId, std::weak_ptr<SocketSession>> sockets;
+    /// What the frames that hold a stepped clock are held for, once the server does so.
+    std::atomic<const void*> clockHolder = nullptr;
 };
 
 /// One HTTP connection, answering its requests in turn until it closes or becomes a WebSocket.
@@ -174,7 +195,8 @@ private:
         if (!channel) {
             return Refuse(http::status::unauthorized);
         }
-        const auto session = std::make_shared<SocketSession>(_stream.release_socket(), std::move(request));
+        const auto session =
+            std::make_shared<SocketSession>(_stream.release_socket(), std::move(request), _site.clockHolder.load());
         std::erase_if(_site.sockets, [](const auto& entry) { return entry.second.expired(); });
         _site.sockets.emplace(*channel, session);
         session->Start();
@@ -233,6 +255,14 @@ public:
     ~Listener() {
         _io.stop();
         _thread.join();
+        Network::ReleaseFrames(this, true);
+    }
+
+    /// A frame that waits to be sent when the server ends holds nothing; nor does one that no socket reads within a
+    /// peer's patience.
+    void HoldClientsClock() {
+        _site.clockHolder = this;
+        Every(kLateFrameCheck, &Network::ReleaseLateFrames);
     }
 
     uint16_t Port() const { return _port; }
@@ -274,6 +304,19 @@ public:
                 }
             }
         });
+    }
+
+    /// Sends the frame to the channel's sockets. While it waits to be sent, it holds the clock for the frame that a
+    /// socket will queue, or for none.
+    void Push(ChannelId channel, Bytes frame) {
+        const void* holder = _site.clockHolder.load();
+        if (holder) {
+            Network::HoldForFrame(holder);
+        }
+        ForEachSocket(channel, [frame = std::move(frame)](SocketSession& session) { session.Send(frame); });
+        if (holder) {
+            asio::post(_io, [holder] { Network::ReleaseFrames(holder, false); });
+        }
     }
 
 private:
@@ -330,7 +373,11 @@ uint16_t HttpServer::Port() const {
 }
 
 void HttpServer::Push(ChannelId channel, Bytes frame) {
-    _listener->ForEachSocket(channel, [frame = std::move(frame)](SocketSession& session) { session.Send(frame); });
+    _listener->Push(channel, std::move(frame));
+}
+
+void HttpServer::HoldClientsClock() {
+    _listener->HoldClientsClock();
 }
 
 bool HttpServer::HasSocket(ChannelId channel) const {

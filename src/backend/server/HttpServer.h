@@ -60,6 +60,9 @@ public:
 
     /// Sends a binary frame to every socket of the channel. Safe on any thread.
     void Push(ChannelId channel, Bytes frame);
+    /// From now on, each frame pushed holds the stepped clock of this process until a socket has read it: for a
+    /// server inside the game's own process, so that a run replays frame for frame. See `Network::HoldForFrame`.
+    void HoldClientsClock();
 
     /// Ends every socket of the channel. Safe on any thread.
     void Disconnect(ChannelId channel);

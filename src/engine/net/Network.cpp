@@ -9,7 +9,9 @@
 #include <net/if.h>
 #include <netdb.h>
 
+#include <deque>
 #include <map>
+#include <mutex>
 
 namespace velmora::Network {
 namespace {
@@ -26,6 +28,24 @@ struct State {
 };
 
 Global<State> state;
+
+struct HeldFrame {
+    const void* server;
+    std::chrono::steady_clock::time_point until;
+    std::unique_ptr<PendingWork> hold;
+};
+
+/// Shared by the servers' and the sockets' threads, and never freed: a thread may still be leaving it as the process
+/// ends.
+struct HeldFrames {
+    std::mutex mutex;
+    std::deque<HeldFrame> frames;
+};
+
+HeldFrames& Held() {
+    static auto* held = new HeldFrames;
+    return *held;
+}
 
 bool HasOutwardInterface() {
     ifaddrs* first = nullptr;
@@ -103,6 +123,42 @@ Ptr<Task<bool>> ResolveHostAsync(std::string host) {
         freeaddrinfo(addresses);
         return true;
     });
+}
+
+void HoldForFrame(const void* server) {
+    HeldFrames& held = Held();
+    const std::lock_guard lock(held.mutex);
+    held.frames.push_back({server, std::chrono::steady_clock::now() + kClockPatience, std::make_unique<PendingWork>()});
+}
+
+void FrameRead() {
+    HeldFrames& held = Held();
+    const std::lock_guard lock(held.mutex);
+    if (!held.frames.empty()) {
+        held.frames.pop_front();
+    }
+}
+
+void ReleaseFrames(const void* server, bool all) {
+    HeldFrames& held = Held();
+    const std::lock_guard lock(held.mutex);
+    for (auto frame = held.frames.begin(); frame != held.frames.end();) {
+        if (frame->server != server) {
+            ++frame;
+            continue;
+        }
+        frame = held.frames.erase(frame);
+        if (!all) {
+            return;
+        }
+    }
+}
+
+void ReleaseLateFrames() {
+    HeldFrames& held = Held();
+    const std::lock_guard lock(held.mutex);
+    const auto now = std::chrono::steady_clock::now();
+    std::erase_if(held.frames, [now](const HeldFrame& frame) { return frame.until <= now; });
 }
 
 } // namespace velmora::Network

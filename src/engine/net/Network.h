@@ -32,4 +32,15 @@ bool IsLoopback(const std::string& url);
 /// Looks a name up off the main thread. The result says whether it has an address.
 Ptr<Task<bool>> ResolveHostAsync(std::string host);
 
+/// A frame that a server inside this process sends to a socket inside it holds a stepped clock, as a request does, so
+/// that the frame on which it arrives does not depend on the threads' timing. A frame is held from `HoldForFrame`
+/// until a socket has read one (`FrameRead`), its server gives one up or ends (`ReleaseFrames`), or `kClockPatience`
+/// has passed (`ReleaseLateFrames`). Frames are told apart by their server alone: any socket's read releases the
+/// oldest.
+void HoldForFrame(const void* server);
+void FrameRead();
+/// With `all`, every frame of the server; otherwise its oldest.
+void ReleaseFrames(const void* server, bool all);
+void ReleaseLateFrames();
+
 } // namespace velmora::Network

@@ -134,6 +134,8 @@ private:
         if (_socket.got_binary()) {
             _plan.sink({.kind = SocketEvent::Kind::Binary, .data = Bytes(data, data + size)});
         }
+        // Once it waits in the inbox, the next frame of the game's loop sees it.
+        Network::FrameRead();
         Read();
     }
 

@@ -69,8 +69,13 @@ protected:
     std::optional<backend::Backend> server{std::in_place, ServerOptions(0)};
 
 private:
+    // The game runs in this process on a stepped clock, which the server's pushes hold until they are read, so that a
+    // push comes on the next frame whatever the machine's load.
     backend::Backend::Options ServerOptions(uint16_t port) const {
-        return {.port = port, .databaseFile = folder / "server.sqlite", .contentFolder = folder / "remote"};
+        return {.port = port,
+                .databaseFile = folder / "server.sqlite",
+                .contentFolder = folder / "remote",
+                .holdsClientsClock = true};
     }
 
     uint16_t _port = 0;

@@ -234,6 +234,27 @@ TEST_F(NetTest, ASocketReceivesFramesInOrderUntilItIsCut) {
     EXPECT_FALSE(admitted.socket->IsOpen());
 }
 
+// Without the hold, the frame's reader raced the game's loop, and a frame pushed on one frame arrived on that one or a
+// later one by the threads' timing.
+TEST_F(NetTest, AFramePushedByAServerThatHoldsTheClockIsPendingUntilTheSocketHasReadIt) {
+    server.HoldClientsClock();
+    WatchedSocket admitted(Address("ws", "/?friend"));
+    ASSERT_THAT(admitted.After(1), testing::ElementsAre("opened"));
+
+    server.Push(kChannel + 1, ToBytes("not ours"));
+    server.Push(kChannel, ToBytes("one"));
+    server.Push(kChannel, ToBytes("two"));
+    EXPECT_GE(PendingWork::Count(), 1);
+    ASSERT_TRUE(PendingWork::WaitForAll(2));
+    admitted.socket->DispatchEvents();
+    EXPECT_THAT(admitted.seen, testing::ElementsAre("opened", "one", "two")) << "read before the clock went on";
+
+    server.Disconnect(kChannel);
+    EXPECT_THAT(admitted.After(4).back(), testing::StartsWith("failed"));
+    server.Push(kChannel, ToBytes("to nobody"));
+    EXPECT_TRUE(PendingWork::WaitForAll(2)) << "a frame that no socket will read holds nothing";
+}
+
 TEST(Tls, AnUntrustedCertificateIsRefused) {
     std::signal(SIGPIPE, SIG_IGN);
     const test::SilentPort peer;
