@@ -317,7 +317,8 @@ private:
     /// to the floor of its run, which must meet the aim with every number. Then the floors themselves.
     void PrintDrawn(int& misses, int& figures) const {
         std::printf("\nDrawn figures, as ratios to the floor of the same run (a clear and read-back, and that many "
-                    "full-screen\nblended layers, drawn between the frames):\n");
+                    "full-screen\nblended layers, drawn between the frames), each frame against the floors drawn "
+                    "nearest it:\n");
         std::printf("%-44s %6s %6s", "Figure", "Layers", "Frames");
         for (const auto& [threads, drawn] : _drawn) {
             std::printf(" %22s", (std::to_string(threads) + " threads: ms, ratio").c_str());

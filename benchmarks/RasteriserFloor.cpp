@@ -1,6 +1,7 @@
 #include "RasteriserFloor.h"
 
 #include "engine/app/Screen.h"
+#include "engine/core/Files.h"
 #include "engine/core/Format.h"
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/DrawList.h"
@@ -11,10 +12,12 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <glm/gtc/matrix_transform.hpp>
+#include <unistd.h>
 
 namespace velmora {
 
@@ -126,28 +129,44 @@ void RasteriserFloor::Report(benchmark::State& state, const std::vector<double>&
     if (held.empty() || frameMilliseconds.empty()) {
         return;
     }
+    const MomentRatios ratios = RatiosAtTheirMoments(frameMilliseconds, held);
     const double floorMedian = Percentile(held, 0.5);
     const double floorP99 = Percentile(held, 0.99);
     state.counters["floorLayers"] = parts.layers;
     state.counters["floorMs"] = floorMedian;
     state.counters["floorP99Ms"] = floorP99;
-    state.counters["medianRatio"] = Percentile(frameMilliseconds, 0.5) / floorMedian;
-    state.counters["p99Ratio"] = Percentile(frameMilliseconds, 0.99) / floorP99;
+    state.counters["medianRatio"] = ratios.median;
+    state.counters["p99Ratio"] = ratios.p99;
+    // As the ratios were taken before the frames met the floors of their moments: shown beside them, so that a run
+    // says what the pairing changes.
+    state.counters["medianOfRunsRatio"] = Percentile(frameMilliseconds, 0.5) / floorMedian;
+    state.counters["p99OfRunsRatio"] = Percentile(frameMilliseconds, 0.99) / floorP99;
     state.counters["frames"] = static_cast<double>(frameMilliseconds.size());
     state.counters["floorFrames"] = static_cast<double>(held.size());
     state.counters["floorSerialMs"] = Percentile(parts.serialMilliseconds, 0.5);
     state.counters["rasteriserThreads"] = RasteriserThreads();
+    WriteFrameTimes(frameMilliseconds, held);
+}
+
+void RasteriserFloor::WriteFrameTimes(const std::vector<double>& frameMilliseconds,
+                                      const std::vector<double>& held) const {
+    const char* folder = std::getenv("VELMORA_FRAME_TIMES");
+    if (!folder || !*folder) {
+        return;
+    }
+    static int written = 0;
+    std::ofstream out(Files::Path(folder) / Concat("frames-", getpid(), "-", ++written, ".txt"));
+    out << "# layers " << _parts->layers << ", rasteriser threads " << RasteriserThreads()
+        << "; each line a frame's ms and its floor's\n";
+    for (size_t frame = 0; frame < frameMilliseconds.size() && frame < held.size(); ++frame) {
+        out << frameMilliseconds[frame] << " " << held[frame] << "\n";
+    }
 }
 
 double ThreadMilliseconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-double Percentile(std::vector<double> values, double fraction) {
-    std::ranges::sort(values);
-    return values.at(static_cast<size_t>(fraction * static_cast<double>(values.size() - 1)));
 }
 
 int RasteriserThreads() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FrameRatios.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -26,15 +28,20 @@ public:
     /// Draws and reads back the floor held against, and now and then another, timed as the game's frames are.
     void DrawNext();
 
-    /// Sets the floor's counters beside the frames' own: `floorMs` and `floorP99Ms` (the median and p99 of the floor
-    /// of `layers`), `medianRatio` and `p99Ratio` (the frames' median and p99 over those), `floor0Ms` to `floor8Ms`
-    /// (the median of each floor), `frames` and `floorFrames` (how many draws each p99 is over), `floorSerialMs` (the
-    /// median of the calling thread's own time in a floor held against) and `rasteriserThreads`.
+    /// Sets the floor's counters beside the frames' own, `frameMilliseconds` in the order drawn, one for each
+    /// `DrawNext`: `medianRatio` and `p99Ratio` (the frames against the floors of their moments,
+    /// `RatiosAtTheirMoments`), `floorMs` and `floorP99Ms` (the median and p99 of the floor of `layers`),
+    /// `medianOfRunsRatio` and `p99OfRunsRatio` (the frames' median and p99 over those two, whatever moments they came
+    /// from), `floor0Ms` to `floor8Ms` (the median of each floor), `frames` and `floorFrames` (how many draws each
+    /// figure is over), `floorSerialMs` (the median of the calling thread's own time in a floor held against) and
+    /// `rasteriserThreads`. `VELMORA_FRAME_TIMES=FOLDER` also writes each frame's time beside its floor's there, a file
+    /// a report.
     void Report(benchmark::State& state, const std::vector<double>& frameMilliseconds) const;
 
 private:
     void Time(int layers);
     void Draw(int layers);
+    void WriteFrameTimes(const std::vector<double>& frameMilliseconds, const std::vector<double>& held) const;
 
     struct Parts;
     std::unique_ptr<Parts> _parts;
@@ -42,9 +49,6 @@ private:
 
 /// The time the calling thread has run, in ms: what a drawn frame does that the rasteriser's threads do not share.
 double ThreadMilliseconds();
-
-/// The value below which that fraction of the values lie.
-double Percentile(std::vector<double> values, double fraction);
 
 /// How many threads the software rasteriser runs in this process: 0 when it rasterises on the calling thread, or
 /// when nothing has been drawn.

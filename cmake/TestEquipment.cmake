@@ -15,7 +15,9 @@ velmora_program(velmora-benchmarks benchmarks LAYERS ${WHOLE_GAME} driver benchm
 
 file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS tests/*.cpp)
 list(FILTER test_sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/tests/(driver|fuzz|programs)/")
-add_executable(velmora-tests ${test_sources})
+# The benchmarks' pure arithmetic is tested with the rest; the benchmarks themselves only run.
+add_executable(velmora-tests ${test_sources} benchmarks/FrameRatios.cpp)
+target_include_directories(velmora-tests PRIVATE benchmarks)
 target_link_libraries(velmora-tests PRIVATE common test-paths ${WHOLE_GAME} pack driver GTest::gtest GTest::gmock)
 target_precompile_headers(velmora-tests PRIVATE ${PRECOMPILED_HEADER} <gtest/gtest.h> <gmock/gmock.h>)
 target_compile_definitions(velmora-tests PRIVATE VELMORA_PROJECT_DIR="${PROJECT_SOURCE_DIR}" VELMORA_VERSION="${PROJECT_VERSION}")
