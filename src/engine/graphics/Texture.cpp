@@ -422,6 +422,13 @@ void Texture::ApplyAnisotropy() const {
 
 void Texture::DefineStorage() {
     const bool colored = _format == PixelFormat::Rgba;
+    _levelsDefined = _filter == TextureFilter::Mipmapped;
+    if (_levelsDefined) {
+        // Every level at once, as deep as a whole picture's go, rather than one allocation a level.
+        glTexStorage2D(GL_TEXTURE_2D, std::bit_width(static_cast<unsigned>(std::max(_width, _height))),
+                       colored ? GL_RGBA8 : GL_R8, _width, _height);
+        return;
+    }
     glTexImage2D(GL_TEXTURE_2D, 0, colored ? GL_RGBA8 : GL_R8, _width, _height, 0, colored ? GL_RGBA : GL_RED,
                  GL_UNSIGNED_BYTE, nullptr);
 }
@@ -520,6 +527,9 @@ void Texture::UploadMipmaps(glm::ivec2 corner, glm::ivec2 size) {
 }
 
 void Texture::DefineLevels() {
+    if (_levelsDefined) {
+        return;
+    }
     const bool colored = _format == PixelFormat::Rgba;
     for (int depth = 1; depth <= DeepestMipmap(); ++depth) {
         const glm::ivec2 size = LevelSize({_width, _height}, depth);

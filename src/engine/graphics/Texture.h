@@ -150,6 +150,8 @@ private:
     TextureWrap _wrap = TextureWrap::Clamp;
     bool _samplingChanged = true;
     bool _wholePicture = false;
+    /// Whether the GPU's copy was made with all its levels.
+    bool _levelsDefined = false;
     int _anisoLevel = 1;
     /// The quality settings' filtering as it was when the sampling was last set.
     int _filteringRevision = -1;
