@@ -19,6 +19,7 @@
 #include "home/cells/CellCTABehaviour.h"
 #include "home/completion/RoomCompleteView.h"
 #include "home/decurse/DecurseViewController.h"
+#include "home/decurse/SingleDragActionView.h"
 #include "home/rooms/FeatureRooms.h"
 #include "home/rooms/RoomQueries.h"
 #include "hud/HUDView.h"
@@ -45,6 +46,7 @@
 #include "teams/views/ProfileTeamView.h"
 #include "ui/dialogs/MessageViewController.h"
 #include "ui/views/ViewManager.h"
+#include "ui/views/ViewPresentationManager.h"
 
 namespace velmora::test {
 namespace {
@@ -266,6 +268,83 @@ TEST_F(PVPMatchRoomTest, AMatchCellIsPaidInTheMatchsCurrencyAndCostsNoCoins) {
     const CellCurrencies::Entry* paidIn = CellCurrencies::Of(*first);
     ASSERT_TRUE(paidIn && paidIn->held);
     EXPECT_EQ(paidIn->held(*first), PVPManager::Instance().Currency()) << "what the soak reads of it";
+}
+
+/// In a returning copy of a match room, the one the player decorated on an earlier day, each cell whose icon shows
+/// opens its drag dialog at a tap on the icon, and is bought through it, whatever the earlier copy holds; so after a
+/// kill midway.
+TEST_F(PVPMatchRoomTest, EachIconOfAReturningCopyOpensItsCell) {
+    constexpr MatchRoomDay kGuestSuiteInACopyingSeason{"the guest suite", 5001, 1'799'064'000};
+    Launch(AtNoonOnTheLocalBackend(kGuestSuiteInACopyingSeason));
+    // The guest suite as an earlier day's match left it: half decorated.
+    ASSERT_TRUE(Player().Expand(kGuestSuiteDay.roomId, false));
+    for (int index = 1; index <= 6; ++index) {
+        Player().SetCellOption(CellMessage::IdInExpansion(kGuestSuiteDay.roomId, index), 1, false);
+    }
+    EnterTheMatchRoom();
+    ASSERT_FALSE(HasFatalFailure());
+    const int64_t roomId = PVPManager::Instance().CurrentMatch()->expansionId;
+    ASSERT_TRUE(ExpansionMessage::IsRepeatedExpansion(roomId)) << roomId;
+    const Ptr<ExpansionMessage> room = App::Context()->GetExpansion(roomId);
+    for (int bought = 0; bought < std::ssize(Cells(*room)); ++bought) {
+        if (bought == 3) {
+            Kill();
+            Launch(AtNoonOnTheLocalBackend(kGuestSuiteInACopyingSeason));
+            driver.Run("popups");
+            if (HomeController::Instance()->ActiveExpansionID() != roomId) {
+                driver.Run(Concat("visit ", roomId));
+                driver.Run("popups");
+            }
+        }
+        driver.Run("match currency 200");
+        driver.Run("popups");
+        driver.Advance(3);
+        Ref<CellBehaviour> shown;
+        for (const Ref<CellBehaviour>& cell : HomeController::Instance()->Cells()) {
+            if (!shown && cell->CTAShowing()) {
+                shown = cell;
+            }
+        }
+        if (!shown) {
+            break;
+        }
+        const int64_t id = shown->Cell()->id;
+        driver.Run(Concat("decorate ", id, " 1"));
+        ASSERT_TRUE(Completed(*shown->Cell())) << "cell " << id;
+    }
+    EXPECT_TRUE(Player().IsExpansionDone(roomId));
+}
+
+/// A view that comes and goes while the camera flies to a tapped icon, as a notice of the match does, leaves the tap
+/// standing: the cell's drag dialog opens once the camera is there, over or after the view, and the tap is not dropped.
+TEST_F(PVPMatchRoomTest, AViewThatComesDuringTheFlightToATappedIconLeavesItsCellToOpen) {
+    Launch(AtNoonOnTheLocalBackend());
+    EnterTheMatchRoom();
+    ASSERT_FALSE(HasFatalFailure());
+    driver.Advance(3);
+    Ref<CellBehaviour> shown;
+    for (const Ref<CellBehaviour>& cell : HomeController::Instance()->Cells()) {
+        const Rect rect = cell->CTAShowing() ? cell->CTA()->ScreenRect() : Rect{};
+        if (!shown && rect.width > 0 &&
+            Rect{0, 0, Vec2(Screen::Size()).x, Vec2(Screen::Size()).y}.Contains(rect.Center())) {
+            shown = cell;
+        }
+    }
+    ASSERT_TRUE(shown);
+    driver.TapAt(shown->CTA()->ScreenRect().Center());
+    ASSERT_TRUE(shown->CTA()->BeenTapped()) << "the icon takes the tap";
+    ViewPresentationManager& views = ViewPresentationManager::Instance();
+    const Action<> notice = [] {};
+    views.Push(notice);
+    driver.Advance(HomeCamera::kFocusSeconds + 0.5f);
+    views.Remove(notice);
+    ASSERT_TRUE(driver.TryWaitUntil([&] { return HomeController::Instance()->ActiveDecurseView() != nullptr; }, 2))
+        << "the drag dialog of cell " << shown->Cell()->id;
+    const Ptr<DecurseViewController> dialog = HomeController::Instance()->ActiveDecurseView();
+    EXPECT_EQ(dialog->Cell(), shown);
+    EXPECT_TRUE(
+        driver.TryWaitUntil([&] { return dialog->View() && dialog->View()->GetGameObject()->ActiveInHierarchy(); }, 2))
+        << "the dialog shows";
 }
 
 /// A match room's cells cost the match's currency: its count of cells to buy reads it, and a cell that it does not buy

@@ -697,11 +697,13 @@ bool CellBehaviour::TapIgnored(const Ref<GameObject>& tapped) const {
     const Ref<HomeController> home = HomeController::Instance();
     // A tap while the camera still moves, as in the half second of a focus's return, would be refused by the camera
     // without an answer, and whatever waited for that answer would wait for ever: the tap is ignored instead.
-    // The icon's own tap arrives as its flight lands, while the camera still counts as moving.
+    // The icon's own tap arrives as its flight lands, while the camera still counts as moving. The icon took it when no
+    // view was on its way; one that came during the flight, as a notice of a feature, does not drop it: the cell's
+    // dialog takes its place among the views, over that one, as the icons and the HUD have already gone for it.
     const Ref<CellCTABehaviour> icon = CTA();
     const bool landing = icon && icon->BeenTapped();
     if (!home || !_cell || (home->GetHomeCameraRig().IsBusy() && !landing) || home->DebugShowCTAs ||
-        ViewPresentationManager::Instance().IsPresenting()) {
+        (ViewPresentationManager::Instance().IsPresenting() && !(icon && icon->Landing() && !tapped))) {
         return true;
     }
     if (_cellOptionListViewShowing) {

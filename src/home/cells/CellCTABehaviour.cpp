@@ -644,7 +644,9 @@ void CellCTABehaviour::FocusEnded() {
     }
     ReleasePresentation();
     if (const Action<> action = std::exchange(_tapAction, {})) {
+        const bool wasLanding = std::exchange(_landing, true);
         action();
+        _landing = wasLanding;
     }
     _beenTapped = false;
 }

@@ -53,6 +53,8 @@ public:
     void SetImagesEnabled(bool enabled);
     /// Set from an accepted tap until its flight has ended.
     bool BeenTapped() const { return _beenTapped; }
+    /// Set while the flight of an accepted tap lands and hands the tap on to its cell.
+    bool Landing() const { return _landing; }
     /// Moves `rect`, an icon's place on screen this frame, up or down off the icons placed before it in the same
     /// frame, and remembers it; `y` is its centre's height in pixels. Where `fits` says that the icon is left where it
     /// cannot be pressed, it goes on, or the other way, to the nearest place that fits.
@@ -101,6 +103,7 @@ private:
     std::string _ctaAction;
     Action<> _tapAction;
     bool _beenTapped = false;
+    bool _landing = false;
     /// Set while an accepted tap waits for the camera to rest; the wait ends with the icon's object.
     bool _waitingForCamera = false;
     /// Where the icon stands in the room; it is drawn there, or as near as the screen's safe zone allows.
