@@ -2,6 +2,8 @@
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
 #include "engine/scene/ComponentSearch.h"
+#include "home/HomeController.h"
+#include "home/cells/CellBehaviour.h"
 #include "hud/HUDView.h"
 #include "hud/currencies/EventCurrencies.h"
 #include "hud/episodes/EpisodeView.h"
@@ -14,6 +16,7 @@
 #include "pvp/match/PVPManager.h"
 #include "pvp/match/PVPMatch.h"
 #include "pvp/match/PVPTab.h"
+#include "pvp/match/views/PVPFTUEView.h"
 #include "pvp/match/views/PVPRewardMeterView.h"
 #include "support/GameFixture.h"
 #include "support/MatchDays.h"
@@ -85,6 +88,26 @@ TEST_F(PVPMenuTabTest, TheFirstVisitShowsTheRulesAndThenTheMatchesCard) {
     driver.Tap("Tabs/PVP");
     driver.Advance(1);
     EXPECT_FALSE(Driver::Find("PVPInfoDialog")) << "the rules show once";
+}
+
+/// The tap waits for the matches' introduction; it used to choose the tab anyway and put out the cells' icons, leaving
+/// a home where nothing showed what to tap.
+TEST_F(PVPMenuTabTest, BeforeTheIntroductionATapOnTheTabLeavesTheHomeAsItWas) {
+    Saved().tutorials.erase(static_cast<int>(Tutorials::PVPIntro));
+    ASSERT_FALSE(Player().IsTutorialCompleted(Tutorials::PVPIntro));
+    const auto icons = [] {
+        return std::ranges::count_if(HomeController::Instance()->Cells(),
+                                     [](const Ref<CellBehaviour>& cell) { return cell->CTAShowing(); });
+    };
+    const auto before = icons();
+    ASSERT_GT(before, 0);
+    driver.Tap("Tabs/PVP");
+    ASSERT_FALSE(PVPFTUEView::Current() && PVPFTUEView::Current()->IsIntroTutorialActive())
+        << "the intro has not come yet";
+    EXPECT_FALSE(Tab()->IsOn()) << "the tab is not chosen";
+    EXPECT_TRUE(Driver::Find("Tabs/Career")->GetComponent<BottomMenuHudButtonView>()->IsOn());
+    EXPECT_EQ(icons(), before) << "the cells' icons still show";
+    EXPECT_FALSE(ListOpen());
 }
 
 TEST_F(PVPMenuTabTest, TheCurrencysPillLeadsIntoTheMatchRoomAndDoesNothingOnceThere) {

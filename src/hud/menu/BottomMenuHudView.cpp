@@ -586,7 +586,7 @@ void BottomMenuHudView::OnFeatureTabTapped(size_t index) {
         }
     }
     // A tab with neither rooms nor a tap of its own has nothing to open.
-    if (tab->state == EpisodeViewState::Career && !tab->tapped) {
+    if ((tab->state == EpisodeViewState::Career && !tab->tapped) || (tab->refuses && tab->refuses())) {
         return;
     }
     CloseOthers(false, tab);

@@ -26,6 +26,9 @@ struct HomeTabs {
         bool (*current)() = nullptr;
         /// The button is tapped while the list is closed; null does nothing more than select the tab.
         void (*tapped)() = nullptr;
+        /// Whether a tap on the button is refused now, before the tab is chosen: the home stays as it was, its cells'
+        /// icons showing, and the feature says why if it has a reason to give.
+        bool (*refuses)() = nullptr;
         /// Closes the screen that the tab opened over the home, as another tab is tapped; null for a tab without one.
         void (*close)() = nullptr;
         /// Whether the list's tab has rooms to show now.

@@ -43,19 +43,34 @@ void ShowMatchesList() {
     }
 }
 
-/// The first visit of a player who may play shows the rules before the list. Before the matches' introduction the
-/// tab waits for it: the intro's own step leads to the tab, and a tap before then opens nothing.
+bool IntroShowing() {
+    const Ref<PVPFTUEView> intro = PVPFTUEView::Current();
+    return intro && intro->IsIntroTutorialActive();
+}
+
+/// Before the matches' introduction the tab waits for it: the intro's own step leads to the tab, and a tap before then
+/// opens nothing. It leaves the home as it was, rather than a chosen tab over a room without its cells' icons.
+bool WaitsForIntro() {
+    const PVPManager& manager = PVPManager::Instance();
+    if (App::User().IsTutorialCompleted(Tutorials::PVPIntro) || !manager.IsEligible() || !manager.IsActive() ||
+        IntroShowing()) {
+        return false;
+    }
+    if (!WebSocketManager::Instance().IsConnected()) {
+        WebSocketManager::Instance().ReconnectIfNeeded(true);
+        ToastManager::PresentLocalizedWarning("TEAM:NETWORK_ERROR");
+    }
+    return true;
+}
+
+/// The first visit of a player who may play shows the rules before the list.
 void OpenMatches() {
     PVPManager& manager = PVPManager::Instance();
     AppUser& user = App::User();
     if (!user.IsTutorialCompleted(Tutorials::PVPIntro) && manager.IsEligible()) {
-        if (const Ref<PVPFTUEView> intro = PVPFTUEView::Current(); intro && intro->IsIntroTutorialActive()) {
-            intro->FinishIntroTutorial();
+        if (IntroShowing()) {
+            PVPFTUEView::Current()->FinishIntroTutorial();
         } else if (manager.IsActive()) {
-            if (!WebSocketManager::Instance().IsConnected()) {
-                WebSocketManager::Instance().ReconnectIfNeeded(true);
-                ToastManager::PresentLocalizedWarning("TEAM:NETWORK_ERROR");
-            }
             return;
         }
     }
@@ -143,6 +158,7 @@ CONTRIBUTE(HomeTabs, 400, "pvp",
             .shows = &Previewed,
             .current = &InMatchRoom,
             .tapped = &OpenMatches,
+            .refuses = &WaitsForIntro,
             .listShows = &Eligible,
             .fill = &FillMatchesTab,
             .refills = &Refills,
