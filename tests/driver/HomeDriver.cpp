@@ -44,6 +44,9 @@ namespace velmora {
 
 namespace {
 
+/// Where "popups shots FOLDER" keeps a picture of each popup before it is answered; empty for no pictures.
+std::string popupShots;
+
 /// Lets the counters and buttons come in.
 constexpr double kSettleSeconds = 0.5;
 /// The HUD comes in over a second or so once the home is up.
@@ -526,8 +529,15 @@ DRIVER_COMMAND("views",
                [](Driver& driver, const Driver::Words&) { driver.Out() << Join(ViewsOnTheHome(), ", ") << '\n'; });
 // A fresh game is still starting; its splash and start screens would be answered as popups until the count ran out.
 // With a name, the popups are answered until a view of that name shows, which is left to the script.
-DRIVER_COMMAND("popups [UNTIL]", [](Driver& driver, const Driver::Words& words) {
+// "popups shots FOLDER" answers them all, and keeps a picture of each in the folder before it is answered.
+DRIVER_COMMAND("popups [UNTIL|shots FOLDER]", [](Driver& driver, const Driver::Words& words) {
     GoHome(driver);
+    if (words.size() == 2 && words[0] == "shots") {
+        popupShots = words[1];
+        PassEveryHomePopup(driver);
+        popupShots.clear();
+        return;
+    }
     PassEveryHomePopup(driver, words.empty() ? std::string_view() : std::string_view(words[0]));
 });
 DRIVER_COMMAND("oldengine", OldEngineCommand);
@@ -768,7 +778,22 @@ void TakeFirstBoostGift(Driver& driver) {
 
 namespace {
 
+/// Takes a picture of what the home shows, once for each new set of views over it.
+void ShootPopup(Driver& driver, std::string& lastViews, int& count) {
+    const std::string views = Join(ViewsOnTheHome(), ", ");
+    if (popupShots.empty() || views == lastViews) {
+        return;
+    }
+    lastViews = views;
+    const std::vector<std::string> shown = ViewsOnTheHome();
+    const std::string top = shown.empty() ? "home" : ReplaceAll(shown.back(), "/", "_");
+    driver.Screenshot(Concat(popupShots, "/", count < 10 ? "0" : "", count, "-", top, ".png"));
+    ++count;
+}
+
 void PassHomePopupsOfVisits(Driver& driver, std::string_view until, bool nextVisits) {
+    std::string lastViews;
+    int shots = 0;
     // The quieter popups wait half a minute after the last one; a minute with nothing up means the chain is done.
     constexpr double kQuietSeconds = 60;
     // A veteran's announcements and introductions take some ten visits; a step that shows on every visit runs past it.
@@ -784,6 +809,7 @@ void PassHomePopupsOfVisits(Driver& driver, std::string_view until, bool nextVis
                 return;
             }
         }
+        ShootPopup(driver, lastViews, shots);
         if (Driver::Find("LevelStartDialogLandscape/Close")) {
             driver.Tap("LevelStartDialogLandscape/Close");
             driver.WaitGone("LevelStartDialogLandscape");
@@ -804,6 +830,7 @@ void PassHomePopupsOfVisits(Driver& driver, std::string_view until, bool nextVis
                    std::ranges::any_of(kEventsMenuPointers, [](auto* name) { return Driver::Find(name) != nullptr; });
         };
         if (!driver.TryWaitUntil(somethingUp, kQuietSeconds)) {
+            ShootPopup(driver, lastViews, shots);
             if (!nextVisits || !HomePopups::VisitIsFull()) {
                 return;
             }
