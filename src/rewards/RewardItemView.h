@@ -31,10 +31,11 @@ public:
     void ShowTooltip(RewardList items);
     /// The picture, which a screen may replace with a reward's own.
     const Ref<Image>& ItemImage() const { return _image; }
+    /// The amount under the picture, which a screen may write its own way.
+    void SetQuantity(const std::string& text);
 
 private:
     void ShowPicture(const std::string& sprite, bool nativeSize);
-    void SetQuantity(const std::string& text);
     std::string PuzzleItemQuantity(const RewardItemMessage& item, const RewardTimeFormatter& timeFormatter,
                                    const std::string& quantityLocKeyPrefix) const;
 

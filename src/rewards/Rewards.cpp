@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/backend/Tracker.h"
 #include "app/content/AppContext.h"
+#include "app/localization/LocalizationManager.h"
 #include "app/state/GameState.h"
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
@@ -177,6 +178,18 @@ int LimitedTimeMaxEnergy(const RewardItemMessage& item) {
     const Ptr<PuzzleItemMessage> puzzleItem = PuzzleItemOf(item);
     const bool raisesMaximum = puzzleItem && puzzleItem->bonusType == BonusType::LimitedTimeMaxEnergy;
     return raisesMaximum ? puzzleItem->bonusAmount * item.quantity : 0;
+}
+
+std::string MeterQuantityText(const RewardItemMessage& item) {
+    if (const Ptr<PuzzleItemMessage> puzzleItem = PuzzleItemOf(item)) {
+        if (puzzleItem->bonusType == BonusType::InfiniteEnergy || puzzleItem->bonusType == BonusType::InfiniteBoost) {
+            return TimeUtils::FormatLongTimeString(puzzleItem->bonusAmount);
+        }
+        if (puzzleItem->bonusType == BonusType::LimitedTimeMaxEnergy) {
+            return Localize("GENERIC_WORK:MAX");
+        }
+    }
+    return LocalizationManager::Instance().GetStringForNumber(item.quantity);
 }
 
 void AwardUser(const Items& items, const std::string& category, bool reloadExpansion) {

@@ -46,6 +46,9 @@ std::string Icon(const RewardItemMessage& item);
 bool IconSetNativeSize(const RewardItemMessage& item);
 /// The maximum of lives that the item grants for a while; 0 for any other item.
 int LimitedTimeMaxEnergy(const RewardItemMessage& item);
+/// The amount that a reward meter's tier writes under a reward's picture, which already says what it is: unlimited
+/// lives and boosts as a long duration, a raised maximum of lives as "Max", anything else as a bare number.
+std::string MeterQuantityText(const RewardItemMessage& item);
 
 /// The one way in which a reward reaches the player. `category` names its source. With `reloadExpansion`, the room is
 /// built again when furniture was granted.

@@ -261,18 +261,7 @@ std::string SweepstakesRewardMeterItemView::ImageOf(const RewardItemMessage& ite
 }
 
 std::string SweepstakesRewardMeterItemView::QuantityTextOf(const RewardItemMessage& item) {
-    const Ptr<AppContext> context = App::Context();
-    const auto found = context ? context->puzzleItems.find(item.id) : decltype(context->puzzleItems.end()){};
-    if (context && found != context->puzzleItems.end() && found->second) {
-        const PuzzleItemMessage& puzzleItem = *found->second;
-        if (puzzleItem.bonusType == BonusType::InfiniteEnergy || puzzleItem.bonusType == BonusType::InfiniteBoost) {
-            return TimeUtils::FormatLongTimeString(puzzleItem.bonusAmount);
-        }
-        if (puzzleItem.bonusType == BonusType::LimitedTimeMaxEnergy) {
-            return Localize("GENERIC_WORK:MAX");
-        }
-    }
-    return LocalizationManager::Instance().GetStringForNumber(item.quantity);
+    return MeterQuantityText(item);
 }
 
 void SweepstakesRewardMeterItemView::Configure(int index, int poolCount, const Ref<SweepstakesRewardMeterView>& meter) {

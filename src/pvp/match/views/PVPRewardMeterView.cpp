@@ -188,6 +188,8 @@ void PVPRewardMeterItemView::Refresh() {
         } else if (Gems(*items[k]) >= 1) {
             LoadSprite(cell->ItemImage(), kGemIcon);
         }
+        // Two rewards share a tier's card: "500 Münzen" beside "5 Edelsteine" ran into each other.
+        cell->SetQuantity(MeterQuantityText(*items[k]));
         for (const Ref<Text>& label : cell->GetComponentsInChildren<Text>(true)) {
             label->SetOutlineColor(outline);
         }

@@ -1,0 +1,55 @@
+#include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
+#include "driver/Gallery.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/RectUtility.h"
+#include "engine/scene/ComponentSearch.h"
+#include "engine/text/Text.h"
+#include "pvp/match/views/PVPRewardMeterView.h"
+#include "rewards/RewardItemView.h"
+#include "support/GameFixture.h"
+#include "support/MatchDays.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora::test {
+namespace {
+
+/// A German player of the matches' level at noon of a match day, with the season's reward meter open.
+class PVPMeterAmountsTest : public GameFixture {
+protected:
+    void SetUp() override {
+        LaunchOptions options = AtNoonOnTheLocalBackend();
+        options.locale = "de_DE";
+        Launch(options);
+        Saved().level = 60;
+        for (const Tutorials tutorial : {Tutorials::PVPIntro, Tutorials::PVPEnterEpisode, Tutorials::PVPReward}) {
+            Player().CompleteTutorial(tutorial);
+        }
+        PVPRewardMeterView::Present(0, false, nullptr, false);
+        driver.WaitFor("PVPRewardMeterView");
+        driver.Advance(2);
+    }
+};
+
+// Under its picture a tier's reward says how many: "500 Münzen" beside "5 Edelsteine" on one card ran into each other.
+// Each amount is a bare number, as the picture says what it counts, and stays on its own reward's card.
+TEST_F(PVPMeterAmountsTest, EachAmountOnATierIsANumberWithinItsOwnCard) {
+    int amounts = 0;
+    for (const Ref<RewardItemView>& reward : FindObjectsOfType<RewardItemView>()) {
+        const Ref<Transform> part = reward->GetTransform()->Find("Amount");
+        const Ref<Text> label = part ? part->GetGameObject()->GetComponent<Text>() : nullptr;
+        if (!label || !reward->GetGameObject()->ActiveInHierarchy() || label->GetText().empty()) {
+            continue;
+        }
+        ++amounts;
+        EXPECT_EQ(label->GetText().find_first_not_of("0123456789."), std::string::npos) << label->GetText();
+        const Rect card = RectUtility::ScreenBounds(RectTransform::Of(*reward));
+        const Rect ink = Gallery::InkBounds(*label);
+        EXPECT_TRUE(ink.x >= card.x && ink.XMax() <= card.XMax()) << "\"" << label->GetText() << "\" leaves its card";
+    }
+    EXPECT_GE(amounts, 3) << "the first tiers' rewards are in sight";
+}
+
+} // namespace
+} // namespace velmora::test
