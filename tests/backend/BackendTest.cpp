@@ -4,6 +4,7 @@
 #include "backend/features/PlayerVersion.h"
 #include "backend/features/SweepstakesSchedule.h"
 #include "engine/app/Application.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/crypto/Base64.h"
 #include "engine/net/WebForm.h"
@@ -26,6 +27,7 @@ using Fields = std::map<std::string, std::string>;
 const std::string kPhone(32, 'a');
 const std::string kTablet(32, 'b');
 constexpr int64_t kDay = 86400;
+constexpr uint64_t kRunSeed = 5;
 
 Fields Player(int level, int flags = 0) {
     UserStateMessage user;
@@ -361,8 +363,13 @@ TEST_F(BackendTest, AStartedSurvivalStreakEchoesItsLevelAndMatchesTheSignedInPla
     EXPECT_EQ(Post("v1/survivalstreak/start", With(streak, {{"st", "nobody"}}))["errorMessage"].To<std::string>(),
               "Invalid session");
 
-    const auto reply = Json::Parse(Post("v1/survivalstreak/start", With(streak, SessionOf(kPhone, 65))).ToString())
+    const Fields session = SessionOf(kPhone, 65);
+    Random::SeedRun(kRunSeed);
+    const uint64_t gamesNextSeed = Random().NextBits();
+    Random::SeedRun(kRunSeed);
+    const auto reply = Json::Parse(Post("v1/survivalstreak/start", With(streak, session)).ToString())
                            .To<Ptr<StartStreakResponseJson>>();
+    EXPECT_EQ(Random().NextBits(), gamesNextSeed) << "the match takes nothing of the seeds of a game in this process";
     ASSERT_TRUE(reply->success);
     EXPECT_EQ(std::tuple(reply->level, reply->puzzleScheduleID, reply->puzzleSetID, reply->puzzleIndex),
               std::tuple(65, 3, 12, 4));

@@ -1,4 +1,5 @@
 #include "backend/Feature.h"
+#include "backend/features/Matches.h"
 #include "engine/core/Random.h"
 #include "messages/events/SurvivalStreakJson.h"
 #include "messages/events/SurvivalStreakMatch.h"
@@ -7,18 +8,10 @@
 namespace velmora::backend {
 namespace {
 
-int IntField(const Call& call, std::string_view name) {
-    const int64_t value = call.IntegerField(name);
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
-        throw RequestError(Format("{0} out of range", name));
-    }
-    return static_cast<int>(value);
-}
-
 /// Matches the player with 99 others and fixes the survivors of each round. This backend has no other players, so
 /// the match is made up as the game's offline one is, and nothing of it is kept.
 Reply StartStreak(Call& call) {
-    call.SignedInAccount();
+    const AccountId account = call.SignedInAccount();
     const SurvivalStreakRequest request{
         .eventId = IntField(call, "eventId"),
         .level = IntField(call, "level"),
@@ -26,7 +19,10 @@ Reply StartStreak(Call& call) {
         .puzzleSetId = IntField(call, "puzzleSetId"),
         .puzzleIndex = IntField(call, "puzzleIndex"),
     };
-    Random random;
+    // Drawn from the call alone: a generator drawn from the run's seeds would take its turn among the game's own, when
+    // the two share a process, in the order that the threads' timing gives.
+    Random random(MixSeed(MixSeed(static_cast<uint64_t>(account), static_cast<uint64_t>(call.now)),
+                          static_cast<uint64_t>(request.level)));
     const std::vector<std::string>& avatars = StarterAvatars();
     // Nobody here has bought a season's pass.
     constexpr int kSeasonId = 0;
