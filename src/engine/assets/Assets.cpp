@@ -6,6 +6,7 @@
 #include "engine/assets/Package.h"
 #include "engine/core/Format.h"
 #include "engine/core/Global.h"
+#include "engine/core/MappedFile.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/Atlas.h"
@@ -72,6 +73,17 @@ void GiveBackFreePages() {
 #endif
 }
 
+/// The packages' pages, and the fonts': a face read for a few texts in another script (the language list shows every
+/// language in its own) left up to 10 MB of a large font file in the process.
+void HandBackFilePages() {
+    for (const Ptr<Package>& package : {library->resources, library->fallback}) {
+        if (package) {
+            package->ReleaseResidentPages();
+        }
+    }
+    MappedFile::HandBackAllPages();
+}
+
 void HandBackPackagePagesWhenDue() {
     // Nothing to give back before anything has opened the package.
     if (!library.Exists()) {
@@ -82,11 +94,7 @@ void HandBackPackagePagesWhenDue() {
         return;
     }
     *packagePagesHandedBack = now;
-    for (const Ptr<Package>& package : {library->resources, library->fallback}) {
-        if (package) {
-            package->ReleaseResidentPages();
-        }
-    }
+    HandBackFilePages();
 }
 
 } // namespace
@@ -159,11 +167,7 @@ size_t Assets::UnloadUnused() {
     }
     // The pictures of the assets that went may have been the last that an atlas page held.
     Atlas::HandBackUnheldPages();
-    for (const Ptr<Package>& package : {library->resources, library->fallback}) {
-        if (package) {
-            package->ReleaseResidentPages();
-        }
-    }
+    HandBackFilePages();
     GiveBackFreePages();
     return unloaded;
 }

@@ -14,7 +14,11 @@ constexpr float kEmojiScale = 0.92f;
 
 std::unique_ptr<FontFace> FontFace::Open(const std::filesystem::path& file, int faceIndex, int id, float weightShare) {
     std::unique_ptr<FontFace> font(new FontFace(id, weightShare));
-    if (FT_Init_FreeType(&font->_library) || FT_New_Face(font->_library, file.c_str(), faceIndex, &font->_face))
+    font->_file = MappedFile::Open(file);
+    if (!font->_file || FT_Init_FreeType(&font->_library))
+        return nullptr;
+    const ByteView bytes = font->_file->Bytes();
+    if (FT_New_Memory_Face(font->_library, bytes.data(), static_cast<FT_Long>(bytes.size()), faceIndex, &font->_face))
         return nullptr;
     const FT_Error error =
         font->IsColor() ? FT_Select_Size(font->_face, 0) : FT_Set_Pixel_Sizes(font->_face, 0, kOutlinePixelsPerEm);

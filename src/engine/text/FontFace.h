@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/MappedFile.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -50,6 +52,8 @@ private:
 
     int _id;
     float _weightShare;
+    /// Mapped here rather than by FreeType, so that its pages can go back with the content's.
+    std::unique_ptr<MappedFile> _file;
     FT_LibraryRec_* _library = nullptr;
     FT_FaceRec_* _face = nullptr;
 };

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/Bytes.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace velmora {
+
+/// A file mapped read-only into memory, for a reader that keeps pointers into it. The system lends the process the
+/// pages of its cache that reading the file touched, whole blocks of the cache at a time, and leaves them there; they
+/// can be handed back whenever the reader is done for a while, and what is read again comes back from the cache.
+class MappedFile {
+public:
+    /// Absent when the file cannot be opened or is empty.
+    static std::unique_ptr<MappedFile> Open(const std::filesystem::path& file);
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    ~MappedFile();
+
+    ByteView Bytes() const { return _bytes; }
+    /// Hands back the pages of every file mapped through this class; any thread may call it, and readers may go on
+    /// reading meanwhile.
+    static void HandBackAllPages();
+
+private:
+    explicit MappedFile(ByteView bytes);
+
+    ByteView _bytes;
+};
+
+} // namespace velmora
