@@ -89,10 +89,13 @@ public:
     /// of its time waiting. Made together, a picture waits once for each level.
     static void Prepare(std::span<Texture* const> textures);
 
-    /// Whether the GPU's copy can go and be made again, the same, when the texture is next drawn: its pixels come
-    /// only from pictures pasted later.
+    /// Whether the GPU's copy can go and be made again, the same, when the texture is next drawn: from its own copy
+    /// when it was painted on, else from the pictures pasted later.
     virtual bool CanProduceAgain() const {
-        return !_painted && _pixels.IsEmpty() && !(_sources.empty() && _patches.empty());
+        if (_painted) {
+            return !_pixels.IsEmpty();
+        }
+        return _pixels.IsEmpty() && !(_sources.empty() && _patches.empty());
     }
     bool IsOnGpu() const { return _gpu.Exists(); }
     /// The frame in which it was last bound; -1 before the first.

@@ -640,10 +640,12 @@ TEST_F(Drawing, ATextureLeftUndrawnLetsGoOfItsGpuCopyAndShowsTheSamePixelsWhenDr
     EXPECT_TRUE(page->IsOnGpu()) << "drawn in this frame";
     Texture::ReleaseGpuCopiesUndrawnSince(Time::FrameCount() + 1);
     EXPECT_FALSE(page->IsOnGpu());
-    EXPECT_TRUE(painted->IsOnGpu()) << "nothing could make its pixels again";
+    EXPECT_FALSE(painted->IsOnGpu()) << "its own copy makes it again";
+    EXPECT_TRUE(painted->HoldsPixels());
 
     EXPECT_EQ(Graphics::CaptureScreen().EncodePng(), before);
     EXPECT_TRUE(page->IsOnGpu());
+    EXPECT_TRUE(painted->IsOnGpu());
     EXPECT_FALSE(page->HoldsPixels());
 }
 
