@@ -6,6 +6,7 @@
 #include "driver/Gallery.h"
 #include "driver/PuzzleDriver.h"
 #include "engine/app/Screen.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
@@ -847,6 +848,69 @@ void ExpectEveryAmountOnTheTrackReadableAndClearOfItsPicture(const Ref<SeasonPas
         }
     }
     EXPECT_GE(amounts, 6) << "the track's first milestones show their rewards";
+}
+
+// The track opened on the step that the won points reach with the claimable step before it half under the rows'
+// heads, its Claim reading "im". A step scrolled to stands whole just right of the heads, no step is cut at their
+// side, and the last steps stand as far as the track goes.
+void ExpectTheStepScrolledToWholeBesideTheHeads(const Ref<SeasonPassView>& screen, size_t opensOn) {
+    ASSERT_TRUE(screen);
+    const Ref<Transform> heads = screen->GetTransform()->Find("Body/Track/Heads");
+    const Ref<ScrollRect> scroll = screen->GetGameObject()->GetComponentInChildren<ScrollRect>();
+    ASSERT_TRUE(heads && scroll);
+    const Rect headsShown = RectUtility::ScreenBounds(RectTransform::Of(*heads));
+    const Rect track = RectUtility::ScreenBounds(RectTransform::Of(*scroll));
+    const auto expectWhole = [&](size_t index, const char* when) {
+        const Rect step = RectUtility::ScreenBounds(RectTransform::Of(*screen->Cells()[index]));
+        EXPECT_GE(step.x, headsShown.XMax()) << "step " << index << " clear of the heads, " << when;
+        EXPECT_GE(step.x, track.x) << "step " << index << "'s left within the track, " << when;
+        EXPECT_LE(step.XMax(), track.XMax() + 0.5f) << "step " << index << "'s right within the track, " << when;
+        if (scroll->HorizontalNormalizedPosition() >= 1) {
+            return;
+        }
+        for (const Ref<SeasonPassCellView>& cell : screen->Cells()) {
+            const Rect other = RectUtility::ScreenBounds(RectTransform::Of(*cell));
+            EXPECT_TRUE(other.XMax() <= track.x + 0.5f || other.x >= track.x - 0.5f)
+                << cell->GetGameObject()->Name() << " cut at the heads' side, " << when;
+        }
+    };
+    expectWhole(opensOn, "as the screen opens on it");
+    const size_t last = screen->Cells().size() - 1;
+    for (const size_t index : {size_t(4), last - 1, last}) {
+        ASSERT_TRUE(screen->ScrollToView(int(index)));
+        Canvas::ForceUpdateCanvases();
+        expectWhole(index, "scrolled to");
+    }
+    EXPECT_FLOAT_EQ(scroll->HorizontalNormalizedPosition(), 1) << "the last step scrolls the track to its end";
+}
+
+class SeasonPassScrolledTest : public SeasonPassViewsTest {
+protected:
+    /// The first step claimed and 120 points won since the last look, which reach the third step: the screen opens
+    /// on it to run the points up.
+    Ref<SeasonPassView> OpenOnTheThirdStep() {
+        for (const Tutorials done :
+             {Tutorials::SeasonPassFreeReward, Tutorials::SeasonPassPremium, Tutorials::SeasonPassDeluxe}) {
+            App::User().CompleteTutorial(done);
+        }
+        EXPECT_TRUE(SeasonPassEvent::CollectReward(*season, 0, RewardType::Regular));
+        SeasonPassEvent::SetLastSeenPoints(*season, 0);
+        SeasonPassEvent::SetPoints(*season, 120);
+        return OpenScreen();
+    }
+};
+
+class SeasonPassScrolledOnItsSideTest : public SeasonPassScrolledTest {
+protected:
+    DeviceShape Device() const override { return DeviceShape::Tablet; }
+};
+
+TEST_F(SeasonPassScrolledTest, TheStepScrolledToStandsWholeBesideTheRowsHeads) {
+    ExpectTheStepScrolledToWholeBesideTheHeads(OpenOnTheThirdStep(), 2);
+}
+
+TEST_F(SeasonPassScrolledOnItsSideTest, TheStepScrolledToStandsWholeBesideTheRowsHeads) {
+    ExpectTheStepScrolledToWholeBesideTheHeads(OpenOnTheThirdStep(), 2);
 }
 
 TEST_F(SeasonPassViewsTest, EveryAmountOnTheTrackIsReadableAndClearOfItsPicture) {

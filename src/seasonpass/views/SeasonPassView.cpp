@@ -663,9 +663,12 @@ bool SeasonPassView::ScrollToView(int viewIndex) {
     if (content <= viewport) {
         return true;
     }
-    const Ref<RectTransform> cell = _cellViews[size_t(viewIndex)]->GetComponent<RectTransform>();
-    const float x = cell->AnchoredPosition().x - cell->GetRect().width;
-    _rewardsScrollRect->SetHorizontalNormalizedPosition(std::clamp(x / (content - viewport), 0.f, 1.f));
+    // The cell's left edge goes where the first cell's stands with the track at rest, just right of the rows' heads,
+    // so that it stands whole; near the end the track scrolls as far as it goes.
+    const RectTransform& space = *_rewardsContainer;
+    const float left = RectUtility::BoundsIn(RectTransform::Of(*_cellViews[size_t(viewIndex)]), space).x;
+    const float first = _cellViews.front() ? RectUtility::BoundsIn(RectTransform::Of(*_cellViews.front()), space).x : 0;
+    _rewardsScrollRect->SetHorizontalNormalizedPosition(std::clamp((left - first) / (content - viewport), 0.f, 1.f));
     return true;
 }
 
