@@ -31,6 +31,7 @@
 #include "services/device/DeviceUtils.h"
 #include "ui/back/AndroidBackButtonManager.h"
 #include "ui/behaviours/Fades.h"
+#include "ui/dialogs/Dialog.h"
 #include "ui/views/ViewManager.h"
 #include "ui/views/ViewManagerExtensions.h"
 #include "ui/views/ViewPresentationManager.h"
@@ -76,6 +77,15 @@ void EnsureTutorialBoost(const PuzzleMessage& puzzle) {
     reward->id = tutorial->ensureItemId;
     reward->quantity = tutorial->ensureItemQuantity - owned;
     LevelFlow::Current().Award(reward, "boostTutorial");
+}
+
+bool BelongsToShownDialog(const Action<>& handler) {
+    const Ref<Component> component = handler.Target().As<Component>();
+    if (!component || !component->GetGameObject()->ActiveInHierarchy()) {
+        return false;
+    }
+    const Ref<Dialog> dialog = component->GetComponentInParent<Dialog>();
+    return dialog && dialog->GetGameObject()->ActiveInHierarchy();
 }
 
 } // namespace
@@ -173,7 +183,8 @@ void PuzzleViewController::AddListeners() {
         BoostController::Instance().OnBoostsUpdatedEvent += Bind(bar, &BoostsViewController::OnBoostsUpdatedCallback);
         BoostController::Instance().OnBoostUsedEvent += Bind(bar, &BoostsViewController::OnBoostUsedCallback);
     }
-    AndroidBackButtonManager::Push(Bind(this, &PuzzleViewController::PauseGameplay));
+    // A dialog that came up while the screen was on its way stays over it, and answers the back key until it goes.
+    AndroidBackButtonManager::PushBeneath(Bind(this, &PuzzleViewController::PauseGameplay), &BelongsToShownDialog);
 }
 
 void PuzzleViewController::RemoveListeners() {

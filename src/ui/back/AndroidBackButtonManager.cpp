@@ -10,6 +10,13 @@ void AndroidBackButtonManager::Push(Action<> handler) {
     stack.push_back(std::move(handler));
 }
 
+void AndroidBackButtonManager::PushBeneath(Action<> handler, const std::function<bool(const Action<>&)>& isOver) {
+    std::vector<Action<>>& stack = Instance()._androidBackButtonPressedStack;
+    std::erase_if(stack, [](const Action<>& old) { return !old.IsAlive(); });
+    const auto over = std::ranges::stable_partition(stack, std::not_fn(isOver)).begin();
+    stack.insert(over, std::move(handler));
+}
+
 void AndroidBackButtonManager::Remove(const Action<>& handler) {
     if (!IsInstantiated()) {
         return;

@@ -9,6 +9,9 @@ class AndroidBackButtonManager : public Singleton<AndroidBackButtonManager> {
     DESCRIBED(AndroidBackButtonManager, Component)
 public:
     static void Push(Action<> handler);
+    /// For a screen that comes in under views which are already up: its handler goes beneath those that `isOver`
+    /// picks out, which keep their order.
+    static void PushBeneath(Action<> handler, const std::function<bool(const Action<>&)>& isOver);
     /// Takes out the latest equal handler. It never makes a manager, so it is safe during a teardown.
     static void Remove(const Action<>& handler);
 
