@@ -32,13 +32,17 @@ constexpr float kDockMargin = 8;
 /// clear.
 constexpr float kSmallestSideRailScale = 0.5f;
 /// Upright, a rail that is too tall for one column shrinks this far before it wraps into a second one over the room,
-/// which a player reads as a mistake: as beside a match's panel over the play button. An icon so shrunk is still as
-/// large as a finger on the narrowest phone.
-constexpr float kSmallestUprightRailScale = 0.72f;
+/// which a player reads as a mistake: as beside a match's panel over the play button, or a veteran's five icons on the
+/// left above the task list. An icon so shrunk is still as large as a finger on the narrowest phone: 128 of the 640
+/// points across a screen 2.3 inches wide make 0.28 inches at this scale, and a finger wants 0.27.
+constexpr float kSmallestUprightRailScale = 0.6f;
 /// The play button breathes to this size of its own, and nothing may stand where it reaches then.
 constexpr float kPlayButtonPulse = 1.06f;
 /// Between the dock and the buttons beside it in the foot row, which a dock of many tabs needs all of.
 constexpr float kDockGap = 8;
+
+/// What an icon names the part that holds its tutorial.
+constexpr std::string_view kTutorialPartName = "FTUE";
 
 RectTransform* RectOf(const Ref<GameObject>& object) {
     return object ? dynamic_cast<RectTransform*>(object->GetTransform()) : nullptr;
@@ -59,28 +63,29 @@ float TallestChild(const RectTransform& group) {
     return tallest;
 }
 
-bool InSpotlight(const Transform& part, const Transform& icon) {
+/// A tutorial's spotlight, or the hand and the note that point at an icon from over the room.
+bool InTutorial(const Transform& part, const Transform& icon) {
     for (const Transform* up = &part; up && up != &icon; up = up->Parent().Get()) {
-        if (up->GetGameObject()->GetComponent<SpotlightShade>()) {
+        if (up->GetGameObject()->GetComponent<SpotlightShade>() || up->GetGameObject()->Name() == kTutorialPartName) {
             return true;
         }
     }
     return false;
 }
 
-/// What an icon draws on itself, in the space of an ancestor: its badges and pills too, which may reach past its own
-/// rectangle. A message that stands beside it over the room, a see-through glow around it and a tutorial's shade over
-/// the screen are left out: they are no part of its place in the column.
+/// What an icon or a button draws on itself, in the space of an ancestor: its badges and pills too, which sit on its
+/// shoulders and may reach past its own rectangle. A message that stands beside it over the room, a see-through glow
+/// around it and a tutorial's shade over the screen are left out: they are no part of its place.
 Rect DrawnBoundsIn(RectTransform* icon, const Ref<Transform>& space) {
     const Rect own = LaidOutBoundsIn(icon, space);
     Rect drawn = own;
     for (const Ref<Graphic>& graphic : icon->GetGameObject()->GetComponentsInChildren<Graphic>()) {
         auto* part = dynamic_cast<RectTransform*>(graphic->GetTransform());
-        if (!part || graphic->GetColor().a < 1 || InSpotlight(*part, *icon)) {
+        if (!part || graphic->GetColor().a < 1 || InTutorial(*part, *icon)) {
             continue;
         }
         if (const Rect bounds = LaidOutBoundsIn(part, space);
-            bounds.width > 0 && bounds.height > 0 && own.Contains(bounds.Center())) {
+            bounds.width > 0 && bounds.height > 0 && own.Overlaps(bounds)) {
             drawn = Rect::FromMinMax(glm::min(drawn.Min(), bounds.Min()), glm::max(drawn.Max(), bounds.Max()));
         }
     }
@@ -262,7 +267,8 @@ std::vector<Rect> HUDView::RailFloors() const {
     std::vector<Rect> floors;
     const auto add = [&](const Ref<GameObject>& object) {
         if (object && object->ActiveInHierarchy()) {
-            if (const Rect bounds = LaidOutBoundsIn(RectOf(object), space); bounds.width > 0) {
+            // The task list's count stands on its shoulder, above the button: an icon above may not cover it.
+            if (const Rect bounds = DrawnBoundsIn(RectOf(object), space); bounds.width > 0) {
                 floors.push_back(bounds);
             }
         }

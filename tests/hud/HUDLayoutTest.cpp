@@ -157,7 +157,8 @@ protected:
         for (const char* path :
              {"Counters", "Settings", "Rooms", "RoomButton", "BluePrint", "PlayLevel", "BottomMenuHUDView/Bar/Tabs"}) {
             if (const Ref<GameObject> object = Driver::Find(path); object && object->ActiveInHierarchy()) {
-                found.emplace_back(path, Bounds(*object));
+                // A button's count on its shoulder is as much in the way as the button.
+                found.emplace_back(path, DrawnBounds(*object));
             }
         }
         return found;
@@ -439,6 +440,44 @@ TEST_F(HUDLayoutTest, APlayerInEveryEventSeesEachIconWholeAndClearOfTheButtonsAt
             ExpectOneColumn({HUDView::kLeftRailName, HUDView::kRightRailName});
         } else if (player.oneColumn) {
             ExpectOneColumn({HUDView::kRightRailName});
+        }
+    }
+}
+
+/// A veteran has every feature's icon: at 60 five on the left, the most that one column holds above the task list
+/// once shrunk as far as a finger allows; at 250 a sixth, which no column of tappable icons holds, so that the rail
+/// stands in two even columns.
+TEST_F(HUDLayoutTest, AVeteranOnAnUprightPhoneSeesTheLeftRailWholeAndClearOfTheTaskList) {
+    struct Veteran {
+        int level;
+        size_t leftIcons;
+        size_t columns;
+    };
+    for (const Veteran& veteran : {Veteran{60, 5, 1}, Veteran{250, 6, 2}}) {
+        SCOPED_TRACE(Concat("level ", veteran.level));
+        LaunchOptions options = DefaultOptions();
+        options.dataFolder /= Concat("veteran-", veteran.level);
+        options.backend = "local";
+        options.now = kNoonOfFriday1January2027;
+        Launch(options);
+        driver.Run("advance 5");
+        driver.Run(Concat("player ", veteran.level));
+        driver.Run("popups");
+        const std::vector<Ref<GameObject>> left = Icons(*Driver::Find(HUDView::kLeftRailName));
+        ASSERT_EQ(left.size(), veteran.leftIcons);
+        EXPECT_EQ(ExpectRailsClear(), left.size() + HUD()->ShownIcons(true).size());
+        ExpectRailsOnTheirOwnHalves();
+        std::vector<float> columns;
+        for (const Ref<GameObject>& icon : left) {
+            const float x = Bounds(*icon).Center().x;
+            if (std::ranges::none_of(columns, [x](float column) { return std::abs(column - x) < 1; })) {
+                columns.push_back(x);
+            }
+        }
+        EXPECT_EQ(columns.size(), veteran.columns);
+        for (const Ref<GameObject>& icon : left) {
+            EXPECT_GE(Bounds(*icon).width, kSmallestTargetInches * Screen::Dpi())
+                << icon->Name() << " is too small to tap";
         }
     }
 }
