@@ -22,6 +22,8 @@
 #include "support/GameFixture.h"
 #include "support/ServiceFixture.h"
 #include "tools/debug/DebugLevels.h"
+#include "ui/dialogs/DialogBehaviours.h"
+#include "ui/views/ViewPresentationManager.h"
 
 namespace velmora::test {
 namespace {
@@ -465,6 +467,65 @@ TEST_F(WebstoreTest, AGiftThatCannotBeGrantedIsAbortedAndLeftToTheBackend) {
     Web().ProcessOnePendingFreeGift(record);
     driver.Step(5);
     EXPECT_EQ(answers.back(), "korrinError");
+}
+
+TEST_F(WebstoreTest, TheGiftPopupComesOnceARunAndOnlyWhileTheGiftIsOfferedAndReady) {
+    constexpr int64_t kDay = 86400;
+    const int64_t now = TimeUtils::UnixTime();
+    const std::string gift = App::State()->webstore->freeGiftProductId;
+    ASSERT_FALSE(gift.empty());
+    struct Case {
+        const char* what;
+        std::string product;
+        int64_t claimedMs;
+        bool shownThisRun;
+        bool shows;
+    };
+    const Case cases[] = {
+        {"never claimed", gift, 0, false, true},
+        {"claimed before today's UTC midnight", gift, (now / kDay * kDay - 1) * 1000, false, true},
+        {"claimed today", gift, now * 1000, false, false},
+        {"no gift offered", "", 0, false, false},
+        {"shown already this run", gift, 0, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        App::State()->webstore->freeGiftProductId = c.product;
+        App::State()->webstore->freeGiftLastClaimedMs = c.claimedMs;
+        StoreManagerWeb::giftPopupShownThisSession = c.shownThisRun;
+        EXPECT_EQ(Web().ShowWebstoreFreeGiftPopupIfNeeded(), c.shows);
+        EXPECT_EQ(StoreManagerWeb::giftPopupShownThisSession, c.shows || c.shownThisRun);
+        EXPECT_EQ(ViewPresentationManager::Instance().IsPresenting(), c.shows);
+        if (c.shows) {
+            driver.WaitFor("SmartCurrencyWebFreeGiftROWPopup");
+            driver.Advance(1);
+            driver.Back();
+            driver.WaitGone("SmartCurrencyWebFreeGiftROWPopup");
+        }
+    }
+}
+
+// The popup came up at home as the player opened the season pass from its icon; it stood under the pass, and met
+// the player again when the pass closed.
+TEST_F(WebstoreTest, TheGiftPopupClosesWhenAScreenOpensOverItEvenWhileItIsStillLoading) {
+    constexpr const char* kPopup = "SmartCurrencyWebFreeGiftROWPopup";
+    for (const bool loaded : {true, false}) {
+        SCOPED_TRACE(loaded ? "shown" : "loading");
+        SmartCurrencyWebFreeGiftDialog::Present();
+        if (loaded) {
+            driver.WaitFor(kPopup);
+            driver.Advance(1);
+        }
+        BasicInfoView::Present("app/Dialogs/NavigationFTUEView");
+        driver.WaitFor("NavigationFTUEView");
+        driver.Advance(2);
+        EXPECT_FALSE(Driver::Find(kPopup)) << "under the screen opened over it";
+        driver.Tap("NavigationFTUEView/Okay");
+        driver.WaitGone("NavigationFTUEView");
+        driver.Advance(1);
+        EXPECT_FALSE(Driver::Find(kPopup));
+        EXPECT_FALSE(ViewPresentationManager::Instance().IsPresenting());
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/scene/Component.h"
 #include "ui/back/AndroidBackButtonManager.h"
 
@@ -16,6 +18,13 @@ public:
     void OnClick();
     void Hide();
     void Invoke() override { Hide(); }
+
+private:
+    void Update() override;
+
+    /// The presentation stack's pushes when this popup was presented; a screen pushed later stands over it.
+    uint64_t _pushesWhenPresented = 0;
+    bool _leaving = false;
 };
 
 } // namespace velmora

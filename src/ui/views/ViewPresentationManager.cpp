@@ -24,6 +24,7 @@ void ViewPresentationManager::PushEntry(Entry entry) {
         return;
     }
     _stack.push_front(std::move(entry));
+    ++_pushes;
     ProcessTop();
 }
 

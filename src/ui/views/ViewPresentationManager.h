@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/events/Singleton.h"
 #include "engine/scene/Scene.h"
 #include "ui/views/ViewManagerExtensions.h"
@@ -23,6 +25,9 @@ public:
     bool Contains(const Action<>& action) const;
     /// Other features hold their own dialogs back meanwhile.
     bool IsPresenting() const { return !_stack.empty(); }
+    /// How many entries have been pushed so far. Every push goes on top, so a view that notes the count as it is
+    /// presented knows that a later screen came over it once the count has grown.
+    uint64_t Pushes() const { return _pushes; }
     std::string ToString() const;
 
 private:
@@ -40,6 +45,7 @@ private:
 
     /// The newest first.
     std::deque<Entry> _stack;
+    uint64_t _pushes = 0;
     bool _isInitialized = false;
 };
 
