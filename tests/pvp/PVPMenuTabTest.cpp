@@ -1,6 +1,9 @@
 #include "app/App.h"
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
+#include "core/extensions/GameObjectExtensions.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/RectUtility.h"
 #include "engine/scene/ComponentSearch.h"
 #include "home/HomeController.h"
 #include "home/cells/CellBehaviour.h"
@@ -150,6 +153,29 @@ TEST_F(PVPMenuTabTest, NewlyReachedRewardsShowOnTheMeterOnceBeforeTheButtonGoesO
     driver.Advance(1);
     EXPECT_TRUE(FindObjectsOfType<PVPRewardMeterView>().empty()) << "the same rewards are not shown twice";
     EXPECT_TRUE(InMatchRoom());
+}
+
+// The points tip that the meter shows by itself a moment after it opens stands over the points it explains, not over
+// the reward cards on the track under them.
+TEST_F(PVPMenuTabTest, TheMetersOwnPointsTipStandsClearOfTheRewardCards) {
+    Player().CompleteTutorial(Tutorials::PVPReward);
+    driver.Run("match meter");
+    const Ref<GameObject> meter = driver.WaitFor("PVPRewardMeterView");
+    driver.Advance(2);
+    const Ref<GameObject> tip = Driver::Find("PVPRewardMeterView/Tip/Tooltip");
+    ASSERT_TRUE(tip && tip->ActiveInHierarchy()) << "the tip showed by itself";
+    const RectTransform& space = *meter->GetComponent<RectTransform>();
+    const Rect bubble = RectUtility::BoundsIn(*tip->GetComponent<RectTransform>(), space);
+    const Ref<GameObject> card =
+        FindRecursively(Driver::Find("PVPRewardMeterView/Track/Viewport/Content/Tiers"), "Tile");
+    ASSERT_TRUE(card) << "the track holds the tiers' cards";
+    const Rect cards = RectUtility::BoundsIn(*card->GetComponent<RectTransform>(), space);
+    EXPECT_GE(bubble.y, cards.YMax()) << "the bubble's foot stays above the cards";
+    const Rect button =
+        RectUtility::BoundsIn(*Driver::Find("PVPRewardMeterView/Points/Press")->GetComponent<RectTransform>(), space);
+    EXPECT_GT(bubble.Center().y, button.y) << "its tail, halfway up its side, points at the info button";
+    EXPECT_LT(bubble.Center().y, button.YMax());
+    EXPECT_LE(bubble.XMax(), button.x + 2) << "and beside it, not over it";
 }
 
 } // namespace
