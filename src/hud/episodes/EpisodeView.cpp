@@ -263,13 +263,27 @@ void EpisodeView::ShowTabMarkers(bool challenges, bool diy) {
         }();
         SetActiveIfNotNull(on, true);
         SetActiveIfNotNull(off, false);
-        return;
+    } else {
+        _state = EpisodeViewState::Career;
+        SetActiveIfNotNull(_careerOn, true);
+        SetActiveIfNotNull(_careerOff, false);
+        for (const Ref<GameObject>& marker : {_challengeOn, _challengeOff, _diyOn, _diyOff}) {
+            SetActiveIfNotNull(marker, false);
+        }
     }
-    _state = EpisodeViewState::Career;
-    SetActiveIfNotNull(_careerOn, true);
-    SetActiveIfNotNull(_careerOff, false);
-    for (const Ref<GameObject>& marker : {_challengeOn, _challengeOff, _diyOn, _diyOff}) {
-        SetActiveIfNotNull(marker, false);
+    CloseUpHiddenTabs();
+}
+
+void EpisodeView::CloseUpHiddenTabs() {
+    // A tab with neither marker shown leaves no gap: the row lays out only the tabs that stand.
+    const std::pair<Ref<GameObject>, Ref<GameObject>> tabs[] = {
+        {_careerOn, _careerOff}, {_challengeOn, _challengeOff}, {_diyOn, _diyOff}};
+    for (const auto& [on, off] : tabs) {
+        GameObject* const tab = on ? on->ParentObject() : (off ? off->ParentObject() : nullptr);
+        if (tab == nullptr) {
+            continue;
+        }
+        tab->SetActive((on && on->ActiveSelf()) || (off && off->ActiveSelf()));
     }
 }
 

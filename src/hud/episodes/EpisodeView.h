@@ -134,6 +134,7 @@ private:
     void ChooseList();
     void ReloadData();
     void ShowTabMarkers(bool challenges, bool diy);
+    void CloseUpHiddenTabs();
     /// Leaves room at both ends of the list, so that its first and last cells can be brought to the middle too.
     void PadListEnds();
     Ref<EpisodeCellView> ReloadCareer();

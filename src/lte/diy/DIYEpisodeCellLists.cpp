@@ -118,6 +118,11 @@ void DIYEpisodeCellView::PopulateDIYs() {
                 current.push_back({[this, diy] { SetUpDIYCell(diy); }, diy->endTime});
             }
         }
+        // A running event that the home has not started for the player yet stands in the row as the one it shows.
+        const Ptr<LTE> shown = _selectedDIY;
+        if (current.empty() && shown && shown->IsActive()) {
+            current.push_back({[this, shown] { SetUpDIYCell(shown); }, shown->endTime});
+        }
     }
     for (const Ref<WorkshopCardPart>& part : _parts) {
         if (part) {

@@ -43,6 +43,24 @@ struct Subject {
     bool Found() const { return diy || seasonPass || diyItemId > 0; }
 };
 
+/// A furniture event that runs now but that the player does not hold yet: the home starts it among its popups, and
+/// the card's Enter starts it at once, so the tab shows it from the start instead of a workshop still to come.
+Ptr<LTE> DueDIY() {
+    LTEManager& manager = LTEManager::Instance();
+    if (!LTEGates::IsLTE() || !LTEGates::IsDIY() || manager.ActiveLTE()) {
+        return nullptr;
+    }
+    const Ptr<LTE> next = manager.FindNextDIY();
+    return next && next->IsActive() && next->AssetsReady(false) ? next : nullptr;
+}
+
+Ptr<LTE> RunningDIY() {
+    if (const Ptr<LTE> held = LTEManager::Instance().ActiveDIY()) {
+        return held;
+    }
+    return DueDIY();
+}
+
 Ptr<LTE> DIYOfRoom(int64_t roomId) {
     for (const Ptr<LTE>& diy : LTEManager::Instance().DIYs()) {
         if (diy->expansionId == roomId) {
@@ -89,7 +107,7 @@ Subject FindSubject(const EpisodeView& list) {
     if (const Ptr<LTE> player = PlayerLTE(); player && player->IsDIY()) {
         return {.diy = player};
     }
-    const Ptr<LTE> running = manager.ActiveDIY();
+    const Ptr<LTE> running = RunningDIY();
     if (running && active && !tutorial) {
         return SeasonPassEvent::EndTime(*active) <= running->endTime ? Subject{.seasonPass = active}
                                                                      : Subject{.diy = running};
@@ -156,7 +174,7 @@ struct Listed {
 Global<Listed> listed;
 
 Ref<EpisodeCellView> Fill(EpisodeView& list) {
-    listed->running = LTEManager::Instance().ActiveDIY() != nullptr;
+    listed->running = RunningDIY() != nullptr;
     listed->coming = LTEManager::Instance().UpcomingDIY() != nullptr;
     return ReloadDIY(list);
 }
@@ -184,8 +202,8 @@ void SpotlightTapped() {
 
 bool Outdated() {
     LTEManager& manager = LTEManager::Instance();
-    return LTEGates::IsDIY() && ((manager.ActiveDIY() != nullptr) != listed->running ||
-                                 (!listed->coming && manager.UpcomingDIY() != nullptr));
+    return LTEGates::IsDIY() &&
+           ((RunningDIY() != nullptr) != listed->running || (!listed->coming && manager.UpcomingDIY() != nullptr));
 }
 
 } // namespace
@@ -211,7 +229,7 @@ int64_t DaysUntil(int64_t startTime) {
 }
 
 bool DIYToShow() {
-    return CanShowTab([](const LTE& lte) { return lte.IsDIY(); });
+    return CanShowTab([](const LTE& lte) { return lte.IsDIY(); }) || DueDIY() != nullptr;
 }
 
 bool HasRewardedFurnitureToShow() {
@@ -269,7 +287,7 @@ Ref<EpisodeCellView> ReloadDIY(EpisodeView& list) {
         diy = player;
     }
     if (!diy) {
-        diy = manager.ActiveDIY();
+        diy = RunningDIY();
     }
     if (!diy) {
         diy = manager.UpcomingDIY();

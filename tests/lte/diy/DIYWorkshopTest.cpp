@@ -73,7 +73,8 @@ constexpr int64_t kRewardedPiece = 4001;
 
 class DIYWorkshopTest : public GameFixture {
 protected:
-    void Arrive(int level, int64_t now, DeviceShape shape = DeviceShape::Phone, const std::string& locale = "en_US") {
+    void Arrive(int level, int64_t now, DeviceShape shape = DeviceShape::Phone, const std::string& locale = "en_US",
+                bool answerPopups = true) {
         LaunchOptions options = DefaultOptions();
         options.device = shape;
         options.now = now;
@@ -84,7 +85,9 @@ protected:
         Launch(options);
         driver.Run(Concat("player ", level));
         driver.Advance(3);
-        driver.Run("popups");
+        if (answerPopups) {
+            driver.Run("popups");
+        }
     }
 
     Ref<EpisodeView> OpenWorkshop() {
@@ -179,6 +182,38 @@ TEST_F(DIYWorkshopTest, TheTabGoesStraightIntoTheRunningWorkshopsRoomAndFromInsi
     driver.Advance(1);
     ASSERT_TRUE(list->IsCareer());
     EXPECT_EQ(menu->SelectedTab(), "Career") << "and follows the list to the story's rooms";
+}
+
+TEST_F(DIYWorkshopTest, BeforeTheHomeStartsTheRunningWorkshopTheTabShowsItBesideTheStoryTabAndEnterStartsIt) {
+    for (const DeviceShape shape : {DeviceShape::Phone, DeviceShape::Tablet}) {
+        SCOPED_TRACE(EnumName(shape));
+        Arrive(45, kWorkshopRuns, shape, "en_US", false);
+        ASSERT_FALSE(LTEManager::Instance().ActiveDIY()) << "the home's popups would start it";
+
+        const Ref<EpisodeView> list = OpenWorkshop();
+        const Ref<DIYEpisodeCellView> card = Card(list);
+        ASSERT_TRUE(card && card->SelectedDIY()) << "the running workshop, not one still to come";
+        EXPECT_EQ(card->SelectedDIY()->expansionId, kSofa);
+        ASSERT_EQ(card->Entries().size(), 1u) << "and it stands in the row";
+
+        const Ref<GameObject> tabs = Driver::Find(Concat(list->GetGameObject()->Name(), "/Tabs"));
+        ASSERT_TRUE(tabs);
+        std::map<std::string, Rect> shown;
+        for (const Ptr<GameObject>& tab : tabs->ChildObjects()) {
+            if (tab->ActiveSelf()) {
+                shown[tab->Name()] = RectUtility::ScreenBounds(*tab->GetComponent<RectTransform>());
+            }
+        }
+        ASSERT_FALSE(shown.contains("Challenges")) << "no events to show";
+        ASSERT_TRUE(shown.contains("Career") && shown.contains("DIY"));
+        EXPECT_LT(shown["DIY"].x - shown["Career"].XMax(), shown["Career"].width / 4)
+            << "the workshop's tab stands beside the story's, with no gap for the hidden one";
+
+        driver.Tap("Enter");
+        driver.WaitUntil([] { return static_cast<bool>(LTEManager::Instance().ActiveDIY()); }, "the workshop started");
+        EXPECT_EQ(LTEManager::Instance().ActiveDIY()->expansionId, kSofa);
+        EXPECT_EQ(LTEExpansionID(), kSofa);
+    }
 }
 
 /// A language with long words, and a shape.
