@@ -165,10 +165,21 @@ void LoadFirstThumbailIntoImage(const Ptr<DIYItemMessage>& piece, const Ref<Imag
     if (!image || !piece) {
         return;
     }
+    // An image with no picture yet would draw a white box: the card's own backdrop shows through until it comes.
+    if (!image->GetSprite()) {
+        image->SetEnabled(false);
+    }
     // A piece whose bundle packs no picture of it is drawn from its model in the home, once, and kept.
     LoadFirstThumbnail(
         piece, small, [image](Ptr<Sprite> sprite) { LoadSpriteIntoImage(sprite, image, true); },
-        [piece, image, small] { RoomFurniture::ShowThumbnail(piece, image, small); });
+        [piece, image, small] {
+            RoomFurniture::WithThumbnail(piece, small, true, [image](Ptr<Sprite> sprite) {
+                if (image && sprite) {
+                    image->SetSprite(sprite);
+                    image->SetEnabled(true);
+                }
+            });
+        });
 }
 
 void LoadSpriteIntoImage(const Ptr<Sprite>& sprite, const Ref<Image>& image, bool preserveAspect) {
@@ -178,6 +189,7 @@ void LoadSpriteIntoImage(const Ptr<Sprite>& sprite, const Ref<Image>& image, boo
     image->SetSprite(sprite);
     image->SetPreservesAspect(preserveAspect);
     image->SetType(ImageType::Simple);
+    image->SetEnabled(true);
 }
 
 } // namespace velmora::RewardedFurniture
