@@ -169,6 +169,12 @@ TEST_F(SweepstakesEndTest, ThePlayersOwnRowFarDownTheBoardStaysInSight) {
     const Rect shown = GetWorldRect(&RectTransform::Of(*own));
     EXPECT_GE(shown.y, visible.y - 1) << "the row stands inside the list";
     EXPECT_LE(shown.YMax(), visible.YMax() + 1);
+    const Ref<Transform> shield = own->GetTransform()->Find("Shield");
+    ASSERT_TRUE(shield) << "the player's row hides the rows that scroll under it";
+    const Rect covered = GetWorldRect(shield->GetGameObject()->GetComponent<RectTransform>());
+    EXPECT_LE(covered.y, visible.y) << "no sliver of the rows under it shows below its card";
+    EXPECT_LE(covered.x, visible.x);
+    EXPECT_GE(covered.XMax(), visible.XMax()) << "nor beside its rounded corners";
     const Ref<Transform> rank = own->GetTransform()->Find("Content/Place/Rank");
     ASSERT_TRUE(rank);
     EXPECT_EQ(rank->GetGameObject()->GetComponent<FontController>()->GetText(), "18,930");
