@@ -423,8 +423,11 @@ private:
         if (request.path != Concat("/android/rooms/", kSofaBundle)) {
             return {.status = backend::HttpStatus::NotFound};
         }
+        // Held until the test lets it go, however long the way there takes: a limit of the network's own, reached on a
+        // slow machine before the Place button is pressed, would bring the piece in early and the room would open at
+        // once. The test's tear-down lets it go at the latest.
         std::unique_lock lock(_mutex);
-        _releasedChanged.wait_for(lock, std::chrono::seconds(60), [this] { return _released; });
+        _releasedChanged.wait(lock, [this] { return _released; });
         const Files::Path file = Files::ProgramFolder() / "content" / Package::kBundleFolder / kSofaBundle;
         return {.contentType = "application/octet-stream", .body = std::string(AsText(Files::Read(file).value()))};
     }
