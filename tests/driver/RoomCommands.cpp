@@ -44,8 +44,9 @@ constexpr int kGestureFrames = 12;
 constexpr double kLookAtOptionSeconds = 0.5;
 constexpr double kDropSeconds = 0.5;
 constexpr double kListSeconds = 3;
-/// The most drags that bring an icon into view; each moves the room by at most this share of the screen each way.
-constexpr int kPansToAnIcon = 5;
+/// The most drags that bring an icon into view; each moves the room by at most this share of the screen each way. A
+/// zoomed-in room moves its cells' spots by less than the finger's travel, so a cell across the room takes several.
+constexpr int kPansToAnIcon = 12;
 constexpr float kLongestPan = 0.45f;
 /// The share of the screen's width beside each edge where an icon is hard to reach.
 constexpr float kIconMargin = 0.12f;
@@ -205,19 +206,31 @@ void TapIcon(Driver& driver, const CellBehaviour& cell) {
         }
         return spot() ? *spot() - middle : Vec2(0);
     };
-    for (int drags = 0; drags < kPansToAnIcon; ++drags) {
+    // A drag that no longer moves the cell's spot has met the end of the room: the camera goes no further that way.
+    bool atTheRoomsEnd = false;
+    for (int drags = 0; drags < kPansToAnIcon && !atTheRoomsEnd; ++drags) {
         const Vec2 by = glm::clamp(pan(), -screen * kLongestPan, screen * kLongestPan);
         if (glm::length(by) < 1) {
             break;
         }
+        const std::optional<Vec2> before = spot();
         driver.Drag(middle, middle - by, kGestureFrames);
         driver.Advance(kPanSettleSeconds);
+        const std::optional<Vec2> after = spot();
+        atTheRoomsEnd = before && after && glm::distance(*before, *after) < 1;
     }
     const Rect rect = where();
     if (rect.width <= 0 || !Rect{0, 0, screen.x, screen.y}.Contains(rect.Center())) {
+        const auto gaveWay = [&] {
+            const std::optional<Vec2> at = spot();
+            return Concat("it has given way at a crowded edge",
+                          at ? Concat(", its cell's spot at ", RoundToInt(at->x), ",", RoundToInt(at->y))
+                             : std::string(),
+                          atTheRoomsEnd ? ", the room dragged no further towards it" : "");
+        };
         const std::string why =
             rect.width > 0 ? Concat("it stands at ", RoundToInt(rect.Center().x), ",", RoundToInt(rect.Center().y))
-            : icon && cell.CTAShowing() && icon->GivenWay() ? std::string("it has given way at a crowded edge")
+            : icon && cell.CTAShowing() && icon->GivenWay() ? gaveWay()
             : cell.CTAShowing()                             ? std::string("it is drawn at no size")
                                                             : std::string("it is hidden");
         throw DriverError(Concat("the icon of cell ", cell.Cell()->id, " is not on screen: ", why));

@@ -228,6 +228,27 @@ TEST_F(PVPMatchRoomIconsTest, TheScriptedPlayersTapOnAnIconThatGaveWayDragsTheRo
         << "the tap on the icon of cell " << cell << " opened nothing";
 }
 
+/// A cell at the far end of a room zoomed in a little, whose icon gave way at the crowded edge, is a long way off: the
+/// scripted player's tap drags the room across to it, each drag moving the cell's spot by less than the finger.
+TEST_F(PVPMatchRoomIconsTest, TheScriptedPlayersTapReachesAnIconThatGaveWayAcrossAZoomedInRoom) {
+    LaunchHeld(HeldShape::Phone, AtNoonOnTheLocalBackend(kGuestSuiteDay));
+    EnterTheMatchRoom();
+    ASSERT_FALSE(HasFatalFailure());
+    driver.Run("zoom 1.5");
+    const Vec2 screen(Screen::Size());
+    const Vec2 middle = screen / 2.0f;
+    for (int drags = 0; drags < 6; ++drags) {
+        driver.Drag(middle, middle - Vec2(0.3f * screen.x, 0), 12);
+        driver.Advance(0.6);
+    }
+    const Ref<CellBehaviour> far = HomeController::Instance()->GetCellForId(
+        CellMessage::IdInExpansion(PVPManager::Instance().CurrentMatch()->expansionId, 10));
+    ASSERT_TRUE(far && far->CTAShowing() && far->CTA()->GivenWay()) << "the far cell's icon did not give way";
+    driver.Run(Concat("cell ", far->Cell()->id));
+    EXPECT_TRUE(driver.TryWaitUntil([] { return HomeController::Instance()->ActiveDecurseView() != nullptr; }, 3))
+        << "the tap on the icon of cell " << far->Cell()->id << " opened nothing";
+}
+
 /// The opponent's avatar on the match's panel opens their profile in its limited form, the general tab alone: the
 /// backend's bot as the backend knows it, and one that the device made up, after its moment of loading.
 TEST_F(PVPMatchRoomTest, TheOpponentsAvatarShowsTheirProfileWithItsGeneralTabAlone) {
