@@ -206,9 +206,10 @@ void TapIcon(Driver& driver, const CellBehaviour& cell) {
         }
         return spot() ? *spot() - middle : Vec2(0);
     };
-    // A drag that no longer moves the cell's spot has met the end of the room: the camera goes no further that way.
+    // A drag that no longer moves the cell's spot has met the end of the room: the camera goes no further that way. The
+    // finger still tries again, as the icons about the edge may make room meanwhile.
     bool atTheRoomsEnd = false;
-    for (int drags = 0; drags < kPansToAnIcon && !atTheRoomsEnd; ++drags) {
+    for (int drags = 0; drags < kPansToAnIcon; ++drags) {
         const Vec2 by = glm::clamp(pan(), -screen * kLongestPan, screen * kLongestPan);
         if (glm::length(by) < 1) {
             break;
