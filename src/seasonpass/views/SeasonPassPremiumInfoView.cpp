@@ -20,6 +20,7 @@
 #include "store/SeasonPassStoreProduct.h"
 #include "store/StoreManagerCombined.h"
 #include "store/StoreManagerWeb.h"
+#include "ui/behaviours/FollowRectTransformUIObject.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/dialogs/Dialog.h"
 #include "ui/dialogs/MessageViewController.h"
@@ -32,6 +33,8 @@ namespace {
 
 using SeasonPassEvent::RewardType;
 constexpr const char* kArtFormat = "{0}_art";
+/// The picture at the head of a page, which the deluxe explanation points at.
+constexpr const char* kPagePicture = "Picture";
 
 } // namespace
 
@@ -89,7 +92,9 @@ void SeasonPassPremiumInfoView::Configure(const Ptr<SeasonPassEventMessage>& sea
         }
     }
     SeasonPassEvent::LoadThemedAssetIntoImage(season, kArtFormat, _themedImage);
-    SetActiveIfNotNull(_deluxeTutorialContainer, !App::User().IsTutorialCompleted(Tutorials::SeasonPassDeluxe));
+    const bool explaining = !App::User().IsTutorialCompleted(Tutorials::SeasonPassDeluxe);
+    SetActiveIfNotNull(_deluxeTutorialContainer, explaining);
+    SetActiveIfNotNull(_deluxeTutorialRoom, explaining);
     ApplyPuzzleEngineTheme(_boostsThemedObject, _newPuzzleEngineBoostsTheme, _oldPuzzleEngineBoostsTheme);
     SetActiveIfNotNull(_passPages, false);
     SetActiveIfNotNull(_upgradePages, false);
@@ -150,11 +155,14 @@ void SeasonPassPremiumInfoView::ShowPage(int page) {
     }
     SetActiveIfNotNull(_nextButton, _page + 1 < static_cast<int>(pages.size()));
     SetTextIfNotNull(_pageText, Format("{0}/{1}", _page + 1, pages.size()));
+    const Ref<Transform> picture = pages[_page] ? pages[_page]->GetTransform()->Find(kPagePicture) : nullptr;
+    FollowRectTransformUIObject::PinUnder(_deluxeTutorialContainer, picture);
 }
 
 void SeasonPassPremiumInfoView::OnDeluxeTutorialPressed() {
     App::User().CompleteTutorial(Tutorials::SeasonPassDeluxe);
     SetActiveIfNotNull(_deluxeTutorialContainer, false);
+    SetActiveIfNotNull(_deluxeTutorialRoom, false);
 }
 
 // Turning the page reads on as a tap on the deluxe explanation does: left up, it would lie over the buy buttons of
@@ -264,6 +272,7 @@ DESCRIBE(SeasonPassPremiumInfoView) {
     OPTIONAL_FIELD(_oldPuzzleEngineBoostsTheme);
     OPTIONAL_FIELD(_themedImage);
     OPTIONAL_FIELD(_deluxeTutorialContainer);
+    OPTIONAL_FIELD(_deluxeTutorialRoom);
     HANDLER(OnDeluxeTutorialPressed);
     HANDLER(NextPage);
     HANDLER(OnBuyButtonPressed);

@@ -90,6 +90,8 @@ private:
     std::vector<Ref<Image>> _diyRewardImages;
     Ref<Image> _themedImage;
     Ref<GameObject> _deluxeTutorialContainer;
+    /// Room kept under the page while the deluxe explanation shows, for its bubble to hang in above the page's button.
+    Ref<GameObject> _deluxeTutorialRoom;
     Ref<ThemedObject> _boostsThemedObject;
     Ptr<Theme> _newPuzzleEngineBoostsTheme;
     Ptr<Theme> _oldPuzzleEngineBoostsTheme;
