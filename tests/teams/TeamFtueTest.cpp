@@ -473,5 +473,60 @@ TEST_F(TeamFtueTest, UnderAnotherFeaturesIntroductionTheTeamTabShowsNoArrow) {
     EXPECT_TRUE(held());
 }
 
+struct RewardStepsCase {
+    DeviceShape shape;
+    const char* locale;
+};
+
+/// The same player in a shape and a language of the case's, at the contest's rewards over the demo contest.
+class TeamFtueRewardStepsTest : public TeamFtueTest, public testing::WithParamInterface<RewardStepsCase> {
+protected:
+    void SetUp() override {
+        TeamFtueTest::SetUp();
+        LaunchOptions options = Options();
+        options.device = GetParam().shape;
+        options.locale = GetParam().locale;
+        Launch(options);
+        Saved().level = 200;
+        WebSocketManager::Instance().ReconnectIfNeeded(true);
+        driver.WaitUntil([] { return WebSocketManager::Instance().IsConnected(); }, "the socket");
+    }
+};
+
+// The leagues' step spoke of the league line under a note that covered it. Each step of the rewards leaves in sight
+// what it speaks of: the places' step the table of places, the leagues' step the team's league line.
+TEST_P(TeamFtueRewardStepsTest, EachStepOfTheRewardsLeavesWhatItSpeaksOfInSight) {
+    ASSERT_TRUE(Ftue().StartFtue());
+    OpenTeamScreen();
+    Ftue().SetCurrentState(FakeTeam7);
+    TeamCentralView::CurrentInstance()->RefreshFtue();
+    driver.Advance(1);
+    driver.Tap("TeamContestTabView(Clone)/Active/Ftue/Step7/Step/Note/Next");
+    driver.WaitFor("TeamContestCurrentStatsDialog/Ftue/Step8");
+    Next("TeamContestCurrentStatsDialog/Ftue/Step8");
+    driver.Tap("TeamContestCurrentStatsDialog/Ftue/Step9/Step/Note/Next");
+    const std::pair<const char*, const char*> steps[] = {{"Step10", "Rewards"}, {"Step11", "League"}};
+    for (const auto& [step, subject] : steps) {
+        const std::string note = Concat("TeamContestRewardInfoDialog/Ftue/", step, "/Step/Note");
+        driver.WaitFor(note);
+        driver.Advance(1);
+        Ref<GameObject> covered = Driver::Find(Concat("TeamContestRewardInfoDialog/Panel/", subject));
+        if (covered && !covered->ActiveInHierarchy()) {
+            covered = Driver::Find(Concat("TeamContestRewardInfoDialog/Panel/", subject, "WithGems"));
+        }
+        ASSERT_TRUE(covered && covered->ActiveInHierarchy()) << subject;
+        EXPECT_FALSE(ScreenOf(*Driver::Find(note)).Overlaps(ScreenOf(*covered))) << step << " covers " << subject;
+        Next(Concat("TeamContestRewardInfoDialog/Ftue/", step));
+    }
+    driver.WaitGone("TeamContestRewardInfoDialog");
+}
+
+INSTANTIATE_TEST_SUITE_P(EachShapeAndLanguage, TeamFtueRewardStepsTest,
+                         testing::Values(RewardStepsCase{DeviceShape::Phone, "de_DE"},
+                                         RewardStepsCase{DeviceShape::Tablet, "de_DE"},
+                                         RewardStepsCase{DeviceShape::Phone, "ja_JP"},
+                                         RewardStepsCase{DeviceShape::Tablet, "ja_JP"}),
+                         [](const auto& test) { return Concat(EnumName(test.param.shape), "_", test.param.locale); });
+
 } // namespace
 } // namespace velmora::test
