@@ -69,6 +69,8 @@ struct EventsTabEvents {
         std::vector<std::vector<Ptr<IEventsTabEvent>>> (*upcoming)() = nullptr;
         /// Runs when the player has been walked through the tab, for the feature to count its own introduction done.
         void (*tutorialFinished)() = nullptr;
+        /// Whether the home shows the event's own room, which the player entered from the tab.
+        bool (*roomShown)() = nullptr;
     };
 };
 

@@ -27,6 +27,8 @@
 #include "ui/dialogs/Dialog.h"
 #include "ui/text/CountdownLabel.h"
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
@@ -69,6 +71,11 @@ std::string Badge() {
         badges += event->BadgeCount();
     }
     return badges > 0 ? LocalizationManager::Instance().GetStringForNumber(badges) : "";
+}
+
+bool InAnEventsRoom() {
+    return std::ranges::any_of(Contributions<EventsTabEvents>::All(),
+                               [](const auto& item) { return item.entry.roomShown && item.entry.roomShown(); });
 }
 
 } // namespace
@@ -357,7 +364,8 @@ CONTRIBUTE(BottomMenuScreens, 200, BottomMenuScreens::kEvents,
             .openOnEvent = [](const Ptr<IEventsTabEvent>& event) { EventsView::Present(event); },
             .close = [](bool) { EventsView::CloseOpen(); },
             .badge = &Badge,
-            .introducing = [] { return EventManager::Instance().EventsTabFTUEActive(); }});
+            .introducing = [] { return EventManager::Instance().EventsTabFTUEActive(); },
+            .roomShown = &InAnEventsRoom});
 
 DESCRIBE(EventsView) {
     FIELD(_activeEventsParent);

@@ -61,6 +61,11 @@ bool Introducing(const char* name) {
     return screen && screen->introducing && screen->introducing();
 }
 
+bool RoomShown(const char* name) {
+    const auto* screen = Screen(name);
+    return screen && screen->roomShown && screen->roomShown();
+}
+
 bool CanShow(const char* name, EpisodeViewState state) {
     const auto* screen = Screen(name);
     return screen && screen->canShow && screen->canShow(state);
@@ -458,7 +463,7 @@ void BottomMenuHudView::SetCorrectActiveButton() {
         ToggleActive(current);
     } else if (held == EpisodeViewState::Challenges) {
         ToggleActive(_challengesButton);
-    } else if (_eventsButtonActive) {
+    } else if (_eventsButtonActive || RoomShown(BottomMenuScreens::kEvents)) {
         ToggleActive(_eventsButton);
     } else {
         ToggleActive(_careerButton);
@@ -494,6 +499,8 @@ void BottomMenuHudView::OnDialogClosed() {
     _listTab.reset();
     if (const Ref<BottomMenuHudButtonView> current = CurrentFeatureTab()) {
         ToggleActive(current);
+    } else if (RoomShown(BottomMenuScreens::kEvents)) {
+        ToggleActive(_eventsButton);
     } else if (const std::optional<EpisodeViewState> held = EventRoomTabs::Held()) {
         ToggleActive(*held == EpisodeViewState::DIY ? _diyButton : _challengesButton);
     } else {

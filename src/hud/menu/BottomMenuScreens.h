@@ -30,6 +30,9 @@ struct BottomMenuScreens {
         std::string (*badge)() = nullptr;
         /// The screen's first showing is under way, so that its button shows even with nothing in it.
         bool (*introducing)() = nullptr;
+        /// The home shows a room that the screen leads into, so that the screen's button is the selected one while
+        /// the player is there.
+        bool (*roomShown)() = nullptr;
     };
 };
 

@@ -37,6 +37,10 @@ private:
     Ptr<GDTEventMessage> _event;
 };
 
+bool InTournamentRoom() {
+    return GDTManager::Instance().CurrentlyInGDTExpansion();
+}
+
 Ptr<IEventsTabEvent> ActiveTabEvent() {
     GDTManager& manager = GDTManager::Instance();
     return manager.IsEligible() ? GDTEventItemView::AsTabEvent(manager.ActiveEvent()) : nullptr;
@@ -123,6 +127,7 @@ DESCRIBE(GDTEventItemView) {
     FIELD(_theme);
 }
 
-CONTRIBUTE(EventsTabEvents, 700, "tournament", {.active = &ActiveTabEvent, .upcoming = &UpcomingTabEvents});
+CONTRIBUTE(EventsTabEvents, 700, "tournament",
+           {.active = &ActiveTabEvent, .upcoming = &UpcomingTabEvents, .roomShown = &InTournamentRoom});
 
 } // namespace velmora

@@ -1,0 +1,70 @@
+#include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
+#include "home/HomeController.h"
+#include "hud/HUDView.h"
+#include "hud/menu/BottomMenuHudView.h"
+#include "pvp/tournament/GDTManager.h"
+#include "support/GameFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora::test {
+namespace {
+
+/// On the first day of a tournament on the local backend, a level-50 player who has been shown the tournament and the
+/// events tab that it lives in.
+class GDTMenuTabTest : public GameFixture {
+protected:
+    static constexpr int64_t kFirstDay = 1797469200;
+    /// How long after the first start the game is started again.
+    static constexpr int64_t kRestartLater = 600;
+
+    /// The launch on that day, `later` seconds into it, held in this shape with its own data folder as `OnEachShape`
+    /// gives it.
+    static LaunchOptions OnTheFirstDay(int64_t later = 0, std::optional<DeviceShape> shape = std::nullopt) {
+        LaunchOptions options = DefaultOptions();
+        options.now = kFirstDay + later;
+        options.backend = "local";
+        if (shape) {
+            options.device = *shape;
+            options.dataFolder /= EnumName(*shape);
+        }
+        return options;
+    }
+
+    static bool InTheRoom() {
+        const Ref<HomeController> home = HomeController::Instance();
+        return GDTManager::Instance().CurrentlyInGDTExpansion() && home && home->Loaded() && !home->Loading() &&
+               home->ActiveExpansionID() == GDTManager::Instance().State()->expansionId;
+    }
+
+    static std::string LitTab() { return HUDView::AtHome()->BottomMenuHUD()->SelectedTab(); }
+};
+
+// Inside the day's tournament room the events tab is the lit one, as that is where the room was entered from: both
+// once the player has gone in, and when the game is started again inside it. The rooms' tab was lit before.
+TEST_F(GDTMenuTabTest, InsideTheTournamentsRoomTheEventsTabIsLitAndStaysLitAcrossARestart) {
+    OnEachShape(
+        [this](DeviceShape shape) {
+            Saved().level = 50;
+            for (const Tutorials tutorial : {Tutorials::GDTIntro, Tutorials::EventsTab, Tutorials::GDTReqView,
+                                             Tutorials::GDTPlayLevel, Tutorials::GDTHUDIcon}) {
+                Player().CompleteTutorial(tutorial);
+            }
+            driver.Run("tournament enter");
+            driver.Advance(3);
+            driver.Run("tournament start");
+            driver.WaitUntil(&InTheRoom, "the tournament's room");
+            driver.Run("popups");
+            EXPECT_EQ(LitTab(), "Events") << "once in the room";
+
+            Launch(OnTheFirstDay(kRestartLater, shape));
+            ASSERT_TRUE(InTheRoom()) << "the game starts again inside the room";
+            driver.Run("popups");
+            EXPECT_EQ(LitTab(), "Events") << "started inside the room";
+        },
+        OnTheFirstDay());
+}
+
+} // namespace
+} // namespace velmora::test
