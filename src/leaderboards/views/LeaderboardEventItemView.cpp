@@ -162,7 +162,7 @@ void LeaderboardEventItemView::ConfigureColorEvent() {
     ApplyThemeIfNotNull(themedObject, colorEventTheme);
     if (_bodyText) {
         _bodyText->SetText(
-            Localize("LEADERBOARD_COLOR_EVENT_ITEM_VIEW:BODY", LegacyBoardLook::ColorName(_event->collectColor)));
+            Localize("LEADERBOARD_COLOR_EVENT_ITEM_VIEW:BODY", LegacyBoardLook::ColorInSentence(_event->collectColor)));
     }
 }
 

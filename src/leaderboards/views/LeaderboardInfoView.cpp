@@ -50,7 +50,8 @@ void LeaderboardInfoView::Configure() {
     std::string body;
     switch (look) {
     case LegacyBoardLook::Kind::Color:
-        body = Localize("LEADERBOARD_INFO:COLOR:BODY_IN_PROGRESS", LegacyBoardLook::ColorName(event.collectColor));
+        body =
+            Localize("LEADERBOARD_INFO:COLOR:BODY_IN_PROGRESS", LegacyBoardLook::ColorInSentence(event.collectColor));
         ApplyThemeIfNotNull(_themedObject, _colorTheme);
         break;
     case LegacyBoardLook::Kind::Drops:

@@ -38,7 +38,7 @@ void LeaderboardIntroView::Configure() {
     case LegacyBoardLook::Kind::Color:
         ApplyThemeIfNotNull(_themedObject, _colorTheme);
         _instructionText->SetText(LocalizeCount("LEADERBOARD_INTRO:COLOR:BODY", qualify, qualify,
-                                                LegacyBoardLook::ColorName(event.collectColor)));
+                                                LegacyBoardLook::ColorInSentence(event.collectColor, qualify)));
         break;
     case LegacyBoardLook::Kind::Drops:
         ApplyThemeIfNotNull(_themedObject, _diyTheme);

@@ -20,6 +20,14 @@ std::string ColorName(int color) {
     return Localize(Concat("COLOR:CAPITALIZED:", color));
 }
 
+std::string ColorInSentence(int color) {
+    return Localize(Concat("COLOR:IN_SENTENCE:", color));
+}
+
+std::string ColorInSentence(int color, int64_t count) {
+    return LocalizeCount(Concat("COLOR:IN_SENTENCE:", color), count);
+}
+
 std::string Title(const LeaderboardEventMessage& event) {
     switch (Of(event)) {
     case Kind::Color: return Localize("LEADERBOARD:COLOR:NAME", ColorName(event.collectColor));

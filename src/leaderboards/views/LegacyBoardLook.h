@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace velmora {
@@ -12,8 +13,13 @@ namespace LegacyBoardLook {
 enum class Kind { Coupons, Drops, Color };
 
 Kind Of(const LeaderboardEventMessage& event);
-/// The localised name of a piece colour, 1 to 6.
+/// The localised name of a piece colour, 1 to 6, as a label or a title shows it: "Blue".
 std::string ColorName(int color);
+/// The colour as a sentence names pieces of it, "Collect blue pieces": in the case and the form that the language's
+/// word for pieces asks of it.
+std::string ColorInSentence(int color);
+/// The same before `count` pieces, in the singular where the language takes it after that count: "1 blaues Teil".
+std::string ColorInSentence(int color, int64_t count);
 /// The board's localised title.
 std::string Title(const LeaderboardEventMessage& event);
 /// What a board to come of coupons or drops is about; empty for a board of pieces, whose card says it already.

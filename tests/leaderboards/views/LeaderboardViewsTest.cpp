@@ -1,8 +1,10 @@
 #include "app/App.h"
 #include "app/backend/Tracker.h"
 #include "app/content/AppContext.h"
+#include "app/localization/Languages.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
+#include "core/extensions/GameObjectExtensions.h"
 #include "engine/assets/Assets.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/graphics/Sprite.h"
@@ -10,11 +12,13 @@
 #include "engine/scene/GameObject.h"
 #include "engine/text/Text.h"
 #include "engine/text/Unicode.h"
+#include "events/tab/EventsView.h"
 #include "home/doobers/CurrencyPictures.h"
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/LeaderboardManager.h"
 #include "leaderboards/races/totalwins/TotalWinsLeaderboardView.h"
 #include "leaderboards/views/LeaderboardCellView.h"
+#include "leaderboards/views/LeaderboardEventItemView.h"
 #include "leaderboards/views/LeaderboardInfoView.h"
 #include "leaderboards/views/LeaderboardIntroView.h"
 #include "leaderboards/views/LeaderboardJoinOrClaimLevelStartPanel.h"
@@ -275,6 +279,94 @@ TEST_F(LeaderboardViews, TheTotalWinsRaceOpenedOnJoiningLeadsOnToTheLevelStart) 
         FindObjectOfType<TotalWinsLeaderboardView>()->HideDialog();
         driver.Advance(2);
         EXPECT_EQ(Driver::Find("LevelStartDialogLandscape") != nullptr, toLevelStart);
+    }
+}
+
+// Inside a sentence a board's colour reads as the language writes it there: lower case in English and French, and in
+// the form that the word for pieces asks of it, in the singular before one piece ("1 orangefarbenes Teil", "1 pièce
+// violette"). Japanese has no case. The board's title keeps the name as a label writes it.
+TEST_F(LeaderboardViews, EachSentenceNamesTheColourInTheFormItsLanguageAsksThere) {
+    struct Case {
+        const char* language;
+        int color;
+        const char* title;
+        const char* intro;
+        const char* introForOne;
+        const char* info;
+        const char* card;
+    };
+    const Case cases[] = {
+        {"en", 3, "Green Piece Board", "Collect 100 green pieces to join a board of players racing for prizes!",
+         "Collect 1 green piece to join a board of players racing for prizes!",
+         "Collect green pieces in won levels to climb the board.", "Collect green pieces to climb the board!"},
+        {"de", 6, "Orange-Teile-Rangliste", "Sammle 100 orangefarbene Teile und tritt gegen andere um Preise an!",
+         "Sammle 1 orangefarbenes Teil und tritt gegen andere um Preise an!",
+         "Sammle in gewonnenen Leveln orangefarbene Teile, um aufzusteigen.",
+         "Sammle orangefarbene Teile und steig auf!"},
+        {"fr", 5, "Classement Violet", "Récoltez 100 pièces violettes pour rejoindre la course aux prix\u00A0!",
+         "Récoltez 1 pièce violette pour rejoindre la course aux prix\u00A0!",
+         "Récoltez des pièces violettes dans les niveaux gagnés pour grimper.",
+         "Collectez les pièces violettes pour grimper\u00A0!"},
+        {"es", 4, "Clasificación Amarillo", "¡Reúne 100 piezas amarillas y compite por premios!",
+         "¡Reúne 1 pieza amarilla y compite por premios!", "Reúne piezas amarillas en niveles ganados para subir.",
+         "¡Reúne piezas amarillas para subir!"},
+        {"ja", 4, "黄ピースランキング", "黄色ピースを100個集めて、ごほうびを競うランキングに参加しよう!",
+         "黄色ピースを1個集めて、ごほうびを競うランキングに参加しよう!",
+         "クリアしたレベルで黄色ピースを集めて順位を上げよう。", "黄色のピースを集めて順位を上げよう!"},
+    };
+    // Each view is configured again for each case, in its language and for its colour.
+    const auto inEachCase = [&](const std::function<void()>& configure, const std::function<void(const Case&)>& check) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.language);
+            Player().SetLanguageCode(c.language);
+            event->collectColor = c.color;
+            configure();
+            check(c);
+        }
+    };
+
+    ScoreLeaderboardIntroView::Present(event);
+    ASSERT_TRUE(StepUntil([] { return FindObjectOfType<LeaderboardIntroView>() != nullptr; }));
+    const Ref<LeaderboardIntroView> intro = FindObjectOfType<LeaderboardIntroView>();
+    inEachCase([&] { intro->Configure(); },
+               [&](const Case& c) {
+                   EXPECT_EQ(TextOf(intro->GetGameObject(), "Panel/Header/Title"), c.title);
+                   EXPECT_THAT(Driver::Texts(*intro->GetGameObject()), testing::HasSubstr(c.intro));
+                   event->qualification->level = 1;
+                   intro->Configure();
+                   EXPECT_THAT(Driver::Texts(*intro->GetGameObject()), testing::HasSubstr(c.introForOne));
+                   event->qualification->level = 100;
+               });
+    intro->HideDialog();
+    driver.WaitUntil([] { return FindObjectOfType<LeaderboardIntroView>() == nullptr; }, "the intro closed");
+
+    LeaderboardInfoView::Present(event, New<ScoreLeaderboard>());
+    ASSERT_TRUE(StepUntil([] { return FindObjectOfType<LeaderboardInfoView>() != nullptr; }));
+    const Ref<LeaderboardInfoView> info = FindObjectOfType<LeaderboardInfoView>();
+    inEachCase([&] { info->Configure(); },
+               [&](const Case& c) { EXPECT_THAT(Driver::Texts(*info->GetGameObject()), testing::HasSubstr(c.info)); });
+
+    driver.Show(EventsView::kTemplate)->GetComponent<EventsView>()->Configure(nullptr);
+    driver.Advance(0.5);
+    const Ref<LeaderboardEventItemView> card = FindObjectOfType<LeaderboardEventItemView>();
+    ASSERT_TRUE(card) << "the board's card in the events tab";
+    inEachCase([&] { card->Configure(); },
+               [&](const Case& c) {
+                   const Ref<Text> body = FindRecursively(card->GetGameObject(), "Body")->GetComponent<Text>();
+                   EXPECT_EQ(body->GetText(), c.card);
+                   driver.Step();
+                   EXPECT_TRUE(body->FitsBox()) << "on the card";
+               });
+    // Whichever its colour, the card's body stands whole in every language.
+    const Ref<Text> body = FindRecursively(card->GetGameObject(), "Body")->GetComponent<Text>();
+    for (const Language& language : kLanguages) {
+        Player().SetLanguageCode(std::string(language.code));
+        for (int color = 1; color <= 6; ++color) {
+            event->collectColor = color;
+            card->Configure();
+            driver.Step();
+            EXPECT_TRUE(body->FitsBox()) << language.code << ": \"" << body->GetText() << "\" is cut short";
+        }
     }
 }
 
