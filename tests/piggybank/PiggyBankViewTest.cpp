@@ -210,9 +210,7 @@ TEST(PiggyBankSlider, FillsHalfUpToTheMinimumAndHalfUpToTheCapacity) {
 using PiggyBankWin = GameFixture;
 
 TEST_F(PiggyBankWin, AWinAtTheBanksLevelDropsItsGemsInAndTheWinDialogShowsThem) {
-    LaunchOptions options = DefaultOptions();
-    options.backend = "local";
-    Launch(options);
+    Launch(WithTheLocalBackend());
     for (const char* command : {"player 26", "home", "popups", "level 26"}) {
         driver.Run(command);
     }

@@ -501,11 +501,6 @@ TEST_F(GDTViewsTest, ThePlayersOwnRowFarDownTheMatchBoardStaysInSightAtTheFootOf
     const Ref<GameObject> own = OpenTheMatchBoard(BoardWithThePlayerAt(49, 50));
     ASSERT_TRUE(own) << "the player's row is built\n" << Driver::Tree();
     ExpectPinnedAtTheFoot(*own, kViewport);
-    const Rect visible = Driver::Find(kViewport)->GetComponent<RectTransform>()->GetRect();
-    const Rect shield = InTheList(*FindRecursively(own, "Shield"), kViewport);
-    EXPECT_LE(shield.y, visible.y) << "no sliver of the rows under it shows below its card";
-    EXPECT_LE(shield.x, visible.x);
-    EXPECT_GE(shield.XMax(), visible.XMax()) << "nor beside its rounded corners";
     EXPECT_EQ(Driver::Texts("GDTLeaderboardMyItemView/Rank/Value"), "50");
     EXPECT_EQ(Driver::Texts("GDTLeaderboardMyItemView/Name"), "Marigold");
 }

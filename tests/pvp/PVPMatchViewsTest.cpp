@@ -142,11 +142,6 @@ TEST_F(PVPMatchViewsTest, ThePlayersOwnRowFarDownTheSeasonsBoardStaysInSightAtTh
     const Ref<GameObject> own = OpenTheGlobalBoard(BoardWithThePlayerAt(50, 51, 18930));
     ASSERT_TRUE(own) << "the player's row is built\n" << Driver::Tree();
     ExpectPinnedAtTheFoot(*own, kViewport);
-    const Rect visible = Driver::Find(kViewport)->GetComponent<RectTransform>()->GetRect();
-    const Rect shield = InTheList(*FindRecursively(own, "Shield"), kViewport);
-    EXPECT_LE(shield.y, visible.y) << "no sliver of the rows under it shows below its card";
-    EXPECT_LE(shield.x, visible.x);
-    EXPECT_GE(shield.XMax(), visible.XMax()) << "nor beside its rounded corners";
     EXPECT_EQ(Driver::Texts("PVPLeaderboardMyItemView/Rank/Value"), "18,930");
     EXPECT_EQ(Driver::Texts("PVPLeaderboardMyItemView/Name"), "Marigold");
 }

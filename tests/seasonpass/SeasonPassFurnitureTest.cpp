@@ -25,9 +25,7 @@ constexpr int64_t kReadingChair = 464011;
 class SeasonPassFurnitureTest : public GameFixture {
 protected:
     void SetUp() override {
-        LaunchOptions options = DefaultOptions();
-        options.backend = "local";
-        Launch(options);
+        Launch(WithTheLocalBackend());
         driver.Run("player 42");
         for (const int64_t room : {462, 463, 464, 465, 466}) {
             driver.Run(Concat("finish ", room));

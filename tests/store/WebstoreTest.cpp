@@ -39,12 +39,6 @@ protected:
         driver.WaitUntil([] { return StoreManager::Instance().GetProduct(kGems) != nullptr; }, "the products");
     }
 
-    static LaunchOptions WithTheLocalBackend() {
-        LaunchOptions options = DefaultOptions();
-        options.backend = "local";
-        return options;
-    }
-
     static StoreManagerWeb& Web() { return StoreManagerWeb::Instance(); }
 
     /// Starts a checkout; the page is then open in the browser.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/extensions/GameObjectExtensions.h"
 #include "driver/Driver.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
@@ -17,12 +18,19 @@ inline Rect InTheList(const GameObject& row, std::string_view viewport) {
                                  *Driver::Find(viewport)->GetComponent<RectTransform>());
 }
 
-/// The player's own row of a board that lists them far below the rows shown is pinned in sight at the list's foot.
+/// The player's own row of a board that lists them far below the rows shown is pinned in sight at the list's foot, and
+/// its shield hides the rows that scroll under it, below its card and beside its rounded corners.
 inline void ExpectPinnedAtTheFoot(const GameObject& own, std::string_view viewport) {
     const Rect visible = Driver::Find(viewport)->GetComponent<RectTransform>()->GetRect();
     const Rect shown = InTheList(own, viewport);
     EXPECT_NEAR(shown.y, visible.y, 0.5) << "the row stands at the list's foot";
     EXPECT_LE(shown.YMax(), visible.YMax());
+    const Ref<Transform> part = FindRecursively(Ref<Transform>(own.GetTransform()), "Shield");
+    ASSERT_TRUE(part) << "the row hides the rows that scroll under it";
+    const Rect shield = InTheList(*part->GetGameObject(), viewport);
+    EXPECT_LE(shield.y, visible.y) << "no sliver of the rows under it shows below its card";
+    EXPECT_LE(shield.x, visible.x);
+    EXPECT_GE(shield.XMax(), visible.XMax()) << "nor beside its rounded corners";
 }
 
 /// The player's own row near the top of a board stands under `first` with the list's gap, and moves with the list's

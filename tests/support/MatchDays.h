@@ -23,8 +23,7 @@ inline constexpr std::array kMatchRoomDays{kReadingRoomDay, kGuestSuiteDay};
 
 /// This test's launch at noon of the day, on the local backend, which pairs players for matches.
 inline LaunchOptions AtNoonOnTheLocalBackend(const MatchRoomDay& day = kReadingRoomDay) {
-    LaunchOptions options = DefaultOptions();
-    options.backend = "local";
+    LaunchOptions options = WithTheLocalBackend();
     options.now = day.noon;
     return options;
 }

@@ -11,6 +11,11 @@ inline constexpr double kFrame = 1.0 / 60;
 
 /// The options of this test's run.
 LaunchOptions DefaultOptions();
+/// The same options with the built-in backend, which answers the game as the real one does.
+inline LaunchOptions WithTheLocalBackend(LaunchOptions options = DefaultOptions()) {
+    options.backend = "local";
+    return options;
+}
 /// Shuts the engine down and starts it again. The data folder stays, unless the options name another.
 void Restart(const LaunchOptions& options = DefaultOptions());
 

@@ -14,9 +14,7 @@ namespace {
 class SweepstakesRulesTest : public GameFixture {
 protected:
     void SetUp() override {
-        LaunchOptions options = DefaultOptions();
-        options.backend = "local";
-        Launch(options);
+        Launch(WithTheLocalBackend());
         RunSweepstakes();
     }
 
