@@ -4,6 +4,7 @@
 #include "game/levels/PuzzleItems.h"
 #include "game/levels/PuzzleManager.h"
 #include "messages/puzzle/PuzzleMessage.h"
+#include "puzzle/animations/boosts/BoardAnimationBoostStrike.h"
 #include "puzzle/animations/boosts/BoardAnimationPreGameBoostEnter.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/board/Slot.h"
@@ -14,6 +15,7 @@
 #include "puzzle/control/GameController.h"
 #include "support/GameFixture.h"
 #include "tools/debug/DebugLevels.h"
+#include "ui/views/ViewManager.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -131,6 +133,40 @@ TEST_F(Boosts, LeavingBeforeTheFirstMoveGivesBackThePaidUnitsOnly) {
     driver.Step(5);
     ASSERT_EQ(GameController::Instance().FlowState(), GameFlowState::Lost);
     EXPECT_EQ(Owned(kHammer), 2);
+}
+
+TEST_F(Boosts, ABoostsTrailCutShortInFlightGoesWithItsStrike) {
+    EnterLevel(6);
+    Ref<Slot> target;
+    for (const Ref<Slot>& slot : GameController::Instance().Board().VisibleSlots()) {
+        target = target ? target : slot;
+    }
+    ASSERT_TRUE(target);
+    for (const BonusType type :
+         {BonusType::RowBlaster, BonusType::ColumnBlaster, BonusType::CrossBlaster, BonusType::TypeDestroyer}) {
+        GameController::Instance().AddBlockingAnimation(BoardAnimationBoostStrike::Create(type, target));
+    }
+    const auto trails = [] {
+        std::vector<std::string> flying;
+        for (const Ptr<GameObject>& child : ViewManager::Main()->GetGameObject()->ChildObjects()) {
+            if (child->Name().starts_with("BoostTrail")) {
+                flying.push_back(child->Name());
+            }
+        }
+        return flying;
+    };
+    // Past the cell's highlight, the trails are on their way from the bar to the board (in some rulesets the row and
+    // column boosts are tools on the board instead).
+    driver.Advance(0.3);
+    ASSERT_GE(trails().size(), 2u);
+
+    // The trails fly over the board's views, on the canvas that outlives the level; a level left meanwhile (its
+    // pause holding them in the air) ends its animations as it goes.
+    for (const auto& animation : GameController::Instance().GetAnimationsOfType<IBoardAnimation>()) {
+        animation->Destroy();
+    }
+    driver.Step(2);
+    EXPECT_THAT(trails(), testing::IsEmpty());
 }
 
 TEST_F(Boosts, ARandomBombFollowsTheSeedAvoidsMarkedCellsAndWaitsWhenNoneIsFree) {

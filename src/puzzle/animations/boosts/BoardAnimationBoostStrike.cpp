@@ -219,7 +219,7 @@ Routine BoardAnimationBoostStrike::RunTrail() {
     co_yield WaitForSeconds(kOverlayWait);
     const TrailLook& look = LookOf(_type);
     const Vec3 start = TrailStart(_type);
-    const Ref<GameObject> trail = InstantiatePath(look.path);
+    const Ref<GameObject> trail = _trail = InstantiatePath(look.path);
     if (const Ref<ViewManager> main = ViewManager::Main()) {
         trail->GetTransform()->SetParent(main->GetTransform(), false);
     }
@@ -252,7 +252,15 @@ Routine BoardAnimationBoostStrike::RunTrail() {
     }
     co_yield WaitForSeconds(kTrailLinger);
     velmora::Destroy(trail);
+    _trail = {};
     Done = true;
+}
+
+void BoardAnimationBoostStrike::OnDestroy() {
+    if (_trail && !_trail->IsDestroyed()) {
+        velmora::Destroy(_trail);
+    }
+    BoardAnimationBasic::OnDestroy();
 }
 
 void BoardAnimationBoostStrike::StrikeLine() {

@@ -29,6 +29,9 @@ private:
     static Ref<BoardAnimationBoostStrike> CreateAvalanche(BonusType type, const Ref<Slot>& slot);
 
     Routine Run() override;
+    /// The trail flies over the board's views, on the main canvas, which outlives the level: it goes with the strike
+    /// when the level is left before it has landed.
+    void OnDestroy() override;
     Routine RunTrail();
     Routine RunArctic();
     Routine RunAvalanche();
@@ -43,6 +46,8 @@ private:
     /// The tapped slot, or the anchor of a tool.
     Ref<Slot> _slot;
     Ref<Animator> _animator;
+    /// The boost's icon in flight, until it has landed and lingered.
+    Ref<GameObject> _trail;
     /// Frames at 60 a second between two strikes of the Arctic tools.
     int _tileDestroySpacing = 3;
     bool _isTool = false;
