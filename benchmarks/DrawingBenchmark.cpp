@@ -53,7 +53,7 @@ void DrawAndReadBack500Sprites(benchmark::State& state) {
     Engine::Start({.dataFolder = std::filesystem::temp_directory_path() / "velmora-benchmarks", .backend = "off"});
     const Ref<SpriteRenderer> last = FillScreen();
     Graphics::CaptureScreen();
-    std::optional<RasteriserFloor> floor(std::in_place, kFloorLayers);
+    std::optional<RasteriserFloor> floor(std::in_place, FloorShape{kFloorLayers});
     int nextSprite = kColumns * kRows;
     std::vector<double> milliseconds;
     for (auto _ : state) {

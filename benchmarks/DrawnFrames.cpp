@@ -1,6 +1,5 @@
 #include "DrawnFrames.h"
 
-#include "RasteriserFloor.h"
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
 #include "engine/graphics/Bitmap.h"
@@ -35,8 +34,8 @@ void SaveFrame(const Bitmap& picture, int frame) {
 
 } // namespace
 
-void DrawFrames(benchmark::State& state, int framesARun, int floorLayers, const std::function<void(int frame)>& move) {
-    RasteriserFloor floor(floorLayers);
+void DrawFrames(benchmark::State& state, int framesARun, FloorShape held, const std::function<void(int frame)>& move) {
+    RasteriserFloor floor(held);
     const int drawn = CountedFrames(framesARun);
     std::vector<double> milliseconds;
     std::vector<double> serialMilliseconds;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RasteriserFloor.h"
+
 #include <benchmark/benchmark.h>
 #include <functional>
 
@@ -13,8 +15,8 @@ constexpr int kDrawnRuns = 5;
 /// Runs the benchmark's iterations, each of `framesARun` frames: every frame first calls `move` with its number, then
 /// steps the game and draws at the screen's size and reads the picture back, and is followed by a floor
 /// (`RasteriserFloor`) outside its time. Sets the manual time, the median and p99 of the frames, the median of the
-/// calling thread's own time in a frame (`serialMs`), the draw calls and the triangles of the last one, and the floor's
-/// figures against `floorLayers`.
-void DrawFrames(benchmark::State& state, int framesARun, int floorLayers, const std::function<void(int frame)>& move);
+/// calling thread's own time in a frame (`serialMs`), the draw calls and the triangles of the last one, and the figures
+/// of the frames against the floor `held`.
+void DrawFrames(benchmark::State& state, int framesARun, FloorShape held, const std::function<void(int frame)>& move);
 
 } // namespace velmora

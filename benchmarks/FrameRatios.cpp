@@ -24,7 +24,20 @@ MomentRatios RatiosAtTheirMoments(const std::vector<double>& frameMilliseconds,
     if (frames.empty()) {
         return {};
     }
-    return {.median = Percentile(frames, 0.5), .p99 = Percentile(frames, 0.99) / Percentile(floors, 0.99)};
+    return {.median = Percentile(frames, 0.5),
+            .p99 = Percentile(frames, 0.99) / Percentile(floors, 0.99),
+            .framesP99 = Percentile(frames, 0.99)};
+}
+
+std::vector<int> LayersOfPasses(int layers, int passes) {
+    passes = std::max(passes, 1);
+    layers = std::max(layers, 0);
+    std::vector<int> split(static_cast<size_t>(passes), layers / passes);
+    const int more = layers % passes;
+    for (int pass = passes - more; pass < passes; ++pass) {
+        ++split[static_cast<size_t>(pass)];
+    }
+    return split;
 }
 
 std::vector<double> RatiosToTheirMoments(const std::vector<double>& milliseconds,

@@ -23,8 +23,10 @@ namespace {
 
 constexpr int64_t kGarden = 468;
 /// The screens of fill that a frame's passes draw, as the floor's layers: the sky's shells, blended over the upper
-/// half of the screen, the lawn, the beds and the plants below it, and the home's canvas over both.
-constexpr int kGardenLayers = 3;
+/// half of the screen, the lawn, the beds and the plants below it, and the home's canvas over both; in two passes, as
+/// the pond's mirror is drawn into a picture of its own before the screen's on every second frame, and those are the
+/// slower.
+constexpr FloorShape kGardenFloor{.layers = 3, .passes = 2};
 
 /// The garden at home, finished with the first option of every cell, so that its pond mirrors it.
 Ref<HomeController> OpenGarden(Driver& driver) {
@@ -48,7 +50,7 @@ void GardenFrameWhileCameraMoves(benchmark::State& state) {
     // As the room's benchmarks do: the first picture compiles the shaders, which no moving frame of a player's waits
     // on.
     Graphics::CaptureScreen();
-    DrawWhileCameraSways(state, *camera->GetTransform(), camera->GetTransform()->EulerAngles().x, kGardenLayers);
+    DrawWhileCameraSways(state, *camera->GetTransform(), camera->GetTransform()->EulerAngles().x, kGardenFloor);
     size_t mirrorCameras = 0;
     for (const Ref<RenderTextureReflection>& mirror : FindObjectsOfType<RenderTextureReflection>()) {
         mirrorCameras += mirror->ReflectionCameraCount();

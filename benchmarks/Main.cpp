@@ -74,8 +74,8 @@ constexpr Aim kAims[] = {
 };
 
 /// A figure of a benchmark that draws, held to its aim as a ratio: its time over that of the floor of the same run
-/// (`RasteriserFloor`), whose layers the benchmark chooses. Its time is shown beside it, without an aim: what it
-/// takes depends as much on what else the machine is doing as on the game.
+/// (`RasteriserFloor`), whose layers and passes the benchmark chooses. Its time is shown beside it, without an aim:
+/// what it takes depends as much on what else the machine is doing as on the game.
 struct DrawnAim {
     std::string_view figure;
     std::string_view benchmark;
@@ -86,7 +86,10 @@ struct DrawnAim {
 
 constexpr DrawnAim kDrawnAims[] = {
     {"9x9 cascade, drawn frame, median", "CascadeOn9x9/1", "medianMs", "medianRatio", 1.3},
-    {"9x9 cascade, drawn frame, p99", "CascadeOn9x9/1", "p99Ms", "p99Ratio", 3},
+    // The cascade's slowest frames are its own board-wide clears, whatever the load: their ratios to the floors of
+    // their moments hold from a quiet machine to a loaded one, where over the floors' own p99, which is the machine's,
+    // they would fall as the load rises.
+    {"9x9 cascade, drawn frame, p99", "CascadeOn9x9/1", "p99Ms", "framesP99Ratio", 3},
     {"500 sprites, drawn and read back", "DrawAndReadBack500Sprites/0", "medianMs", "medianRatio", 1.6},
     {"Moving room, drawn frame, median", "RoomFrameWhileCameraMoves/0", "medianMs", "medianRatio", 2},
     {"Moving room, drawn frame, p99", "RoomFrameWhileCameraMoves/0", "p99Ms", "p99Ratio", 2},
@@ -103,6 +106,7 @@ struct DrawnFigure {
     double milliseconds = 0;
     double ratio = 0;
     int layers = 0;
+    int passes = 1;
     /// How many frames the figure is over, and as many floors: a p99 of a few hundred is set by a handful of them.
     int frames = 0;
 };
@@ -139,8 +143,8 @@ public:
     }
     void ShowContext(bool show) { _contextShown = !show; }
 
-    /// The figures measured here, a line each ("INDEX VALUE"; "drawn THREADS INDEX MS RATIO LAYERS"; "floor THREADS
-    /// BENCHMARK MS..."), and the rasteriser's name, for another process.
+    /// The figures measured here, a line each ("INDEX VALUE"; "drawn THREADS INDEX MS RATIO LAYERS FRAMES PASSES";
+    /// "floor THREADS BENCHMARK MS..."), and the rasteriser's name, for another process.
     std::string Export() const {
         std::string text = "renderer " + _renderer + "\n";
         char line[256];
@@ -152,8 +156,8 @@ public:
         }
         for (const auto& [threads, figures] : _drawn) {
             for (const auto& [index, figure] : figures) {
-                std::snprintf(line, sizeof line, "drawn %d %zu %.17g %.17g %d %d\n", threads, index,
-                              figure.milliseconds, figure.ratio, figure.layers, figure.frames);
+                std::snprintf(line, sizeof line, "drawn %d %zu %.17g %.17g %d %d %d\n", threads, index,
+                              figure.milliseconds, figure.ratio, figure.layers, figure.frames, figure.passes);
                 text += line;
             }
         }
@@ -277,11 +281,15 @@ private:
             const auto time = run.counters.find(std::string(aim.counter));
             const auto ratio = run.counters.find(std::string(aim.ratioCounter));
             const auto layers = run.counters.find("floorLayers");
+            const auto passes = run.counters.find("floorPasses");
             const auto frames = run.counters.find("frames");
             if (aim.benchmark == name && time != run.counters.end() && ratio != run.counters.end() &&
-                layers != run.counters.end() && frames != run.counters.end()) {
-                _drawn[count][index] = {time->second.value, ratio->second.value, static_cast<int>(layers->second.value),
-                                        static_cast<int>(frames->second.value)};
+                layers != run.counters.end() && frames != run.counters.end() && passes != run.counters.end()) {
+                _drawn[count][index] = {.milliseconds = time->second.value,
+                                        .ratio = ratio->second.value,
+                                        .layers = static_cast<int>(layers->second.value),
+                                        .passes = static_cast<int>(passes->second.value),
+                                        .frames = static_cast<int>(frames->second.value)};
             }
         }
     }
@@ -290,8 +298,8 @@ private:
         int threads = 0;
         size_t index = 0;
         DrawnFigure figure;
-        if (std::sscanf(line.c_str(), "drawn %d %zu %lg %lg %d %d", &threads, &index, &figure.milliseconds,
-                        &figure.ratio, &figure.layers, &figure.frames) == 6 &&
+        if (std::sscanf(line.c_str(), "drawn %d %zu %lg %lg %d %d %d", &threads, &index, &figure.milliseconds,
+                        &figure.ratio, &figure.layers, &figure.frames, &figure.passes) == 7 &&
             index < std::size(kDrawnAims)) {
             _drawn[threads][index] = figure;
         }
@@ -317,9 +325,9 @@ private:
     /// to the floor of its run, which must meet the aim with every number. Then the floors themselves.
     void PrintDrawn(int& misses, int& figures) const {
         std::printf("\nDrawn figures, as ratios to the floor of the same run (a clear and read-back, and that many "
-                    "full-screen\nblended layers, drawn between the frames), each frame against the floors drawn "
-                    "nearest it:\n");
-        std::printf("%-44s %6s %6s", "Figure", "Layers", "Frames");
+                    "full-screen\nblended layers in that many passes, drawn between the frames), each frame against "
+                    "the floors drawn\nnearest it:\n");
+        std::printf("%-44s %6s %6s %6s", "Figure", "Layers", "Passes", "Frames");
         for (const auto& [threads, drawn] : _drawn) {
             std::printf(" %22s", (std::to_string(threads) + " threads: ms, ratio").c_str());
         }
@@ -328,6 +336,7 @@ private:
             const DrawnAim& aim = kDrawnAims[index];
             std::string cells;
             int layers = -1;
+            int passes = 0;
             int frames = 0;
             bool measured = false;
             bool met = true;
@@ -337,6 +346,7 @@ private:
                     const DrawnFigure& figure = found->second;
                     std::snprintf(cell, sizeof cell, "%.3g ms %.2fx", figure.milliseconds, figure.ratio);
                     layers = figure.layers;
+                    passes = figure.passes;
                     frames = frames == 0 ? figure.frames : std::min(frames, figure.frames);
                     measured = true;
                     met = met && figure.ratio < aim.mostRatio;
@@ -352,8 +362,8 @@ private:
             misses += met ? 0 : 1;
             char aimText[24];
             std::snprintf(aimText, sizeof aimText, "< %gx", aim.mostRatio);
-            std::printf("%-44.*s %6d %6d%s %10s  %s\n", static_cast<int>(aim.figure.size()), aim.figure.data(), layers,
-                        frames, cells.c_str(), aimText, met ? "pass" : "MISS");
+            std::printf("%-44.*s %6d %6d %6d%s %10s  %s\n", static_cast<int>(aim.figure.size()), aim.figure.data(),
+                        layers, passes, frames, cells.c_str(), aimText, met ? "pass" : "MISS");
         }
         for (const auto& [threads, floors] : _floors) {
             std::printf("The floor with %d threads, ms at 0 to %zu layers:\n", threads, FloorTimes().size() - 1);

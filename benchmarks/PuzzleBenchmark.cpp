@@ -71,7 +71,7 @@ void CascadeOn9x9(benchmark::State& state) {
     const std::vector<double> firstGame = PlayCascade(puzzle, 0, draws, mostDrawCalls);
     std::optional<RasteriserFloor> floor;
     if (draws) {
-        floor.emplace(kFloorLayers);
+        floor.emplace(FloorShape{kFloorLayers});
     }
     std::vector<double> milliseconds;
     double totalMilliseconds = 0;

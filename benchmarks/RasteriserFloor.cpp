@@ -51,28 +51,38 @@ constexpr int kOthersEvery = 4;
 } // namespace
 
 struct RasteriserFloor::Parts {
-    int layers;
+    FloorShape held;
+    /// The layers that each pass of the floor held against draws.
+    std::vector<int> heldPasses;
     int drawn = 0;
     int nextOther = 0;
     Ptr<Texture> picture;
+    /// The picture read back, which every floor's last pass draws, and the one that the passes before draw in turn
+    /// with it.
     Ptr<RenderTexture> target;
+    Ptr<RenderTexture> spare;
     Bitmap pixels;
+    /// The floors of one pass, by their layers; with the floor held against among them when it is of one pass.
     std::array<std::vector<double>, kMostLayers + 1> milliseconds;
+    std::vector<double> heldMilliseconds;
     /// The calling thread's own time in each floor held against.
     std::vector<double> serialMilliseconds;
 };
 
-RasteriserFloor::RasteriserFloor(int layers) : _parts(std::make_unique<Parts>()) {
-    _parts->layers = std::clamp(layers, 0, kMostLayers);
+RasteriserFloor::RasteriserFloor(FloorShape held) : _parts(std::make_unique<Parts>()) {
+    _parts->held = {std::clamp(held.layers, 0, kMostLayers), std::max(held.passes, 1)};
+    _parts->heldPasses = LayersOfPasses(_parts->held.layers, _parts->held.passes);
     _parts->picture = New<Texture>(LayerPicture());
     _parts->picture->SetFilter(TextureFilter::Mipmapped);
     const Vec2 size = Screen::Size();
     _parts->target = New<RenderTexture>(static_cast<int>(size.x), static_cast<int>(size.y));
+    _parts->spare = New<RenderTexture>(static_cast<int>(size.x), static_cast<int>(size.y));
     // Unmeasured, as the benchmarks' first frames are: the first of each floor uploads the picture and has the
     // rasteriser compile its variant of the shader.
     for (int layers = 0; layers <= kMostLayers; ++layers) {
-        Draw(layers);
+        Draw({layers});
     }
+    Draw(_parts->heldPasses);
 }
 
 RasteriserFloor::~RasteriserFloor() = default;
@@ -80,7 +90,7 @@ RasteriserFloor::~RasteriserFloor() = default;
 void RasteriserFloor::DrawNext() {
     Parts& parts = *_parts;
     const double serialBegin = ThreadMilliseconds();
-    Time(parts.layers);
+    TimeHeld();
     parts.serialMilliseconds.push_back(ThreadMilliseconds() - serialBegin);
     if (++parts.drawn % kOthersEvery == 0) {
         Time(parts.nextOther);
@@ -88,31 +98,48 @@ void RasteriserFloor::DrawNext() {
     }
 }
 
+void RasteriserFloor::TimeHeld() {
+    Parts& parts = *_parts;
+    const auto begin = std::chrono::steady_clock::now();
+    Draw(parts.heldPasses);
+    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - begin;
+    parts.heldMilliseconds.push_back(spent.count());
+    if (parts.held.passes == 1) {
+        parts.milliseconds[static_cast<size_t>(parts.held.layers)].push_back(spent.count());
+    }
+}
+
 void RasteriserFloor::Time(int layers) {
     const auto begin = std::chrono::steady_clock::now();
-    Draw(layers);
+    Draw({layers});
     const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - begin;
     _parts->milliseconds[static_cast<size_t>(layers)].push_back(spent.count());
 }
 
-void RasteriserFloor::Draw(int layers) {
+void RasteriserFloor::Draw(const std::vector<int>& layersOfPasses) {
     Parts& parts = *_parts;
     const Vec2 size = parts.target->Size();
-    DrawList list(glm::ortho(0.f, size.x, 0.f, size.y, -kDepthRange, kDepthRange));
-    std::vector<Vertex> quads;
-    for (int layer = 0; layer < layers; ++layer) {
-        // Each layer a little apart from the last, so that no two read the same texels at the same place.
-        const float shift = 0.01f * static_cast<float>(layer);
-        AppendQuad(quads, {0, 0, size.x, size.y}, {shift, shift, 1, 1});
+    const size_t passes = layersOfPasses.size();
+    for (size_t pass = 0; pass < passes; ++pass) {
+        DrawList list(glm::ortho(0.f, size.x, 0.f, size.y, -kDepthRange, kDepthRange));
+        std::vector<Vertex> quads;
+        for (int layer = 0; layer < layersOfPasses[pass]; ++layer) {
+            // Each layer a little apart from the last, so that no two read the same texels at the same place.
+            const float shift = 0.01f * static_cast<float>(layer);
+            AppendQuad(quads, {0, 0, size.x, size.y}, {shift, shift, 1, 1});
+        }
+        if (!quads.empty()) {
+            list.AddQuads({.texture = parts.picture.Get()}, quads);
+        }
+        // As a frame's passes do, each clears and draws a picture other than the last one's, whose binding hands what
+        // the last drew to the rasteriser's threads; the last pass draws the picture read back.
+        RenderTexture& into = (passes - 1 - pass) % 2 == 0 ? *parts.target : *parts.spare;
+        into.BeginDrawing();
+        DrawPass drawing({0, 0, size.x, size.y});
+        drawing.ClearColor(Color::Black());
+        drawing.Draw(list);
+        into.EndDrawing();
     }
-    if (!quads.empty()) {
-        list.AddQuads({.texture = parts.picture.Get()}, quads);
-    }
-    parts.target->BeginDrawing();
-    DrawPass pass({0, 0, size.x, size.y});
-    pass.ClearColor(Color::Black());
-    pass.Draw(list);
-    parts.target->EndDrawing();
     parts.target->ReadPixels(parts.pixels);
     benchmark::DoNotOptimize(parts.pixels.At(0, 0));
 }
@@ -125,18 +152,20 @@ void RasteriserFloor::Report(benchmark::State& state, const std::vector<double>&
             state.counters[Concat("floor", layers, "Ms")] = Percentile(times, 0.5);
         }
     }
-    const std::vector<double>& held = parts.milliseconds[static_cast<size_t>(parts.layers)];
+    const std::vector<double>& held = parts.heldMilliseconds;
     if (held.empty() || frameMilliseconds.empty()) {
         return;
     }
     const MomentRatios ratios = RatiosAtTheirMoments(frameMilliseconds, held);
     const double floorMedian = Percentile(held, 0.5);
     const double floorP99 = Percentile(held, 0.99);
-    state.counters["floorLayers"] = parts.layers;
+    state.counters["floorLayers"] = parts.held.layers;
+    state.counters["floorPasses"] = parts.held.passes;
     state.counters["floorMs"] = floorMedian;
     state.counters["floorP99Ms"] = floorP99;
     state.counters["medianRatio"] = ratios.median;
     state.counters["p99Ratio"] = ratios.p99;
+    state.counters["framesP99Ratio"] = ratios.framesP99;
     // As the ratios were taken before the frames met the floors of their moments: shown beside them, so that a run
     // says what the pairing changes.
     state.counters["medianOfRunsRatio"] = Percentile(frameMilliseconds, 0.5) / floorMedian;
@@ -156,8 +185,8 @@ void RasteriserFloor::WriteFrameTimes(const std::vector<double>& frameMillisecon
     }
     static int written = 0;
     std::ofstream out(Files::Path(folder) / Concat("frames-", getpid(), "-", ++written, ".txt"));
-    out << "# layers " << _parts->layers << ", rasteriser threads " << RasteriserThreads()
-        << "; each line a frame's ms and its floor's\n";
+    out << "# layers " << _parts->held.layers << " in " << _parts->held.passes << " passes, rasteriser threads "
+        << RasteriserThreads() << "; each line a frame's ms and its floor's\n";
     for (size_t frame = 0; frame < frameMilliseconds.size() && frame < held.size(); ++frame) {
         out << frameMilliseconds[frame] << " " << held[frame] << "\n";
     }

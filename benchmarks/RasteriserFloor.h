@@ -9,6 +9,14 @@
 
 namespace velmora {
 
+/// The floor that a drawn benchmark's frames are held against: as many full-screen layers as the fill its passes draw,
+/// in as many passes as it draws pictures, each pass a picture cleared and drawn as the frame's are, so that the floor
+/// hands the rasteriser's threads as many pictures as the frame does.
+struct FloorShape {
+    int layers = 0;
+    int passes = 1;
+};
+
 /// What a drawn frame cannot beat on this machine's rasteriser, measured beside the frame: the screen's picture at
 /// its size cleared and read back, with none to eight full-screen layers of a mipmapped picture blended between,
 /// through the engine's own draw passes and shaders. A drawn benchmark draws one floor after each of its frames, so
@@ -19,10 +27,10 @@ public:
     /// Enough for a dialog over the home, whose pictures reach seven and a half screens.
     static constexpr int kMostLayers = 8;
 
-    /// At the screen's size, once a picture has been drawn. `layers` is the floor that the benchmark's frames are held
+    /// At the screen's size, once a picture has been drawn. `held` is the floor that the benchmark's frames are held
     /// against, drawn after every frame; every fourth frame also draws one of the others, from none to eight layers in
-    /// turn.
-    explicit RasteriserFloor(int layers);
+    /// turn, each in one pass.
+    explicit RasteriserFloor(FloorShape held);
     ~RasteriserFloor();
 
     /// Draws and reads back the floor held against, and now and then another, timed as the game's frames are.
@@ -30,7 +38,8 @@ public:
 
     /// Sets the floor's counters beside the frames' own, `frameMilliseconds` in the order drawn, one for each
     /// `DrawNext`: `medianRatio` and `p99Ratio` (the frames against the floors of their moments,
-    /// `RatiosAtTheirMoments`), `floorMs` and `floorP99Ms` (the median and p99 of the floor of `layers`),
+    /// `RatiosAtTheirMoments`), `framesP99Ratio` (the p99 of the frames' ratios alone), `floorMs` and `floorP99Ms` (the
+    /// median and p99 of the floor held against), `floorLayers` and `floorPasses` (its shape),
     /// `medianOfRunsRatio` and `p99OfRunsRatio` (the frames' median and p99 over those two, whatever moments they came
     /// from), `floor0Ms` to `floor8Ms` (the median of each floor), `frames` and `floorFrames` (how many draws each
     /// figure is over), `floorSerialMs` (the median of the calling thread's own time in a floor held against) and
@@ -39,8 +48,12 @@ public:
     void Report(benchmark::State& state, const std::vector<double>& frameMilliseconds) const;
 
 private:
+    /// Draws the floor held against and keeps its time.
+    void TimeHeld();
+    /// Draws a floor of that many layers in one pass and keeps its time.
     void Time(int layers);
-    void Draw(int layers);
+    /// Draws and reads back a floor whose passes draw those layers each.
+    void Draw(const std::vector<int>& layersOfPasses);
     void WriteFrameTimes(const std::vector<double>& frameMilliseconds, const std::vector<double>& held) const;
 
     struct Parts;

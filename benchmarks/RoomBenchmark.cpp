@@ -23,14 +23,15 @@ constexpr double kFrame = 1.0 / 60;
 /// The device's effect quality, which picks the performance mode, as the developer setting takes it.
 constexpr std::string_view kMedium = "2";
 constexpr std::string_view kUltra = "4";
-/// The floor's layers that a frame's passes come to. In the medium mode one pass draws the room, opaque and front to
-/// back, so that about one screen is shaded; the shadow map stays while the light and the pieces do. But each of its
-/// pixels is lit, shadowed and read from its surface's pictures: counted in instructions, the frame is 2.8 layers of
-/// the floor, nearly all of it in the rasteriser's shading, so it is held against three. The highest mode adds the
-/// depth and normals at half size, the half-size pass of the glow and the occlusion, and the grade, which draws the
+/// The floor's layers that a frame's passes come to, and its passes. In the medium mode one pass draws the room, opaque
+/// and front to back, so that about one screen is shaded; the shadow map stays while the light and the pieces do, so a
+/// moving frame draws into the screen's picture alone. But each of its pixels is lit, shadowed and read from its
+/// surface's pictures: counted in instructions, the frame is 2.8 layers of the floor, nearly all of it in the
+/// rasteriser's shading, so it is held against three. The highest mode draws four pictures a frame: the depth and
+/// normals at half size, the room, the half-size pass of the glow and the occlusion, and the grade, which draws the
 /// whole screen again.
-constexpr int kMediumLayers = 3;
-constexpr int kEffectsLayers = 3;
+constexpr FloorShape kMediumFloor{.layers = 3, .passes = 1};
+constexpr FloorShape kEffectsFloor{.layers = 3, .passes = 4};
 /// Past the auto-pause's five seconds.
 constexpr int kIdleFrames = 6 * 60;
 
@@ -76,7 +77,7 @@ void RoomFrameWhileCameraMoves(benchmark::State& state) {
     if (state.range(0) >= 1) {
         DrawStages(static_cast<Stages>(state.range(0) - 1));
     }
-    DrawWhileCameraSways(state, *camera->GetTransform(), 12, state.range(0) >= 1 ? kEffectsLayers : kMediumLayers);
+    DrawWhileCameraSways(state, *camera->GetTransform(), 12, state.range(0) >= 1 ? kEffectsFloor : kMediumFloor);
     state.counters["performanceMode"] = static_cast<double>(RenderSystem::Instance().GetPerformanceMode());
     Engine::Shutdown();
 }

@@ -77,7 +77,7 @@ void EndGame() {
 
 /// Scrolls the list from its top to its bottom and back in each run, drawing every frame.
 void DrawWhileScrolled(benchmark::State& state, ScrollRect& list, int floorLayers) {
-    DrawFrames(state, kFramesARun, floorLayers, [&list](int frame) {
+    DrawFrames(state, kFramesARun, {floorLayers}, [&list](int frame) {
         const float phase = static_cast<float>(frame) / kFramesARun * 2 * std::numbers::pi_v<float>;
         list.SetNormalizedPosition({0, 0.5f + 0.5f * std::cos(phase)});
     });

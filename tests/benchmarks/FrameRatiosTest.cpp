@@ -36,6 +36,7 @@ TEST(FrameRatios, EachFrameIsHeldAgainstTheFloorOfItsMomentSoThatTheSlowestFrame
     const MomentRatios atTheirMoments = RatiosAtTheirMoments(run.frames, run.floors);
     EXPECT_DOUBLE_EQ(atTheirMoments.median, 1.1);
     EXPECT_DOUBLE_EQ(atTheirMoments.p99, 2.5);
+    EXPECT_DOUBLE_EQ(atTheirMoments.framesP99, 2.5);
     // Taken from the run's figures alone, the frames' p99 is one of the loaded half's, and misses the clear.
     EXPECT_DOUBLE_EQ(Percentile(run.frames, 0.99) / Percentile(run.floors, 0.99), 1.1);
 }
@@ -52,6 +53,23 @@ TEST(FrameRatios, WhatHoldsUpFramesAndFloorsAlikeIsSetAgainstItselfAndAFloorHeld
     const MomentRatios atTheirMoments = RatiosAtTheirMoments(run.frames, run.floors);
     EXPECT_DOUBLE_EQ(atTheirMoments.median, 1.2);
     EXPECT_DOUBLE_EQ(atTheirMoments.p99, 1.2);
+    // The frames' own slowest are the held-up ones; over the floors' slowest, those are set against themselves.
+    EXPECT_DOUBLE_EQ(atTheirMoments.framesP99, 1.8);
+}
+
+TEST(FrameRatios, AFloorsLayersAreSharedOverItsPassesTheFewerFirstAndEveryPassDrawnEvenOverAClear) {
+    const struct {
+        int layers;
+        int passes;
+        std::vector<int> split;
+    } cases[] = {
+        {3, 1, {3}},       {3, 4, {0, 1, 1, 1}}, {3, 2, {1, 2}}, {8, 3, {2, 3, 3}},
+        {6, 3, {2, 2, 2}}, {0, 2, {0, 0}},       {3, 0, {3}},    {-1, 1, {0}},
+    };
+    for (const auto& expected : cases) {
+        EXPECT_EQ(LayersOfPasses(expected.layers, expected.passes), expected.split)
+            << expected.layers << " layers in " << expected.passes << " passes";
+    }
 }
 
 TEST(FrameRatios, OnlyAFrameWithItsFloorIsPairedAndTheFirstAndLastMeetTheFloorsThereAre) {
