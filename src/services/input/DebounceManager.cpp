@@ -6,11 +6,19 @@ namespace velmora {
 
 void DebounceManager::TouchUp() {
     _lastTouchUpTime = Time::PreciseNow();
+    _pressedView = nullptr;
+    _endsWithView = false;
     _debounceEvents.Invoke();
 }
 
+void DebounceManager::EndWhenGone(const Ref<GameObject>& view) {
+    _pressedView = view;
+    _endsWithView = static_cast<bool>(view);
+}
+
 bool DebounceManager::HasDelayElapsed() const {
-    return Time::PreciseNow() - _lastTouchUpTime > _baseDebounceDelay;
+    const bool viewGone = _endsWithView && (!_pressedView || !_pressedView->ActiveInHierarchy());
+    return viewGone || Time::PreciseNow() - _lastTouchUpTime > _baseDebounceDelay;
 }
 
 DESCRIBE(DebounceManager) {

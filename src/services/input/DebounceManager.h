@@ -2,6 +2,7 @@
 
 #include "core/events/Singleton.h"
 #include "engine/core/Signal.h"
+#include "engine/scene/GameObject.h"
 
 namespace velmora {
 
@@ -17,6 +18,10 @@ public:
 
     /// Starts the pause.
     void TouchUp();
+    /// The press came from within this view: should the view go from the screen before the pause is over, the pause
+    /// ends with it, so that the first tap after a dialog has gone reaches what lay under it. While the view is still
+    /// shown the pause holds, and a tap beside a dialog that is still fading out sets nothing off.
+    void EndWhenGone(const Ref<GameObject>& view);
     bool HasDelayElapsed() const;
 
     /// In seconds of game time.
@@ -27,6 +32,9 @@ public:
 private:
     float _baseDebounceDelay = 0.3f;
     double _lastTouchUpTime = 0;
+    /// The view that the last press came from, held by `EndWhenGone`; empty when the press named none.
+    Ref<GameObject> _pressedView;
+    bool _endsWithView = false;
     Signal<> _debounceEvents;
 };
 

@@ -66,6 +66,7 @@ void AndroidBackButtonCallbackBehaviour::Wire(const Ref<GameObject>& view,
 void AndroidBackButtonCallbackBehaviour::OnBackButtonPressed() {
     if (DebounceManager::Instance().HasDelayElapsed()) {
         DebounceManager::Instance().TouchUp();
+        DebounceManager::Instance().EndWhenGone(GetGameObject());
         ViewBackBehaviour::OnBackButtonPressed();
     }
 }

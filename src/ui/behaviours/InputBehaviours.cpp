@@ -6,8 +6,10 @@
 #include "engine/canvas/RectUtility.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/canvas/widgets/Toggle.h"
+#include "engine/core/Time.h"
 #include "services/input/DebounceManager.h"
 #include "services/input/TouchInput.h"
+#include "ui/views/ViewManager.h"
 
 namespace velmora {
 
@@ -16,6 +18,16 @@ namespace {
 constexpr float kDragThreshold = 0.5f;
 
 Global<bool> codeIsSettingToggle;
+
+/// The view that holds the object: the child of a view manager that it lies in; none outside every view.
+Ref<GameObject> ViewHolding(const GameObject& object) {
+    for (Ref<Transform> part = object.GetTransform(); part && part->Parent(); part = part->Parent()) {
+        if (part->Parent()->GetComponent<ViewManager>()) {
+            return part->GetGameObject();
+        }
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -39,6 +51,7 @@ void ButtonDebouncer::OnDisable() {
 void ButtonDebouncer::Debounce() {
     if (!_bouncing && GetGameObject()->ActiveInHierarchy() && DebounceManager::Instance().DebounceDelay() > 0) {
         DebounceManager::Instance().TouchUp();
+        DebounceManager::Instance().EndWhenGone(ViewHolding(*GetGameObject()));
     }
 }
 
@@ -55,7 +68,12 @@ Routine ButtonDebouncer::DisableListeners() {
 }
 
 Routine ButtonDebouncer::EnableListeners() {
-    co_yield WaitForSeconds(DebounceManager::Instance().DebounceDelay());
+    // The listeners go off at the end of this frame, so they come back on a frame later at the soonest.
+    const double until = Time::PreciseNow() + DebounceManager::Instance().DebounceDelay();
+    co_yield NextFrame();
+    while (Time::PreciseNow() < until && !DebounceManager::Instance().HasDelayElapsed()) {
+        co_yield NextFrame();
+    }
     SetBouncing(false);
 }
 
