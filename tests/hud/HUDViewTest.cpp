@@ -3,8 +3,10 @@
 #include "app/control/AppController.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
+#include "engine/input/Input.h"
 #include "home/HomeController.h"
 #include "home/cells/CellBehaviour.h"
 #include "hud/RewardsQueue.h"
@@ -66,6 +68,33 @@ TEST_F(HUDViewTest, SettingsPutTheHUDAwayAndItComesBackTakingPresses) {
     EXPECT_TRUE(HUDWorks()) << "the end of the show clip enables the buttons";
     PressPlay(driver);
     EXPECT_TRUE(Driver::Find("LevelStartDialogLandscape"));
+}
+
+// The settings put the HUD away; once they have gone and the HUD has faded back in, the player's first tap on it is
+// taken, although its buttons are still settling into their places. They used to wait for the end of the show clip,
+// a third of a second after the HUD looked whole, and a tap meanwhile did nothing.
+TEST_F(HUDViewTest, TheFirstTapOnTheHUDOnceItHasFadedBackInAfterADialogIsTaken) {
+    OnEachShape([this](DeviceShape) {
+        DebugLevels::SetLevel(30);
+        ASSERT_TRUE(HUDWorks());
+        const Ref<GameObject> settings = Driver::Find("Settings");
+        const Ref<GameObject> container = Driver::Find("SafeArea/Container");
+        ASSERT_TRUE(settings && container);
+        const Ref<CanvasGroup> buttons = container->GetComponent<CanvasGroup>();
+        ASSERT_TRUE(buttons);
+        driver.Tap("Settings");
+        driver.WaitFor("SettingsDialog");
+        driver.Advance(1);
+        driver.Tap("SettingsDialog/Close");
+        driver.WaitGone("SettingsDialog");
+        driver.WaitUntil([&] { return HUD()->IsShowingHUD() && buttons->Alpha() >= 1; }, "the HUD to fade back in");
+        const Vec2 at = Driver::ScreenCentre(*settings);
+        Input::InjectPointerDown(at);
+        driver.Step();
+        Input::InjectPointerUp(at);
+        driver.Advance(1);
+        EXPECT_TRUE(Driver::Find("SettingsDialog")) << "the first tap opened the settings again";
+    });
 }
 
 TEST_F(HUDViewTest, TheSuperRainbowAndTheBundlePackHeadTheRightRailAboveTheFeaturesIcons) {
