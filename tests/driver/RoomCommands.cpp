@@ -2,6 +2,8 @@
 #include "app/content/AppContext.h"
 #include "app/state/GameState.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerRooms.h"
+#include "core/events/Listeners.h"
 #include "driver/Driver.h"
 #include "driver/HomeDriver.h"
 #include "engine/app/Screen.h"
@@ -13,6 +15,7 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/input/Input.h"
 #include "home/HomeController.h"
+#include "home/HomeEvents.h"
 #include "home/camera/UniversalCameraController.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/cells/CellCTABehaviour.h"
@@ -138,6 +141,64 @@ Ref<CellBehaviour> RoomCell(HomeController& home, const std::string& word) {
 
 /// What the last tap on an icon reached, to say why a dialog did not open.
 std::string lastIconTap;
+
+/// What the game made of the last tap on an icon, step by step, to say which step let it go: whether the icon took it,
+/// whether its flight landed, whether its cell presented its dialog, and what the room was then.
+struct IconTapTrail {
+    Ref<CellBehaviour> cell;
+    int64_t cellId = 0;
+    int64_t room = 0;
+    uint64_t pushesBefore = 0;
+    bool taken = false;
+    /// The cell whose drag dialog was last presented, by the home's own word.
+    int64_t presented = 0;
+};
+
+IconTapTrail iconTap;
+
+void DragDialogPresented(const CellOptionsOpened& opened) {
+    iconTap.presented = opened.cell.Cell() ? opened.cell.Cell()->id : 0;
+}
+
+LISTEN(CellOptionsOpened, 9900, "scripted player", &DragDialogPresented);
+
+/// Which step of the way from the icon to its drag dialog let the last tap go, as far as the game shows it.
+std::string IconTapStep(const HomeController& home) {
+    if (!iconTap.taken) {
+        return "the icon did not take the tap";
+    }
+    const Ref<CellCTABehaviour> icon = iconTap.cell ? iconTap.cell->CTA() : Ref<CellCTABehaviour>();
+    if (!iconTap.cell || home.GetCellForId(iconTap.cellId) != iconTap.cell) {
+        return "the room was built anew after the tap";
+    }
+    if (icon && icon->BeenTapped()) {
+        return "the icon took the tap and its flight has not landed";
+    }
+    const Ptr<CellMessage>& cell = iconTap.cell->Cell();
+    if (iconTap.presented == iconTap.cellId) {
+        const bool otherRoom = cell->expansionID != home.ActiveExpansionID();
+        return Concat("its cell presented the dialog, which was let go",
+                      otherRoom ? Concat(", the home being in room ", home.ActiveExpansionID(), " meanwhile")
+                      : home.ActiveExpansionID() != iconTap.room ? ", the home having changed room"
+                                                                 : "");
+    }
+    AppUser& user = App::User();
+    const HUDView* hud = home.HUD().Get();
+    const bool bare =
+        (!hud || !hud->IsShowingHUD()) &&
+        std::ranges::none_of(home.Cells(), [](const Ref<CellBehaviour>& each) { return each->CTAShowing(); });
+    const uint64_t pushes = ViewPresentationManager::Instance().Pushes() - iconTap.pushesBefore;
+    return Concat("the icon's flight landed and its cell turned the tap down",
+                  Completed(*cell) ? ", the cell being bought" : "",
+                  user.PhaseOf(*cell) < cell->phase
+                      ? Concat(", the cell's phase ", cell->phase, " being past the player's ", user.PhaseOf(*cell))
+                      : "",
+                  !IsParentCompleted(*cell) ? ", a cell before it being open" : "",
+                  iconTap.cell->OptionListShowing() ? ", the cell counting a list of options as open" : "",
+                  pushes > 1 ? Concat(", with ", pushes - 1, " other views presented since") : "",
+                  bare ? ", the HUD and the icons gone" : "");
+}
+
 /// The view that took the last tap meant for an icon, when the tap reached one of the main canvas's views.
 std::string lastIconTapView;
 
@@ -271,7 +332,12 @@ void TapIcon(Driver& driver, const CellBehaviour& cell) {
                hud && hud->FeatureTutorialActive() && !hud->TutorialTakesCellTap(cell.Cell()->id)
                    ? ", a feature's tutorial taking the taps"
                    : "");
+    iconTap = {.cell = HomeController::Instance()->GetCellForId(cell.Cell()->id),
+               .cellId = cell.Cell()->id,
+               .room = HomeController::Instance()->ActiveExpansionID(),
+               .pushesBefore = ViewPresentationManager::Instance().Pushes()};
     driver.TapAt(where().Center());
+    iconTap.taken = (icon && icon->BeenTapped()) || iconTap.presented == iconTap.cellId;
     driver.Advance(HomeCamera::kFocusSeconds + Driver::kFrame * 4);
 }
 
@@ -303,7 +369,7 @@ std::string DragDialogState(const Ref<HomeController>& home) {
             }
         }
         const std::string still = ViewsOnTheirWay();
-        return Concat("none is open, over the views ", Join(views, ", "), "; ", lastIconTap,
+        return Concat("none is open, over the views ", Join(views, ", "), "; ", lastIconTap, "; ", IconTapStep(*home),
                       still.empty() ? std::string() : Concat("; now", still));
     }
     if (!view || !view->GetGameObject()->ActiveInHierarchy() || !view->DragView() || !view->DropTarget()) {

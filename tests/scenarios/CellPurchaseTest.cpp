@@ -1,13 +1,16 @@
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
+#include "driver/Driver.h"
 #include "engine/text/Text.h"
 #include "home/HomeController.h"
 #include "home/camera/HomeCamera.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/cells/CellCTABehaviour.h"
 #include "home/decurse/DecurseViewController.h"
+#include "home/options/CellOptionListViewController.h"
 #include "home/rooms/RoomQueries.h"
 #include "messages/content/CellMessage.h"
+#include "services/input/TappableObject.h"
 #include "support/NewPlayerHome.h"
 #include "support/ServiceFixture.h"
 #include "ui/dialogs/MessageViewController.h"
@@ -102,6 +105,38 @@ TEST_F(AnIconJustBack, ATapKeptForTheCameraGoesWithItsIconWhenTheRoomPutsItAway)
     driver.Advance(HomeCamera::kFocusSeconds * 2);
     EXPECT_FALSE(Home().ActiveDecurseView());
     EXPECT_FALSE(ViewPresentationManager::Instance().IsPresenting()) << "no later dialog is held back";
+}
+
+/// A scripted tap on an icon that opens no dialog says which step let it go, so that a finding names its cause.
+TEST_F(CellPurchase, TheScriptedPlayerSaysWhichStepLetATapOnAnIconGo) {
+    struct Case {
+        const char* what;
+        std::function<void()> before;
+        std::function<void()> after;
+        const char* says;
+    };
+    const std::vector<Case> cases{
+        {"the icons take no touch", [] { TappableObject::SetDisabled(true); },
+         [] { TappableObject::SetDisabled(false); }, "the icon did not take the tap"},
+        {"a list of options counts as open", [] { CellOptionListViewController::OnCellOptionListViewShow().Invoke(); },
+         [] { CellOptionListViewController::OnCellOptionListViewHide().Invoke(); },
+         "the icon's flight landed and its cell turned the tap down, the cell counting a list of options as open"},
+    };
+    Player().SetCoins(Cost(kTidyUp) + 40);
+    for (const Case& each : cases) {
+        each.before();
+        try {
+            driver.Run("decorate 462001 1");
+            ADD_FAILURE() << each.what << ": the dialog opened";
+        } catch (const DriverError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(each.says)) << each.what;
+        }
+        each.after();
+        Home().Refresh(true, true);
+        driver.Advance(1);
+    }
+    driver.Run("decorate 462001 1");
+    EXPECT_TRUE(Completed(*Cell(kTidyUp)->Cell())) << "the same tap goes through once nothing stands in its way";
 }
 
 TEST_F(CellPurchase, TooFewCoinsSayHowManyAreNeededAndSpendNothing) {

@@ -96,6 +96,8 @@ public:
     /// Places the icon for a screen of that size in pixels.
     void UpdateCTA(int width, int height);
     bool CTAShowing() const;
+    /// Whether the cell counts a list of options as open over the home; its taps are ignored meanwhile.
+    bool OptionListShowing() const { return _cellOptionListViewShowing; }
     /// The VIP room's cell last bought, whose icon plays its closing story again, until the room shows another story.
     bool ShouldShowReplay() const;
     Ref<Transform> CTATransform() const;
