@@ -560,6 +560,8 @@ Monkey::Report Monkey::Run() {
                                << std::flush;
         }
     }
+    // A kill put off until a feature that pays shows may still be owed when the run ends.
+    _report.counts["kills still owed at the end"] += _claimKillsOwed;
     CountNetworkFaults();
     return _report;
 }
@@ -653,8 +655,8 @@ void Monkey::TakeAction() {
         Doing("a return from the browser");
         return ComeBackFromTheBrowser();
     }
-    if (_claimKillOwed && !FeaturesShowing(true).empty()) {
-        _claimKillOwed = false;
+    if (_claimKillsOwed > 0 && !FeaturesShowing(true).empty()) {
+        --_claimKillsOwed;
         return ClaimAndDie();
     }
     std::vector<const Action*> possible;
@@ -985,7 +987,7 @@ void Monkey::KillInside() {
     if (place == 3) {
         // Away from home the kill waits for the next action at home, where a feature that pays shows.
         if (FeaturesShowing(true).empty()) {
-            _claimKillOwed = true;
+            ++_claimKillsOwed;
             ++_report.counts["kills put off to a claim"];
             return TakeAction();
         }

@@ -210,8 +210,8 @@ private:
     bool _racer = false;
     std::optional<SavedPlayer> _savedBeforeKill;
     std::optional<CutShort> _cutShort;
-    /// A kill inside a claim that fell where no feature that pays showed, for the next action at home.
-    bool _claimKillOwed = false;
+    /// Kills inside a claim that fell where no feature that pays showed, each for a later action at home.
+    int _claimKillsOwed = 0;
     /// The last credited order that the checks have looked at.
     std::string _lastOrderSeen;
     /// What the action under way is, for the trace.

@@ -32,7 +32,9 @@ TEST(Soak, AShortRunOfAVeteranWhoPlaysEveryFeatureFindsNothing) {
     const Monkey::Report report = Monkey(options).Run();
 
     EXPECT_THAT(report.findings, testing::IsEmpty());
-    EXPECT_EQ(report.counts.at("kills"), 4);
+    // Each kill drawn is taken, or was put off to a claim that the run ended before; a game that quit under the
+    // player's hands is relaunched through a kill of its own besides.
+    EXPECT_GE(report.counts.at("kills") + report.counts.at("kills still owed at the end"), 4);
     EXPECT_GT(report.counts.at("feature"), 5);
 }
 
