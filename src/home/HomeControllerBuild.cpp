@@ -241,6 +241,8 @@ void HomeController::BuildSucceeded(const Ptr<Build>& build, const Ref<GameObjec
     _toldRoomFailed = false;
     Refresh(!build->playFlyThrough, true);
     RefreshHudOnExpansionBuild(true);
+    // The player's putting away of the pointer at the next room lasts until a room is built.
+    ResetHideSecondaryExpansionTutorial();
     CellChanged();
     ResumeOwedCompletion(build->expansionId);
     _endLoadingRoutine = StartCoroutine(EndLoadingAfterDelay());

@@ -106,11 +106,15 @@ bool HomeController::IsShowingTutorialFTUE() const {
 }
 
 void HomeController::HideSecondaryExpansionTutorial() {
-    // TODO(home-hud): the tutorial that points out a room's secondary room.
+    if (const Ref<HUDView> hud = HUD()) {
+        hud->HideSecondaryExpansionTutorial();
+    }
 }
 
 void HomeController::ResetHideSecondaryExpansionTutorial() {
-    // TODO(home-hud): the tutorial that points out a room's secondary room.
+    if (const Ref<HUDView> hud = HUD()) {
+        hud->ResetHideSecondaryExpansionTutorial();
+    }
 }
 
 void HomeController::ShowRoomSelection() {

@@ -1,8 +1,10 @@
 #include "hud/HUDView.h"
 
+#include "app/content/AppContext.h"
 #include "app/control/AppController.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
+#include "driver/HomeDriver.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
@@ -11,6 +13,7 @@
 #include "home/cells/CellBehaviour.h"
 #include "hud/RewardsQueue.h"
 #include "messages/content/CellMessage.h"
+#include "messages/content/ExpansionMessage.h"
 #include "render/pipeline/CoreRenderer.h"
 #include "services/ads/RewardedVideoManager.h"
 #include "services/audio/AudioController.h"
@@ -18,6 +21,7 @@
 #include "services/billing/GoogleIABPurchase.h"
 #include "store/StoreManager.h"
 #include "support/GameFixture.h"
+#include "support/Rooms.h"
 #include "tools/debug/DebugLevels.h"
 #include "ui/text/fonts/FontController.h"
 
@@ -290,6 +294,34 @@ TEST_F(HUDViewTest, TheFirstBoostsComeOnceInTheirOwnGiftAndLeadToTheLevelThatOff
     driver.Tap("InitialBoostBundleRewardView/Next");
     driver.WaitFor("LevelStartDialogLandscape");
     EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::InitialBoostBundle));
+}
+
+// The pointer at a finished room's second room, once the player has put it away, stays away only until a room is
+// built or a room's closing story ends: the next room set has its own.
+TEST_F(HUDViewTest, ThePointerAtTheSecondRoomPutAwayComesBackOnceARoomIsBuiltOrARoomsStoryHasEnded) {
+    DebugLevels::SetLevel(2);
+    driver.Run(Concat("finish ", kParlour));
+    driver.Run(Concat("visit ", kParlour));
+    PassEveryHomePopup(driver);
+    // A room that the player has not reached yet as the parlour's second part.
+    App::Context()->GetExpansion(kParlour)->secondaryExpansionId = kGarden;
+    App::Context()->GetExpansion(kGarden)->primaryExpansionId = kParlour;
+    const Ref<HomeController> home = HomeController::Instance();
+    home->RefreshHudOnExpansionBuild(false);
+    ASSERT_EQ(home->ActiveExpansionID(), kParlour);
+    ASSERT_TRUE(Driver::Shown("RoomSetPointer"));
+
+    home->HideSecondaryExpansionTutorial();
+    home->RefreshHudOnExpansionBuild(false);
+    EXPECT_FALSE(Driver::Shown("RoomSetPointer")) << "put away";
+    home->ResetHideSecondaryExpansionTutorial();
+    home->RefreshHudOnExpansionBuild(false);
+    EXPECT_TRUE(Driver::Shown("RoomSetPointer")) << "after the room's closing story";
+
+    home->HideSecondaryExpansionTutorial();
+    driver.Run(Concat("visit ", kParlour));
+    home->RefreshHudOnExpansionBuild(false);
+    EXPECT_TRUE(Driver::Shown("RoomSetPointer")) << "after the room was built again";
 }
 
 } // namespace
