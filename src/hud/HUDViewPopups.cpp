@@ -42,7 +42,8 @@ constexpr const char* kSupportEmail = "support@velmora.game";
 /// Runs one stage's steps in order; the first that shows something restarts the pacing and ends the run.
 bool ShowStage(Stage stage) {
     for (const auto& step : Contributions<HomePopups>::All()) {
-        if (step.entry.stage != stage || (HomePopups::VisitIsFull() && !step.entry.followsThePlayer)) {
+        if (step.entry.stage != stage ||
+            (HomePopups::VisitIsFull() && !step.entry.followsThePlayer && !step.entry.showsNothing)) {
             continue;
         }
         if (step.entry.show && step.entry.show()) {

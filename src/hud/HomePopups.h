@@ -32,6 +32,9 @@ struct HomePopups {
         /// The step follows up what the player has just done, such as the list of rooms after a finished room,
         /// rather than announcing something: it shows however many popups the visit has shown.
         bool followsThePlayer = false;
+        /// The step never puts anything in front of the player, such as a download ahead of an event: it runs however
+        /// many popups the visit has shown.
+        bool showsNothing = false;
     };
 
     /// Whether the pacing lets a popup of that priority show now, after the last one shown.

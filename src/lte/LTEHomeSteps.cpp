@@ -13,16 +13,21 @@
 
 // The home's popup chain starts the events that are due as the player comes home, so that their icons show; it tells
 // the player once a day of an event that starts within the day and of a running one whose room they have not entered,
-// and, once a run, that the event whose room they are in has run out.
+// and, once a run, that the event whose room they are in has run out. The rooms of an event that starts within two days
+// are fetched ahead.
 
 namespace velmora {
 
 namespace {
 
 constexpr int64_t kReminderSeconds = 86'400;
+/// An event that starts within this long has its rooms brought to the device ahead, so that they are there as it opens.
+constexpr int64_t kPrefetchSeconds = 172'800;
 
 /// The events whose run-out notice this run has shown.
 Global<std::set<int64_t>> expiredShown;
+/// The coming events whose rooms this run has asked for ahead; each is asked for once, not at every run of the chain.
+Global<std::set<int64_t>> prefetched;
 
 bool StartDueEvents() {
     LTEManager& manager = LTEManager::Instance();
@@ -78,8 +83,30 @@ bool ShowComingSoon() {
     return false;
 }
 
+/// Shows nothing, so the chain always goes on past it.
+bool PrefetchLTEAssetBundles() {
+    LTEManager& manager = LTEManager::Instance();
+    const Ptr<LTE> next = manager.FindNextEvent();
+    if (!next || prefetched->contains(next->id)) {
+        return false;
+    }
+    const int64_t wait = next->startTime - TimeUtils::ServerTimeNow();
+    if (wait <= 0 || wait > kPrefetchSeconds) {
+        return false;
+    }
+    // The event's rooms hold back their downloads until the home can take them, and a few seconds after another
+    // event's: the ask counts only once it has gone out.
+    const int64_t lastAsked = manager.LastLoadTime;
+    if (next->AssetsReady(true) || manager.LastLoadTime != lastAsked) {
+        prefetched->insert(next->id);
+    }
+    return false;
+}
+
 } // namespace
 
+CONTRIBUTE(HomePopups, 368, "lte prefetch",
+           {.stage = HomePopups::Stage::Tutorial, .show = &PrefetchLTEAssetBundles, .showsNothing = true});
 CONTRIBUTE(HomePopups, 650, "lte", {.stage = HomePopups::Stage::High, .show = &StartDueEvents});
 CONTRIBUTE(HomePopups, 655, "lte expired", {.stage = HomePopups::Stage::High, .show = &ShowExpired});
 CONTRIBUTE(HomePopups, 1160, "lte running", {.stage = HomePopups::Stage::Low, .show = &ShowRunning});
