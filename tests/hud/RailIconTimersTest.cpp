@@ -1,4 +1,6 @@
 #include "driver/Driver.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/RectUtility.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/Text.h"
@@ -32,6 +34,54 @@ TEST_F(RailIconTimersTest, ALongLanguagesCountdownUnderAnIconIsDrawnAtASizeToRea
         ASSERT_FALSE(label->GetLayout().Lines().empty());
         EXPECT_GE(label->GetLayout().Lines().front().size, label->FontSize() * 0.75f) << each.icon << ": " << each.text;
         Destroy(icon);
+    }
+}
+
+/// How large a label's text stands on the screen, in pixels: the rail that holds it may be shrunk to fit the screen.
+float DrawnTextSize(Text& label) {
+    const auto& rect = *label.GetGameObject()->GetComponent<RectTransform>();
+    return label.GetLayout().Lines().front().size * RectUtility::ScreenBounds(rect).height / rect.GetRect().height;
+}
+
+// A veteran's left rail holds five icons above the task list, and shrinks further than the right one to fit them; its
+// pills reach past their icons' sides and their text into their ends, so that its countdowns in German ("23 Std 59
+// Min") stand on the screen nearly as large as the right rail's longest.
+TEST_F(RailIconTimersTest, TheLeftRailsCountdownsInALongLanguageReadNearlyAsLargeAsTheRightRails) {
+    constexpr int64_t kNoonOfFriday1January2027 = 1'798'804'800;
+    constexpr const char* kHoursAndMinutes = "23 Std 59 Min";
+    for (const DeviceShape shape : {DeviceShape::Phone, DeviceShape::Tablet}) {
+        SCOPED_TRACE(EnumName(shape));
+        LaunchOptions options = DefaultOptions();
+        options.device = shape;
+        options.dataFolder /= Concat("veteran-", EnumName(shape));
+        options.backend = "local";
+        options.now = kNoonOfFriday1January2027;
+        options.locale = "de_DE";
+        Launch(options);
+        driver.Run("advance 5");
+        driver.Run("player 200");
+        driver.Run("level 200");
+        driver.Run("win");
+        driver.Run("popups");
+        const auto label = [](const char* path) {
+            const Ref<GameObject> found = Driver::Find(path);
+            return found ? found->GetComponent<Text>() : nullptr;
+        };
+        const Ref<Text> offer = label("BundlePackButton(Clone)/Button/Timer/Time");
+        ASSERT_TRUE(offer);
+        offer->SetText("2 T 23 Std 59 Min");
+        for (const char* path : {"QuestHUDIcon(Clone)/Footer/Time", "ChainRewardsHUDIcon(Clone)/Time/Label",
+                                 "LTEHUDIcon(Clone)/Time/Text"}) {
+            const Ref<Text> countdown = label(path);
+            ASSERT_TRUE(countdown) << path;
+            countdown->SetText(kHoursAndMinutes);
+        }
+        driver.Step(2);
+        const float rightRails = DrawnTextSize(*offer);
+        for (const char* path : {"QuestHUDIcon(Clone)/Footer/Time", "ChainRewardsHUDIcon(Clone)/Time/Label",
+                                 "LTEHUDIcon(Clone)/Time/Text"}) {
+            EXPECT_GE(DrawnTextSize(*label(path)), rightRails * 0.85f) << path;
+        }
     }
 }
 
