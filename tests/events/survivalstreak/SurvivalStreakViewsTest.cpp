@@ -280,7 +280,7 @@ TEST_F(SurvivalStreakViews, TheHUDIconInvitesThenCountsTheStreakDownAndFillsItsM
                     0.1f + 0.8f * 3 / 7);
 }
 
-TEST_F(SurvivalStreakViews, TheIconsFirstTipPointsAtItFromBesideItAndStaysOnTheScreen) {
+TEST_F(SurvivalStreakViews, TheIconsFirstTipPointsAtItFromBesideItAndStaysOnTheScreenClearOfItsLabel) {
     for (const DeviceShape shape : {DeviceShape::Phone, DeviceShape::Tablet}) {
         SCOPED_TRACE(EnumName(shape));
         LaunchAtNoon(shape);
@@ -302,6 +302,12 @@ TEST_F(SurvivalStreakViews, TheIconsFirstTipPointsAtItFromBesideItAndStaysOnTheS
         EXPECT_GT(tail.XMax(), iconBounds.x - 40) << "from just beside it";
         EXPECT_GE(note.x, 0);
         EXPECT_LE(note.XMax(), static_cast<float>(Screen::Width()));
+        // The hand bobs up from where it rests: over the icon, clear of the tail and of the label's pill, which a long
+        // language fills.
+        const Rect hand = bounds(FindRecursively(Driver::Find("SurvivalStreakHUDIcon/FTUE"), "Hand"));
+        EXPECT_TRUE(hand.Overlaps(iconBounds)) << "the hand points at the icon";
+        EXPECT_FALSE(hand.Overlaps(bounds(Driver::Find("SurvivalStreakHUDIcon/Time")))) << "the hand covers the label";
+        EXPECT_FALSE(hand.Overlaps(tail)) << "the hand covers the note's tail";
     }
 }
 
