@@ -102,6 +102,11 @@ bool Canvas::IsRaised(const GameObject& object) {
     return object.GetComponent<RaisedObject>() != nullptr;
 }
 
+Ref<Transform> Canvas::HomeOf(const GameObject& object) {
+    const Ref<RaisedObject> raised = object.GetComponent<RaisedObject>();
+    return raised ? raised->Home() : object.GetTransform()->Parent();
+}
+
 RectTransform& Canvas::GetRectTransform() const {
     return RectTransform::Of(*this);
 }

@@ -30,6 +30,8 @@ public:
     /// Puts a raised object back among its parent's children, where it was; nothing for one that is not raised.
     static void Lower(GameObject& object);
     static bool IsRaised(const GameObject& object);
+    /// The parent that an object belongs under: the one it was raised out of while it is raised, else its own.
+    static Ref<Transform> HomeOf(const GameObject& object);
 
     RectTransform& GetRectTransform() const;
     Ref<Canvas> ParentCanvas() const;

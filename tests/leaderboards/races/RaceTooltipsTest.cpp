@@ -11,6 +11,7 @@
 #include "leaderboards/views/ScoreLeaderboardView.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/leaderboards/ScoreLeaderboard.h"
+#include "rewards/EventRewardView.h"
 #include "rewards/RewardListView.h"
 #include "rewards/RewardTooltipView.h"
 
@@ -127,6 +128,48 @@ TEST_F(RaceTooltips, ARoundsWinnerWearsItsRibbonClearOfTheScenesPillsAndButtons)
         }
         EXPECT_FALSE(worn.Overlaps(RectUtility::ScreenBounds(*found->GetComponent<RectTransform>()))) << part;
     }
+}
+
+// The leader's prize, opened from its balloon, is raised over the whole board while it shows. When the leader then
+// wins the round in the balloons' move, the leader's prize is put away for the winner's, and the board stays: it used
+// to be the board that was hidden with it, its dimming and its place on the presentation stack left behind, so that
+// nothing could open again.
+TEST_F(RaceTooltips, ARoundWonInTheMoveWhileTheLeadersPrizeShowsPutsThePrizeAwayAndLeavesTheBoard) {
+    const Ptr<LeaderboardEventMessage> event = ThreeRoundStreakManager::Instance().ActiveRaces().at(0);
+    const Ptr<UserLeaderboardEventMessage> record =
+        ThreeRoundStreakManager::Instance().CreateUserLeaderboardEventMessage(*event, 0, 0);
+    ASSERT_TRUE(record);
+    record->score = ThreeRoundStreakManager::GetMaxScore(0);
+    Open(event, record, "3RoundStreakRaceView");
+    driver.Advance(3);
+    driver.Tap("3RoundStreakRaceView/Okay");
+    driver.WaitGone("3RoundStreakRaceView");
+    driver.Advance(1);
+    // The player last saw their balloon leading with no wins yet.
+    record->cachedLeaderboard->lastSeenScores[ScoreLeaderboardView::GetPlayerNumericUserID()] = 0;
+
+    ScoreLeaderboardView::PresentActiveEvent(event, nullptr, false, false);
+    ASSERT_TRUE(driver.WaitFor("3RoundStreakRaceView"));
+    const std::string token = "3RoundStreakRaceView/Lane0/Token";
+    // At the rest before the move the balloon holds the leader's prize, and a tap opens it.
+    ASSERT_TRUE(StepUntil([&] {
+        const Ref<GameObject> tap = Driver::Find(Concat(token, "/Tap"));
+        return Driver::Find(Concat(token, "/LeaderTip")) && tap && Driver::CanBeTapped(*tap);
+    }));
+    driver.Tap(Concat(token, "/Tap"));
+    driver.Step(2);
+    const Ref<RewardTooltipView> prize = Shown();
+    ASSERT_TRUE(prize) << "the leader's prize is open";
+
+    driver.Advance(4);
+    ASSERT_TRUE(Driver::Find("3RoundStreakRaceView")) << "the board is still on the screen after the move";
+    EXPECT_TRUE(Driver::Find(Concat(token, "/WinnerTip"))) << "the winner's prize took the leader's place";
+    EXPECT_FALSE(Driver::Find(Concat(token, "/LeaderTip")));
+    EXPECT_FALSE(prize->GetGameObject()->ActiveInHierarchy()) << "the leader's prize no longer shows over the board";
+    driver.Back();
+    driver.WaitGone("3RoundStreakRaceView");
+    // Its place on the presentation stack went with it: the round's prize comes up next.
+    EXPECT_TRUE(StepUntil([] { return FindObjectOfType<EventRewardView>() != nullptr; }));
 }
 
 class TotalWinsRaceTooltips : public RaceTooltips {

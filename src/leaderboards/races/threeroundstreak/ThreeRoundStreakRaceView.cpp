@@ -3,6 +3,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/themes/ThemedObject.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/timeline/TimelineController.h"
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
@@ -27,17 +28,21 @@ Ptr<Theme> ThemeAt(const std::vector<Ptr<Theme>>& themes, int index) {
     return index >= 0 && index < static_cast<int>(themes.size()) ? themes[static_cast<size_t>(index)] : nullptr;
 }
 
-void ShowParentOf(const Ref<RewardTooltipView>& tooltip, bool show) {
-    if (tooltip) {
-        if (const Ref<Transform> parent = tooltip->GetTransform()->Parent()) {
-            parent->GetGameObject()->SetActive(show);
-        }
+/// A tooltip shows with the anchor that it hangs from on its balloon. An open one is raised over the whole board, and
+/// it is its anchor that is shown or hidden, never the board it sits under meanwhile.
+Ref<Transform> AnchorOf(const Ref<RewardTooltipView>& tooltip) {
+    return tooltip ? Canvas::HomeOf(*tooltip->GetGameObject()) : nullptr;
+}
+
+void ShowAnchorOf(const Ref<RewardTooltipView>& tooltip, bool show) {
+    if (const Ref<Transform> anchor = AnchorOf(tooltip)) {
+        anchor->GetGameObject()->SetActive(show);
     }
 }
 
-bool ParentShown(const Ref<RewardTooltipView>& tooltip) {
-    const Ref<Transform> parent = tooltip ? tooltip->GetTransform()->Parent() : nullptr;
-    return parent && parent->GetGameObject()->ActiveSelf();
+bool AnchorShown(const Ref<RewardTooltipView>& tooltip) {
+    const Ref<Transform> anchor = AnchorOf(tooltip);
+    return anchor && anchor->GetGameObject()->ActiveSelf();
 }
 
 } // namespace
@@ -72,8 +77,8 @@ void ThreeRoundRacerUtils::InitializeRacerIfNotNull(ThreeRoundRacer* racer,
         ApplyThemeIfNotNull(label.winnerTheme, rankTheme);
     }
     SetActiveIfNotNull(label.container, false);
-    ShowParentOf(label.winnerTooltipView, false);
-    ShowParentOf(label.nonWinnerTooltipView, false);
+    ShowAnchorOf(label.winnerTooltipView, false);
+    ShowAnchorOf(label.nonWinnerTooltipView, false);
     if (rewards.empty()) {
         return;
     }
@@ -186,8 +191,8 @@ void ThreeRoundStreakRaceView::SetRanks(bool useCachedRank, bool) {
         const int score = useCachedRank ? racer.Performance->previousScore : racer.Performance->newScore;
         const bool leads = rank == 1;
         SetActiveIfNotNull(racer.rankLabel.container, leads && score >= goal);
-        ShowParentOf(racer.rankLabel.winnerTooltipView, leads && score >= goal);
-        ShowParentOf(racer.rankLabel.nonWinnerTooltipView, leads && score < goal);
+        ShowAnchorOf(racer.rankLabel.winnerTooltipView, leads && score >= goal);
+        ShowAnchorOf(racer.rankLabel.nonWinnerTooltipView, leads && score < goal);
         ApplyThemeIfNotNull(racer.rankLabel.winnerTheme, ThemeAt(rankThemes, leads ? 0 : 1));
         ApplyThemeIfNotNull(racer.rankLabel.roundTheme, RoundTheme());
         ApplyThemeIfNotNull(racer.rankLabel.toolTipTheme, RoundTheme());
@@ -216,10 +221,10 @@ void ThreeRoundStreakRaceView::PlayScene(bool changed) {
 
 Ref<RewardTooltipView> ThreeRoundStreakRaceView::TooltipOf(int racer) const {
     const ThreeRoundRacer::RacerRankLabel& label = racers[static_cast<size_t>(racer)].rankLabel;
-    if (ParentShown(label.winnerTooltipView)) {
+    if (AnchorShown(label.winnerTooltipView)) {
         return label.winnerTooltipView;
     }
-    return ParentShown(label.nonWinnerTooltipView) ? label.nonWinnerTooltipView : nullptr;
+    return AnchorShown(label.nonWinnerTooltipView) ? label.nonWinnerTooltipView : nullptr;
 }
 
 void ThreeRoundStreakRaceView::LargeRewardsTooltipClicked() {
