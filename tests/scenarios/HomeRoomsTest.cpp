@@ -211,6 +211,56 @@ TEST_F(HomeRooms, AnIconHeldAtTheEdgeOfThePhonesScreenFliesTheCameraToItsCell) {
     EXPECT_TRUE(screen.Contains(Vec2(camera->WorldToScreenPoint(pot)))) << "the flight brings the plant into view";
 }
 
+// On an upright phone the place where the HUD keeps the room's icons is narrow, and an icon held at its sides stood a
+// third of the way in, faded with its arrow, among the icons over their cells. One whose cell lies beyond an edge is
+// held beside that edge where nothing of the HUD stands along it, with its arrow pointing at it; back in view, it
+// stands whole over its cell with no arrow.
+TEST_F(HomeRooms, AnIconWhoseCellLiesBeyondTheUprightPhonesEdgeIsHeldBesideItWithItsArrow) {
+    HoldKitchen();
+    for (int cell = 1; cell <= 7; ++cell) {
+        Player().SetCellOption(CellMessage::IdInExpansion(kKitchen, cell), 1, false);
+    }
+    driver.Run(Concat("visit ", kKitchen));
+    driver.Advance(1.5);
+    const Ref<CellBehaviour> plant = Home().GetCellForId(CellMessage::IdInExpansion(kKitchen, 8));
+    ASSERT_TRUE(plant && plant->CTA() && plant->CTAShowing());
+    const Ref<CellCTABehaviour> icon = plant->CTA();
+    const Ref<Camera> camera = Home().GetHomeCamera();
+    const float width = Screen::Size().x;
+    const auto spotX = [&] { return camera->WorldToScreenPoint(icon->Anchor()).x; };
+    const auto arrowShown = [&]() -> std::optional<float> {
+        for (const char* name : {"LeftArrow", "RightArrow"}) {
+            const Ref<Transform> arrow = icon->GetTransform()->Find(name);
+            if (arrow && arrow->GetGameObject()->ActiveInHierarchy()) {
+                return camera->WorldToScreenPoint(arrow->Position()).x;
+            }
+        }
+        return std::nullopt;
+    };
+    // The plant lies beyond the right edge, or is dragged there.
+    for (int pan = 0; pan < 8 && spotX() <= width; ++pan) {
+        driver.Run(Concat("pan ", 0.3f * width, " 0"));
+        driver.Advance(1.5);
+    }
+    ASSERT_GT(spotX(), width);
+    const Rect drawn = icon->ScreenRect();
+    ASSERT_GT(drawn.width, 0) << "the icon is held on the screen";
+    // Nothing of the HUD stands along the right edge here: the icon and its arrow reach to within a gap of it.
+    EXPECT_GT(drawn.XMax(), width - drawn.width) << "beside the edge, not " << width - drawn.XMax() << "px in";
+    const std::optional<float> arrow = arrowShown();
+    ASSERT_TRUE(arrow) << "an arrow points the way";
+    EXPECT_GT(*arrow, drawn.Center().x) << "towards the plant";
+    // Back until the plant stands well inside the screen, as far as the room goes.
+    const auto inView = [&] { return spotX() > 0.15f * width && spotX() < 0.85f * width; };
+    for (int pan = 0; pan < 8 && !inView(); ++pan) {
+        driver.Run(Concat("pan ", std::clamp(width / 2 - spotX(), -0.3f * width, 0.3f * width), " 0"));
+        driver.Advance(1.5);
+    }
+    ASSERT_TRUE(inView());
+    EXPECT_NEAR(icon->ScreenRect().Center().x, spotX(), icon->ScreenRect().width / 4) << "over its cell";
+    EXPECT_FALSE(arrowShown()) << "an icon in view shows no arrow";
+}
+
 // A finished room visited from the room list takes taps as the room being done does: each of its pieces opens its
 // options, the walls too, whose middle stands behind the HUD's icons on a phone.
 TEST_F(HomeRooms, EachPieceOfAFinishedRoomVisitedAgainOpensItsOptions) {

@@ -117,6 +117,32 @@ const std::vector<Rect>& HUDButtonsOnScreen() {
     return found.rects;
 }
 
+/// The gap, in icon heights, between the tip of a held icon's arrow and the rail or the screen's edge beside it.
+constexpr float kHeldEdgeGap = 0.125f;
+
+/// Where the icons may be held across the screen at the heights from `low` to `high`: from the left edge to the right,
+/// or from the HUD's buttons that stand along an edge there, such as a rail's. The zone keeps clear of whatever the HUD
+/// may show at its sides, as the right rail's boards and races, and is far narrower than the screen on an upright
+/// phone; where nothing of the HUD stands beside an edge now, an icon is held at that edge, never further in than the
+/// zone.
+std::pair<float, float> HeldAcross(const Rect& zone, float low, float high, int width) {
+    float left = 0;
+    float right = static_cast<float>(width);
+    for (const Rect& button : HUDButtonsOnScreen()) {
+        if (button.y >= high || button.YMax() <= low) {
+            continue;
+        }
+        // Along an edge: nearer to it than to the zone, as a rail's buttons are and a panel's reaching past the zone
+        // are not.
+        if (button.x < zone.x / 2) {
+            left = std::max(left, std::min(button.XMax(), zone.x));
+        } else if (button.XMax() > (zone.XMax() + static_cast<float>(width)) / 2) {
+            right = std::min(right, std::max(button.x, zone.XMax()));
+        }
+    }
+    return {left, right};
+}
+
 /// Where an icon centred there is drawn and can be touched: its picture rides half its height above its spot, and
 /// bobs there.
 constexpr float kIconsApart = 1.08f;
@@ -200,13 +226,15 @@ bool ArrowFits(float x, float spotX, float side, int width) {
 
 /// The place nearest the given one, anywhere on the screen, where an icon stands clear with its arrow whole: for one
 /// that the buttons hem in where it is held, as along a narrow screen's edge between a rail of icons and a panel of
-/// the HUD. Absent where there is none.
+/// the HUD. One whose cell lies beyond a side of the screen goes no further in from that side than where it is held,
+/// since further in it would stand among the icons over their cells as one of theirs. Absent where there is none.
 std::optional<Vec2> NearestOpenPlace(Vec2 wanted, float spotX, float side, float apart, int width, int height,
                                      const CellCTABehaviour* icon) {
     const float step = side * kOpenPlaceStep;
+    const bool beyondASide = spotX < 0 || spotX > static_cast<float>(width);
     std::optional<Vec2> nearest;
     for (float x = side / 2; x <= static_cast<float>(width) - side / 2; x += step) {
-        if (!ArrowFits(x, spotX, side, width)) {
+        if (!ArrowFits(x, spotX, side, width) || (beyondASide && std::abs(x - spotX) > std::abs(wanted.x - spotX))) {
             continue;
         }
         for (float y = side / 2; y <= static_cast<float>(height) - side; y += step) {
@@ -358,14 +386,18 @@ void CellCTABehaviour::UpdateCTA(int width, int height) {
         Rect{margin, margin, static_cast<float>(width) - 2 * margin, static_cast<float>(height) - 2 * margin});
     const float side = kScreenShare * static_cast<float>(height);
     // An icon stands over its cell wherever it shows whole there. Only one that would be off the screen or under one
-    // of the HUD's buttons is held inside the safe zone, whole, with the arrow that it shows beside it at a side.
+    // of the HUD's buttons is held, whole, within the safe zone's height and beside the edge that its cell lies beyond,
+    // or beside the rail there, with the arrow that it shows beside it at that side.
     float x = onScreen.x;
     float y = onScreen.y;
     if (!StandsClear(IconReach(x, y, side), width, height)) {
-        const Rect inside = Rect::FromMinMax(zone.Min() + Vec2(kArrowReach * side, side / 2),
-                                             zone.Max() - Vec2(kArrowReach * side, side / 2));
+        const float low = zone.y + side / 2;
+        y = std::clamp(onScreen.y, low, std::max(low, zone.YMax() - side / 2));
+        const Rect reach = IconReach(x, y, side);
+        const auto [left, right] = HeldAcross(zone, reach.y, reach.YMax(), width);
+        const float arrow = (kArrowReach + kHeldEdgeGap) * side;
+        const Rect inside = Rect::FromMinMax(Vec2(left + arrow, low), Vec2(right - arrow, zone.YMax() - side / 2));
         x = std::clamp(onScreen.x, inside.x, std::max(inside.x, inside.XMax()));
-        y = std::clamp(onScreen.y, inside.y, std::max(inside.y, inside.YMax()));
         const Vec2 held(x, y);
         y = ClearOfButtons(x, y, side, height);
         if (!StandsClear(IconReach(x, y, side), width, height)) {
