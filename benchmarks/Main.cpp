@@ -86,10 +86,7 @@ struct DrawnAim {
 
 constexpr DrawnAim kDrawnAims[] = {
     {"9x9 cascade, drawn frame, median", "CascadeOn9x9/1", "medianMs", "medianRatio", 1.3},
-    // The cascade's slowest frames are its own board-wide clears, whatever the load: their ratios to the floors of
-    // their moments hold from a quiet machine to a loaded one, where over the floors' own p99, which is the machine's,
-    // they would fall as the load rises.
-    {"9x9 cascade, drawn frame, p99", "CascadeOn9x9/1", "p99Ms", "framesP99Ratio", 3},
+    {"9x9 cascade, drawn frame, p99", "CascadeOn9x9/1", "p99Ms", "p99Ratio", 3},
     {"500 sprites, drawn and read back", "DrawAndReadBack500Sprites/0", "medianMs", "medianRatio", 1.6},
     {"Moving room, drawn frame, median", "RoomFrameWhileCameraMoves/0", "medianMs", "medianRatio", 2},
     {"Moving room, drawn frame, p99", "RoomFrameWhileCameraMoves/0", "p99Ms", "p99Ratio", 2},
