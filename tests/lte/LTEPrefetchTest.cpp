@@ -1,20 +1,14 @@
-#include "backend/server/HttpServer.h"
 #include "driver/HomeDriver.h"
-#include "engine/assets/Package.h"
-#include "engine/core/Files.h"
 #include "engine/core/Time.h"
 #include "lte/LTE.h"
 #include "lte/LTEManager.h"
 #include "services/assets/AssetBundleManager.h"
-#include "support/ContentCopy.h"
 #include "support/GameFixture.h"
+#include "support/HeldBundle.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <condition_variable>
 #include <filesystem>
-#include <mutex>
 
 namespace velmora::test {
 namespace {
@@ -32,7 +26,7 @@ constexpr std::string_view kSofaBundle = "room2001_v1_android_63";
 class LTEPrefetch : public GameFixture {
 protected:
     void TearDown() override {
-        Release();
+        network.Release();
         GameFixture::TearDown();
     }
 
@@ -42,57 +36,16 @@ protected:
         options.backend = "local";
         options.dataFolder /= Concat("lte-prefetch-", now);
         std::filesystem::remove_all(options.dataFolder);
-        options.contentFolder = ContentWithoutTheSofa(options.dataFolder.parent_path() / "content-without-the-sofa");
-        options.settings["ASSET_BUNDLE_URL"] = Concat("http://127.0.0.1:", _network.Port(), "/");
+        options.contentFolder =
+            ContentWithoutBundle(options.dataFolder.parent_path() / "content-without-the-sofa", kSofaBundle);
+        options.settings["ASSET_BUNDLE_URL"] = network.Url();
         Launch(options);
         driver.Run("player 21");
         driver.Run("finish 462");
         PassEveryHomePopup(driver);
     }
 
-    /// Lets the held download through.
-    void Release() {
-        {
-            const std::lock_guard lock(_mutex);
-            _released = true;
-        }
-        _releasedChanged.notify_all();
-    }
-
-    int Requests() const { return _requests; }
-
-    std::atomic<bool> refuse = false;
-
-private:
-    static Files::Path ContentWithoutTheSofa(const Files::Path& content) {
-        const Files::Path bundles = std::filesystem::path(Package::kBundleFolder);
-        for (const auto& entry : std::filesystem::directory_iterator(ContentWithItsOwnBundles(content))) {
-            if (entry.path().filename() != kSofaBundle) {
-                std::filesystem::create_symlink(entry.path(), content / bundles / entry.path().filename());
-            }
-        }
-        return content;
-    }
-
-    backend::HttpReply Serve(const backend::HttpRequest& request) {
-        if (request.path != Concat("/android/rooms/", kSofaBundle)) {
-            return {.status = backend::HttpStatus::NotFound};
-        }
-        ++_requests;
-        if (refuse) {
-            return {.status = backend::HttpStatus::NotFound};
-        }
-        std::unique_lock lock(_mutex);
-        _releasedChanged.wait(lock, [this] { return _released; });
-        const Files::Path file = Files::ProgramFolder() / "content" / Package::kBundleFolder / kSofaBundle;
-        return {.contentType = "application/octet-stream", .body = std::string(AsText(Files::Read(file).value()))};
-    }
-
-    std::mutex _mutex;
-    std::condition_variable _releasedChanged;
-    bool _released = false;
-    std::atomic<int> _requests = 0;
-    backend::HttpServer _network{"127.0.0.1", 0, {.request = [this](const auto& request) { return Serve(request); }}};
+    HeldBundleNetwork network{kSofaBundle};
 };
 
 TEST_F(LTEPrefetch, TheNextEventsRoomIsFetchedOnceWhileTheHomeWaitsWithinTwoDaysOfItsStart) {
@@ -101,27 +54,27 @@ TEST_F(LTEPrefetch, TheNextEventsRoomIsFetchedOnceWhileTheHomeWaitsWithinTwoDays
     ASSERT_TRUE(next);
     ASSERT_EQ(next->expansionId, kSofa);
     driver.Advance(60);
-    EXPECT_EQ(Requests(), 1) << "one ask while the download is under way, however often the popups run";
+    EXPECT_EQ(network.Requests(), 1) << "one ask while the download is under way, however often the popups run";
     EXPECT_FALSE(next->AssetsReady(false));
 
-    Release();
+    network.Release();
     driver.WaitUntil([&] { return next->AssetsReady(false); }, "the workshop's room on the device");
-    EXPECT_EQ(Requests(), 1);
+    EXPECT_EQ(network.Requests(), 1);
     EXPECT_TRUE(AssetBundleManager::Instance().IsDownloaded(std::string(kSofaBundle)));
 }
 
 TEST_F(LTEPrefetch, AnEventFurtherOffIsNotFetchedAndAFetchThatFailedIsNotAskedForAgain) {
-    refuse = true;
+    network.refuse = true;
     ArriveAt(kWorkshopInTwoDaysAndAHalf);
     driver.Advance(60);
-    EXPECT_EQ(Requests(), 0) << "60 hours before its start";
+    EXPECT_EQ(network.Requests(), 0) << "60 hours before its start";
 
     Clock::Simulate(Clock::UnixSeconds() + kThirteenHours);
     PassEveryHomePopup(driver);
     driver.Advance(60);
-    EXPECT_EQ(Requests(), 1) << "47 hours before";
+    EXPECT_EQ(network.Requests(), 1) << "47 hours before";
     driver.Advance(120);
-    EXPECT_EQ(Requests(), 1) << "the failed fetch is left to the event's own start";
+    EXPECT_EQ(network.Requests(), 1) << "the failed fetch is left to the event's own start";
 }
 
 } // namespace

@@ -3,13 +3,11 @@
 #include "app/backend/Tracker.h"
 #include "app/content/AppContext.h"
 #include "app/localization/LocalizationManager.h"
-#include "backend/server/HttpServer.h"
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "driver/Gallery.h"
 #include "driver/HomeDriver.h"
-#include "engine/assets/Package.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
@@ -47,17 +45,14 @@
 #include "messages/user/UserStateMessage.h"
 #include "seasonpass/SeasonPassManager.h"
 #include "services/time/TimeUtils.h"
-#include "support/ContentCopy.h"
 #include "support/GameFixture.h"
+#include "support/HeldBundle.h"
 #include "ui/views/ViewManager.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <condition_variable>
 #include <filesystem>
-#include <mutex>
 
 namespace velmora::test {
 namespace {
@@ -378,7 +373,7 @@ protected:
     static constexpr std::string_view kSofaBundle = "room2001_v1_android_63";
 
     void TearDown() override {
-        Release();
+        network.Release();
         DIYWorkshopTest::TearDown();
     }
 
@@ -388,55 +383,16 @@ protected:
         options.backend = "local";
         options.dataFolder /= Concat("diy-download-", level, "-", now);
         std::filesystem::remove_all(options.dataFolder);
-        options.contentFolder = ContentWithoutTheBundle(options.dataFolder.parent_path() / "content-without-sofa");
-        options.settings["ASSET_BUNDLE_URL"] = Concat("http://127.0.0.1:", _network.Port(), "/");
+        options.contentFolder =
+            ContentWithoutBundle(options.dataFolder.parent_path() / "content-without-sofa", kSofaBundle);
+        options.settings["ASSET_BUNDLE_URL"] = network.Url();
         Launch(options);
         driver.Run(Concat("player ", level));
         driver.Advance(3);
         driver.Run("popups");
     }
 
-    /// Lets the held download through.
-    void Release() {
-        {
-            const std::lock_guard lock(_mutex);
-            _released = true;
-        }
-        _releasedChanged.notify_all();
-    }
-
-    int Requests() const { return _requests; }
-
-private:
-    static Files::Path ContentWithoutTheBundle(const Files::Path& content) {
-        const Files::Path bundles = std::filesystem::path(Package::kBundleFolder);
-        for (const auto& entry : std::filesystem::directory_iterator(ContentWithItsOwnBundles(content))) {
-            if (entry.path().filename() != kSofaBundle) {
-                std::filesystem::create_symlink(entry.path(), content / bundles / entry.path().filename());
-            }
-        }
-        return content;
-    }
-
-    backend::HttpReply Serve(const backend::HttpRequest& request) {
-        ++_requests;
-        if (request.path != Concat("/android/rooms/", kSofaBundle)) {
-            return {.status = backend::HttpStatus::NotFound};
-        }
-        // Held until the test lets it go, however long the way there takes: a limit of the network's own, reached on a
-        // slow machine before the Place button is pressed, would bring the piece in early and the room would open at
-        // once. The test's tear-down lets it go at the latest.
-        std::unique_lock lock(_mutex);
-        _releasedChanged.wait(lock, [this] { return _released; });
-        const Files::Path file = Files::ProgramFolder() / "content" / Package::kBundleFolder / kSofaBundle;
-        return {.contentType = "application/octet-stream", .body = std::string(AsText(Files::Read(file).value()))};
-    }
-
-    std::mutex _mutex;
-    std::condition_variable _releasedChanged;
-    bool _released = false;
-    std::atomic<int> _requests = 0;
-    backend::HttpServer _network{"127.0.0.1", 0, {.request = [this](const auto& request) { return Serve(request); }}};
+    HeldBundleNetwork network{kSofaBundle};
 };
 
 TEST_F(DIYWorkshopDownloadTest, ThePlaceButtonCountsTheDownloadUpAndTakesThePieceToItsRoomOnceItIsIn) {
@@ -472,9 +428,9 @@ TEST_F(DIYWorkshopDownloadTest, ThePlaceButtonCountsTheDownloadUpAndTakesThePiec
     EXPECT_THAT(placeText(), testing::MatchesRegex(Concat(Localize("GENERIC_WORD:LOADING_DOTS"), " [0-9]+%")));
     EXPECT_THAT(placeText(), testing::Not(testing::HasSubstr("100%"))) << "the workshop's bundle is held back";
     EXPECT_TRUE(ViewManager::Main()->GetViewComponent<EpisodeView>()) << "the list waits for the download";
-    EXPECT_GE(Requests(), 1);
+    EXPECT_GE(network.Requests(), 1);
 
-    Release();
+    network.Release();
     driver.WaitUntil([&] { return home->ActiveExpansionID() == kParlour && home->Loaded() && !home->Loading(); },
                      "the parlour");
     ASSERT_TRUE(home->DIYItem());
