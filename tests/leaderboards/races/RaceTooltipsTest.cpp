@@ -37,6 +37,15 @@ protected:
         driver.Advance(3);
     }
 
+    /// Joins the round streak race and opens its board with the player's balloon on the first round's winning score;
+    /// `record` is the player's entry that the board shows.
+    void OpenWithTheRoundWon(const Ptr<LeaderboardEventMessage>& event, Ptr<UserLeaderboardEventMessage>& record) {
+        record = ThreeRoundStreakManager::Instance().CreateUserLeaderboardEventMessage(*event, 0, 0);
+        ASSERT_TRUE(record);
+        record->score = ThreeRoundStreakManager::GetMaxScore(0);
+        Open(event, record, "3RoundStreakRaceView");
+    }
+
     static Ref<RewardTooltipView> Shown() {
         for (const Ref<RewardTooltipView>& tooltip : FindObjectsOfType<RewardTooltipView>()) {
             if (tooltip->Shown()) {
@@ -110,11 +119,8 @@ TEST_F(RaceTooltips, TheEndlessLivesRacesPrizeShowsAboveTheFirstRowOutOfTheBoard
 // The winning spot lay so high that the winner's ribbon sat on the round's pill.
 TEST_F(RaceTooltips, ARoundsWinnerWearsItsRibbonClearOfTheScenesPillsAndButtons) {
     const Ptr<LeaderboardEventMessage> event = ThreeRoundStreakManager::Instance().ActiveRaces().at(0);
-    const Ptr<UserLeaderboardEventMessage> record =
-        ThreeRoundStreakManager::Instance().CreateUserLeaderboardEventMessage(*event, 0, 0);
-    ASSERT_TRUE(record);
-    record->score = ThreeRoundStreakManager::GetMaxScore(0);
-    Open(event, record, "3RoundStreakRaceView");
+    Ptr<UserLeaderboardEventMessage> record;
+    ASSERT_NO_FATAL_FAILURE(OpenWithTheRoundWon(event, record));
     driver.Advance(4);
     const Ref<GameObject> ribbon = Driver::Find("3RoundStreakRaceView/Lane0/Token/Winner");
     ASSERT_TRUE(ribbon && ribbon->ActiveInHierarchy());
@@ -136,11 +142,8 @@ TEST_F(RaceTooltips, ARoundsWinnerWearsItsRibbonClearOfTheScenesPillsAndButtons)
 // nothing could open again.
 TEST_F(RaceTooltips, ARoundWonInTheMoveWhileTheLeadersPrizeShowsPutsThePrizeAwayAndLeavesTheBoard) {
     const Ptr<LeaderboardEventMessage> event = ThreeRoundStreakManager::Instance().ActiveRaces().at(0);
-    const Ptr<UserLeaderboardEventMessage> record =
-        ThreeRoundStreakManager::Instance().CreateUserLeaderboardEventMessage(*event, 0, 0);
-    ASSERT_TRUE(record);
-    record->score = ThreeRoundStreakManager::GetMaxScore(0);
-    Open(event, record, "3RoundStreakRaceView");
+    Ptr<UserLeaderboardEventMessage> record;
+    ASSERT_NO_FATAL_FAILURE(OpenWithTheRoundWon(event, record));
     driver.Advance(3);
     driver.Tap("3RoundStreakRaceView/Okay");
     driver.WaitGone("3RoundStreakRaceView");
