@@ -80,6 +80,18 @@ protected:
         driver.WaitFor("TeamCentralDialog");
         driver.Advance(1);
     }
+
+    /// Starts the flow, opens the team screen at the contest tab's last step and goes on from it to the standings'
+    /// first.
+    void ReachTheStandings() {
+        ASSERT_TRUE(Ftue().StartFtue());
+        OpenTeamScreen();
+        Ftue().SetCurrentState(FakeTeam7);
+        TeamCentralView::CurrentInstance()->RefreshFtue();
+        driver.Advance(1);
+        driver.Tap("TeamContestTabView(Clone)/Active/Ftue/Step7/Step/Note/Next");
+        driver.WaitFor("TeamContestCurrentStatsDialog/Ftue/Step8");
+    }
 };
 
 TEST_F(TeamFtueTest, NextStepsFollowTheContestsTrackOrTheTeamChestsAndBothEnd) {
@@ -243,13 +255,7 @@ TEST_F(TeamFtueTest, ThePlayerWalksThroughTheDemoTeamAndIsThenOfferedTheCoinsFor
 // The standings and the rewards lie over the team screen, which the flow holds open: the back key in them goes on
 // with the flow as their steps' buttons do, and never leaves the player on a tab with no step.
 TEST_F(TeamFtueTest, TheBackKeyInTheContestsDialogsGoesOnWithTheFlowToItsEnd) {
-    ASSERT_TRUE(Ftue().StartFtue());
-    OpenTeamScreen();
-    Ftue().SetCurrentState(FakeTeam7);
-    TeamCentralView::CurrentInstance()->RefreshFtue();
-    driver.Advance(1);
-    driver.Tap("TeamContestTabView(Clone)/Active/Ftue/Step7/Step/Note/Next");
-    driver.WaitFor("TeamContestCurrentStatsDialog/Ftue/Step8");
+    ASSERT_NO_FATAL_FAILURE(ReachTheStandings());
     driver.Advance(1);
     const std::pair<TeamFtueState, const char*> steps[] = {
         {FakeTeam9, "TeamContestCurrentStatsDialog/Ftue/Step9"},
@@ -496,13 +502,7 @@ protected:
 // The leagues' step spoke of the league line under a note that covered it. Each step of the rewards leaves in sight
 // what it speaks of: the places' step the table of places, the leagues' step the team's league line.
 TEST_P(TeamFtueRewardStepsTest, EachStepOfTheRewardsLeavesWhatItSpeaksOfInSight) {
-    ASSERT_TRUE(Ftue().StartFtue());
-    OpenTeamScreen();
-    Ftue().SetCurrentState(FakeTeam7);
-    TeamCentralView::CurrentInstance()->RefreshFtue();
-    driver.Advance(1);
-    driver.Tap("TeamContestTabView(Clone)/Active/Ftue/Step7/Step/Note/Next");
-    driver.WaitFor("TeamContestCurrentStatsDialog/Ftue/Step8");
+    ASSERT_NO_FATAL_FAILURE(ReachTheStandings());
     Next("TeamContestCurrentStatsDialog/Ftue/Step8");
     driver.Tap("TeamContestCurrentStatsDialog/Ftue/Step9/Step/Note/Next");
     const std::pair<const char*, const char*> steps[] = {{"Step10", "Rewards"}, {"Step11", "League"}};
