@@ -5,6 +5,7 @@
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "driver/HomeDriver.h"
+#include "driver/PuzzleDriver.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
@@ -12,6 +13,7 @@
 #include "home/HomeController.h"
 #include "home/cells/CellBehaviour.h"
 #include "hud/RewardsQueue.h"
+#include "hud/menu/BottomMenuHudView.h"
 #include "messages/content/CellMessage.h"
 #include "messages/content/ExpansionMessage.h"
 #include "render/pipeline/CoreRenderer.h"
@@ -322,6 +324,57 @@ TEST_F(HUDViewTest, ThePointerAtTheSecondRoomPutAwayComesBackOnceARoomIsBuiltOrA
     driver.Run(Concat("visit ", kParlour));
     home->RefreshHudOnExpansionBuild(false);
     EXPECT_TRUE(Driver::Shown("RoomSetPointer")) << "after the room was built again";
+}
+
+// Back from a level, the tab bar comes in with the rest of the HUD. Its animator forgot that the bar was hidden while
+// the home was put away, so the bar came back on its own under the loading screen, ahead of the HUD and beside room
+// buttons still to be laid out, and lay over the home button for a moment as the HUD faded in.
+TEST_F(HUDViewTest, BackFromALevelTheTabBarComesInWithTheHUDAndLiesOverNoneOfItsButtons) {
+    OnEachShape([this](DeviceShape) {
+        DebugLevels::SetLevel(30);
+        ASSERT_TRUE(HUDWorks());
+        PuzzleDriver puzzle(driver);
+        puzzle.EnterLevel(30);
+        puzzle.WinWithBot();
+        driver.Tap("LevelWinDialogLandscape/Next");
+        constexpr int kFramesAtMost = 600;
+        constexpr int kFramesOnceShown = 30;
+        int shownFor = 0;
+        std::optional<int> barAlone;
+        std::string covered;
+        for (int frame = 0; frame < kFramesAtMost && shownFor < kFramesOnceShown; ++frame) {
+            driver.Step();
+            const Ref<HomeController> home = HomeController::Instance();
+            const Ref<HUDView> hud = home ? home->HUD() : nullptr;
+            if (!hud || !hud->BottomMenuHUD()) {
+                continue;
+            }
+            const Ref<GameObject> menu = hud->BottomMenuHUD()->GetGameObject();
+            const Ref<GameObject> bar = FindRecursively(menu, "Bar");
+            const Ref<GameObject> container = FindRecursively(hud->GetGameObject(), "Container");
+            ASSERT_TRUE(bar && container);
+            const float barAlpha = bar->ActiveInHierarchy() ? bar->GetComponent<CanvasGroup>()->Alpha() : 0;
+            const float hudAlpha = container->ActiveInHierarchy() ? container->GetComponent<CanvasGroup>()->Alpha() : 0;
+            shownFor += hud->IsShowingHUD() ? 1 : 0;
+            if (barAlpha > 0 && !hud->IsShowingHUD() && !barAlone) {
+                barAlone = frame;
+            }
+            if (barAlpha == 0 || hudAlpha == 0 || !covered.empty()) {
+                continue;
+            }
+            const Rect dock = RectUtility::ScreenBounds(*FindRecursively(menu, "Tabs")->GetComponent<RectTransform>());
+            for (const char* name : {"EpisodeListButton", "RoomTaskListButton"}) {
+                const Ref<GameObject> button = FindRecursively(hud->GetGameObject(), name);
+                ASSERT_TRUE(button) << name;
+                if (dock.Overlaps(RectUtility::ScreenBounds(*button->GetComponent<RectTransform>()))) {
+                    covered = Concat(name, " at frame ", frame);
+                }
+            }
+        }
+        EXPECT_FALSE(barAlone) << "the bar is drawn with the HUD away from frame " << barAlone.value_or(0);
+        EXPECT_EQ(covered, "") << "the bar lies over a button";
+        EXPECT_EQ(shownFor, kFramesOnceShown) << "the HUD came back";
+    });
 }
 
 } // namespace

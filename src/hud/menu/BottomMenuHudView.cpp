@@ -129,6 +129,19 @@ void BottomMenuHudView::Awake() {
     RefreshShowHide();
 }
 
+// The bar's animator forgets whether it is hidden when the home is put away, as during a level, and would bring the bar
+// back on its own as the home returns, ahead of the rest of the HUD and beside buttons that are still to be laid out.
+// It is told again, and a hidden bar stands away at once rather than fading out from where it was left.
+void BottomMenuHudView::OnEnable() {
+    if (!_animator) {
+        return;
+    }
+    _animator->SetBool("Hidden", _shouldBeHidden);
+    if (_shouldBeHidden) {
+        _animator->Play("Hidden", 0, 1);
+    }
+}
+
 void BottomMenuHudView::LateUpdate() {
     KeepLitTabsOverTheRow();
     KeepUnderShade();

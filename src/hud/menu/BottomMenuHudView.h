@@ -122,6 +122,7 @@ public:
 
 private:
     void Awake() override;
+    void OnEnable() override;
     void LateUpdate() override;
     /// Makes each feature's tab in the dock, before the events tab.
     void AddFeatureTabs();
