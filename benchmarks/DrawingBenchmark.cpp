@@ -9,7 +9,6 @@
 #include "engine/scene/GameObject.h"
 
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <optional>
 
 namespace velmora {
@@ -55,22 +54,24 @@ void DrawAndReadBack500Sprites(benchmark::State& state) {
     Graphics::CaptureScreen();
     std::optional<RasteriserFloor> floor(std::in_place, FloorShape{kFloorLayers});
     int nextSprite = kColumns * kRows;
+    std::vector<DrawClocks> frames;
     std::vector<double> milliseconds;
     for (auto _ : state) {
-        const auto begin = std::chrono::steady_clock::now();
+        const DrawClocks begin = DrawClocks::Now();
         if (state.range(0) == 1) {
             last->SetSprite(NewAtlasSprite(nextSprite++));
         }
         benchmark::DoNotOptimize(Graphics::CaptureScreen());
-        const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - begin;
-        state.SetIterationTime(spent.count() / 1000);
-        milliseconds.push_back(spent.count());
+        const DrawClocks spent = DrawClocks::Now() - begin;
+        state.SetIterationTime(spent.wall / 1000);
+        milliseconds.push_back(spent.wall);
+        frames.push_back(spent);
         floor->DrawNext();
     }
     state.counters["drawCalls"] = Graphics::Statistics().drawCalls;
     state.counters["medianMs"] = Percentile(milliseconds, 0.5);
     state.counters["p99Ms"] = Percentile(milliseconds, 0.99);
-    floor->Report(state, milliseconds);
+    floor->Report(state, frames);
     floor.reset();
     state.SetLabel(Graphics::DeviceName());
     Engine::Shutdown();

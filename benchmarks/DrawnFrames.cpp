@@ -7,7 +7,6 @@
 #include "engine/scene/FrameLoop.h"
 #include "render/pipeline/RenderSystem.h"
 
-#include <chrono>
 #include <cstdlib>
 
 namespace velmora {
@@ -37,23 +36,24 @@ void SaveFrame(const Bitmap& picture, int frame) {
 void DrawFrames(benchmark::State& state, int framesARun, FloorShape held, const std::function<void(int frame)>& move) {
     RasteriserFloor floor(held);
     const int drawn = CountedFrames(framesARun);
+    std::vector<DrawClocks> frames;
     std::vector<double> milliseconds;
     std::vector<double> serialMilliseconds;
     int frame = 0;
     for (auto _ : state) {
         double taken = 0;
         for (int i = 0; i < drawn; ++i, ++frame) {
-            const auto begin = std::chrono::steady_clock::now();
-            const double serialBegin = ThreadMilliseconds();
+            const DrawClocks begin = DrawClocks::Now();
             move(frame * framesARun / drawn);
             RenderSystem::Instance().RestartAutoPause();
             FrameLoop::Step(kFrame);
             const Bitmap& picture = Graphics::CaptureScreen();
-            const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - begin;
-            serialMilliseconds.push_back(ThreadMilliseconds() - serialBegin);
+            const DrawClocks spent = DrawClocks::Now() - begin;
+            frames.push_back(spent);
+            serialMilliseconds.push_back(spent.thread);
             SaveFrame(picture, frame);
-            milliseconds.push_back(spent.count());
-            taken += spent.count();
+            milliseconds.push_back(spent.wall);
+            taken += spent.wall;
             floor.DrawNext();
         }
         state.SetIterationTime(taken / 1000);
@@ -63,7 +63,7 @@ void DrawFrames(benchmark::State& state, int framesARun, FloorShape held, const 
     state.counters["serialMs"] = Percentile(serialMilliseconds, 0.5);
     state.counters["drawCalls"] = Graphics::Statistics().drawCalls;
     state.counters["triangles"] = Graphics::Statistics().triangles;
-    floor.Report(state, milliseconds);
+    floor.Report(state, frames);
     state.SetLabel(Graphics::DeviceName());
 }
 

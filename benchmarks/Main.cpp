@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -75,33 +76,38 @@ constexpr Aim kAims[] = {
 
 /// A figure of a benchmark that draws, held to its aim as a ratio: its time over that of the floor of the same run
 /// (`RasteriserFloor`), whose layers and passes the benchmark chooses. Its time is shown beside it, without an aim:
-/// what it takes depends as much on what else the machine is doing as on the game.
+/// what it takes depends as much on what else the machine is doing as on the game. So is the same ratio by the
+/// process's time (`cpuRatioCounter`), which holds where the wall's moves with the cores the machine leaves free.
 struct DrawnAim {
     std::string_view figure;
     std::string_view benchmark;
     std::string_view counter;
     std::string_view ratioCounter;
+    std::string_view cpuRatioCounter;
     double mostRatio;
 };
 
 constexpr DrawnAim kDrawnAims[] = {
-    {"9x9 cascade, drawn frame, median", "CascadeOn9x9/1", "medianMs", "medianRatio", 1.3},
-    {"9x9 cascade, drawn frame, p99", "CascadeOn9x9/1", "p99Ms", "p99Ratio", 3},
-    {"500 sprites, drawn and read back", "DrawAndReadBack500Sprites/0", "medianMs", "medianRatio", 1.6},
-    {"Moving room, drawn frame, median", "RoomFrameWhileCameraMoves/0", "medianMs", "medianRatio", 2},
-    {"Moving room, drawn frame, p99", "RoomFrameWhileCameraMoves/0", "p99Ms", "p99Ratio", 2},
-    {"Moving room, all effects, median", "RoomFrameWhileCameraMoves/1", "medianMs", "medianRatio", 3},
-    {"Moving room, all effects, p99", "RoomFrameWhileCameraMoves/1", "p99Ms", "p99Ratio", 3},
-    {"Moving garden with its mirror, median", "GardenFrameWhileCameraMoves", "medianMs", "medianRatio", 3},
-    {"Moving garden with its mirror, p99", "GardenFrameWhileCameraMoves", "p99Ms", "p99Ratio", 3},
-    {"Chat of 1,000 scrolled, drawn frame, p99", "ChatOf1000MessagesScrolled", "p99Ms", "p99Ratio", 2},
-    {"Board of 1,000 scrolled, drawn frame, p99", "TournamentBoardOf1000RowsScrolled", "p99Ms", "p99Ratio", 2},
+    {"9x9 cascade, drawn frame, median", "CascadeOn9x9/1", "medianMs", "medianRatio", "cpuRatio", 1.3},
+    {"9x9 cascade, drawn frame, p99", "CascadeOn9x9/1", "p99Ms", "p99Ratio", "cpuP99Ratio", 3},
+    {"500 sprites, drawn and read back", "DrawAndReadBack500Sprites/0", "medianMs", "medianRatio", "cpuRatio", 1.6},
+    {"Moving room, drawn frame, median", "RoomFrameWhileCameraMoves/0", "medianMs", "medianRatio", "cpuRatio", 2},
+    {"Moving room, drawn frame, p99", "RoomFrameWhileCameraMoves/0", "p99Ms", "p99Ratio", "cpuP99Ratio", 2},
+    {"Moving room, all effects, median", "RoomFrameWhileCameraMoves/1", "medianMs", "medianRatio", "cpuRatio", 3},
+    {"Moving room, all effects, p99", "RoomFrameWhileCameraMoves/1", "p99Ms", "p99Ratio", "cpuP99Ratio", 3},
+    {"Moving garden with its mirror, median", "GardenFrameWhileCameraMoves", "medianMs", "medianRatio", "cpuRatio", 3},
+    {"Moving garden with its mirror, p99", "GardenFrameWhileCameraMoves", "p99Ms", "p99Ratio", "cpuP99Ratio", 3},
+    {"Chat of 1,000 scrolled, drawn frame, p99", "ChatOf1000MessagesScrolled", "p99Ms", "p99Ratio", "cpuP99Ratio", 2},
+    {"Board of 1,000 scrolled, drawn frame, p99", "TournamentBoardOf1000RowsScrolled", "p99Ms", "p99Ratio",
+     "cpuP99Ratio", 2},
 };
 
 /// A drawn figure as measured with one number of the rasteriser's threads.
 struct DrawnFigure {
     double milliseconds = 0;
     double ratio = 0;
+    /// The same ratio by the process's time; 0 where the run gave none.
+    double cpuRatio = 0;
     int layers = 0;
     int passes = 1;
     /// How many frames the figure is over, and as many floors: a p99 of a few hundred is set by a handful of them.
@@ -140,7 +146,8 @@ public:
     }
     void ShowContext(bool show) { _contextShown = !show; }
 
-    /// The figures measured here, a line each ("INDEX VALUE"; "drawn THREADS INDEX MS RATIO LAYERS FRAMES PASSES";
+    /// The figures measured here, a line each ("INDEX VALUE"; "drawn THREADS INDEX MS RATIO LAYERS FRAMES PASSES
+    /// CPURATIO";
     /// "floor THREADS BENCHMARK MS..."), and the rasteriser's name, for another process.
     std::string Export() const {
         std::string text = "renderer " + _renderer + "\n";
@@ -153,8 +160,9 @@ public:
         }
         for (const auto& [threads, figures] : _drawn) {
             for (const auto& [index, figure] : figures) {
-                std::snprintf(line, sizeof line, "drawn %d %zu %.17g %.17g %d %d %d\n", threads, index,
-                              figure.milliseconds, figure.ratio, figure.layers, figure.frames, figure.passes);
+                std::snprintf(line, sizeof line, "drawn %d %zu %.17g %.17g %d %d %d %.17g\n", threads, index,
+                              figure.milliseconds, figure.ratio, figure.layers, figure.frames, figure.passes,
+                              figure.cpuRatio);
                 text += line;
             }
         }
@@ -244,7 +252,19 @@ public:
             sysconf(_SC_NPROCESSORS_ONLN),
             static_cast<double>(memory.totalram) * memory.mem_unit / (1024.0 * 1024 * 1024),
             _renderer.empty() ? "nothing" : _renderer.c_str(), _loadAtStart.c_str(), LoadAverage().c_str());
+        std::printf("Its scheduling group, which the kernel gives a share of the cores as it does every other "
+                    "session: %s.\n",
+                    SchedulingGroup().c_str());
         std::fflush(stdout);
+    }
+
+    /// The kernel's group of this process's session and its niceness ("/autogroup-12 nice 0"): a busy loop in another
+    /// session takes a share from this one however niced it is, where one in this session shares this one's share.
+    static std::string SchedulingGroup() {
+        std::ifstream file("/proc/self/autogroup");
+        std::string group;
+        std::getline(file, group);
+        return group.empty() ? "unknown" : group;
     }
 
     static std::string LoadAverage() {
@@ -280,10 +300,12 @@ private:
             const auto layers = run.counters.find("floorLayers");
             const auto passes = run.counters.find("floorPasses");
             const auto frames = run.counters.find("frames");
+            const auto cpuRatio = run.counters.find(std::string(aim.cpuRatioCounter));
             if (aim.benchmark == name && time != run.counters.end() && ratio != run.counters.end() &&
                 layers != run.counters.end() && frames != run.counters.end() && passes != run.counters.end()) {
                 _drawn[count][index] = {.milliseconds = time->second.value,
                                         .ratio = ratio->second.value,
+                                        .cpuRatio = cpuRatio != run.counters.end() ? cpuRatio->second.value : 0,
                                         .layers = static_cast<int>(layers->second.value),
                                         .passes = static_cast<int>(passes->second.value),
                                         .frames = static_cast<int>(frames->second.value)};
@@ -295,8 +317,8 @@ private:
         int threads = 0;
         size_t index = 0;
         DrawnFigure figure;
-        if (std::sscanf(line.c_str(), "drawn %d %zu %lg %lg %d %d %d", &threads, &index, &figure.milliseconds,
-                        &figure.ratio, &figure.layers, &figure.frames, &figure.passes) == 7 &&
+        if (std::sscanf(line.c_str(), "drawn %d %zu %lg %lg %d %d %d %lg", &threads, &index, &figure.milliseconds,
+                        &figure.ratio, &figure.layers, &figure.frames, &figure.passes, &figure.cpuRatio) == 8 &&
             index < std::size(kDrawnAims)) {
             _drawn[threads][index] = figure;
         }
@@ -323,10 +345,11 @@ private:
     void PrintDrawn(int& misses, int& figures) const {
         std::printf("\nDrawn figures, as ratios to the floor of the same run (a clear and read-back, and that many "
                     "full-screen\nblended layers in that many passes, drawn between the frames), each frame against "
-                    "the floors drawn\nnearest it:\n");
+                    "the floors drawn\nnearest it; beside, in brackets, the same ratio by the process's time, which "
+                    "holds where the\nwall's moves with the cores that the machine leaves the process:\n");
         std::printf("%-44s %6s %6s %6s", "Figure", "Layers", "Passes", "Frames");
         for (const auto& [threads, drawn] : _drawn) {
-            std::printf(" %22s", (std::to_string(threads) + " threads: ms, ratio").c_str());
+            std::printf(" %30s", (std::to_string(threads) + " threads: ms, ratio (cpu)").c_str());
         }
         std::printf(" %10s\n", "Aim");
         for (size_t index = 0; index < std::size(kDrawnAims); ++index) {
@@ -341,7 +364,8 @@ private:
                 char cell[40] = "not run";
                 if (const auto found = drawn.find(index); found != drawn.end()) {
                     const DrawnFigure& figure = found->second;
-                    std::snprintf(cell, sizeof cell, "%.3g ms %.2fx", figure.milliseconds, figure.ratio);
+                    std::snprintf(cell, sizeof cell, "%.3g ms %.2fx (%.2fx)", figure.milliseconds, figure.ratio,
+                                  figure.cpuRatio);
                     layers = figure.layers;
                     passes = figure.passes;
                     frames = frames == 0 ? figure.frames : std::min(frames, figure.frames);
@@ -349,7 +373,7 @@ private:
                     met = met && figure.ratio < aim.mostRatio;
                 }
                 char padded[48];
-                std::snprintf(padded, sizeof padded, " %22s", cell);
+                std::snprintf(padded, sizeof padded, " %30s", cell);
                 cells += padded;
             }
             if (!measured) {

@@ -4,9 +4,8 @@
 #include "engine/graphics/Graphics.h"
 #include "engine/scene/FrameLoop.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
-#include <chrono>
-#include <numeric>
 #include <optional>
 
 namespace velmora {
@@ -34,27 +33,26 @@ constexpr std::string_view kCascade = R"(
   </Grid>
 </Level>)";
 
-/// Plays the cascade once, and answers the milliseconds that each frame took. With a floor, one is drawn after each
-/// frame, outside its time.
-std::vector<double> PlayCascade(PuzzleDriver& puzzle, int seed, bool draws, int& mostDrawCalls,
-                                RasteriserFloor* floor = nullptr) {
+/// Plays the cascade once, and answers what each frame took. With a floor, one is drawn after each frame, outside its
+/// time.
+std::vector<DrawClocks> PlayCascade(PuzzleDriver& puzzle, int seed, bool draws, int& mostDrawCalls,
+                                    RasteriserFloor* floor = nullptr) {
     puzzle.EnterText(kCascade, seed);
     puzzle.Drag({3, 4}, {4, 4});
-    std::vector<double> milliseconds;
+    std::vector<DrawClocks> frames;
     for (int frame = 0; frame < kMostFrames && !PuzzleDriver::IsSettled(); ++frame) {
-        const auto start = std::chrono::steady_clock::now();
+        const DrawClocks start = DrawClocks::Now();
         FrameLoop::Step(Driver::kFrame);
         if (draws) {
             benchmark::DoNotOptimize(Graphics::CaptureScreen());
             mostDrawCalls = std::max(mostDrawCalls, Graphics::Statistics().drawCalls);
         }
-        const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
-        milliseconds.push_back(taken.count());
+        frames.push_back(DrawClocks::Now() - start);
         if (floor) {
             floor->DrawNext();
         }
     }
-    return milliseconds;
+    return frames;
 }
 
 /// With the argument 0, the game's own time for each frame; with 1, each frame is also drawn and read back, and held
@@ -68,29 +66,36 @@ void CascadeOn9x9(benchmark::State& state) {
     Driver driver;
     PuzzleDriver puzzle(driver);
     int mostDrawCalls = 0;
-    const std::vector<double> firstGame = PlayCascade(puzzle, 0, draws, mostDrawCalls);
+    const std::vector<DrawClocks> firstGame = PlayCascade(puzzle, 0, draws, mostDrawCalls);
     std::optional<RasteriserFloor> floor;
     if (draws) {
         floor.emplace(FloorShape{kFloorLayers});
     }
+    std::vector<DrawClocks> frames;
     std::vector<double> milliseconds;
     double totalMilliseconds = 0;
     int seed = 0;
     for (auto _ : state) {
-        const std::vector<double> game = PlayCascade(puzzle, ++seed, draws, mostDrawCalls, floor ? &*floor : nullptr);
-        const double taken = std::accumulate(game.begin(), game.end(), 0.0);
+        const std::vector<DrawClocks> game =
+            PlayCascade(puzzle, ++seed, draws, mostDrawCalls, floor ? &*floor : nullptr);
+        double taken = 0;
+        for (const DrawClocks& frame : game) {
+            taken += frame.wall;
+            milliseconds.push_back(frame.wall);
+        }
         state.SetIterationTime(taken / 1000);
         totalMilliseconds += taken;
-        milliseconds.insert(milliseconds.end(), game.begin(), game.end());
+        frames.insert(frames.end(), game.begin(), game.end());
     }
     state.counters["medianMs"] = Percentile(milliseconds, 0.5);
     state.counters["p99Ms"] = Percentile(milliseconds, 0.99);
     state.counters["mostDrawCalls"] = mostDrawCalls;
     state.counters["timesRealTime"] =
         static_cast<double>(milliseconds.size()) * Driver::kFrame * 1000 / totalMilliseconds;
-    state.counters["firstGameWorstMs"] = std::ranges::max(firstGame);
+    state.counters["firstGameWorstMs"] =
+        std::ranges::max(firstGame, {}, [](const DrawClocks& frame) { return frame.wall; }).wall;
     if (floor) {
-        floor->Report(state, milliseconds);
+        floor->Report(state, frames);
         state.SetLabel(Graphics::DeviceName());
         floor.reset();
     }

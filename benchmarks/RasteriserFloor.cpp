@@ -64,9 +64,10 @@ struct RasteriserFloor::Parts {
     Bitmap pixels;
     /// The floors of one pass, by their layers; with the floor held against among them when it is of one pass.
     std::array<std::vector<double>, kMostLayers + 1> milliseconds;
-    std::vector<double> heldMilliseconds;
-    /// The calling thread's own time in each floor held against.
-    std::vector<double> serialMilliseconds;
+    /// What each floor held against took, and when it began, in ms since the first began.
+    std::vector<DrawClocks> heldClocks;
+    std::vector<double> heldAt;
+    double firstAt = 0;
 };
 
 RasteriserFloor::RasteriserFloor(FloorShape held) : _parts(std::make_unique<Parts>()) {
@@ -89,9 +90,7 @@ RasteriserFloor::~RasteriserFloor() = default;
 
 void RasteriserFloor::DrawNext() {
     Parts& parts = *_parts;
-    const double serialBegin = ThreadMilliseconds();
     TimeHeld();
-    parts.serialMilliseconds.push_back(ThreadMilliseconds() - serialBegin);
     if (++parts.drawn % kOthersEvery == 0) {
         Time(parts.nextOther);
         parts.nextOther = (parts.nextOther + 1) % (kMostLayers + 1);
@@ -100,12 +99,14 @@ void RasteriserFloor::DrawNext() {
 
 void RasteriserFloor::TimeHeld() {
     Parts& parts = *_parts;
-    const auto begin = std::chrono::steady_clock::now();
+    const DrawClocks begin = DrawClocks::Now();
     Draw(parts.heldPasses);
-    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - begin;
-    parts.heldMilliseconds.push_back(spent.count());
+    const DrawClocks spent = DrawClocks::Now() - begin;
+    parts.firstAt = parts.heldAt.empty() ? begin.wall : parts.firstAt;
+    parts.heldAt.push_back(begin.wall - parts.firstAt);
+    parts.heldClocks.push_back(spent);
     if (parts.held.passes == 1) {
-        parts.milliseconds[static_cast<size_t>(parts.held.layers)].push_back(spent.count());
+        parts.milliseconds[static_cast<size_t>(parts.held.layers)].push_back(spent.wall);
     }
 }
 
@@ -144,7 +145,46 @@ void RasteriserFloor::Draw(const std::vector<int>& layersOfPasses) {
     benchmark::DoNotOptimize(parts.pixels.At(0, 0));
 }
 
-void RasteriserFloor::Report(benchmark::State& state, const std::vector<double>& frameMilliseconds) const {
+namespace {
+
+std::vector<double> WallTimes(const std::vector<DrawClocks>& draws) {
+    std::vector<double> times;
+    for (const DrawClocks& draw : draws) {
+        times.push_back(draw.wall);
+    }
+    return times;
+}
+
+std::vector<double> ProcessTimes(const std::vector<DrawClocks>& draws) {
+    std::vector<double> times;
+    for (const DrawClocks& draw : draws) {
+        times.push_back(draw.process);
+    }
+    return times;
+}
+
+/// The median of the cores that the draws kept busy, each its process time over its wall time.
+double MedianCores(const std::vector<DrawClocks>& draws) {
+    std::vector<double> cores;
+    for (const DrawClocks& draw : draws) {
+        cores.push_back(draw.wall > 0 ? draw.process / draw.wall : 0);
+    }
+    return Percentile(cores, 0.5);
+}
+
+double Milliseconds(const timespec& time) {
+    return static_cast<double>(time.tv_sec) * 1000 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+double Read(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return Milliseconds(now);
+}
+
+} // namespace
+
+void RasteriserFloor::Report(benchmark::State& state, const std::vector<DrawClocks>& frames) const {
     const Parts& parts = *_parts;
     for (int layers = 0; layers <= kMostLayers; ++layers) {
         const std::vector<double>& times = parts.milliseconds[static_cast<size_t>(layers)];
@@ -152,10 +192,11 @@ void RasteriserFloor::Report(benchmark::State& state, const std::vector<double>&
             state.counters[Concat("floor", layers, "Ms")] = Percentile(times, 0.5);
         }
     }
-    const std::vector<double>& held = parts.heldMilliseconds;
-    if (held.empty() || frameMilliseconds.empty()) {
+    if (parts.heldClocks.empty() || frames.empty()) {
         return;
     }
+    const std::vector<double> frameMilliseconds = WallTimes(frames);
+    const std::vector<double> held = WallTimes(parts.heldClocks);
     const MomentRatios ratios = RatiosAtTheirMoments(frameMilliseconds, held);
     const double floorMedian = Percentile(held, 0.5);
     const double floorP99 = Percentile(held, 0.99);
@@ -172,30 +213,52 @@ void RasteriserFloor::Report(benchmark::State& state, const std::vector<double>&
     state.counters["p99OfRunsRatio"] = Percentile(frameMilliseconds, 0.99) / floorP99;
     state.counters["frames"] = static_cast<double>(frameMilliseconds.size());
     state.counters["floorFrames"] = static_cast<double>(held.size());
-    state.counters["floorSerialMs"] = Percentile(parts.serialMilliseconds, 0.5);
+    std::vector<double> floorSerial;
+    for (const DrawClocks& floor : parts.heldClocks) {
+        floorSerial.push_back(floor.thread);
+    }
+    state.counters["floorSerialMs"] = Percentile(floorSerial, 0.5);
+    const std::vector<double> frameCpu = ProcessTimes(frames);
+    const std::vector<double> floorCpu = ProcessTimes(parts.heldClocks);
+    const MomentRatios cpuRatios = RatiosAtTheirMoments(frameCpu, floorCpu);
+    state.counters["cpuMs"] = Percentile(frameCpu, 0.5);
+    state.counters["floorCpuMs"] = Percentile(floorCpu, 0.5);
+    state.counters["cpuRatio"] = cpuRatios.median;
+    state.counters["cpuP99Ratio"] = cpuRatios.p99;
+    state.counters["cores"] = MedianCores(frames);
+    state.counters["floorCores"] = MedianCores(parts.heldClocks);
     state.counters["rasteriserThreads"] = RasteriserThreads();
-    WriteFrameTimes(frameMilliseconds, held);
+    WriteFrameTimes(frames);
 }
 
-void RasteriserFloor::WriteFrameTimes(const std::vector<double>& frameMilliseconds,
-                                      const std::vector<double>& held) const {
+void RasteriserFloor::WriteFrameTimes(const std::vector<DrawClocks>& frames) const {
     const char* folder = std::getenv("VELMORA_FRAME_TIMES");
     if (!folder || !*folder) {
         return;
     }
+    const Parts& parts = *_parts;
     static int written = 0;
     std::ofstream out(Files::Path(folder) / Concat("frames-", getpid(), "-", ++written, ".txt"));
-    out << "# layers " << _parts->held.layers << " in " << _parts->held.passes << " passes, rasteriser threads "
-        << RasteriserThreads() << "; each line a frame's ms and its floor's\n";
-    for (size_t frame = 0; frame < frameMilliseconds.size() && frame < held.size(); ++frame) {
-        out << frameMilliseconds[frame] << " " << held[frame] << "\n";
+    out << "# layers " << parts.held.layers << " in " << parts.held.passes << " passes, rasteriser threads "
+        << RasteriserThreads()
+        << "; each line a frame's floor's start in ms since the first floor's, then in ms the frame's wall time and "
+           "its floor's, the calling thread's time in each, and the process's in each\n";
+    for (size_t frame = 0; frame < frames.size() && frame < parts.heldClocks.size(); ++frame) {
+        const DrawClocks& drawn = frames[frame];
+        const DrawClocks& floor = parts.heldClocks[frame];
+        out << parts.heldAt[frame] << " " << drawn.wall << " " << floor.wall << " " << drawn.thread << " "
+            << floor.thread << " " << drawn.process << " " << floor.process << "\n";
     }
 }
 
-double ThreadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
+DrawClocks DrawClocks::Now() {
+    return {.wall = Read(CLOCK_MONOTONIC),
+            .thread = Read(CLOCK_THREAD_CPUTIME_ID),
+            .process = Read(CLOCK_PROCESS_CPUTIME_ID)};
+}
+
+DrawClocks DrawClocks::operator-(const DrawClocks& earlier) const {
+    return {.wall = wall - earlier.wall, .thread = thread - earlier.thread, .process = process - earlier.process};
 }
 
 int RasteriserThreads() {

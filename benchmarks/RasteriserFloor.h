@@ -17,6 +17,19 @@ struct FloorShape {
     int passes = 1;
 };
 
+/// The clocks a draw is timed by, in ms: the wall's, the calling thread's own time and the whole process's, the
+/// rasteriser's threads included. Read before and after a draw, their difference is what it took of each: where the
+/// wall's time says what a player waits, the process's says what the draw cost the machine, which does not depend on
+/// how many cores the machine had free for it.
+struct DrawClocks {
+    double wall = 0;
+    double thread = 0;
+    double process = 0;
+
+    static DrawClocks Now();
+    DrawClocks operator-(const DrawClocks& earlier) const;
+};
+
 /// What a drawn frame cannot beat on this machine's rasteriser, measured beside the frame: the screen's picture at
 /// its size cleared and read back, with none to eight full-screen layers of a mipmapped picture blended between,
 /// through the engine's own draw passes and shaders. A drawn benchmark draws one floor after each of its frames, so
@@ -36,16 +49,18 @@ public:
     /// Draws and reads back the floor held against, and now and then another, timed as the game's frames are.
     void DrawNext();
 
-    /// Sets the floor's counters beside the frames' own, `frameMilliseconds` in the order drawn, one for each
-    /// `DrawNext`: `medianRatio` and `p99Ratio` (the frames against the floors of their moments,
+    /// Sets the floor's counters beside the frames' own, `frames` in the order drawn, one for each `DrawNext`:
+    /// `medianRatio` and `p99Ratio` (the frames' wall time against the floors of their moments,
     /// `RatiosAtTheirMoments`), `framesP99Ratio` (the p99 of the frames' ratios alone), `floorMs` and `floorP99Ms` (the
     /// median and p99 of the floor held against), `floorLayers` and `floorPasses` (its shape),
     /// `medianOfRunsRatio` and `p99OfRunsRatio` (the frames' median and p99 over those two, whatever moments they came
     /// from), `floor0Ms` to `floor8Ms` (the median of each floor), `frames` and `floorFrames` (how many draws each
     /// figure is over), `floorSerialMs` (the median of the calling thread's own time in a floor held against) and
-    /// `rasteriserThreads`. `VELMORA_FRAME_TIMES=FOLDER` also writes each frame's time beside its floor's there, a file
-    /// a report.
-    void Report(benchmark::State& state, const std::vector<double>& frameMilliseconds) const;
+    /// `rasteriserThreads`. Beside them, the same for the process's time: `cpuMs` and `floorCpuMs` (the frames' and the
+    /// floors' medians), `cpuRatio` and `cpuP99Ratio` (as `medianRatio` and `p99Ratio`), and `cores` and `floorCores`
+    /// (the median of each draw's process time over its wall time: how many cores it kept busy).
+    /// `VELMORA_FRAME_TIMES=FOLDER` also writes each frame's clocks beside its floor's there, a file a report.
+    void Report(benchmark::State& state, const std::vector<DrawClocks>& frames) const;
 
 private:
     /// Draws the floor held against and keeps its time.
@@ -54,14 +69,11 @@ private:
     void Time(int layers);
     /// Draws and reads back a floor whose passes draw those layers each.
     void Draw(const std::vector<int>& layersOfPasses);
-    void WriteFrameTimes(const std::vector<double>& frameMilliseconds, const std::vector<double>& held) const;
+    void WriteFrameTimes(const std::vector<DrawClocks>& frames) const;
 
     struct Parts;
     std::unique_ptr<Parts> _parts;
 };
-
-/// The time the calling thread has run, in ms: what a drawn frame does that the rasteriser's threads do not share.
-double ThreadMilliseconds();
 
 /// How many threads the software rasteriser runs in this process: 0 when it rasterises on the calling thread, or
 /// when nothing has been drawn.
