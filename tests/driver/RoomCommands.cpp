@@ -231,10 +231,19 @@ std::string ViewsOnTheirWay() {
 
 /// Taps a cell's icon where it shows, as a finger would, and waits for the camera's flight to end.
 /// An icon beside the screen is brought into view first, as a player drags the room to it.
-void TapIcon(Driver& driver, const CellBehaviour& cell) {
+void TapIcon(Driver& driver, const Ref<CellBehaviour>& tapped) {
     lastIconTapView.clear();
-    const Ref<CellCTABehaviour> icon = cell.CTA();
-    const auto where = [&] { return icon && cell.CTAShowing() ? icon->ScreenRect() : Rect{}; };
+    const int64_t id = tapped->Cell()->id;
+    // The finger's way to the icon takes frames, in which the room may be built anew, as a reward of furniture has it
+    // built, with its cells made anew: the cell the finger went for is then gone, and so is its icon.
+    const auto cellOf = [&]() -> const CellBehaviour& {
+        if (!tapped) {
+            throw DriverError(Concat("cell ", id, " went with its room before the tap on its icon"));
+        }
+        return *tapped;
+    };
+    const Ref<CellCTABehaviour> icon = cellOf().CTA();
+    const auto where = [&] { return icon && cellOf().CTAShowing() ? icon->ScreenRect() : Rect{}; };
     // An icon that has just come back, as after a story, waits a moment at no size and then pops up; a finger waits
     // until it has its size.
     Rect popping{};
@@ -253,7 +262,7 @@ void TapIcon(Driver& driver, const CellBehaviour& cell) {
     const Vec2 middle = screen / 2.0f;
     const auto spot = [&]() -> std::optional<Vec2> {
         const Ref<Camera> camera = HomeController::Instance()->GetHomeCamera();
-        if (!icon || !cell.CTAShowing() || !icon->GivenWay() || !camera) {
+        if (!icon || !cellOf().CTAShowing() || !icon->GivenWay() || !camera) {
             return std::nullopt;
         }
         const Vec3 onScreen = camera->WorldToScreenPoint(icon->Anchor());
@@ -292,10 +301,10 @@ void TapIcon(Driver& driver, const CellBehaviour& cell) {
         };
         const std::string why =
             rect.width > 0 ? Concat("it stands at ", RoundToInt(rect.Center().x), ",", RoundToInt(rect.Center().y))
-            : icon && cell.CTAShowing() && icon->GivenWay() ? gaveWay()
-            : cell.CTAShowing()                             ? std::string("it is drawn at no size")
-                                                            : std::string("it is hidden");
-        throw DriverError(Concat("the icon of cell ", cell.Cell()->id, " is not on screen: ", why));
+            : icon && cellOf().CTAShowing() && icon->GivenWay() ? gaveWay()
+            : cellOf().CTAShowing()                             ? std::string("it is drawn at no size")
+                                                                : std::string("it is hidden");
+        throw DriverError(Concat("the icon of cell ", id, " is not on screen: ", why));
     }
     // A tap soon after the last is taken for a bounce and dropped, so a finger that means it waits a moment; so is one
     // while the room's camera makes a move of its own, which a finger lets end.
@@ -323,17 +332,16 @@ void TapIcon(Driver& driver, const CellBehaviour& cell) {
     const Ref<PhysicsRaycaster> taps = camera ? camera->GetComponent<PhysicsRaycaster>() : Ref<PhysicsRaycaster>();
     const GameObject* holder = hit ? hit->ParentObject() : nullptr;
     lastIconTapView = ViewHolding(hit);
-    lastIconTap =
-        Concat("the tap on its icon at ", RoundToInt(rect.Center().x), ",", RoundToInt(rect.Center().y), " reached ",
-               hit ? hit->Name() : std::string("nothing"), holder ? Concat(" in ", holder->Name()) : std::string(),
-               taps && taps->IsActiveAndEnabled() ? "" : ", the room taking no taps",
-               cameraMoving() ? ", the room's camera moving" : "", ViewsOnTheirWay(),
-               icon && icon->BeenTapped() ? ", the icon already tapped" : "",
-               hud && hud->FeatureTutorialActive() && !hud->TutorialTakesCellTap(cell.Cell()->id)
-                   ? ", a feature's tutorial taking the taps"
-                   : "");
-    iconTap = {.cell = HomeController::Instance()->GetCellForId(cell.Cell()->id),
-               .cellId = cell.Cell()->id,
+    lastIconTap = Concat(
+        "the tap on its icon at ", RoundToInt(rect.Center().x), ",", RoundToInt(rect.Center().y), " reached ",
+        hit ? hit->Name() : std::string("nothing"), holder ? Concat(" in ", holder->Name()) : std::string(),
+        taps && taps->IsActiveAndEnabled() ? "" : ", the room taking no taps",
+        cameraMoving() ? ", the room's camera moving" : "", ViewsOnTheirWay(),
+        icon && icon->BeenTapped() ? ", the icon already tapped" : "",
+        hud && hud->FeatureTutorialActive() && !hud->TutorialTakesCellTap(id) ? ", a feature's tutorial taking the taps"
+                                                                              : "");
+    iconTap = {.cell = HomeController::Instance()->GetCellForId(id),
+               .cellId = id,
                .room = HomeController::Instance()->ActiveExpansionID(),
                .pushesBefore = ViewPresentationManager::Instance().Pushes()};
     driver.TapAt(where().Center());
@@ -342,7 +350,7 @@ void TapIcon(Driver& driver, const CellBehaviour& cell) {
 }
 
 void CellCommand(Driver& driver, const Driver::Words& words) {
-    TapIcon(driver, *RoomCell(*LoadedHome(driver), words[0]));
+    TapIcon(driver, RoomCell(*LoadedHome(driver), words[0]));
 }
 
 /// Where the finger should go to pick up, or drop on, a part of the drag dialog; absent while it is not shown.
@@ -523,7 +531,7 @@ void DecorateCommand(Driver& driver, const Driver::Words& words) {
     }
     const Ptr<DecurseViewController> open = home->ActiveDecurseView();
     if (!open || open->Cell() != cell) {
-        TapIcon(driver, *cell);
+        TapIcon(driver, cell);
     }
     DragIconOntoTarget(driver, home, id);
     // A purchase lets the dialog go at once; one that the player cannot pay leaves it open.
@@ -550,7 +558,7 @@ void OptionsCommand(Driver& driver, const Driver::Words& words) {
     } else {
         const Ptr<DecurseViewController> open = home->ActiveDecurseView();
         if (!open || open->Cell() != cell) {
-            TapIcon(driver, *cell);
+            TapIcon(driver, cell);
         }
         DragIconOntoTarget(driver, home, cell->Cell()->id);
     }
