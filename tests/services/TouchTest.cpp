@@ -1,4 +1,5 @@
 #include "engine/app/Screen.h"
+#include "engine/canvas/events/EventSystem.h"
 #include "engine/graphics/Camera.h"
 #include "engine/templates/Template.h"
 #include "services/input/CustomPhysicsRaycaster.h"
@@ -137,6 +138,22 @@ TEST_F(Tappables, ADragIsNoTapAndIsToldOnlyAfterAHold) {
         Advance(0.4);
         EXPECT_EQ(TakeLog(), expected);
     }
+}
+
+TEST_F(Tappables, AnObjectThatMovesFromUnderAFingerThatStaysTakesItsTap) {
+    const Ref<GameObject> sofa = GameObject::Find("Sofa");
+    Press(middle);
+    sofa->GetTransform()->SetPosition(Vec3(5, 0, 0));
+    Release(middle);
+    EXPECT_EQ(TakeLog(), "Sofa tap") << "the finger lifted where it pressed";
+
+    sofa->GetTransform()->SetPosition(Vec3(0));
+    Advance(0.4);
+    Press(middle);
+    Move(middle + Vec2(EventSystem::Current().DragThreshold() * 0.5f, 0));
+    sofa->GetTransform()->SetPosition(Vec3(5, 0, 0));
+    Release(middle + Vec2(EventSystem::Current().DragThreshold() * 0.5f, 0));
+    EXPECT_EQ(TakeLog(), "Sofa tap") << "a finger that moves less than a drag stays where it pressed";
 }
 
 TEST_F(Tappables, AnObjectPutAwayUnderTheFingerLeavesTheNextPressToAnother) {

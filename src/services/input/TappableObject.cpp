@@ -1,5 +1,6 @@
 #include "services/input/TappableObject.h"
 
+#include "engine/canvas/events/EventSystem.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
 #include "engine/physics/Collider.h"
@@ -58,7 +59,10 @@ void TappableObject::OnPointerUp(PointerEventData& event) {
     if (_isHolding) {
         HandleTapHoldEnded();
     }
-    if (IsPointerOver(event) && !event.dragging && !TouchInput::MultiTouchUntilLifted()) {
+    // A finger that lifts where it pressed taps what it pressed, though that moved from under it meanwhile: a home's
+    // icon takes its place again when a tip beside it goes at the touch. One that slid off it taps nothing.
+    const bool stayed = glm::distance(event.position, event.pressPosition) < EventSystem::Current().DragThreshold();
+    if ((stayed || IsPointerOver(event)) && !event.dragging && !TouchInput::MultiTouchUntilLifted()) {
         HandleTapEnded();
     }
     _isHolding = false;
