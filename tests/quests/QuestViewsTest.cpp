@@ -137,8 +137,13 @@ TEST_F(QuestViewsTest, ThePauseDialogShowsTheQuestsThatTheLevelHasMovedSoFar) {
     const Ref<GameObject> toaster = driver.WaitFor("QuestToaster");
     EXPECT_TRUE(toaster->GetTransform()->IsChildOf(pause->GetTransform())) << "on the dialog, under which it goes";
     driver.WaitUntil([] { return Driver::Texts("QuestToaster").find("3/5") != std::string::npos; }, "the bar to move");
+    const Ref<GameObject> exit = Driver::Find("LevelPauseDialog/Panel/Exit");
+    ASSERT_TRUE(exit);
+    const Vec3 aimedAt = exit->GetTransform()->Position();
     driver.WaitGone("QuestToaster");
+    driver.Step(2);
     EXPECT_FALSE(Driver::Find("LevelPauseDialog/Panel/Quests")) << "its place closes with it";
+    EXPECT_EQ(exit->GetTransform()->Position(), aimedAt) << "the buttons stay under the finger as the banner goes";
 }
 
 TEST_F(QuestViewsTest, NoQuestMovedShowsNoBannerAndGoesOnAtOnce) {
