@@ -449,6 +449,35 @@ TEST_P(GDTBriefTest, ABriefWhoseDayMovesOnUnderItGoesAtStartInsteadOfStayingForG
 INSTANTIATE_TEST_SUITE_P(AnotherDayOrNoTournament, GDTBriefTest,
                          testing::Values(int64_t{20 * 3600}, int64_t{30 * 86400}));
 
+// A room made for a later day stays the player's room to play when the device's clock is set back into the day before:
+// the tournament's button enters that room behind the day's brief, whose Start then has nothing to start.
+TEST_F(GDTViewsTest, ABriefOverAnotherDaysRoomGoesAtStartInsteadOfStayingForGood) {
+    driver.Run("popups");
+    Clock::Simulate(kFirstDay + GDTManager::kDaySeconds);
+    driver.Step(2);
+    driver.Run("tournament enter");
+    driver.Advance(3);
+    Ref<GameObject> brief = Driver::Find("GDTRequirementsView");
+    ASSERT_TRUE(brief);
+    const int64_t later = Manager().State()->expansionId;
+    brief->GetComponent<GDTRequirementsView>()->CloseButtonPressed();
+    driver.Advance(3);
+    ASSERT_FALSE(Driver::Find("GDTRequirementsView"));
+
+    Clock::Simulate(kFirstDay + 3600);
+    driver.Step(2);
+    ASSERT_NE(Manager().ScheduledExpansion() ? Manager().ScheduledExpansion()->id : 0, later);
+    driver.Run("tournament enter");
+    driver.Advance(3);
+    brief = Driver::Find("GDTRequirementsView");
+    ASSERT_TRUE(brief);
+    ASSERT_EQ(Manager().State()->expansionId, later) << "the later day's room is entered behind the brief";
+    brief->GetComponent<GDTRequirementsView>()->StartButtonPressed();
+    driver.Advance(3);
+    EXPECT_FALSE(Driver::Find("GDTRequirementsView"));
+    EXPECT_FALSE(IsActive(CurrentExpansion(Manager().UserEvent()))) << "no room is started from another day's brief";
+}
+
 TEST_F(GDTViewsTest, TheRailsIconShowsTheDayOfTheRoundInItsColoursOnceTheIntroIsRead) {
     driver.Advance(HUDView::kHeaderSeconds * 2);
     EXPECT_FALSE(GDTHUDIconView::Current()) << "not before the intro";

@@ -91,8 +91,15 @@ void GDTRequirementsView::StartButtonPressed() {
         CloseButtonPressed();
         return;
     }
-    // The room is entered behind the brief a moment after it opens; until then there is nothing to start.
+    // The room is entered behind the brief a moment after it opens; until then there is nothing to start. Should the
+    // room entered be another day's than the brief's, as one made before the device's clock was set back, the brief
+    // has nothing to start either, and goes.
     if (room->id != manager.State()->expansionId) {
+        const int64_t entered = manager.State()->expansionId;
+        const Ref<HomeController> home = HomeController::Instance();
+        if (home && entered > 0 && ExpansionMessage::IsGDT(entered) && home->ActiveExpansionID() == entered) {
+            CloseButtonPressed();
+        }
         return;
     }
     if (_startButton) {
