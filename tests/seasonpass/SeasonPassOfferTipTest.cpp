@@ -54,6 +54,30 @@ TEST_P(SeasonPassOfferTipTest, TheDeluxeExplanationLeavesThePagesPictureInSightO
     EXPECT_TRUE(Inside(shown, Bounds(*shade->GetTransform()))) << "the bubble leaves the card";
 }
 
+// The pages differ in height, and the explanation keeps room for itself on the first: the dialog stood centred, so its
+// button to turn the page moved at each turn, and a second tap where it had stood turned nothing.
+TEST_P(SeasonPassOfferTipTest, TheButtonThatTurnsThePagesStaysUnderTheFingerFromPageToPage) {
+    if (GetParam().upgrade) {
+        ASSERT_TRUE(SeasonPassEvent::HandlePurchase(*season, SeasonPassEvent::PurchaseType::Premium, "test"));
+    }
+    SeasonPassManager::Instance().PresentSeasonPassPremiumInfoView(season, "test", {});
+    driver.WaitFor("SeasonPassPremiumInfoDialog_Deluxe/DeluxeTutorial");
+    driver.Advance(1);
+    const Ref<GameObject> next = Driver::Find("SeasonPassPremiumInfoDialog_Deluxe/Paging/Next");
+    ASSERT_TRUE(next);
+    const Vec2 aimedAt = Driver::ScreenCentre(*next);
+    for (int turn = 1; turn < 6; ++turn) {
+        driver.TapAt(aimedAt);
+        driver.Advance(1);
+        if (!next->ActiveInHierarchy()) {
+            break;
+        }
+        EXPECT_NEAR(Driver::ScreenCentre(*next).y, aimedAt.y, 1) << "after turn " << turn;
+    }
+    EXPECT_FALSE(next->ActiveInHierarchy()) << "the taps reached the last page";
+    EXPECT_FALSE(Driver::Find("SeasonPassPremiumInfoDialog_Deluxe/DeluxeTutorial")) << "the explanation was read on";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     EachShapeAndLanguage, SeasonPassOfferTipTest,
     testing::Values(OfferTipCase{DeviceShape::Phone, "de_DE", false}, OfferTipCase{DeviceShape::Tablet, "de_DE", false},

@@ -10,6 +10,10 @@
 #include "core/themes/Theme.h"
 #include "core/themes/ThemedObject.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/layout/Fitters.h"
+#include "engine/canvas/layout/Layout.h"
+#include "engine/canvas/layout/LayoutElement.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/seasonpass/SeasonPassMessages.h"
@@ -35,6 +39,8 @@ using SeasonPassEvent::RewardType;
 constexpr const char* kArtFormat = "{0}_art";
 /// The picture at the head of a page, which the deluxe explanation points at.
 constexpr const char* kPagePicture = "Picture";
+/// The dialog's card, which the pages lay out.
+constexpr const char* kPanel = "Panel";
 
 } // namespace
 
@@ -159,19 +165,44 @@ void SeasonPassPremiumInfoView::ShowPage(int page) {
     FollowRectTransformUIObject::PinUnder(_deluxeTutorialContainer, picture);
 }
 
+void SeasonPassPremiumInfoView::KeepingTheFoot(const std::function<void()>& change) {
+    const Ref<Transform> found = GetTransform()->Find(kPanel);
+    auto* panel = found ? dynamic_cast<RectTransform*>(found.Get()) : nullptr;
+    const Ref<TopClearanceFitter> fitter = found ? found->GetComponent<TopClearanceFitter>() : nullptr;
+    if (!panel || !fitter) {
+        change();
+        return;
+    }
+    const float height = panel->Height();
+    change();
+    // A shorter page leaves the panel as tall as it was, its room above the button; on a short screen a panel that
+    // shrank would also be drawn larger, and move the button all the same.
+    const Ref<LayoutElement> floor = found->GetComponent<LayoutElement>()
+                                         ? found->GetComponent<LayoutElement>()
+                                         : found->GetGameObject()->AddComponent<LayoutElement>();
+    floor->SetMinHeight(std::max(floor->MinHeight(), height));
+    Layout::ForceRebuild(*panel);
+    // The panel stands by its pivot: grown, its foot keeps its place when the pivot moves by the part of the growth
+    // below it.
+    fitter->MoveResting(panel->Pivot().y * (panel->Height() - height));
+}
+
 void SeasonPassPremiumInfoView::OnDeluxeTutorialPressed() {
     App::User().CompleteTutorial(Tutorials::SeasonPassDeluxe);
-    SetActiveIfNotNull(_deluxeTutorialContainer, false);
-    SetActiveIfNotNull(_deluxeTutorialRoom, false);
+    KeepingTheFoot([this] {
+        SetActiveIfNotNull(_deluxeTutorialContainer, false);
+        SetActiveIfNotNull(_deluxeTutorialRoom, false);
+    });
 }
 
 // Turning the page reads on as a tap on the deluxe explanation does: left up, it would lie over the buy buttons of
-// the last page, and the screen would introduce the deluxe pass again at every opening.
+// the last page, and the screen would introduce the deluxe pass again at every opening. The pages differ in height,
+// and the dialog keeps its foot where it stood, so that the next tap on the button turns the next page.
 void SeasonPassPremiumInfoView::NextPage() {
     if (_deluxeTutorialContainer && _deluxeTutorialContainer->ActiveSelf()) {
         OnDeluxeTutorialPressed();
     }
-    ShowPage(_page + 1);
+    KeepingTheFoot([this] { ShowPage(_page + 1); });
 }
 
 void SeasonPassPremiumInfoView::ShowPrices(PurchaseType type, const std::vector<Ref<FontController>>& labels,

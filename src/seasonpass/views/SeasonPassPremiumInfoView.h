@@ -4,6 +4,8 @@
 #include "seasonpass/SeasonPassEvent.h"
 #include "ui/back/AndroidBackButtonManager.h"
 
+#include <functional>
+
 namespace velmora {
 
 class FontController;
@@ -53,6 +55,9 @@ private:
     void AppendSingleForms();
     void ShowFinalReward(SeasonPassEventMessage& season);
     void ShowPage(int page);
+    /// Makes a change to the pages that may change the panel's height, keeping the panel's foot, and with it the
+    /// button that turns the pages, where it stood.
+    void KeepingTheFoot(const std::function<void()>& change);
     void Buy(PurchaseType type, bool web);
     void ShowPrices(PurchaseType type, const std::vector<Ref<FontController>>& labels,
                     const Ref<FontController>& webLabel, const Ref<GameObject>& webButton);

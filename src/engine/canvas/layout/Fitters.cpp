@@ -88,6 +88,12 @@ void RestingValueFitter::Update() {
     Fit();
 }
 
+void RestingValueFitter::MoveResting(float by) {
+    _resting += by;
+    WriteValue(_resting);
+    Fit();
+}
+
 float TopClearanceFitter::ReadValue() const {
     return GetRectTransform().Y();
 }

@@ -67,6 +67,10 @@ private:
 class RestingValueFitter : public CanvasComponent {
     DESCRIBED(RestingValueFitter, CanvasComponent)
 
+public:
+    /// Moves where the value rests, as when its object is to stand elsewhere from now on, and fits it there at once.
+    void MoveResting(float by);
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
