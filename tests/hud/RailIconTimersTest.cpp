@@ -13,7 +13,7 @@ namespace {
 
 using RailIconTimersTest = GameFixture;
 
-// German writes the offer's three parts as "2 T 23 Std 59 Min" and the pass's days as "26 Tage 11 Std", which their
+// German writes the offer's three parts as "2 T 23 h 59 min" and the pass's days as "26 Tage 11 h", which their
 // pills shrank well below the rails' other countdowns. The offer's pill reaches past its icon's sides and the pass's
 // text into its pill's ends, the icons keeping their own places on the rail.
 TEST_F(RailIconTimersTest, ALongLanguagesCountdownUnderAnIconIsDrawnAtASizeToRead) {
@@ -22,8 +22,8 @@ TEST_F(RailIconTimersTest, ALongLanguagesCountdownUnderAnIconIsDrawnAtASizeToRea
         const char* label;
         const char* text;
     };
-    for (const Case& each : {Case{"app/BundlePacks/BundlePackButton", "Button/Timer/Time", "2 T 23 Std 59 Min"},
-                             Case{"events/seasonpass/SeasonPassHUDIcon", "Time/Label", "26 Tage 11 Std"}}) {
+    for (const Case& each : {Case{"app/BundlePacks/BundlePackButton", "Button/Timer/Time", "2 T 23 h 59 min"},
+                             Case{"events/seasonpass/SeasonPassHUDIcon", "Time/Label", "26 Tage 11 h"}}) {
         const Ref<GameObject> icon = driver.Show(each.icon);
         ASSERT_TRUE(icon) << each.icon;
         const Ref<Transform> part = icon->GetTransform()->Find(each.label);
@@ -44,11 +44,11 @@ float DrawnTextSize(Text& label) {
 }
 
 // A veteran's left rail holds five icons above the task list, and shrinks further than the right one to fit them; its
-// pills reach past their icons' sides and their text into their ends, so that its countdowns in German ("23 Std 59
-// Min") stand on the screen nearly as large as the right rail's longest.
+// pills reach past their icons' sides and their text into their ends, so that its countdowns in German ("23 h 59
+// min") stand on the screen nearly as large as the right rail's longest.
 TEST_F(RailIconTimersTest, TheLeftRailsCountdownsInALongLanguageReadNearlyAsLargeAsTheRightRails) {
     constexpr int64_t kNoonOfFriday1January2027 = 1'798'804'800;
-    constexpr const char* kHoursAndMinutes = "23 Std 59 Min";
+    constexpr const char* kHoursAndMinutes = "23 h 59 min";
     for (const DeviceShape shape : {DeviceShape::Phone, DeviceShape::Tablet}) {
         SCOPED_TRACE(EnumName(shape));
         LaunchOptions options = DefaultOptions();
@@ -69,7 +69,7 @@ TEST_F(RailIconTimersTest, TheLeftRailsCountdownsInALongLanguageReadNearlyAsLarg
         };
         const Ref<Text> offer = label("BundlePackButton(Clone)/Button/Timer/Time");
         ASSERT_TRUE(offer);
-        offer->SetText("2 T 23 Std 59 Min");
+        offer->SetText("2 T 23 h 59 min");
         for (const char* path : {"QuestHUDIcon(Clone)/Footer/Time", "ChainRewardsHUDIcon(Clone)/Time/Label",
                                  "LTEHUDIcon(Clone)/Time/Text"}) {
             const Ref<Text> countdown = label(path);

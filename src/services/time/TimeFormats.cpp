@@ -92,7 +92,7 @@ std::string FormatShortTimeString(int remainingSeconds) {
         }
         remainingSeconds %= unit.seconds;
     }
-    // "1h30m" runs its parts together; a language that sets its unit apart from the number, as in "1 Std", would
+    // "1h30m" runs its parts together; a language that sets its unit apart from the number, as in "1 h", would
     // run one part's unit into the next one's number, so there the parts keep a space between them.
     const bool spaced =
         std::ranges::any_of(parts, [](const std::string& part) { return part.find(' ') != std::string::npos; });

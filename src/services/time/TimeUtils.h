@@ -90,7 +90,7 @@ std::string FormatDayOrHMSString(int remainingSeconds);
 std::string FormatInShortHours(int hours);
 /// "1,000h", the count written with group separators
 std::string FormatAbbreviatedHour(int hours);
-/// "1h2m5s", without the units that are zero; "1 Std 2 Min" in a language that sets a unit apart from its number
+/// "1h2m5s", without the units that are zero; "1 h 2 min" in a language that sets a unit apart from its number
 std::string FormatShortTimeString(int remainingSeconds);
 /// "1h 2m " or "2m 5s ", with a space after every unit
 std::string FormatInShortHMS(int remainingSeconds);
