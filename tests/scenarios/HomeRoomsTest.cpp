@@ -2,10 +2,13 @@
 #include "app/content/AppContext.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/state/SaveNow.h"
+#include "config/player/Tutorials.h"
+#include "core/extensions/GameObjectExtensions.h"
 #include "engine/app/Screen.h"
 #include "engine/assets/Package.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/RectUtility.h"
 #include "engine/canvas/events/EventSystem.h"
 #include "engine/core/Strings.h"
 #include "engine/graphics/Camera.h"
@@ -394,6 +397,59 @@ TEST_F(HomeRooms, AnIconHeldBesideARailTwoIconsHighTakesTheTapBeforeTheRailWhenT
     const auto icons = IconsAndWhatTheirTapsReach();
     ASSERT_FALSE(icons.empty());
     ExpectEachIconReached(icons);
+}
+
+// On an upright phone the parlour's first cell, the untidy wall, lies under the left rail's icons. Its icon was held
+// beside the rail, faded, with an arrow pointing at the rail's icon as if that were where to go. It stands beside the
+// rail clear of its icons, whole and with no arrow, and takes the tap.
+TEST_F(HomeRooms, AnIconWhoseCellLiesUnderTheLeftRailStandsWholeBesideItWithNoArrowAndTakesTheTap) {
+    // Past the home's first steps with the wall still to tidy: another cell is done.
+    Player().CompleteTutorial(Tutorials::Navigation);
+    Player().CompleteCell(kWalls, true, 1);
+    Home().Refresh(true, true);
+    driver.Run("player 30");
+    Home().HUD()->UpdateTutorialFTUE();
+    Home().HUD()->ShowHUD();
+    driver.Run("popups");
+    driver.WaitUntil([] { return Home().HUD()->IsShowingHUD(); }, "the HUD");
+
+    // The rail's icons run down the left side past the wall.
+    const Ref<GameObject> rail = FindRecursively(Home().HUD()->GetGameObject(), HUDView::kLeftRailName);
+    ASSERT_TRUE(rail);
+    for (int icon = 0; icon < 3; ++icon) {
+        const Ref<GameObject> added = GameObject::Create<RectTransform>(Concat("Icon", icon), rail->GetTransform());
+        added->GetComponent<RectTransform>()->SetSize({128, 140});
+        added->AddComponent<Image>();
+    }
+    Home().HUD()->LayOutRails();
+    driver.Advance(1.5);
+    const Ref<CellBehaviour> wall = Cell(kTidyUp);
+    ASSERT_TRUE(wall && wall->CTA() && wall->CTAShowing());
+    const Ref<CellCTABehaviour> icon = wall->CTA();
+    const Vec2 spot(Home().GetHomeCamera()->WorldToScreenPoint(icon->Anchor()));
+    std::vector<Rect> railIcons;
+    for (const Ptr<GameObject>& child : rail->ChildObjects()) {
+        if (child->ActiveInHierarchy()) {
+            railIcons.push_back(RectUtility::ScreenBounds(*child->GetComponent<RectTransform>()));
+        }
+    }
+    ASSERT_TRUE(std::ranges::any_of(railIcons, [&](const Rect& under) { return under.Contains(spot); }))
+        << "the wall's spot at " << spot.x << "," << spot.y << " lies under the rail";
+    const Rect drawn = icon->ScreenRect();
+    ASSERT_GT(drawn.width, 0) << "the icon shows";
+    float railEdge = 0;
+    for (const Rect& under : railIcons) {
+        EXPECT_FALSE(drawn.Overlaps(under)) << "the icon lies over one of the rail's";
+        railEdge = std::max(railEdge, under.XMax());
+    }
+    EXPECT_LT(drawn.x - railEdge, drawn.width / 2) << "beside the rail";
+    for (const char* name : {"LeftArrow", "RightArrow"}) {
+        const Ref<Transform> arrow = icon->GetTransform()->Find(name);
+        EXPECT_FALSE(arrow && arrow->GetGameObject()->ActiveInHierarchy()) << name << " points at the rail";
+    }
+    const Ref<GameObject> hit = FirstAtHomeAt(drawn.Center());
+    EXPECT_TRUE(hit && hit->GetTransform()->IsChildOf(icon->GetTransform()))
+        << "a tap on the icon reaches " << (hit ? hit->Name() : std::string("nothing"));
 }
 
 TEST_F(HomeRooms, ARoomThatFailsToLoadGivesWayToThePreviousOneAndTwoThatFailEndTheBuild) {

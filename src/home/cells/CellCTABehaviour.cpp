@@ -117,7 +117,8 @@ const std::vector<Rect>& HUDButtonsOnScreen() {
     return found.rects;
 }
 
-/// The gap, in icon heights, between the tip of a held icon's arrow and the rail or the screen's edge beside it.
+/// The gap, in icon heights, between the tip of a held icon's arrow, or the icon itself where it shows none, and the
+/// rail or the screen's edge beside it.
 constexpr float kHeldEdgeGap = 0.125f;
 
 /// Where the icons may be held across the screen at the heights from `low` to `high`: from the left edge to the right,
@@ -212,12 +213,25 @@ std::optional<Vec2> NearestClearPlace(Vec2 wanted, float side, const Rect& held,
 /// The steps, in shares of an icon's side, of the places that an icon with no clear place beside a button tries.
 constexpr float kOpenPlaceStep = 0.5f;
 
+/// Whether a cell's spot at `spotX` lies beyond a side of the screen, where an icon held on the screen points at it.
+bool LiesBeyondASide(float spotX, int width) {
+    return spotX < 0 || spotX > static_cast<float>(width);
+}
+
+/// Whether a held icon drawn at `x` shows its arrow: pushed away from its cell's spot, which lies beyond a side. One
+/// whose spot is on the screen, under a button of the HUD such as a rail's, stands beside it whole as an icon over its
+/// cell does: an arrow from there would point at the button, which reads as the icon's goal.
+bool ShowsArrow(float x, float spotX, int width) {
+    return LiesBeyondASide(spotX, width) &&
+           std::abs(x - spotX) > static_cast<float>(RailCameraControllerSettings::Instance().ctaFadeBuffer);
+}
+
 /// Whether the arrow that an icon drawn at `x` shows beside it, pointing back along the screen to its cell's spot at
 /// `spotX`, lies whole on the screen: the right arrow, on the icon's left, for an icon pushed right, the left one on
-/// its right the other way, and none for an icon close enough to its spot.
+/// its right the other way, and none for an icon that shows none.
 bool ArrowFits(float x, float spotX, float side, int width) {
     const float pushed = x - spotX;
-    if (std::abs(pushed) <= static_cast<float>(RailCameraControllerSettings::Instance().ctaFadeBuffer)) {
+    if (!ShowsArrow(x, spotX, width)) {
         return true;
     }
     const float reach = kArrowReach * side;
@@ -231,7 +245,7 @@ bool ArrowFits(float x, float spotX, float side, int width) {
 std::optional<Vec2> NearestOpenPlace(Vec2 wanted, float spotX, float side, float apart, int width, int height,
                                      const CellCTABehaviour* icon) {
     const float step = side * kOpenPlaceStep;
-    const bool beyondASide = spotX < 0 || spotX > static_cast<float>(width);
+    const bool beyondASide = LiesBeyondASide(spotX, width);
     std::optional<Vec2> nearest;
     for (float x = side / 2; x <= static_cast<float>(width) - side / 2; x += step) {
         if (!ArrowFits(x, spotX, side, width) || (beyondASide && std::abs(x - spotX) > std::abs(wanted.x - spotX))) {
@@ -387,7 +401,8 @@ void CellCTABehaviour::UpdateCTA(int width, int height) {
     const float side = kScreenShare * static_cast<float>(height);
     // An icon stands over its cell wherever it shows whole there. Only one that would be off the screen or under one
     // of the HUD's buttons is held, whole, within the safe zone's height and beside the edge that its cell lies beyond,
-    // or beside the rail there, with the arrow that it shows beside it at that side.
+    // with the arrow that it shows beside it at that side, or beside the rail there; one whose cell lies under the rail
+    // stands just beside it, with no arrow.
     float x = onScreen.x;
     float y = onScreen.y;
     if (!StandsClear(IconReach(x, y, side), width, height)) {
@@ -395,8 +410,9 @@ void CellCTABehaviour::UpdateCTA(int width, int height) {
         y = std::clamp(onScreen.y, low, std::max(low, zone.YMax() - side / 2));
         const Rect reach = IconReach(x, y, side);
         const auto [left, right] = HeldAcross(zone, reach.y, reach.YMax(), width);
-        const float arrow = (kArrowReach + kHeldEdgeGap) * side;
-        const Rect inside = Rect::FromMinMax(Vec2(left + arrow, low), Vec2(right - arrow, zone.YMax() - side / 2));
+        // From its middle, the arrow reaches past the icon's side; with no arrow, the icon's half is what reaches.
+        const float beside = (LiesBeyondASide(onScreen.x, width) ? kArrowReach : 0.5f) * side + kHeldEdgeGap * side;
+        const Rect inside = Rect::FromMinMax(Vec2(left + beside, low), Vec2(right - beside, zone.YMax() - side / 2));
         x = std::clamp(onScreen.x, inside.x, std::max(inside.x, inside.XMax()));
         const Vec2 held(x, y);
         y = ClearOfButtons(x, y, side, height);
@@ -428,11 +444,8 @@ void CellCTABehaviour::UpdateCTA(int width, int height) {
     if (givesWay) {
         ForgetPlacedIcon(this);
     }
-    const float pushed = x - onScreen.x;
-    SetPortraitArrowDirection(
-        !givesWay && std::abs(pushed) > static_cast<float>(RailCameraControllerSettings::Instance().ctaFadeBuffer)
-            ? std::copysign(1.0f, pushed)
-            : 0.0f);
+    SetPortraitArrowDirection(!givesWay && ShowsArrow(x, onScreen.x, width) ? std::copysign(1.0f, x - onScreen.x)
+                                                                            : 0.0f);
     transform->SetPosition(camera->ScreenToWorldPoint({x, y, onScreen.z}));
     // The drag dialog follows the cell's spot, so it opens where the icon is drawn.
     if (const Ref<GameObject> spot = _cell ? _cell->CustomCTASpot() : Ref<GameObject>()) {
