@@ -8,8 +8,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/text/InputField.h"
 #include "home/HomeController.h"
-#include "home/cells/CellBehaviour.h"
-#include "home/cells/CellCTABehaviour.h"
 #include "hud/HUDView.h"
 #include "hud/menu/BottomMenuHudButtonView.h"
 #include "mastery/MasteryGates.h"
@@ -56,16 +54,6 @@ protected:
     }
 
     static bool ProfileOpen() { return Driver::Find("ProfileView") != nullptr; }
-
-    /// The room's cells whose icons stand on the screen, to be tapped.
-    static int IconsShown() {
-        int shown = 0;
-        for (const Ref<CellBehaviour>& cell : HomeController::Instance()->Cells()) {
-            const Ref<CellCTABehaviour> icon = cell ? cell->CTA() : nullptr;
-            shown += icon && icon->GetGameObject()->ActiveInHierarchy() ? 1 : 0;
-        }
-        return shown;
-    }
 };
 
 TEST_F(BottomMenuTabsTest, PastThePreviewLevelTheWorkshopsAndTheMatchesTabsShowWithNothingRunning) {
@@ -94,8 +82,6 @@ TEST_F(BottomMenuTabsTest, ATabsSpotlightHoldsEveryOtherTab) {
 
 TEST_F(BottomMenuTabsTest, TheOwnProfileOpensOverTheHomeWithTheMenuOnItAndGivesTheHomeBackAsItCloses) {
     ProfileManager::Instance().Profile()->isNameSet = true;
-    const int icons = IconsShown();
-    ASSERT_GT(icons, 0) << "the room shows a cell's icon to begin with";
     TapProfile();
     ASSERT_TRUE(ProfileOpen());
     EXPECT_FALSE(HUD()->IsShowingHUD());
@@ -109,7 +95,6 @@ TEST_F(BottomMenuTabsTest, TheOwnProfileOpensOverTheHomeWithTheMenuOnItAndGivesT
     EXPECT_FALSE(ProfileOpen());
     EXPECT_TRUE(HUD()->IsShowingHUD());
     EXPECT_EQ(Menu()->SelectedTab(), "Career");
-    EXPECT_EQ(IconsShown(), icons) << "the room's icons, put away by the tap, come back with the home";
 }
 
 // Another tab closes the profile and keeps the menu's choice; whatever it opens in the profile's place, a screen, a

@@ -12,8 +12,6 @@
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "engine/scene/GameObject.h"
 #include "home/HomeController.h"
-#include "home/cells/CellBehaviour.h"
-#include "home/cells/CellCTABehaviour.h"
 #include "hud/HUDView.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "hud/menu/HomeTabs.h"
@@ -82,38 +80,6 @@ protected:
         return member;
     }
 };
-
-// The screen's own close button hid it past the menu: the teams' tab stayed chosen and the room's icons, which the tap
-// had put away, stayed away.
-TEST_F(TeamDialogsTest, ClosedByItsButtonTheTeamScreenGivesTheMenuAndTheRoomsIconsBack) {
-    Player().CompleteTutorial(Tutorials::TeamFtue);
-    Player().CompleteTutorial(Tutorials::JoinTeamOffer);
-    TeamFtueManager::Instance().SetCurrentState(TeamFtueState::None);
-    driver.Run("popups");
-    const Ref<BottomMenuHudView> menu = HomeController::Instance()->HUD()->BottomMenuHUD();
-    const auto iconsShown = [] {
-        int shown = 0;
-        for (const Ref<CellBehaviour>& cell : HomeController::Instance()->Cells()) {
-            const Ref<CellCTABehaviour> icon = cell ? cell->CTA() : nullptr;
-            shown += icon && icon->GetGameObject()->ActiveInHierarchy() ? 1 : 0;
-        }
-        return shown;
-    };
-    const int icons = iconsShown();
-    ASSERT_GT(icons, 0) << "the room shows a cell's icon to begin with";
-    const Ref<GameObject> teams = FindRecursively(menu->GetGameObject(), "Teams");
-    ASSERT_TRUE(teams);
-    teams->SetActive(true);
-    teams->GetComponent<Button>()->Click();
-    driver.WaitFor("TeamCentralDialog");
-    driver.Advance(1);
-
-    driver.Tap("TeamCentralDialog/Header/Close");
-    driver.WaitGone("TeamCentralDialog");
-    driver.Advance(1);
-    EXPECT_EQ(menu->SelectedTab(), "Career");
-    EXPECT_EQ(iconsShown(), icons);
-}
 
 TEST_F(TeamDialogsTest, NewsOfARoleNamesWhoGaveItAndTheLeaderAlone) {
     using enum TeamRole;

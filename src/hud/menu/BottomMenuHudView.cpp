@@ -510,10 +510,6 @@ void BottomMenuHudView::ShowListTab(EpisodeViewState state) {
 
 void BottomMenuHudView::OnDialogClosed() {
     _listTab.reset();
-    // The tap that opened the screen put the room's icons away with the others' screens; they come back with the room.
-    if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->RefreshCells();
-    }
     if (const Ref<BottomMenuHudButtonView> current = CurrentFeatureTab()) {
         ToggleActive(current);
     } else if (RoomShown(BottomMenuScreens::kEvents)) {
