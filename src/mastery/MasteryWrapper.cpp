@@ -352,7 +352,7 @@ std::string MasteryWrapper::NonPendingProgressText() const {
 }
 
 std::string MasteryWrapper::OtherPlayerProgressText() const {
-    return Localize(Concat("MASTERY:PROGRESS:", LocalizationKey()), Number(Message.Target));
+    return LocalizeCount(Concat("MASTERY:PROGRESS:", LocalizationKey()), Message.Target, Number(Message.Target));
 }
 
 } // namespace velmora

@@ -1,7 +1,9 @@
+#include "app/localization/LocalizationManager.h"
 #include "config/player/PlayerEvents.h"
 #include "core/events/Listeners.h"
 #include "mastery/MasteryChain.h"
 #include "mastery/MasteryManager.h"
+#include "mastery/MasteryWrapper.h"
 #include "messages/profile/ProfileMessages.h"
 #include "messages/pvp/GDTMessages.h"
 #include "messages/pvp/PVPMessages.h"
@@ -226,6 +228,30 @@ TEST_F(MasteryTest, AnotherPlayersBadgeBorrowsTheLevelThePlayerHas) {
     const Ptr<Quest> unknown = MasteryManager::GetNewMessageByIDValue({4242, 3});
     EXPECT_TRUE(unknown->Category.empty());
     EXPECT_EQ(unknown->Target, 0);
+}
+
+// Several first levels ask for one of a thing, which reads in the singular where the language says one so.
+TEST_F(MasteryTest, AnotherPlayersLevelOfOneNamesOneThing) {
+    LocalizationSources& sources = LocalizationManager::Instance().sources;
+    sources.strings = &StringFile::Packaged;
+    std::string chosen;
+    sources.chosenLanguageCode = [&chosen] { return chosen; };
+    const std::tuple<const char*, const char*, int, const char*> cases[] = {
+        {"en", "NormalExpansionsCompleted", 1, "1 room finished"},
+        {"en", "NormalExpansionsCompleted", 5, "5 rooms finished"},
+        {"en", "YearsPlayed", 1, "1 year of play"},
+        {"de", "YearsPlayed", 1, "1 Jahr gespielt"},
+        {"fr", "StreakChestPurchases", 1, "1 coffre ouvert"},
+        {"ja", "YearsPlayed", 1, "プレイ1年"},
+    };
+    for (const auto& [language, type, target, expected] : cases) {
+        chosen = language;
+        Quest level;
+        level.Category = MasteryManager::kMasteryCategory;
+        level.Type = type;
+        level.Target = target;
+        EXPECT_EQ(CreateMasteryWrapper(level)->OtherPlayerProgressText(), expected) << language << " " << type;
+    }
 }
 
 TEST_F(MasteryTest, TheServersCountsAreCopiedIntoTheRecordsThePlayerHas) {

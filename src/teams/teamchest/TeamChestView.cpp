@@ -154,8 +154,9 @@ void TeamChestView::RefreshFailedContainer() {
     const Ptr<TeamChestEventMessage> current = TeamChestManager::Instance().CurrentEvent();
     SelectContainer(_failedContainer);
     const int firstTarget = current && !current->levels.empty() ? current->levels.front()->target : 0;
-    SetTextIfNotNull(_failedProgressText, Localize("TEAM_CHEST_VIEW:EVENT_COMPLETED_NO_CHEST_BODY",
-                                                   TeamChestManager::Instance().TotalScore(), firstTarget));
+    const int keys = TeamChestManager::Instance().TotalScore();
+    SetTextIfNotNull(_failedProgressText,
+                     LocalizeCount("TEAM_CHEST_VIEW:EVENT_COMPLETED_NO_CHEST_BODY", keys, keys, firstTarget));
 }
 
 void TeamChestView::RefreshCompleteContainer() {

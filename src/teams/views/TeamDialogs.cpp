@@ -99,7 +99,7 @@ void TeamConfirmationView::PresentContestUnlockedInfo(int attemptCount, Action<>
         kTemplatePath,
         [attemptCount](Ref<TeamConfirmationView> view) {
             view->SetTexts(Localize("TEAM_CONTEST:NAME"),
-                           Localize("TEAM_CONTEST_UNLOCK_DIALOG:BODY_TEXT", attemptCount), "",
+                           LocalizeCount("TEAM_CONTEST_UNLOCK_DIALOG:BODY_TEXT", attemptCount, attemptCount), "",
                            Localize("GENERIC_WORD:OKAY"));
             view->_greenHandler = Bind(view, &TeamConfirmationView::HideDialog);
         },

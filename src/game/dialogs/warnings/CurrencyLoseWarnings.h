@@ -14,7 +14,8 @@ struct LevelResult;
 struct ForfeitedCurrency {
     int amount = 0;
     std::string imagePath;
-    /// The string keys of its line in a slot of its own and beside the others in a shared one.
+    /// The string keys of its line in a slot of its own and beside the others in a shared one. The line stands beside
+    /// the amount, so each key has a "KEY:ONE" text for the amounts that its language says with a singular noun.
     std::string textKey;
     std::string sharedTextKey;
     /// False when it is shown only beside the others.

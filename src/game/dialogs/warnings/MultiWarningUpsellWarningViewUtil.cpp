@@ -42,7 +42,8 @@ void SetUpMultipleCurrencyWarning(const Ref<GameObject>& container, const std::v
     std::vector<CurrencyIconViewInfo> entries;
     for (const ForfeitedCurrency& currency : currencies) {
         if (currency.amount > 0) {
-            entries.push_back({currency.imagePath, Number(currency.amount), Localize(currency.sharedTextKey)});
+            entries.push_back(
+                {currency.imagePath, Number(currency.amount), LocalizeCount(currency.sharedTextKey, currency.amount)});
         }
     }
     if (warning) {
@@ -51,7 +52,7 @@ void SetUpMultipleCurrencyWarning(const Ref<GameObject>& container, const std::v
 }
 
 void SetUpCurrencyWarning(const Ref<GameObject>& container, const ForfeitedCurrency& currency) {
-    SetUpCurrency(container, currency.imagePath, currency.amount, Localize(currency.textKey));
+    SetUpCurrency(container, currency.imagePath, currency.amount, LocalizeCount(currency.textKey, currency.amount));
 }
 
 Ref<GameObject> AddWarning(const Ref<GameObject>& container, const std::string& warningName) {
