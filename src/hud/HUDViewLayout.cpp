@@ -1,5 +1,7 @@
 #include "hud/HUDView.h"
 
+#include "app/App.h"
+#include "config/player/AppUser.h"
 #include "core/extensions/RectTransformExtensions.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/RectTransform.h"
@@ -17,6 +19,12 @@
 namespace velmora {
 
 namespace {
+
+/// The first level's hint stands under the play button whenever the home shows, from the first finished cell on.
+bool FirstLevelsHintBelongs() {
+    const AppUser& user = App::User();
+    return user.Level() == 1 && user.CellCount() >= 1;
+}
 
 /// The row of room buttons along a landscape screen's foot: its height and the gap between its buttons.
 constexpr float kFootRowY = 24;
@@ -212,8 +220,10 @@ void HUDView::ArrangeBluePrintButtonForShape() {
     float clearOf = dock.width > 0 ? dock.XMax()
                                    : LaidOutBoundsIn(&RectTransform::Of(*_bottomMenuHUD), space).Center().x +
                                          _bottomMenuHUD->DockWidth() / 2;
-    // The first level's hint hangs under the play button down into the foot row, and must not hide the button.
-    if (_playTutorialContainer && _playTutorialContainer->ActiveInHierarchy()) {
+    // The first level's hint hangs under the play button down into the foot row, and must not hide the button. The
+    // level's dialog puts the hint away while it is up: the button keeps clear of its place all the same, rather than
+    // slide across under the dialog and back after it.
+    if (_playTutorialContainer && (_playTutorialContainer->ActiveInHierarchy() || FirstLevelsHintBelongs())) {
         for (const Ref<Transform>& part : _playTutorialContainer->GetTransform()->Children()) {
             clearOf = std::max(clearOf, LaidOutBoundsIn(dynamic_cast<RectTransform*>(part.Get()), space).XMax());
         }

@@ -349,6 +349,38 @@ TEST_F(HUDLayoutTest, TheFirstLevelsHintUnderThePlayButtonHidesNoButtonAtAnyShap
     }
 }
 
+// On a screen on its side the blueprint button keeps clear of the first level's hint. The level's dialog puts the hint
+// away while it is up, and the button slid across the foot row under the dialog and back after it.
+TEST_F(HUDLayoutTest, TheBlueprintButtonStaysPutWhileTheFirstLevelsDialogComesAndGoes) {
+    OnEachShape([&](DeviceShape) {
+        App::User().CompleteCell(HomeController::Instance()->ActiveExpansionID() * 1000 + 2, true, 1);
+        HomeController::Instance()->Refresh(true, true);
+        driver.Advance(1);
+        ASSERT_EQ(App::User().Level(), 1);
+        ASSERT_TRUE(Driver::Shown("BluePrint"));
+        ASSERT_TRUE(Driver::Shown("PlayTutorial/Tooltip"));
+        const Vec2 rest = Bounds(*Driver::Find("BluePrint")).Min();
+        // The first frame, if any, at which the button stood elsewhere.
+        const auto framesPut = [&](int frames) -> std::optional<std::pair<int, Vec2>> {
+            for (int frame = 0; frame < frames; ++frame) {
+                driver.Step();
+                const Vec2 at = Bounds(*Driver::Find("BluePrint")).Min();
+                if (Driver::Shown("BluePrint") && glm::distance(at, rest) > 0.5f) {
+                    return std::pair(frame, at);
+                }
+            }
+            return std::nullopt;
+        };
+        PressPlay(driver);
+        EXPECT_EQ(framesPut(45), std::nullopt) << "while the dialog comes in, from " << rest.x << " " << rest.y;
+        ASSERT_TRUE(Driver::Find("LevelStartDialogLandscape"));
+        driver.Back();
+        EXPECT_EQ(framesPut(45), std::nullopt) << "while the dialog goes, from " << rest.x << " " << rest.y;
+        EXPECT_FALSE(Driver::Find("LevelStartDialogLandscape"));
+        EXPECT_TRUE(Driver::Shown("BluePrint"));
+    });
+}
+
 TEST_F(HUDLayoutTest, EveryTurnOfTheScreenLaysTheRoomButtonsAndTheRailsOutAgain) {
     LaunchAs({"turning-phone", DeviceShape::Phone, 60, false});
     FillRails();
