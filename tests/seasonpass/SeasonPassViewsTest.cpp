@@ -1,4 +1,6 @@
 #include "app/App.h"
+#include "app/content/AppContext.h"
+#include "app/localization/Languages.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
@@ -15,6 +17,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/text/Text.h"
 #include "game/levels/PuzzleManager.h"
+#include "home/rooms/RoomQueries.h"
 #include "hud/HUDView.h"
 #include "hud/RewardsQueue.h"
 #include "hud/menu/BottomMenuHudView.h"
@@ -1063,6 +1066,52 @@ TEST_F(SeasonPassOnItsSideTest, TheTracksRowsFillTheirPanel) {
     EXPECT_GE(heads.y, panel.y) << "within the panel";
     const Rect cell = RectUtility::ScreenBounds(RectTransform::Of(*screen->Cells().front()->GetTransform()));
     EXPECT_LE(cell.YMax(), panel.YMax()) << "the rope's top within the panel";
+}
+
+/// The snowfall season, whose grand prize is its armchair alone on its step.
+class SeasonPassInTheSnowTest : public SeasonPassViewsTest {
+protected:
+    int64_t Now() const override { return 1'799'000'000; }
+};
+
+// The armchair's name under its picture, alone on the grand prize's card, had a cell's width and shrank to the least
+// size a caption takes, and in German ("Schneeflocken-Ohrensessel") ran out of its cell across the card on a phone:
+// each season's piece, shown there, reads within its cell in every language at nearly the size of its English name.
+TEST_F(SeasonPassInTheSnowTest, APiecesNameAloneUnderTheGrandPrizeReadsNearlyAsLargeAsInEnglishInEveryLanguage) {
+    const Ref<SeasonPassView> screen = OpenScreen();
+    ASSERT_TRUE(screen);
+    const std::string cellPath = "Body/Top/Banner/Featured/Rewards/Reward1";
+    ASSERT_TRUE(ShownOn(screen, cellPath + "/Amount")) << "the season's piece is its grand prize";
+    EXPECT_FALSE(ShownOn(screen, "Body/Top/Banner/Featured/Rewards/Reward2")) << "alone on its step";
+    const Ref<Transform> cell = screen->GetTransform()->Find(cellPath);
+    const Ref<Text> caption = cell->Find("Amount")->GetGameObject()->GetComponent<Text>();
+    const Rect card = RectUtility::ScreenBounds(*cell->GetGameObject()->GetComponent<RectTransform>());
+    // The size of the smallest line of the name, which stays on the cell.
+    const auto shownSize = [&](const std::string& name) {
+        caption->SetText(name);
+        driver.Step(2);
+        float smallest = caption->FontSize();
+        for (const TextLayout::Line& line : caption->GetLayout().Lines()) {
+            smallest = std::min(smallest, line.size);
+        }
+        const Rect ink = Gallery::InkBounds(*caption);
+        EXPECT_TRUE(ink.x >= card.x - 1 && ink.XMax() <= card.XMax() + 1 && ink.y >= card.y - 1 &&
+                    ink.YMax() <= card.YMax() + 1)
+            << name << " runs out of its cell";
+        return smallest;
+    };
+    for (const auto& [id, room] : App::Context()->expansions) {
+        if (!room || !ExpansionMessage::IsRewardedFurniture(id)) {
+            continue;
+        }
+        Player().SetLanguageCode("en");
+        const float english = shownSize(Name(*room));
+        for (const Language& language : kLanguages) {
+            Player().SetLanguageCode(std::string(language.code));
+            const std::string name = Name(*room);
+            EXPECT_GE(shownSize(name), english * 0.8f) << language.code << ": " << name;
+        }
+    }
 }
 
 } // namespace
