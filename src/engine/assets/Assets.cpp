@@ -8,6 +8,7 @@
 #include "engine/core/Global.h"
 #include "engine/core/MappedFile.h"
 #include "engine/core/Strings.h"
+#include "engine/core/Task.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/Atlas.h"
 
@@ -40,6 +41,8 @@ Global<bool> unloadAtEndOfFrame;
 /// seconds the pages go back, in well under a millisecond, and what is read again brings back only its own blocks.
 constexpr double kPackagePagesSeconds = 5;
 Global<double> packagePagesHandedBack;
+/// Reading which of the program's pages may go takes a few milliseconds, which a change of screen need not wait for.
+Global<Ptr<Task<>>> programPagesHandingBack;
 
 /// The kinds that hold memory worth giving back and are only ever held through a Ptr. Sounds stay: the mixer reads a
 /// playing clip's samples.
@@ -82,6 +85,15 @@ void HandBackFilePages() {
         }
     }
     MappedFile::HandBackAllPages();
+}
+
+/// The code that a screen ran and the next does not: the compiler that the rasteriser ran for a new shader, or the
+/// start-up's, stays in the process until handed back. What the next screen runs comes back at its first touch.
+void HandBackProgramPagesAside() {
+    Ptr<Task<>>& running = *programPagesHandingBack;
+    if (!running || running->IsCompleted()) {
+        running = RunTask(MappedFile::HandBackUnwrittenProgramPages);
+    }
 }
 
 void HandBackPackagePagesWhenDue() {
@@ -168,6 +180,7 @@ size_t Assets::UnloadUnused() {
     // The pictures of the assets that went may have been the last that an atlas page held.
     Atlas::HandBackUnheldPages();
     HandBackFilePages();
+    HandBackProgramPagesAside();
     GiveBackFreePages();
     return unloaded;
 }

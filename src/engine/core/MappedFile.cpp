@@ -1,7 +1,10 @@
 #include "engine/core/MappedFile.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include <fcntl.h>
@@ -20,6 +23,44 @@ struct LiveMappings {
 LiveMappings& Live() {
     static LiveMappings live;
     return live;
+}
+
+/// One mapping of /proc/self/smaps, as far as handing its pages back needs.
+struct ProgramMapping {
+    uintptr_t begin = 0;
+    uintptr_t end = 0;
+    bool unwritable = false;
+    bool regularFile = false;
+    int64_t residentKilobytes = 0;
+    int64_t writtenKilobytes = 0;
+
+    /// A page that was written (relocated data, or anything made writable since) exists only in the process: dropping
+    /// it would bring back the file's bytes in its place. A mapping qualifies only when none of its pages was.
+    bool CanHandBack() const { return unwritable && regularFile && residentKilobytes > 0 && writtenKilobytes == 0; }
+};
+
+/// "begin-end rights offset device inode path", the path absent for anonymous memory.
+bool ReadMappingLine(const std::string& line, ProgramMapping& mapping) {
+    char* after = nullptr;
+    mapping = {};
+    mapping.begin = std::strtoull(line.c_str(), &after, 16);
+    if (after == line.c_str() || *after != '-') {
+        return false;
+    }
+    mapping.end = std::strtoull(after + 1, &after, 16);
+    if (*after != ' ' || line.size() < static_cast<size_t>(after - line.c_str()) + 5) {
+        return false;
+    }
+    const char* rights = after + 1;
+    mapping.unwritable = rights[1] != 'w';
+    const size_t path = line.find(" /");
+    if (path != std::string::npos) {
+        const std::string_view file = std::string_view(line).substr(path + 1);
+        // Devices and memory files are not pages of a file on disk, and a deleted file's may be all there is of it.
+        mapping.regularFile =
+            !file.starts_with("/dev/") && !file.starts_with("/memfd:") && !file.ends_with("(deleted)");
+    }
+    return true;
 }
 
 } // namespace
@@ -58,6 +99,36 @@ void MappedFile::HandBackAllPages() {
     for (ByteView mapped : Live().mapped) {
         // The mapping is read-only and private to nothing written, so dropping its pages loses nothing.
         madvise(const_cast<uint8_t*>(mapped.data()), mapped.size(), MADV_DONTNEED);
+    }
+}
+
+void MappedFile::HandBackUnwrittenProgramPages() {
+    std::vector<ProgramMapping> mappings;
+    {
+        std::ifstream maps("/proc/self/smaps");
+        ProgramMapping mapping;
+        bool reading = false;
+        for (std::string line; std::getline(maps, line);) {
+            ProgramMapping next;
+            if (ReadMappingLine(line, next)) {
+                if (reading && mapping.CanHandBack()) {
+                    mappings.push_back(mapping);
+                }
+                mapping = next;
+                reading = true;
+            } else if (line.starts_with("Rss:")) {
+                mapping.residentKilobytes = std::atoll(line.c_str() + 4);
+            } else if (line.starts_with("Anonymous:")) {
+                mapping.writtenKilobytes = std::atoll(line.c_str() + 10);
+            }
+        }
+        if (reading && mapping.CanHandBack()) {
+            mappings.push_back(mapping);
+        }
+    }
+    // Read whole before any is handed back: the file lists the mappings as they stand while it is read.
+    for (const ProgramMapping& mapping : mappings) {
+        madvise(reinterpret_cast<void*>(mapping.begin), mapping.end - mapping.begin, MADV_DONTNEED);
     }
 }
 

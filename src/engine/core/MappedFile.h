@@ -22,6 +22,10 @@ public:
     /// Hands back the pages of every file mapped through this class; any thread may call it, and readers may go on
     /// reading meanwhile.
     static void HandBackAllPages();
+    /// Hands back the pages of the program's and its libraries' files that nothing has written (their code and
+    /// read-only data): start-up code, or a compiler that the rasteriser ran once, would otherwise stay in the process
+    /// for good. What runs again comes back from the system's cache at its first touch.
+    static void HandBackUnwrittenProgramPages();
 
 private:
     explicit MappedFile(ByteView bytes);
