@@ -33,6 +33,11 @@ void SaveFrame(const Bitmap& picture, int frame) {
 
 } // namespace
 
+const Bitmap& StepAndDraw() {
+    FrameLoop::Step(kFrame);
+    return Graphics::CaptureScreen();
+}
+
 void DrawFrames(benchmark::State& state, int framesARun, FloorShape held, const std::function<void(int frame)>& move) {
     RasteriserFloor floor(held);
     const int drawn = CountedFrames(framesARun);
@@ -46,8 +51,7 @@ void DrawFrames(benchmark::State& state, int framesARun, FloorShape held, const 
             const DrawClocks begin = DrawClocks::Now();
             move(frame * framesARun / drawn);
             RenderSystem::Instance().RestartAutoPause();
-            FrameLoop::Step(kFrame);
-            const Bitmap& picture = Graphics::CaptureScreen();
+            const Bitmap& picture = StepAndDraw();
             const DrawClocks spent = DrawClocks::Now() - begin;
             frames.push_back(spent);
             serialMilliseconds.push_back(spent.thread);

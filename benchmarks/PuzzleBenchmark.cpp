@@ -1,3 +1,4 @@
+#include "DrawnFrames.h"
 #include "RasteriserFloor.h"
 #include "driver/PuzzleDriver.h"
 #include "engine/app/Engine.h"
@@ -6,6 +7,7 @@
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cstdlib>
 #include <optional>
 
 namespace velmora {
@@ -33,19 +35,36 @@ constexpr std::string_view kCascade = R"(
   </Grid>
 </Level>)";
 
+/// About as many frames as a game of the cascade takes.
+constexpr int kFramesAGame = 355;
+
+/// `VELMORA_COUNTED_FRAMES=N` draws about N frames a game, spread over it, and only steps the others, so that an
+/// instruction count (callgrind) covers a few frames of every part of the game; a timed run leaves it unset.
+int DrawnEvery() {
+    const char* value = std::getenv("VELMORA_COUNTED_FRAMES");
+    const int counted = value ? std::atoi(value) : 0;
+    return counted > 0 ? std::max(1, kFramesAGame / counted) : 1;
+}
+
 /// Plays the cascade once, and answers what each frame took. With a floor, one is drawn after each frame, outside its
 /// time.
 std::vector<DrawClocks> PlayCascade(PuzzleDriver& puzzle, int seed, bool draws, int& mostDrawCalls,
                                     RasteriserFloor* floor = nullptr) {
     puzzle.EnterText(kCascade, seed);
     puzzle.Drag({3, 4}, {4, 4});
+    static const int drawnEvery = DrawnEvery();
     std::vector<DrawClocks> frames;
     for (int frame = 0; frame < kMostFrames && !PuzzleDriver::IsSettled(); ++frame) {
+        if (draws && frame % drawnEvery != 0) {
+            FrameLoop::Step(Driver::kFrame);
+            continue;
+        }
         const DrawClocks start = DrawClocks::Now();
-        FrameLoop::Step(Driver::kFrame);
         if (draws) {
-            benchmark::DoNotOptimize(Graphics::CaptureScreen());
+            benchmark::DoNotOptimize(StepAndDraw());
             mostDrawCalls = std::max(mostDrawCalls, Graphics::Statistics().drawCalls);
+        } else {
+            FrameLoop::Step(Driver::kFrame);
         }
         frames.push_back(DrawClocks::Now() - start);
         if (floor) {

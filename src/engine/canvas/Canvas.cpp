@@ -7,6 +7,7 @@
 #include "engine/canvas/layout/Layout.h"
 #include "engine/graphics/Camera.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/scene/HierarchyRevision.h"
 
 namespace velmora {
 
@@ -112,8 +113,13 @@ RectTransform& Canvas::GetRectTransform() const {
 }
 
 Ref<Canvas> Canvas::ParentCanvas() const {
-    const Ref<Transform> parent = GetTransform()->Parent();
-    return parent ? Of(*parent) : nullptr;
+    const uint64_t revision = HierarchyRevision();
+    if (_parentCanvasRevision != revision) {
+        const Ref<Transform> parent = GetTransform()->Parent();
+        _parentCanvas = parent ? Of(*parent) : nullptr;
+        _parentCanvasRevision = revision;
+    }
+    return _parentCanvas;
 }
 
 const Canvas& Canvas::RootCanvas() const {

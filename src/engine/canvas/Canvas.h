@@ -81,6 +81,10 @@ private:
     float _scaleFactor = 1;
     bool _overrideSorting = false;
     bool _takesPointer = true;
+    /// The nearest canvas above, as found when the hierarchy was at that revision: every renderer of a canvas asks
+    /// for its root several times a frame, and each search walks every component of every ancestor.
+    mutable Ref<Canvas> _parentCanvas;
+    mutable uint64_t _parentCanvasRevision = 0;
 };
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 #include "engine/scene/GameObject.h"
 
 #include "engine/core/Strings.h"
+#include "engine/scene/HierarchyRevision.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 
@@ -9,6 +10,8 @@ namespace velmora {
 namespace {
 
 constexpr int kLayerCount = 32;
+
+uint64_t hierarchyRevision = 1;
 
 constexpr std::pair<int, std::string_view> kLayerNames[] = {
     {0, "Default"}, {1, "TransparentFX"}, {2, "Ignore Raycast"},   {4, "Water"}, {5, "UI"}, {8, "Puzzle"},
@@ -60,6 +63,14 @@ int GameObject::LiveCount() {
     return static_cast<int>(FindObjectsOfType<Transform>(true).size());
 }
 
+uint64_t HierarchyRevision() {
+    return hierarchyRevision;
+}
+
+void HierarchyChanged() {
+    ++hierarchyRevision;
+}
+
 GameObject::GameObject(std::string name, const Ptr<Transform>& transform)
     : _name(std::move(name)), _transform(transform.Get()) {
     AddComponent(transform);
@@ -72,6 +83,7 @@ GameObject::~GameObject() {
     for (const Ptr<GameObject>& child : _children) {
         child->_parent = nullptr;
     }
+    HierarchyChanged();
 }
 
 void GameObject::Attach(const Ref<Transform>& parent, Scene* scene) {
@@ -109,6 +121,7 @@ Ref<Scene> GameObject::GetScene() const {
 void GameObject::AddComponent(const Ptr<Component>& component) {
     component->_object = this;
     _components.push_back(component);
+    HierarchyChanged();
     component->Synchronize();
 }
 
@@ -187,6 +200,7 @@ std::vector<Ptr<GameObject>>* GameObject::Siblings() const {
 void GameObject::Link(GameObject* parent, Scene* scene) {
     _parent = parent;
     _scene = scene;
+    HierarchyChanged();
     if (Siblings()) {
         Siblings()->emplace_back(this);
     }
@@ -200,6 +214,7 @@ void GameObject::Unlink() {
     }
     _parent = nullptr;
     _scene = nullptr;
+    HierarchyChanged();
 }
 
 // Every flag is right before the first callback runs, since a callback may look anywhere or change activity again.

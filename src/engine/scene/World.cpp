@@ -3,6 +3,7 @@
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/scene/HierarchyRevision.h"
 
 namespace velmora {
 
@@ -110,6 +111,7 @@ void World::DestroyNow(Component& component) {
     Ptr<Component> pinned = &component;
     Dismantle({pinned});
     std::erase(component._object->_components, pinned);
+    HierarchyChanged();
     component.MarkDestroyed();
     _deadComponents.push_back(pinned);
 }

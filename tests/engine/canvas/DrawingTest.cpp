@@ -104,6 +104,33 @@ TEST_F(CanvasDrawing, ASpriteSortsBetweenACameraCanvasAndANestedOne) {
     EXPECT_EQ(RedQuarters(), "0222");
 }
 
+TEST_F(CanvasDrawing, ANestedCanvasFollowsTheCanvasAboveItAsTheHierarchyChanges) {
+    const Ref<GameObject> square = Show(R"(<Rect anchor="stretch"><c:Canvas/><c:Image color="#f00"/></Rect>)");
+    const Ref<Canvas> nested = square->GetComponentInChildren<Canvas>();
+    ASSERT_EQ(nested->ParentCanvas(), Canvas::Of(Root()));
+    EXPECT_EQ(RedQuarters(), "2222");
+
+    // Under a world canvas that no camera looks at, it is no longer drawn over the screen.
+    RectTransform& world = *GameObject::Create<RectTransform>("World")->GetComponent<RectTransform>();
+    const Ref<Canvas> worldCanvas = world.GetGameObject()->AddComponent<Canvas>();
+    square->GetTransform()->SetParent(&world, false);
+    EXPECT_EQ(nested->ParentCanvas(), worldCanvas);
+    EXPECT_EQ(nested->Mode(), CanvasMode::World);
+    EXPECT_EQ(RedQuarters(), "0000");
+
+    RectTransform& between = Child(world);
+    square->GetTransform()->SetParent(&between, false);
+    EXPECT_EQ(nested->ParentCanvas(), worldCanvas);
+    const Ref<Canvas> betweenCanvas = between.GetGameObject()->AddComponent<Canvas>();
+    EXPECT_EQ(nested->ParentCanvas(), betweenCanvas);
+    DestroyImmediate(Ref<Component>(betweenCanvas));
+    EXPECT_EQ(nested->ParentCanvas(), worldCanvas);
+
+    square->GetTransform()->SetParent(&Root(), false);
+    EXPECT_EQ(nested->ParentCanvas(), Canvas::Of(Root()));
+    EXPECT_EQ(RedQuarters(), "2222");
+}
+
 TEST_F(CanvasDrawing, AHiddenPictureLetsGoOfTheTextureItNoLongerShows) {
     const Ref<GameObject> square = Show("<Rect name='Picture'><c:Image/></Rect><Rect name='Raw'><c:RawImage/></Rect>");
     const Ref<Image> image = square->GetComponentInChildren<Image>();
