@@ -92,8 +92,12 @@ public:
                    Action<Ref<GameObject>> successCallback, Action<> failureCallback);
 
     // The cells of the room.
+    /// Puts every icon away, and calls off an icons' return that waited (`RefreshCellsOnceUncovered`).
     void HideAllCTA();
     void RefreshCells();
+    /// A screen over the room has gone: the icons that it put away come back once nothing else is presented over the
+    /// room, unless the room is being built anew, a story is told or something that keeps the icons away holds them.
+    void RefreshCellsOnceUncovered();
     void UpdateCTAS();
     Ref<CellBehaviour> GetCellForId(int64_t cellId) const;
     /// A tap meant for the cell of that number in another room reaches the active room's cell.
@@ -270,6 +274,7 @@ private:
                         bool fadeTransition, Action<Ref<GameObject>> successCallback, Action<> failureCallback);
     Routine ShowPreConversationWhenLoaded(Ptr<CellMessage> cell);
     Routine DelayedShowHUD();
+    Routine RefreshCellsWhenUncovered();
     Routine PlayUniversalCameraFlythroughRoutine(Ref<UniversalCameraController> cameraController);
     Routine ShowCellPostConversationLater(Ptr<CellMessage> cell, bool isReplay);
     Routine ShowExpansionPostConversationLater(int64_t expansionId);
@@ -324,6 +329,7 @@ private:
     /// A build asked for, or cut short, while the home was hidden: started when the home shows.
     Ptr<Build> _deferredBuild;
     Routine _delayedShowHudRoutine;
+    Routine _refreshCellsWhenUncovered;
     bool _playingCompletionAnimation = false;
     bool _isTakingScreenshot = false;
 };

@@ -4,16 +4,21 @@
 #include "app/content/AppContext.h"
 #include "config/player/AppUser.h"
 #include "engine/app/Screen.h"
+#include "home/HUDHolds.h"
 #include "home/HomeEvents.h"
 #include "home/cells/CellBehaviour.h"
+#include "home/rooms/FeatureRooms.h"
 #include "home/rooms/RoomQueries.h"
 #include "hud/HUDView.h"
 #include "messages/content/CellMessage.h"
 #include "messages/content/ExpansionMessage.h"
+#include "ui/views/ViewPresentationManager.h"
 
 namespace velmora {
 
 void HomeController::HideAllCTA() {
+    // Whatever puts the icons away now wants them away; what brings them back is its own.
+    std::exchange(_refreshCellsWhenUncovered, {}).Stop();
     for (const Ref<GameObject>& cta : std::exchange(_ctas, {})) {
         if (cta) {
             Destroy(cta);
@@ -33,6 +38,30 @@ void HomeController::RefreshCells() {
             cell->Refresh();
         }
     }
+}
+
+void HomeController::RefreshCellsOnceUncovered() {
+    if (!IsActiveAndEnabled()) {
+        return;
+    }
+    _refreshCellsWhenUncovered.Stop();
+    _refreshCellsWhenUncovered = StartCoroutine(RefreshCellsWhenUncovered());
+}
+
+// The screen that closed may still be fading, and another may be on its way in its place, as a tab's tap closes one
+// screen to open the next: the icons wait for the room to be bare.
+Routine HomeController::RefreshCellsWhenUncovered() {
+    while (ViewPresentationManager::Instance().IsPresenting()) {
+        co_yield NextFrame();
+    }
+    _refreshCellsWhenUncovered = {};
+    // A room on its way refreshes its own cells once built; a story, the room's completion and the drag dialog keep the
+    // icons away.
+    const bool busy = _loading || _playingCompletionAnimation || _activeDecurseView || IsShowingConversation();
+    if (busy || !FeatureRooms::HUDMayShow() || HUDHolds::AnyHoldsCallsToAction()) {
+        co_return;
+    }
+    RefreshCells();
 }
 
 void HomeController::UpdateCTAS() {

@@ -14,6 +14,8 @@
 #include "engine/core/Strings.h"
 #include "engine/scene/ComponentSearch.h"
 #include "home/HomeController.h"
+#include "home/cells/CellBehaviour.h"
+#include "home/cells/CellCTABehaviour.h"
 #include "hud/HUDView.h"
 #include "hud/HomePopups.h"
 #include "hud/menu/BottomMenuHudButtonView.h"
@@ -558,6 +560,17 @@ Ref<GameObject> CloseButtonOnTop() {
         }
     }
     return nullptr;
+}
+
+int ShownCellIcons() {
+    const Ref<HomeController> home = HomeController::Instance();
+    if (!home) {
+        return 0;
+    }
+    return static_cast<int>(std::ranges::count_if(home->Cells(), [](const Ref<CellBehaviour>& cell) {
+        const Ref<CellCTABehaviour> icon = cell ? cell->CTA() : nullptr;
+        return icon && icon->GetGameObject()->ActiveInHierarchy();
+    }));
 }
 
 Ref<GameObject> SpotlitIcon() {

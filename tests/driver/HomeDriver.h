@@ -54,6 +54,9 @@ Ref<GameObject> SpotlitMenuTab();
 /// The close button of the topmost view over the home or the board that has one the player can press; absent without.
 Ref<GameObject> CloseButtonOnTop();
 
+/// How many of the room's cells show their icon, to be tapped; none without a home.
+int ShownCellIcons();
+
 /// The view on the main canvas that the last tap on a cell's icon reached instead of the icon, by name, such as a
 /// dialog that came in as the finger landed and went with that tap; empty when it reached the room.
 std::string ViewThatTookTheIconTap();

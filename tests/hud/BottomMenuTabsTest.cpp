@@ -4,6 +4,7 @@
 #include "app/backend/WebSocketManager.h"
 #include "config/player/AppUser.h"
 #include "core/extensions/GameObjectExtensions.h"
+#include "driver/HomeDriver.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/InputField.h"
@@ -82,6 +83,8 @@ TEST_F(BottomMenuTabsTest, ATabsSpotlightHoldsEveryOtherTab) {
 
 TEST_F(BottomMenuTabsTest, TheOwnProfileOpensOverTheHomeWithTheMenuOnItAndGivesTheHomeBackAsItCloses) {
     ProfileManager::Instance().Profile()->isNameSet = true;
+    const int icons = ShownCellIcons();
+    ASSERT_GT(icons, 0);
     TapProfile();
     ASSERT_TRUE(ProfileOpen());
     EXPECT_FALSE(HUD()->IsShowingHUD());
@@ -95,6 +98,7 @@ TEST_F(BottomMenuTabsTest, TheOwnProfileOpensOverTheHomeWithTheMenuOnItAndGivesT
     EXPECT_FALSE(ProfileOpen());
     EXPECT_TRUE(HUD()->IsShowingHUD());
     EXPECT_EQ(Menu()->SelectedTab(), "Career");
+    EXPECT_EQ(ShownCellIcons(), icons) << "the room's icons, put away by the tap, come back with the home";
 }
 
 // Another tab closes the profile and keeps the menu's choice; whatever it opens in the profile's place, a screen, a
@@ -126,15 +130,19 @@ TEST_F(BottomMenuTabsTest, AnotherTabClosesTheOwnProfile) {
         ASSERT_TRUE(Shows("Teams"));
     };
     atTeamLevel("off");
+    const int icons = ShownCellIcons();
+    ASSERT_GT(icons, 0);
     closeByTab("Teams");
     EXPECT_FALSE(ViewPresentationManager::Instance().IsPresenting())
         << "with no connection the team's tab opens nothing";
     driver.Advance(1);
     EXPECT_TRUE(HUD()->IsShowingHUD()) << "after a tab that opened nothing";
+    EXPECT_EQ(ShownCellIcons(), icons) << "after a tab that opened nothing";
 
     atTeamLevel("local");
     WebSocketManager::Instance().ReconnectIfNeeded(true);
     driver.WaitUntil([] { return WebSocketManager::Instance().IsConnected(); }, "the socket");
+    const int iconsOnline = ShownCellIcons();
     closeByTab("Teams");
     driver.WaitFor("TeamCentralDialog");
     EXPECT_FALSE(HUD()->IsShowingHUD()) << "the team screen lies over the home";
@@ -142,6 +150,7 @@ TEST_F(BottomMenuTabsTest, AnotherTabClosesTheOwnProfile) {
     driver.WaitGone("TeamCentralDialog");
     driver.Advance(1);
     EXPECT_TRUE(HUD()->IsShowingHUD()) << "back from the team screen";
+    EXPECT_EQ(ShownCellIcons(), iconsOnline) << "back from the team screen";
 }
 
 TEST_F(BottomMenuTabsTest, APlayerWithoutANameChoosesOneBeforeTheProfileOpens) {

@@ -6,6 +6,7 @@
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "driver/Gallery.h"
+#include "driver/HomeDriver.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/canvas/widgets/Dropdown.h"
@@ -80,6 +81,34 @@ protected:
         return member;
     }
 };
+
+// The team screen's own close button hid it past the menu, which kept the teams' tab chosen; by either way the room's
+// icons, put away by the tab's tap, stayed away until something else refreshed the room.
+TEST_F(TeamDialogsTest, HoweverTheTeamScreenClosesTheMenuAndTheRoomsIconsComeBack) {
+    Player().CompleteTutorial(Tutorials::TeamFtue);
+    Player().CompleteTutorial(Tutorials::JoinTeamOffer);
+    TeamFtueManager::Instance().SetCurrentState(TeamFtueState::None);
+    driver.Run("popups");
+    const Ref<BottomMenuHudView> menu = HomeController::Instance()->HUD()->BottomMenuHUD();
+    const int icons = ShownCellIcons();
+    ASSERT_GT(icons, 0);
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"its close button", [this] { driver.Tap("TeamCentralDialog/Header/Close"); }},
+        {"the back key", [this] { driver.Back(); }},
+    };
+    for (const auto& [way, close] : ways) {
+        driver.Tap("Teams");
+        driver.WaitFor("TeamCentralDialog");
+        driver.Advance(1);
+        EXPECT_EQ(ShownCellIcons(), 0) << "the screen covers the room";
+
+        close();
+        driver.WaitGone("TeamCentralDialog");
+        driver.Advance(1);
+        EXPECT_EQ(menu->SelectedTab(), "Career") << way;
+        EXPECT_EQ(ShownCellIcons(), icons) << way;
+    }
+}
 
 TEST_F(TeamDialogsTest, NewsOfARoleNamesWhoGaveItAndTheLeaderAlone) {
     using enum TeamRole;

@@ -1,5 +1,6 @@
 #include "app/backend/WebSocketManager.h"
 #include "config/player/Tutorials.h"
+#include "driver/HomeDriver.h"
 #include "engine/app/Screen.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
@@ -250,6 +251,33 @@ TEST_F(TeamFtueTest, ThePlayerWalksThroughTheDemoTeamAndIsThenOfferedTheCoinsFor
     EXPECT_FALSE(Driver::Shown("TeamCentralDialog/DemoTeam"));
     EXPECT_FALSE(Ftue().StartFtue());
     EXPECT_EQ(teamsJoined, 0);
+}
+
+// The close button always closes the screen, though the flow holds the room's icons back until it is over; a player who
+// leaves the flow meets it again at the tab, and once it is over the home has its icons back.
+TEST_F(TeamFtueTest, TheCloseButtonLeavesTheFlowAndTheIconsComeBackOnceItIsOver) {
+    ASSERT_TRUE(Ftue().StartFtue());
+    Ftue().SetCurrentState(ExtendedIntroEnd);
+    driver.Tap("Teams");
+    driver.WaitFor("TeamCentralDialog");
+    driver.Advance(1);
+    ASSERT_EQ(Ftue().CurrentState(), FakeTeam1);
+
+    driver.Tap("TeamCentralDialog/Header/Close");
+    driver.WaitGone("TeamCentralDialog");
+    driver.Advance(1);
+    EXPECT_TRUE(Ftue().IsActive());
+
+    driver.Tap("Teams");
+    driver.WaitFor("TeamCentralDialog");
+    driver.Advance(1);
+    EXPECT_EQ(Ftue().CurrentState(), FakeTeam1) << "the flow starts again";
+    Ftue().SetCurrentState(End);
+    driver.Advance(1);
+    driver.Tap("TeamCentralDialog/Header/Close");
+    driver.WaitGone("TeamCentralDialog");
+    driver.Advance(1);
+    EXPECT_GT(ShownCellIcons(), 0);
 }
 
 // The standings and the rewards lie over the team screen, which the flow holds open: the back key in them goes on

@@ -510,6 +510,10 @@ void BottomMenuHudView::ShowListTab(EpisodeViewState state) {
 
 void BottomMenuHudView::OnDialogClosed() {
     _listTab.reset();
+    // The tap that opened the screen put the room's icons away with the other tabs' screens.
+    if (const Ref<HomeController> home = HomeController::Instance()) {
+        home->RefreshCellsOnceUncovered();
+    }
     if (const Ref<BottomMenuHudButtonView> current = CurrentFeatureTab()) {
         ToggleActive(current);
     } else if (RoomShown(BottomMenuScreens::kEvents)) {
@@ -522,9 +526,6 @@ void BottomMenuHudView::OnDialogClosed() {
 }
 
 void BottomMenuHudView::CloseOthers(bool keepEvents, const HomeTabs::Entry* tapped) {
-    if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->HideAllCTA();
-    }
     for (const auto& [tab, button] : _featureTabs) {
         if (tab != tapped && tab->close) {
             tab->close();
@@ -533,6 +534,10 @@ void BottomMenuHudView::CloseOthers(bool keepEvents, const HomeTabs::Entry* tapp
     if (!keepEvents) {
         Close(BottomMenuScreens::kEvents, false);
         _eventsButtonActive = false;
+    }
+    // After the screens that closed, which would give the room its icons back, since the tapped tab covers the room.
+    if (const Ref<HomeController> home = HomeController::Instance()) {
+        home->HideAllCTA();
     }
 }
 

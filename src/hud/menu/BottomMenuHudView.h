@@ -68,7 +68,8 @@ public:
     void SetCorrectActiveButton();
     /// Selects a feature's tab, as its screen reopens the list on the tab's rooms.
     void SetFeatureTabActive(EpisodeViewState state);
-    /// A screen that the menu opened has closed: the tab of the room on screen is selected again.
+    /// A screen that the menu opened has closed: the tab of the room on screen is selected again, and the room's icons
+    /// come back once nothing else stands over the room.
     void OnDialogClosed();
     /// The list of rooms shows that tab's rooms: its tab is the chosen one while the list is open, however the list
     /// was opened or switched.

@@ -2,12 +2,14 @@
 
 #include "app/App.h"
 #include "config/player/AppUser.h"
+#include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Image.h"
 #include "engine/core/Global.h"
 #include "engine/scene/GameObject.h"
 #include "hud/HUDView.h"
 #include "hud/menu/BottomMenuHudView.h"
+#include "hud/menu/BottomMenuScreens.h"
 #include "messages/teams/TeamMessages.h"
 #include "teams/TeamListener.h"
 #include "teams/TeamManager.h"
@@ -45,6 +47,21 @@ bool HasTeam(const Ptr<TeamProfileJson>& team) {
     return team && team->id != 0;
 }
 
+/// However the screen went (its close button, the back key, a level that it started), the menu selects the tab of the
+/// room on screen again and the room's icons, put away as the screen was opened, come back. Over the list of rooms the
+/// list keeps its tab, and gives the home back as it closes.
+void GiveTheHomeBack() {
+    const auto* list = Contributions<BottomMenuScreens>::Find(BottomMenuScreens::kEpisodes);
+    if (list && list->isOpen && list->isOpen()) {
+        return;
+    }
+    if (const Ref<HUDView> hud = HUDView::AtHome()) {
+        if (const Ref<BottomMenuHudView> menu = hud->BottomMenuHUD()) {
+            menu->OnDialogClosed();
+        }
+    }
+}
+
 } // namespace
 
 Ref<TeamCentralView> TeamCentralView::CurrentInstance() {
@@ -58,12 +75,15 @@ void TeamCentralView::Present(TeamCentralTab tab) {
     central->presenting = true;
     TeamListener::Instance().Load([tab](bool success, Ptr<TeamProfileJson> team) {
         central->presenting = false;
+        // A screen that never came leaves the home as it was before the tap.
         if (!success) {
+            GiveTheHomeBack();
             return;
         }
         PresenceListener::Instance().Load();
         BasicDialogViewController<TeamCentralView>::Present(
-            kTemplatePath, [team, tab](Ref<TeamCentralView> view) { view->Configure(team, tab); });
+            kTemplatePath, [team, tab](Ref<TeamCentralView> view) { view->Configure(team, tab); },
+            [](Ref<TeamCentralView>) { GiveTheHomeBack(); });
     });
 }
 
@@ -287,11 +307,6 @@ void TeamCentralView::OnTeamUpdated(Ptr<TeamProfileJson> team) {
 void TeamCentralView::HideDialog() {
     if (TeamFtueManager::Instance().IsActive()) {
         return;
-    }
-    if (const Ref<HUDView> hud = HUDView::AtHome()) {
-        if (const Ref<BottomMenuHudView> menu = hud->BottomMenuHUD()) {
-            menu->OnDialogClosed();
-        }
     }
     DialogUtil::FadeOutAndHide(this);
 }
