@@ -285,8 +285,12 @@ void ParticleSystem::DrawEffect(DrawList& list, const Paint& paint) {
     const Shading shading = GetShading();
     const SpriteShape shape = sprite ? sprite->ShapeThrough(paint.material, soft) : SpriteShape{};
 
-    std::vector<Vertex> vertices;
-    std::vector<uint32_t> indices;
+    // Kept from one system to the next, as the list copies what it is given: made afresh for every system each frame,
+    // they were copied over again each time they grew.
+    thread_local std::vector<Vertex> vertices;
+    thread_local std::vector<uint32_t> indices;
+    vertices.clear();
+    indices.clear();
     const bool sumsLight = LightAddsUp(paint);
     std::optional<Placement> last;
     for (const Particle& particle : _particles) {
