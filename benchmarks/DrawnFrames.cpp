@@ -43,7 +43,6 @@ void DrawFrames(benchmark::State& state, int framesARun, FloorShape held, const 
     const int drawn = CountedFrames(framesARun);
     std::vector<DrawClocks> frames;
     std::vector<double> milliseconds;
-    std::vector<double> serialMilliseconds;
     int frame = 0;
     for (auto _ : state) {
         double taken = 0;
@@ -54,7 +53,6 @@ void DrawFrames(benchmark::State& state, int framesARun, FloorShape held, const 
             const Bitmap& picture = StepAndDraw();
             const DrawClocks spent = DrawClocks::Now() - begin;
             frames.push_back(spent);
-            serialMilliseconds.push_back(spent.thread);
             SaveFrame(picture, frame);
             milliseconds.push_back(spent.wall);
             taken += spent.wall;
@@ -64,7 +62,6 @@ void DrawFrames(benchmark::State& state, int framesARun, FloorShape held, const 
     }
     state.counters["medianMs"] = Percentile(milliseconds, 0.5);
     state.counters["p99Ms"] = Percentile(milliseconds, 0.99);
-    state.counters["serialMs"] = Percentile(serialMilliseconds, 0.5);
     state.counters["drawCalls"] = Graphics::Statistics().drawCalls;
     state.counters["triangles"] = Graphics::Statistics().triangles;
     floor.Report(state, frames);

@@ -213,6 +213,11 @@ void RasteriserFloor::Report(benchmark::State& state, const std::vector<DrawCloc
     state.counters["p99OfRunsRatio"] = Percentile(frameMilliseconds, 0.99) / floorP99;
     state.counters["frames"] = static_cast<double>(frameMilliseconds.size());
     state.counters["floorFrames"] = static_cast<double>(held.size());
+    std::vector<double> serial;
+    for (const DrawClocks& frame : frames) {
+        serial.push_back(frame.thread);
+    }
+    state.counters["serialMs"] = Percentile(serial, 0.5);
     std::vector<double> floorSerial;
     for (const DrawClocks& floor : parts.heldClocks) {
         floorSerial.push_back(floor.thread);

@@ -55,7 +55,8 @@ public:
     /// median and p99 of the floor held against), `floorLayers` and `floorPasses` (its shape),
     /// `medianOfRunsRatio` and `p99OfRunsRatio` (the frames' median and p99 over those two, whatever moments they came
     /// from), `floor0Ms` to `floor8Ms` (the median of each floor), `frames` and `floorFrames` (how many draws each
-    /// figure is over), `floorSerialMs` (the median of the calling thread's own time in a floor held against) and
+    /// figure is over), `serialMs` and `floorSerialMs` (the median of the calling thread's own time in a frame and in a
+    /// floor held against) and
     /// `rasteriserThreads`. Beside them, the same for the process's time: `cpuMs` and `floorCpuMs` (the frames' and the
     /// floors' medians), `cpuRatio` and `cpuP99Ratio` (as `medianRatio` and `p99Ratio`), and `cores` and `floorCores`
     /// (the median of each draw's process time over its wall time: how many cores it kept busy).
