@@ -32,6 +32,7 @@
 #include "puzzle/control/LevelRules.h"
 #include "puzzle/screen/LevelWinItemView.h"
 #include "rewards/RewardItemView.h"
+#include "rewards/RewardListView.h"
 #include "rewards/TooltipManager.h"
 #include "seasonpass/SeasonPassEvent.h"
 #include "seasonpass/SeasonPassManager.h"
@@ -44,6 +45,7 @@
 #include "seasonpass/views/SeasonPassPremiumInfoView.h"
 #include "seasonpass/views/SeasonPassRewardView.h"
 #include "seasonpass/views/SeasonPassView.h"
+#include "services/time/TimeUtils.h"
 #include "store/SandboxSheet.h"
 #include "store/StoreManager.h"
 #include "support/SeasonPassPlayerFixture.h"
@@ -566,6 +568,20 @@ TEST_F(SeasonPassViewsTest, TheGuideAnnouncesAWonPieceThenLeadsToItsSpotItsChoic
     EXPECT_FALSE(guide->IsFTUEActive());
 }
 
+/// The size of the smallest line of a prize's name, which must stay on its cell.
+float SmallestLineWithin(Text& caption, const Ref<Transform>& cell) {
+    float smallest = caption.FontSize();
+    for (const TextLayout::Line& line : caption.GetLayout().Lines()) {
+        smallest = std::min(smallest, line.size);
+    }
+    const Rect card = RectUtility::ScreenBounds(*cell->GetGameObject()->GetComponent<RectTransform>());
+    const Rect ink = Gallery::InkBounds(caption);
+    EXPECT_TRUE(ink.x >= card.x - 1 && ink.XMax() <= card.XMax() + 1 && ink.y >= card.y - 1 &&
+                ink.YMax() <= card.YMax() + 1)
+        << caption.GetText() << " runs out of its cell";
+    return smallest;
+}
+
 /// The orchard season, whose premium track ends with the orchard rocker.
 class OrchardSeasonTest : public SeasonPassViewsTest {
 protected:
@@ -610,6 +626,42 @@ TEST_F(OrchardSeasonTest, TheRockerTakesThePanelTheOfferShowsItAloneAndItsCollec
                      "the note at home");
     EXPECT_EQ(SeasonPassFTUEView::Current()->FurnitureCollectItem(), 4001);
     EXPECT_THAT(Driver::Texts("SeasonPassFTUEView/FurnitureCollect/Card/Text"), testing::HasSubstr("Orchard Rocker"));
+}
+
+// The step that ends the orchard's premium track gives coins, lives and the rocker, three to the grand prize's card:
+// their names shrank to the least size a caption takes and still ran out of their cells, in German
+// ("Obstgarten-Schaukelstuhl", "2.500 Münzen") across the card's edge. Each reads within its cell in every language at
+// nearly the size of its English name.
+TEST_F(OrchardSeasonTest, TheGrandPrizesThreeNamesReadWithinTheirCellsNearlyAsLargeAsInEnglishInEveryLanguage) {
+    for (const Tutorials done :
+         {Tutorials::SeasonPassFreeReward, Tutorials::SeasonPassPremium, Tutorials::SeasonPassDeluxe}) {
+        App::User().CompleteTutorial(done);
+    }
+    const Ref<SeasonPassView> screen = OpenScreen();
+    ASSERT_TRUE(screen);
+    const std::string rowPath = "Body/Top/Banner/Featured/Furniture";
+    const Ref<RewardListView> row =
+        screen->GetTransform()->Find(rowPath)->GetGameObject()->GetComponent<RewardListView>();
+    std::array<float, 3> english{};
+    for (const Language& language : kLanguages) {
+        // Filled again in each language, as the screen fills it when it opens.
+        Player().SetLanguageCode(std::string(language.code));
+        row->Config(SeasonPassEvent::PremiumRewards(*season).back()->items,
+                    [](int seconds) { return TimeUtils::FormatShortTimeString(seconds); });
+        driver.Step(2);
+        for (size_t i = 0; i < english.size(); ++i) {
+            const std::string cellPath = rowPath + "/Reward" + std::to_string(i + 1);
+            ASSERT_TRUE(ShownOn(screen, cellPath + "/Amount")) << "the step's coins, lives and rocker";
+            const Ref<Transform> cell = screen->GetTransform()->Find(cellPath);
+            Text& caption = *cell->Find("Amount")->GetGameObject()->GetComponent<Text>();
+            const float size = SmallestLineWithin(caption, cell);
+            if (language.code == "en") {
+                english[i] = size;
+            } else {
+                EXPECT_GE(size, english[i] * 0.8f) << language.code << ": " << caption.GetText();
+            }
+        }
+    }
 }
 
 /// The snowfall season, whose premium track gives three pieces: a fir, a lamp and, a step past its last, an armchair.
@@ -958,8 +1010,19 @@ TEST_F(SeasonPassOnItsSideTest, TheUpgradeAndTheBoughtTicketStayWithinTheScreen)
     EXPECT_LE(bounds.XMax(), Screen::Width() / 2) << "within the heading's column";
 }
 
-TEST_F(SeasonPassOnItsSideTest, TheSeasonsArtStandsBesideTheGrandPrize) {
-    ExpectTheSeasonsArtBesideTheGrandPrize(OpenScreen());
+// The grand prize's card is wide enough for three names, which left the art a sliver beside it in the heading's column:
+// on a screen on its side the card stands under the art, and the column still ends above the button that buys.
+TEST_F(SeasonPassOnItsSideTest, TheSeasonsArtStandsOverTheGrandPrizeAndKeepsTheColumnsWidth) {
+    const Ref<SeasonPassView> screen = OpenScreen();
+    ExpectTheSeasonsArtBesideTheGrandPrize(screen);
+    const auto bounds = [&screen](std::string_view path) {
+        return RectUtility::ScreenBounds(RectTransform::Of(*screen->GetTransform()->Find(path)));
+    };
+    const Rect art = bounds("Body/Top/Banner/Art");
+    const Rect card = bounds("Body/Top/Banner/Featured");
+    EXPECT_GE(art.width, bounds("Body/Top/Banner").width - 1) << "the banner's whole width";
+    EXPECT_GE(art.y, card.YMax()) << "over the card";
+    EXPECT_GE(bounds("Body/Top/Next").y, bounds("Body/Buy").YMax()) << "the column above the button";
 }
 
 // On a tablet the points' tip opened under the card of the level's tutorial: it waits until the card has been read.
@@ -1085,20 +1148,10 @@ TEST_F(SeasonPassInTheSnowTest, APiecesNameAloneUnderTheGrandPrizeReadsNearlyAsL
     EXPECT_FALSE(ShownOn(screen, "Body/Top/Banner/Featured/Rewards/Reward2")) << "alone on its step";
     const Ref<Transform> cell = screen->GetTransform()->Find(cellPath);
     const Ref<Text> caption = cell->Find("Amount")->GetGameObject()->GetComponent<Text>();
-    const Rect card = RectUtility::ScreenBounds(*cell->GetGameObject()->GetComponent<RectTransform>());
-    // The size of the smallest line of the name, which stays on the cell.
     const auto shownSize = [&](const std::string& name) {
         caption->SetText(name);
         driver.Step(2);
-        float smallest = caption->FontSize();
-        for (const TextLayout::Line& line : caption->GetLayout().Lines()) {
-            smallest = std::min(smallest, line.size);
-        }
-        const Rect ink = Gallery::InkBounds(*caption);
-        EXPECT_TRUE(ink.x >= card.x - 1 && ink.XMax() <= card.XMax() + 1 && ink.y >= card.y - 1 &&
-                    ink.YMax() <= card.YMax() + 1)
-            << name << " runs out of its cell";
-        return smallest;
+        return SmallestLineWithin(*caption, cell);
     };
     for (const auto& [id, room] : App::Context()->expansions) {
         if (!room || !ExpansionMessage::IsRewardedFurniture(id)) {

@@ -324,16 +324,29 @@ void SeasonPassView::ShowFeaturedReward() {
     FitBannerBesideFeaturedReward();
 }
 
-/// The grand prize's card stands at the banner's right end: the season's art is drawn in what the card leaves.
+/// The grand prize's card stands at the banner's right end: the season's art is drawn in what the card leaves. On a
+/// screen on its side the heading's column leaves the art too little beside the card, and the card stands under it.
 void SeasonPassView::FitBannerBesideFeaturedReward() {
     const Ref<RectTransform> art = _bannerImage ? _bannerImage->GetComponent<RectTransform>() : nullptr;
     const Ref<RectTransform> card =
         _finalPremiumRewardContainer ? _finalPremiumRewardContainer->GetComponent<RectTransform>() : nullptr;
-    if (!art || !card || art.Get() == card->Parent().Get()) {
+    const Ref<Transform> parent = card ? card->Parent() : nullptr;
+    const Ref<RectTransform> banner = parent ? parent->GetGameObject()->GetComponent<RectTransform>() : nullptr;
+    if (!art || !card || !banner || art.Get() == banner.Get()) {
         return;
     }
-    const float taken = _finalPremiumRewardContainer->ActiveSelf() ? card->GetRect().width + kBannerGap : 0;
-    art->SetOffsetMax({-taken, art->OffsetMax().y});
+    const bool shown = _finalPremiumRewardContainer->ActiveSelf();
+    if (Screen::Width() <= Screen::Height()) {
+        art->SetOffsetMax({shown ? -(card->GetRect().width + kBannerGap) : 0, art->OffsetMax().y});
+        return;
+    }
+    const float artHeight = banner->GetRect().height - art->OffsetMin().y;
+    const float below = shown ? card->GetRect().height + kBannerGap : 0;
+    card->SetAnchors({0.5f, 0}, {0.5f, 0});
+    card->SetPivot({0.5f, 0});
+    card->SetAnchoredPosition({0, 0});
+    art->SetOffsetMin({art->OffsetMin().x, below});
+    banner->SetHeight(artHeight + below);
 }
 
 void SeasonPassView::FillFeaturedReward() {
