@@ -1,9 +1,11 @@
 #include "driver/Monkey.h"
 #include "driver/ScratchFolder.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/assets/Package.h"
 #include "engine/core/CrashHandler.h"
 #include "engine/core/Strings.h"
+#include "engine/core/Task.h"
 #include "engine/graphics/Graphics.h"
 #include "platform/DataFolderLock.h"
 #include "platform/Desktop.h"
@@ -25,6 +27,8 @@ constexpr int64_t kDefaultEventsTime = 1798502400;
 /// With --draw, one frame in so many is drawn: twice a second of game time, enough for every screen to be drawn and
 /// its pictures uploaded, as a window would.
 constexpr int kDrawEvery = 30;
+/// Wall-clock seconds that the work on other threads may take to end before the reading at rest.
+constexpr double kSettleLimit = 10;
 
 std::mutex exceptionMutex;
 std::vector<std::string> exceptions;
@@ -69,7 +73,7 @@ int main(int argc, char** argv) {
     bool draw = false;
     commandLine.add_flag("--draw", draw,
                          "Draws the screen twice a second of game time, as a window would, and prints the resident "
-                         "memory at the end and at its highest");
+                         "memory at the end, at rest after it and at its highest");
     std::string screenshot;
     commandLine.add_option("--stop-after", options.stopAfter, "Stops after that action, as drawn for --actions");
     commandLine.add_option("--screenshot", screenshot, "Takes a picture at the end, and prints what is on screen");
@@ -125,9 +129,17 @@ int main(int argc, char** argv) {
             std::cout << "    " << finding << '\n';
         }
         if (draw) {
-            std::cout << Format("  resident memory: {0} MB at the end, {1} MB at its highest\n",
-                                Desktop::ResidentMemoryKilobytes() / 1024,
-                                Desktop::PeakResidentMemoryKilobytes() / 1024);
+            const int64_t atTheEnd = Desktop::ResidentMemoryKilobytes();
+            // The last action may have come in the middle of a change of screen, with the last screen's pictures
+            // still held: at rest is once the clean-up that a change of screen asks for has run, the work on other
+            // threads has ended and the screen is drawn again.
+            Assets::UnloadUnused();
+            (void)PendingWork::WaitForAll(kSettleLimit);
+            (void)Graphics::CaptureScreen();
+            std::cout << Format(
+                "  resident memory: {0} MB at the end, {1} MB at rest after it, {2} MB at its highest\n",
+                atTheEnd / 1024, Desktop::ResidentMemoryKilobytes() / 1024,
+                Desktop::PeakResidentMemoryKilobytes() / 1024);
         }
         if (!screenshot.empty()) {
             if (!Graphics::Screenshot(screenshot)) {
