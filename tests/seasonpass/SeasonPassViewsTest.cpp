@@ -1135,36 +1135,53 @@ TEST_F(SeasonPassOnItsSideTest, TheTracksRowsFillTheirPanel) {
 class SeasonPassInTheSnowTest : public SeasonPassViewsTest {
 protected:
     int64_t Now() const override { return 1'799'000'000; }
+
+    /// Each season's piece, named in the cell at that path, reads within it in every language at nearly the size of
+    /// its English name.
+    void ExpectEveryPiecesNameWithin(const Ref<SeasonPassView>& screen, const std::string& cellPath) {
+        const Ref<Transform> cell = screen->GetTransform()->Find(cellPath);
+        const Ref<Text> caption = cell->Find("Amount")->GetGameObject()->GetComponent<Text>();
+        const auto shownSize = [&](const std::string& name) {
+            caption->SetText(name);
+            driver.Step(2);
+            return SmallestLineWithin(*caption, cell);
+        };
+        for (const auto& [id, room] : App::Context()->expansions) {
+            if (!room || !ExpansionMessage::IsRewardedFurniture(id)) {
+                continue;
+            }
+            Player().SetLanguageCode("en");
+            const float english = shownSize(Name(*room));
+            EXPECT_GT(english, caption->Style().minFontSize) << Name(*room) << " above the least size a caption takes";
+            for (const Language& language : kLanguages) {
+                Player().SetLanguageCode(std::string(language.code));
+                const std::string name = Name(*room);
+                EXPECT_GE(shownSize(name), english * 0.8f) << language.code << ": " << name;
+            }
+        }
+    }
 };
 
 // The armchair's name under its picture, alone on the grand prize's card, had a cell's width and shrank to the least
-// size a caption takes, and in German ("Schneeflocken-Ohrensessel") ran out of its cell across the card on a phone:
-// each season's piece, shown there, reads within its cell in every language at nearly the size of its English name.
+// size a caption takes, and in German ("Schneeflocken-Ohrensessel") ran out of its cell across the card on a phone.
 TEST_F(SeasonPassInTheSnowTest, APiecesNameAloneUnderTheGrandPrizeReadsNearlyAsLargeAsInEnglishInEveryLanguage) {
     const Ref<SeasonPassView> screen = OpenScreen();
     ASSERT_TRUE(screen);
     const std::string cellPath = "Body/Top/Banner/Featured/Rewards/Reward1";
     ASSERT_TRUE(ShownOn(screen, cellPath + "/Amount")) << "the season's piece is its grand prize";
     EXPECT_FALSE(ShownOn(screen, "Body/Top/Banner/Featured/Rewards/Reward2")) << "alone on its step";
-    const Ref<Transform> cell = screen->GetTransform()->Find(cellPath);
-    const Ref<Text> caption = cell->Find("Amount")->GetGameObject()->GetComponent<Text>();
-    const auto shownSize = [&](const std::string& name) {
-        caption->SetText(name);
-        driver.Step(2);
-        return SmallestLineWithin(*caption, cell);
-    };
-    for (const auto& [id, room] : App::Context()->expansions) {
-        if (!room || !ExpansionMessage::IsRewardedFurniture(id)) {
-            continue;
-        }
-        Player().SetLanguageCode("en");
-        const float english = shownSize(Name(*room));
-        for (const Language& language : kLanguages) {
-            Player().SetLanguageCode(std::string(language.code));
-            const std::string name = Name(*room);
-            EXPECT_GE(shownSize(name), english * 0.8f) << language.code << ": " << name;
-        }
-    }
+    ExpectEveryPiecesNameWithin(screen, cellPath);
+}
+
+// On its own step of the track the armchair's name shrank to the least size in its cell and still ran past both its
+// ends, in English too ("Snowfall Armchair").
+TEST_F(SeasonPassInTheSnowTest, APiecesNameAloneOnItsStepOfTheTrackReadsNearlyAsLargeAsInEnglishInEveryLanguage) {
+    const Ref<SeasonPassView> screen = OpenScreen();
+    ASSERT_TRUE(screen);
+    const std::string cellPath =
+        "Body/Track/Scroll/Viewport/Cells/Season Pass Reward: 800 points/Tracks/Premium/Reward/Rewards/Reward1";
+    ASSERT_TRUE(ShownOn(screen, cellPath + "/Amount")) << "the armchair alone on the step past the track's last";
+    ExpectEveryPiecesNameWithin(screen, cellPath);
 }
 
 } // namespace
