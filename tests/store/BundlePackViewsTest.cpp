@@ -1,7 +1,13 @@
 #include "store/views/BundlePackViewController.h"
 
 #include "app/backend/WebstoreClient.h"
+#include "app/localization/Languages.h"
 #include "config/game/AppConfig.h"
+#include "config/player/AppUser.h"
+#include "driver/Gallery.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/RectUtility.h"
+#include "engine/text/Text.h"
 #include "hud/HUDView.h"
 #include "messages/store/BundlePackMessages.h"
 #include "store/BundlePackStoreProduct.h"
@@ -141,11 +147,35 @@ TEST_F(BundlePackViewsTest, TheHomeShowsTheIconWithTheSaleTimerForTheStandardPac
     const Ref<GameObject> icon = driver.WaitFor("TopRightSide/BundlePackButton");
     // The offer starts as the set-up asks for it, once the room's opening story is out of the way.
     driver.Advance(1);
-    EXPECT_EQ(Driver::Texts("BundlePackButton/Button/Timer"), "2d 23h 59m");
+    EXPECT_EQ(Driver::Texts("BundlePackButton/Button/Timer"), "2d 23h");
     EXPECT_EQ(Driver::Texts("BundlePackButton/Button/Discount"), "-90%");
     Saved().SetFlag(UserFlags::Payer, true);
     driver.Advance(1);
     EXPECT_FALSE(icon->ActiveSelf());
+}
+
+// The icon's countdown wrote days, hours and minutes, which in German ("2 T 23 h 53 min") and French ("2 j 23 h 53
+// min") ran into the round ends of its pill: as the rails' other countdowns, it drops its minutes while days show.
+TEST_F(BundlePackViewsTest, TheIconsCountdownReadsWithinItsPillInEveryLanguage) {
+    driver.WaitFor("TopRightSide/BundlePackButton");
+    driver.Advance(1);
+    const Ref<GameObject> time = Driver::Find("BundlePackButton/Button/Timer/Time");
+    ASSERT_TRUE(time);
+    Text& label = *time->GetComponent<Text>();
+    const Rect pill =
+        RectUtility::ScreenBounds(*Driver::Find("BundlePackButton/Button/Timer/Pill")->GetComponent<RectTransform>());
+    // The pill's ends are round: a text that reaches into them looks to run out of it.
+    const float clear = pill.height / 4;
+    for (const Language& language : kLanguages) {
+        App::User().SetLanguageCode(std::string(language.code));
+        driver.Advance(1);
+        const Rect ink = Gallery::InkBounds(label);
+        EXPECT_TRUE(ink.x >= pill.x + clear && ink.XMax() <= pill.XMax() - clear)
+            << language.code << ": " << label.GetText() << " runs into the pill's round ends";
+        ASSERT_FALSE(label.GetLayout().Lines().empty());
+        EXPECT_GE(label.GetLayout().Lines().front().size, label.FontSize() * 0.75f)
+            << language.code << ": " << label.GetText();
+    }
 }
 
 TEST_F(BundlePackViewsTest, TheShopsCellShowsTheCurrentPackAndItsLastBoost) {

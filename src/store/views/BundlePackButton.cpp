@@ -64,8 +64,9 @@ void BundlePackButton::ShowPack() {
     if (standard) {
         SetObjectActiveIfNotNull(_saleCountdown, true);
         SetActiveIfNotNull(_noTimerLabel, false);
+        // Two parts, as the rails' other countdowns: days and hours while days are left, and only then minutes.
         if (_saleCountdown) {
-            _saleCountdown->SetupCountdown(TimeLeft(*_pack), &TimeUtils::FormatTwoDigitDHMSThreePartCountdownString,
+            _saleCountdown->SetupCountdown(TimeLeft(*_pack), &TimeUtils::FormatTwoDigitDHMSTwoPartCountdownString,
                                            nullptr, Bind(this, [this] { Refresh(true); }));
         }
     }
