@@ -1,15 +1,20 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
+#include "app/localization/Languages.h"
 #include "config/player/AppUser.h"
 #include "config/player/PlayerRooms.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/extensions/RectTransformExtensions.h"
 #include "core/themes/Theme.h"
+#include "driver/Gallery.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/RectUtility.h"
 #include "engine/core/Time.h"
 #include "engine/scene/ComponentSearch.h"
+#include "engine/text/Text.h"
 #include "home/HomeController.h"
 #include "home/rooms/RoomQueries.h"
 #include "hud/HUDView.h"
@@ -345,6 +350,34 @@ TEST_F(GDTViewsTest, EachRoundsCardStandsInItsStateAtOnce) {
     // The brackets' meters are empty in the first round; each names the round it stands at.
     EXPECT_EQ(Driver::Texts("GDTDialog/Brackets/Primary"), "Round 1");
     EXPECT_EQ(Driver::Texts("GDTDialog/Brackets/Secondary"), "Round 1");
+}
+
+// The final's card says how many play it, what its last day counts and the player's place: in German ("1000
+// Finalisten, der letzte Tag zählt x2. Dein Platz: -") and French it wrapped to a fourth line past its box. It keeps
+// within its box in every language, a little smaller where it must, as the dialog's other lines do.
+TEST_F(GDTViewsTest, TheFinalsLineReadsWithinItsBoxInEveryLanguage) {
+    for (const Language& language : kLanguages) {
+        App::User().SetLanguageCode(std::string(language.code));
+        GDTDialogView::Present(false);
+        driver.WaitFor("GDTDialog/Rounds");
+        driver.Advance(1);
+        const std::vector<Ref<GDTDialogItemView>> cards =
+            Driver::Find("GDTDialog/Rounds")->GetComponentsInChildren<GDTDialogItemView>();
+        ASSERT_EQ(cards.size(), 3u);
+        const Ref<GameObject> finals = FindRecursively(cards[2]->GetGameObject(), "Line2Finals");
+        Text& line = *finals->GetComponent<Text>();
+        const Rect box = RectUtility::ScreenBounds(*finals->GetComponent<RectTransform>());
+        const Rect ink = Gallery::InkBounds(line);
+        EXPECT_TRUE(line.FitsBox()) << language.code << ": " << line.GetText();
+        EXPECT_TRUE(ink.x >= box.x - 1 && ink.XMax() <= box.XMax() + 1 && ink.y >= box.y - 1 &&
+                    ink.YMax() <= box.YMax() + 1)
+            << language.code << ": " << line.GetText() << " runs out of its box";
+        for (const TextLayout::Line& each : line.GetLayout().Lines()) {
+            EXPECT_GE(each.size, line.FontSize() * 0.8f) << language.code << ": " << line.GetText();
+        }
+        Destroy(Driver::Find("GDTDialog"));
+        driver.Advance(1);
+    }
 }
 
 TEST_F(GDTViewsTest, AFinishedTournamentRoomKeepsThePlayerInItWhileItsDayRuns) {
