@@ -1,8 +1,10 @@
 #include "teams/teamchest/TeamChestView.h"
 #include "app/App.h"
 #include "app/backend/WebSocketManager.h"
+#include "app/localization/Languages.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "driver/Gallery.h"
 #include "engine/canvas/widgets/Slider.h"
 #include "engine/scene/GameObject.h"
 #include "events/scheduler/EventSchedulerManager.h"
@@ -23,6 +25,7 @@
 #include "teams/views/TeamCentralView.h"
 #include "ui/text/fonts/FontController.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace velmora::test {
@@ -74,8 +77,9 @@ TEST_F(TeamChestViewTest, ThePanelCountsTheKeysTowardsTheNextChestAndItsChestIsO
     OpenChat();
 
     ASSERT_TRUE(Shows("Active"));
-    EXPECT_EQ(Text("Active/Goal/Keys/Progress"), "10/80") << "130 keys, level 3 asks 200 and level 2 asked 120";
-    const Ref<Slider> slider = Driver::Find(Concat(kPanel, "/Active/Goal/Keys"))->GetComponent<Slider>();
+    EXPECT_EQ(Text("Active/Goal/Progress/Keys/Progress"), "10/80")
+        << "130 keys, level 3 asks 200 and level 2 asked 120";
+    const Ref<Slider> slider = Driver::Find(Concat(kPanel, "/Active/Goal/Progress/Keys"))->GetComponent<Slider>();
     EXPECT_EQ(slider->MaxValue(), 80);
     EXPECT_EQ(slider->GetValue(), 10);
     EXPECT_EQ(Text("Active/Goal/Description/Text"), Localize("TEAM_CHEST_VIEW:GROUP_GOAL_TEXT", 70));
@@ -122,6 +126,21 @@ TEST_F(TeamChestViewTest, AChestNotReachedNamesTheFirstTargetAndClosingItEndsThe
     driver.Advance(0.5);
     EXPECT_TRUE(Saved().teamChest->claimed);
     EXPECT_FALSE(slot->ActiveSelf());
+}
+
+// The panel's heading shared its row with the chest's countdown and its info button: in French ("Coffre d'équipe")
+// the title shrank to the least size a title takes and still ran out of its box. The countdown stands beside the
+// keys, and the title reads whole in every language at nearly its size.
+TEST_F(TeamChestViewTest, ThePanelsHeadingReadsWholeInEveryLanguage) {
+    for (const Language& language : kLanguages) {
+        App::User().SetLanguageCode(std::string(language.code));
+        OpenChat();
+        ASSERT_TRUE(Shows("Active"));
+        const Ref<GameObject> goal = Driver::Find(Concat(kPanel, "/Active/Goal"));
+        EXPECT_THAT(Gallery::Flaws(*goal), testing::IsEmpty()) << language.code;
+        Destroy(panel->GetComponentInParent<TeamCentralView>()->GetGameObject());
+        driver.Advance(0.5);
+    }
 }
 
 TEST_F(TeamChestViewTest, AMemberAtTheMostKeysIsToldSoAndOneWithoutAKeyIsAskedToWin) {
