@@ -258,6 +258,11 @@ static bool ShownOn(const Ref<Component>& screen, std::string_view path) {
     return found && found->GetGameObject()->ActiveInHierarchy();
 }
 
+// Where the part at a path below the screen stands on the screen.
+static Rect BoundsOn(const Ref<Component>& screen, std::string_view path) {
+    return RectUtility::ScreenBounds(RectTransform::Of(*screen->GetTransform()->Find(path)));
+}
+
 static bool Scrolls(const Ref<SeasonPassView>& screen) {
     return screen->GetComponentInChildren<ScrollRect>()->Horizontal();
 }
@@ -826,13 +831,9 @@ TEST_F(SeasonPassLoseOfferTest, TheLossOffersThePassWithItsTracksGemsLivesAndPie
 static void ExpectTheSeasonsArtBesideTheGrandPrize(const Ref<SeasonPassView>& screen) {
     ASSERT_TRUE(screen);
     ASSERT_TRUE(ShownOn(screen, "Body/Top/Banner/Featured")) << "the deluxe season has a grand prize";
-    const auto bounds = [&screen](std::string_view path) {
-        return RectUtility::ScreenBounds(
-            *screen->GetTransform()->Find(path)->GetGameObject()->GetComponent<RectTransform>());
-    };
-    const Rect art = bounds("Body/Top/Banner/Art");
+    const Rect art = BoundsOn(screen, "Body/Top/Banner/Art");
     EXPECT_GT(art.width, art.height) << "room for the art";
-    EXPECT_FALSE(art.Overlaps(bounds("Body/Top/Banner/Featured")));
+    EXPECT_FALSE(art.Overlaps(BoundsOn(screen, "Body/Top/Banner/Featured")));
 }
 
 TEST_F(SeasonPassViewsTest, TheSeasonsArtStandsBesideTheGrandPrize) {
@@ -1015,14 +1016,12 @@ TEST_F(SeasonPassOnItsSideTest, TheUpgradeAndTheBoughtTicketStayWithinTheScreen)
 TEST_F(SeasonPassOnItsSideTest, TheSeasonsArtStandsOverTheGrandPrizeAndKeepsTheColumnsWidth) {
     const Ref<SeasonPassView> screen = OpenScreen();
     ExpectTheSeasonsArtBesideTheGrandPrize(screen);
-    const auto bounds = [&screen](std::string_view path) {
-        return RectUtility::ScreenBounds(RectTransform::Of(*screen->GetTransform()->Find(path)));
-    };
-    const Rect art = bounds("Body/Top/Banner/Art");
-    const Rect card = bounds("Body/Top/Banner/Featured");
-    EXPECT_GE(art.width, bounds("Body/Top/Banner").width - 1) << "the banner's whole width";
+    const Rect art = BoundsOn(screen, "Body/Top/Banner/Art");
+    const Rect card = BoundsOn(screen, "Body/Top/Banner/Featured");
+    EXPECT_GE(art.width, BoundsOn(screen, "Body/Top/Banner").width - 1) << "the banner's whole width";
     EXPECT_GE(art.y, card.YMax()) << "over the card";
-    EXPECT_GE(bounds("Body/Top/Next").y, bounds("Body/Buy").YMax()) << "the column above the button";
+    EXPECT_GE(BoundsOn(screen, "Body/Top/Next").y, BoundsOn(screen, "Body/Buy").YMax())
+        << "the column above the button";
 }
 
 // On a tablet the points' tip opened under the card of the level's tutorial: it waits until the card has been read.
@@ -1120,11 +1119,8 @@ TEST_F(SeasonPassViewsTest, APassBoughtWithoutFirstRewardsShowsTheGoldAvatarUnde
 TEST_F(SeasonPassOnItsSideTest, TheTracksRowsFillTheirPanel) {
     const Ref<SeasonPassView> screen = OpenScreen();
     ASSERT_TRUE(screen);
-    const auto bounds = [&screen](std::string_view path) {
-        return RectUtility::ScreenBounds(RectTransform::Of(*screen->GetTransform()->Find(path)));
-    };
-    const Rect panel = bounds("Body/Track");
-    const Rect heads = bounds("Body/Track/Heads");
+    const Rect panel = BoundsOn(screen, "Body/Track");
+    const Rect heads = BoundsOn(screen, "Body/Track/Heads");
     EXPECT_LT(heads.y - panel.y, panel.height * 0.1f) << "the deluxe row stands at the panel's foot";
     EXPECT_GE(heads.y, panel.y) << "within the panel";
     const Rect cell = RectUtility::ScreenBounds(RectTransform::Of(*screen->Cells().front()->GetTransform()));
