@@ -81,6 +81,27 @@ TEST_F(BottomMenuTabsTest, ATabsSpotlightHoldsEveryOtherTab) {
     }
 }
 
+// Before its level the projects' tab only says when it opens; the room keeps its icons.
+TEST_F(BottomMenuTabsTest, TheProjectsTabBeforeItsLevelLeavesTheRoomItsIcons) {
+    skipHomeIntroductions = false;
+    skipOpeningStory = false;
+    LaunchOptions options = DefaultOptions();
+    options.dataFolder /= "new";
+    Launch(options);
+    DebugLevels::SetLevel(3);
+    HomeController::Instance()->Refresh(true, false);
+    driver.Advance(1);
+    driver.Run("popups");
+    const int icons = ShownCellIcons();
+    ASSERT_GT(icons, 0);
+    driver.Tap("Tabs/Challenges");
+    driver.Advance(1);
+    EXPECT_FALSE(Driver::Find("EpisodeView")) << "nothing opens before the tab's level";
+    EXPECT_EQ(ShownCellIcons(), icons) << "while the tooltip shows";
+    driver.Advance(8);
+    EXPECT_EQ(ShownCellIcons(), icons) << "once the tooltip has gone";
+}
+
 TEST_F(BottomMenuTabsTest, TheOwnProfileOpensOverTheHomeWithTheMenuOnItAndGivesTheHomeBackAsItCloses) {
     ProfileManager::Instance().Profile()->isNameSet = true;
     const int icons = ShownCellIcons();

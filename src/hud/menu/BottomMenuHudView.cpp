@@ -567,6 +567,10 @@ void BottomMenuHudView::OnLTETapped() {
     }
     if (!CanShow(BottomMenuScreens::kEpisodes, EpisodeViewState::Challenges)) {
         ShowLTETooltip();
+        // Only a tooltip came of the tap, so the icons it put away come back once nothing covers the room.
+        if (const Ref<HomeController> home = HomeController::Instance()) {
+            home->RefreshCellsOnceUncovered();
+        }
         return;
     }
     ToggleActive(_challengesButton);
