@@ -12,6 +12,8 @@
 #include "engine/canvas/widgets/Dropdown.h"
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "engine/scene/GameObject.h"
+#include "engine/text/Text.h"
+#include "engine/text/TextLayout.h"
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
 #include "hud/menu/BottomMenuHudView.h"
@@ -453,6 +455,29 @@ TEST_F(TeamDialogsTest, TheRoleDialogTellsAMembersContestsEverywhereAndHere) {
     EXPECT_EQ(Text("TeamRoleDialog/Panel/Contest/Everywhere/Flags"), "2.5");
     EXPECT_EQ(Text("TeamRoleDialog/Panel/Contest/Here/Wins"), "0.7");
     EXPECT_TRUE(Driver::Shown("TeamRoleDialog/Panel/Contest/OptIn/otherOut")) << "the leader sees that Priya sits out";
+}
+
+// A ranked row gives its place a coin beside the badge, and still reads its figures at their size on a phone.
+TEST_F(TeamDialogsTest, ARankedTeamsFiguresReadAtTheirSize) {
+    Player().CompleteTutorial(Tutorials::ExtendedTeamIntro);
+    Player().CompleteTutorial(Tutorials::TeamFtue);
+    Player().CompleteTutorial(Tutorials::JoinTeamOffer);
+    TeamFtueManager::Instance().SetCurrentState(TeamFtueState::None);
+    TeamCentralView::Present(TeamCentralTab::Rankings);
+    driver.WaitUntil([] { return Driver::Find("TeamCellView(Clone)/Rank/Text") != nullptr; }, "the ranked teams");
+    driver.Advance(1);
+    const Ref<GameObject> figures = Driver::Find("TeamCellView(Clone)/Info/Figures");
+    ASSERT_TRUE(figures);
+    int read = 0;
+    for (const Ref<velmora::Text>& label : figures->GetComponentsInChildren<velmora::Text>()) {
+        if (label->GetText().empty() || label->GetGameObject()->Name() == "Location") {
+            continue;
+        }
+        ++read;
+        EXPECT_TRUE(label->FitsBox()) << label->GetText();
+        EXPECT_GE(label->GetLayout().FontSize(), 0.9f * label->Style().LargestFontSize()) << label->GetText();
+    }
+    EXPECT_GE(read, 3) << "the members, the chests' level and the chests done";
 }
 
 TEST_F(TeamDialogsTest, TheRankingsCountDownTheSeasonOnlyForATeamThatHasBeenGold) {
