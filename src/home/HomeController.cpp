@@ -55,6 +55,7 @@ Ref<HomeController> HomeController::Instance() {
 
 void HomeController::Awake() {
     *instance = this;
+    ViewPresentationManager::Instance().Uncovered() += Bind(this, &HomeController::ReleasePicturesUndrawnOnceSettled);
 }
 
 void HomeController::OnEnable() {

@@ -98,6 +98,9 @@ public:
     /// A screen over the room has gone: the icons that it put away come back once nothing else is presented over the
     /// room, unless the room is being built anew, a story is told or something that keeps the icons away holds them.
     void RefreshCellsOnceUncovered();
+    /// The screen has changed without leaving the home (what was over the room closed, or another room came): once it
+    /// has settled, the GPU's copies of the pictures that it no longer draws go, to be made again when next drawn.
+    void ReleasePicturesUndrawnOnceSettled();
     void UpdateCTAS();
     Ref<CellBehaviour> GetCellForId(int64_t cellId) const;
     /// A tap meant for the cell of that number in another room reaches the active room's cell.
@@ -275,6 +278,9 @@ private:
     Routine ShowPreConversationWhenLoaded(Ptr<CellMessage> cell);
     Routine DelayedShowHUD();
     Routine RefreshCellsWhenUncovered();
+    /// Nothing is presented over the room, which is at rest.
+    bool ScreenSettled() const;
+    Routine ReleasePicturesUndrawnWhenSettled();
     Routine PlayUniversalCameraFlythroughRoutine(Ref<UniversalCameraController> cameraController);
     Routine ShowCellPostConversationLater(Ptr<CellMessage> cell, bool isReplay);
     Routine ShowExpansionPostConversationLater(int64_t expansionId);
@@ -330,6 +336,7 @@ private:
     Ptr<Build> _deferredBuild;
     Routine _delayedShowHudRoutine;
     Routine _refreshCellsWhenUncovered;
+    Routine _releaseUndrawnPictures;
     bool _playingCompletionAnimation = false;
     bool _isTakingScreenshot = false;
 };

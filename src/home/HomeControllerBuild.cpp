@@ -13,6 +13,8 @@
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/cells/HomeBuilder.h"
@@ -29,6 +31,7 @@
 #include "services/assets/AssetBundleManager.h"
 #include "services/telemetry/Breadcrumbs.h"
 #include "ui/dialogs/MessageViewController.h"
+#include "ui/views/ViewPresentationManager.h"
 
 namespace velmora {
 
@@ -318,6 +321,58 @@ Routine HomeController::EndLoadingAfterDelay() {
     ApplicationController::UnloadUnusedAssets();
     // TODO(room-transitions): fade the full-screen fade out.
     EnableHUD();
+    ReleasePicturesUndrawnOnceSettled();
+}
+
+void HomeController::ReleasePicturesUndrawnOnceSettled() {
+    if (!IsActiveAndEnabled()) {
+        return;
+    }
+    _releaseUndrawnPictures.Stop();
+    _releaseUndrawnPictures = StartCoroutine(ReleasePicturesUndrawnWhenSettled());
+}
+
+bool HomeController::ScreenSettled() const {
+    return !_loading && RoomAtRest() && !ViewPresentationManager::Instance().IsPresenting();
+}
+
+// What closed may still be fading and the camera still moving back: the screen has settled once it has stayed so for a
+// second and two pictures. Only the pictures drawn after that count, and a window that holds its frames draws none
+// while nothing changes, so the count is of pictures drawn, not of frames. Anything that unsettles it starts again.
+Routine HomeController::ReleasePicturesUndrawnWhenSettled() {
+    constexpr float kSecondsSettling = 1;
+    constexpr int kPicturesSettling = 2;
+    constexpr int kPicturesWatched = 2;
+    std::optional<int> settledFrom;
+    std::optional<int> watchedFrom;
+    float settledFor = 0;
+    for (;;) {
+        co_yield NextFrame();
+        if (!ScreenSettled()) {
+            settledFrom.reset();
+            watchedFrom.reset();
+            continue;
+        }
+        const int drawn = Graphics::PicturesDrawn();
+        if (!settledFrom) {
+            settledFrom = drawn;
+            settledFor = 0;
+            continue;
+        }
+        settledFor += Time::UnscaledDeltaTime();
+        if (!watchedFrom) {
+            if (settledFor >= kSecondsSettling && drawn >= *settledFrom + kPicturesSettling) {
+                watchedFrom = drawn;
+            }
+            continue;
+        }
+        if (drawn >= *watchedFrom + kPicturesWatched) {
+            break;
+        }
+    }
+    _releaseUndrawnPictures = {};
+    const int released = Texture::ReleaseGpuCopiesUndrawnSincePicture(*watchedFrom);
+    Log::Info("HomeController: {0} pictures undrawn since the screen settled let go of their GPU copies", released);
 }
 
 void HomeController::SetActiveExpansion(const Ptr<ExpansionMessage>& expansion) {

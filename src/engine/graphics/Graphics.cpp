@@ -56,6 +56,7 @@ struct ScreenInProgress {
 Global<ScreenInProgress> screen;
 
 Global<bool> framesHeld;
+Global<int> picturesDrawn;
 Global<bool> cullingInverted;
 
 /// A mesh drawn for one picture of one camera.
@@ -469,6 +470,7 @@ void DrawToWindow(Vec2 windowSize, const Rect& area) {
     const std::vector<Shot> shots = ShootScreen(area.Size());
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     DevelopScreen(shots, windowSize, area);
+    ++*picturesDrawn;
 }
 
 const Bitmap& CaptureScreen(float scale) {
@@ -485,6 +487,7 @@ const Bitmap& CaptureScreen(float scale) {
     target->BeginDrawing();
     DevelopScreen(shots, target->Size(), Rect::FromMinMax({}, target->Size()));
     target->EndDrawing();
+    ++*picturesDrawn;
     target->ReadPixels(captureTarget->pixels);
     return captureTarget->pixels;
 }
@@ -563,6 +566,10 @@ bool ScreenChanged(uint64_t& shown) {
     }
     const uint64_t source = ScreenSource();
     return std::exchange(shown, source) != source;
+}
+
+int PicturesDrawn() {
+    return *picturesDrawn;
 }
 
 DrawStatistics Statistics() {

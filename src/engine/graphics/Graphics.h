@@ -66,6 +66,10 @@ bool FramesHeld();
 /// Sets `shown` to what the next picture is drawn from.
 bool ScreenChanged(uint64_t& shown);
 
+/// How many pictures of the screen have been drawn, into a window or captured: while one is drawn, its own number from
+/// 0. Frames that a held window does not draw add nothing, so what a screen shows is told by the pictures drawn since.
+int PicturesDrawn();
+
 /// What the latest picture of the screen took.
 DrawStatistics Statistics();
 

@@ -3,6 +3,7 @@
 #include "engine/assets/Package.h"
 #include "engine/core/ParallelFor.h"
 #include "engine/core/Time.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/graphics/PackedPicture.h"
 #include "engine/graphics/QualitySettings.h"
 
@@ -197,13 +198,14 @@ Texture::~Texture() {
     }
 }
 
-int Texture::ReleaseGpuCopiesUndrawnSince(int frame) {
+template <class Undrawn>
+int Texture::ReleaseGpuCopiesWhere(Undrawn undrawn) {
     int released = 0;
     std::erase_if(onGpu->textures, [&](Texture* texture) {
         if (!texture->_gpu.Exists()) {
             return true;
         }
-        if (texture->_lastDrawnFrame >= frame || !texture->CanProduceAgain()) {
+        if (!undrawn(*texture) || !texture->CanProduceAgain()) {
             return false;
         }
         // The next Bind finds the storage new and uploads the pictures again from their sources, or its camera draws
@@ -213,6 +215,14 @@ int Texture::ReleaseGpuCopiesUndrawnSince(int frame) {
         return true;
     });
     return released;
+}
+
+int Texture::ReleaseGpuCopiesUndrawnSince(int frame) {
+    return ReleaseGpuCopiesWhere([frame](const Texture& texture) { return texture.LastDrawnFrame() < frame; });
+}
+
+int Texture::ReleaseGpuCopiesUndrawnSincePicture(int picture) {
+    return ReleaseGpuCopiesWhere([picture](const Texture& texture) { return texture.LastDrawnPicture() < picture; });
 }
 
 Ptr<Texture> Texture::White() {
@@ -367,6 +377,7 @@ void Texture::MarkChanged(int x, int y, int width, int height) {
 bool Texture::BindStorage() {
     const bool isNew = _gpu.Create();
     _lastDrawnFrame = Time::FrameCount();
+    _lastDrawnPicture = Graphics::PicturesDrawn();
     if (isNew) {
         onGpu->textures.push_back(this);
     }

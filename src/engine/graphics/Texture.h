@@ -100,9 +100,15 @@ public:
     bool IsOnGpu() const { return _gpu.Exists(); }
     /// The frame in which it was last bound; -1 before the first.
     int LastDrawnFrame() const { return _lastDrawnFrame; }
+    /// The picture of the screen (`Graphics::PicturesDrawn`) in which it was last bound, or before which; -1 before the
+    /// first.
+    int LastDrawnPicture() const { return _lastDrawnPicture; }
     /// Lets go of the GPU's copy of every texture that can produce its pixels again and has not been drawn since that
     /// frame, so that pictures kept for a screen that is away hold no memory meanwhile. How many went.
     static int ReleaseGpuCopiesUndrawnSince(int frame);
+    /// The same, for the textures not drawn in that picture of the screen or any after it: what the screen of the
+    /// moment does not show, however many frames a held window left undrawn.
+    static int ReleaseGpuCopiesUndrawnSincePicture(int picture);
 
 protected:
     /// Binds the GPU's copy and applies the sampling settings. True when it is new, its content undefined.
@@ -121,6 +127,11 @@ protected:
     Bitmap _pixels;
 
 private:
+    /// Lets go of the GPU's copies of the textures that `undrawn` picks among those that can be made again, and
+    /// forgets those that have none any more.
+    template <class Undrawn>
+    static int ReleaseGpuCopiesWhere(Undrawn undrawn);
+
     struct Patch {
         int x;
         int y;
@@ -164,6 +175,7 @@ private:
     bool _painted = false;
     std::optional<Rect> _changed;
     int _lastDrawnFrame = -1;
+    int _lastDrawnPicture = -1;
     uint64_t _revision;
 };
 

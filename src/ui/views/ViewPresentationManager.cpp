@@ -35,6 +35,9 @@ void ViewPresentationManager::Remove(const Action<>& action) {
         const Entry removed = *found;
         _stack.erase(found);
         ProcessTop();
+        if (_stack.empty()) {
+            _uncovered.Invoke();
+        }
     }
 }
 

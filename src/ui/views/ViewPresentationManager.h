@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/events/Singleton.h"
+#include "engine/core/Signal.h"
 #include "engine/scene/Scene.h"
 #include "ui/views/ViewManagerExtensions.h"
 
@@ -28,6 +29,9 @@ public:
     /// How many entries have been pushed so far. Every push goes on top, so a view that notes the count as it is
     /// presented knows that a later screen came over it once the count has grown.
     uint64_t Pushes() const { return _pushes; }
+    /// Raised when the last entry is removed, so that nothing is presented any more: the screen below is bare again.
+    /// A scene load that empties the stack raises nothing.
+    Signal<>& Uncovered() { return _uncovered; }
     std::string ToString() const;
 
 private:
@@ -47,6 +51,7 @@ private:
     std::deque<Entry> _stack;
     uint64_t _pushes = 0;
     bool _isInitialized = false;
+    Signal<> _uncovered;
 };
 
 /// One caller's entry in the presentation stack, with the load of its view.
