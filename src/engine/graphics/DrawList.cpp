@@ -1,5 +1,7 @@
 #include "engine/graphics/DrawList.h"
 
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Frustum.h"
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/Shader.h"
 #include "engine/graphics/Sprite.h"
@@ -271,7 +273,15 @@ void DrawList::AddTriangles(const Paint& original, std::span<const Vertex> verti
     AppendIndices(*batch, _newIndices);
 }
 
-void DrawList::AddMesh(const Paint& original, const Mesh& mesh, const Mat4& toWorld) {
+void DrawList::AddMesh(const Paint& paint, const Mesh& mesh, const Mat4& toWorld) {
+    AddMesh(paint, mesh, toWorld, false);
+}
+
+void DrawList::AddMeshInView(const Paint& paint, const Mesh& mesh, const Mat4& toWorld) {
+    AddMesh(paint, mesh, toWorld, true);
+}
+
+void DrawList::AddMesh(const Paint& original, const Mesh& mesh, const Mat4& toWorld, bool inViewOnly) {
     const std::optional<Paint> replaced = Replace(original);
     if (!mesh.IsDrawable() || !replaced) {
         return;
@@ -283,13 +293,43 @@ void DrawList::AddMesh(const Paint& original, const Mesh& mesh, const Mat4& toWo
         return;
     }
     const Look look = Resolve(paint);
-    if (!IsHidden(look)) {
-        _batches.push_back({.state = look.state,
-                            .indexCount = static_cast<uint32_t>(mesh.Triangles().size()),
-                            .mesh = &mesh,
-                            .toWorld = toWorld,
-                            .tint = look.tint,
-                            .uv = look.uv});
+    if (IsHidden(look)) {
+        return;
+    }
+    const Batch whole{.state = look.state,
+                      .indexCount = static_cast<uint32_t>(mesh.Triangles().size()),
+                      .mesh = &mesh,
+                      .toWorld = toWorld,
+                      .tint = look.tint,
+                      .uv = look.uv};
+    if (inViewOnly && _camera) {
+        AddRunsInView(whole, mesh);
+    } else {
+        _batches.push_back(whole);
+    }
+}
+
+void DrawList::AddRunsInView(const Batch& whole, const Mesh& mesh) {
+    // The view's planes taken into the mesh's own space test each run's box as it is placed, turned and all.
+    const Frustum seen(_camera->CullingMatrix() * whole.toWorld);
+    std::optional<Batch> stretch;
+    for (const TriangleRun& run : mesh.TriangleRuns()) {
+        if (!seen.Overlaps(run.bounds)) {
+            if (stretch) {
+                _batches.push_back(*stretch);
+                stretch.reset();
+            }
+            continue;
+        }
+        if (!stretch) {
+            stretch = whole;
+            stretch->firstIndex = run.firstIndex;
+            stretch->indexCount = 0;
+        }
+        stretch->indexCount += run.indexCount;
+    }
+    if (stretch) {
+        _batches.push_back(*stretch);
     }
 }
 

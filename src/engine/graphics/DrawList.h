@@ -83,6 +83,11 @@ public:
     void AddTriangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const uint32_t> indices,
                       const Mat4& toWorld = Mat4(1));
     void AddMesh(const Paint& paint, const Mesh& mesh, const Mat4& toWorld);
+    /// The same, leaving out the runs of the mesh's triangles (`Mesh::TriangleRuns`) that lie wholly outside the
+    /// camera's culling view, for a mesh that its shader draws where the matrix puts its vertices: a software
+    /// rasteriser works out every triangle sent on the calling thread, though it draws nothing. Without a camera, or
+    /// for a mesh drawn from the CPU, it adds the whole.
+    void AddMeshInView(const Paint& paint, const Mesh& mesh, const Mat4& toWorld);
 
     /// Until the matching pop, draws only within the upright screen rectangle around `area`, and within outer clips.
     void PushClip(const Rect& area, const Mat4& toWorld = Mat4(1));
@@ -121,6 +126,9 @@ private:
     /// The earlier batch of that state that geometry reaching so far may join, past everything drawn since.
     std::optional<size_t> EarlierBatchFor(const State& state, bool hasEffects, Vec2 reachMin, Vec2 reachMax) const;
     void AppendIndices(size_t batch, std::span<const uint32_t> indices);
+    void AddMesh(const Paint& paint, const Mesh& mesh, const Mat4& toWorld, bool inViewOnly);
+    /// A batch for each stretch of consecutive runs of the mesh that the camera's culling view may show.
+    void AddRunsInView(const Batch& whole, const Mesh& mesh);
 
     Mat4 _viewProjection;
     const Camera* _camera;

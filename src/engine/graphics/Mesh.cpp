@@ -136,6 +136,7 @@ void Mesh::SetVertices(std::vector<Vec3> vertices) {
 void Mesh::Changed() {
     ++_revision;
     _bounds.reset();
+    _runs.reset();
     _buffers.Release();
 }
 
@@ -144,6 +145,29 @@ const Bounds& Mesh::GetBounds() const {
         _bounds = Bounds::Around(_vertices);
     }
     return *_bounds;
+}
+
+const std::vector<TriangleRun>& Mesh::TriangleRuns() const {
+    if (_runs) {
+        return *_runs;
+    }
+    _runs.emplace();
+    if (!IsDrawable()) {
+        return *_runs;
+    }
+    constexpr size_t kRunIndices = size_t{kTrianglesARun} * 3;
+    for (size_t first = 0; first < _triangles.size(); first += kRunIndices) {
+        const size_t end = std::min(_triangles.size(), first + kRunIndices);
+        Vec3 min = _vertices[_triangles[first]];
+        Vec3 max = min;
+        for (size_t i = first + 1; i < end; ++i) {
+            min = glm::min(min, _vertices[_triangles[i]]);
+            max = glm::max(max, _vertices[_triangles[i]]);
+        }
+        _runs->push_back(
+            {static_cast<uint32_t>(first), static_cast<uint32_t>(end - first), Bounds::FromMinMax(min, max)});
+    }
+    return *_runs;
 }
 
 void Mesh::SetNormals(std::vector<Vec3> normals) {

@@ -25,6 +25,13 @@ struct CombineInstance {
     Mat4 transform{1};
 };
 
+/// Consecutive triangles of a mesh, as a range of its indices, and the box round their corners.
+struct TriangleRun {
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+    Bounds bounds;
+};
+
 /// Triangles, clockwise seen from the front. Each list other than the vertices is empty or has an entry a vertex.
 /// The indices are split into sub-meshes, each drawn with a material of its own; a mesh has at least one.
 class Mesh : public Asset {
@@ -87,6 +94,13 @@ public:
 
     /// Always follows the vertices.
     const Bounds& GetBounds() const;
+    /// How many triangles a run holds, the last excepted. Meshes are made in an order that keeps neighbours together
+    /// (a plant's pieces as they were placed, a piece's outline as it goes round), so that a run covers a small part
+    /// of its mesh; each stretch of runs that a view keeps is a draw of its own.
+    static constexpr uint32_t kTrianglesARun = 32;
+    /// Every triangle in order, in runs, each with its box, so that a view can leave out the runs that it cannot
+    /// show; none unless the mesh is drawable. Always follows the vertices and indices.
+    const std::vector<TriangleRun>& TriangleRuns() const;
     void RecalculateNormals();
 
     /// For drawing: whether every index names a vertex, the vertices as flat geometry, and the copy on the GPU.
@@ -122,6 +136,7 @@ private:
     mutable GeometryBuffers _buffers;
     /// Worked out when first asked for after the vertices change: every camera asks each frame.
     mutable std::optional<Bounds> _bounds;
+    mutable std::optional<std::vector<TriangleRun>> _runs;
     uint64_t _revision = 0;
 };
 

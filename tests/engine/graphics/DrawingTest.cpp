@@ -545,6 +545,54 @@ TEST_F(Drawing, ASoftPictureIsSampledWithoutMipmapsAndLooksTheSameAtFullSize) {
 // Particles of a burst that lie one over the other are drawn once where their light adds up, and the picture is
 // what drawing each would give, also where the sum is brighter than white; covering light is drawn particle by
 // particle.
+// A ribbon of quads out to the right along y -0.5 to 0 and back along 0 to 0.5, far past both sides of the view: its
+// runs in view are two stretches apart, each drawn by itself, and the rest is never sent.
+TEST_F(Drawing, AMeshThatReachesPastTheViewSendsOnlyTheRunsThatItCanShowAndLooksTheSame) {
+    constexpr int kQuadsEachWay = 80;
+    constexpr float kWidth = 0.5f;
+    constexpr float kReach = kQuadsEachWay * kWidth / 2;
+    std::vector<Vec3> vertices;
+    std::vector<uint32_t> indices;
+    for (int way = 0; way < 2; ++way) {
+        for (int i = 0; i < kQuadsEachWay; ++i) {
+            const float left = way == 0 ? -kReach + i * kWidth : kReach - (i + 1) * kWidth;
+            const float bottom = way == 0 ? -0.5f : 0;
+            const auto first = static_cast<uint32_t>(vertices.size());
+            vertices.insert(vertices.end(), {{left, bottom, 0},
+                                             {left + kWidth, bottom, 0},
+                                             {left, bottom + 0.5f, 0},
+                                             {left + kWidth, bottom + 0.5f, 0}});
+            indices.insert(indices.end(), {first, first + 2, first + 1, first + 1, first + 2, first + 3});
+        }
+    }
+    const Ref<MeshRenderer> ribbon = Quad("<Material/>");
+    ribbon->SharedMaterial()->shader = New<Shader>(
+        "", "in vec3 vPosition; void main() { outColor = vec4(fract(vPosition.x), vPosition.y + 0.5, 0.5, 1); }");
+    ribbon->GetMesh()->SetVertices(std::move(vertices));
+    ribbon->GetMesh()->SetTriangles(std::move(indices));
+    const int allTriangles = kQuadsEachWay * 4;
+    ASSERT_EQ(ribbon->SharedMesh()->TriangleRuns().size(), 10u);
+
+    camera->orthographicSize = 1;
+    const Bitmap cut = Graphics::CaptureScreen();
+    EXPECT_EQ(Graphics::Statistics().drawCalls, 2);
+    EXPECT_EQ(Graphics::Statistics().triangles, 2 * static_cast<int>(Mesh::kTrianglesARun));
+
+    // A culling view that holds the whole ribbon sends all of it, in one draw.
+    camera->SetCullingMatrix(glm::scale(Mat4(1), {0.01f, 1, 1}) * camera->ProjectionMatrix() * camera->ViewMatrix());
+    const Bitmap whole = Graphics::CaptureScreen();
+    EXPECT_EQ(Graphics::Statistics().drawCalls, 1);
+    EXPECT_EQ(Graphics::Statistics().triangles, allTriangles);
+    EXPECT_EQ(LargestDifference(cut, whole), 0);
+
+    // Moved by its object, the runs are tested where they are drawn: the view's middle is now where two runs meet.
+    camera->ResetCullingMatrix();
+    ribbon->GetTransform()->SetPosition({kReach / 5, 0, 0});
+    Graphics::CaptureScreen();
+    EXPECT_EQ(Graphics::Statistics().drawCalls, 2);
+    EXPECT_EQ(Graphics::Statistics().triangles, 4 * static_cast<int>(Mesh::kTrianglesARun));
+}
+
 TEST_F(Drawing, ParticlesOfOnePlaceAddTheirLightInOneDrawing) {
     constexpr int kSide = 64;
     const Bitmap ring = RingPicture(kSide);

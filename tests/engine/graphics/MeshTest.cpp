@@ -43,6 +43,26 @@ TEST(MeshTest, SubMeshesKeepTheirOwnIndicesAndDrawTogether) {
     EXPECT_EQ(copy->Indices(1)[0], 1u);
 }
 
+TEST(MeshTest, TrianglesComeInRunsEachBoxedByItsOwnCornersAndFollowTheVertices) {
+    // Seventy triangles, the n-th from the first two vertices to vertex n + 2.
+    Ptr<Mesh> mesh = Strip(72);
+    ASSERT_EQ(mesh->TriangleRuns().size(), 3u);
+    const TriangleRun& middle = mesh->TriangleRuns()[1];
+    EXPECT_EQ(middle.firstIndex, 96u);
+    EXPECT_EQ(middle.indexCount, 96u);
+    EXPECT_EQ(middle.bounds.Min().x, 0);
+    EXPECT_EQ(middle.bounds.Max().x, 65);
+    EXPECT_EQ(mesh->TriangleRuns()[2].firstIndex, 192u);
+    EXPECT_EQ(mesh->TriangleRuns()[2].indexCount, 18u);
+
+    mesh->SetVertices(Strip(72, {10, 0, 0})->Vertices());
+    EXPECT_EQ(mesh->TriangleRuns()[1].bounds.Max().x, 75);
+    mesh->SetTriangles({0, 1, 2});
+    ASSERT_EQ(mesh->TriangleRuns().size(), 1u);
+    EXPECT_EQ(mesh->TriangleRuns()[0].bounds.Max().x, 12);
+    EXPECT_TRUE(New<Mesh>()->TriangleRuns().empty());
+}
+
 TEST(MeshTest, AnIndexPastSixteenBitsWidensTheIndicesInsteadOfWrapping) {
     Ptr<Mesh> mesh = New<Mesh>();
     mesh->SetTriangles({0, 1, 65535});
