@@ -4,6 +4,7 @@
 #include "app/backend/BackendAddress.h"
 #include "app/backend/Tracker.h"
 #include "app/backend/WebstoreClient.h"
+#include "app/localization/Languages.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/state/GameState.h"
 #include "backend/store/Database.h"
@@ -17,6 +18,8 @@
 #include "engine/core/Strings.h"
 #include "engine/net/WebForm.h"
 #include "engine/net/WebRequest.h"
+#include "engine/text/Text.h"
+#include "engine/text/TextLayout.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/store/BundlePackMessages.h"
@@ -370,6 +373,25 @@ TEST_F(CurrencyShopTest, ADiscountedBundleStrikesThroughItsBasePrice) {
         const Ref<GameObject> cell = SmartCurrencyBundlePackView::Create(
             Driver::Find(kDialog), New<BundlePackStoreProduct>(product, nullptr), shop);
         EXPECT_EQ(Driver::Texts(*cell), texts) << id;
+    }
+}
+
+// The time that a pack's boosts last without limit stands in a narrow cell beside them: where the hour's word is long,
+// as in Japanese, it goes under the mark rather than shrinking to half its size.
+TEST_F(CurrencyShopTest, ThePacksUnlimitedTimeReadsAtNearlyItsSizeInEveryLanguage) {
+    Open();
+    const Ptr<StoreProduct> product = App::Store().GetProduct("in.dovo.velmoraplus.smartshoppack.7");
+    ASSERT_TRUE(product);
+    for (const Language& language : kLanguages) {
+        App::User().SetLanguageCode(std::string(language.code));
+        const Ref<GameObject> cell = SmartCurrencyBundlePackView::Create(
+            Driver::Find(kDialog), New<BundlePackStoreProduct>(product, nullptr), shop);
+        driver.Advance(0.5);
+        Text& time = *cell->GetTransform()->Find("Unlimited/List/Time")->GetComponent<Text>();
+        EXPECT_TRUE(time.FitsBox()) << language.code << ": " << time.GetText();
+        EXPECT_GE(time.GetLayout().FontSize(), 0.8f * time.Style().LargestFontSize())
+            << language.code << ": " << time.GetText();
+        Destroy(cell);
     }
 }
 
