@@ -10,6 +10,7 @@
 #include "home/HomeController.h"
 #include "home/cells/CTAUtils.h"
 #include "home/cells/CellBehaviour.h"
+#include "home/options/CellOptionListViewController.h"
 #include "home/rooms/RoomQueries.h"
 #include "lte/LTE.h"
 #include "lte/LTEManager.h"
@@ -108,6 +109,23 @@ TEST_F(LTERoomCellsTest, OnceTheFestivalIsBoughtTheDragCardSaysFreeWithNoTicket)
     EXPECT_EQ(Driver::Texts("Quantity/Amount"), Localize("DECURSE:FREE"));
     const Ref<GameObject> ticket = Driver::Find("Quantity/Coin");
     EXPECT_FALSE(ticket && ticket->ActiveInHierarchy()) << "no currency's picture beside it";
+}
+
+// The list of options after the drag card prices the cell as the card did, in the festival's tickets.
+TEST_F(LTERoomCellsTest, TheOptionsListPricesTheCellInTheFestivalsTickets) {
+    const Ref<CellBehaviour> cell = FirstOpenCell();
+    ASSERT_TRUE(cell);
+    festival->EarnTickets(cell->Cell()->cost);
+    CellOptionListViewController::Present(New<CellOptionListViewController>(cell, 0), false);
+    driver.WaitFor("CellOptionListView/BuyRow/Price/Icon");
+    driver.Advance(0.5);
+    EXPECT_EQ(Driver::Texts("CellOptionListView/BuyRow/Price/Amount"),
+              LocalizationManager::Instance().GetStringForNumber(cell->GetCellCost()));
+    const Ref<Image> icon = Driver::Find("CellOptionListView/BuyRow/Price/Icon")->GetComponent<Image>();
+    ASSERT_TRUE(icon && icon->GetSprite());
+    EXPECT_TRUE(festival->CurrencyImagePath().ends_with(icon->GetSprite()->Name() + ".png") ||
+                festival->CurrencyImagePath().ends_with(icon->GetSprite()->Name()))
+        << icon->GetSprite()->Name();
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "home/options/CellOptionListTutorials.h"
 #include "home/options/CellOptionListViewController.h"
 #include "home/options/CellOptionView.h"
+#include "home/rooms/FeatureRooms.h"
 #include "messages/content/CellMessage.h"
 #include "services/assets/PrefabLoader.h"
 #include "ui/images/ImageExtensions.h"
@@ -29,6 +30,8 @@ namespace velmora {
 
 namespace {
 
+/// The price's picture in a room paid in coins, as the template has it.
+constexpr std::string_view kCoinIcon = "art/coin_icon";
 constexpr float kOptionY = 65;
 constexpr float kEasing = 0.25f;
 constexpr float kLanded = 0.01f;
@@ -97,6 +100,11 @@ void CellOptionListView::ShowPrice() {
                                : Localize("DECURSE:FREE"));
     }
     SetActive(_priceIcon, paying);
+    // A feature's room prices its cells in its own currency, as the drag card before the list showed.
+    if (const Ref<Image> icon = _priceIcon ? _priceIcon->GetComponent<Image>() : nullptr; paying && icon) {
+        const std::string currency = FeatureRooms::CellCurrencyIcon(*cell->Cell(), cell->Cell()->expansionID);
+        LoadSprite(icon, currency.empty() ? kCoinIcon : currency);
+    }
     if (_buyLabel) {
         _buyLabel->SetText(Localize(_controller->Purchasing() ? "CELL_OPTIONS:PLACE" : "CELL_OPTIONS:SWAP"));
     }
