@@ -312,6 +312,10 @@ void DrawList::AddMesh(const Paint& original, const Mesh& mesh, const Mat4& toWo
 void DrawList::AddRunsInView(const Batch& whole, const Mesh& mesh) {
     // The view's planes taken into the mesh's own space test each run's box as it is placed, turned and all.
     const Frustum seen(_camera->CullingMatrix() * whole.toWorld);
+    if (seen.Holds(mesh.GetBounds())) {
+        _batches.push_back(whole);
+        return;
+    }
     std::optional<Batch> stretch;
     for (const TriangleRun& run : mesh.TriangleRuns()) {
         if (!seen.Overlaps(run.bounds)) {

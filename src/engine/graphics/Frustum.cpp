@@ -13,9 +13,18 @@ Frustum::Frustum(const Mat4& worldToClip) {
 bool Frustum::Overlaps(const Bounds& bounds) const {
     for (const Vec4& plane : _planes) {
         const Vec3 normal(plane);
-        // The corner of the box furthest along the plane's normal.
-        const Vec3 corner = bounds.center + glm::sign(normal) * bounds.extents;
-        if (glm::dot(normal, corner) + plane.w < 0) {
+        // The box's centre and, from it, how far its furthest corner reaches along the plane's normal.
+        if (glm::dot(normal, bounds.center) + plane.w + glm::dot(glm::abs(normal), bounds.extents) < 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Frustum::Holds(const Bounds& bounds) const {
+    for (const Vec4& plane : _planes) {
+        const Vec3 normal(plane);
+        if (glm::dot(normal, bounds.center) + plane.w - glm::dot(glm::abs(normal), bounds.extents) < 0) {
             return false;
         }
     }

@@ -15,6 +15,8 @@ public:
     /// False only when the box lies wholly outside one of the planes; a box beside a corner may still be taken for
     /// seen, which costs a draw and nothing else.
     bool Overlaps(const Bounds& bounds) const;
+    /// Whether the box lies wholly inside every plane.
+    bool Holds(const Bounds& bounds) const;
 
 private:
     /// Each a normal and a distance: a point p is inside when dot(normal, p) + distance >= 0.
