@@ -7,6 +7,8 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture.h"
 
+#include <cstring>
+
 namespace velmora {
 namespace {
 
@@ -199,30 +201,93 @@ void DrawList::AppendIndices(size_t index, std::span<const uint32_t> indices) {
     }
 }
 
+namespace {
+
+static_assert(sizeof(Shading) == 9 * sizeof(float) && sizeof(Vertex) == 18 * sizeof(float),
+              "kept vertices are compared byte by byte, so they hold no padding");
+
+/// Bit for bit, so that a kept result is only reused where transforming again would give the very same bits.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+bool SameBits(std::span<const Vertex> a, std::span<const Vertex> b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size_bytes()) == 0);
+}
+
+} // namespace
+
+bool DrawList::Matches(const KeptVertices& kept, std::span<const Vertex> given, const Mat4& toWorld,
+                       const Mat4& viewProjection, const Look& look) {
+    return kept._valid && SameBits(kept._toWorld, toWorld) && SameBits(kept._viewProjection, viewProjection) &&
+           SameBits(kept._uv, look.uv) && SameBits(kept._tint, look.tint) && SameBits(kept._shading, look.shading) &&
+           SameBits(std::span<const Vertex>(kept._given), given);
+}
+
+void DrawList::Keep(KeptVertices& kept, std::span<const Vertex> given, const Mat4& toWorld, const Mat4& viewProjection,
+                    const Look& look) {
+    kept._given.assign(given.begin(), given.end());
+    kept._toWorld = toWorld;
+    kept._viewProjection = viewProjection;
+    kept._uv = look.uv;
+    kept._tint = look.tint;
+    kept._shading = look.shading;
+    kept._valid = true;
+}
+
 std::optional<size_t> DrawList::AppendVertices(const Paint& paint, std::span<const Vertex> vertices,
-                                               const Mat4& toWorld) {
+                                               const Mat4& toWorld, KeptVertices* kept) {
     Look look = Resolve(paint);
-    const auto isClear = [](const Vertex& vertex) { return vertex.color.a <= 0; };
-    if (vertices.empty() || IsHidden(look) || (!_shapingMask && std::ranges::all_of(vertices, isClear))) {
+    if (vertices.empty() || IsHidden(look)) {
         return std::nullopt;
     }
     look.state.distanceField = vertices.front().shading.edge > 0;
     bool hasEffects = false;
     Vec2 reachMin(std::numeric_limits<float>::max());
     Vec2 reachMax(std::numeric_limits<float>::lowest());
-    bool behind = false;
-    for (const Vertex& vertex : vertices) {
-        const Vertex& added = _vertices.emplace_back(look.Apply(vertex, toWorld));
-        hasEffects |= added.shading.grey > 0 || added.shading.overlay.a > 0;
-        const Vec4 projected = _viewProjection * Vec4(added.position, 1);
-        behind |= projected.w <= 0;
-        const Vec2 fraction = Vec2(projected) / projected.w * 0.5f + 0.5f;
-        reachMin = glm::min(reachMin, fraction);
-        reachMax = glm::max(reachMax, fraction);
-    }
-    if (behind) {
-        reachMin = Vec2(std::numeric_limits<float>::lowest());
-        reachMax = Vec2(std::numeric_limits<float>::max());
+    // Wholly clear vertices keep no result, and a mask's shape needs one.
+    if (kept && Matches(*kept, vertices, toWorld, _viewProjection, look) && !(kept->_allClear && _shapingMask)) {
+        if (kept->_allClear) {
+            return std::nullopt;
+        }
+        _vertices.insert(_vertices.end(), kept->_added.begin(), kept->_added.end());
+        hasEffects = kept->_hasEffects;
+        reachMin = kept->_reachMin;
+        reachMax = kept->_reachMax;
+    } else {
+        const auto isClear = [](const Vertex& vertex) { return vertex.color.a <= 0; };
+        if (!_shapingMask && std::ranges::all_of(vertices, isClear)) {
+            if (kept) {
+                Keep(*kept, vertices, toWorld, _viewProjection, look);
+                kept->_added.clear();
+                kept->_allClear = true;
+            }
+            return std::nullopt;
+        }
+        const size_t first = _vertices.size();
+        bool behind = false;
+        for (const Vertex& vertex : vertices) {
+            const Vertex& added = _vertices.emplace_back(look.Apply(vertex, toWorld));
+            hasEffects |= added.shading.grey > 0 || added.shading.overlay.a > 0;
+            const Vec4 projected = _viewProjection * Vec4(added.position, 1);
+            behind |= projected.w <= 0;
+            const Vec2 fraction = Vec2(projected) / projected.w * 0.5f + 0.5f;
+            reachMin = glm::min(reachMin, fraction);
+            reachMax = glm::max(reachMax, fraction);
+        }
+        if (behind) {
+            reachMin = Vec2(std::numeric_limits<float>::lowest());
+            reachMax = Vec2(std::numeric_limits<float>::max());
+        }
+        if (kept) {
+            Keep(*kept, vertices, toWorld, _viewProjection, look);
+            kept->_added.assign(_vertices.begin() + static_cast<std::ptrdiff_t>(first), _vertices.end());
+            kept->_reachMin = reachMin;
+            kept->_reachMax = reachMax;
+            kept->_hasEffects = hasEffects;
+            kept->_allClear = false;
+        }
     }
     // Nothing is drawn outside the clip, so what lies beyond it overlaps nothing.
     const Rect& clip = look.state.clip;
@@ -231,24 +296,37 @@ std::optional<size_t> DrawList::AppendVertices(const Paint& paint, std::span<con
     return BatchFor(look.state, hasEffects, reachMin, reachMax);
 }
 
+void DrawList::AppendQuadIndices(size_t batch, uint32_t firstVertex) {
+    _newIndices.clear();
+    for (uint32_t corner = firstVertex; corner + 4 <= _vertices.size(); corner += 4) {
+        for (uint32_t index : kQuadIndices) {
+            _newIndices.push_back(corner + index);
+        }
+    }
+    AppendIndices(batch, _newIndices);
+}
+
 void DrawList::AddQuads(const Paint& original, std::span<const Vertex> vertices, const Mat4& toWorld) {
     const std::optional<Paint> replaced = Replace(original);
     if (!replaced) {
         return;
     }
-    const Paint& paint = *replaced;
     const auto first = static_cast<uint32_t>(_vertices.size());
-    const std::optional<size_t> batch = AppendVertices(paint, vertices, toWorld);
-    if (!batch) {
+    if (const std::optional<size_t> batch = AppendVertices(*replaced, vertices, toWorld)) {
+        AppendQuadIndices(*batch, first);
+    }
+}
+
+void DrawList::AddQuads(const Paint& original, std::span<const Vertex> vertices, const Mat4& toWorld,
+                        KeptVertices& kept) {
+    const std::optional<Paint> replaced = Replace(original);
+    if (!replaced) {
         return;
     }
-    _newIndices.clear();
-    for (uint32_t corner = first; corner + 4 <= _vertices.size(); corner += 4) {
-        for (uint32_t index : kQuadIndices) {
-            _newIndices.push_back(corner + index);
-        }
+    const auto first = static_cast<uint32_t>(_vertices.size());
+    if (const std::optional<size_t> batch = AppendVertices(*replaced, vertices, toWorld, &kept)) {
+        AppendQuadIndices(*batch, first);
     }
-    AppendIndices(*batch, _newIndices);
 }
 
 void DrawList::AddTriangles(const Paint& original, std::span<const Vertex> vertices, std::span<const uint32_t> indices,

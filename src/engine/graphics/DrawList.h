@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/KeptVertices.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Vertex.h"
 
@@ -80,6 +81,8 @@ public:
 
     /// Four vertices a quad. One call is all pictures or all distance fields.
     void AddQuads(const Paint& paint, std::span<const Vertex> vertices, const Mat4& toWorld = Mat4(1));
+    /// As above, keeping what the vertices became in `kept` for the next frame's.
+    void AddQuads(const Paint& paint, std::span<const Vertex> vertices, const Mat4& toWorld, KeptVertices& kept);
     void AddTriangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const uint32_t> indices,
                       const Mat4& toWorld = Mat4(1));
     void AddMesh(const Paint& paint, const Mesh& mesh, const Mat4& toWorld);
@@ -116,12 +119,18 @@ private:
 
     struct Look;
 
+    static bool Matches(const KeptVertices& kept, std::span<const Vertex> given, const Mat4& toWorld,
+                        const Mat4& viewProjection, const Look& look);
+    static void Keep(KeptVertices& kept, std::span<const Vertex> given, const Mat4& toWorld, const Mat4& viewProjection,
+                     const Look& look);
     Look Resolve(const Paint& paint) const;
     /// The paint as drawn under a replacement shader; absent when it is left out.
     std::optional<Paint> Replace(const Paint& paint) const;
     bool IsHidden(const Look& look) const;
     /// The batch that the vertices were added for, or none when nothing of them shows.
-    std::optional<size_t> AppendVertices(const Paint& paint, std::span<const Vertex> vertices, const Mat4& toWorld);
+    std::optional<size_t> AppendVertices(const Paint& paint, std::span<const Vertex> vertices, const Mat4& toWorld,
+                                         KeptVertices* kept = nullptr);
+    void AppendQuadIndices(size_t batch, uint32_t firstVertex);
     size_t BatchFor(const State& state, bool hasEffects, Vec2 reachMin, Vec2 reachMax);
     /// The earlier batch of that state that geometry reaching so far may join, past everything drawn since.
     std::optional<size_t> EarlierBatchFor(const State& state, bool hasEffects, Vec2 reachMin, Vec2 reachMax) const;

@@ -1,5 +1,6 @@
 #include "engine/canvas/CanvasTest.h"
 
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Mask.h"
 #include "engine/canvas/RawImage.h"
@@ -191,6 +192,63 @@ TEST_F(CanvasDrawing, HeldFramesAreDrawnAgainOnlyWhenTheInterfaceOrAHeldPictureC
     Graphics::HoldFrames(false);
     EXPECT_TRUE(draws());
     EXPECT_TRUE(draws()) << "every frame is drawn while they are not held";
+}
+
+// What did not change is sent again as it was drawn the frame before; whatever changes, in a graphic or above it, is
+// drawn anew, and put back it draws the very picture it drew before.
+TEST_F(CanvasDrawing, AGraphicThatChangesOrWhoseParentMovesIsDrawnAgain) {
+    const Ref<GameObject> square = Show(R"(
+        <Rect name="Parent" anchor="stretch">
+            <c:CanvasGroup/>
+            <Rect name="Box" anchor="bottom-left" size="80"><c:Image color="#f00"/></Rect>
+            <Rect name="Label" anchor="top-left" size="150 40"><c:Text text="Kept"/></Rect>
+            <Rect name="Masked" anchor="top-right" size="60">
+                <c:Image color="#0f0"/><c:Mask/>
+                <Rect size="30 100"><c:Image color="#00f"/></Rect>
+            </Rect>
+        </Rect>)");
+    const Ref<Transform> parent = square->GetTransform()->Find("Parent");
+    Image& box = *parent->Find("Box")->GetComponent<Image>();
+    Text& label = *parent->Find("Label")->GetComponent<Text>();
+    Image& masked = *parent->Find("Masked")->GetComponent<Image>();
+    const Color labelColor = label.GetColor();
+    const auto screen = [] {
+        StepFrames();
+        const Bitmap& shot = Graphics::CaptureScreen();
+        return std::vector<uint8_t>(shot.At(0, 0), shot.At(0, 0) + shot.Width() * shot.Height() * 4);
+    };
+    const std::vector<uint8_t> original = screen();
+    ASSERT_EQ(screen(), original) << "an unchanged canvas draws the same picture";
+
+    const auto rect = [&] { return parent.As<RectTransform>(); };
+    struct Change {
+        std::string name;
+        std::function<void()> make;
+        std::function<void()> undo;
+    };
+    const Change changes[] = {
+        {"a colour", [&] { box.SetColor(kBlue); }, [&] { box.SetColor(kRed); }},
+        {"a text", [&] { label.SetText("Moved"); }, [&] { label.SetText("Kept"); }},
+        {"a text's colour", [&] { label.SetColor(kRed); }, [&] { label.SetColor(labelColor); }},
+        {"a parent moved", [&] { rect()->SetAnchoredPosition({10, 5}); }, [&] { rect()->SetAnchoredPosition({}); }},
+        {"a parent scaled", [&] { rect()->SetLocalScale(Vec3(0.5f, 0.5f, 1)); },
+         [&] { rect()->SetLocalScale(Vec3(1)); }},
+        {"a parent faded", [&] { parent->GetComponent<CanvasGroup>()->SetAlpha(0.5f); },
+         [&] { parent->GetComponent<CanvasGroup>()->SetAlpha(1); }},
+        {"greyed", [&] { box.SetGrey(true); }, [&] { box.SetGrey(false); }},
+        {"hidden", [&] { box.SetEnabled(false); }, [&] { box.SetEnabled(true); }},
+        {"a mask's shape recoloured", [&] { masked.SetColor(kRed); }, [&] { masked.SetColor(kGreen); }},
+        {"a mask's shape moved", [&] { masked.GetRectTransform().SetAnchoredPosition({-20, 0}); },
+         [&] { masked.GetRectTransform().SetAnchoredPosition({}); }},
+    };
+    for (const Change& change : changes) {
+        change.make();
+        const std::vector<uint8_t> changed = screen();
+        EXPECT_NE(changed, original) << change.name;
+        EXPECT_EQ(screen(), changed) << change.name << ", a frame later";
+        change.undo();
+        EXPECT_EQ(screen(), original) << change.name << ", put back";
+    }
 }
 
 TEST_F(CanvasDrawing, AButtonSquashesWithoutMovingAndGreysWhenDisabled) {
