@@ -206,6 +206,9 @@ namespace {
 static_assert(sizeof(Shading) == 9 * sizeof(float) && sizeof(Vertex) == 18 * sizeof(float),
               "kept vertices are compared byte by byte, so they hold no padding");
 
+/// A canvas's long text, a few hundred letters in three layers, is kept; a room's mesh is not.
+constexpr size_t kMostKeptVertices = 4096;
+
 /// Bit for bit, so that a kept result is only reused where transforming again would give the very same bits.
 template <class T>
 bool SameBits(const T& a, const T& b) {
@@ -225,15 +228,28 @@ bool DrawList::Matches(const KeptVertices& kept, std::span<const Vertex> given, 
            SameBits(std::span<const Vertex>(kept._given), given);
 }
 
-void DrawList::Keep(KeptVertices& kept, std::span<const Vertex> given, const Mat4& toWorld, const Mat4& viewProjection,
+bool DrawList::Keep(KeptVertices& kept, std::span<const Vertex> given, const Mat4& toWorld, const Mat4& viewProjection,
                     const Look& look) {
-    kept._given.assign(given.begin(), given.end());
+    // What is kept of vertices that move every frame, or that two cameras see in turn, would never be used: they are
+    // kept from the first frame in which they stand where they stood, as the same camera saw them, the frame before.
+    // A large mesh is not kept at all, as keeping it would double its memory.
+    const bool moving =
+        kept._seen && (!SameBits(kept._toWorld, toWorld) || !SameBits(kept._viewProjection, viewProjection));
+    kept._seen = true;
     kept._toWorld = toWorld;
     kept._viewProjection = viewProjection;
+    if (moving || given.size() > kMostKeptVertices) {
+        kept._valid = false;
+        kept._given = {};
+        kept._added = {};
+        return false;
+    }
+    kept._given.assign(given.begin(), given.end());
     kept._uv = look.uv;
     kept._tint = look.tint;
     kept._shading = look.shading;
     kept._valid = true;
+    return true;
 }
 
 std::optional<size_t> DrawList::AppendVertices(const Paint& paint, std::span<const Vertex> vertices,
@@ -258,8 +274,7 @@ std::optional<size_t> DrawList::AppendVertices(const Paint& paint, std::span<con
     } else {
         const auto isClear = [](const Vertex& vertex) { return vertex.color.a <= 0; };
         if (!_shapingMask && std::ranges::all_of(vertices, isClear)) {
-            if (kept) {
-                Keep(*kept, vertices, toWorld, _viewProjection, look);
+            if (kept && Keep(*kept, vertices, toWorld, _viewProjection, look)) {
                 kept->_added.clear();
                 kept->_allClear = true;
             }
@@ -280,8 +295,7 @@ std::optional<size_t> DrawList::AppendVertices(const Paint& paint, std::span<con
             reachMin = Vec2(std::numeric_limits<float>::lowest());
             reachMax = Vec2(std::numeric_limits<float>::max());
         }
-        if (kept) {
-            Keep(*kept, vertices, toWorld, _viewProjection, look);
+        if (kept && Keep(*kept, vertices, toWorld, _viewProjection, look)) {
             kept->_added.assign(_vertices.begin() + static_cast<std::ptrdiff_t>(first), _vertices.end());
             kept->_reachMin = reachMin;
             kept->_reachMax = reachMax;
@@ -329,8 +343,18 @@ void DrawList::AddQuads(const Paint& original, std::span<const Vertex> vertices,
     }
 }
 
-void DrawList::AddTriangles(const Paint& original, std::span<const Vertex> vertices, std::span<const uint32_t> indices,
+void DrawList::AddTriangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const uint32_t> indices,
                             const Mat4& toWorld) {
+    AppendTriangles(paint, vertices, indices, toWorld, nullptr);
+}
+
+void DrawList::AddTriangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const uint32_t> indices,
+                            const Mat4& toWorld, KeptVertices& kept) {
+    AppendTriangles(paint, vertices, indices, toWorld, &kept);
+}
+
+void DrawList::AppendTriangles(const Paint& original, std::span<const Vertex> vertices,
+                               std::span<const uint32_t> indices, const Mat4& toWorld, KeptVertices* kept) {
     const std::optional<Paint> replaced = Replace(original);
     if (indices.empty() || !replaced) {
         return;
@@ -340,7 +364,7 @@ void DrawList::AddTriangles(const Paint& original, std::span<const Vertex> verti
         throw std::out_of_range("The triangles do not match their vertices");
     }
     const auto first = static_cast<uint32_t>(_vertices.size());
-    const std::optional<size_t> batch = AppendVertices(paint, vertices, toWorld);
+    const std::optional<size_t> batch = AppendVertices(paint, vertices, toWorld, kept);
     if (!batch) {
         return;
     }
@@ -352,14 +376,19 @@ void DrawList::AddTriangles(const Paint& original, std::span<const Vertex> verti
 }
 
 void DrawList::AddMesh(const Paint& paint, const Mesh& mesh, const Mat4& toWorld) {
-    AddMesh(paint, mesh, toWorld, false);
+    AddMesh(paint, mesh, toWorld, false, nullptr);
 }
 
 void DrawList::AddMeshInView(const Paint& paint, const Mesh& mesh, const Mat4& toWorld) {
-    AddMesh(paint, mesh, toWorld, true);
+    AddMesh(paint, mesh, toWorld, true, nullptr);
 }
 
-void DrawList::AddMesh(const Paint& original, const Mesh& mesh, const Mat4& toWorld, bool inViewOnly) {
+void DrawList::AddMeshInView(const Paint& paint, const Mesh& mesh, const Mat4& toWorld, KeptVertices& kept) {
+    AddMesh(paint, mesh, toWorld, true, &kept);
+}
+
+void DrawList::AddMesh(const Paint& original, const Mesh& mesh, const Mat4& toWorld, bool inViewOnly,
+                       KeptVertices* kept) {
     const std::optional<Paint> replaced = Replace(original);
     if (!mesh.IsDrawable() || !replaced) {
         return;
@@ -367,7 +396,7 @@ void DrawList::AddMesh(const Paint& original, const Mesh& mesh, const Mat4& toWo
     const Paint& paint = *replaced;
     if (!paint.material || !paint.material->shader) {
         mesh.WriteVertices(_meshVertices);
-        AddTriangles(paint, _meshVertices, mesh.Triangles(), toWorld);
+        AppendTriangles(paint, _meshVertices, mesh.Triangles(), toWorld, kept);
         return;
     }
     const Look look = Resolve(paint);

@@ -7,7 +7,8 @@ namespace velmora {
 /// What a drawer keeps of vertices that it adds to a draw list frame after frame: what it gave and what they became.
 /// When it gives the same vertices again, under the same transform, projection and look, they are added as they
 /// became instead of being transformed again; when anything differs they are transformed anew and kept in their
-/// place. The values themselves are compared, bit for bit, so that no change can be missed.
+/// place, unless they moved since the frame before. The values themselves are compared, bit for bit, so that no change
+/// can be missed.
 class KeptVertices {
 public:
     /// Lets go of what is kept.
@@ -27,6 +28,8 @@ private:
     Vec2 _reachMax{0};
     bool _hasEffects = false;
     bool _allClear = false;
+    /// Whether `_toWorld` is the last one given, and whether what is kept was made with it.
+    bool _seen = false;
     bool _valid = false;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/KeptVertices.h"
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/Renderer.h"
 
@@ -42,6 +43,8 @@ private:
     Ptr<Mesh> _mesh = Mesh::Quad();
     bool _ownsMesh = false;
     Ref<MeshFilter> _filter;
+    /// What a mesh drawn with the standard look became in the last frame's draw list, sent again while it stands still.
+    KeptVertices _kept;
 };
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/KeptVertices.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/Sprite.h"
 
@@ -47,6 +48,8 @@ private:
     Vec2 _size{-1};
     std::vector<Vertex> _vertices;
     std::vector<uint32_t> _indices;
+    /// What the vertices became in the last frame's draw list, sent again while the sprite stands still.
+    KeptVertices _kept;
 };
 
 } // namespace velmora

@@ -112,6 +112,48 @@ TEST_F(Drawing, SortsByLayerThenOrderThenDistanceThenAge) {
     EXPECT_TRUE(Shows(Color::Black()));
 }
 
+// A sprite or a mesh that stands still is sent as it was drawn the frame before; a change of its own or a move of its
+// parent draws it anew, and put back it draws the very picture it drew before.
+TEST_F(Drawing, ASpriteOrAMeshThatChangesOrWhoseParentMovesIsDrawnAgain) {
+    const Ref<GameObject> parent = GameObject::Create("Parent");
+    const Ref<SpriteRenderer> sprite = Square(kRed, {-1, 0, 0});
+    sprite->GetTransform()->SetParent(parent->GetTransform());
+    const Ref<MeshRenderer> mesh = Quad("<Material/>", {1, 0, 0});
+    mesh->GetTransform()->SetParent(parent->GetTransform());
+    const auto screen = [] {
+        const Bitmap& shot = Graphics::CaptureScreen(kCaptureScale);
+        return std::vector<uint8_t>(shot.At(0, 0), shot.At(0, 0) + shot.Width() * shot.Height() * 4);
+    };
+    const std::vector<uint8_t> original = screen();
+    ASSERT_EQ(screen(), original);
+    struct Change {
+        std::string name;
+        std::function<void()> make;
+        std::function<void()> undo;
+    };
+    const Change changes[] = {
+        {"a sprite's colour", [&] { sprite->SetColor(kBlue); }, [&] { sprite->SetColor(kRed); }},
+        {"a sprite's flash", [&] { sprite->flash = 0.5f; }, [&] { sprite->flash = 0; }},
+        {"a sprite's picture", [&] { sprite->SetSprite(AtlasSprite(kGreen, "green")); },
+         [&] { sprite->SetSprite(AtlasSprite(Color::White(), "white")); }},
+        {"a mesh's colour", [&] { mesh->SetColor(kGreen); }, [&] { mesh->SetColor(Color::White()); }},
+        {"a parent moved", [&] { parent->GetTransform()->SetPosition({0.5f, 0, 0}); },
+         [&] { parent->GetTransform()->SetPosition({}); }},
+        {"a parent turned", [&] { parent->GetTransform()->SetRotation(Quat(Vec3(0, 0, 0.5f))); },
+         [&] { parent->GetTransform()->SetRotation(Quat()); }},
+        {"the camera moved", [&] { camera->GetTransform()->SetPosition({0.5f, 0, -10}); },
+         [&] { camera->GetTransform()->SetPosition({0, 0, -10}); }},
+    };
+    for (const Change& change : changes) {
+        change.make();
+        const std::vector<uint8_t> changed = screen();
+        EXPECT_NE(changed, original) << change.name;
+        EXPECT_EQ(screen(), changed) << change.name << ", a frame later";
+        change.undo();
+        EXPECT_EQ(screen(), original) << change.name << ", put back";
+    }
+}
+
 TEST_F(Drawing, AGroupSortsAsOne) {
     Ref<SortingGroup> group = Add<SortingGroup>({});
     Ref<SpriteRenderer> red = Square(kRed);
