@@ -480,6 +480,37 @@ TEST_F(TeamDialogsTest, ARankedTeamsFiguresReadAtTheirSize) {
     EXPECT_GE(read, 3) << "the members, the chests' level and the chests done";
 }
 
+// Beside the buttons that answer them, the askers' names read whole on a phone, the contest's flag under them.
+TEST_F(TeamDialogsTest, AJoinRequestsNameReadsWholeBesideItsButtons) {
+    const auto done = New<std::optional<bool>>();
+    TeamAPI::Instance().CreateTeam("Tea Time", "", "cat", 200, false, "FR", 0, [done](bool ok) { *done = ok; });
+    driver.WaitUntil([] { return TeamListener::Instance().Team() != nullptr; }, "the team to arrive");
+    const Ptr<TeamProfileJson> team = TeamListener::Instance().Team();
+    team->membershipRequests.clear();
+    for (const char* name : {"Zoë", "Priya"}) {
+        const auto request = New<MembershipRequestJson>();
+        request->userID = static_cast<int>(team->membershipRequests.size()) + 900;
+        request->userName = name;
+        request->level = 2043;
+        request->teamChestKeys = 22;
+        team->membershipRequests.push_back(request);
+    }
+    MembershipRequestListView::CreateAndShow(nullptr);
+    driver.WaitFor("MembershipRequestListDialog/Panel/Requests");
+    driver.Advance(1);
+    int names = 0;
+    for (const Ref<MemberCellView>& row :
+         Driver::Find("MembershipRequestListDialog")->GetComponentsInChildren<MemberCellView>()) {
+        const Ref<GameObject> name = FindRecursively(row->GetGameObject(), "NameRow");
+        ASSERT_TRUE(name);
+        for (const Ref<velmora::Text>& label : name->GetComponentsInChildren<velmora::Text>()) {
+            ++names;
+            EXPECT_TRUE(label->FitsBox()) << label->GetText() << " is cut short";
+        }
+    }
+    EXPECT_EQ(names, 2);
+}
+
 TEST_F(TeamDialogsTest, TheRankingsCountDownTheSeasonOnlyForATeamThatHasBeenGold) {
     const auto done = New<std::optional<bool>>();
     TeamAPI::Instance().CreateTeam("Tea Time", "", "cat", 200, false, "FR", 0, [done](bool ok) { *done = ok; });

@@ -258,6 +258,10 @@ Ref<MemberCellView> MemberCellView::CreateForMembershipRequest(const Ref<GameObj
     SetActiveIfNotNull(row->_contestMeOptOutIcon, false);
     SetActiveIfNotNull(row->_contestOtherOptInIcon, contest && !request.contestOptOut);
     SetActiveIfNotNull(row->_contestOtherOptOutIcon, contest && request.contestOptOut);
+    // An asker's role row stands empty: the contest's flag goes there, so that the name has the row's width.
+    if (row->_contestOptInContainer && row->_roleImage) {
+        row->_contestOptInContainer->GetTransform()->SetParent(row->_roleImage->GetTransform()->Parent(), false);
+    }
     ShowFigure(row->_totalKeysContainer, row->_totalKeysText, TeamGates::IsTeamChest(), Concat(request.teamChestKeys));
     ShowFigure(row->_currentKeysContainer, row->_currentKeysText, false);
     row->ShowTotalsInTooltips();
