@@ -9,6 +9,8 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/widgets/Slider.h"
 #include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "events/booststreak/BoostStreakEvent.h"
 #include "events/booststreak/BoostStreakManager.h"
 #include "events/chest/ChestEvent.h"
@@ -154,7 +156,8 @@ void StreakChestEventItemView::Configure() {
     _badge->SetActive(StreakChest::ReadyToRedeem(*record, *event));
     _progressText->SetText(Format("{0}/{1}", record->streakWins, StreakChest::MaxRewardLevel(*event)));
     SetupCountdown(event->globalEndTime);
-    switch (StreakChest::TransitionState(*record, *event)) {
+    const StreakChestTransitionState state = StreakChest::TransitionState(*record, *event);
+    switch (state) {
     case StreakChestTransitionState::None:
     case StreakChestTransitionState::FirstAdd: _animator->SetTrigger(kAnimatorTriggerActiveEmpty); break;
     case StreakChestTransitionState::InProgress: _animator->SetTrigger(kAnimatorTriggerActiveProgress); break;
@@ -165,6 +168,11 @@ void StreakChestEventItemView::Configure() {
     }
     _purchaseTimerText->SetupCountdown(record->purchaseEndTime - TimeUtils::ServerTimeNow(),
                                        Delegate<std::string(int)>(&TwoDigitTime), nullptr, nullptr);
+    // The time left to open the chest with gems means something once it can be opened: before, it counts down past
+    // the event's own end, beside the event's countdown.
+    if (const Transform* buy = _purchaseTimerText->GetTransform()->Parent().Get()) {
+        buy->GetGameObject()->SetActive(state == StreakChestTransitionState::CanPurchase);
+    }
 }
 
 void StreakChestEventItemView::OnEnterPressed() {

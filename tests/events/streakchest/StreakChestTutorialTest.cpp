@@ -214,5 +214,27 @@ TEST_F(StreakChestTutorialTest, TheShelfShowsWholeCellsWhereverTheStreakStands) 
     }
 }
 
+// The events tab's entry counts down the time left to open the chest with gems only once it can be opened; before,
+// that time ran past the event's own end beside its countdown.
+TEST_F(StreakChestTutorialTest, TheTabsEntryShowsTheTimeToOpenTheChestOnlyOnceItCanBeOpened) {
+    Player().CompleteTutorial(Tutorials::StreakChestInfo);
+    AtHome();
+    const Ptr<StreakChestEventMessage> chest = StreakChestManager::StreakChestEvents().front();
+    StreakChestManager::Instance().StartStreakChestEvent(*chest);
+    const auto buyTimeShown = [this] {
+        EventsView::Present(nullptr);
+        driver.WaitFor("StreakChestEventItemView");
+        driver.Advance(1);
+        const bool shown = Shown("StreakChestEventItemView/Texts/Levels/Buy");
+        driver.Back();
+        driver.WaitGone("EventsView");
+        return shown;
+    };
+    Saved().streakChest->streakWins = 3;
+    EXPECT_FALSE(buyTimeShown()) << "while the chest fills";
+    Saved().streakChest->streakWins = 12;
+    EXPECT_TRUE(buyTimeShown()) << "once it is full";
+}
+
 } // namespace
 } // namespace velmora::test
