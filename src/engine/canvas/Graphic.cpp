@@ -29,7 +29,6 @@ std::vector<Vertex> Greyed(std::span<const Vertex> vertices) {
 void Graphic::DropMesh() {
     _meshDirty = true;
     _mesh.Clear();
-    _kept.clear();
 }
 
 CanvasMesh& Graphic::GetMesh() {
@@ -56,15 +55,12 @@ void Graphic::DrawMesh(DrawList& list, const PaintState& state, const CanvasMesh
     const Mat4 toWorld = state.distortion * GetRectTransform().LocalToWorld();
     Paint paint{.material = _material.Get(),
                 .tint = {state.brightness, state.brightness, state.brightness, state.alpha}};
-    if (_kept.size() < mesh.runs.size()) {
-        _kept.resize(mesh.runs.size());
-    }
     for (size_t run = 0; run < mesh.runs.size(); ++run) {
         paint.texture = mesh.runs[run].texture.Get();
         if (_grey || state.grey) {
-            list.AddQuads(paint, Greyed(mesh.VerticesOf(run)), toWorld, _kept[run]);
+            list.AddQuads(paint, Greyed(mesh.VerticesOf(run)), toWorld);
         } else {
-            list.AddQuads(paint, mesh.VerticesOf(run), toWorld, _kept[run]);
+            list.AddQuads(paint, mesh.VerticesOf(run), toWorld);
         }
     }
 }

@@ -3,7 +3,6 @@
 #include "engine/canvas/CanvasComponent.h"
 #include "engine/canvas/CanvasMesh.h"
 #include "engine/canvas/Edges.h"
-#include "engine/graphics/KeptVertices.h"
 
 namespace velmora {
 
@@ -68,8 +67,6 @@ private:
     CanvasMesh _mesh;
     Rect _meshRect;
     bool _meshDirty = true;
-    /// What each run of the mesh last became in a draw list: most of a canvas stays as it was from frame to frame.
-    mutable std::vector<KeptVertices> _kept;
 };
 
 /// Changes the mesh of its object's graphic each time that is built. Overrides of the callbacks call these.

@@ -7,8 +7,6 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture.h"
 
-#include <cstring>
-
 namespace velmora {
 namespace {
 
@@ -201,107 +199,30 @@ void DrawList::AppendIndices(size_t index, std::span<const uint32_t> indices) {
     }
 }
 
-namespace {
-
-static_assert(sizeof(Shading) == 9 * sizeof(float) && sizeof(Vertex) == 18 * sizeof(float),
-              "kept vertices are compared byte by byte, so they hold no padding");
-
-/// A canvas's long text, a few hundred letters in three layers, is kept; a room's mesh is not.
-constexpr size_t kMostKeptVertices = 4096;
-
-/// Bit for bit, so that a kept result is only reused where transforming again would give the very same bits.
-template <class T>
-bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
-bool SameBits(std::span<const Vertex> a, std::span<const Vertex> b) {
-    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size_bytes()) == 0);
-}
-
-} // namespace
-
-bool DrawList::Matches(const KeptVertices& kept, std::span<const Vertex> given, const Mat4& toWorld,
-                       const Mat4& viewProjection, const Look& look) {
-    return kept._valid && SameBits(kept._toWorld, toWorld) && SameBits(kept._viewProjection, viewProjection) &&
-           SameBits(kept._uv, look.uv) && SameBits(kept._tint, look.tint) && SameBits(kept._shading, look.shading) &&
-           SameBits(std::span<const Vertex>(kept._given), given);
-}
-
-bool DrawList::Keep(KeptVertices& kept, std::span<const Vertex> given, const Mat4& toWorld, const Mat4& viewProjection,
-                    const Look& look) {
-    // What is kept of vertices that move every frame, or that two cameras see in turn, would never be used: they are
-    // kept from the first frame in which they stand where they stood, as the same camera saw them, the frame before.
-    // A large mesh is not kept at all, as keeping it would double its memory.
-    const bool moving =
-        kept._seen && (!SameBits(kept._toWorld, toWorld) || !SameBits(kept._viewProjection, viewProjection));
-    kept._seen = true;
-    kept._toWorld = toWorld;
-    kept._viewProjection = viewProjection;
-    if (moving || given.size() > kMostKeptVertices) {
-        kept._valid = false;
-        kept._given = {};
-        kept._added = {};
-        return false;
-    }
-    kept._given.assign(given.begin(), given.end());
-    kept._uv = look.uv;
-    kept._tint = look.tint;
-    kept._shading = look.shading;
-    kept._valid = true;
-    return true;
-}
-
 std::optional<size_t> DrawList::AppendVertices(const Paint& paint, std::span<const Vertex> vertices,
-                                               const Mat4& toWorld, KeptVertices* kept) {
+                                               const Mat4& toWorld) {
     Look look = Resolve(paint);
-    if (vertices.empty() || IsHidden(look)) {
+    const auto isClear = [](const Vertex& vertex) { return vertex.color.a <= 0; };
+    if (vertices.empty() || IsHidden(look) || (!_shapingMask && std::ranges::all_of(vertices, isClear))) {
         return std::nullopt;
     }
     look.state.distanceField = vertices.front().shading.edge > 0;
     bool hasEffects = false;
     Vec2 reachMin(std::numeric_limits<float>::max());
     Vec2 reachMax(std::numeric_limits<float>::lowest());
-    // Wholly clear vertices keep no result, and a mask's shape needs one.
-    if (kept && Matches(*kept, vertices, toWorld, _viewProjection, look) && !(kept->_allClear && _shapingMask)) {
-        if (kept->_allClear) {
-            return std::nullopt;
-        }
-        _vertices.insert(_vertices.end(), kept->_added.begin(), kept->_added.end());
-        hasEffects = kept->_hasEffects;
-        reachMin = kept->_reachMin;
-        reachMax = kept->_reachMax;
-    } else {
-        const auto isClear = [](const Vertex& vertex) { return vertex.color.a <= 0; };
-        if (!_shapingMask && std::ranges::all_of(vertices, isClear)) {
-            if (kept && Keep(*kept, vertices, toWorld, _viewProjection, look)) {
-                kept->_added.clear();
-                kept->_allClear = true;
-            }
-            return std::nullopt;
-        }
-        const size_t first = _vertices.size();
-        bool behind = false;
-        for (const Vertex& vertex : vertices) {
-            const Vertex& added = _vertices.emplace_back(look.Apply(vertex, toWorld));
-            hasEffects |= added.shading.grey > 0 || added.shading.overlay.a > 0;
-            const Vec4 projected = _viewProjection * Vec4(added.position, 1);
-            behind |= projected.w <= 0;
-            const Vec2 fraction = Vec2(projected) / projected.w * 0.5f + 0.5f;
-            reachMin = glm::min(reachMin, fraction);
-            reachMax = glm::max(reachMax, fraction);
-        }
-        if (behind) {
-            reachMin = Vec2(std::numeric_limits<float>::lowest());
-            reachMax = Vec2(std::numeric_limits<float>::max());
-        }
-        if (kept && Keep(*kept, vertices, toWorld, _viewProjection, look)) {
-            kept->_added.assign(_vertices.begin() + static_cast<std::ptrdiff_t>(first), _vertices.end());
-            kept->_reachMin = reachMin;
-            kept->_reachMax = reachMax;
-            kept->_hasEffects = hasEffects;
-            kept->_allClear = false;
-        }
+    bool behind = false;
+    for (const Vertex& vertex : vertices) {
+        const Vertex& added = _vertices.emplace_back(look.Apply(vertex, toWorld));
+        hasEffects |= added.shading.grey > 0 || added.shading.overlay.a > 0;
+        const Vec4 projected = _viewProjection * Vec4(added.position, 1);
+        behind |= projected.w <= 0;
+        const Vec2 fraction = Vec2(projected) / projected.w * 0.5f + 0.5f;
+        reachMin = glm::min(reachMin, fraction);
+        reachMax = glm::max(reachMax, fraction);
+    }
+    if (behind) {
+        reachMin = Vec2(std::numeric_limits<float>::lowest());
+        reachMax = Vec2(std::numeric_limits<float>::max());
     }
     // Nothing is drawn outside the clip, so what lies beyond it overlaps nothing.
     const Rect& clip = look.state.clip;
@@ -310,51 +231,28 @@ std::optional<size_t> DrawList::AppendVertices(const Paint& paint, std::span<con
     return BatchFor(look.state, hasEffects, reachMin, reachMax);
 }
 
-void DrawList::AppendQuadIndices(size_t batch, uint32_t firstVertex) {
-    _newIndices.clear();
-    for (uint32_t corner = firstVertex; corner + 4 <= _vertices.size(); corner += 4) {
-        for (uint32_t index : kQuadIndices) {
-            _newIndices.push_back(corner + index);
-        }
-    }
-    AppendIndices(batch, _newIndices);
-}
-
 void DrawList::AddQuads(const Paint& original, std::span<const Vertex> vertices, const Mat4& toWorld) {
     const std::optional<Paint> replaced = Replace(original);
     if (!replaced) {
         return;
     }
+    const Paint& paint = *replaced;
     const auto first = static_cast<uint32_t>(_vertices.size());
-    if (const std::optional<size_t> batch = AppendVertices(*replaced, vertices, toWorld)) {
-        AppendQuadIndices(*batch, first);
-    }
-}
-
-void DrawList::AddQuads(const Paint& original, std::span<const Vertex> vertices, const Mat4& toWorld,
-                        KeptVertices& kept) {
-    const std::optional<Paint> replaced = Replace(original);
-    if (!replaced) {
+    const std::optional<size_t> batch = AppendVertices(paint, vertices, toWorld);
+    if (!batch) {
         return;
     }
-    const auto first = static_cast<uint32_t>(_vertices.size());
-    if (const std::optional<size_t> batch = AppendVertices(*replaced, vertices, toWorld, &kept)) {
-        AppendQuadIndices(*batch, first);
+    _newIndices.clear();
+    for (uint32_t corner = first; corner + 4 <= _vertices.size(); corner += 4) {
+        for (uint32_t index : kQuadIndices) {
+            _newIndices.push_back(corner + index);
+        }
     }
+    AppendIndices(*batch, _newIndices);
 }
 
-void DrawList::AddTriangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const uint32_t> indices,
+void DrawList::AddTriangles(const Paint& original, std::span<const Vertex> vertices, std::span<const uint32_t> indices,
                             const Mat4& toWorld) {
-    AppendTriangles(paint, vertices, indices, toWorld, nullptr);
-}
-
-void DrawList::AddTriangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const uint32_t> indices,
-                            const Mat4& toWorld, KeptVertices& kept) {
-    AppendTriangles(paint, vertices, indices, toWorld, &kept);
-}
-
-void DrawList::AppendTriangles(const Paint& original, std::span<const Vertex> vertices,
-                               std::span<const uint32_t> indices, const Mat4& toWorld, KeptVertices* kept) {
     const std::optional<Paint> replaced = Replace(original);
     if (indices.empty() || !replaced) {
         return;
@@ -364,7 +262,7 @@ void DrawList::AppendTriangles(const Paint& original, std::span<const Vertex> ve
         throw std::out_of_range("The triangles do not match their vertices");
     }
     const auto first = static_cast<uint32_t>(_vertices.size());
-    const std::optional<size_t> batch = AppendVertices(paint, vertices, toWorld, kept);
+    const std::optional<size_t> batch = AppendVertices(paint, vertices, toWorld);
     if (!batch) {
         return;
     }
@@ -376,19 +274,14 @@ void DrawList::AppendTriangles(const Paint& original, std::span<const Vertex> ve
 }
 
 void DrawList::AddMesh(const Paint& paint, const Mesh& mesh, const Mat4& toWorld) {
-    AddMesh(paint, mesh, toWorld, false, nullptr);
+    AddMesh(paint, mesh, toWorld, false);
 }
 
 void DrawList::AddMeshInView(const Paint& paint, const Mesh& mesh, const Mat4& toWorld) {
-    AddMesh(paint, mesh, toWorld, true, nullptr);
+    AddMesh(paint, mesh, toWorld, true);
 }
 
-void DrawList::AddMeshInView(const Paint& paint, const Mesh& mesh, const Mat4& toWorld, KeptVertices& kept) {
-    AddMesh(paint, mesh, toWorld, true, &kept);
-}
-
-void DrawList::AddMesh(const Paint& original, const Mesh& mesh, const Mat4& toWorld, bool inViewOnly,
-                       KeptVertices* kept) {
+void DrawList::AddMesh(const Paint& original, const Mesh& mesh, const Mat4& toWorld, bool inViewOnly) {
     const std::optional<Paint> replaced = Replace(original);
     if (!mesh.IsDrawable() || !replaced) {
         return;
@@ -396,7 +289,7 @@ void DrawList::AddMesh(const Paint& original, const Mesh& mesh, const Mat4& toWo
     const Paint& paint = *replaced;
     if (!paint.material || !paint.material->shader) {
         mesh.WriteVertices(_meshVertices);
-        AppendTriangles(paint, _meshVertices, mesh.Triangles(), toWorld, kept);
+        AddTriangles(paint, _meshVertices, mesh.Triangles(), toWorld);
         return;
     }
     const Look look = Resolve(paint);

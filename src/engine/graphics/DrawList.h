@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/graphics/KeptVertices.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Vertex.h"
 
@@ -81,20 +80,14 @@ public:
 
     /// Four vertices a quad. One call is all pictures or all distance fields.
     void AddQuads(const Paint& paint, std::span<const Vertex> vertices, const Mat4& toWorld = Mat4(1));
-    /// As above, keeping what the vertices became in `kept` for the next frame's.
-    void AddQuads(const Paint& paint, std::span<const Vertex> vertices, const Mat4& toWorld, KeptVertices& kept);
     void AddTriangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const uint32_t> indices,
                       const Mat4& toWorld = Mat4(1));
-    void AddTriangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const uint32_t> indices,
-                      const Mat4& toWorld, KeptVertices& kept);
     void AddMesh(const Paint& paint, const Mesh& mesh, const Mat4& toWorld);
     /// The same, leaving out the runs of the mesh's triangles (`Mesh::TriangleRuns`) that lie wholly outside the
     /// camera's culling view, for a mesh that its shader draws where the matrix puts its vertices: a software
     /// rasteriser works out every triangle sent on the calling thread, though it draws nothing. Without a camera, or
-    /// for a mesh drawn from the CPU, it adds the whole, keeping what the vertices of one drawn from the CPU became in
-    /// `kept` for the next frame's.
+    /// for a mesh drawn from the CPU, it adds the whole.
     void AddMeshInView(const Paint& paint, const Mesh& mesh, const Mat4& toWorld);
-    void AddMeshInView(const Paint& paint, const Mesh& mesh, const Mat4& toWorld, KeptVertices& kept);
 
     /// Until the matching pop, draws only within the upright screen rectangle around `area`, and within outer clips.
     void PushClip(const Rect& area, const Mat4& toWorld = Mat4(1));
@@ -123,26 +116,17 @@ private:
 
     struct Look;
 
-    static bool Matches(const KeptVertices& kept, std::span<const Vertex> given, const Mat4& toWorld,
-                        const Mat4& viewProjection, const Look& look);
-    /// Whether it kept them.
-    static bool Keep(KeptVertices& kept, std::span<const Vertex> given, const Mat4& toWorld, const Mat4& viewProjection,
-                     const Look& look);
     Look Resolve(const Paint& paint) const;
     /// The paint as drawn under a replacement shader; absent when it is left out.
     std::optional<Paint> Replace(const Paint& paint) const;
     bool IsHidden(const Look& look) const;
     /// The batch that the vertices were added for, or none when nothing of them shows.
-    std::optional<size_t> AppendVertices(const Paint& paint, std::span<const Vertex> vertices, const Mat4& toWorld,
-                                         KeptVertices* kept = nullptr);
-    void AppendQuadIndices(size_t batch, uint32_t firstVertex);
-    void AppendTriangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const uint32_t> indices,
-                         const Mat4& toWorld, KeptVertices* kept);
+    std::optional<size_t> AppendVertices(const Paint& paint, std::span<const Vertex> vertices, const Mat4& toWorld);
     size_t BatchFor(const State& state, bool hasEffects, Vec2 reachMin, Vec2 reachMax);
     /// The earlier batch of that state that geometry reaching so far may join, past everything drawn since.
     std::optional<size_t> EarlierBatchFor(const State& state, bool hasEffects, Vec2 reachMin, Vec2 reachMax) const;
     void AppendIndices(size_t batch, std::span<const uint32_t> indices);
-    void AddMesh(const Paint& paint, const Mesh& mesh, const Mat4& toWorld, bool inViewOnly, KeptVertices* kept);
+    void AddMesh(const Paint& paint, const Mesh& mesh, const Mat4& toWorld, bool inViewOnly);
     /// A batch for each stretch of consecutive runs of the mesh that the camera's culling view may show.
     void AddRunsInView(const Batch& whole, const Mesh& mesh);
 

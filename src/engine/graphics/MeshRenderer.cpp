@@ -78,8 +78,7 @@ void MeshRenderer::SetColorMixRatio(float ratio) {
 void MeshRenderer::Draw(DrawList& list) {
     const Ptr<Mesh>& mesh = SharedMesh();
     if (mesh && (SharedMaterial() || Properties().HasProperty(kMainTex))) {
-        list.AddMeshInView({nullptr, SharedMaterial().Get(), &Properties()}, *mesh, GetTransform()->LocalToWorld(),
-                           _kept);
+        list.AddMeshInView({nullptr, SharedMaterial().Get(), &Properties()}, *mesh, GetTransform()->LocalToWorld());
     }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/graphics/KeptVertices.h"
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/Renderer.h"
 
@@ -43,8 +42,6 @@ private:
     Ptr<Mesh> _mesh = Mesh::Quad();
     bool _ownsMesh = false;
     Ref<MeshFilter> _filter;
-    /// What a mesh drawn with the standard look became in the last frame's draw list, sent again while it stands still.
-    KeptVertices _kept;
 };
 
 } // namespace velmora

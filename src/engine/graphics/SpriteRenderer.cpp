@@ -36,12 +36,12 @@ void SpriteRenderer::Draw(DrawList& list) {
     const Mat4 toWorld = GetTransform()->LocalToWorld() * Mirror(flipX, flipY);
     if (sliced) {
         _sprite->AppendSliced(_vertices, Area(), 1 / _sprite->PixelsPerUnit(), _color, shading);
-        list.AddQuads(paint, _vertices, toWorld, _kept);
+        list.AddQuads(paint, _vertices, toWorld);
         return;
     }
     _indices.clear();
     _sprite->ShapeThrough(paint.material).Append(_vertices, _indices, Area(), _sprite->UvRect(), _color, shading);
-    list.AddTriangles(paint, _vertices, _indices, toWorld, _kept);
+    list.AddTriangles(paint, _vertices, _indices, toWorld);
 }
 
 Bounds SpriteRenderer::LocalBounds() const {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/graphics/KeptVertices.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/Sprite.h"
 
@@ -48,8 +47,6 @@ private:
     Vec2 _size{-1};
     std::vector<Vertex> _vertices;
     std::vector<uint32_t> _indices;
-    /// What the vertices became in the last frame's draw list, sent again while the sprite stands still.
-    KeptVertices _kept;
 };
 
 } // namespace velmora

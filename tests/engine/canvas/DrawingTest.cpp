@@ -194,8 +194,8 @@ TEST_F(CanvasDrawing, HeldFramesAreDrawnAgainOnlyWhenTheInterfaceOrAHeldPictureC
     EXPECT_TRUE(draws()) << "every frame is drawn while they are not held";
 }
 
-// What did not change is sent again as it was drawn the frame before; whatever changes, in a graphic or above it, is
-// drawn anew, and put back it draws the very picture it drew before.
+// Whatever changes, in a graphic or above it, is drawn anew the next frame, and put back it draws the very picture it
+// drew before: nothing of a frame before may stand in for what changed.
 TEST_F(CanvasDrawing, AGraphicThatChangesOrWhoseParentMovesIsDrawnAgain) {
     const Ref<GameObject> square = Show(R"(
         <Rect name="Parent" anchor="stretch">

@@ -112,8 +112,8 @@ TEST_F(Drawing, SortsByLayerThenOrderThenDistanceThenAge) {
     EXPECT_TRUE(Shows(Color::Black()));
 }
 
-// A sprite or a mesh that stands still is sent as it was drawn the frame before; a change of its own or a move of its
-// parent draws it anew, and put back it draws the very picture it drew before.
+// A change of a sprite's or a mesh's own or a move of its parent draws it anew the next frame, and put back it draws
+// the very picture it drew before.
 TEST_F(Drawing, ASpriteOrAMeshThatChangesOrWhoseParentMovesIsDrawnAgain) {
     const Ref<GameObject> parent = GameObject::Create("Parent");
     const Ref<SpriteRenderer> sprite = Square(kRed, {-1, 0, 0});
