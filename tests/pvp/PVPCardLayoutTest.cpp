@@ -4,6 +4,8 @@
 #include "engine/canvas/RectUtility.h"
 #include "hud/episodes/EpisodeCellView.h"
 #include "hud/episodes/EpisodeView.h"
+#include "messages/content/CellMessage.h"
+#include "messages/content/ExpansionMessage.h"
 #include "pvp/LocalPairing.h"
 #include "pvp/match/PVPManager.h"
 #include "support/GameFixture.h"
@@ -51,7 +53,8 @@ TEST_F(PVPCardLayoutTest, TheMatchesCardAndItsRibbonStandWholeInTheListOnEverySh
 }
 
 /// Before an opponent is paired the card says how to find one, not that one is decorating, and a player with no league
-/// points yet sees no empty bar under their avatar; once paired it says the opponent decorates too.
+/// points yet sees no empty bar under their avatar; once paired it asks a player who has decorated nothing to start,
+/// and tells one on the way that the opponent decorates too.
 TEST_F(PVPCardLayoutTest, TheCardsWordsFollowThePairingAndItShowsNoEmptyBar) {
     Launch(AtNoonOnTheLocalBackend());
     Saved().level = 60;
@@ -71,8 +74,18 @@ TEST_F(PVPCardLayoutTest, TheCardsWordsFollowThePairingAndItShowsNoEmptyBar) {
 
     ASSERT_TRUE(PairByTheLocalBackend(driver));
     driver.Run("roomlist pvp");
-    EXPECT_TRUE(Driver::Shown("Active/InProgress/Decorating"));
+    EXPECT_TRUE(Driver::Shown("Active/InProgress/Starting"));
+    EXPECT_FALSE(Driver::Shown("Active/InProgress/Decorating"));
     EXPECT_FALSE(Driver::Shown("Active/InProgress/Unpaired"));
+    driver.Back();
+    driver.WaitGone("EpisodeView");
+
+    const Ptr<ExpansionMessage> room = PVPManager::Instance().CurrentExpansion();
+    ASSERT_TRUE(room);
+    Player().SetCellOption(CellMessage::IdInExpansion(room->id, 1), 1, false);
+    driver.Run("roomlist pvp");
+    EXPECT_TRUE(Driver::Shown("Active/InProgress/Decorating"));
+    EXPECT_FALSE(Driver::Shown("Active/InProgress/Starting"));
 }
 
 } // namespace

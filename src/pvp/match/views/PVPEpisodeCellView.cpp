@@ -191,7 +191,11 @@ void PVPEpisodeCellView::ConfigureItem() {
     SetTextIfNotNull(_playerRewardBadgeText, LocalizationManager::Instance().GetStringForNumber(unclaimed));
     const bool comingSoon = !IsActive(manager.ActiveEvent()) || !IsReadyForNextMatch(match);
     const Ptr<PVPOpponentMessage> opponent = GetOpponent(match);
-    SetActiveIfNotNull(_inProgressPairedText, IsActive(match));
+    const Ptr<ExpansionMessage> room = Expansion();
+    // "Keep going" is for a player on the way; one who has decorated nothing in the match's room is asked to start.
+    const bool started = room && App::User().GetExpansionCellCount(room->id) > 0;
+    SetActiveIfNotNull(_inProgressPairedText, IsActive(match) && started);
+    SetActiveIfNotNull(_inProgressFirstText, IsActive(match) && !started);
     SetActiveIfNotNull(_inProgressUnpairedText, !IsActive(match));
     if (IsActive(match)) {
         SetActiveIfNotNull(_opponentUnknown, false);
@@ -206,7 +210,6 @@ void PVPEpisodeCellView::ConfigureItem() {
         }
         SetActiveIfNotNull(_inactiveComingSoonContainer, false);
         SetActiveIfNotNull(_activeContainer, true);
-        const Ptr<ExpansionMessage> room = Expansion();
         const bool done = room && App::User().IsExpansionDone(room->id);
         SetActiveIfNotNull(_activeInProgressContainer, !done);
         SetActiveIfNotNull(_activeAllCellsCompleteContainer, done);
@@ -322,6 +325,7 @@ DESCRIBE(PVPEpisodeCellView) {
     FIELD(_activeContainer);
     FIELD(_activeInProgressContainer);
     OPTIONAL_FIELD(_inProgressPairedText);
+    OPTIONAL_FIELD(_inProgressFirstText);
     OPTIONAL_FIELD(_inProgressUnpairedText);
     FIELD(_activeAllCellsCompleteContainer);
     FIELD(_inactiveIneligibleText);

@@ -66,8 +66,10 @@ private:
     Ref<GameObject> _inactiveComingSoonContainer;
     Ref<GameObject> _activeContainer;
     Ref<GameObject> _activeInProgressContainer;
-    /// What the running match's words say: that the opponent decorates too, or, before one is paired, how to find one.
+    /// What the running match's words say: that the opponent decorates too, that the player has yet to make a start,
+    /// or, before one is paired, how to find one.
     Ref<GameObject> _inProgressPairedText;
+    Ref<GameObject> _inProgressFirstText;
     Ref<GameObject> _inProgressUnpairedText;
     Ref<GameObject> _activeAllCellsCompleteContainer;
     Ref<FontController> _inactiveIneligibleText;
