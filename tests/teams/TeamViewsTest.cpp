@@ -2,6 +2,8 @@
 #include "app/backend/WebSocketManager.h"
 #include "config/player/AppUser.h"
 #include "core/extensions/GameObjectExtensions.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/RectUtility.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/GameObject.h"
@@ -99,6 +101,31 @@ TEST_F(TeamViewsTest, APlayerWhoMayJoinLandsOnTheJoinTabAndAMemberOnTheChat) {
     EXPECT_EQ(ProfileManager::Instance().Name(), "Rosie");
     driver.WaitUntil([] { return Tab() == TeamCentralTab::Chat; }, "the chat");
     EXPECT_EQ(TeamListener::Instance().Team()->name, "Garden Gang");
+}
+
+TEST_F(TeamViewsTest, TheCreateTabsFormStandsFromItsCardsTopOnEveryShape) {
+    constexpr float kMostAboveTheName = 48;
+    OnEveryShape(
+        [&](DeviceShape, bool) {
+            Saved().level = 200;
+            OpenTeams();
+            TeamCentralView::CurrentInstance()->SelectCreateTab();
+            driver.Advance(0.5);
+            const Ref<GameObject> form = Driver::Find("CreateTeamTabView(Clone)/Form");
+            const Ref<GameObject> name = Driver::Find("CreateTeamTabView(Clone)/Form/Name");
+            const Ref<GameObject> create = Driver::Find("CreateTeamTabView(Clone)/Form/Create");
+            ASSERT_TRUE(form && name && create);
+            const Rect card = RectUtility::ScreenBounds(*form->GetComponent<RectTransform>());
+            const Rect first = RectUtility::ScreenBounds(*name->GetComponent<RectTransform>());
+            const Rect last = RectUtility::ScreenBounds(*create->GetComponent<RectTransform>());
+            const bool downward = first.y < last.y;
+            const float above = downward ? first.y - card.y : card.YMax() - first.YMax();
+            EXPECT_GE(above, 0);
+            EXPECT_LE(above, kMostAboveTheName) << "the form floats in the middle of its card";
+            driver.Back();
+            driver.WaitGone(kScreen);
+        },
+        Options());
 }
 
 TEST_F(TeamViewsTest, CountsOnTheButtonsStopAtWhatTheBadgesHold) {
