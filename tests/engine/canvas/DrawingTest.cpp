@@ -14,6 +14,7 @@
 #include "engine/graphics/Texture.h"
 #include "engine/templates/Template.h"
 #include "engine/text/Text.h"
+#include "support/ScreenChanges.h"
 
 namespace velmora {
 namespace {
@@ -221,12 +222,7 @@ TEST_F(CanvasDrawing, AGraphicThatChangesOrWhoseParentMovesIsDrawnAgain) {
     ASSERT_EQ(screen(), original) << "an unchanged canvas draws the same picture";
 
     const auto rect = [&] { return parent.As<RectTransform>(); };
-    struct Change {
-        std::string name;
-        std::function<void()> make;
-        std::function<void()> undo;
-    };
-    const Change changes[] = {
+    const ScreenChange changes[] = {
         {"a colour", [&] { box.SetColor(kBlue); }, [&] { box.SetColor(kRed); }},
         {"a text", [&] { label.SetText("Moved"); }, [&] { label.SetText("Kept"); }},
         {"a text's colour", [&] { label.SetColor(kRed); }, [&] { label.SetColor(labelColor); }},
@@ -241,14 +237,7 @@ TEST_F(CanvasDrawing, AGraphicThatChangesOrWhoseParentMovesIsDrawnAgain) {
         {"a mask's shape moved", [&] { masked.GetRectTransform().SetAnchoredPosition({-20, 0}); },
          [&] { masked.GetRectTransform().SetAnchoredPosition({}); }},
     };
-    for (const Change& change : changes) {
-        change.make();
-        const std::vector<uint8_t> changed = screen();
-        EXPECT_NE(changed, original) << change.name;
-        EXPECT_EQ(screen(), changed) << change.name << ", a frame later";
-        change.undo();
-        EXPECT_EQ(screen(), original) << change.name << ", put back";
-    }
+    ExpectEachChangeDrawnAndPutBack(original, changes, screen);
 }
 
 TEST_F(CanvasDrawing, AButtonSquashesWithoutMovingAndGreysWhenDisabled) {

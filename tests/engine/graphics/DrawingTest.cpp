@@ -17,6 +17,7 @@
 #include "engine/graphics/gl/ShaderProgram.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/templates/Template.h"
+#include "support/ScreenChanges.h"
 #include "support/TestEngine.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -126,12 +127,7 @@ TEST_F(Drawing, ASpriteOrAMeshThatChangesOrWhoseParentMovesIsDrawnAgain) {
     };
     const std::vector<uint8_t> original = screen();
     ASSERT_EQ(screen(), original);
-    struct Change {
-        std::string name;
-        std::function<void()> make;
-        std::function<void()> undo;
-    };
-    const Change changes[] = {
+    const ScreenChange changes[] = {
         {"a sprite's colour", [&] { sprite->SetColor(kBlue); }, [&] { sprite->SetColor(kRed); }},
         {"a sprite's flash", [&] { sprite->flash = 0.5f; }, [&] { sprite->flash = 0; }},
         {"a sprite's picture", [&] { sprite->SetSprite(AtlasSprite(kGreen, "green")); },
@@ -144,14 +140,7 @@ TEST_F(Drawing, ASpriteOrAMeshThatChangesOrWhoseParentMovesIsDrawnAgain) {
         {"the camera moved", [&] { camera->GetTransform()->SetPosition({0.5f, 0, -10}); },
          [&] { camera->GetTransform()->SetPosition({0, 0, -10}); }},
     };
-    for (const Change& change : changes) {
-        change.make();
-        const std::vector<uint8_t> changed = screen();
-        EXPECT_NE(changed, original) << change.name;
-        EXPECT_EQ(screen(), changed) << change.name << ", a frame later";
-        change.undo();
-        EXPECT_EQ(screen(), original) << change.name << ", put back";
-    }
+    ExpectEachChangeDrawnAndPutBack(original, changes, screen);
 }
 
 TEST_F(Drawing, AGroupSortsAsOne) {
