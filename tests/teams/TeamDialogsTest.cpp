@@ -58,6 +58,14 @@ class TeamDialogsTest : public TeamPlayerFixture {
 protected:
     TeamDialogsTest() : TeamPlayerFixture(200) {}
 
+    /// A player who has been through every introduction to teams, so that the team screen opens on its tabs.
+    void PassTheTeamsIntroductions() {
+        Player().CompleteTutorial(Tutorials::ExtendedTeamIntro);
+        Player().CompleteTutorial(Tutorials::TeamFtue);
+        Player().CompleteTutorial(Tutorials::JoinTeamOffer);
+        TeamFtueManager::Instance().SetCurrentState(TeamFtueState::None);
+    }
+
     static std::string Text(std::string_view name) {
         const Ref<GameObject> object = Driver::Find(name);
         const Ref<FontController> text = object ? object->GetComponent<FontController>() : nullptr;
@@ -282,10 +290,7 @@ TEST_F(TeamDialogsTest, TheRequestsCountStopsAtNinetyNine) {
 }
 
 TEST_F(TeamDialogsTest, ATeamsRowOpensItsMembersAndItsJoinGoesThroughTheRowsRules) {
-    Player().CompleteTutorial(Tutorials::ExtendedTeamIntro);
-    Player().CompleteTutorial(Tutorials::TeamFtue);
-    Player().CompleteTutorial(Tutorials::JoinTeamOffer);
-    TeamFtueManager::Instance().SetCurrentState(TeamFtueState::None);
+    PassTheTeamsIntroductions();
     TeamCentralView::Present(TeamCentralTab::Join);
     driver.WaitUntil([] { return Driver::Find("TeamCellView(Clone)") != nullptr; }, "the bot teams");
     driver.Advance(1);
@@ -305,10 +310,7 @@ TEST_F(TeamDialogsTest, ATeamsRowOpensItsMembersAndItsJoinGoesThroughTheRowsRule
 // Asking to join a closed team tells the player twice: a toast, and the row's button that now says the team has the
 // request and takes no second one. An open team's rows still join.
 TEST_F(TeamDialogsTest, AnAskedTeamsRowSaysSoAndTakesNoSecondRequest) {
-    Player().CompleteTutorial(Tutorials::ExtendedTeamIntro);
-    Player().CompleteTutorial(Tutorials::TeamFtue);
-    Player().CompleteTutorial(Tutorials::JoinTeamOffer);
-    TeamFtueManager::Instance().SetCurrentState(TeamFtueState::None);
+    PassTheTeamsIntroductions();
     ProfileManager::Instance().Profile()->isNameSet = true;
     TeamCentralView::Present(TeamCentralTab::Join);
     driver.WaitUntil([] { return Driver::Find("TeamCellView(Clone)") != nullptr; }, "the bot teams");
@@ -459,10 +461,7 @@ TEST_F(TeamDialogsTest, TheRoleDialogTellsAMembersContestsEverywhereAndHere) {
 
 // A ranked row gives its place a coin beside the badge, and still reads its figures at their size on a phone.
 TEST_F(TeamDialogsTest, ARankedTeamsFiguresReadAtTheirSize) {
-    Player().CompleteTutorial(Tutorials::ExtendedTeamIntro);
-    Player().CompleteTutorial(Tutorials::TeamFtue);
-    Player().CompleteTutorial(Tutorials::JoinTeamOffer);
-    TeamFtueManager::Instance().SetCurrentState(TeamFtueState::None);
+    PassTheTeamsIntroductions();
     TeamCentralView::Present(TeamCentralTab::Rankings);
     driver.WaitUntil([] { return Driver::Find("TeamCellView(Clone)/Rank/Text") != nullptr; }, "the ranked teams");
     driver.Advance(1);
