@@ -4,9 +4,11 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Package.h"
 #include "engine/core/CrashHandler.h"
+#include "engine/core/Math.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Task.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/scene/FrameLoop.h"
 #include "platform/DataFolderLock.h"
 #include "platform/Desktop.h"
 
@@ -29,6 +31,9 @@ constexpr int64_t kDefaultEventsTime = 1798502400;
 constexpr int kDrawEvery = 30;
 /// Wall-clock seconds that the work on other threads may take to end before the reading at rest.
 constexpr double kSettleLimit = 10;
+/// Game seconds that the last screen is left alone, drawn as before, before the reading at rest: the home lets go of
+/// what its screen no longer draws once it has stayed still for a second and a few pictures, as it would in a window.
+constexpr double kSecondsAtRest = 5;
 
 std::mutex exceptionMutex;
 std::vector<std::string> exceptions;
@@ -131,8 +136,13 @@ int main(int argc, char** argv) {
         if (draw) {
             const int64_t atTheEnd = Desktop::ResidentMemoryKilobytes();
             // The last action may have come in the middle of a change of screen, with the last screen's pictures
-            // still held: at rest is once the clean-up that a change of screen asks for has run, the work on other
-            // threads has ended and the screen is drawn again.
+            // still held: at rest is once the screen has been left alone for a few seconds, the clean-up that a
+            // change of screen asks for has run, the work on other threads has ended and the screen is drawn again.
+            for (int frame = 0; frame < RoundToInt(kSecondsAtRest / Driver::kFrame); ++frame) {
+                (void)PendingWork::WaitForAll(kSettleLimit);
+                FrameLoop::Step(Driver::kFrame);
+                options.afterEachFrame(0);
+            }
             Assets::UnloadUnused();
             (void)PendingWork::WaitForAll(kSettleLimit);
             (void)Graphics::CaptureScreen();
