@@ -3,6 +3,7 @@
 #include "engine/app/Screen.h"
 #include "engine/canvas/CanvasPainter.h"
 #include "engine/canvas/CanvasScaler.h"
+#include "engine/canvas/PaintRoles.h"
 #include "engine/canvas/RaisedObject.h"
 #include "engine/canvas/layout/Layout.h"
 #include "engine/graphics/Camera.h"
@@ -44,8 +45,8 @@ bool Canvas::SharesParentCanvas(const Transform& child) {
     if (!child.GetGameObject()->ActiveSelf()) {
         return false;
     }
-    const Ref<Canvas> canvas = child.GetComponent<Canvas>();
-    return !canvas || (canvas->IsActiveAndEnabled() && !canvas->_overrideSorting);
+    PaintRoles scratch;
+    return DrawsWithParent(PaintRoles::Of(child, scratch).OwnCanvas());
 }
 
 void Canvas::ForceUpdateCanvases() {

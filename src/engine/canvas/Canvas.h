@@ -20,6 +20,10 @@ public:
     static Ref<Canvas> Of(const Transform& transform);
     /// Whether an object is active and is drawn with its parent, having no canvas that is disabled or sorts itself.
     static bool SharesParentCanvas(const Transform& child);
+    /// Whether an active object whose own canvas is `own`, or none, is drawn with its parent.
+    static bool DrawsWithParent(const Canvas* own) {
+        return !own || (own->IsActiveAndEnabled() && !own->_overrideSorting);
+    }
     /// Fits every root canvas, then settles layout. The frame loop does this after the late updates.
     static void ForceUpdateCanvases();
     /// Lifts an object out of the parent that clips it and the siblings that cover it: it becomes the sibling just

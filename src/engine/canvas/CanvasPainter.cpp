@@ -2,8 +2,8 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Graphic.h"
-#include "engine/canvas/ICanvasEffect.h"
 #include "engine/canvas/Mask.h"
+#include "engine/canvas/PaintRoles.h"
 #include "engine/canvas/RectUtility.h"
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "engine/graphics/DrawList.h"
@@ -25,7 +25,8 @@ bool IsClippedAway(const RectTransform& rect, const RectMask* clip) {
 /// Whether the node is the content that a list scrolls, the child of its viewport or deeper.
 bool IsScrolledContent(const Transform& node) {
     for (Ref<Transform> above = node.Parent(); above; above = above->Parent()) {
-        if (const ScrollRect* scroll = FindEnabled<ScrollRect>(*above)) {
+        PaintRoles scratch;
+        if (const ScrollRect* scroll = PaintRoles::Of(*above, scratch).Scroll()) {
             return scroll->Content().Get() == &node;
         }
     }
@@ -40,40 +41,45 @@ bool IsRowOutOfSight(const Transform& row, const RectMask* clip) {
     return rect && IsClippedAway(*rect, clip);
 }
 
-void Restyle(const Transform& node, PaintState& state) {
-    ForEachEnabled<CanvasComponent>(node, [&](const CanvasComponent& component) { component.Restyle(state); });
-}
-
 PaintState StateUnder(const Ref<Transform>& node) {
     if (!node) {
         return {};
     }
     PaintState state = StateUnder(node->Parent());
-    Restyle(*node, state);
+    PaintRoles scratch;
+    PaintRoles::Of(*node, scratch).Restyle(state);
     return state;
 }
 
-void PaintObject(const Transform& node, PaintState state, DrawList& list);
+void PaintObject(const Transform& node, const PaintRoles& roles, PaintState state, DrawList& list);
 
 void PaintChildren(const Transform& node, const PaintState& state, DrawList& list) {
     const bool rows = state.clip && IsScrolledContent(node);
-    for (const Ptr<GameObject>& object : node.GetGameObject()->ChildObjects()) {
-        if (const Transform& child = *object->GetTransform();
-            Canvas::SharesParentCanvas(child) && !(rows && IsRowOutOfSight(child, state.clip))) {
-            PaintObject(child, state, list);
+    const std::vector<Ptr<GameObject>>& children = node.GetGameObject()->ChildObjects();
+    // A child drawn may change what its parent holds: go by place.
+    for (size_t i = 0; i < children.size(); ++i) {
+        const GameObject& object = *children[i];
+        const Transform& child = *object.GetTransform();
+        if (!object.ActiveSelf() || (rows && IsRowOutOfSight(child, state.clip))) {
+            continue;
+        }
+        PaintRoles scratch;
+        const PaintRoles& roles = PaintRoles::Of(child, scratch);
+        if (Canvas::DrawsWithParent(roles.OwnCanvas())) {
+            PaintObject(child, roles, state, list);
         }
     }
 }
 
-void PaintContent(const Transform& node, const PaintState& state, DrawList& list) {
-    Graphic* graphic = FindEnabled<Graphic>(node);
-    const Mask* mask = graphic ? FindEnabled<Mask>(node) : nullptr;
+void PaintContent(const Transform& node, const PaintRoles& roles, const PaintState& state, DrawList& list) {
+    Graphic* graphic = roles.GetGraphic();
+    const Mask* mask = graphic ? roles.GetMask() : nullptr;
     if (graphic && state.alpha > 0 && (!mask || mask->ShowsGraphic()) &&
         !IsClippedAway(graphic->GetRectTransform(), state.clip)) {
         graphic->Draw(list, state);
     }
     if (state.alpha > 0) {
-        ForEachEnabled<ICanvasEffect>(node, [&](ICanvasEffect& effect) { effect.DrawInCanvas(list, state.alpha); });
+        roles.DrawEffects(list, state.alpha);
     }
     if (!mask) {
         PaintChildren(node, state, list);
@@ -86,14 +92,14 @@ void PaintContent(const Transform& node, const PaintState& state, DrawList& list
     list.PopMask();
 }
 
-void PaintObject(const Transform& node, PaintState state, DrawList& list) {
-    Restyle(node, state);
-    const RectMask* clip = FindEnabled<RectMask>(node);
+void PaintObject(const Transform& node, const PaintRoles& roles, PaintState state, DrawList& list) {
+    roles.Restyle(state);
+    const RectMask* clip = roles.Clip();
     if (clip) {
         state.clip = clip;
         list.PushClip(clip->VisibleArea(), state.distortion * node.LocalToWorld());
     }
-    PaintContent(node, state, list);
+    PaintContent(node, roles, state, list);
     if (clip) {
         list.PopClip();
     }
@@ -107,7 +113,8 @@ void PaintState::ScaleAround(Vec3 worldPoint, float scale) {
 
 void PaintCanvas(const Canvas& canvas, DrawList& list) {
     const RectTransform& rect = canvas.GetRectTransform();
-    PaintObject(rect, StateUnder(rect.Parent()), list);
+    PaintRoles scratch;
+    PaintObject(rect, PaintRoles::Of(rect, scratch), StateUnder(rect.Parent()), list);
 }
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/Edges.h"
+#include "engine/canvas/PaintRoles.h"
 #include "engine/canvas/layout/LayoutSizes.h"
 #include "engine/scene/Transform.h"
 
@@ -106,6 +107,7 @@ protected:
 
 private:
     friend class LayoutQueue;
+    friend class PaintRoles;
 
     Rect ParentArea() const;
     Vec2 AnchorPoint() const;
@@ -129,6 +131,8 @@ private:
     std::array<LayoutSizes, 2> _ownSizes;
     bool _ignoreLayout = false;
     bool _layoutQueued = false;
+    /// Kept for the walks that visit every object under a canvas each frame.
+    mutable PaintRoles _paintRoles;
 };
 
 } // namespace velmora

@@ -121,7 +121,7 @@ Ref<Scene> GameObject::GetScene() const {
 void GameObject::AddComponent(const Ptr<Component>& component) {
     component->_object = this;
     _components.push_back(component);
-    HierarchyChanged();
+    ComponentsChanged();
     component->Synchronize();
 }
 
@@ -252,6 +252,11 @@ void GameObject::CollectComponents(std::vector<Ptr<Component>>& into) const {
     for (const Ptr<GameObject>& child : _children) {
         child->CollectComponents(into);
     }
+}
+
+void GameObject::ComponentsChanged() {
+    HierarchyChanged();
+    _componentsRevision = HierarchyRevision();
 }
 
 void GameObject::NotifyChildrenChanged() {

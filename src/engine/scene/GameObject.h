@@ -63,6 +63,9 @@ public:
     const std::vector<Ptr<Component>>& Components() const { return _components; }
     const std::vector<Ptr<GameObject>>& ChildObjects() const { return _children; }
     GameObject* ParentObject() const { return _parent; }
+    /// Moves on whenever this object gains or loses a component, to a value that no object has had before, so that
+    /// what a search of its components found can be kept until it does. Enabling or disabling one does not move it.
+    uint64_t ComponentsRevision() const { return _componentsRevision; }
 
 private:
     friend class Transform;
@@ -80,12 +83,14 @@ private:
     void UpdateActivityFlags(std::vector<Ptr<Component>>& affected);
     void CollectComponents(std::vector<Ptr<Component>>& into) const;
     void NotifyChildrenChanged();
+    void ComponentsChanged();
 
     std::string _name;
     std::string _tag;
     std::vector<Ptr<Component>> _components;
     std::vector<Ptr<GameObject>> _children;
     Transform* _transform;
+    uint64_t _componentsRevision = 0;
     GameObject* _parent = nullptr;
     /// Set on roots only.
     Scene* _scene = nullptr;

@@ -3,7 +3,6 @@
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/scene/HierarchyRevision.h"
 
 namespace velmora {
 
@@ -111,7 +110,7 @@ void World::DestroyNow(Component& component) {
     Ptr<Component> pinned = &component;
     Dismantle({pinned});
     std::erase(component._object->_components, pinned);
-    HierarchyChanged();
+    component._object->ComponentsChanged();
     component.MarkDestroyed();
     _deadComponents.push_back(pinned);
 }

@@ -195,8 +195,9 @@ TEST_F(CanvasDrawing, HeldFramesAreDrawnAgainOnlyWhenTheInterfaceOrAHeldPictureC
     EXPECT_TRUE(draws()) << "every frame is drawn while they are not held";
 }
 
-// Whatever changes, in a graphic or above it, is drawn anew the next frame, and put back it draws the very picture it
-// drew before: nothing of a frame before may stand in for what changed.
+// Whatever changes, in a graphic or above it, or among the components that draw it (one gained, lost or switched
+// off), is drawn anew the next frame, and put back it draws the very picture it drew before: nothing of a frame before
+// may stand in for what changed.
 TEST_F(CanvasDrawing, AGraphicThatChangesOrWhoseParentMovesIsDrawnAgain) {
     const Ref<GameObject> square = Show(R"(
         <Rect name="Parent" anchor="stretch">
@@ -207,6 +208,8 @@ TEST_F(CanvasDrawing, AGraphicThatChangesOrWhoseParentMovesIsDrawnAgain) {
                 <c:Image color="#0f0"/><c:Mask/>
                 <Rect size="30 100"><c:Image color="#00f"/></Rect>
             </Rect>
+            <Rect name="Empty" anchor="center" size="30"/>
+            <Rect name="Clipped" anchor="bottom-right" size="30"><Rect size="60"><c:Image color="#00f"/></Rect></Rect>
         </Rect>)");
     const Ref<Transform> parent = square->GetTransform()->Find("Parent");
     Image& box = *parent->Find("Box")->GetComponent<Image>();
@@ -222,6 +225,8 @@ TEST_F(CanvasDrawing, AGraphicThatChangesOrWhoseParentMovesIsDrawnAgain) {
     ASSERT_EQ(screen(), original) << "an unchanged canvas draws the same picture";
 
     const auto rect = [&] { return parent.As<RectTransform>(); };
+    const auto rectOf = [&](std::string_view name) { return parent->Find(name).As<RectTransform>(); };
+    const auto maskOf = [&] { return masked.GetComponent<Mask>(); };
     const ScreenChange changes[] = {
         {"a colour", [&] { box.SetColor(kBlue); }, [&] { box.SetColor(kRed); }},
         {"a text", [&] { label.SetText("Moved"); }, [&] { label.SetText("Kept"); }},
@@ -236,6 +241,13 @@ TEST_F(CanvasDrawing, AGraphicThatChangesOrWhoseParentMovesIsDrawnAgain) {
         {"a mask's shape recoloured", [&] { masked.SetColor(kRed); }, [&] { masked.SetColor(kGreen); }},
         {"a mask's shape moved", [&] { masked.GetRectTransform().SetAnchoredPosition({-20, 0}); },
          [&] { masked.GetRectTransform().SetAnchoredPosition({}); }},
+        {"a graphic added", [&] { Add<Image>(*rectOf("Empty")).SetColor(kBlue); },
+         [&] { DestroyImmediate(Ref<Component>(rectOf("Empty")->GetComponent<Image>())); }},
+        {"a mask switched off", [&] { maskOf()->SetEnabled(false); }, [&] { maskOf()->SetEnabled(true); }},
+        {"a mask taken away", [&] { DestroyImmediate(Ref<Component>(maskOf())); },
+         [&] { Add<Mask>(masked.GetRectTransform()); }},
+        {"a clip added", [&] { Add<RectMask>(*rectOf("Clipped")); },
+         [&] { DestroyImmediate(Ref<Component>(rectOf("Clipped")->GetComponent<RectMask>())); }},
     };
     ExpectEachChangeDrawnAndPutBack(original, changes, screen);
 }
