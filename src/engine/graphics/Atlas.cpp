@@ -49,7 +49,8 @@ public:
             return std::nullopt;
         }
         const glm::ivec2 corner(cells.x * kCell, cells.y * kCell);
-        _texture->PasteLater(corner.x, corner.y, [produce] { return produce().Extruded(kCell); });
+        _texture->PasteLater(
+            corner.x, corner.y, [produce] { return produce().Extruded(kCell); }, glm::ivec2(width, height) + 2 * kCell);
         const Vec2 min = corner + kCell;
         return Rect::FromMinMax(min / _texture->Size(), (min + Vec2(width, height)) / _texture->Size());
     }

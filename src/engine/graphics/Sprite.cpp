@@ -83,16 +83,17 @@ const SpriteShape& Sprite::ShapeThrough(const Material* material, bool soft) con
     if (!_place || (material && (material->shader || material->blend == BlendMode::Opaque))) {
         return whole;
     }
-    const bool fullSizeOnly = soft && GetTexture()->SamplesSoftly();
-    std::optional<SpriteShape>& shape = fullSizeOnly ? _softShape : _shape;
-    if (!shape) {
-        // Only this sprite's part of an atlas is produced to be measured.
-        const Vec2 size = GetTexture()->Size();
+    const Ptr<Texture> texture = GetTexture();
+    const bool fullSizeOnly = soft && texture->SamplesSoftly();
+    KeptShape& kept = fullSizeOnly ? _softShape : _shape;
+    if (kept.revision != texture->Revision()) {
+        // Measured with the picture, once for every sprite over the same part of it.
+        const Vec2 size = texture->Size();
         const glm::ivec2 corner = glm::round(UvRect().Min() * size);
         const glm::ivec2 area = glm::round(UvRect().Size() * size);
-        shape = SpriteShape::Of(GetTexture()->PixelsIn(corner, area), Rect::FromMinMax({}, Vec2(area)), fullSizeOnly);
+        kept = {texture->Revision(), texture->ShapeIn(corner, area, fullSizeOnly)};
     }
-    return *shape;
+    return kept.shape;
 }
 
 void Sprite::AppendSliced(std::vector<Vertex>& vertices, const Rect& area, float unitsPerPixel, Color color,

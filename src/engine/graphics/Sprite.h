@@ -61,9 +61,10 @@ public:
     Rect UvRect() const { return Placed().uv; }
     /// The opacity at a point given as a fraction of the size.
     float AlphaAt(Vec2 point) const;
-    /// The part of the picture that can show, measured when first asked for. Only a picture placed in an atlas has
-    /// pixels that stay as they are; any other is whole. So is the picture drawn opaque, which covers what lies behind
-    /// it even where it is clear, or through a shader of its own, which may draw anywhere.
+    /// The part of the picture that can show, measured with its texture (`Texture::ShapeIn`) and again once that part
+    /// of the texture changes. Only a picture placed in an atlas has pixels that stay as they are; any other is whole.
+    /// So is the picture drawn opaque, which covers what lies behind it even where it is clear, or through a shader of
+    /// its own, which may draw anywhere.
     /// `soft` as a Paint's: a picture then sampled from its full-size level alone shows less of its rectangle.
     const SpriteShape& ShapeThrough(const Material* material, bool soft = false) const;
 
@@ -80,8 +81,13 @@ private:
     /// Its texture is empty for a place on an atlas page, which `_page` names without keeping it.
     mutable Placement _placement;
     mutable Ref<Texture> _page;
-    mutable std::optional<SpriteShape> _shape;
-    mutable std::optional<SpriteShape> _softShape;
+    /// The shape of its part of its texture as the picture was at that revision, which no picture has had unless 0.
+    struct KeptShape {
+        uint64_t revision = 0;
+        SpriteShape shape;
+    };
+    mutable KeptShape _shape;
+    mutable KeptShape _softShape;
 };
 
 } // namespace velmora

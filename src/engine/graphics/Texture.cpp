@@ -273,10 +273,30 @@ Bitmap Texture::PixelsIn(glm::ivec2 corner, glm::ivec2 size) {
     }
     for (const std::vector<Patch>* patches : {&_sources, &_patches}) {
         for (const Patch& patch : *patches) {
-            CopyOverlap(patch.produce(), {patch.x, patch.y}, area, corner);
+            if (patch.MayOverlap(corner, size)) {
+                CopyOverlap(patch.produce(), {patch.x, patch.y}, area, corner);
+            }
         }
     }
     return area;
+}
+
+bool Texture::Patch::MayOverlap(glm::ivec2 corner, glm::ivec2 areaSize) const {
+    if (!size) {
+        return true;
+    }
+    const glm::ivec2 start(x, y);
+    return glm::all(glm::lessThan(start, corner + areaSize)) && glm::all(glm::lessThan(corner, start + *size));
+}
+
+const SpriteShape& Texture::ShapeIn(glm::ivec2 corner, glm::ivec2 size, bool fullSizeOnly) {
+    for (const KeptShape& kept : _shapes) {
+        if (kept.corner == corner && kept.size == size && kept.fullSizeOnly == fullSizeOnly) {
+            return kept.shape;
+        }
+    }
+    const SpriteShape shape = SpriteShape::Of(PixelsIn(corner, size), Rect::FromMinMax({}, Vec2(size)), fullSizeOnly);
+    return _shapes.emplace_back(KeptShape{corner, size, fullSizeOnly, shape}).shape;
 }
 
 void Texture::ResolvePixels() {
@@ -338,7 +358,7 @@ void Texture::SetPixel(int x, int y, Color color) {
     MarkPainted();
     std::copy_n(ToPixel(color, _format).begin(), _pixels.BytesPerPixel(), _pixels.At(x, y));
     MarkChanged(x, y, 1, 1);
-    MarkRevised();
+    MarkRevisedIn({x, y}, {1, 1});
 }
 
 void Texture::Fill(Color color) {
@@ -356,16 +376,27 @@ void Texture::Paste(int x, int y, const Bitmap& pixels) {
     MarkPainted();
     _pixels.Paste(x, y, pixels);
     MarkChanged(x, y, pixels.Width(), pixels.Height());
-    MarkRevised();
+    MarkRevisedIn({x, y}, {pixels.Width(), pixels.Height()});
 }
 
-void Texture::PasteLater(int x, int y, std::function<Bitmap()> produce) {
-    MarkRevised();
-    _patches.push_back({x, y, std::move(produce)});
+void Texture::PasteLater(int x, int y, std::function<Bitmap()> produce, std::optional<glm::ivec2> size) {
+    if (size) {
+        MarkRevisedIn({x, y}, *size);
+    } else {
+        MarkRevised();
+    }
+    _patches.push_back({.x = x, .y = y, .produce = std::move(produce), .size = size});
 }
 
 void Texture::MarkRevised() {
     _revision = NextRevision();
+    _shapes.clear();
+}
+
+void Texture::MarkRevisedIn(glm::ivec2 corner, glm::ivec2 size) {
+    _revision = NextRevision();
+    const Patch changed{.x = corner.x, .y = corner.y, .size = size};
+    std::erase_if(_shapes, [&](const KeptShape& kept) { return changed.MayOverlap(kept.corner, kept.size); });
 }
 
 void Texture::MarkChanged(int x, int y, int width, int height) {

@@ -3,6 +3,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/core/Math.h"
 #include "engine/graphics/Bitmap.h"
+#include "engine/graphics/SpriteShape.h"
 #include "engine/graphics/gl/GpuHandle.h"
 
 #include <functional>
@@ -73,8 +74,13 @@ public:
     void SetPixel(int x, int y, Color color);
     void Fill(Color color);
     void Paste(int x, int y, const Bitmap& pixels);
-    /// Pastes pixels that are produced only if the texture is ever drawn or read.
-    void PasteLater(int x, int y, std::function<Bitmap()> produce);
+    /// Pastes pixels that are produced only if the texture is ever drawn or read. Given their size, which they must
+    /// then have, reading another area never produces them, and what was measured elsewhere stays.
+    void PasteLater(int x, int y, std::function<Bitmap()> produce, std::optional<glm::ivec2> size = std::nullopt);
+
+    /// The shape of the pixels of an area (`SpriteShape::Of`), measured once and kept with the picture until a change
+    /// reaches that area, so that every sprite over it finds it measured, however often the sprites are made anew.
+    const SpriteShape& ShapeIn(glm::ivec2 corner, glm::ivec2 size, bool fullSizeOnly);
 
     /// Changes whenever its picture does (a paste, a paint, a drawing into it), to a value that no texture has had
     /// before: two equal values are one picture.
@@ -120,7 +126,7 @@ protected:
     /// Sets the bound texture's filtering, wrap and anisotropy; a kind of texture with more to say adds it here.
     virtual void ApplySampling();
     void UpdateMipmaps();
-    /// Gives the picture a new revision.
+    /// Gives the picture a new revision, and forgets every shape measured of it.
     void MarkRevised();
 
     GpuHandle _gpu{GpuHandle::Kind::Texture};
@@ -138,6 +144,17 @@ private:
         std::function<Bitmap()> produce;
         /// Produced ahead, on another thread, for the upload that comes next.
         std::optional<Bitmap> made;
+        /// Where it was given.
+        std::optional<glm::ivec2> size;
+
+        bool MayOverlap(glm::ivec2 corner, glm::ivec2 areaSize) const;
+    };
+
+    struct KeptShape {
+        glm::ivec2 corner;
+        glm::ivec2 size;
+        bool fullSizeOnly;
+        SpriteShape shape;
     };
 
     /// Its pixels, produced ahead or now.
@@ -150,6 +167,8 @@ private:
     void ResolvePixels();
     void MarkPainted();
     void MarkChanged(int x, int y, int width, int height);
+    /// A new revision for a change within that area alone: the shapes measured elsewhere stay.
+    void MarkRevisedIn(glm::ivec2 corner, glm::ivec2 size);
     void Upload();
     /// After the copy of the pixels was dropped: uploads each pasted picture by itself.
     void UploadPatches();
@@ -172,6 +191,7 @@ private:
     std::vector<Patch> _patches;
     /// The patches already pasted, in order, while nothing else was painted: they make the pixels again.
     std::vector<Patch> _sources;
+    std::vector<KeptShape> _shapes;
     bool _painted = false;
     std::optional<Rect> _changed;
     int _lastDrawnFrame = -1;

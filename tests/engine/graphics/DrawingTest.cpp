@@ -537,6 +537,42 @@ TEST_F(Drawing, ASoftRingDrawsANarrowerBandThatLooksAsTheWholeQuadWould) {
     EXPECT_LT(placed->ShapeThrough(nullptr, true).Coverage(), placed->ShapeThrough(nullptr).Coverage());
 }
 
+// A sprite made anew over the same part of a page, as a picture loaded again is, finds that part's shape measured
+// without producing its pixels again; a change that reaches the part, and only such a change, measures it anew.
+TEST_F(Drawing, ASpriteMadeAnewFindsItsShapeKeptUntilItsPartOfThePageChanges) {
+    constexpr int kSide = 128;
+    const Bitmap ring = RingPicture(kSide);
+    // The page may produce the picture after the test is over.
+    const auto produced = std::make_shared<int>(0);
+    const auto ringSprite = [&] {
+        return New<Sprite>(Sprite::Layout{.size = Vec2(kSide), .pixelsPerUnit = kSide / 5.f}, [=] {
+            return Atlas::Place("kept shapes", "ring", kSide, kSide, [=] {
+                ++*produced;
+                return ring;
+            });
+        });
+    };
+    const SpriteShape first = ringSprite()->ShapeThrough(nullptr);
+    ASSERT_FALSE(first.IsWhole());
+    ASSERT_EQ(*produced, 1);
+
+    const Ptr<Sprite> again = ringSprite();
+    EXPECT_EQ(again->ShapeThrough(nullptr).hole, first.hole);
+    EXPECT_EQ(*produced, 1) << "measured again";
+
+    const Ptr<Texture> page = again->GetTexture();
+    const glm::ivec2 corner = glm::round(again->UvRect().Min() * page->Size());
+    Texture opaque(kSide / 4, kSide / 4);
+    opaque.Fill(Color::White());
+    const auto pasteAt = [&](glm::ivec2 at) {
+        page->Paste(at.x, at.y, opaque.Pixels());
+        return ringSprite()->ShapeThrough(nullptr);
+    };
+    EXPECT_EQ(pasteAt(corner + kSide + 16).hole, first.hole) << "a change beside it";
+    EXPECT_TRUE(pasteAt(corner + kSide / 2 - kSide / 8).IsWhole()) << "its middle painted over";
+    EXPECT_TRUE(again->ShapeThrough(nullptr).IsWhole()) << "the sprite that had measured it";
+}
+
 TEST_F(Drawing, ASoftPictureIsSampledWithoutMipmapsAndLooksTheSameAtFullSize) {
     constexpr int kSide = 128;
     const Ptr<Texture> mipmapped = New<Texture>(RingPicture(kSide));
