@@ -83,6 +83,8 @@ TEST_F(LevelPictures, EachScreenHoldsOnTheGpuOnlyThePicturesItDrawsAndTheOtherDr
     driver.Advance(0.5);
     Graphics::CaptureScreen();
     const int home = Time::FrameCount();
+    // The home's first picture since it came lets go of what it did not draw, whatever frames went undrawn before it.
+    driver.Step();
     for (const Ptr<Texture>& picture : room) {
         EXPECT_TRUE(picture->IsOnGpu() || picture->Owners() == 1) << picture->Name();
     }

@@ -385,13 +385,13 @@ void ApplicationController::SetupMap() {
 void ApplicationController::OnGameLoadComplete() {
     if (_selectedPuzzle && _gameController) {
         _gameController->LoadingCompleted();
-        StartCoroutine(ReleasePicturesNotDrawnOnArrival(ApplicationControllerState::Game));
+        ReleasePicturesNotDrawnOnceArrived(ApplicationControllerState::Game);
     }
 }
 
 void ApplicationController::OnHomeLoadComplete() {
     OpenLevelOnMap(false);
-    StartCoroutine(ReleasePicturesNotDrawnOnArrival(ApplicationControllerState::Home));
+    ReleasePicturesNotDrawnOnceArrived(ApplicationControllerState::Home);
 }
 
 void ApplicationController::OpenLevelOnMap(bool openDialog) {

@@ -89,9 +89,10 @@ private:
     void OnReceiveMemoryWarning();
     Routine HandleMemoryWarning();
     /// The home stays built while a level is played, and its pictures with it, as the board keeps its own at home: once
-    /// the screen arrived at has drawn its first frames, the GPU lets go of every picture that they did not draw. Each
-    /// comes back as it is drawn again; a level after a level may so upload a page of the last one again, which costs
-    /// less than keeping every such page.
+    /// the screen arrived at has drawn its first frames and a picture, the GPU lets go of every picture that its
+    /// pictures since did not draw. Each comes back as it is drawn again; a level after a level may so upload a page of
+    /// the last one again, which costs less than keeping every such page. One arrival's wait ends another's.
+    void ReleasePicturesNotDrawnOnceArrived(ApplicationControllerState arrived);
     Routine ReleasePicturesNotDrawnOnArrival(ApplicationControllerState arrived);
 
     Ref<Camera> _mainCamera;
@@ -114,6 +115,7 @@ private:
     int _appUpgradeViewsSinceLaunch = 0;
     double _lastUnloadTime = 0;
     Routine _memoryWarningRoutine;
+    Routine _releaseOnArrival;
 };
 
 } // namespace velmora

@@ -10,6 +10,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/DeferredUnload.h"
 #include "engine/core/Time.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/graphics/Texture.h"
 #include "engine/scene/Scene.h"
 #include "services/device/DeviceUtils.h"
@@ -21,7 +22,8 @@ namespace {
 
 /// The seconds between two reactions to a memory warning.
 constexpr float UnloadInterval = 5;
-/// A screen's first frames after the loading screen has gone, which draw what it shows at rest.
+/// A screen's first frames after the loading screen has gone, which draw what it shows at rest; at least one of them a
+/// picture.
 constexpr int kFramesBeforeRelease = 2;
 
 void TrackMemoryWarning() {
@@ -76,14 +78,22 @@ void ApplicationController::OnReceiveMemoryWarning() {
     }
 }
 
+// Counted by pictures, not frames: frames that draw nothing, as a window holding its frames has and as steps that do
+// not draw have, would let go of every picture that the screen arrived at shows, to be made again as it is drawn.
 Routine ApplicationController::ReleasePicturesNotDrawnOnArrival(ApplicationControllerState arrived) {
-    const int shown = Time::FrameCount();
-    for (int frame = 0; frame < kFramesBeforeRelease; ++frame) {
+    const int shown = Graphics::PicturesDrawn();
+    for (int frame = 0; frame < kFramesBeforeRelease || Graphics::PicturesDrawn() == shown; ++frame) {
         co_yield NextFrame();
+        if (state != arrived) {
+            co_return;
+        }
     }
-    if (state == arrived) {
-        Texture::ReleaseGpuCopiesUndrawnSince(shown);
-    }
+    Texture::ReleaseGpuCopiesUndrawnSincePicture(shown);
+}
+
+void ApplicationController::ReleasePicturesNotDrawnOnceArrived(ApplicationControllerState arrived) {
+    _releaseOnArrival.Stop();
+    _releaseOnArrival = StartCoroutine(ReleasePicturesNotDrawnOnArrival(arrived));
 }
 
 Routine ApplicationController::HandleMemoryWarning() {
