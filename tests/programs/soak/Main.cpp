@@ -33,7 +33,7 @@ constexpr int kDrawEvery = 30;
 constexpr double kSettleLimit = 10;
 /// Game seconds that the last screen is left alone, drawn as before, before the reading at rest: the home lets go of
 /// what its screen no longer draws once it has stayed still for a second and a few pictures, as it would in a window.
-constexpr double kSecondsAtRest = 5;
+constexpr double kSecondsAtRest = 10;
 
 std::mutex exceptionMutex;
 std::vector<std::string> exceptions;
