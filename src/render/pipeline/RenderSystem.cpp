@@ -5,6 +5,7 @@
 #include "app/state/AppDevice.h"
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
+#include "core/collections/Registry.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Global.h"
 #include "engine/core/Time.h"
@@ -81,7 +82,12 @@ Global<std::vector<Ref<GameObject>>> viewsSeen;
 /// A view that comes or goes changes what the screen shows, as a popup that opens by itself does while nothing is
 /// touched: the held picture would go on showing the screen as it was, so the pause starts again.
 void RestartAutoPauseWhenTheViewsChange() {
-    const Ref<ViewManager> main = ViewManager::NamedViewManager(ViewManager::MainViewManagerName);
+    // Screens made without the game's views (the engine's own benchmarks and tests) have no main view manager, and
+    // that is no fault to warn of every frame.
+    const Registry<ViewManager>& managers = Registry<ViewManager>::Instance();
+    const Ref<ViewManager> main = managers.HasObject(ViewManager::MainViewManagerName)
+                                      ? managers.NamedObject(ViewManager::MainViewManagerName)
+                                      : nullptr;
     std::vector<Ref<GameObject>> views = main ? main->GetAttachedViews() : std::vector<Ref<GameObject>>();
     if (views != *viewsSeen) {
         *viewsSeen = std::move(views);
