@@ -189,6 +189,7 @@ void Camera::CopyFrom(const Camera& other) {
     clear = other.clear;
     backgroundColor = other.backgroundColor;
     viewport = other.viewport;
+    drawnArea = other.drawnArea;
     _aspect = other._aspect;
 }
 

@@ -122,6 +122,10 @@ public:
     Color backgroundColor = Color::Black();
     /// A fraction of the screen or the target texture.
     Rect viewport{0, 0, 1, 1};
+    /// The part of the viewport that the camera draws into, as fractions of it; a clear still covers the whole. For a
+    /// picture that is read only there, as a mirror's is where its pond shows it: what would be drawn outside costs
+    /// the rasteriser each triangle's setup and binning for nothing.
+    Rect drawnArea{0, 0, 1, 1};
     Ptr<RenderTexture> targetTexture;
 
     /// Whether the camera's picture is multisampled when it draws through a texture of its own.

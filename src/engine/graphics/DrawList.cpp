@@ -76,7 +76,11 @@ struct DrawList::Look {
 };
 
 DrawList::DrawList(const Mat4& viewProjection, const Camera* camera)
-    : _viewProjection(viewProjection), _camera(camera) {}
+    : _viewProjection(viewProjection), _camera(camera) {
+    if (camera) {
+        _clips.front() = _clips.front().Intersection(camera->drawnArea);
+    }
+}
 
 void DrawList::SetReplacement(const Shader* shader) {
     _replacement = shader;

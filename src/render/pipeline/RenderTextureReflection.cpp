@@ -151,6 +151,8 @@ void RenderTextureReflection::OnRenderSystemPreCull(Camera* camera) {
         camera->CalculateObliqueMatrix(CameraSpacePlane(*reflectionCamera, point, normal, 1)));
     reflectionCamera->SetCullingMatrix(CropTo(*seen) * reflectionCamera->ProjectionMatrix() *
                                        reflectionCamera->ViewMatrix());
+    // The same crop as fractions of the picture, which the water reads through the camera's own lens.
+    reflectionCamera->drawnArea = Rect::FromMinMax((seen->Min() + 1.f) / 2.f, (seen->Max() + 1.f) / 2.f);
     reflectionCamera->cullingMask = m_ReflectLayers & ~(1u << kIgnoredLayer);
     reflectionCamera->targetTexture = m_ReflectionTexture;
 

@@ -660,6 +660,33 @@ TEST_F(Drawing, AMeshThatReachesPastTheViewSendsOnlyTheRunsThatItCanShowAndLooks
     EXPECT_EQ(Graphics::Statistics().triangles, 4 * static_cast<int>(Mesh::kTrianglesARun));
 }
 
+TEST_F(Drawing, ACameraThatDrawsIntoPartOfItsPictureDrawsThereWhatTheWholeWouldAndLeavesTheRestCleared) {
+    const Ref<MeshRenderer> quad = Quad("<Material/>");
+    quad->SharedMaterial()->shader =
+        New<Shader>("", "in vec3 vPosition; void main() { outColor = vec4(vPosition.xy + 0.5, 0.25, 1); }");
+    Square(kRed, {0.25f, 0.25f, -1});
+    camera->orthographicSize = 0.5f;
+    camera->backgroundColor = Color::Clear();
+    camera->targetTexture = New<RenderTexture>(32, 32);
+    camera->SetEnabled(false);
+    camera->Render();
+    const Bitmap whole = camera->targetTexture->Pixels();
+
+    // Rows 12 to 20 from either edge.
+    camera->drawnArea = {0.25f, 0.375f, 0.5f, 0.25f};
+    camera->Render();
+    const Bitmap part = camera->targetTexture->Pixels();
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const bool inside = x >= 8 && x < 24 && y >= 12 && y < 20;
+            const uint8_t* expected = inside ? whole.At(x, y) : nullptr;
+            for (int channel = 0; channel < 4; ++channel) {
+                ASSERT_EQ(part.At(x, y)[channel], expected ? expected[channel] : 0) << x << " " << y;
+            }
+        }
+    }
+}
+
 TEST_F(Drawing, ParticlesOfOnePlaceAddTheirLightInOneDrawing) {
     constexpr int kSide = 64;
     const Bitmap ring = RingPicture(kSide);

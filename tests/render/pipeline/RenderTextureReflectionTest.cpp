@@ -74,6 +74,14 @@ TEST_F(RenderTextureReflectionTest, TheReflectionCameraLooksUpFromBelowThePlaneA
     // What lies below the water is in front of the near plane, and is clipped.
     const Vec4 under = seen * Vec4(0, 0.5f, 1, 1);
     EXPECT_LT(under.z, -under.w);
+    // It draws only round where the main camera sees the pond, which is all that the water reads of its picture.
+    const Rect drawn = reflection->drawnArea;
+    EXPECT_LT(drawn.width * drawn.height, 0.5f);
+    const Bounds water = pond->GetComponent<MeshRenderer>()->WorldBounds();
+    for (const Vec3& side : {Vec3(-1, -1, -1), Vec3(1, -1, 1), Vec3(-1, 1, 1), Vec3(1, 1, -1)}) {
+        const Vec3 seenAt = _camera->WorldToViewportPoint(water.center + side * water.extents);
+        EXPECT_TRUE(drawn.Contains(Vec2(seenAt))) << seenAt.x << " " << seenAt.y;
+    }
     // The reflection camera is left where the main camera stands.
     EXPECT_EQ(reflection->GetTransform()->Position(), _camera->GetTransform()->Position());
 }
