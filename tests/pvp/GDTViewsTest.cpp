@@ -37,6 +37,7 @@
 #include "pvp/tournament/views/GDTRequirementsView.h"
 #include "pvp/tournament/views/GDTResultsView.h"
 #include "pvp/tournament/views/GDTRewardViews.h"
+#include "services/time/TimeUtils.h"
 #include "support/BoardRows.h"
 #include "support/GameFixture.h"
 #include "ui/dialogs/MessageViewController.h"
@@ -533,6 +534,22 @@ TEST_F(GDTViewsTest, TheRailsIconShowsTheDayOfTheRoundInItsColoursOnceTheIntroIs
     ASSERT_TRUE(GDTHUDIconView::Current());
     EXPECT_THAT(Driver::Texts(*FindRecursively(root, "Day")), testing::HasSubstr("Day 1 of 2"));
     EXPECT_THAT(Driver::Pictures(*FindRecursively(root, "Round")), testing::HasSubstr("star"));
+}
+
+// Under "Day 1 of 3" the icon counts down to that round's end, not to the whole tournament's some rounds later.
+TEST_F(GDTViewsTest, TheRailsIconCountsDownTheRoundOfTheDayItShows) {
+    Player().CompleteTutorial(Tutorials::GDTIntro);
+    driver.Advance(HUDView::kHeaderSeconds * 2);
+    const Ref<GDTHUDIconView> icon = GDTHUDIconView::Current();
+    ASSERT_TRUE(icon);
+    const GDTRoundInfo* round = GDTRoundInfos::GetRoundInfoForDayIndex(DayIndex(event));
+    ASSERT_TRUE(round);
+    ASSERT_LT(EndTime(round), EndTime(event)) << "the tournament runs past its first round";
+    const std::string shown = Driver::Texts(*FindRecursively(icon->GetGameObject(), "Time"));
+    const int left = static_cast<int>(TimeRemaining(round));
+    EXPECT_TRUE(shown.find(TimeUtils::FormatTwoDigitDHMSTwoPartCountdownString(left)) != std::string::npos ||
+                shown.find(TimeUtils::FormatTwoDigitDHMSTwoPartCountdownString(left + 1)) != std::string::npos)
+        << shown;
 }
 
 /// A tournament room's id passes seven digits and its cells' twelve: the scripted player takes them whole.

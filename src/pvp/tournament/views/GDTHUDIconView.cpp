@@ -88,8 +88,15 @@ void GDTHUDIconView::ShowDay() {
 void GDTHUDIconView::ShowTime() {
     GDTManager& manager = GDTManager::Instance();
     const Ptr<UserGDTEventMessage> record = manager.UserEvent();
-    const Ptr<UserGDTExpansionMessage> room = CurrentExpansion(record);
-    const int64_t left = room ? TimeRemaining(room) : TimeRemaining(manager.ActiveEvent());
+    // The time under the day counts down what that day belongs to: the room being played, else the round, and only
+    // between rounds the whole tournament, whose end lies days past the round's last day.
+    int64_t left = TimeRemaining(CurrentExpansion(record));
+    if (left <= 0) {
+        left = TimeRemaining(GDTRoundInfos::GetRoundInfoForDayIndex(DayIndex(manager.ActiveEvent())));
+    }
+    if (left <= 0) {
+        left = TimeRemaining(manager.ActiveEvent());
+    }
     SetTextIfNotNull(_timerText, left > 0 ? TimeUtils::FormatTwoDigitDHMSTwoPartCountdownString(static_cast<int>(left))
                                           : Localize("GENERIC_WORD:ENDED"));
     const bool over = IsExpired(manager.ActiveEvent());
