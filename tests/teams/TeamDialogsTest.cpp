@@ -510,6 +510,37 @@ TEST_F(TeamDialogsTest, AJoinRequestsNameReadsWholeBesideItsButtons) {
     EXPECT_EQ(names, 2);
 }
 
+// A country's long name beside "World" reads at the size of its neighbour, not fitted smaller on its own, whichever of
+// the two is chosen.
+TEST_F(TeamDialogsTest, TheRankingsTabsReadAtOneSizeBesideALongCountrysName) {
+    OnEveryShape(
+        [&](DeviceShape, bool) {
+            driver.WaitUntil([] { return Tracker::LoggedIn(); }, "the login");
+            Saved().level = 200;
+            PassTheTeamsIntroductions();
+            TeamCentralView::Present(TeamCentralTab::Rankings);
+            const Ref<GameObject> areas = driver.WaitFor("TopRatingsTeamsTabView(Clone)/Areas");
+            const Ref<TopRatingsTeamsTabView> tab = areas->GetComponentInParent<TopRatingsTeamsTabView>();
+            ASSERT_TRUE(tab);
+            for (const bool local : {false, true}) {
+                SCOPED_TRACE(local ? "the country chosen" : "the world chosen");
+                local ? tab->OnLocalTapped() : tab->OnGlobalTapped();
+                driver.Advance(1);
+                std::vector<std::pair<std::string, float>> read;
+                for (const Ref<velmora::Text>& label : areas->GetComponentsInChildren<velmora::Text>()) {
+                    if (!label->GetText().empty()) {
+                        EXPECT_TRUE(label->FitsBox()) << label->GetText();
+                        read.emplace_back(label->GetText(), label->GetLayout().FontSize());
+                    }
+                }
+                ASSERT_EQ(read.size(), 2u);
+                EXPECT_EQ(read[1].first, "United States");
+                EXPECT_NEAR(read[0].second, read[1].second, 0.5f) << read[0].first << " beside " << read[1].first;
+            }
+        },
+        Options());
+}
+
 TEST_F(TeamDialogsTest, TheRankingsCountDownTheSeasonOnlyForATeamThatHasBeenGold) {
     const auto done = New<std::optional<bool>>();
     TeamAPI::Instance().CreateTeam("Tea Time", "", "cat", 200, false, "FR", 0, [done](bool ok) { *done = ok; });

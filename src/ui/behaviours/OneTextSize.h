@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/GameObject.h"
+
+namespace velmora {
+
+class Text;
+
+/// Makes the auto-sized texts under its object that are written at one size read at one size: the largest at which
+/// every one of them fits. A row of tabs reads as one row so, though one name in it is much longer than the others.
+class OneTextSize : public Component {
+    DESCRIBED(OneTextSize, Component)
+
+private:
+    struct Member {
+        Ref<Text> text;
+        /// The size the text was written at, before this capped it.
+        float written = 0;
+        /// What the fit below was measured for.
+        std::string measured;
+        Vec2 box{};
+        float fits = 0;
+    };
+
+    void LateUpdate() override;
+    Member& MemberFor(const Ref<Text>& text);
+
+    std::vector<Member> _members;
+};
+
+} // namespace velmora
