@@ -1,4 +1,5 @@
 #include "app/backend/WebSocketManager.h"
+#include "config/experiments/Experiments.h"
 #include "config/player/Tutorials.h"
 #include "engine/net/Network.h"
 #include "engine/scene/GameObject.h"
@@ -12,6 +13,7 @@
 #include "teams/chat/ChatAPI.h"
 #include "teams/views/CreateTeamTabView.h"
 #include "teams/views/TeamCentralView.h"
+#include "ui/text/fonts/FontController.h"
 
 #include <gtest/gtest.h>
 
@@ -125,6 +127,28 @@ TEST_F(TeamMendsTest, TheFirstTeamPaysItsCoinsOnceEvenAcrossAKill) {
     Open(TeamCentralTab::Chat);
     EXPECT_EQ(Player().Coins(), coins + 500);
     EXPECT_FALSE(Driver::Shown("EventRewardView"));
+}
+
+// Under the new economy a join pays far fewer coins than the raw reward says: the offer promises what is credited.
+TEST_F(TeamMendsTest, TheJoinOfferPromisesTheCoinsThatJoiningCredits) {
+    Kill();
+    LaunchOptions options = Options();
+    options.settings = {{"EXPERIMENT_809", "2"}};
+    options.dataFolder /= "economy";
+    Launch(options);
+    Experiment809_NewGemEconomy::Instance().Enroll();
+    WaitForStore();
+    BeReady();
+    const int coins = Player().Coins();
+    Player().CompleteTutorial(Tutorials::ExtendedTeamIntro);
+    Open(TeamCentralTab::Join);
+    const std::string promised =
+        Driver::Find("JoinOffer/Step/Note/Coins/Amount")->GetComponent<FontController>()->GetText();
+    driver.Tap("JoinOffer/Step/Note/Next");
+    CreateTeam("Garden Gang");
+    Open(TeamCentralTab::Chat);
+    EXPECT_NE(Player().Coins(), coins + 500);
+    EXPECT_EQ(promised, std::to_string(Player().Coins() - coins));
 }
 
 } // namespace

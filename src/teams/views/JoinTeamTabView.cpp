@@ -19,6 +19,7 @@
 #include "messages/teams/TeamMessages.h"
 #include "profile/ProfileManager.h"
 #include "profile/UpdateProfileView.h"
+#include "rewards/Rewards.h"
 #include "services/assets/PrefabLoader.h"
 #include "services/device/DeviceUtils.h"
 #include "services/time/TimeUtils.h"
@@ -227,7 +228,8 @@ void JoinTeamTabView::RefreshFtue() {
     SetActiveIfNotNull(_ftueStep1, ftue.CurrentState() == TeamFtueState::FakeTeam1);
     SetActiveIfNotNull(_ftueStep2, ftue.CurrentState() == TeamFtueState::FakeTeam2);
     SetActiveIfNotNull(_ftueJoinReward, offer);
-    SetTextIfNotNull(_ftueJoinCoinText, Concat(TeamManager::Instance().JoinTeamReward()->quantity));
+    // The offer names what joining credits, in the player's economy, not the reward's raw amount.
+    SetTextIfNotNull(_ftueJoinCoinText, Concat(Quantity(*TeamManager::Instance().JoinTeamReward())));
 }
 
 void JoinTeamTabView::FtueNextTapped() {
