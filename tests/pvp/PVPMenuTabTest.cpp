@@ -94,25 +94,17 @@ TEST_F(PVPMenuTabTest, TheFirstVisitShowsTheRulesAndThenTheMatchesCard) {
 }
 
 /// The tap waits for the matches' introduction; it used to choose the tab anyway and put out the cells' icons, leaving
-/// a home where nothing showed what to tap.
-TEST_F(PVPMenuTabTest, BeforeTheIntroductionATapOnTheTabLeavesTheHomeAsItWas) {
+/// a home where nothing showed what to tap, and then to open nothing at all until the home's popups came to the
+/// introduction, which could take several visits. It now brings the introduction, which shows the way on.
+TEST_F(PVPMenuTabTest, BeforeTheIntroductionATapOnTheTabBringsItAndChoosesNoTab) {
     Saved().tutorials.erase(static_cast<int>(Tutorials::PVPIntro));
     ASSERT_FALSE(Player().IsTutorialCompleted(Tutorials::PVPIntro));
-    const auto icons = [] {
-        return std::ranges::count_if(HomeController::Instance()->Cells(),
-                                     [](const Ref<CellBehaviour>& cell) { return cell->CTAShowing(); });
-    };
-    const auto before = icons();
-    ASSERT_GT(before, 0);
     driver.Tap("Tabs/PVP");
     EXPECT_FALSE(Tab()->IsOn()) << "the tab is not chosen";
     EXPECT_TRUE(Driver::Find("Tabs/Career")->GetComponent<BottomMenuHudButtonView>()->IsOn());
     EXPECT_FALSE(ListOpen());
-    // On a slow machine the home's popups may bring the introduction during the tap, and the introduction then shows
-    // the way on; otherwise the home stands as it was.
-    if (!PVPFTUEView::Current() || !PVPFTUEView::Current()->IsIntroTutorialActive()) {
-        EXPECT_EQ(icons(), before) << "the cells' icons still show";
-    }
+    ASSERT_TRUE(PVPFTUEView::Current());
+    EXPECT_TRUE(PVPFTUEView::Current()->IsIntroTutorialActive());
 }
 
 TEST_F(PVPMenuTabTest, TheCurrencysPillLeadsIntoTheMatchRoomAndDoesNothingOnceThere) {

@@ -48,13 +48,17 @@ bool IntroShowing() {
     return intro && intro->IsIntroTutorialActive();
 }
 
-/// Before the matches' introduction the tab waits for it: the intro's own step leads to the tab, and a tap before then
-/// opens nothing. It leaves the home as it was, rather than a chosen tab over a room without its cells' icons.
+/// Before the matches' introduction the tab waits for it: the intro's own step leads to the tab. A tap before the
+/// home's popups have brought it starts the intro there and then, rather than a chosen tab over a room without its
+/// cells' icons; when the intro cannot show yet, the home stays as it was.
 bool WaitsForIntro() {
     const PVPManager& manager = PVPManager::Instance();
     if (App::User().IsTutorialCompleted(Tutorials::PVPIntro) || !manager.IsEligible() || !manager.IsActive() ||
         IntroShowing()) {
         return false;
+    }
+    if (PVPFTUEView::StartIntroIfDue()) {
+        return true;
     }
     if (!WebSocketManager::Instance().IsConnected()) {
         WebSocketManager::Instance().ReconnectIfNeeded(true);

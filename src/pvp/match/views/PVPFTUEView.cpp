@@ -69,11 +69,9 @@ bool ShowTutorialIfNeeded() {
     }
     const Ref<HUDView> hud = HUDView::AtHome();
     if (introDue) {
-        if (hud) {
-            hud->DisableHUD();
-        }
-        view->ShowIntroTutorial();
-    } else if (meterDue) {
+        return PVPFTUEView::StartIntroIfDue();
+    }
+    if (meterDue) {
         view->ShowRewardMeterHUDTutorial();
         // Only the reward meter's button takes a press until it is pressed.
         const Ref<RectTransform> button = PVPHUDView::Current()->RewardMeterButton();
@@ -177,6 +175,21 @@ void PVPFTUEView::ShowIntroTutorial() {
     if (const Ref<HomeController> home = HomeController::Instance()) {
         home->HideAllCTA();
     }
+}
+
+bool PVPFTUEView::StartIntroIfDue() {
+    if (App::User().IsTutorialCompleted(Tutorials::PVPIntro) || !IPVPAPI::Instance().IsEnabled()) {
+        return false;
+    }
+    const Ref<PVPFTUEView> view = Get();
+    if (!view || view->IsFTUEActive() || !view->AssetsReady()) {
+        return false;
+    }
+    if (const Ref<HUDView> hud = HUDView::AtHome()) {
+        hud->DisableHUD();
+    }
+    view->ShowIntroTutorial();
+    return true;
 }
 
 void PVPFTUEView::HandleIntroTutorialButtonPressed() {

@@ -36,6 +36,9 @@ public:
     bool AssetsReady();
 
     void ShowIntroTutorial();
+    /// Shows the intro over the home when it is due and its room is on the device, whether or not the home's popups
+    /// have come to it: a player who taps the matches' tab first meets it then. False when it cannot show.
+    static bool StartIntroIfDue();
     void HandleIntroTutorialButtonPressed();
     void FinishIntroTutorial();
     /// The player tapped the matches' tab under the intro's spotlight, which the menu has put out: the intro is done.
