@@ -511,7 +511,7 @@ TEST_F(TeamDialogsTest, AJoinRequestsNameReadsWholeBesideItsButtons) {
 }
 
 // A country's long name beside "World" reads at the size of its neighbour, not fitted smaller on its own, whichever of
-// the two is chosen.
+// the two is chosen, and the two tabs take the row that the info button leaves them.
 TEST_F(TeamDialogsTest, TheRankingsTabsReadAtOneSizeBesideALongCountrysName) {
     OnEveryShape(
         [&](DeviceShape, bool) {
@@ -537,6 +537,11 @@ TEST_F(TeamDialogsTest, TheRankingsTabsReadAtOneSizeBesideALongCountrysName) {
                 EXPECT_EQ(read[1].first, "United States");
                 EXPECT_NEAR(read[0].second, read[1].second, 0.5f) << read[0].first << " beside " << read[1].first;
             }
+            // The info button at the row's end keeps its own width, leaving the tabs the rest.
+            const Ref<GameObject> info = FindRecursively(areas, "InfoArea");
+            ASSERT_TRUE(info);
+            EXPECT_LT(info->GetComponent<RectTransform>()->RectSize().x,
+                      0.2f * areas->GetComponent<RectTransform>()->RectSize().x);
         },
         Options());
 }
