@@ -189,7 +189,8 @@ std::string MeterQuantityText(const RewardItemMessage& item) {
             return Localize("GENERIC_WORK:MAX");
         }
     }
-    return LocalizationManager::Instance().GetStringForNumber(item.quantity);
+    // The amount the grant credits: under the new economy a raw coin or gem count would promise far more or less.
+    return LocalizationManager::Instance().GetStringForNumber(Quantity(item));
 }
 
 void AwardUser(const Items& items, const std::string& category, bool reloadExpansion) {

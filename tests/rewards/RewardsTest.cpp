@@ -31,6 +31,20 @@ TEST_F(RewardsTest, TheNewGemEconomyRescalesEachItemOnce) {
     EXPECT_EQ(saved->recentRewards.back()->rewards.front()->quantity, 50);
 }
 
+// The meters of the matches and the sweepstakes showed the raw amounts, "500" coins for a grant of one.
+TEST_F(RewardsTest, AMetersAmountIsWhatTheGrantCreditsUnderTheNewEconomy) {
+    Join(Experiment809_NewGemEconomy::Instance(), 2);
+    saved->coins = saved->freeGems = 0;
+    const auto coins = Item(1301, 1200);
+    const auto gems = Item(1300, 5);
+    const auto boosts = Item(1302, 9);
+    const std::vector<std::string> shown{MeterQuantityText(*coins), MeterQuantityText(*gems),
+                                         MeterQuantityText(*boosts)};
+    AwardUser({coins, gems}, "Chest");
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{std::to_string(Player().Coins()), std::to_string(Player().Gems()), "9"}));
+}
+
 TEST_F(RewardsTest, TheHistoryKeepsAHundredGrantsForAWeek) {
     for (int i = 0; i <= 100; ++i) {
         state->lastKnownServerTime = i;
