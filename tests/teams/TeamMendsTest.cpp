@@ -107,6 +107,22 @@ TEST_F(TeamMendsTest, AFailedSendCanBeSentAgainAndOnlyTheSentTextIsHeldBack) {
     EXPECT_EQ(std::ranges::count(*fetched, std::string("hello team"), &ChatMessage::text), 1);
 }
 
+// The mark of unread lines stood above the line the player had just sent.
+TEST_F(TeamMendsTest, TheNewMarkDoesNotStandAboveThePlayersOwnLine) {
+    Player().CompleteTutorial(Tutorials::JoinTeamOffer);
+    Player().CompleteTutorial(Tutorials::TeamLeagues);
+    CreateTeam("Tea Time");
+    Open(TeamCentralTab::Chat);
+    driver.Tap("Next");
+    driver.Tap("TeamCentralDialog/Header/Close");
+    driver.WaitGone("TeamCentralDialog");
+    Open(TeamCentralTab::Chat);
+    Send("hello team");
+    driver.WaitUntil([] { return Driver::Texts("ChatTabView(Clone)").find("hello team") != std::string::npos; },
+                     "the line");
+    EXPECT_FALSE(Driver::Shown("NewChatCellView(Clone)"));
+}
+
 TEST_F(TeamMendsTest, TheFirstTeamPaysItsCoinsOnceEvenAcrossAKill) {
     const int coins = Player().Coins();
     Player().CompleteTutorial(Tutorials::ExtendedTeamIntro);

@@ -342,7 +342,8 @@ void ChatTabView::Refresh() {
         if (!IsSupported(*message)) {
             continue;
         }
-        if (_lastChatId != 0 && !marked && message->id > _lastChatId) {
+        // The player's own lines are read as they are sent: the mark stands before the first line of someone else.
+        if (_lastChatId != 0 && !marked && message->id > _lastChatId && !IsMe(*message)) {
             marked = true;
             if (const Ref<GameObject> marker = PrefabLoader::InstantiateOnObject(_scrollContent, kNewMarker)) {
                 marker->SetActive(true);
