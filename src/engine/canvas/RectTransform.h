@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Edges.h"
 #include "engine/canvas/PaintRoles.h"
+#include "engine/canvas/layout/LayoutRoles.h"
 #include "engine/canvas/layout/LayoutSizes.h"
 #include "engine/scene/Transform.h"
 
@@ -108,6 +109,7 @@ protected:
 private:
     friend class LayoutQueue;
     friend class PaintRoles;
+    friend class LayoutRoles;
 
     Rect ParentArea() const;
     Vec2 AnchorPoint() const;
@@ -133,6 +135,7 @@ private:
     bool _layoutQueued = false;
     /// Kept for the walks that visit every object under a canvas each frame.
     mutable PaintRoles _paintRoles;
+    mutable LayoutRoles _layoutRoles;
 };
 
 } // namespace velmora

@@ -149,6 +149,39 @@ TEST_F(CanvasLayout, AFlowColumnWrapsAtItsHeightIntoColumnsThatGoEitherWay) {
     ExpectOnScreen(rail, {0, 130, 50, 70});
 }
 
+// What each object's components do for layout is kept from one pass to the next; one gained, switched or taken away
+// after a pass counts in the next.
+TEST_F(CanvasLayout, AColumnFollowsTheLayoutComponentsItsChildrenGainAndLose) {
+    RectTransform& column = Child(Root());
+    column.SetAnchorPreset(AnchorPreset::Parse("bottom-left"));
+    Add<VerticalLayoutGroup>(column);
+    RectTransform& first = Child(column, {50, 10});
+    RectTransform& second = Child(column, {80, 20});
+    StepFrames();
+    ExpectOnScreen(column, {0, 0, 80, 30});
+
+    auto& taller = Add<LayoutElement>(first);
+    taller.SetPreferredHeight(40);
+    StepFrames();
+    ExpectOnScreen(column, {0, 0, 80, 60});
+
+    taller.SetEnabled(false);
+    StepFrames();
+    ExpectOnScreen(column, {0, 0, 80, 30});
+
+    Add<LayoutElement>(second).SetIgnoresLayout(true);
+    StepFrames();
+    ExpectOnScreen(column, {0, 0, 50, 10});
+
+    taller.SetEnabled(true);
+    StepFrames();
+    ExpectOnScreen(column, {0, 0, 50, 40});
+
+    DestroyImmediate(Ref<Component>(&taller));
+    StepFrames();
+    ExpectOnScreen(column, {0, 0, 50, 10});
+}
+
 TEST_F(CanvasLayout, NestedGroupsSettleInOnePassAndThenCostNothing) {
     RectTransform& column = Child(Root());
     column.SetWidth(300);

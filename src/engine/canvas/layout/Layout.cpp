@@ -3,6 +3,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/layout/LayoutElement.h"
 #include "engine/canvas/layout/LayoutGroup.h"
+#include "engine/canvas/layout/LayoutRoles.h"
 
 namespace velmora {
 
@@ -27,12 +28,12 @@ struct RankedSize {
 
 LayoutGroup* ArrangingGroup(RectTransform& rect) {
     RectTransform* parent = rect.ParentRect();
-    LayoutGroup* group = parent ? FindEnabled<LayoutGroup>(*parent) : nullptr;
+    LayoutGroup* group = parent ? LayoutRoles::Of(*parent).Group() : nullptr;
     return group && !LayoutElement::IsIgnored(rect) ? group : nullptr;
 }
 
 void ArrangeTree(RectTransform& rect, int axis) {
-    LayoutGroup* group = FindEnabled<LayoutGroup>(rect);
+    LayoutGroup* group = LayoutRoles::Of(rect).Group();
     if (!group) {
         return;
     }
@@ -125,7 +126,7 @@ LayoutSizes Layout::Measure(RectTransform& rect, int axis) {
     }
     offer(own, LayoutRank::Rect);
 
-    ForEachEnabled<ILayoutElement>(rect, [&](ILayoutElement& element) {
+    LayoutRoles::Of(rect).ForEachElement([&](ILayoutElement& element) {
         const LayoutRank rank = element.GetLayoutRank();
         if (!fixed || rank > LayoutRank::Rect) {
             offer(element.Measure(axis), rank);
@@ -143,7 +144,7 @@ LayoutSizes Layout::Measure(RectTransform& rect, int axis) {
 }
 
 void Layout::Fit(RectTransform& rect, int axis) {
-    ForEachEnabled<ILayoutFitter>(rect, [axis](ILayoutFitter& fitter) { fitter.Fit(axis); });
+    LayoutRoles::Of(rect).ForEachFitter([axis](ILayoutFitter& fitter) { fitter.Fit(axis); });
 }
 
 void Layout::MarkForRebuild(RectTransform& rect) {
@@ -151,7 +152,7 @@ void Layout::MarkForRebuild(RectTransform& rect) {
     while (ArrangingGroup(*root)) {
         root = root->ParentRect();
     }
-    if (FindEnabled<ILayoutFitter>(*root)) {
+    if (LayoutRoles::Of(*root).Fitter()) {
         queue->Add(*root);
     }
 }

@@ -1,13 +1,12 @@
 #include "engine/canvas/layout/LayoutElement.h"
 
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/layout/LayoutRoles.h"
 
 namespace velmora {
 
 bool LayoutElement::IsIgnored(const RectTransform& rect) {
-    bool ignored = rect.IgnoresLayout();
-    ForEachEnabled<LayoutElement>(rect, [&](const LayoutElement& element) { ignored |= element._ignoreLayout; });
-    return ignored;
+    return rect.IgnoresLayout() || LayoutRoles::Of(rect).ElementsIgnore();
 }
 
 void LayoutElement::SetIgnoresLayout(bool ignore) {

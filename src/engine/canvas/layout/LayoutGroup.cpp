@@ -2,6 +2,7 @@
 
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/layout/LayoutElement.h"
+#include "engine/canvas/layout/LayoutRoles.h"
 
 namespace velmora {
 
@@ -23,7 +24,7 @@ void LayoutGroup::Fit(int axis) {
     }
     // With a fitter beside the group, the fitter alone decides.
     int fitters = 0;
-    ForEachEnabled<ILayoutFitter>(rect, [&](const ILayoutFitter&) { ++fitters; });
+    LayoutRoles::Of(rect).ForEachFitter([&](const ILayoutFitter&) { ++fitters; });
     if (fitters == 1) {
         rect.DriveSize(axis, Layout::Measure(rect, axis).preferred);
     }

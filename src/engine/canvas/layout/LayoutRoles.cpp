@@ -1,0 +1,64 @@
+#include "engine/canvas/layout/LayoutRoles.h"
+
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/layout/LayoutElement.h"
+#include "engine/canvas/layout/LayoutGroup.h"
+#include "engine/scene/GameObject.h"
+
+namespace velmora {
+
+const LayoutRoles& LayoutRoles::Of(const RectTransform& rect) {
+    LayoutRoles& roles = rect._layoutRoles;
+    const GameObject& object = *rect.GetGameObject();
+    if (roles._revision != object.ComponentsRevision()) {
+        roles.Find(object);
+    }
+    return roles;
+}
+
+void LayoutRoles::Find(const GameObject& object) {
+    _holders.clear();
+    _revision = object.ComponentsRevision();
+    for (const Ptr<Component>& owned : object.Components()) {
+        Component* component = owned.Get();
+        const Holder holder{component, dynamic_cast<ILayoutElement*>(component),
+                            dynamic_cast<ILayoutFitter*>(component), dynamic_cast<LayoutGroup*>(component),
+                            dynamic_cast<LayoutElement*>(component)};
+        if (holder.element || holder.fitter || holder.group || holder.config) {
+            _holders.push_back(holder);
+        }
+    }
+}
+
+bool LayoutRoles::IsOn(const Holder& holder) {
+    return holder.component->IsActiveAndEnabled();
+}
+
+ILayoutFitter* LayoutRoles::Fitter() const {
+    for (const Holder& holder : _holders) {
+        if (holder.fitter && IsOn(holder)) {
+            return holder.fitter;
+        }
+    }
+    return nullptr;
+}
+
+LayoutGroup* LayoutRoles::Group() const {
+    for (const Holder& holder : _holders) {
+        if (holder.group && IsOn(holder)) {
+            return holder.group;
+        }
+    }
+    return nullptr;
+}
+
+bool LayoutRoles::ElementsIgnore() const {
+    for (const Holder& holder : _holders) {
+        if (holder.config && IsOn(holder) && holder.config->IgnoresLayout()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace velmora
