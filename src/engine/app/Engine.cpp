@@ -23,17 +23,10 @@ namespace {
 /// Textures and atlas pages come and go as screens change. The C library serves a large block from a mapping of its
 /// own, given back when freed, but raises that threshold after each such free, after which blocks of the same size
 /// come from the heap and stay with the process when freed. A fixed threshold keeps them apart.
-///
-/// Fixing it also fixes the heap's top, which the library trims whenever 128 KB lie free there. A drawn frame takes
-/// and frees a few megabytes there in blocks of 64 KB (the software rasteriser's binned triangles), so each frame gave
-/// every block back to the system as it went and faulted its pages in again the next frame, on the calling thread.
-/// The top keeps what a frame needs; a clean-up of unused assets still gives all of it back.
 void KeepLargeBlocksApart() {
 #ifdef __GLIBC__
     constexpr int kLargeBlock = 1 << 20;
-    constexpr int kFreeTopKept = 8 << 20;
     mallopt(M_MMAP_THRESHOLD, kLargeBlock);
-    mallopt(M_TRIM_THRESHOLD, kFreeTopKept);
 #endif
 }
 
