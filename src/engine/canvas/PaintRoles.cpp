@@ -21,27 +21,19 @@ uint8_t RoleIf(Component* component, uint8_t role) {
 const PaintRoles& PaintRoles::Of(const Transform& node, PaintRoles& scratch) {
     const auto* rect = dynamic_cast<const RectTransform*>(&node);
     PaintRoles& roles = rect ? rect->_paintRoles : scratch;
-    const GameObject& object = *node.GetGameObject();
-    if (roles._revision != object.ComponentsRevision() || !rect) {
-        roles.Find(object);
-    }
-    return roles;
-}
-
-void PaintRoles::Find(const GameObject& object) {
-    _holders.clear();
-    _revision = object.ComponentsRevision();
-    for (const Ptr<Component>& owned : object.Components()) {
-        Component* component = owned.Get();
+    const auto classify = [](Component* component) -> std::optional<Holder> {
         auto* effect = dynamic_cast<ICanvasEffect*>(component);
-        const uint8_t roles = RoleIf<CanvasComponent>(component, kRestyles) | RoleIf<RectMask>(component, kClips) |
+        const uint8_t found = RoleIf<CanvasComponent>(component, kRestyles) | RoleIf<RectMask>(component, kClips) |
                               RoleIf<Graphic>(component, kGraphic) | RoleIf<Mask>(component, kMask) |
                               RoleIf<ScrollRect>(component, kScrolls) | (effect ? kEffect : 0) |
                               RoleIf<Canvas>(component, kCanvas);
-        if (roles) {
-            _holders.push_back({component, effect, roles});
+        if (found) {
+            return Holder{component, effect, found};
         }
-    }
+        return std::nullopt;
+    };
+    roles.Refresh(*node.GetGameObject(), classify, !rect);
+    return roles;
 }
 
 Component* PaintRoles::FirstEnabled(Role role) const {

@@ -1,14 +1,11 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
+#include "engine/scene/KeptComponentRoles.h"
 
 namespace velmora {
 
 class Canvas;
-class Component;
 class DrawList;
-class GameObject;
 class Graphic;
 class ICanvasEffect;
 class Mask;
@@ -17,10 +14,17 @@ class ScrollRect;
 class Transform;
 struct PaintState;
 
+struct PaintRole {
+    Component* component;
+    /// The same component as an effect, where it is one.
+    ICanvasEffect* effect;
+    uint8_t roles;
+};
+
 /// What drawing a canvas and finding what a pointer lands on ask of one object's components, found in one search of
 /// them rather than a search for each. An object's rectangle keeps it until the object gains or loses a component;
 /// whether each component is enabled, and what it holds, is read whenever it is asked for.
-class PaintRoles {
+class PaintRoles : KeptComponentRoles<PaintRole> {
 public:
     /// The roles of the object of `node`. A plain transform keeps nothing: they are found again into `scratch`, which
     /// must outlive the answer.
@@ -49,19 +53,9 @@ private:
         kCanvas = 1 << 6,
     };
 
-    struct Holder {
-        Component* component;
-        /// The same component as an effect, where it is one.
-        ICanvasEffect* effect;
-        uint8_t roles;
-    };
+    using Holder = PaintRole;
 
-    void Find(const GameObject& object);
     Component* FirstEnabled(Role role) const;
-
-    std::vector<Holder> _holders;
-    /// The object's components revision when they were found; none has 0.
-    uint64_t _revision = 0;
 };
 
 } // namespace velmora

@@ -9,25 +9,16 @@ namespace velmora {
 
 const LayoutRoles& LayoutRoles::Of(const RectTransform& rect) {
     LayoutRoles& roles = rect._layoutRoles;
-    const GameObject& object = *rect.GetGameObject();
-    if (roles._revision != object.ComponentsRevision()) {
-        roles.Find(object);
-    }
-    return roles;
-}
-
-void LayoutRoles::Find(const GameObject& object) {
-    _holders.clear();
-    _revision = object.ComponentsRevision();
-    for (const Ptr<Component>& owned : object.Components()) {
-        Component* component = owned.Get();
+    roles.Refresh(*rect.GetGameObject(), [](Component* component) -> std::optional<Holder> {
         const Holder holder{component, dynamic_cast<ILayoutElement*>(component),
                             dynamic_cast<ILayoutFitter*>(component), dynamic_cast<LayoutGroup*>(component),
                             dynamic_cast<LayoutElement*>(component)};
         if (holder.element || holder.fitter || holder.group || holder.config) {
-            _holders.push_back(holder);
+            return holder;
         }
-    }
+        return std::nullopt;
+    });
+    return roles;
 }
 
 bool LayoutRoles::IsOn(const Holder& holder) {

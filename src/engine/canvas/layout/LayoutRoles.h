@@ -1,22 +1,27 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
+#include "engine/scene/KeptComponentRoles.h"
 
 namespace velmora {
 
-class Component;
-class GameObject;
 class ILayoutElement;
 class ILayoutFitter;
 class LayoutElement;
 class LayoutGroup;
 class RectTransform;
 
+struct LayoutRole {
+    Component* component;
+    ILayoutElement* element;
+    ILayoutFitter* fitter;
+    LayoutGroup* group;
+    LayoutElement* config;
+};
+
 /// What layout asks of one object's components, found in one search of them rather than a search for each: a long
 /// list's column asks it of each of its thousand slots whenever it is laid out. An object's rectangle keeps it until
 /// the object gains or loses a component; whether each component is enabled is read whenever it is asked for.
-class LayoutRoles {
+class LayoutRoles : KeptComponentRoles<LayoutRole> {
 public:
     static const LayoutRoles& Of(const RectTransform& rect);
 
@@ -45,19 +50,9 @@ public:
     bool ElementsIgnore() const;
 
 private:
-    struct Holder {
-        Component* component;
-        ILayoutElement* element;
-        ILayoutFitter* fitter;
-        LayoutGroup* group;
-        LayoutElement* config;
-    };
+    using Holder = LayoutRole;
 
     static bool IsOn(const Holder& holder);
-    void Find(const GameObject& object);
-
-    std::vector<Holder> _holders;
-    uint64_t _revision = 0;
 };
 
 } // namespace velmora
