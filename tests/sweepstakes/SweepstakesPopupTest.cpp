@@ -4,6 +4,7 @@
 #include "support/GameFixture.h"
 #include "support/RunningSweepstakes.h"
 #include "sweepstakes/SweepstakesManager.h"
+#include "sweepstakes/views/SweepstakesButton.h"
 #include "sweepstakes/views/SweepstakesEventDialogs.h"
 #include "sweepstakes/views/SweepstakesView.h"
 
@@ -51,6 +52,33 @@ TEST_F(SweepstakesPopupTest, APlayerWhoHasNotJoinedCanCloseThePopupOrLeaveItByBa
         EXPECT_TRUE(App::User().User()->sweepstakes->eventLiveShown) << "the HUD's button shows the event from now on";
         EXPECT_FALSE(App::User().IsTutorialCompleted(Tutorials::SweepstakesV2FTUE)) << "closing is not joining";
     }
+}
+
+// A player who knows the sweepstakes and has no ticket is reminded at the HUD's button as the popup closes. The
+// dialog that the button opens covers the button: the reminder stood on under it, still holding the HUD.
+TEST_F(SweepstakesPopupTest, TheReminderAtTheHUDsButtonGoesWhenTheDialogOpens) {
+    for (const Tutorials step :
+         {Tutorials::SweepstakesV2FTUE, Tutorials::SweepstakesV2Dialog, Tutorials::SweepstakesV2RewardMeter,
+          Tutorials::SweepstakesV2Leaderboard, Tutorials::SweepstakesV2Timer}) {
+        App::User().CompleteTutorial(step);
+    }
+    App::User().User()->sweepstakes->eventLiveShown = false;
+    ASSERT_TRUE(PresentPopup());
+    driver.Back();
+    driver.Advance(1);
+    ASSERT_TRUE(SweepstakesFTUEView::Current() && SweepstakesFTUEView::Current()->IsShown());
+    driver.Tap("SweepstakesHUDButton/Button");
+    driver.Advance(2);
+    ASSERT_TRUE(Driver::Find("SweepstakesDialog"));
+    EXPECT_FALSE(SweepstakesFTUEView::Current()->IsShown()) << "the reminder stood on under the dialog";
+    EXPECT_FALSE(Driver::Find("SweepstakesHUDButton/SpotlightOnly")) << "the button's spotlight stood on";
+    const Ref<GameObject> close = Driver::Find("SweepstakesDialog/Close");
+    ASSERT_TRUE(close);
+    EXPECT_TRUE(Driver::CanBeTapped(*close));
+    driver.Back();
+    driver.Advance(1);
+    EXPECT_FALSE(Driver::Find("SweepstakesDialog"));
+    EXPECT_FALSE(SweepstakesFTUEView::Current()->IsShown()) << "the reminder came back once the dialog closed";
 }
 
 // The rules named two amounts of gems with nothing to say what either was: each is named as the draw's prize it is.

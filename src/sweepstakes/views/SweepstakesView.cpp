@@ -11,6 +11,7 @@
 #include "services/assets/PrefabLoader.h"
 #include "services/time/TimeUtils.h"
 #include "sweepstakes/SweepstakesManager.h"
+#include "sweepstakes/views/SweepstakesButton.h"
 #include "sweepstakes/views/SweepstakesLeaderboardView.h"
 #include "sweepstakes/views/SweepstakesRewardMeterView.h"
 #include "sweepstakes/views/SweepstakesRulesView.h"
@@ -51,6 +52,12 @@ void CountDown(const Ref<CountdownLabel>& label, int64_t seconds, Action<> done)
 } // namespace
 
 void SweepstakesView::Present(bool shouldAutoShowUnclaimedRewards) {
+    // A note of the HUD's tutorial points at a button that the dialog's shade covers, and would hold every tap until
+    // the player pressed it: the dialog is where the note led, so it goes.
+    if (const Ref<SweepstakesFTUEView> overlay = SweepstakesFTUEView::Current(); overlay && overlay->IsShown()) {
+        overlay->ShowLevelStartController = false;
+        overlay->Hide();
+    }
     BasicDialogViewController<SweepstakesView>::Present(kDialogPath,
                                                         [shouldAutoShowUnclaimedRewards](Ref<SweepstakesView> view) {
                                                             view->Configure();
