@@ -1115,6 +1115,26 @@ TEST_F(SeasonPassViewsTest, APassBoughtWithoutFirstRewardsShowsTheGoldAvatarUnde
     EXPECT_EQ(finished, PurchaseType::Premium);
 }
 
+// Each of the four pages of a pass bought once said "Your pass is ready!": only its ticket says it now.
+TEST_F(SeasonPassViewsTest, APassBoughtIsGreetedOnItsFirstPageAlone) {
+    const SeasonPassEvent::Items items = {New<RewardItemMessage>(RewardItemMessage::CoinItemId, 100)};
+    SeasonPassRewardView::Present(ViewType::Purchase, items, {}, PurchaseType::Premium);
+    const std::string greeting = Localize("SEASON_PASS_REWARD:PASS_TITLE");
+    std::vector<ViewType> pages;
+    std::vector<bool> greeted;
+    Ref<SeasonPassRewardView> previous;
+    for (int page = 0; page < 4; ++page) {
+        const Ref<SeasonPassRewardView> view = NextRewardPage(previous);
+        pages.push_back(view->GetViewType());
+        greeted.push_back(Driver::Texts(*view->GetGameObject()).find(greeting) != std::string::npos);
+        view->HideDialog();
+        previous = view;
+    }
+    using enum ViewType;
+    EXPECT_EQ(pages, (std::vector{Purchase, PurchaseInitialReward, PurchaseAvatarReward, PurchaseTeamReward}));
+    EXPECT_EQ(greeted, (std::vector<bool>{true, false, false, false}));
+}
+
 // The track was laid out for a phone's panel: on a tablet its rows filled the top half of theirs.
 TEST_F(SeasonPassOnItsSideTest, TheTracksRowsFillTheirPanel) {
     const Ref<SeasonPassView> screen = OpenScreen();
