@@ -274,7 +274,7 @@ protected:
                                           ->Find(on->GetGameObject()->ActiveSelf() ? "On/Rect/Icon" : "Off/Rect/Icon")
                                           ->GetGameObject());
             const Rect covered = icon.Intersection(Bounds(*tab->GetTransform()->Find("Badge")->GetGameObject()));
-            EXPECT_LE(covered.width * covered.height, icon.width * icon.height / 4)
+            EXPECT_LE(covered.width * covered.height, icon.width * icon.height / 5)
                 << name << "'s badge covers its icon";
             const Rect drawn = DrawnBounds(*tab->GetGameObject());
             for (const auto& [other, otherBounds] : placed) {
