@@ -267,6 +267,15 @@ protected:
             EXPECT_EQ(bounds.Intersection(dock), bounds) << name << " stands out of the dock";
             EXPECT_GE(std::min(bounds.width, bounds.height), kSmallestTargetInches * Screen::Dpi())
                 << name << " is too small to tap";
+            // The badge stood over the top of the disc, hiding half of its icon and the head of the teams' people; at
+            // the disc's shoulder it covers a corner.
+            const Ref<Transform> on = tab->GetTransform()->Find("On");
+            const Rect icon = Bounds(*tab->GetTransform()
+                                          ->Find(on->GetGameObject()->ActiveSelf() ? "On/Rect/Icon" : "Off/Rect/Icon")
+                                          ->GetGameObject());
+            const Rect covered = icon.Intersection(Bounds(*tab->GetTransform()->Find("Badge")->GetGameObject()));
+            EXPECT_LE(covered.width * covered.height, icon.width * icon.height / 5)
+                << name << "'s badge covers its icon";
             const Rect drawn = DrawnBounds(*tab->GetGameObject());
             for (const auto& [other, otherBounds] : placed) {
                 EXPECT_FALSE(drawn.Overlaps(otherBounds)) << name << " covers " << other;

@@ -3,6 +3,8 @@
 #include "app/control/AppController.h"
 #include "backend/store/Database.h"
 #include "driver/PuzzleDriver.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/RectUtility.h"
 #include "engine/canvas/widgets/Slider.h"
 #include "engine/scene/GameObject.h"
 #include "messages/app/AppStateMessage.h"
@@ -14,6 +16,7 @@
 #include "store/LoggedInFixture.h"
 #include "store/SandboxSheet.h"
 #include "store/bundles/BundlePackManager.h"
+#include "support/Rects.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -84,6 +87,19 @@ TEST_F(PiggyBankViewTest, TheDialogShowsHowFullTheBankIsAndOnlyABankPastItsMinim
         Driver::Find(kDialog)->GetComponent<PiggyBankView>()->HideDialog(false);
         driver.Advance(1);
     }
+}
+
+// The info button stood in the panel's corner under the fold of the title's ribbon, half of it hidden.
+TEST_F(PiggyBankViewTest, TheInfoButtonStandsWholeBesideTheTitlesRibbon) {
+    Open();
+    const auto bounds = [](const std::string& path) {
+        return RectUtility::ScreenBounds(*Driver::Find(path)->GetComponent<RectTransform>());
+    };
+    const Rect info = bounds(Concat(kDialog, "/InfoCorner/Info"));
+    EXPECT_FALSE(info.Overlaps(bounds(Concat(kDialog, "/Panel/Header")))) << "the ribbon covers the info button";
+    EXPECT_TRUE(Inside(info, bounds(Concat(kDialog, "/Panel")))) << "the info button stands off the panel";
+    driver.Tap(Concat(kDialog, "/InfoCorner/Info"));
+    EXPECT_TRUE(driver.WaitFor("PiggyBankInfoDialog"));
 }
 
 TEST_F(PiggyBankViewTest, ALockedBankSaysWhatItNeedsAndStartsNoPurchase) {

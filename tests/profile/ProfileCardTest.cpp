@@ -152,5 +152,24 @@ TEST_F(ProfileCardTest, TheSettingsLeadToTheProfileOnlyWhereTheListDoesNot) {
     EXPECT_TRUE(driver.WaitFor("ProfileView"));
 }
 
+// Over a tablet's menu the profile shrank as a whole into a narrow card of small letters; its list of tabs is shorter
+// instead, and the dialog stands at the size of the others of its width.
+TEST_F(ProfileCardTest, OnATabletTheProfileOverTheMenuStandsAsWideAsTheDialogsOfItsSize) {
+    LaunchIn(DeviceShape::Tablet, "");
+    ProfileManager::Instance().Profile()->isNameSet = true;
+    driver.Tap("Tabs/Profile");
+    const Ref<GameObject> profile = driver.WaitFor("ProfileView");
+    driver.Advance(2);
+    const Ref<Transform> panel = profile->GetTransform()->Find("Panel");
+    ASSERT_TRUE(panel);
+    EXPECT_GE(panel->Parent()->LocalScale().x, 0.85f) << "a narrow card";
+    const Rect dock = Bounds(*Driver::Find("BottomMenuHUDView/Bar/Tabs"));
+    EXPECT_GE(Bounds(*panel->GetGameObject()).y, dock.YMax() - 0.5f) << "the menu covers the dialog's foot";
+    const Ref<GameObject> about = Driver::Find("ProfileView/Panel/Tabs/Viewport/Rows/ProfileGeneralInfoView(Clone)");
+    ASSERT_TRUE(about);
+    const Rect list = Bounds(*panel->Find("Tabs")->GetGameObject());
+    EXPECT_EQ(Bounds(*about).Intersection(list), Bounds(*about)) << "the first tab stands whole in the list";
+}
+
 } // namespace
 } // namespace velmora::test

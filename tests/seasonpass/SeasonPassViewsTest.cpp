@@ -1115,6 +1115,56 @@ TEST_F(SeasonPassViewsTest, APassBoughtWithoutFirstRewardsShowsTheGoldAvatarUnde
     EXPECT_EQ(finished, PurchaseType::Premium);
 }
 
+// Each of the four pages of a pass bought once said "Your pass is ready!": only its ticket says it now.
+TEST_F(SeasonPassViewsTest, APassBoughtIsGreetedOnItsFirstPageAlone) {
+    const SeasonPassEvent::Items items = {New<RewardItemMessage>(RewardItemMessage::CoinItemId, 100)};
+    SeasonPassRewardView::Present(ViewType::Purchase, items, {}, PurchaseType::Premium);
+    const std::string greeting = Localize("SEASON_PASS_REWARD:PASS_TITLE");
+    std::vector<ViewType> pages;
+    std::vector<bool> greeted;
+    Ref<SeasonPassRewardView> previous;
+    for (int page = 0; page < 4; ++page) {
+        const Ref<SeasonPassRewardView> view = NextRewardPage(previous);
+        pages.push_back(view->GetViewType());
+        greeted.push_back(Driver::Texts(*view->GetGameObject()).find(greeting) != std::string::npos);
+        view->HideDialog();
+        previous = view;
+    }
+    using enum ViewType;
+    EXPECT_EQ(pages, (std::vector{Purchase, PurchaseInitialReward, PurchaseAvatarReward, PurchaseTeamReward}));
+    EXPECT_EQ(greeted, (std::vector<bool>{true, false, false, false}));
+}
+
+// The furniture's page drew the pass's icon under the season's own picture, its corners peeking out around it.
+TEST_F(SeasonPassViewsTest, EachPageOfTheOfferShowsOnePictureInItsPlace) {
+    SeasonPassManager::Instance().PresentSeasonPassPremiumInfoView(season, "test", {});
+    const Ref<GameObject> dialog = driver.WaitFor("SeasonPassPremiumInfoDialog_Deluxe");
+    driver.Advance(1);
+    int pages = 0;
+    for (Ref<Transform> picture; (picture = FindRecursively(dialog->GetTransform(), "Picture", true)); ++pages) {
+        SCOPED_TRACE(Concat("page ", pages + 1));
+        std::vector<std::pair<std::string, Rect>> drawn;
+        for (const Ptr<GameObject>& part : picture->GetGameObject()->ChildObjects()) {
+            if (part->ActiveSelf() && part->Name() != "Rays" && part->GetComponent<Image>()) {
+                drawn.emplace_back(part->Name(), RectUtility::ScreenBounds(RectTransform::Of(*part->GetTransform())));
+            }
+        }
+        for (size_t one = 0; one < drawn.size(); ++one) {
+            for (size_t other = one + 1; other < drawn.size(); ++other) {
+                EXPECT_NE(drawn[one].second, drawn[other].second)
+                    << drawn[one].first << " and " << drawn[other].first << " are drawn one over the other";
+            }
+        }
+        const Ref<GameObject> next = Driver::Find("SeasonPassPremiumInfoDialog_Deluxe/Paging/Next");
+        if (!next || !next->ActiveInHierarchy() || pages > 5) {
+            break;
+        }
+        driver.TapAt(Driver::ScreenCentre(*next));
+        driver.Advance(1);
+    }
+    EXPECT_GE(pages, 2) << "the furniture's page was reached";
+}
+
 // The track was laid out for a phone's panel: on a tablet its rows filled the top half of theirs.
 TEST_F(SeasonPassOnItsSideTest, TheTracksRowsFillTheirPanel) {
     const Ref<SeasonPassView> screen = OpenScreen();

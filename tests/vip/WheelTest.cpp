@@ -1,6 +1,8 @@
 #include "vip/WheelView.h"
 
+#include "engine/canvas/RectTransform.h"
 #include "engine/scene/GameObject.h"
+#include "engine/text/Text.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/vip/VIPMessages.h"
 #include "ui/text/fonts/FontController.h"
@@ -91,6 +93,21 @@ TEST_F(WheelTest, PrizesAddUpUnderExtraSpinsAndReplaceEachOtherUnderRespins) {
         DestroyImmediate(Driver::Find("VIPWheelView"));
         driver.Step();
     }
+}
+
+// The tickets' tally stood taller than the gems' counter beside it, its count in a larger, outlined letter.
+TEST_F(WheelTest, TheTicketsTallyAndTheGemsCounterBesideItAreOfOneSize) {
+    Wheel(3, 0, 0, {{1, 1}});
+    const Ref<Transform> footer = Show(3, 4)->GetTransform()->Parent()->Find("Footer");
+    ASSERT_TRUE(footer);
+    footer->Find("Gems")->GetGameObject()->SetActive(true);
+    driver.Advance(1);
+    const auto height = [&](const char* path) { return RectTransform::Of(*footer->Find(path)).Height(); };
+    const auto letters = [&](const char* path) {
+        return footer->Find(path)->GetGameObject()->GetComponent<Text>()->GetLayout().FontSize();
+    };
+    EXPECT_FLOAT_EQ(height("Tally"), height("Gems/Balance"));
+    EXPECT_FLOAT_EQ(letters("Tally/Amount"), letters("Gems/Balance/Amount"));
 }
 
 } // namespace

@@ -51,6 +51,11 @@ Ref<T> AddTab(const Ref<GameObject>& content, const char* path) {
     return made->GetComponent<T>();
 }
 
+/// Where the screen is short, as a tablet's is under the bottom menu, the list of tabs grows as short as this before
+/// the dialog shrinks, so that the profile stands nearly as wide as the other dialogs of its width: its first tab
+/// whole, and the top of the next in sight to say that the list goes on.
+constexpr float kShortestTabs = 300;
+
 /// A made-up opponent's profile seems to be fetched, as another player's would be.
 constexpr std::pair<float, float> kFakeFetchSeconds{0.25f, 0.75f};
 
@@ -113,12 +118,23 @@ void ProfileView::OnEnable() {
     ProfileManager::Instance().OnProfileUpdated += Bind(this, &ProfileView::OnProfileUpdated);
 }
 
+void ProfileView::LetTabsGive() {
+    const Ref<TopClearanceFitter> fitter = GetGameObject()->GetComponentInChildren<TopClearanceFitter>();
+    if (fitter && _scrollHandler) {
+        fitter->LetGive(RectTransform::Of(*_scrollHandler), kShortestTabs);
+    }
+}
+
 void ProfileView::OnDisable() {
     ProfileManager::Instance().OnProfileUpdated -= Bind(this, &ProfileView::OnProfileUpdated);
 }
 
 void ProfileView::Configure(int userID, Focus focus, bool limited, bool ftue) {
     _limited = limited;
+    // The walk-through's cards stand low over the list and point into it, so it keeps the whole list.
+    if (!ftue) {
+        LetTabsGive();
+    }
     SetActiveIfNotNull(_loadingScrim, true);
     if (IsLocalPlayer(userID)) {
         Show(New<LocalProfileViewData>(), PlayerTeams::LocalTeam(), focus, ftue);
@@ -267,6 +283,7 @@ void ProfileView::Refresh() {
 
 void ProfileView::ConfigureFake(MadeUpPlayer player) {
     _limited = true;
+    LetTabsGive();
     SetActiveIfNotNull(_loadingScrim, true);
     StartCoroutine(ShowFakeAfterAPause(std::move(player)));
 }

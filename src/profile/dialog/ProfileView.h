@@ -76,6 +76,8 @@ private:
     void ScrollToFocus(Focus focus, bool animated);
     /// The dialog shrinks and rises, as far as it must, to stand clear of the menu that lies over its foot.
     void StopAbove(const BottomMenuHudView& menu);
+    /// Where the screen is short, the list of tabs grows shorter before the dialog shrinks.
+    void LetTabsGive();
     void OnProfileUpdated();
 
     Ref<GameObject> _loadingScrim;

@@ -80,8 +80,9 @@ void SeasonPassRewardView::Config(ViewType viewType, const Items& items, Complet
                                                                          ? SeasonPassThemeType::PremiumRewards
                                                                          : SeasonPassThemeType::DeluxeRewards));
     }
-    SetTextIfNotNull(_titleText,
-                     Localize(IsPurchasePage(viewType) ? "SEASON_PASS_REWARD:PASS_TITLE" : "SEASON_PASS_REWARD:TITLE"));
+    // The pass is greeted once, on its ticket; the pages after it show what the pass has already paid.
+    SetTextIfNotNull(_titleText, Localize(viewType == ViewType::Purchase ? "SEASON_PASS_REWARD:PASS_TITLE"
+                                                                         : "SEASON_PASS_REWARD:TITLE"));
     const Ref<RewardListView> list = ShowContent();
     if (list) {
         list->Config(_items, {}, false, "", EventRewardBoxType::None, true);

@@ -60,7 +60,7 @@ private:
     void ShowAvatar();
 
     Ref<Animator> _animator;
-    /// The dialog's heading: a pass bought is greeted, the rest is collected.
+    /// The dialog's heading: a pass bought is greeted on its first page, the rest is collected.
     Ref<FontController> _titleText;
     Ref<ThemedObject> _purchaseThemedObject;
     Ref<GameObject> _basicRewardContainer;

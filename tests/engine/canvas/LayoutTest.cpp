@@ -327,6 +327,37 @@ TEST_F(CanvasLayout, APanelLeavesBothBandsClearShrinkingWhereItMustAndRisingOffT
     }
 }
 
+// A tall dialog over a short screen's menu shrank as a whole into a narrow card; its list gives its height first now.
+TEST_F(CanvasLayout, APanelsListGivesItsHeightBeforeThePanelShrinksAndTakesItBackWithTheRoom) {
+    const Vec2 screen = Root().RectSize();
+    RectTransform& view = Child(Root(), screen);
+    RectTransform& panel = Child(view);
+    Add<VerticalLayoutGroup>(panel);
+    Child(panel, {screen.x / 2, screen.y * 0.3f});
+    RectTransform& list = Child(panel, {screen.x / 2, screen.y * 0.9f});
+    TopClearanceFitter& fitter = Add<TopClearanceFitter>(panel);
+    fitter.SetOverhang(0);
+    fitter.LetGive(list, screen.y * 0.5f);
+    const float given = screen.y * 0.7f - TopClearanceFitter::kShadowReach;
+    StepFrames(3);
+    EXPECT_NEAR(list.Height(), given, 0.5f) << "as much as the panel stood over";
+    EXPECT_EQ(view.LocalScale(), Vec3(1)) << "the panel keeps its size";
+
+    fitter.SetBottom(screen.y * 0.4f);
+    StepFrames(3);
+    EXPECT_FLOAT_EQ(list.Height(), screen.y * 0.5f) << "no shorter than it may be";
+    EXPECT_LT(view.LocalScale().y, 1) << "the panel shrinks for the rest";
+    const Rect shown = RectUtility::ScreenBounds(panel);
+    EXPECT_GE(shown.y, screen.y * 0.4f - 0.5f) << "clear of the band at the foot";
+
+    fitter.SetBottom(0);
+    StepFrames(3);
+    EXPECT_NEAR(list.Height(), given, 0.5f);
+    EXPECT_EQ(view.LocalScale(), Vec3(1));
+    fitter.SetEnabled(false);
+    EXPECT_FLOAT_EQ(list.Height(), screen.y * 0.9f) << "a fitter switched off leaves the list as it found it";
+}
+
 TEST_F(CanvasLayout, ACameraCanvasFillsTheViewInWorldUnits) {
     Camera& camera = *GameObject::Create("Camera")->AddComponent<Camera>();
     Canvas& canvas = *Canvas::Of(Root());

@@ -102,11 +102,41 @@ void TopClearanceFitter::WriteValue(float y) {
     GetRectTransform().SetY(y);
 }
 
+void TopClearanceFitter::LetGive(RectTransform& part, float shortest) {
+    Give(_partHeight);
+    _part = &part;
+    _partHeight = part.Height();
+    _partShortest = std::min(shortest, _partHeight);
+}
+
+void TopClearanceFitter::OnDisable() {
+    Give(_partHeight);
+    RestingValueFitter::OnDisable();
+}
+
+float TopClearanceFitter::HeightAtRest() const {
+    const float height = GetRectTransform().Height();
+    return _part ? height + _partHeight - _part->Height() : height;
+}
+
+void TopClearanceFitter::Give(float height) {
+    if (_part && _part->Height() != height) {
+        _part->SetHeight(height);
+    }
+}
+
 void TopClearanceFitter::Fit() {
     RectTransform& rect = GetRectTransform();
     RectTransform* parent = rect.ParentRect();
     if (!parent || rect.IsStretched(kVertical)) {
         return;
+    }
+    if (_part) {
+        // The part gives as much as the object stands over the room it has, as far as it may; the object's own height
+        // follows at the next layout, and the shrinking below makes up what the part could not give.
+        const float room = std::min(parent->Height() - _overhang, parent->Height() - _top - _bottom - kShadowReach);
+        const float over = std::max(0.0f, HeightAtRest() - room);
+        Give(std::max(_partShortest, _partHeight - over));
     }
     // Taller than its parent with the ribbon above it, the object shrinks with its parent about the parent's middle
     // until it fits, so that its title and its buttons stay on screen; and further, until it fits with its shadow

@@ -107,16 +107,28 @@ public:
     /// What stands out of the object, top and bottom together, such as a dialog's ribbon, and must fit beside it.
     float Overhang() const { return _overhang; }
     void SetOverhang(float overhang) { _overhang = overhang; }
+    /// A part of the object, such as a list that scrolls, whose height gives way first, down to `shortest` units,
+    /// before the object shrinks: the dialog keeps the size of its kind and shows fewer rows. The part takes its own
+    /// height again as room comes back.
+    void LetGive(RectTransform& part, float shortest);
 
 protected:
+    void OnDisable() override;
     float ReadValue() const override;
     void WriteValue(float y) override;
     void Fit() override;
 
 private:
+    /// The height that the object would have with its giving part at its own height.
+    float HeightAtRest() const;
+    void Give(float height);
+
     float _top = 0;
     float _bottom = 0;
     float _overhang = kDefaultOverhang;
+    Ref<RectTransform> _part;
+    float _partHeight = 0;
+    float _partShortest = 0;
 };
 
 /// Keeps a horizontally stretched object no wider than `width` units, centred where its anchors and insets would put
