@@ -359,7 +359,8 @@ TEST_F(GDTViewsTest, EachRoundsCardStandsInItsStateAtOnce) {
 
 // Today's clock ("19h 45m") is longer than the later rounds' ("1d 19h") and was fitted smaller on its own, so the
 // row of three clocks read at two sizes. The cards' clocks share one size; "Starting soon" in a clock's place, before
-// today's room is open to the player, fits on its own rather than making the numbers beside it as small.
+// today's room is open to the player, fits on its own rather than making the numbers beside it as small, and reads
+// whole on two lines, where on one it ran out of its pill at the smallest size.
 TEST_F(GDTViewsTest, TheRoundsCardsReadTheirClocksAtOneSize) {
     const auto clocks = [] {
         std::vector<std::pair<std::string, float>> read;
@@ -369,9 +370,7 @@ TEST_F(GDTViewsTest, TheRoundsCardsReadTheirClocksAtOneSize) {
                 const Ref<GameObject> column = FindRecursively(card->GetGameObject(), part);
                 if (column->ActiveSelf()) {
                     Text& time = *FindRecursively(column, "Time")->GetComponent<Text>();
-                    if (std::ranges::any_of(time.GetText(), [](char c) { return c >= '0' && c <= '9'; })) {
-                        EXPECT_TRUE(time.FitsBox()) << time.GetText();
-                    }
+                    EXPECT_TRUE(time.FitsBox()) << time.GetText();
                     read.emplace_back(time.GetText(), time.GetLayout().FontSize());
                 }
             }
