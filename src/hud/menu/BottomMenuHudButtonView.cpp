@@ -12,6 +12,10 @@ namespace {
 /// The arrow's middle above the tab's, or beside it, clear of its badge.
 constexpr Vec2 kArrowAbove{0, 118};
 constexpr Vec2 kArrowBeside{104, 14};
+/// The chosen tab's disc is raised and larger (the menu's tab in content/templates/home/HUD.xml): the count rides up
+/// with it, onto its shoulder rather than over its sign, as far as the disc's own top, above which the HUD's buttons
+/// may stand.
+constexpr float kChosenBadgeLift = 5;
 
 } // namespace
 
@@ -30,6 +34,14 @@ void BottomMenuHudButtonView::Awake() {
 void BottomMenuHudButtonView::SetIsOn(bool on) {
     _onContainer->SetActive(on);
     _offContainer->SetActive(!on);
+    const Ref<RectTransform> badge = _badgeContainer->GetComponent<RectTransform>();
+    if (!badge) {
+        return;
+    }
+    if (!_badgeRest) {
+        _badgeRest = badge->AnchoredPosition();
+    }
+    badge->SetAnchoredPosition(*_badgeRest + Vec2(0, on ? kChosenBadgeLift : 0));
 }
 
 bool BottomMenuHudButtonView::IsOn() const {

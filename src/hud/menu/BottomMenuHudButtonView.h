@@ -42,6 +42,8 @@ private:
     Ref<FontController> _badgeText;
     Ref<GameObject> _arrowContainer;
     Ref<GameObject> _spotlightObject;
+    /// Where the template puts the badge, on the shoulder of the disc of a tab that is not chosen.
+    std::optional<Vec2> _badgeRest;
 };
 
 } // namespace velmora
