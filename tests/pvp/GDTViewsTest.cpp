@@ -88,10 +88,7 @@ protected:
     static constexpr std::string_view kViewport = "GDTLeaderboardView/List/Viewport";
 
     void SetUp() override {
-        LaunchOptions options = DefaultOptions();
-        options.now = kFirstDay;
-        options.backend = "local";
-        Launch(options);
+        Launch(Options());
         Saved().level = 50;
         event = Manager().ActiveEvent();
         record = Manager().UserEvent();
@@ -101,6 +98,13 @@ protected:
     void TearDown() override {
         IGDTAPI::Replace(nullptr);
         GameFixture::TearDown();
+    }
+
+    static LaunchOptions Options() {
+        LaunchOptions options = DefaultOptions();
+        options.now = kFirstDay;
+        options.backend = "local";
+        return options;
     }
 
     static GDTManager& Manager() { return GDTManager::Instance(); }
@@ -351,6 +355,56 @@ TEST_F(GDTViewsTest, EachRoundsCardStandsInItsStateAtOnce) {
     // The brackets' meters are empty in the first round; each names the round it stands at.
     EXPECT_EQ(Driver::Texts("GDTDialog/Brackets/Primary"), "Round 1");
     EXPECT_EQ(Driver::Texts("GDTDialog/Brackets/Secondary"), "Round 1");
+}
+
+// Today's clock ("19h 45m") is longer than the later rounds' ("1d 19h") and was fitted smaller on its own, so the
+// row of three clocks read at two sizes. The cards' clocks share one size; "Starting soon" in a clock's place, before
+// today's room is open to the player, fits on its own rather than making the numbers beside it as small, and reads
+// whole on two lines, where on one it ran out of its pill at the smallest size.
+TEST_F(GDTViewsTest, TheRoundsCardsReadTheirClocksAtOneSize) {
+    const auto clocks = [] {
+        std::vector<std::pair<std::string, float>> read;
+        for (const Ref<GDTDialogItemView>& card :
+             Driver::Find("GDTDialog/Rounds")->GetComponentsInChildren<GDTDialogItemView>()) {
+            for (const char* part : {"StartsIn", "TimeLeft"}) {
+                const Ref<GameObject> column = FindRecursively(card->GetGameObject(), part);
+                if (column->ActiveSelf()) {
+                    Text& time = *FindRecursively(column, "Time")->GetComponent<Text>();
+                    EXPECT_TRUE(time.FitsBox()) << time.GetText();
+                    read.emplace_back(time.GetText(), time.GetLayout().FontSize());
+                }
+            }
+        }
+        return read;
+    };
+    const auto opened = [this] {
+        GDTDialogView::Present(false);
+        driver.WaitFor("GDTDialog/Rounds");
+        driver.Advance(1);
+    };
+    OnEachShape(
+        [&](DeviceShape) {
+            Saved().level = 50;
+            opened();
+            const auto before = clocks();
+            ASSERT_EQ(before.size(), 3u);
+            ASSERT_EQ(before[0].first, "Starting soon");
+            EXPECT_NEAR(before[1].second, before[2].second, 0.5f) << before[1].first << " beside " << before[2].first;
+            EXPECT_GT(before[1].second, before[0].second + 4) << "the numbers keep their size beside the words";
+
+            Destroy(Driver::Find("GDTDialog"));
+            Manager().TryToEnterExpansion(nullptr, nullptr, nullptr);
+            driver.WaitUntil([] { return IsMatched(CurrentMatch(Manager().UserEvent())); }, "the match");
+            driver.Run("home");
+            opened();
+            const auto matched = clocks();
+            ASSERT_EQ(matched.size(), 3u);
+            ASSERT_NE(matched[0].first, "Starting soon");
+            for (const auto& [text, size] : matched) {
+                EXPECT_NEAR(size, matched[0].second, 0.5f) << text << " beside " << matched[0].first;
+            }
+        },
+        Options());
 }
 
 // The final's card says how many play it, what its last day counts and the player's place: in German ("1000

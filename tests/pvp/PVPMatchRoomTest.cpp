@@ -518,6 +518,41 @@ TEST_F(PVPMatchRoomTest, ThePanelNamesTheOpponentAndLeavesThePlayButtonAndTheRai
         AtNoonOnTheLocalBackend());
 }
 
+/// The reward meter's arrow stood above its button, over the player's avatar and the "You" beneath it. It points at the
+/// button and covers none of the panel's words or faces, on every shape.
+TEST_F(PVPMatchRoomTest, TheMetersArrowPointsAtItsButtonAndCoversNoneOfThePanel) {
+    OnEveryShape(
+        [&](DeviceShape, bool) {
+            EnterTheMatchRoom();
+            ASSERT_FALSE(HasFatalFailure());
+            Saved().tutorials[int(Tutorials::PVPHUDView)] = false;
+            const Ref<PVPFTUEView> tutorial = PVPFTUEView::Get();
+            ASSERT_TRUE(tutorial);
+            tutorial->ShowRewardMeterHUDTutorial();
+            driver.Advance(1);
+            const auto bounds = [](const GameObject& object) {
+                return RectUtility::ScreenBounds(*object.GetComponent<RectTransform>());
+            };
+            const Ref<GameObject> arrow = FindRecursively(Driver::Find("PVPFTUEView/MeterTutorial/Arrow"), "Icon");
+            ASSERT_TRUE(arrow && arrow->ActiveInHierarchy());
+            const Rect drawn = bounds(*arrow);
+            const Rect button = bounds(*PVPHUDView::Current()->RewardMeterButton()->GetGameObject());
+            EXPECT_LT(glm::length(drawn.Center() - button.Center()), drawn.width + button.width)
+                << "it points at the button";
+            for (const char* part : {"Player", "Opponent"}) {
+                const Ref<GameObject> side = FindRecursively(Driver::Find("PVPHUDView"), part);
+                ASSERT_TRUE(side);
+                for (const Ref<Graphic>& graphic : side->GetComponentsInChildren<Graphic>()) {
+                    if (graphic->GetGameObject()->ActiveInHierarchy()) {
+                        EXPECT_FALSE(drawn.Overlaps(bounds(*graphic->GetGameObject())))
+                            << "the arrow covers " << graphic->GetGameObject()->Name() << " of " << part;
+                    }
+                }
+            }
+        },
+        AtNoonOnTheLocalBackend());
+}
+
 /// The note at the play button makes way for the panel's tip, goes with the HUD behind a dialog and comes back with
 /// it, and goes with the match room, still to come on the next visit.
 TEST_F(PVPMatchRoomTest, ThePlayButtonsNoteMakesWayForThePanelsTipAndGoesWithTheHUDAndTheMatchRoom) {

@@ -5,6 +5,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
 #include "engine/scene/ComponentSearch.h"
+#include "engine/scene/Transform.h"
 #include "home/HomeController.h"
 #include "home/cells/CellBehaviour.h"
 #include "hud/HUDView.h"
@@ -74,6 +75,28 @@ TEST_F(PVPMenuTabTest, FromAnotherRoomTheTabAndTheRailsIconCountWhatWaitsAndPoin
     ASSERT_TRUE(badge);
     EXPECT_TRUE(badge->ActiveSelf()) << "no reward waits, but cells do";
     EXPECT_EQ(Driver::Texts("PVPHUDIcon(Clone)/Container/Badge"), waiting);
+}
+
+// The count stood at the middle of the tab's top, where the chosen tab's raised disc carries its sign: it covered the
+// crossed swords. It stands on the disc's shoulder, off the sign's middle, chosen or not, and clear of the next tab.
+TEST_F(PVPMenuTabTest, TheTabsCountStandsOnItsDiscsShoulderChosenOrNot) {
+    const auto bounds = [](const GameObject& object) {
+        return RectUtility::ScreenBounds(*object.GetComponent<RectTransform>());
+    };
+    ASSERT_FALSE(Tab()->BadgeText().empty());
+    for (const bool chosen : {false, true}) {
+        SCOPED_TRACE(chosen ? "chosen" : "not chosen");
+        Tab()->SetIsOn(chosen);
+        driver.Advance(1);
+        const Ref<GameObject> container = Driver::Find(chosen ? "Tabs/PVP/On" : "Tabs/PVP/Off");
+        ASSERT_TRUE(container && container->ActiveInHierarchy());
+        const Ref<Transform> disc = container->GetTransform()->GetChild(0);
+        const Rect sign = bounds(*disc->GetChild(0)->GetGameObject());
+        const Rect badge = bounds(*Driver::Find("Tabs/PVP/Badge"));
+        EXPECT_GT(badge.Center().x, sign.Center().x + sign.width / 4) << "it stands over the sign's middle";
+        EXPECT_GT(badge.Center().y, sign.Center().y + sign.height / 4) << "it stands over the sign's middle";
+        EXPECT_LT(badge.XMax(), bounds(*Driver::Find("Tabs/VIP")).x) << "it reaches over the next tab";
+    }
 }
 
 TEST_F(PVPMenuTabTest, TheFirstVisitShowsTheRulesAndThenTheMatchesCard) {

@@ -1,5 +1,8 @@
 #include "core/collections/Contributions.h"
+#include "core/extensions/GameObjectExtensions.h"
 #include "engine/animation/Animator.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/RectUtility.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "hud/HomePopups.h"
@@ -77,6 +80,29 @@ TEST_F(QuestViewsTest, TheListShowsEachQuestsProgressAndPutsTheDoneOnesFirst) {
         EXPECT_THAT(Driver::Texts(*row->GetGameObject()), Not(HasSubstr("Claim")));
     }
     EXPECT_EQ(apples->ViewCount, 1) << "each row counts once as seen";
+}
+
+// A done quest's tick stood out past its meter's end into the reward's column, over the edge of the claim button.
+TEST_F(QuestViewsTest, ADoneQuestsTickKeepsClearOfItsClaimButtonOnEachShape) {
+    OnEachShape([&](DeviceShape) {
+        App::State()->lastKnownServerTime = TimeUtils::ServerTimeNow();
+        Give("WinCount", 3, 3);
+        const std::vector<Ref<QuestRowView>> rows = OpenList();
+        ASSERT_EQ(rows.size(), 1u);
+        driver.Advance(1);
+        const auto bounds = [&](const char* part) {
+            const Ref<GameObject> found = FindRecursively(rows[0]->GetGameObject(), part);
+            return found && found->ActiveInHierarchy()
+                       ? std::optional(RectUtility::ScreenBounds(*found->GetComponent<RectTransform>()))
+                       : std::nullopt;
+        };
+        const std::optional<Rect> claim = bounds("Claim");
+        ASSERT_TRUE(claim);
+        // The phone's later layout shows a done quest without its meter, and so without the tick.
+        if (const std::optional<Rect> tick = bounds("Done")) {
+            EXPECT_FALSE(tick->Overlaps(*claim));
+        }
+    });
 }
 
 TEST_F(QuestViewsTest, ClaimingTheLastQuestPaysItAndTheListClosesItself) {

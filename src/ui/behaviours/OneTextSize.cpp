@@ -28,14 +28,19 @@ void OneTextSize::LateUpdate() {
         }
         float& size = sizes.try_emplace(member.written, member.written).first->second;
         // A box not laid out yet, such as a chosen tab's while another is chosen, has no say.
-        if (box.x > 0 && box.y > 0 && !member.measured.empty()) {
+        if (box.x > 0 && box.y > 0 && !member.measured.empty() && !KeepsOwnFit(member)) {
             size = std::min(size, member.fits);
         }
     }
     for (const Member& member : _members) {
         const auto shared = sizes.find(member.written);
-        member.text->SetMaxFontSize(shared != sizes.end() ? shared->second : member.written);
+        const bool together = shared != sizes.end() && !KeepsOwnFit(member);
+        member.text->SetMaxFontSize(together ? shared->second : member.written);
     }
+}
+
+bool OneTextSize::KeepsOwnFit(const Member& member) const {
+    return member.fits < member.written * _ownFitBelow;
 }
 
 OneTextSize::Member& OneTextSize::MemberFor(const Ref<Text>& text) {
@@ -46,6 +51,8 @@ OneTextSize::Member& OneTextSize::MemberFor(const Ref<Text>& text) {
     return _members.emplace_back(Member{.text = text, .written = text->Style().LargestFontSize()});
 }
 
-DESCRIBE(OneTextSize) {}
+DESCRIBE(OneTextSize) {
+    FIELD(_ownFitBelow);
+}
 
 } // namespace velmora

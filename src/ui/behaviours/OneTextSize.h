@@ -11,6 +11,12 @@ class Text;
 class OneTextSize : public Component {
     DESCRIBED(OneTextSize, Component)
 
+public:
+    /// A text that fits only below this share of the size it was written at keeps its own fit and has no say in the
+    /// others': a sentence that stands in a pill in place of its number ("Starting soon" for "19h 45m") would make
+    /// every number beside it as small. At 0, the default, every text has its say.
+    float _ownFitBelow = 0;
+
 private:
     struct Member {
         Ref<Text> text;
@@ -24,6 +30,7 @@ private:
 
     void LateUpdate() override;
     Member& MemberFor(const Ref<Text>& text);
+    bool KeepsOwnFit(const Member& member) const;
 
     std::vector<Member> _members;
 };

@@ -16,6 +16,7 @@
 #include "engine/canvas/widgets/Slider.h"
 #include "engine/core/Format.h"
 #include "engine/net/Network.h"
+#include "engine/text/Text.h"
 #include "home/HomeController.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/profile/ProfileMessages.h"
@@ -261,6 +262,11 @@ void GDTDialogItemView::ShowCountdown(const std::vector<Ref<CountdownLabel>>& la
     for (const Ref<CountdownLabel>& label : labels) {
         if (!label) {
             continue;
+        }
+        // The words that stand in the clock's place are longer than any time, and take two lines to read whole.
+        const Ref<FontController> text = label->Label();
+        if (const Ref<Text> shown = text ? text->RichLabel() : nullptr) {
+            shown->SetWrap(seconds < 1);
         }
         if (seconds < 1) {
             label->SetStaticText(Localized("EVENT_ITEM_UPCOMING:STARTING_SOON"));
