@@ -32,6 +32,7 @@
 #include "teams/teamchest/TeamChestViews.h"
 
 #include <algorithm>
+#include <set>
 
 namespace velmora {
 
@@ -206,13 +207,13 @@ int TeamChestManager::TotalScore() const {
     if (!progress) {
         return total;
     }
-    // A member whom the backend lists twice still gives their keys once.
-    std::vector<int> counted;
+    // A member whom the backend lists twice still gives their keys once. The members counted are kept in a set, so
+    // that a list of any length is added up in a moment.
+    std::set<int> counted;
     for (const Ptr<TeamChestProgressEntry>& entry : progress->entries) {
-        if (!entry || entry->userID == 0 || std::ranges::find(counted, entry->userID) != counted.end()) {
+        if (!entry || entry->userID == 0 || !counted.insert(entry->userID).second) {
             continue;
         }
-        counted.push_back(entry->userID);
         total += Score(*entry);
     }
     return total;
