@@ -32,6 +32,7 @@
 #include "teams/teamchest/TeamChestViews.h"
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 namespace velmora {
@@ -162,7 +163,10 @@ Ptr<TeamChestEventMessage> TeamChestManager::StartNextEvent() {
     }
     const int64_t now = TimeUtils::ServerTimeNow();
     for (const Ptr<TeamChestEventMessage>& event : TeamChestEvents()) {
-        if (!event || !IsActive(*event) || EndTime(*event) < now + kMinSecondsLeftToJoin) {
+        // The enrolment keeps its times as the saved game's, so a chest that the schedule has end beyond them is none
+        // that the player could join.
+        if (!event || !IsActive(*event) || EndTime(*event) < now + kMinSecondsLeftToJoin ||
+            EndTime(*event) > std::numeric_limits<int>::max()) {
             continue;
         }
         if (current && (event == current || StartTime(*event) <= StartTime(*current))) {

@@ -1,7 +1,9 @@
 #include "app/startup/AppHooks.h"
 #include "messages/app/SocketMessages.h"
+#include "messages/events/ScheduleMessages.h"
 #include "messages/events/TeamChestMessages.h"
 #include "messages/teams/TeamMessages.h"
+#include "services/time/TimeUtils.h"
 #include "support/BackendReplies.h"
 #include "support/PlayerFixture.h"
 #include "teams/TeamListener.h"
@@ -85,6 +87,41 @@ TEST_F(TeamChestHostileReplyTest, ATeammatesPushedKeysCountFromNoneToFortyEight)
         EXPECT_EQ(Chest().TotalScore(), c.expected) << c.what;
         EXPECT_EQ(saved->teamChest->userScore, 0) << c.what;
         EXPECT_FALSE(CanBeClaimed(*TeamChestManager::TeamChestEvents()[0])) << c.what;
+    }
+}
+
+TEST_F(TeamChestHostileReplyTest, AChestThatTheScheduleGarblesIsNoneToJoin) {
+    const std::string yesterday =
+        TimeUtils::FormatDate(TimeUtils::GetDateFromUnixTime(Clock::UnixSeconds() - 86400), "LD:yyyy-MM-dd");
+    const BodyCase<bool> kCases[] = {
+        {"a chest of three days from yesterday", Concat(R"({"localStartDate":")", yesterday, R"(","localDays":3})"),
+         true},
+        {"days as text", Concat(R"({"localStartDate":")", yesterday, R"(","localDays":"3"})"), true},
+        {"days beyond a saved time", Concat(R"({"localStartDate":")", yesterday, R"(","localDays":2147483647})"),
+         false},
+        {"days below zero", Concat(R"({"localStartDate":")", yesterday, R"(","localDays":-5})"), false},
+        {"no days", Concat(R"({"localStartDate":")", yesterday, R"("})"), false},
+        {"days as words", Concat(R"({"localStartDate":")", yesterday, R"(","localDays":"long"})"), false},
+        {"a day that no month has", R"({"localStartDate":"LD:2026-13-45","localDays":3})", false},
+        {"a date that is no date", R"({"localStartDate":"yesterday","localDays":3})", false},
+        {"a start at the end of time", R"({"localStartDate":"LD:9999-12-31","localDays":3})", false},
+    };
+    for (const auto& c : kCases) {
+        auto entry = New<EventSchedulerMessage>();
+        Json::Parse(c.body).ReadInto(*entry);
+        entry->id = 6;
+        entry->eventType = "team_chest_v2";
+        EventSchedulerManager::Instance().Populate({entry});
+        saved->teamChest = nullptr;
+        const Ptr<TeamChestEventMessage> started = Chest().GetCurrentOrStartNextEvent();
+        EXPECT_EQ(started != nullptr, c.expected) << c.what;
+        if (c.expected) {
+            ASSERT_TRUE(saved->teamChest) << c.what;
+            EXPECT_EQ(saved->teamChest->endTime - saved->teamChest->startTime, 3 * 86400) << c.what;
+            EXPECT_GT(saved->teamChest->endTime, Clock::UnixSeconds()) << c.what;
+        } else {
+            EXPECT_FALSE(saved->teamChest) << c.what;
+        }
     }
 }
 
