@@ -67,6 +67,17 @@ TEST_F(ChatHostileReplyTest, ARoomThatTheBackendGarblesListsOnlyItsReadableEntri
     }
 }
 
+TEST_F(ChatHostileReplyTest, AnEntrysNamesAndTextShowWithoutControlsAndWithinTheirLength) {
+    Fetched(Concat(R"({"success":true,"messages":[{"id":1,"type":1,"userID":5,"userName":"Ann\u001b[31m\u0000",)",
+                   R"("actionUserName":")", std::string(10'000, 'B'), R"(","text":"hi\r\nthere\u0007)",
+                   std::string(10'000, 'x'), R"("}]})"));
+    ASSERT_EQ(Chat().Messages().size(), 1u);
+    const ChatMessage& entry = *Chat().Messages()[0];
+    EXPECT_EQ(entry.userName, "Ann[31m");
+    EXPECT_EQ(entry.actionUserName, std::string(30, 'B'));
+    EXPECT_EQ(entry.text, "hi\nthere" + std::string(ChatListener::kShownTextUnits - 8, 'x'));
+}
+
 TEST_F(ChatHostileReplyTest, AFloodOfEntriesKeepsTheNewestOfTheRoomAndReadsInAMoment) {
     Fetched(Concat(R"({"success":true,"messages":)",
                    Rows(1'000'000, [](int i) { return Concat(R"({"id":)", i, R"(,"type":1,"userID":5})"); }), "}"));
