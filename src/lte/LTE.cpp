@@ -19,6 +19,7 @@
 #include "messages/content/DIYMessages.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/lte/LTEMessages.h"
+#include "messages/user/PlayerBalances.h"
 #include "messages/user/UserStateMessage.h"
 #include "puzzle/control/CurrencyDrops.h"
 #include "puzzle/control/LevelRules.h"
@@ -291,7 +292,9 @@ int LTE::AdjustedCostForModes(float rawCost) const {
     if (IsDropCurrency()) {
         cost *= kDropFactor;
     }
-    return int(RoundEven(cost / 5.0f)) * 5;
+    // A price that the content sets beyond what any balance holds stays at that most, rather than overflowing to one
+    // below nothing.
+    return int(std::min(RoundEven(cost / 5.0f), float(kMaxBalance / 5))) * 5;
 }
 
 int LTE::GetRawCost(int part) const {

@@ -34,6 +34,8 @@
 #include "rewards/Rewards.h"
 #include "services/time/TimeUtils.h"
 
+#include <limits>
+
 namespace velmora {
 
 namespace {
@@ -321,7 +323,8 @@ Ptr<LTEMessage> LTEManager::FindUpcoming(int64_t maxEnd) const {
         if (start >= now + kSearchAhead || (maxEnd != 0 && start < maxEnd)) {
             continue;
         }
-        if (EventManager::IsCompleted(end) || end - now < kMinTimeLeft) {
+        // The player's record keeps its times as the saved game's: an event that ends beyond them is none to start.
+        if (EventManager::IsCompleted(end) || end - now < kMinTimeLeft || end > std::numeric_limits<int>::max()) {
             continue;
         }
         if (std::ranges::any_of(weekends, [&](const Ptr<LTEUnlockEventMessage>& weekend) {

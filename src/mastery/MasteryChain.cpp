@@ -47,8 +47,8 @@ MasteryChain::Level MasteryChain::GetPreviousMastery() const {
     if (!active || active->ChainIndex == 0) {
         return nullptr;
     }
-    const int previous = active->ChainIndex - 1;
-    return previous < std::ssize(Chain) ? Chain[previous] : nullptr;
+    const int64_t previous = int64_t{active->ChainIndex} - 1;
+    return previous >= 0 && previous < std::ssize(Chain) ? Chain[previous] : nullptr;
 }
 
 int MasteryChain::GetCurrentMasteryLevel() const {
@@ -58,7 +58,7 @@ int MasteryChain::GetCurrentMasteryLevel() const {
 
 int MasteryChain::GetNextMasteryLevel() const {
     const Level active = GetActiveMastery();
-    return active ? std::min(static_cast<int>(Chain.size()), active->ChainIndex + 1) : 0;
+    return active ? static_cast<int>(std::min<int64_t>(std::ssize(Chain), int64_t{active->ChainIndex} + 1)) : 0;
 }
 
 std::pair<MasteryChain::Level, int> MasteryChain::GetToastMasteryAndNextLevel() const {

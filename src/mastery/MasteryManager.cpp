@@ -98,7 +98,8 @@ void MasteryManager::Refresh() {
         return;
     }
     for (const Ptr<QuestMessage>& definition : QuestManager::GetQuestList(kMasteryCategory, {})) {
-        if (GetUserMastery(*definition)) {
+        // A level's place in its chain is an index: one below the first is none that a chain has.
+        if (definition->chainIndex < 0 || GetUserMastery(*definition)) {
             continue;
         }
         const Level level = CreateQuest(*definition, std::string(), 0, false);

@@ -189,12 +189,17 @@ std::vector<Ptr<QuestMessage>> QuestManager::GetQuestList(const std::string& cat
     if (found == context->quests.end()) {
         return {};
     }
-    if (App::User().IsNewPuzzleEngineAndEconomy()) {
-        PatchQuestRewardsForNewPuzzleEngine(found->second);
-    }
+    // The content that the backend serves may hold definitions that no quest can be made of: none at all, one that is
+    // done before it is played (no target, or one below nothing) and one that pays less than nothing.
     std::vector<Ptr<QuestMessage>> quests;
-    std::ranges::copy_if(found->second, std::back_inserter(quests),
-                         [&](const Ptr<QuestMessage>& quest) { return !ContainsItem(excludedTypes, quest->type); });
+    std::ranges::copy_if(found->second, std::back_inserter(quests), [](const Ptr<QuestMessage>& quest) {
+        return quest && quest->target >= 0 && (quest->target > 0 || quest->secondaryTarget > 0) &&
+               quest->rewardQuantity >= 0;
+    });
+    if (App::User().IsNewPuzzleEngineAndEconomy()) {
+        PatchQuestRewardsForNewPuzzleEngine(quests);
+    }
+    std::erase_if(quests, [&](const Ptr<QuestMessage>& quest) { return ContainsItem(excludedTypes, quest->type); });
     return quests;
 }
 

@@ -62,6 +62,11 @@ const RewardGrants::Entry* FeatureGrant(int itemId) {
 void Credit(const RewardItemMessage& item, const std::string& category, GrantTotals& totals) {
     AppUser& user = App::User();
     const int quantity = Quantity(item);
+    // A grant only ever gives: none of a thing, or less than none, would take coins or boosts away, and an energy
+    // item would fill the lives whatever its count.
+    if (quantity < 1) {
+        return;
+    }
     switch (item.id) {
     case AppConfig::GemItemId:
         user.EarnGemsForUserAction(category, quantity);
@@ -198,14 +203,17 @@ void AwardUser(const Items& items, const std::string& category, bool reloadExpan
     const GameState::SaveHold hold;
     GrantTotals totals;
     bool gaveFurniture = false;
-    for (const Ptr<RewardItemMessage>& item : items) {
+    // An item that the backend sent as no item at all is left out, and the rest of the grant is given.
+    Items given = items;
+    std::erase(given, nullptr);
+    for (const Ptr<RewardItemMessage>& item : given) {
         Credit(*item, category, totals);
         gaveFurniture |= GiveFurniture(item->diyItemId);
     }
     if (reloadExpansion && gaveFurniture) {
     }
-    Report(items, category, totals);
-    Remember(items, category);
+    Report(given, category, totals);
+    Remember(given, category);
 }
 
 void AwardUser(const Ptr<RewardItemMessage>& item, const std::string& category, bool reloadExpansion) {

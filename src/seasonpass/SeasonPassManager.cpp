@@ -115,6 +115,10 @@ const OrderedMap<int, SeasonPassManager::Track>& SeasonPassManager::SeasonPassRe
     OrderedMap<int, OrderedMap<int, Ptr<LevelRewardMessage>>> steps;
     for (const Ptr<SeasonPassRewardScheduleItemMessage>& row :
          context->autoRegisteredMessages->seasonPassRewardScheduleItems) {
+        // A row that is none, is reached before the season's first point or pays less than nothing is no step.
+        if (!row || row->points < 0 || row->rewardQuantity < 0) {
+            continue;
+        }
         Ptr<LevelRewardMessage>& step = steps[row->id][row->points];
         if (!step) {
             step = New<LevelRewardMessage>(row->points, std::vector<Ptr<RewardItemMessage>>{});

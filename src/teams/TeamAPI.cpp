@@ -12,7 +12,10 @@
 #include "messages/user/UserStateMessage.h"
 #include "services/native/KorrinRequest.h"
 #include "services/telemetry/Breadcrumbs.h"
+#include "teams/TeamRecords.h"
 #include "teams/views/RemovedFromTeamView.h"
+
+#include <set>
 
 namespace velmora {
 
@@ -97,7 +100,7 @@ void NoticeRemoval(const TeamResponseJson& reply) {
         return;
     }
     Log::Info(Format("New Prior Team {0} vs {1}", reply.priorTeamID, user->priorTeamId));
-    RemovedFromTeamView::Present(reply.priorTeamName, reply.priorTeamAvatar);
+    RemovedFromTeamView::Present(PrintableName(reply.priorTeamName), reply.priorTeamAvatar);
     user->priorTeamId = reply.priorTeamID;
 }
 
@@ -132,7 +135,7 @@ void TeamAPI::GetMyTeamInfo(TeamHandler handler) {
         return handler.InvokeIfSet(false, nullptr);
     }
     Post<TeamResponseJson>(kMyTeam, NewForm(), [handler](Ptr<TeamResponseJson> reply) {
-        if (!Success(reply) || !reply->team) {
+        if (!Success(reply) || !reply->team || !TidyFromBackend(*reply->team)) {
             ReportError("GetMyTeamInfo", reply);
             return handler.InvokeIfSet(false, nullptr);
         }
@@ -151,7 +154,7 @@ void TeamAPI::GetTeamBy(const std::string& field, const std::string& value, std:
     KorrinRequest form = NewForm();
     form.AddField(field, value);
     Post<TeamResponseJson>(kGetTeam, form, [handler, context](Ptr<TeamResponseJson> reply) {
-        if (!Success(reply) || !reply->team) {
+        if (!Success(reply) || !reply->team || !TidyFromBackend(*reply->team)) {
             ReportError(context, reply);
             return handler.InvokeIfSet(false, nullptr);
         }
@@ -185,7 +188,7 @@ void TeamAPI::CreateTeam(const std::string& name, const std::string& description
     const std::string context = Format("CreateTeam {0} {1} {2} {3} {4} {5} {6}", name, description, avatar, minLevel,
                                        requiresApproval ? "True" : "False", location, timeZone);
     Post<TeamResponseJson>(kCreateTeam, form, [handler, context](Ptr<TeamResponseJson> reply) {
-        if (!Success(reply) || !reply->team) {
+        if (!Success(reply) || !reply->team || !TidyFromBackend(*reply->team)) {
             ReportError(context, reply);
             return handler.InvokeIfSet(false);
         }
@@ -239,7 +242,7 @@ void TeamAPI::JoinTeam(const std::string& teamToken, Handler handler) {
         return handler.InvokeIfSet(false);
     }
     Post<TeamResponseJson>(kJoinTeam, JoiningForm(teamToken), [handler, teamToken](Ptr<TeamResponseJson> reply) {
-        if (!Success(reply) || !reply->team) {
+        if (!Success(reply) || !reply->team || !TidyFromBackend(*reply->team)) {
             ReportError("JoinTeam " + teamToken, reply);
             return handler.InvokeIfSet(false);
         }
@@ -357,9 +360,19 @@ void TeamAPI::Search(const std::string& path, KorrinRequest form, std::string ac
             return handler.InvokeIfSet(false, {});
         }
         SendTrackingEvent(action, terms, std::nullopt);
-        std::erase(reply->teams, nullptr);
-        handler.InvokeIfSet(true, reply->teams);
+        handler.InvokeIfSet(true, TeamAPI::ListedTeams(*reply));
     });
+}
+
+std::vector<Ptr<TeamProfileJson>> TeamAPI::ListedTeams(TeamListResponseJson& reply) {
+    std::set<int> listed;
+    std::erase_if(reply.teams, [&listed](const Ptr<TeamProfileJson>& team) {
+        return !team || team->id <= 0 || !TidyFromBackend(*team) || !listed.insert(team->id).second;
+    });
+    if (reply.teams.size() > kMostListedTeams) {
+        reply.teams.resize(kMostListedTeams);
+    }
+    return reply.teams;
 }
 
 void TeamAPI::SearchByName(const std::string& name, int level, const std::string& location, TeamsHandler handler) {
@@ -392,10 +405,11 @@ void TeamAPI::GetUserProfile(int userID, ProfileHandler handler) {
     KorrinRequest form = NewForm();
     form.AddField("userID", userID);
     Post<UserProfileResponseJson>(kUserProfile, form, [handler, userID](Ptr<UserProfileResponseJson> reply) {
-        if (!Success(reply) || !reply->profile) {
+        if (!Success(reply) || !reply->profile || (reply->team && !TidyFromBackend(*reply->team))) {
             ReportError(Format("GetUserProfile {0}", userID), reply);
             return handler.InvokeIfSet(false, nullptr);
         }
+        TidyFromBackend(*reply->profile);
         handler.InvokeIfSet(true, reply);
     });
 }

@@ -50,6 +50,11 @@ public:
     void SearchByRating(const std::string& location, TeamsHandler handler);
     void GetUserProfile(int userID, ProfileHandler handler);
 
+    /// The most teams that a search lists.
+    static constexpr size_t kMostListedTeams = 100;
+    /// The teams of a search's reply that the game can show, tidied, each once and at most `kMostListedTeams`.
+    static std::vector<Ptr<TeamProfileJson>> ListedTeams(TeamListResponseJson& reply);
+
     /// A breadcrumb of the reply's error: a warning for the device's own failures, an error for the backend's refusals.
     static void ReportError(const std::string& context, const Ptr<KorrinApiResponseJson>& reply);
     static void SendTrackingEvent(const std::string& action, const std::string& searchTerms, std::optional<int> teamId);

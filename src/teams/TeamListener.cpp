@@ -11,6 +11,7 @@
 #include "teams/PlayerTeam.h"
 #include "teams/TeamAPI.h"
 #include "teams/TeamEvents.h"
+#include "teams/TeamRecords.h"
 #include "teams/chat/ChatListener.h"
 #include "teams/chat/PlayerChat.h"
 #include "teams/ftue/TeamFtueManager.h"
@@ -37,6 +38,7 @@ void CopyMember(TeamMemberJson& member, const SocketTeamMemberUpdateMessage& upd
     member.role = update.role;
     member.contestOptOut = update.contestOptOut == 1;
     member.latestPurchasedSeasonId = update.latestPurchasedSeasonID;
+    TidyFromBackend(member);
 }
 
 void CopyContestRecord(TeamMemberJson& member, const SocketTeamContestMemberUpdateMessage& update) {

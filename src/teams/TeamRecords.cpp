@@ -8,6 +8,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Global.h"
 #include "engine/core/Strings.h"
+#include "engine/text/Unicode.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/content/LocalizableStringMessage.h"
 #include "messages/events/TeamChestMessages.h"
@@ -20,9 +21,9 @@
 #include "teams/TeamGates.h"
 #include "teams/TeamManager.h"
 #include "teams/leagues/TeamLeagueManager.h"
-
 #include "teams/teamchest/TeamChestManager.h"
 #include "teams/teamchest/TeamChestRewards.h"
+
 #include <set>
 
 namespace velmora {
@@ -148,6 +149,64 @@ std::string Location(const TeamProfileJson& team) {
     const auto found = context->teamLocations.find(team.CountryCode());
     return found != context->teamLocations.end() && found->second ? TeamManager::LocationName(*found->second)
                                                                   : std::string();
+}
+
+namespace {
+
+// The backend's own limits, twice over: a name of 15 units and a description of 150.
+constexpr int kShownNameUnits = 30;
+constexpr int kShownDescriptionUnits = 300;
+
+/// Leaves out of a list what is none, names no account or repeats an account, and what lies beyond `most`.
+template <class T>
+void KeepAccounts(std::vector<Ptr<T>>& entries, int T::* id, size_t most) {
+    std::set<int> seen;
+    std::erase_if(
+        entries, [&](const Ptr<T>& entry) { return !entry || (*entry).*id <= 0 || !seen.insert((*entry).*id).second; });
+    if (entries.size() > most) {
+        entries.resize(most);
+    }
+}
+
+} // namespace
+
+bool TidyFromBackend(TeamProfileJson& team) {
+    if (team.id < 0) {
+        return false;
+    }
+    team.name = PrintableName(team.name);
+    team.description = Unicode::Printable(team.description, kShownDescriptionUnits, true);
+    team.memberCount = std::clamp(team.memberCount, 0, TeamProfileJson::kMaxTeamSize);
+    team.minLevel = std::max(team.minLevel, 0);
+    team.rank = std::max(team.rank, 0);
+    team.contestTrophies = std::max(team.contestTrophies, 0);
+    team.contestCount = std::max(team.contestCount, 0);
+    KeepAccounts(team.members, &TeamMemberJson::id, TeamProfileJson::kMaxTeamSize);
+    for (const Ptr<TeamMemberJson>& member : team.members) {
+        TidyFromBackend(*member);
+    }
+    // As many asks to join as a full team has members, and as many again.
+    KeepAccounts(team.membershipRequests, &MembershipRequestJson::userID, 2 * TeamProfileJson::kMaxTeamSize);
+    for (const Ptr<MembershipRequestJson>& request : team.membershipRequests) {
+        TidyFromBackend(*request);
+    }
+    return true;
+}
+
+void TidyFromBackend(TeamMemberJson& member) {
+    member.name = PrintableName(member.name);
+    member.level = std::max(member.level, 0);
+    member.helps = std::max(member.helps, 0);
+    member.teamChestKeys = std::max(member.teamChestKeys, 0);
+}
+
+void TidyFromBackend(MembershipRequestJson& request) {
+    request.userName = PrintableName(request.userName);
+    request.level = std::max(request.level, 0);
+}
+
+std::string PrintableName(std::string_view name) {
+    return Unicode::Printable(name, kShownNameUnits);
 }
 
 void SortMembers(TeamProfileJson& team) {

@@ -65,6 +65,17 @@ std::string TeamTypeText(bool requiresApproval);
 float AverageTeamChestRemainingTime(TeamProfileJson& team);
 float AverageTeamChestKeyTotal(TeamProfileJson& team);
 
+/// A team as the backend sent it, made fit to hold and show: its texts without control characters and within a
+/// little more than the backend's limits, its counts from none to the most a team has, and its members and join
+/// requests those that name an account, each once, at most a full team of members. False for a team that no account
+/// could be in, with an id below 0, which is to be refused as a failed fetch.
+bool TidyFromBackend(TeamProfileJson& team);
+/// A member or a join request as the backend sent it or pushed it, made fit to show.
+void TidyFromBackend(TeamMemberJson& member);
+void TidyFromBackend(MembershipRequestJson& request);
+/// A team's or a player's name that the backend sent, as the game shows it.
+std::string PrintableName(std::string_view name);
+
 /// A member as the profile screens read a player.
 class TeamMemberProfile final : public Object, public IProfileViewData {
 public:

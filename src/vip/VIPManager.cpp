@@ -212,7 +212,7 @@ const std::vector<Ptr<VIPChapterScheduleMessage>>& VIPManager::ChapterSchedule()
     const bool laterPortrait =
         static_cast<int>(App::Config().GetPortraitMode()) >= static_cast<int>(PortraitMode::V2_2);
     for (const Ptr<VIPChapterScheduleMessage>& chapter : rows->vipChapterSchedule) {
-        if (!EventManager::IsVersionSupported(chapter->minVersion) || !chapter->readyToGo ||
+        if (!chapter || !EventManager::IsVersionSupported(chapter->minVersion) || !chapter->readyToGo ||
             (laterPortrait && !chapter->readyToGoPortrait)) {
             continue;
         }
@@ -233,6 +233,11 @@ const OrderedMap<int, std::vector<Ptr<VIPEpisodeMessage>>>& VIPManager::Episodes
     _episodesMap.emplace();
     if (const RemoteContextAutoMessage* rows = Rows()) {
         for (const Ptr<VIPEpisodeMessage>& episode : rows->vipEpisodes) {
+            if (!episode) {
+                continue;
+            }
+            // Unlocking an episode never pays the player: a price below nothing is none.
+            episode->ticketCost = std::max(episode->ticketCost, 0);
             std::vector<Ptr<VIPEpisodeMessage>>& chapter = (*_episodesMap)[episode->chapterId];
             episode->episodeIndex = static_cast<int>(chapter.size());
             chapter.push_back(episode);
@@ -262,7 +267,10 @@ const OrderedMap<int, std::vector<int>>& VIPManager::ItemCostSchedules() {
     _itemCostSchedules.emplace();
     if (const RemoteContextAutoMessage* rows = Rows()) {
         for (const Ptr<VIPItemCostScheduleMessage>& step : rows->vipItemCostSchedule) {
-            (*_itemCostSchedules)[step->id].push_back(step->cost);
+            // Nor does a cell: a price below nothing is none.
+            if (step) {
+                (*_itemCostSchedules)[step->id].push_back(std::max(step->cost, 0));
+            }
         }
     }
     return *_itemCostSchedules;
@@ -328,11 +336,12 @@ bool VIPManager::IsFinished() {
 
 int VIPManager::RemainingTicketCost() {
     if (!_remainingTicketCost) {
-        int cost = 0;
+        // Added up in 64 bits, so that prices of the largest integers add up to the most a count holds.
+        int64_t cost = 0;
         for (const Ptr<VIPEpisodeMessage>& episode : AllEpisodes()) {
             cost += VIPMessageExtensions::RemainingCost(*episode);
         }
-        _remainingTicketCost = cost;
+        _remainingTicketCost = static_cast<int>(std::min<int64_t>(cost, std::numeric_limits<int>::max()));
     }
     return *_remainingTicketCost;
 }

@@ -6,6 +6,7 @@
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Image.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "messages/content/PuzzleItemMessage.h"
@@ -15,6 +16,9 @@
 #include "services/assets/PrefabLoader.h"
 #include "ui/images/ImageExtensions.h"
 #include "ui/text/fonts/FontController.h"
+
+#include <limits>
+#include <set>
 
 namespace velmora {
 
@@ -104,11 +108,12 @@ void WheelView::Initialize(int wheelID, int puzzleWinnings, bool resetValues, bo
     _wedgeDatas.clear();
     if (const RemoteContextAutoMessage* rows = Rows()) {
         for (const Ptr<WheelWedgeInfoMessage>& wedge : rows->wheelWedgeInfo) {
-            if (wedge->id == wheelID) {
+            if (wedge && wedge->id == wheelID) {
                 _wedgeDatas.push_back(wedge);
             }
         }
     }
+    KeepWedgesThatCanBeShown();
     _puzzleWinnings = puzzleWinnings;
     PopulateWedges();
     if (resetToSeam && _wedgeParent) {
@@ -131,6 +136,26 @@ void WheelView::ShowItemIcon(const Ref<Image>& image) const {
             LoadSprite(image, icon);
         }
     }
+}
+
+// The served content may list wedges that no wheel can show: placed outside the wheel or on another's place, weighing
+// or paying less than nothing, or weighing the wheel beyond what a roll reaches. They are left out, with an error.
+void WheelView::KeepWedgesThatCanBeShown() {
+    const int count = static_cast<int>(_wedgeDatas.size());
+    std::set<int> placed;
+    int64_t weight = 0;
+    std::erase_if(_wedgeDatas, [&](const Ptr<WheelWedgeInfoMessage>& wedge) {
+        const bool kept = wedge->wedgeId >= 0 && wedge->wedgeId < count && wedge->weight >= 0 && wedge->amount >= 0 &&
+                          weight + wedge->weight <= std::numeric_limits<int>::max() &&
+                          placed.insert(wedge->wedgeId).second;
+        if (!kept) {
+            Log::Error("Wheel {0} leaves out wedge {1} of weight {2} and amount {3}", wedge->id, wedge->wedgeId,
+                       wedge->weight, wedge->amount);
+            return true;
+        }
+        weight += wedge->weight;
+        return false;
+    });
 }
 
 void WheelView::PopulateWedges() {

@@ -72,6 +72,7 @@ public:
     std::vector<Ptr<RewardItemMessage>> TotalWinnings;
 
 private:
+    void KeepWedgesThatCanBeShown();
     void PopulateWedges();
     Routine TurnToSeam(float duration);
     void ShowItemIcon(const Ref<Image>& image) const;

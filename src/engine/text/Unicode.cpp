@@ -120,6 +120,22 @@ std::string_view Utf16Prefix(std::string_view text, int units) {
     return text;
 }
 
+std::string Printable(std::string_view text, int units, bool keepLineBreaks) {
+    std::string printable;
+    for (size_t offset = 0; offset < text.size();) {
+        const char32_t codePoint = Next(text, offset);
+        if (IsControl(codePoint) && !(keepLineBreaks && codePoint == U'\n')) {
+            continue;
+        }
+        units -= Utf16Length(codePoint);
+        if (units < 0) {
+            break;
+        }
+        Append(printable, codePoint);
+    }
+    return printable;
+}
+
 std::vector<size_t> GraphemeBoundaries(std::string_view text) {
     thread_local const auto iterator = MakeIterator(&icu::BreakIterator::createCharacterInstance, "");
     std::vector<size_t> boundaries = Boundaries(*iterator, Decode(text));

@@ -27,6 +27,11 @@ int Utf16Length(char32_t codePoint);
 /// The longest start of `text` that has at most `units` UTF-16 units; never half a code point.
 std::string_view Utf16Prefix(std::string_view text, int units);
 
+/// A text from outside the game (a server's, another player's) as a line of the game shows it: its control
+/// characters left out, line breaks too unless `keepLineBreaks`, ill-formed bytes as U+FFFD, and at most `units`
+/// UTF-16 units of it.
+std::string Printable(std::string_view text, int units, bool keepLineBreaks = false);
+
 /// The byte offset of every boundary between what a reader sees as characters, 0 and the size included.
 std::vector<size_t> GraphemeBoundaries(std::string_view text);
 /// The index of every code point before which a line may break, ascending, by the rules of the language

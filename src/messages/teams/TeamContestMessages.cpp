@@ -3,6 +3,7 @@
 #include "messages/base/Fields.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace velmora {
@@ -39,11 +40,13 @@ TeamContestState ToTeamContestState(int value) {
 }
 
 int TeamContestLevelJson::Score() const {
-    int total = 0;
+    // No attempt takes flags away. Added up in 64 bits and held to an integer's range, so that attempts that the
+    // backend scores at the largest integers do not wrap round below nothing.
+    int64_t total = 0;
     for (const Ptr<TeamContestAttemptJson>& attempt : attempts) {
-        total += attempt ? attempt->score : 0;
+        total += attempt ? std::max(attempt->score, 0) : 0;
     }
-    return total;
+    return static_cast<int>(std::min<int64_t>(total, std::numeric_limits<int>::max()));
 }
 
 bool TeamContestLevelJson::IsComplete() const {

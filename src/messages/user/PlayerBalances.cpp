@@ -1,6 +1,7 @@
 #include "messages/user/PlayerBalances.h"
 
 #include "engine/core/Format.h"
+#include "messages/piggybank/PiggyBankMessages.h"
 #include "messages/user/UserStateMessage.h"
 
 #include <algorithm>
@@ -42,6 +43,12 @@ std::string BalanceOutOfRange(const UserStateMessage& player) {
     for (const auto& [item, count] : player.puzzleItems) {
         if (!InRange(count)) {
             return Concat("item ", item, " ", count);
+        }
+    }
+    // A piggy bank's gems are paid out as the player's own when it is broken open.
+    for (const auto& [id, bank] : player.piggyBanks) {
+        if (bank && (!InRange(bank->gems) || !InRange(bank->allGems))) {
+            return Concat("piggy bank ", id, " ", bank->gems, " of ", bank->allGems);
         }
     }
     return {};

@@ -13,7 +13,8 @@ constexpr int kMaxBalance = 1'000'000'000;
 /// `held` with `credit` added; a credit stops at the limit, or where it found a larger balance.
 int CreditedBalance(int held, int credit);
 
-/// The name of the first balance or count of the player that is negative or beyond the limit; empty when none is.
+/// The name of the first balance or count of the player (a piggy bank's gems among them) that is negative or beyond the
+/// limit; empty when none is.
 std::string BalanceOutOfRange(const UserStateMessage& player);
 
 } // namespace velmora

@@ -143,7 +143,18 @@ bool GDTManager::HandleMatchUpdated(const Ptr<GDTMatchJson>& json) {
                    json->matchIndex, json->bracket);
         return false;
     }
-    const auto state = static_cast<GDTMatchState>(std::clamp(json->state, 0, 4));
+    // A state that no match has is a garbled reply, refused as a failed fetch: read as the nearest state, it would
+    // put the player's match in error, or take a new one as none.
+    if (json->state < int(GDTMatchState::None) || json->state > int(GDTMatchState::Error)) {
+        Log::Error("GDT: Match {0} has no state {1}", json->id, json->state);
+        return false;
+    }
+    const auto state = static_cast<GDTMatchState>(json->state);
+    // A match's rooms take a seed a day, and no match lasts longer than its tournament: more are never used, and only
+    // weigh on the saved game.
+    if (std::ssize(json->randomSeeds) > std::max(event->localDays, 1)) {
+        json->randomSeeds.resize(std::max(event->localDays, 1));
+    }
     if (match && json->id == match->matchId) {
         if (int(state) < int(match->matchState) || match->lastUpdatedServer >= json->lastUpdated) {
             Log::Info("GDT: Ignoring Match Update: id={0}, {1}", json->id, MatchLine(*json));

@@ -5,6 +5,7 @@
 #include "config/player/AppUser.h"
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
+#include "engine/text/Unicode.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/app/SocketMessages.h"
 #include "messages/teams/TeamMessages.h"
@@ -98,7 +99,10 @@ int ChatListener::NewCount() const {
 bool ChatListener::PatchMessages(const std::vector<Ptr<ChatMessage>>& messages) {
     const int me = MyUserId();
     bool changed = false;
-    for (const Ptr<ChatMessage>& incoming : messages) {
+    // Only the newest entries of a list longer than the room are read, so that a backend's flood neither holds the
+    // frame nor fills the memory.
+    const auto newest = messages.end() - std::min<std::ptrdiff_t>(std::ssize(messages), kMaxMessages);
+    for (const Ptr<ChatMessage>& incoming : std::ranges::subrange(newest, messages.end())) {
         if (!incoming) {
             continue;
         }
@@ -108,6 +112,9 @@ bool ChatListener::PatchMessages(const std::vector<Ptr<ChatMessage>>& messages) 
         }
         const auto known = std::ranges::find(_messages, incoming->id, [](const Ptr<ChatMessage>& m) { return m->id; });
         if (known == _messages.end()) {
+            incoming->userName = PrintableName(incoming->userName);
+            incoming->actionUserName = PrintableName(incoming->actionUserName);
+            incoming->text = Unicode::Printable(incoming->text, kShownTextUnits, true);
             _messages.push_back(incoming);
             changed = true;
             continue;
@@ -120,6 +127,9 @@ bool ChatListener::PatchMessages(const std::vector<Ptr<ChatMessage>>& messages) 
             (*known)->seasonPassGift = incoming->seasonPassGift;
             changed = true;
         }
+    }
+    if (std::ssize(_messages) > kMaxMessages) {
+        _messages.erase(_messages.begin(), _messages.end() - kMaxMessages);
     }
     if (changed) {
         FilterMessages();
@@ -137,7 +147,7 @@ void ChatListener::FilterMessages() {
         case ChatMessageType::LeftTeam:
         case ChatMessageType::RemovedMember: {
             const auto join = joins.find(message->userID);
-            if (join == joins.end() || message->time - join->second->time >= ShortTermThreshold) {
+            if (join == joins.end() || int64_t{message->time} - join->second->time >= ShortTermThreshold) {
                 break;
             }
             for (const Ptr<ChatMessage>& other : _messages) {
@@ -241,18 +251,24 @@ void PresenceListener::UpdateStatus(const std::vector<Ptr<PresenceMessage>>* sta
     if (fullUpdate) {
         _userStatus.clear();
     }
+    // Members are found by a map rather than a walk of the list, so that however many the backend lists, they are
+    // read in a moment.
+    std::map<int, PresenceMessage*> known;
+    for (const Ptr<PresenceMessage>& entry : _userStatus) {
+        known.emplace(entry->userID, entry.Get());
+    }
     for (const Ptr<PresenceMessage>& incoming : *statuses) {
         if (!incoming) {
             continue;
         }
-        const auto known = std::ranges::find_if(
-            _userStatus, [&](const Ptr<PresenceMessage>& entry) { return entry->userID == incoming->userID; });
-        if (known == _userStatus.end()) {
+        const auto [found, added] = known.emplace(incoming->userID, incoming.Get());
+        if (added) {
             _userStatus.push_back(incoming);
             changed = true;
-        } else if ((*known)->online != incoming->online || (*known)->lastOnlineTime != incoming->lastOnlineTime) {
-            (*known)->online = incoming->online;
-            (*known)->lastOnlineTime = incoming->lastOnlineTime;
+        } else if (found->second->online != incoming->online ||
+                   found->second->lastOnlineTime != incoming->lastOnlineTime) {
+            found->second->online = incoming->online;
+            found->second->lastOnlineTime = incoming->lastOnlineTime;
             changed = true;
         }
     }

@@ -20,6 +20,11 @@ public:
 
     /// A member who leaves this soon after joining leaves no trace in the chat.
     static constexpr int ShortTermThreshold = 300;
+    /// The most entries that the room keeps, the newest: the backend sends its last 150, and the pushes of a long
+    /// session come on top of them.
+    static constexpr int kMaxMessages = 1000;
+    /// The most of a text that the room shows: twice what the backend lets a member send.
+    static constexpr int kShownTextUnits = 1000;
 
     static ChatListener& Instance();
 

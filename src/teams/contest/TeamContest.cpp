@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "game/levels/PuzzleManager.h"
 #include "messages/puzzle/PuzzleMessage.h"
+#include "messages/user/PlayerBalances.h"
 #include "services/time/TimeUtils.h"
 #include "teams/PlayerTeam.h"
 #include "teams/TeamRecords.h"
@@ -21,15 +22,17 @@ constexpr int kMemberWinWeight = 10;
 
 const Ptr<TeamContestLevelJson> kNoLevel;
 
-int TeamKey(const TeamContestTeamStatsJson& team) {
-    return team.wins * kWinWeight + team.score;
+/// Worked out in 64 bits, so that a rival whose figures the backend gives as the largest integers ranks first rather
+/// than wrapping round to last.
+int64_t TeamKey(const TeamContestTeamStatsJson& team) {
+    return int64_t{team.wins} * kWinWeight + team.score;
 }
 
 /// Best first; equal keys share a place, and the next key takes the next place: 1, 2, 2, 3.
 void RankTeams(std::vector<Ptr<TeamContestTeamStatsJson>>& teams) {
     std::ranges::stable_sort(teams, [](const auto& a, const auto& b) { return TeamKey(*a) > TeamKey(*b); });
     int place = 0;
-    std::optional<int> previous;
+    std::optional<int64_t> previous;
     for (const Ptr<TeamContestTeamStatsJson>& team : teams) {
         if (previous != TeamKey(*team)) {
             ++place;
@@ -436,7 +439,7 @@ Ptr<TeamContestStatsJson> TeamContest::GetStatsJson() const {
             case TeamContestAttemptState::Lost: ++member->fails; break;
             case TeamContestAttemptState::Won:
                 ++member->wins;
-                member->score += attempt->score;
+                member->score = CreditedBalance(member->score, std::max(attempt->score, 0));
                 break;
             default: ++member->timeouts; break;
             }
@@ -455,7 +458,7 @@ Ptr<TeamContestStatsJson> TeamContest::GetStatsJson() const {
     }
     std::ranges::stable_sort(mine->members, [](const auto& a, const auto& b) {
         auto key = [](const TeamContestMemberStatsJson& m) {
-            return m.score * kMemberScoreWeight + m.wins * kMemberWinWeight + m.unused;
+            return int64_t{m.score} * kMemberScoreWeight + int64_t{m.wins} * kMemberWinWeight + m.unused;
         };
         return key(*a) > key(*b);
     });

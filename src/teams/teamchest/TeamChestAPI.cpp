@@ -12,6 +12,8 @@
 #include "teams/TeamListener.h"
 #include "teams/teamchest/TeamChestManager.h"
 
+#include <map>
+
 namespace velmora {
 namespace {
 
@@ -63,22 +65,27 @@ void TeamChestAPI::OnMessageReceived(Ptr<SocketMessage> message) {
     if (!_progress || !message) {
         return;
     }
+    // The members' entries by their id, so that a push of many updates into a long list is merged in a moment.
+    std::multimap<int, TeamChestProgressEntry*> entries;
+    for (const Ptr<TeamChestProgressEntry>& entry : _progress->entries) {
+        if (entry) {
+            entries.emplace(entry->userID, entry.Get());
+        }
+    }
     for (const Ptr<SocketTeamChestMemberUpdateMessage>& update : message->teamChestMemberUpdate) {
         if (!update || update->eventID != _progress->eventID) {
             continue;
         }
-        bool found = false;
-        for (const Ptr<TeamChestProgressEntry>& entry : _progress->entries) {
-            if (entry && entry->userID == update->userID) {
-                entry->score = update->score;
-                found = true;
-            }
+        const auto [first, last] = entries.equal_range(update->userID);
+        for (auto found = first; found != last; ++found) {
+            found->second->score = update->score;
         }
-        if (!found) {
+        if (first == last) {
             auto entry = New<TeamChestProgressEntry>();
             entry->userID = update->userID;
             entry->score = update->score;
             _progress->entries.push_back(entry);
+            entries.emplace(entry->userID, entry.Get());
         }
     }
 }

@@ -32,6 +32,8 @@
 #include "teams/teamchest/TeamChestViews.h"
 
 #include <algorithm>
+#include <limits>
+#include <set>
 
 namespace velmora {
 
@@ -161,7 +163,10 @@ Ptr<TeamChestEventMessage> TeamChestManager::StartNextEvent() {
     }
     const int64_t now = TimeUtils::ServerTimeNow();
     for (const Ptr<TeamChestEventMessage>& event : TeamChestEvents()) {
-        if (!event || !IsActive(*event) || EndTime(*event) < now + kMinSecondsLeftToJoin) {
+        // The enrolment keeps its times as the saved game's, so a chest that the schedule has end beyond them is none
+        // that the player could join.
+        if (!event || !IsActive(*event) || EndTime(*event) < now + kMinSecondsLeftToJoin ||
+            EndTime(*event) > std::numeric_limits<int>::max()) {
             continue;
         }
         if (current && (event == current || StartTime(*event) <= StartTime(*current))) {
@@ -206,13 +211,13 @@ int TeamChestManager::TotalScore() const {
     if (!progress) {
         return total;
     }
-    // A member whom the backend lists twice still gives their keys once.
-    std::vector<int> counted;
+    // A member whom the backend lists twice still gives their keys once. The members counted are kept in a set, so
+    // that a list of any length is added up in a moment.
+    std::set<int> counted;
     for (const Ptr<TeamChestProgressEntry>& entry : progress->entries) {
-        if (!entry || entry->userID == 0 || std::ranges::find(counted, entry->userID) != counted.end()) {
+        if (!entry || entry->userID == 0 || !counted.insert(entry->userID).second) {
             continue;
         }
-        counted.push_back(entry->userID);
         total += Score(*entry);
     }
     return total;

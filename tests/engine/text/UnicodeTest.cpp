@@ -17,6 +17,17 @@ TEST(Unicode, Utf16LimitsNeverSplitAPair) {
     EXPECT_EQ(Unicode::Utf16Prefix("aあ😀", 4), "aあ😀");
 }
 
+TEST(Unicode, APrintableTextLeavesOutControlsAndIllFormedBytesAndStopsAtItsLimit) {
+    EXPECT_EQ(Unicode::Printable("Ann\x1b[2J\r\n\t\x7f\u0085e", 30), "Ann[2Je");
+    EXPECT_EQ(Unicode::Printable("one\ntwo\r", 30, true), "one\ntwo");
+    EXPECT_EQ(Unicode::Printable("a\xff\xfe"
+                                 "b",
+                                 30),
+              "a\uFFFD\uFFFDb");
+    EXPECT_EQ(Unicode::Printable("aあ😀b", 3), "aあ");
+    EXPECT_EQ(Unicode::Printable(std::string(10'000, 'x'), 30), std::string(30, 'x'));
+}
+
 TEST(Unicode, GraphemesKeepAccentsAndJoinedEmojiTogether) {
     EXPECT_EQ(Unicode::GraphemeBoundaries("e\u0301👩\u200D🍳x"), (std::vector<size_t>{0, 3, 14, 15}));
 }
