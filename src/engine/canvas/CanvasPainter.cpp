@@ -41,6 +41,18 @@ bool IsRowOutOfSight(const Transform& row, const RectMask* clip) {
     return rect && IsClippedAway(*rect, clip);
 }
 
+/// A graphic drawn wholly opaque over the whole picture hides all that the list holds before it: a screen that covers
+/// the home leaves the home's own interface, and the room beneath, undrawn. What fades, or is clipped, may let
+/// something through.
+void CoverIfOpaque(const Graphic& graphic, const PaintState& state, DrawList& list) {
+    if (state.alpha < 1 || state.clip) {
+        return;
+    }
+    if (const std::optional<Rect> area = graphic.OpaqueArea()) {
+        list.CoverWith(*area, state.distortion * graphic.GetRectTransform().LocalToWorld());
+    }
+}
+
 PaintState StateUnder(const Ref<Transform>& node) {
     if (!node) {
         return {};
@@ -76,6 +88,7 @@ void PaintContent(const Transform& node, const PaintRoles& roles, const PaintSta
     const Mask* mask = graphic ? roles.GetMask() : nullptr;
     if (graphic && state.alpha > 0 && (!mask || mask->ShowsGraphic()) &&
         !IsClippedAway(graphic->GetRectTransform(), state.clip)) {
+        CoverIfOpaque(*graphic, state, list);
         graphic->Draw(list, state);
     }
     if (state.alpha > 0) {
