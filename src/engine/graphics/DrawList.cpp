@@ -379,10 +379,9 @@ bool HoldsUnitSquare(const std::array<Vec2, 4>& quad) {
 } // namespace
 
 bool DrawList::CoverWith(const Rect& area, const Mat4& toWorld) {
-    // Depth written earlier would hide parts of the cover; a camera that keeps the depth of those before it, the same.
-    const auto writesDepth = [](const Batch& batch) { return batch.state.blend == BlendMode::Opaque; };
+    // A camera that keeps the depth of those before it may hide parts of the cover.
     if (_shapingMask || !_masks.empty() || _replacement || _clips.back() != Rect{0, 0, 1, 1} ||
-        (_camera && _camera->clear == CameraClear::Nothing) || std::ranges::any_of(_batches, writesDepth)) {
+        (_camera && _camera->clear == CameraClear::Nothing)) {
         return false;
     }
     const Mat4 toClipSpace = _viewProjection * toWorld;
@@ -395,7 +394,9 @@ bool DrawList::CoverWith(const Rect& area, const Mat4& toWorld) {
         }
         quad[i] = Vec2(projected) / projected.w * 0.5f + 0.5f;
     }
-    if (!HoldsUnitSquare(quad)) {
+    // Depth written earlier would hide parts of it too.
+    const auto writesDepth = [](const Batch& batch) { return batch.state.blend == BlendMode::Opaque; };
+    if (!HoldsUnitSquare(quad) || std::ranges::any_of(_batches, writesDepth)) {
         return false;
     }
     _vertices.clear();
