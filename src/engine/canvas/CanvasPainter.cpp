@@ -48,8 +48,15 @@ void CoverIfOpaque(const Graphic& graphic, const PaintState& state, DrawList& li
     if (state.alpha < 1 || state.clip) {
         return;
     }
+    // Nothing within a rectangle that does not cover the screen does: most graphics go no further, before their
+    // pictures' pixels are looked at.
+    const RectTransform& rect = graphic.GetRectTransform();
+    const Mat4 toWorld = state.distortion * rect.LocalToWorld();
+    if (!list.WouldCover(rect.GetRect(), toWorld)) {
+        return;
+    }
     if (const std::optional<Rect> area = graphic.OpaqueArea()) {
-        list.CoverWith(*area, state.distortion * graphic.GetRectTransform().LocalToWorld());
+        list.CoverWith(*area, toWorld);
     }
 }
 

@@ -378,7 +378,7 @@ bool HoldsUnitSquare(const std::array<Vec2, 4>& quad) {
 
 } // namespace
 
-bool DrawList::CoverWith(const Rect& area, const Mat4& toWorld) {
+bool DrawList::WouldCover(const Rect& area, const Mat4& toWorld) const {
     // A camera that keeps the depth of those before it may hide parts of the cover.
     if (_shapingMask || !_masks.empty() || _replacement || _clips.back() != Rect{0, 0, 1, 1} ||
         (_camera && _camera->clear == CameraClear::Nothing)) {
@@ -396,7 +396,11 @@ bool DrawList::CoverWith(const Rect& area, const Mat4& toWorld) {
     }
     // Depth written earlier would hide parts of it too.
     const auto writesDepth = [](const Batch& batch) { return batch.state.blend == BlendMode::Opaque; };
-    if (!HoldsUnitSquare(quad) || std::ranges::any_of(_batches, writesDepth)) {
+    return HoldsUnitSquare(quad) && std::ranges::none_of(_batches, writesDepth);
+}
+
+bool DrawList::CoverWith(const Rect& area, const Mat4& toWorld) {
+    if (!WouldCover(area, toWorld)) {
         return false;
     }
     _vertices.clear();

@@ -94,6 +94,8 @@ public:
     /// can show, and it is all dropped: a screen over the whole picture spares the rasteriser everything beneath it.
     /// Whether it was.
     bool CoverWith(const Rect& area, const Mat4& toWorld);
+    /// Whether an area drawn opaque would hide the whole viewport, as CoverWith asks.
+    bool WouldCover(const Rect& area, const Mat4& toWorld) const;
     /// Whether something added hides the whole viewport, so that nothing drawn before the list can show.
     bool HidesBeneath() const { return _hidesBeneath; }
 
