@@ -41,6 +41,25 @@ bool IsRowOutOfSight(const Transform& row, const RectMask* clip) {
     return rect && IsClippedAway(*rect, clip);
 }
 
+/// A graphic drawn wholly opaque over the whole picture hides all that the list holds before it: a screen that covers
+/// the home leaves the home's own interface, and the room beneath, undrawn. What fades, or is clipped, may let
+/// something through.
+void CoverIfOpaque(const Graphic& graphic, const PaintState& state, DrawList& list) {
+    if (state.alpha < 1 || state.clip) {
+        return;
+    }
+    // Nothing within a rectangle that does not cover the screen does: most graphics go no further, before their
+    // pictures' pixels are looked at.
+    const RectTransform& rect = graphic.GetRectTransform();
+    const Mat4 toWorld = state.distortion * rect.LocalToWorld();
+    if (!list.WouldCover(rect.GetRect(), toWorld)) {
+        return;
+    }
+    if (const std::optional<Rect> area = graphic.OpaqueArea()) {
+        list.CoverWith(*area, toWorld);
+    }
+}
+
 PaintState StateUnder(const Ref<Transform>& node) {
     if (!node) {
         return {};
@@ -76,6 +95,7 @@ void PaintContent(const Transform& node, const PaintRoles& roles, const PaintSta
     const Mask* mask = graphic ? roles.GetMask() : nullptr;
     if (graphic && state.alpha > 0 && (!mask || mask->ShowsGraphic()) &&
         !IsClippedAway(graphic->GetRectTransform(), state.clip)) {
+        CoverIfOpaque(*graphic, state, list);
         graphic->Draw(list, state);
     }
     if (state.alpha > 0) {

@@ -40,6 +40,9 @@ public:
     /// The mesh after the modifiers. Edits to it last until it is next built.
     CanvasMesh& GetMesh();
     virtual void Draw(DrawList& list, const PaintState& state);
+    /// The area, in its own space, that it fills with wholly opaque pixels when drawn as it is, hiding all behind it;
+    /// none when it may leave anything there showing, or cannot tell.
+    virtual std::optional<Rect> OpaqueArea() const { return std::nullopt; }
     bool CatchesPointer(Vec2 localPoint) const override;
     /// The rectangle, in its own space, that takes the pointer: its own grown by the touch margin.
     Rect TouchRect() const;

@@ -58,6 +58,17 @@ bool Image::CatchesPointer(Vec2 localPoint) const {
     return uv && _sprite->AlphaAt((*uv - Uv().Min()) / Uv().Size()) >= _alphaHitThreshold;
 }
 
+std::optional<Rect> Image::OpaqueArea() const {
+    const bool wholeFill = _type != ImageType::Filled || (_fillAmount >= 1 && !ImageGeometry::IsRadial(_fillMethod));
+    const bool wholeSlices = !IsSliced() || _fillCenter;
+    // A modifier may move, recolour or drop any of the quads.
+    if (GetColor().a < 1 || GetMaterial() || _additive || !wholeFill || !wholeSlices ||
+        (_sprite && !_sprite->IsOpaque()) || FindEnabled<MeshModifier>(GetRectTransform())) {
+        return std::nullopt;
+    }
+    return DrawnArea();
+}
+
 void Image::PopulateMesh(CanvasMesh& mesh) {
     const Rect area = DrawnArea();
     if (area.width <= 0 || area.height <= 0) {

@@ -48,6 +48,7 @@ public:
     LayoutSizes Measure(int axis) override;
     LayoutRank GetLayoutRank() const override { return LayoutRank::Graphic; }
     bool CatchesPointer(Vec2 localPoint) const override;
+    std::optional<Rect> OpaqueArea() const override;
 
 protected:
     void PopulateMesh(CanvasMesh& mesh) override;

@@ -12,9 +12,11 @@ class Shader;
 class Texture;
 
 /// Implemented by components on a camera's object that join in its drawing, in this order each time it draws:
-/// before it culls, before it renders, after it renders, and the image step. Hooks may draw other cameras.
+/// before it culls, before it renders, after it renders, and the image step. Hooks may draw other cameras. A camera
+/// whose whole picture something drawn later hides is not drawn that time: its hooks hear OnCameraCovered alone.
 class CameraCallbacks : public Interface {
 public:
+    virtual void OnCameraCovered(Camera&) {}
     virtual void OnCameraPreCull(Camera& camera) = 0;
     virtual void OnCameraPreRender(Camera& camera) = 0;
     virtual void OnCameraPostRender(Camera& camera) = 0;

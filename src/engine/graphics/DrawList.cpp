@@ -341,6 +341,76 @@ void DrawList::AddRunsInView(const Batch& whole, const Mesh& mesh) {
     }
 }
 
+namespace {
+
+/// How far, as a fraction of the viewport, a cover's edge may fall short of a corner of it: far less than half a
+/// pixel of any screen, so that the centre of every pixel still lies inside it.
+constexpr float kCoverTolerance = 1e-5f;
+
+/// Whether a convex quad, its corners in order either way round, holds every corner of the unit square.
+bool HoldsUnitSquare(const std::array<Vec2, 4>& quad) {
+    float twiceArea = 0;
+    for (size_t i = 0; i < quad.size(); ++i) {
+        const Vec2 a = quad[i];
+        const Vec2 b = quad[(i + 1) % quad.size()];
+        twiceArea += a.x * b.y - a.y * b.x;
+    }
+    if (twiceArea == 0) {
+        return false;
+    }
+    const float turn = twiceArea > 0 ? 1.f : -1.f;
+    for (size_t i = 0; i < quad.size(); ++i) {
+        const Vec2 from = quad[i];
+        const Vec2 edge = quad[(i + 1) % quad.size()] - from;
+        const float length = glm::length(edge);
+        if (length <= 0) {
+            return false;
+        }
+        for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+            const Vec2 to = corner - from;
+            if (turn * (edge.x * to.y - edge.y * to.x) / length < -kCoverTolerance) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool DrawList::WouldCover(const Rect& area, const Mat4& toWorld) const {
+    // A camera that keeps the depth of those before it may hide parts of the cover.
+    if (_shapingMask || !_masks.empty() || _replacement || _clips.back() != Rect{0, 0, 1, 1} ||
+        (_camera && _camera->clear == CameraClear::Nothing)) {
+        return false;
+    }
+    const Mat4 toClipSpace = _viewProjection * toWorld;
+    std::array<Vec2, 4> quad;
+    const std::array corners{area.Min(), Vec2(area.XMax(), area.y), area.Max(), Vec2(area.x, area.YMax())};
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Vec4 projected = toClipSpace * Vec4(corners[i], 0, 1);
+        if (projected.w <= 0) {
+            return false;
+        }
+        quad[i] = Vec2(projected) / projected.w * 0.5f + 0.5f;
+    }
+    // Depth written earlier would hide parts of it too.
+    const auto writesDepth = [](const Batch& batch) { return batch.state.blend == BlendMode::Opaque; };
+    return HoldsUnitSquare(quad) && std::ranges::none_of(_batches, writesDepth);
+}
+
+bool DrawList::CoverWith(const Rect& area, const Mat4& toWorld) {
+    if (!WouldCover(area, toWorld)) {
+        return false;
+    }
+    _vertices.clear();
+    _indices.clear();
+    _batches.clear();
+    _firstJoinable = 0;
+    _hidesBeneath = true;
+    return true;
+}
+
 void DrawList::PushClip(const Rect& area, const Mat4& toWorld) {
     const Mat4 toClipSpace = _viewProjection * toWorld;
     Vec2 min(std::numeric_limits<float>::max());

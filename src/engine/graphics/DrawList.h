@@ -89,6 +89,16 @@ public:
     /// for a mesh drawn from the CPU, it adds the whole.
     void AddMeshInView(const Paint& paint, const Mesh& mesh, const Mat4& toWorld);
 
+    /// Tells the list that what is added next fills `area` with wholly opaque pixels. When that hides the whole
+    /// viewport, past every clip and mask, with no depth written before it to hide it in turn, nothing added so far
+    /// can show, and it is all dropped: a screen over the whole picture spares the rasteriser everything beneath it.
+    /// Whether it was.
+    bool CoverWith(const Rect& area, const Mat4& toWorld);
+    /// Whether an area drawn opaque would hide the whole viewport, as CoverWith asks.
+    bool WouldCover(const Rect& area, const Mat4& toWorld) const;
+    /// Whether something added hides the whole viewport, so that nothing drawn before the list can show.
+    bool HidesBeneath() const { return _hidesBeneath; }
+
     /// Until the matching pop, draws only within the upright screen rectangle around `area`, and within outer clips.
     void PushClip(const Rect& area, const Mat4& toWorld = Mat4(1));
     void PopClip();
@@ -144,6 +154,7 @@ private:
     std::vector<Vertex> _meshVertices;
     const Shader* _replacement = nullptr;
     Ptr<Material> _replacementMaterial;
+    bool _hidesBeneath = false;
 };
 
 } // namespace velmora

@@ -318,16 +318,9 @@ void ShootThroughImage(Camera& camera, Shot shot, const std::vector<CameraCallba
     RenderTexture::ReleaseTemporary(image);
 }
 
-void ShootCamera(Camera& camera, std::vector<Shot>& shots) {
-    const std::vector<CameraCallbacks*> callbacks = camera.Callbacks();
-    for (CameraCallbacks* hook : callbacks) {
-        hook->OnCameraPreCull(camera);
-    }
-    Shot shot = ShotOf(camera);
-    shot.background.a = 1;
-    for (CameraCallbacks* hook : callbacks) {
-        hook->OnCameraPreRender(camera);
-    }
+/// Draws a camera's collected shot, or collects it for the screen.
+void ShootCollected(Camera& camera, Shot shot, const std::vector<CameraCallbacks*>& callbacks,
+                    std::vector<Shot>& shots) {
     if (camera.targetTexture) {
         DevelopInto(shot, *camera.targetTexture);
         TellDrawn(&camera);
@@ -344,22 +337,126 @@ void ShootCamera(Camera& camera, std::vector<Shot>& shots) {
     shots.push_back(std::move(shot));
 }
 
-/// Draws the cameras that draw into textures, and collects the others and the overlays.
+/// Whether a camera's shot may be collected before the cameras beneath it are drawn: no hook of its own joins in it.
+bool CollectsAhead(const Camera& camera) {
+    return camera.Callbacks().empty();
+}
+
+/// Whether a camera's picture, collected, hides every camera drawn onto the screen before it: collected ahead, drawn
+/// straight onto the whole screen over depth of its own, and holding something that hides its whole viewport.
+bool HidesScreen(const Camera& camera, const Shot& shot) {
+    constexpr Rect kWhole{0, 0, 1, 1};
+    return shot.list.HidesBeneath() && CollectsAhead(camera) && !camera.targetTexture && camera.viewport == kWhole &&
+           camera.clear != CameraClear::Nothing && camera.CommandBufferCount() == 0 && SamplesOf(camera) == 1;
+}
+
+/// Collects and draws a camera with its hooks; whether its picture hides every camera before it.
+bool ShootCamera(Camera& camera, std::vector<Shot>& shots) {
+    const std::vector<CameraCallbacks*> callbacks = camera.Callbacks();
+    for (CameraCallbacks* hook : callbacks) {
+        hook->OnCameraPreCull(camera);
+    }
+    Shot shot = ShotOf(camera);
+    shot.background.a = 1;
+    for (CameraCallbacks* hook : callbacks) {
+        hook->OnCameraPreRender(camera);
+    }
+    const bool hides = HidesScreen(camera, shot);
+    ShootCollected(camera, std::move(shot), callbacks, shots);
+    return hides;
+}
+
+/// What hid everything beneath it in the latest picture of the screen: the overlays, or a camera's shot. The next
+/// picture looks there first. Only then is anything collected out of the drawing order, so that a screen that nothing
+/// covers collects its cameras and overlays as it always did: what is collected first takes its place in the atlases
+/// first.
+struct CoverSeen {
+    bool overlays = false;
+    Ref<Camera> camera;
+};
+Global<CoverSeen> lastCover;
+
+/// The screen's picture seen from the top down, where the latest picture was covered: the overlays, or the shots of
+/// the cameras from the top down to the one that covered it.
+struct ScreenFromTheTop {
+    std::optional<Shot> overlays;
+    /// A camera's shot, by its place in the drawing order, when it was collected ahead.
+    std::vector<std::optional<Shot>> collected;
+    /// The cameras before this place that draw onto the screen are hidden.
+    size_t hiddenBelow = 0;
+};
+
+ScreenFromTheTop LookFromTheTop(const std::vector<Ref<Camera>>& cameras) {
+    ScreenFromTheTop top;
+    top.collected.resize(cameras.size());
+    if (lastCover->overlays) {
+        top.overlays.emplace(Collect(FlatProjection(Screen::Size()), nullptr));
+        top.hiddenBelow = top.overlays->list.HidesBeneath() ? cameras.size() : 0;
+        return top;
+    }
+    if (!lastCover->camera) {
+        return top;
+    }
+    for (size_t i = cameras.size(); i-- > 0;) {
+        const Camera* camera = cameras[i].Get();
+        // A camera that draws into a texture hides nothing and is hidden by nothing: what draws its texture shows it.
+        if (!camera || !camera->IsActiveAndEnabled() || camera->targetTexture) {
+            continue;
+        }
+        if (!CollectsAhead(*camera)) {
+            break;
+        }
+        Shot& shot = top.collected[i].emplace(ShotOf(*camera));
+        shot.background.a = 1;
+        if (HidesScreen(*camera, shot)) {
+            top.hiddenBelow = i;
+            break;
+        }
+        if (camera == lastCover->camera.Get()) {
+            break;
+        }
+    }
+    return top;
+}
+
+void TellCovered(Camera& camera) {
+    for (CameraCallbacks* callbacks : camera.Callbacks()) {
+        callbacks->OnCameraCovered(camera);
+    }
+}
+
+/// Draws the cameras that draw into textures, and collects the others and the overlays. A camera that something
+/// drawn after it hides over the whole screen is left out.
 std::vector<Shot> ShootScreen(Vec2 size) {
     *statistics = {};
     queuedDraws->collected.clear();
     RenderTexture::AgeTemporaries();
     std::vector<Shot> shots;
     const ScreenInProgress outer = std::exchange(*screen, {&shots, size, {0, 0, 1, 1}});
-    for (const Ref<Camera>& camera : Camera::AllCameras()) {
+    const std::vector<Ref<Camera>> cameras = Camera::AllCameras();
+    ScreenFromTheTop top = LookFromTheTop(cameras);
+    CoverSeen seen;
+    for (size_t i = 0; i < cameras.size(); ++i) {
+        const Ref<Camera>& camera = cameras[i];
         // A hook of an earlier camera may have turned this one off, as a map camera's is when it is first set up.
-        if (camera && camera->IsActiveAndEnabled()) {
-            Guarded([&] { ShootCamera(*camera, shots); }, "Camera");
+        if (!camera || !camera->IsActiveAndEnabled()) {
+            continue;
+        }
+        if (i < top.hiddenBelow && !camera->targetTexture) {
+            Guarded([&] { TellCovered(*camera); }, "Camera");
+        } else if (std::optional<Shot>& collected = top.collected[i]) {
+            seen.camera = HidesScreen(*camera, *collected) ? camera : seen.camera;
+            Guarded([&] { ShootCollected(*camera, std::move(*collected), {}, shots); }, "Camera");
+        } else {
+            Guarded([&] { seen.camera = ShootCamera(*camera, shots) ? camera : seen.camera; }, "Camera");
         }
     }
     *screen = outer;
     queuedDraws->waiting.clear();
-    shots.push_back({Collect(FlatProjection(Screen::Size()), nullptr)});
+    Shot overlays = top.overlays ? std::move(*top.overlays) : Shot{Collect(FlatProjection(Screen::Size()), nullptr)};
+    seen.overlays = overlays.list.HidesBeneath();
+    *lastCover = seen;
+    shots.push_back(std::move(overlays));
     return shots;
 }
 
@@ -369,8 +466,12 @@ std::vector<Shot> ShootScreen(Vec2 size) {
 uint64_t ScreenSource() {
     Fingerprint print;
     print.Add(Screen::Size());
-    for (const Ref<Camera>& camera : Camera::AllCameras()) {
-        if (!camera || !camera->IsActiveAndEnabled()) {
+    const std::vector<Ref<Camera>> cameras = Camera::AllCameras();
+    ScreenFromTheTop top = LookFromTheTop(cameras);
+    for (size_t i = 0; i < cameras.size(); ++i) {
+        const Ref<Camera>& camera = cameras[i];
+        // What a hidden camera sees does not show.
+        if (!camera || !camera->IsActiveAndEnabled() || (i < top.hiddenBelow && !camera->targetTexture)) {
             continue;
         }
         print.Add(camera.Get());
@@ -379,7 +480,7 @@ uint64_t ScreenSource() {
             print.Add(camera->viewport);
             continue;
         }
-        const Shot shot = ShotOf(*camera);
+        const Shot shot = top.collected[i] ? std::move(*top.collected[i]) : ShotOf(*camera);
         AddShot(print, shot);
         print.Add(camera->targetTexture.Get());
         // A camera's hooks may draw what its shot does not show.
@@ -387,7 +488,8 @@ uint64_t ScreenSource() {
             print.Add(Time::FrameCount());
         }
     }
-    const Shot overlays{Collect(FlatProjection(Screen::Size()), nullptr)};
+    const Shot overlays =
+        top.overlays ? std::move(*top.overlays) : Shot{Collect(FlatProjection(Screen::Size()), nullptr)};
     AddShot(print, overlays);
     if (FollowsTime(overlays)) {
         print.Add(Time::FrameCount());

@@ -96,6 +96,20 @@ const SpriteShape& Sprite::ShapeThrough(const Material* material, bool soft) con
     return kept.shape;
 }
 
+bool Sprite::IsOpaque() const {
+    if (!_place) {
+        return false;
+    }
+    const Ptr<Texture> texture = GetTexture();
+    if (_opacity.first != texture->Revision()) {
+        const Vec2 size = texture->Size();
+        const glm::ivec2 corner = glm::round(UvRect().Min() * size);
+        const glm::ivec2 area = glm::round(UvRect().Size() * size);
+        _opacity = {texture->Revision(), texture->IsOpaqueIn(corner, area)};
+    }
+    return _opacity.second;
+}
+
 void Sprite::AppendSliced(std::vector<Vertex>& vertices, const Rect& area, float unitsPerPixel, Color color,
                           const Shading& shading, bool fillCenter) const {
     const SpriteBorder& border = _layout.border;

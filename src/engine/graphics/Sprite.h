@@ -67,6 +67,10 @@ public:
     /// its own, which may draw anywhere.
     /// `soft` as a Paint's: a picture then sampled from its full-size level alone shows less of its rectangle.
     const SpriteShape& ShapeThrough(const Material* material, bool soft = false) const;
+    /// Whether drawing it reads wholly opaque pixels alone, so that it hides all that lies behind its rectangle. Only a
+    /// picture of content can tell: placed in an atlas, its margin repeats its edge, so that neither the filter nor the
+    /// smaller levels read a neighbour's pixels; placed alone, it is the whole of its texture.
+    bool IsOpaque() const;
 
     /// Appends up to nine quads that fill `area`. The borders are `unitsPerPixel` times their size, and shrink together
     /// where they do not fit.
@@ -88,6 +92,8 @@ private:
     };
     mutable KeptShape _shape;
     mutable KeptShape _softShape;
+    /// Whether it was opaque as its picture was at that revision.
+    mutable std::pair<uint64_t, bool> _opacity{0, false};
 };
 
 } // namespace velmora

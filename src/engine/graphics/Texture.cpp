@@ -344,6 +344,24 @@ const SpriteShape& Texture::ShapeIn(glm::ivec2 corner, glm::ivec2 size, bool ful
     return _shapes.emplace_back(KeptShape{corner, size, fullSizeOnly, shape}).shape;
 }
 
+bool Texture::IsOpaqueIn(glm::ivec2 corner, glm::ivec2 size) {
+    for (const KeptOpacity& kept : _opacities) {
+        if (kept.corner == corner && kept.size == size) {
+            return kept.opaque;
+        }
+    }
+    bool opaque = _format == PixelFormat::Rgba && size.x > 0 && size.y > 0;
+    if (opaque) {
+        const Bitmap pixels = PixelsIn(corner, size);
+        for (int y = 0; y < size.y && opaque; ++y) {
+            for (int x = 0; x < size.x && opaque; ++x) {
+                opaque = pixels.At(x, y)[3] == 255;
+            }
+        }
+    }
+    return _opacities.emplace_back(KeptOpacity{corner, size, opaque}).opaque;
+}
+
 void Texture::ResolvePixels() {
     if (_pixels.IsEmpty() && _sources.empty() && !_patches.empty() && _patches.front().x == 0 &&
         _patches.front().y == 0) {
@@ -436,12 +454,14 @@ void Texture::PasteLater(int x, int y, std::function<Bitmap()> produce, std::opt
 void Texture::MarkRevised() {
     _revision = NextRevision();
     _shapes.clear();
+    _opacities.clear();
 }
 
 void Texture::MarkRevisedIn(glm::ivec2 corner, glm::ivec2 size) {
     _revision = NextRevision();
     const Patch changed{.x = corner.x, .y = corner.y, .size = size};
     std::erase_if(_shapes, [&](const KeptShape& kept) { return changed.MayOverlap(kept.corner, kept.size); });
+    std::erase_if(_opacities, [&](const KeptOpacity& kept) { return changed.MayOverlap(kept.corner, kept.size); });
 }
 
 void Texture::MarkChanged(int x, int y, int width, int height) {

@@ -81,6 +81,8 @@ public:
     /// The shape of the pixels of an area (`SpriteShape::Of`), measured once and kept with the picture until a change
     /// reaches that area, so that every sprite over it finds it measured, however often the sprites are made anew.
     const SpriteShape& ShapeIn(glm::ivec2 corner, glm::ivec2 size, bool fullSizeOnly);
+    /// Whether every pixel of an area is wholly opaque, kept as its shape is.
+    bool IsOpaqueIn(glm::ivec2 corner, glm::ivec2 size);
 
     /// Changes whenever its picture does (a paste, a paint, a drawing into it), to a value that no texture has had
     /// before: two equal values are one picture.
@@ -157,6 +159,11 @@ private:
         bool fullSizeOnly;
         SpriteShape shape;
     };
+    struct KeptOpacity {
+        glm::ivec2 corner;
+        glm::ivec2 size;
+        bool opaque;
+    };
 
     /// Its pixels, produced ahead or now.
     static Bitmap Produce(Patch& patch);
@@ -193,6 +200,7 @@ private:
     /// The patches already pasted, in order, while nothing else was painted: they make the pixels again.
     std::vector<Patch> _sources;
     std::vector<KeptShape> _shapes;
+    std::vector<KeptOpacity> _opacities;
     bool _painted = false;
     std::optional<Rect> _changed;
     int _lastDrawnFrame = -1;

@@ -61,6 +61,24 @@ bool IsVideoShowing() {
     return RewardedVideoManager::Instance().IsShowingVideo() || InterstitialManager::Instance().IsShowingVideo();
 }
 
+void ReachDelayedPause() {
+    if (Time::RealTime() >= state->delayedPauseTargetTime && state->delayedPausing && !state->autoPaused) {
+        state->autoPaused = true;
+    }
+}
+
+/// Each frame's time, once a frame, for the frame rate that the performance mode follows.
+void CountFrame() {
+    RenderStats& stats = state->renderStats;
+    if (stats.LastRecordedFrame != Time::FrameCount()) {
+        const float now = Time::RealTime();
+        stats.EndFrame(now, CoreRenderer::IsPauseImageShowing(), DeviceUtils::Instance().GetCachedThermalState(),
+                       static_cast<int>(RenderSystem::Instance().GetPerformanceMode()));
+        stats.StartFrame(now);
+        stats.LastRecordedFrame = Time::FrameCount();
+    }
+}
+
 void RenderLighting(RenderSystem& system) {
     ShadowCameraController* shadow = system.GetShadowCameraController();
     LightMapCameraController* light = system.GetLightMapCameraController();
@@ -258,9 +276,7 @@ void CoreRenderer::OnPreCull(RenderCamera& camera) {
             return;
         }
     }
-    if (Time::RealTime() >= state->delayedPauseTargetTime && state->delayedPausing && !state->autoPaused) {
-        state->autoPaused = true;
-    }
+    ReachDelayedPause();
     if (!IsPauseImageShowing() || (!state->overridePauseTexture && !camera.PauseTexture())) {
         RenderLighting(system);
     }
@@ -269,20 +285,22 @@ void CoreRenderer::OnPreCull(RenderCamera& camera) {
 }
 
 void CoreRenderer::OnPreRender(RenderCamera& camera) {
-    RenderStats& stats = state->renderStats;
-    if (stats.LastRecordedFrame != Time::FrameCount()) {
-        const float now = Time::RealTime();
-        stats.EndFrame(now, IsPauseImageShowing(), DeviceUtils::Instance().GetCachedThermalState(),
-                       static_cast<int>(RenderSystem::Instance().GetPerformanceMode()));
-        stats.StartFrame(now);
-        stats.LastRecordedFrame = Time::FrameCount();
-    }
+    CountFrame();
     for (const RenderSettings::PostEffectReference& entry : RenderSystem::Instance().GetRenderSettings()->postEffects) {
         if (entry.isEnabled && entry.postEffect && entry.postEffect->IsSupported() && entry.postEffect->IsEnabled()) {
             entry.postEffect->PreRender(*camera.GetCamera());
         }
     }
     camera._dynamicScalingTexture = nullptr;
+}
+
+void CoreRenderer::OnCovered(RenderCamera&) {
+    // The screen still shows frames, and the idle pause still comes, while a screen over the room hides it.
+    if (state->isShuttingDown || !RenderSystem::Instance().IsInitialized()) {
+        return;
+    }
+    ReachDelayedPause();
+    CountFrame();
 }
 
 void CoreRenderer::OnPostRender(RenderCamera& camera) {

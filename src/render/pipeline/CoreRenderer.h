@@ -57,6 +57,8 @@ public:
     static void OnPreCull(RenderCamera& camera);
     static void OnPreRender(RenderCamera& camera);
     static void OnPostRender(RenderCamera& camera);
+    /// In place of the three above, for a frame in which the camera was not drawn, as all of it was hidden.
+    static void OnCovered(RenderCamera& camera);
     /// The image effects from source to destination; a null destination is the camera's part of the screen.
     static void OnRenderImage(RenderCamera& camera, RenderTexture& source, RenderTexture* destination);
     /// Draws what the camera sees now into the target, once, whether or not the screen shows its paused picture; the

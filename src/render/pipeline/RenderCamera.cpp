@@ -26,8 +26,8 @@ bool IsLandscape() {
 }
 
 /// Holds the window's picture once nothing was touched for the auto-pause's seconds and every render camera that draws
-/// shows a captured one, also under a dialog that paused the room: the window then draws only when the interface over
-/// the room changes.
+/// shows a captured one, or is hidden by a screen over all of it, also under a dialog that paused the room: the window
+/// then draws only when the interface over the room changes.
 void HoldWhenAllCaptured() {
     if (!CoreRenderer::AutoPaused()) {
         Graphics::HoldFrames(false);
@@ -38,7 +38,7 @@ void HoldWhenAllCaptured() {
         if (!camera->IsActiveAndEnabled() || !camera->GetCamera()->IsActiveAndEnabled()) {
             continue;
         }
-        if (!camera->IsInPausedMode()) {
+        if (!camera->IsInPausedMode() && !camera->WasCovered()) {
             Graphics::HoldFrames(false);
             return;
         }
@@ -125,7 +125,13 @@ void RenderCamera::OnDestroy() {
     _dynamicScalingTexture = nullptr;
 }
 
+void RenderCamera::OnCameraCovered(Camera&) {
+    _covered = true;
+    CoreRenderer::OnCovered(*this);
+}
+
 void RenderCamera::OnCameraPreCull(Camera& camera) {
+    _covered = false;
     if (CoreRenderer::IsShuttingDown()) {
         return;
     }

@@ -24,9 +24,12 @@ public:
     /// The camera's pixels times the performance mode's resolution scaling (at least 0.1).
     glm::ivec2 PixelSize();
     bool IsInPausedMode() const { return _isPaused; }
+    /// Whether the latest picture of the screen left it undrawn, as something over it hid all of it.
+    bool WasCovered() const { return _covered; }
     /// Draws the camera into a new texture of its pixel size, with a depth buffer; the caller owns it.
     Ptr<RenderTexture> TakeScreenshot(const std::string& name);
 
+    void OnCameraCovered(Camera& camera) override;
     void OnCameraPreCull(Camera& camera) override;
     void OnCameraPreRender(Camera& camera) override;
     void OnCameraPostRender(Camera& camera) override;
@@ -54,6 +57,7 @@ private:
     Ptr<RenderTexture> _pauseTexture;
     Ref<Camera> _camera;
     bool _isPaused = false;
+    bool _covered = false;
     bool _isEnforcingFov = false;
     float _referenceFov = 60;
     float _referenceFrustumWidth = 0;

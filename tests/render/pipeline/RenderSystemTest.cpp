@@ -1,6 +1,8 @@
 #include "render/pipeline/RenderSystem.h"
 #include "config/experiments/Experiments.h"
 #include "engine/app/Preferences.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/Image.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphics.h"
@@ -228,6 +230,38 @@ TEST(AutoPause, ARoomPausedUnderADialogHoldsItsPictureAndTheFramesUntilItIsUnpau
     EXPECT_FALSE(Graphics::FramesHeld());
     test::StepFrames(1);
     EXPECT_FALSE(camera->GetCamera()->heldPicture) << "the room is drawn live again";
+}
+
+// A screen over the whole room leaves the room undrawn, and the room goes on counting the frames and reaches its
+// pause as though drawn, so that the window holds its frames over the idle screen as it does over the idle room.
+TEST(AutoPause, ARoomHiddenUnderAScreenCountsItsFramesAndReachesThePauseThatHoldsThem) {
+    StartOn("2");
+    ASSERT_TRUE(Graphics::OpenOffscreen());
+    const Ref<RenderCamera> camera = RoomCamera();
+    const Ref<Canvas> canvas = GameObject::Create<RectTransform>("Screen")->AddComponent<Canvas>();
+    canvas->SetMode(CanvasMode::Overlay);
+    canvas->GetGameObject()->AddComponent<Image>()->SetColor(Color(1, 0, 0));
+    test::StepFrames(1);
+    Graphics::CaptureScreen();
+    Graphics::CaptureScreen();
+    ASSERT_TRUE(camera->WasCovered());
+    EXPECT_EQ(CoreRenderer::GetRenderStats().LastRecordedFrame, Time::FrameCount());
+    test::Advance(5.2);
+    Graphics::CaptureScreen();
+    EXPECT_TRUE(CoreRenderer::AutoPaused());
+    test::StepFrames(1);
+    EXPECT_TRUE(Graphics::FramesHeld());
+    uint64_t shown = 0;
+    EXPECT_TRUE(Graphics::ScreenChanged(shown));
+    test::StepFrames(1);
+    EXPECT_FALSE(Graphics::ScreenChanged(shown)) << "nothing changed over the hidden room";
+
+    canvas->SetEnabled(false);
+    test::StepFrames(1);
+    EXPECT_TRUE(Graphics::ScreenChanged(shown)) << "the room shows again";
+    Graphics::CaptureScreen();
+    EXPECT_FALSE(camera->WasCovered());
+    EXPECT_TRUE(camera->PauseTexture()) << "the pause's picture is taken once the room is drawn";
 }
 
 TEST(AutoPause, APauseInPortraitWithNothingCapturedCapturesAPicture) {
