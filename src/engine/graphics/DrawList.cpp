@@ -147,8 +147,8 @@ bool Overlap(Vec2 aMin, Vec2 aMax, Vec2 bMin, Vec2 bMax) {
 
 std::optional<size_t> DrawList::EarlierBatchFor(const State& state, bool hasEffects, Vec2 reachMin,
                                                 Vec2 reachMax) const {
-    // The earliest that nothing since overlaps: the next piece of a long list's row, which lies over this one, then
-    // finds the row before's batches still free to join, where the nearest would hold this one beneath it.
+    // The earliest that nothing drawn since overlaps, rather than the nearest: a list's next row then joins the first
+    // row's background, and what lies over that background still finds the first row's batches free to join.
     std::optional<size_t> earliest;
     const size_t stop = std::max(_firstJoinable, _batches.size() > kJoinReach ? _batches.size() - kJoinReach : 0);
     for (size_t i = _batches.size(); i-- > stop;) {
