@@ -233,7 +233,12 @@ void RectTransform::OnDisable() {
 }
 
 void RectTransform::OnTransformChildrenChanged() {
-    MarkLayout();
+    // Only a group measures what an object holds: without one, the object asks its parent's group for the same size
+    // whatever comes and goes under it (a long list's slot as its row is built into it or handed back), and each child
+    // marks its own layout as it arrives.
+    if (LayoutRoles::Of(*this).Group()) {
+        MarkLayout();
+    }
 }
 
 void RectTransform::OnParentSet() {

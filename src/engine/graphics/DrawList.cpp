@@ -147,29 +147,33 @@ bool Overlap(Vec2 aMin, Vec2 aMax, Vec2 bMin, Vec2 bMax) {
 
 std::optional<size_t> DrawList::EarlierBatchFor(const State& state, bool hasEffects, Vec2 reachMin,
                                                 Vec2 reachMax) const {
+    // The earliest that nothing drawn since overlaps, rather than the nearest: a list's next row then joins the first
+    // row's background, and what lies over that background still finds the first row's batches free to join.
+    std::optional<size_t> earliest;
     const size_t stop = std::max(_firstJoinable, _batches.size() > kJoinReach ? _batches.size() - kJoinReach : 0);
     for (size_t i = _batches.size(); i-- > stop;) {
         const Batch& batch = _batches[i];
         if (!IsReorderable(batch)) {
-            return std::nullopt;
+            break;
         }
         // Geometry without effects keeps the faster shader of its own batch.
         if (batch.state == state && batch.hasEffects == hasEffects) {
-            return i;
+            earliest = i;
         }
         if (Overlap(batch.reachMin, batch.reachMax, reachMin, reachMax)) {
-            return std::nullopt;
+            break;
         }
     }
-    return std::nullopt;
+    return earliest;
 }
 
 size_t DrawList::BatchFor(const State& state, bool hasEffects, Vec2 reachMin, Vec2 reachMax) {
     std::optional<size_t> found;
-    if (!_batches.empty() && !_batches.back().mesh && _batches.back().state == state) {
-        found = _batches.size() - 1;
-    } else if (IsReorderable({.state = state})) {
+    if (IsReorderable({.state = state})) {
         found = EarlierBatchFor(state, hasEffects, reachMin, reachMax);
+    }
+    if (!found && !_batches.empty() && !_batches.back().mesh && _batches.back().state == state) {
+        found = _batches.size() - 1;
     }
     if (!found) {
         _batches.push_back({.state = state,

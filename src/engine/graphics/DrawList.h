@@ -133,7 +133,7 @@ private:
     /// The batch that the vertices were added for, or none when nothing of them shows.
     std::optional<size_t> AppendVertices(const Paint& paint, std::span<const Vertex> vertices, const Mat4& toWorld);
     size_t BatchFor(const State& state, bool hasEffects, Vec2 reachMin, Vec2 reachMax);
-    /// The earlier batch of that state that geometry reaching so far may join, past everything drawn since.
+    /// The earliest batch of that state that geometry reaching so far may join, past everything drawn since.
     std::optional<size_t> EarlierBatchFor(const State& state, bool hasEffects, Vec2 reachMin, Vec2 reachMax) const;
     void AppendIndices(size_t batch, std::span<const uint32_t> indices);
     void AddMesh(const Paint& paint, const Mesh& mesh, const Mat4& toWorld, bool inViewOnly);

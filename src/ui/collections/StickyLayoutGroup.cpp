@@ -17,8 +17,15 @@ void StickyHorizontalOrVerticalLayoutGroup::LateUpdate() {
     const bool hasSticky = _stickyIndexes ? !_stickyIndexes->empty() : !_defaultStickyIndexes.empty();
     // A scroll view that is coasting may move only after this, so one that moved last frame counts as moving.
     if (VisibleArea() && hasSticky && std::exchange(_spanLastFrame, VisibleSpan()) != VisibleSpan()) {
-        MarkLayoutForRebuild();
+        Layout::MarkForRearranging(*this);
     }
+}
+
+void StickyHorizontalOrVerticalLayoutGroup::OnDisable() {
+    LinearLayoutGroup::OnDisable();
+    _arranged.clear();
+    _unpinned.clear();
+    _placed.clear();
 }
 
 const RectTransform* StickyHorizontalOrVerticalLayoutGroup::VisibleArea() const {
@@ -34,7 +41,47 @@ Vec2 StickyHorizontalOrVerticalLayoutGroup::VisibleSpan() const {
                                      : own.YMax() - Vec2(visible.YMax(), visible.y);
 }
 
+void StickyHorizontalOrVerticalLayoutGroup::Arrange(std::span<RectTransform* const> children, int axis) {
+    LinearLayoutGroup::Arrange(children, axis);
+    if (axis == MainAxis()) {
+        _arranged.assign(children.begin(), children.end());
+    }
+}
+
 void StickyHorizontalOrVerticalLayoutGroup::AdjustSlots(std::span<LayoutSlot> slots) {
+    _unpinned.assign(slots.begin(), slots.end());
+    Pin(slots);
+    _placed.assign(slots.begin(), slots.end());
+}
+
+void StickyHorizontalOrVerticalLayoutGroup::Rearrange() {
+    // Whatever changes the children or their slots marks the column for a rebuild, which comes first and keeps them
+    // anew; a column that kept none, or whose children have gone since, is laid out whole.
+    if (_arranged.empty() || _arranged.size() != _unpinned.size()) {
+        MarkLayoutForRebuild();
+        return;
+    }
+    std::vector<LayoutSlot> slots = _unpinned;
+    Pin(slots);
+    const int axis = MainAxis();
+    const float alignment = AlignmentFraction(ChildAlignment(), axis);
+    for (size_t i = 0; i < slots.size(); ++i) {
+        if (slots[i].position == _placed[i].position) {
+            continue;
+        }
+        RectTransform* child = _arranged[i].Get();
+        if (!child || child->ParentRect() != &GetRectTransform()) {
+            MarkLayoutForRebuild();
+            return;
+        }
+        // Its size is what the last arrangement gave it, so it lies where that arrangement would put it now.
+        const float size = child->RectSize()[axis];
+        child->DrivePlace(axis, slots[i].position + (slots[i].size - size) * alignment, size);
+        _placed[i] = slots[i];
+    }
+}
+
+void StickyHorizontalOrVerticalLayoutGroup::Pin(std::span<LayoutSlot> slots) const {
     if (!VisibleArea()) {
         return;
     }

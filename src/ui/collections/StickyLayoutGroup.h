@@ -5,8 +5,9 @@
 namespace velmora {
 
 /// A row or column whose sticky children never leave a visible area: they pin to the edge that they would scroll past,
-/// and several of them stack. It follows its own scrolling by itself. The visible area is its parent unless `_bounds`
-/// names another.
+/// and several of them stack. It follows its own scrolling by itself, moving only the children that it pins: the
+/// others keep the places that the last layout gave them. The visible area is its parent unless `_bounds` names
+/// another.
 class StickyHorizontalOrVerticalLayoutGroup : public LinearLayoutGroup {
     DESCRIBED(StickyHorizontalOrVerticalLayoutGroup, LinearLayoutGroup)
 public:
@@ -14,12 +15,18 @@ public:
     std::set<int>& StickyIndexes();
     void MarkLayoutForRebuild() { SetLayoutDirty(); }
 
+    void Arrange(std::span<RectTransform* const> children, int axis) override;
+    void Rearrange() override;
+
 protected:
     using LinearLayoutGroup::LinearLayoutGroup;
 
 private:
     void LateUpdate() override;
+    void OnDisable() override;
     void AdjustSlots(std::span<LayoutSlot> slots) override;
+    /// Moves the sticky children's slots into the visible area.
+    void Pin(std::span<LayoutSlot> slots) const;
     /// The area that sticky children stay inside: the bounds given, else the group's parent.
     const RectTransform* VisibleArea() const;
     /// The visible area's two edges, as distances from the group's start.
@@ -30,6 +37,11 @@ private:
     std::vector<int> _defaultStickyIndexes;
     std::optional<std::set<int>> _stickyIndexes;
     Vec2 _spanLastFrame;
+    /// From the last arrangement along the main axis: the children, their slots before any was pinned, and the slots
+    /// that they were placed in.
+    std::vector<Ref<RectTransform>> _arranged;
+    std::vector<LayoutSlot> _unpinned;
+    std::vector<LayoutSlot> _placed;
 };
 
 class StickyHorizontalLayoutGroup : public StickyHorizontalOrVerticalLayoutGroup {

@@ -23,6 +23,17 @@ public:
     int measured = 0;
 };
 
+/// A fixed size that counts how often layout asks for it.
+class CountedSize : public LayoutElement {
+public:
+    LayoutSizes Measure(int axis) override {
+        ++measured;
+        return LayoutElement::Measure(axis);
+    }
+
+    int measured = 0;
+};
+
 using CanvasLayout = CanvasTest;
 
 TEST_F(CanvasLayout, AnchorsAndInsetsPlaceARectangleAndFollowItsParent) {
@@ -180,6 +191,42 @@ TEST_F(CanvasLayout, AColumnFollowsTheLayoutComponentsItsChildrenGainAndLose) {
     DestroyImmediate(Ref<Component>(&taller));
     StepFrames();
     ExpectOnScreen(column, {0, 0, 50, 10});
+}
+
+// Only a group measures what its object holds, so a slot without one asks for the same size whatever comes and goes in
+// it, and its column is not laid out again for that.
+TEST_F(CanvasLayout, ASlotsChildrenLayItsColumnOutAgainOnlyWhereAGroupSizesTheSlotByThem) {
+    RectTransform& column = Child(Root());
+    column.SetAnchorPreset(AnchorPreset::Parse("bottom-left"));
+    Add<VerticalLayoutGroup>(column);
+    RectTransform& plain = Child(column);
+    auto& counted = Add<CountedSize>(plain);
+    counted.SetPreferredWidth(80);
+    counted.SetPreferredHeight(20);
+    RectTransform& grouped = Child(column);
+    Add<VerticalLayoutGroup>(grouped);
+    RectTransform& last = Child(column, {80, 10});
+    StepFrames();
+    ExpectOnScreen(plain, {0, 10, 80, 20});
+
+    counted.measured = 0;
+    RectTransform& held = Child(plain, {60, 300});
+    StepFrames();
+    EXPECT_EQ(counted.measured, 0);
+    ExpectOnScreen(column, {0, 0, 80, 30});
+    ExpectOnScreen(held, {10, -130, 60, 300});
+
+    RectTransform& grown = Child(grouped, {80, 40});
+    StepFrames();
+    ExpectOnScreen(column, {0, 0, 80, 70});
+    ExpectOnScreen(plain, {0, 50, 80, 20});
+    ExpectOnScreen(grown, {0, 10, 80, 40});
+    ExpectOnScreen(last, {0, 0, 80, 10});
+
+    Destroy(grown.GetGameObject());
+    StepFrames(2);
+    ExpectOnScreen(column, {0, 0, 80, 30});
+    ExpectOnScreen(plain, {0, 10, 80, 20});
 }
 
 TEST_F(CanvasLayout, NestedGroupsSettleInOnePassAndThenCostNothing) {

@@ -48,6 +48,20 @@ TEST_F(DrawListJoining, RowsThatDoNotOverlapDrawEachPageInOneCallInTheRowsOrder)
     EXPECT_EQ(Drawn(), expected);
 }
 
+// A badge of the background's page over each row's text comes right after it; the next row's background then joins
+// the first row's, not the badge's, so that its text and its badge find theirs free to join too.
+TEST_F(DrawListJoining, RowsWithABadgeOverTheirTextStillDrawEachLayerInOneCall) {
+    for (int row = 0; row < 3; ++row) {
+        const float y = static_cast<float>(row) * 20;
+        Add(*bubble, {static_cast<float>(row), y, 60, 18});
+        Add(*text, {static_cast<float>(row) + 25, y + 5, 30, 8});
+        Add(*bubble, {static_cast<float>(row) + 50, y + 6, 6, 6});
+    }
+    const std::vector<std::pair<Texture*, std::vector<float>>> expected{
+        {bubble.Get(), {0, 1, 2}}, {text.Get(), {25, 26, 27}}, {bubble.Get(), {50, 51, 52}}};
+    EXPECT_EQ(Drawn(), expected);
+}
+
 TEST_F(DrawListJoining, WhatOverlapsGeometryDrawnSinceKeepsItsPlace) {
     Add(*bubble, {0, 0, 60, 20});
     Add(*text, {25, 5, 30, 10});

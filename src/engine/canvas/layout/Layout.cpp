@@ -65,15 +65,28 @@ public:
         _roots.emplace_back(&root);
     }
 
+    void AddRearranging(LayoutGroup& group) {
+        const Ref<LayoutGroup> added = &group;
+        if (std::ranges::find(_rearranging, added) == _rearranging.end()) {
+            _rearranging.push_back(added);
+        }
+    }
+
     void Flush() {
         if (_flushing) {
             return;
         }
         _flushing = true;
-        for (int round = 0; round < kMaxRounds && !_roots.empty(); ++round) {
+        for (int round = 0; round < kMaxRounds && (!_roots.empty() || !_rearranging.empty()); ++round) {
             for (const Ref<RectTransform>& root : TakeOutermostFirst()) {
                 if (root) {
                     Rebuild(*root);
+                }
+            }
+            // After the rebuilds, so that a group rebuilt in this round moves its children from what it just kept.
+            for (const Ref<LayoutGroup>& group : std::exchange(_rearranging, {})) {
+                if (group && group->IsActiveAndEnabled()) {
+                    Guarded([&] { group->Rearrange(); });
                 }
             }
         }
@@ -104,6 +117,7 @@ private:
     }
 
     std::vector<Ref<RectTransform>> _roots;
+    std::vector<Ref<LayoutGroup>> _rearranging;
     bool _flushing = false;
 };
 
@@ -155,6 +169,10 @@ void Layout::MarkForRebuild(RectTransform& rect) {
     if (LayoutRoles::Of(*root).Fitter()) {
         queue->Add(*root);
     }
+}
+
+void Layout::MarkForRearranging(LayoutGroup& group) {
+    queue->AddRearranging(group);
 }
 
 void Layout::ForceRebuild(RectTransform& rect) {

@@ -5,6 +5,7 @@
 
 namespace velmora {
 
+class LayoutGroup;
 class RectTransform;
 
 /// Where several components of an object give the same size, the highest rank decides.
@@ -34,6 +35,8 @@ LayoutSizes Measure(RectTransform& rect, int axis);
 void Fit(RectTransform& rect, int axis);
 
 void MarkForRebuild(RectTransform& rect);
+/// Has the group move some of its children again, without anything measured, once everything marked is laid out.
+void MarkForRearranging(LayoutGroup& group);
 /// Lays out this object now, with everything else that waits.
 void ForceRebuild(RectTransform& rect);
 /// Lays out everything that waits.

@@ -19,6 +19,9 @@ public:
     /// The active children that take part in layout, in sibling order.
     std::vector<RectTransform*> LayoutChildren() const;
     virtual void Arrange(std::span<RectTransform* const> children, int axis) = 0;
+    /// Moves children again from what the last arrangement kept, when only something that the group reads outside
+    /// its children has changed. A group that kept nothing to go by marks itself for a rebuild instead.
+    virtual void Rearrange() { SetLayoutDirty(); }
 
     LayoutRank GetLayoutRank() const override { return LayoutRank::Group; }
     void Fit(int axis) override;
