@@ -51,20 +51,7 @@ protected:
             {"lastUpdated", "200"},
             {"startTimeUtc", Concat(kMarch1)},
         };
-        for (const auto& [key, value] : changes) {
-            const auto found = std::ranges::find(members, key, &std::pair<std::string, std::string>::first);
-            if (found == members.end()) {
-                members.emplace_back(key, value);
-            } else {
-                found->second = value;
-            }
-        }
-        std::string text;
-        for (const auto& [key, value] : members) {
-            if (!value.empty()) {
-                text += Concat(text.empty() ? "" : ",", "\"", key, "\":", value);
-            }
-        }
+        const std::string text = MembersWith(std::move(members), changes);
         return Concat(R"({"success":true,"match":{)", text, "}}");
     }
 

@@ -4,8 +4,11 @@
 #include "engine/core/Strings.h"
 #include "messages/base/Json.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace velmora::test {
 
@@ -36,5 +39,26 @@ struct BodyCase {
     std::string body;
     Expected expected;
 };
+
+/// An object's members as JSON text without its braces: `members` with `changes` replacing or adding members by name,
+/// and a change to an empty text leaving that member out. Values are JSON as they stand.
+inline std::string MembersWith(std::vector<std::pair<std::string, std::string>> members,
+                               const std::vector<std::pair<std::string, std::string>>& changes) {
+    for (const auto& [key, value] : changes) {
+        const auto found = std::ranges::find(members, key, &std::pair<std::string, std::string>::first);
+        if (found == members.end()) {
+            members.emplace_back(key, value);
+        } else {
+            found->second = value;
+        }
+    }
+    std::string text;
+    for (const auto& [key, value] : members) {
+        if (!value.empty()) {
+            text += Concat(text.empty() ? "" : ",", "\"", key, "\":", value);
+        }
+    }
+    return text;
+}
 
 } // namespace velmora::test

@@ -1,41 +1,20 @@
-#include "app/startup/AppHooks.h"
 #include "messages/app/SocketMessages.h"
 #include "messages/events/ScheduleMessages.h"
 #include "messages/events/TeamChestMessages.h"
 #include "messages/teams/TeamMessages.h"
 #include "services/time/TimeUtils.h"
 #include "support/BackendReplies.h"
-#include "support/PlayerFixture.h"
 #include "teams/TeamListener.h"
 #include "teams/teamchest/TeamChestAPI.h"
+#include "teams/teamchest/TeamChestFixture.h"
 #include "teams/teamchest/TeamChestManager.h"
 
 namespace velmora::test {
 namespace {
 
 /// A player of level 200 in team 12, enrolled in the running team chest 5, whose teammate 31 has 20 keys.
-class TeamChestHostileReplyTest : public PlayerFixture {
+class TeamChestHostileReplyTest : public TeamChestFixture {
 protected:
-    void SetUp() override {
-        PlayerFixture::SetUp();
-        InstallAppHooks();
-        state->lastKnownServerTime = Clock::UnixSeconds();
-        saved->level = 200;
-        auto team = New<TeamProfileJson>();
-        team->id = 12;
-        TeamListener::Instance().OnTeamUpdated(team);
-        auto event = New<TeamChestEventMessage>();
-        event->id = 5;
-        event->levels = TeamChestManager::TeamChestLevels();
-        TeamChestManager::TeamChestEvents() = {event};
-        saved->teamChest = New<UserTeamChestEventMessage>();
-        saved->teamChest->id = 5;
-        saved->teamChest->startTime = static_cast<int>(Clock::UnixSeconds() - 100);
-        saved->teamChest->endTime = static_cast<int>(Clock::UnixSeconds() + 86400);
-    }
-
-    static TeamChestManager& Chest() { return TeamChestManager::Instance(); }
-
     static void Loaded(std::string_view entries) {
         TeamChestAPI::Instance().Reload(5);
         TeamChestAPI::Instance().ProgressArrived(ReplyFromBody<TeamChestResponseJson>(

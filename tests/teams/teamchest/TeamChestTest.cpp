@@ -1,46 +1,23 @@
-#include "app/startup/AppHooks.h"
 #include "hud/RewardsQueue.h"
 #include "messages/app/SocketMessages.h"
 #include "messages/events/TeamChestMessages.h"
 #include "messages/teams/TeamMessages.h"
 #include "support/BackendReplies.h"
-#include "support/PlayerFixture.h"
 #include "teams/TeamListener.h"
 #include "teams/teamchest/TeamChestAPI.h"
+#include "teams/teamchest/TeamChestFixture.h"
 #include "teams/teamchest/TeamChestManager.h"
 
 namespace velmora::test {
 namespace {
 
 /// A player of level 200 in team 12, enrolled in the running team chest 5.
-class TeamChestTest : public PlayerFixture {
+class TeamChestTest : public TeamChestFixture {
 protected:
-    void SetUp() override {
-        PlayerFixture::SetUp();
-        InstallAppHooks();
-        state->lastKnownServerTime = Clock::UnixSeconds();
-        saved->level = 200;
-        auto team = New<TeamProfileJson>();
-        team->id = 12;
-        TeamListener::Instance().OnTeamUpdated(team);
-        event = New<TeamChestEventMessage>();
-        event->id = 5;
-        event->levels = TeamChestManager::TeamChestLevels();
-        TeamChestManager::TeamChestEvents() = {event};
-        saved->teamChest = New<UserTeamChestEventMessage>();
-        saved->teamChest->id = 5;
-        saved->teamChest->startTime = static_cast<int>(Clock::UnixSeconds() - 100);
-        saved->teamChest->endTime = static_cast<int>(Clock::UnixSeconds() + 86400);
-    }
-
-    static TeamChestManager& Chest() { return TeamChestManager::Instance(); }
-
     /// The backend's reply to the chest's progress request: the team's id and its members' entries as they are given.
     static std::string Progress(std::string_view team, std::string_view entries) {
         return Concat(R"({"success":true,"teamChest":{"eventID":5,"teamID":)", team, R"(,"entries":)", entries, "}}");
     }
-
-    Ptr<TeamChestEventMessage> event;
 };
 
 TEST_F(TeamChestTest, AMemberGivesAtMostFortyEightKeysAndOnlyToTheFirstTeam) {

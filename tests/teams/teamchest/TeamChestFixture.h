@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/startup/AppHooks.h"
+#include "messages/events/TeamChestMessages.h"
+#include "messages/teams/TeamMessages.h"
+#include "support/PlayerFixture.h"
+#include "teams/TeamListener.h"
+#include "teams/teamchest/TeamChestManager.h"
+
+namespace velmora::test {
+
+/// A player of level 200 in team 12, enrolled in the running team chest 5.
+class TeamChestFixture : public PlayerFixture {
+protected:
+    void SetUp() override {
+        PlayerFixture::SetUp();
+        InstallAppHooks();
+        state->lastKnownServerTime = Clock::UnixSeconds();
+        saved->level = 200;
+        auto team = New<TeamProfileJson>();
+        team->id = 12;
+        TeamListener::Instance().OnTeamUpdated(team);
+        event = New<TeamChestEventMessage>();
+        event->id = 5;
+        event->levels = TeamChestManager::TeamChestLevels();
+        TeamChestManager::TeamChestEvents() = {event};
+        saved->teamChest = New<UserTeamChestEventMessage>();
+        saved->teamChest->id = 5;
+        saved->teamChest->startTime = static_cast<int>(Clock::UnixSeconds() - 100);
+        saved->teamChest->endTime = static_cast<int>(Clock::UnixSeconds() + 86400);
+    }
+
+    static TeamChestManager& Chest() { return TeamChestManager::Instance(); }
+
+    Ptr<TeamChestEventMessage> event;
+};
+
+} // namespace velmora::test
