@@ -4,8 +4,13 @@
 #include "config/player/Tutorials.h"
 #include "engine/core/Time.h"
 #include "lte/LTEManager.h"
+#include "messages/base/Json.h"
 #include "messages/lte/LTEMessages.h"
+#include "support/BackendReplies.h"
 #include "support/PlayerFixture.h"
+
+#include <functional>
+#include <span>
 
 namespace velmora::test {
 
@@ -62,6 +67,39 @@ protected:
         record->startTime = int(start);
         record->endTime = int(start + 7 * kDay);
         return record;
+    }
+
+    /// Reads each case's body into an event of its own of `room`, numbered on from `id`, and starts the next event with
+    /// `start` (after `prepare`): only the cases that expect it start, and what starts is saved with an end ahead and
+    /// no price below nothing; `check` looks at each room that started for what its feature adds.
+    void ExpectServedEventsStart(std::span<const BodyCase<bool>> cases, int64_t id, int64_t room,
+                                 const std::function<Ptr<LTE>()>& start,
+                                 const std::function<void(const LTE&, const char*)>& check = {},
+                                 const std::function<void()>& prepare = {}) {
+        for (const auto& c : cases) {
+            context->limitedTimeEpisodes.clear();
+            saved->ltes.clear();
+            if (prepare) {
+                prepare();
+            }
+            const Ptr<LTEMessage> event = AddEvent(++id, room, "", 0);
+            Json::Parse(c.body).ReadInto(*event);
+            event->id = id;
+            const Ptr<LTE> started = start();
+            EXPECT_EQ(started != nullptr, c.expected) << c.what;
+            if (!started) {
+                EXPECT_TRUE(saved->ltes.empty()) << c.what;
+                continue;
+            }
+            const Ptr<UserLTEMessage> record = saved->ltes.at(id);
+            EXPECT_GT(int64_t{record->endTime}, Clock::UnixSeconds()) << c.what;
+            for (const int cost : record->ticketCost) {
+                EXPECT_GE(cost, 0) << c.what;
+            }
+            if (check) {
+                check(*started, c.what);
+            }
+        }
     }
 
     static LTEManager& Manager() { return LTEManager::Instance(); }

@@ -24,27 +24,12 @@ TEST_F(LTEHostileReplyTest, AnEventThatTheContentGarblesStartsOnlyWithTimesAndPr
         {"a start at the end of time", R"({"localStartDate":"LD:9999-12-31","localDays":7})", false},
         {"a start at the beginning of time", R"({"localStartDate":"LD:0001-01-01","localDays":7})", false},
     };
-    int64_t id = 100;
-    for (const auto& c : kCases) {
-        context->limitedTimeEpisodes.clear();
-        saved->ltes.clear();
-        context->limitedTimeEpisodes.push_back(nullptr);
-        const Ptr<LTEMessage> event = AddEvent(++id, 1001, "", 0);
-        Json::Parse(c.body).ReadInto(*event);
-        event->id = id;
-        const Ptr<LTE> started = Manager().StartNextLTERoom();
-        EXPECT_EQ(started != nullptr, c.expected) << c.what;
-        if (!started) {
-            EXPECT_TRUE(saved->ltes.empty()) << c.what;
-            continue;
-        }
-        const Ptr<UserLTEMessage> record = saved->ltes.at(id);
-        EXPECT_GT(int64_t{record->endTime}, Clock::UnixSeconds()) << c.what;
-        EXPECT_LE(record->startTime, Clock::UnixSeconds()) << c.what;
-        for (const int cost : record->ticketCost) {
-            EXPECT_GE(cost, 0) << c.what;
-        }
-    }
+    ExpectServedEventsStart(
+        kCases, 100, 1001, [] { return Manager().StartNextLTERoom(); },
+        [this](const LTE&, const char* what) {
+            EXPECT_LE(saved->ltes.begin()->second->startTime, Clock::UnixSeconds()) << what;
+        },
+        [this] { context->limitedTimeEpisodes.push_back(nullptr); });
 }
 
 } // namespace

@@ -1,27 +1,16 @@
 #include "messages/teams/TeamContestMessages.h"
 #include "messages/teams/TeamMessages.h"
 #include "support/BackendReplies.h"
-#include "support/PlayerFixture.h"
 #include "teams/TeamListener.h"
+#include "teams/TeamMemberFixture.h"
 #include "teams/contest/TeamContest.h"
 
 namespace velmora::test {
 namespace {
 
-constexpr int kMe = 7;
-constexpr int kTeam = 12;
-
 /// The player in team 12, whose running contest the backend describes as it likes.
-class TeamContestHostileReplyTest : public PlayerFixture {
+class TeamContestHostileReplyTest : public TeamMemberFixture {
 protected:
-    void SetUp() override {
-        PlayerFixture::SetUp();
-        state->userID = Concat("u", kMe);
-        auto team = New<TeamProfileJson>();
-        team->id = kTeam;
-        TeamListener::Instance().OnTeamUpdated(team);
-    }
-
     /// The contest of the reply, its teams these, as the contest's fetch takes it.
     static Ptr<TeamContest> Contest(std::string_view teams) {
         const auto reply = ReplyFromBody<TeamContestResponseJson>(

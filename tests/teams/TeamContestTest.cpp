@@ -3,27 +3,20 @@
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/teams/TeamContestMessages.h"
 #include "messages/teams/TeamMessages.h"
-#include "support/PlayerFixture.h"
 #include "support/TeamContestAttempts.h"
 #include "teams/TeamListener.h"
+#include "teams/TeamMemberFixture.h"
 #include "teams/contest/TeamContestManager.h"
 #include "teams/contest/TeamContestRecords.h"
 
 namespace velmora::test {
 namespace {
 
-constexpr int kMe = 7;
-constexpr int kTeam = 12;
-
 /// The player in team 12 with two teammates, in an active contest against three other teams.
-class TeamContestTest : public PlayerFixture {
+class TeamContestTest : public TeamMemberFixture {
 protected:
     void SetUp() override {
-        PlayerFixture::SetUp();
-        state->userID = Concat("u", kMe);
-        auto team = New<TeamProfileJson>();
-        team->id = kTeam;
-        TeamListener::Instance().OnTeamUpdated(team);
+        TeamMemberFixture::SetUp();
         detail = New<TeamContestDetailJson>();
         detail->id = 40;
         detail->state = static_cast<int>(TeamContestState::Active);
