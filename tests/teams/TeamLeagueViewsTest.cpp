@@ -1,7 +1,9 @@
 #include "app/App.h"
+#include "app/localization/Languages.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
+#include "driver/Gallery.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/scene/GameObject.h"
@@ -18,6 +20,7 @@
 #include "teams/leagues/TeamLeagueManager.h"
 #include "teams/views/JoinTeamTabView.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace velmora::test {
@@ -171,6 +174,19 @@ TEST_F(TeamLeagueViewsTest, EveryPageOfTheLeaguesTutorialStandsAtOneSizeOnEachSh
         EXPECT_FLOAT_EQ(leagues->GetTransform()->LocalScale().y, first);
         EXPECT_FLOAT_EQ(first, 1.0f) << "the first page stands at its size";
     });
+}
+
+// Side by side, each league has a narrow card: its name and what it pays read whole in every language.
+TEST_F(TeamLeagueViewsTest, TheLeaguesDialogReadsWholeInEveryLanguage) {
+    for (const Language& language : kLanguages) {
+        App::User().SetLanguageCode(std::string(language.code));
+        TeamLeagueInfoView::Present({});
+        const Ref<GameObject> leagues = driver.WaitFor("TeamLeagueInfoDialog");
+        driver.Advance(1);
+        EXPECT_THAT(Gallery::Flaws(*leagues), testing::IsEmpty()) << language.code;
+        Destroy(leagues);
+        driver.Advance(0.5);
+    }
 }
 
 } // namespace
