@@ -1,7 +1,10 @@
 #include "app/App.h"
+#include "app/localization/Languages.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
+#include "driver/Gallery.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/scene/GameObject.h"
 #include "messages/teams/TeamContestMessages.h"
@@ -17,6 +20,7 @@
 #include "teams/leagues/TeamLeagueManager.h"
 #include "teams/views/JoinTeamTabView.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace velmora::test {
@@ -151,6 +155,38 @@ TEST_F(TeamLeagueViewsTest, ANewMemberOfASilverTeamIsToldItsLeagueAndItsCoinBonu
               Localize("TEAM_LEAGUE_FTUE:NEW_LEAGUE_STEP1_TEXT2", 50));
     driver.Tap("TeamLeagueFTUEView/Panel/Joined/Next");
     driver.WaitFor("TeamLeagueInfoDialog");
+}
+
+// The leagues' dialog, the tutorial's second page for a team outside the leagues, stood taller than a tablet leaves
+// under its counters, and shrank to four fifths of the size of the page before it.
+TEST_F(TeamLeagueViewsTest, EveryPageOfTheLeaguesTutorialStandsAtOneSizeOnEachShape) {
+    OnEachShape([this](DeviceShape) {
+        team->contestTrophies = 100;
+        TeamListener::Instance().OnTeamUpdated(team);
+        TeamLeagueFTUEView::Present(false);
+        driver.WaitFor("TeamLeagueFTUEView");
+        driver.Advance(1);
+        ASSERT_TRUE(Driver::Shown("TeamLeagueFTUEView/Panel/Intro"));
+        const float first = Driver::Find("TeamLeagueFTUEView")->GetTransform()->LocalScale().y;
+        driver.Tap("TeamLeagueFTUEView/Panel/Intro/Next");
+        const Ref<GameObject> leagues = driver.WaitFor("TeamLeagueInfoDialog");
+        driver.Advance(1);
+        EXPECT_FLOAT_EQ(leagues->GetTransform()->LocalScale().y, first);
+        EXPECT_FLOAT_EQ(first, 1.0f) << "the first page stands at its size";
+    });
+}
+
+// Side by side, each league has a narrow card: its name and what it pays read whole in every language.
+TEST_F(TeamLeagueViewsTest, TheLeaguesDialogReadsWholeInEveryLanguage) {
+    for (const Language& language : kLanguages) {
+        App::User().SetLanguageCode(std::string(language.code));
+        TeamLeagueInfoView::Present({});
+        const Ref<GameObject> leagues = driver.WaitFor("TeamLeagueInfoDialog");
+        driver.Advance(1);
+        EXPECT_THAT(Gallery::Flaws(*leagues), testing::IsEmpty()) << language.code;
+        Destroy(leagues);
+        driver.Advance(0.5);
+    }
 }
 
 } // namespace

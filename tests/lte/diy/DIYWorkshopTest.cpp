@@ -584,6 +584,38 @@ TEST_F(DIYWorkshopTest, TheFirstWorkshopShowsWhatItBuildsThenPointsAtItsEnterBut
     EXPECT_TRUE(user.IsTutorialCompleted(Tutorials::DIYEnterEpisode));
 }
 
+// Over the card, the note that names the Enter button hid the rooms that the piece goes to, their picture and name. It
+// stands by the button instead, under it upright and beside it on a tablet, where the menu lies close under the card.
+TEST_F(DIYWorkshopTest, TheEnterHintStandsByItsButtonAndLeavesThePictureTheNameAndTheRoomsInSight) {
+    for (const DeviceShape shape : {DeviceShape::Phone, DeviceShape::Tablet}) {
+        SCOPED_TRACE(EnumName(shape));
+        Arrive(25, kWorkshopRuns, shape);
+        App::User().CompleteTutorial(Tutorials::FirstDIY);
+        const Ref<DIYEpisodeCellView> card = Card(OpenWorkshop());
+        ASSERT_TRUE(card);
+        card->DIYTutorialStep2();
+        driver.Advance(1);
+        const auto bounds = [&card](std::string_view path) {
+            const Ref<Transform> part = card->GetTransform()->Find(path);
+            return part ? RectUtility::ScreenBounds(RectTransform::Of(*part)) : Rect{};
+        };
+        const Ref<Transform> hint = card->GetTransform()->Find("EnterHint");
+        ASSERT_TRUE(hint && hint->GetGameObject()->ActiveInHierarchy());
+        const std::vector<Ref<Text>> words = hint->GetGameObject()->GetComponentsInChildren<Text>();
+        ASSERT_EQ(words.size(), 1u) << "one note shows";
+        const Rect note = RectUtility::ScreenBounds(RectTransform::Of(*words[0]->GetTransform()->Parent()));
+        for (const char* part : {"Picture", "Texts/Name", "RoomsArea"}) {
+            EXPECT_FALSE(note.Overlaps(bounds(part))) << "the note covers " << part;
+        }
+        constexpr float kReach = 24;
+        const Rect enter = bounds("Buttons/Enter");
+        const Rect near{enter.x - kReach, enter.y - kReach, enter.width + 2 * kReach, enter.height + 2 * kReach};
+        EXPECT_TRUE(note.Overlaps(near)) << "the note stands by its button";
+        EXPECT_FALSE(note.Overlaps(enter)) << "and leaves it whole";
+        EXPECT_THAT(Gallery::Flaws(*hint->GetGameObject()), testing::IsEmpty());
+    }
+}
+
 TEST_F(DIYWorkshopTest, TheFirstFinishedSofaIsShownItsRoomsThenItsPlaceButtonAndTheRoomsHoldStillMeanwhile) {
     Arrive(25, kWorkshopRuns);
     AppUser& user = App::User();

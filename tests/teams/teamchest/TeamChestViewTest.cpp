@@ -6,7 +6,10 @@
 #include "config/player/AppUser.h"
 #include "driver/Gallery.h"
 #include "engine/canvas/widgets/Slider.h"
+#include "engine/core/Strings.h"
 #include "engine/scene/GameObject.h"
+#include "engine/text/Text.h"
+#include "engine/text/TextLayout.h"
 #include "events/scheduler/EventSchedulerManager.h"
 #include "hud/RewardsQueue.h"
 #include "messages/app/SocketMessages.h"
@@ -122,6 +125,12 @@ TEST_F(TeamChestViewTest, AChestNotReachedNamesTheFirstTargetAndClosingItEndsThe
     driver.Advance(0.5);
     ASSERT_TRUE(Shows("Failed"));
     EXPECT_EQ(Text("Failed/Text/Body"), Localize("TEAM_CHEST_VIEW:EVENT_COMPLETED_NO_CHEST_BODY", 12, 50));
+    // The sentence wrapped its last "50." onto a line of its own: its last words keep together.
+    const Ref<velmora::Text> body = Driver::Find(Concat(kPanel, "/Failed/Text/Body"))->GetComponent<velmora::Text>();
+    const std::vector<TextLayout::Line>& lines = body->GetLayout().Lines();
+    ASSERT_GE(lines.size(), 2u) << "the sentence takes two lines of the panel";
+    const std::string last = Trim(body->GetText().substr(lines.back().begin, lines.back().end - lines.back().begin));
+    EXPECT_NE(last.find(' '), std::string::npos) << "a word alone on the last line: " << last;
     driver.Tap(Concat(kPanel, "/Failed/Close"));
     driver.Advance(0.5);
     EXPECT_TRUE(Saved().teamChest->claimed);
