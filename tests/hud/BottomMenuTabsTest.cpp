@@ -8,6 +8,7 @@
 #include "engine/canvas/widgets/Button.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/InputField.h"
+#include "engine/text/Text.h"
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
 #include "hud/menu/BottomMenuHudButtonView.h"
@@ -79,6 +80,32 @@ TEST_F(BottomMenuTabsTest, ATabsSpotlightHoldsEveryOtherTab) {
     for (const char* other : others) {
         EXPECT_TRUE(Driver::CanBeTapped(*Driver::Find(other))) << other;
     }
+}
+
+// A long name, such as the workshop's in Italian, reads at the size of the names beside it rather than fitted smaller
+// on its own.
+TEST_F(BottomMenuTabsTest, TheTabsNamesReadAtOneSize) {
+    OnEveryShape([&](DeviceShape, bool) {
+        DebugLevels::SetLevel(210);
+        HomeController::Instance()->Refresh(true, false);
+        driver.Advance(1);
+        driver.Run("popups");
+        const Ref<GameObject> tabs = FindRecursively(Menu()->GetGameObject(), "Tabs");
+        ASSERT_TRUE(tabs);
+        FindRecursively(Driver::Find("Tabs/DIY"), "Caption")->GetComponent<velmora::Text>()->SetText("Laboratorio");
+        driver.Advance(1);
+        std::vector<std::pair<std::string, float>> read;
+        for (const Ref<velmora::Text>& caption : tabs->GetComponentsInChildren<velmora::Text>()) {
+            if (caption->GetGameObject()->Name() == "Caption" && !caption->GetText().empty()) {
+                EXPECT_TRUE(caption->FitsBox()) << caption->GetText();
+                read.emplace_back(caption->GetText(), caption->GetLayout().FontSize());
+            }
+        }
+        ASSERT_GE(read.size(), 4u);
+        for (const auto& [name, size] : read) {
+            EXPECT_NEAR(size, read.front().second, 0.5f) << name << " beside " << read.front().first;
+        }
+    });
 }
 
 // Before its level the projects' tab only says when it opens; the room keeps its icons.
