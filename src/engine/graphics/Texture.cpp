@@ -198,46 +198,6 @@ Bitmap NextLevel(const Bitmap& above, glm::ivec2 size) {
     return level;
 }
 
-/// A target that only the turnover of the rasteriser's scenes below draws into.
-struct TurnoverTarget {
-    GpuHandle texture{GpuHandle::Kind::Texture};
-    GpuHandle framebuffer{GpuHandle::Kind::Framebuffer};
-};
-
-Global<TurnoverTarget> turnoverTarget;
-
-/// A software rasteriser that draws on threads of its own keeps what each of its scenes drew from until it draws in
-/// that scene again, and a scene that only a burst of small ones reached is not drawn in again while the screen rests:
-/// the storage of a texture deleted since stays with the process. Eight scenes of a clear of a whole target each, sent
-/// on one after another and then waited for, reach further into its scenes than a screen at rest does, and much of
-/// what they kept goes. On a GPU this is eight clears.
-void TurnOverRasteriserScenes() {
-    constexpr int kSide = 512;
-    constexpr int kScenes = 8;
-    const BoundFramebuffers kept;
-    std::array<GLfloat, 4> clearColor{};
-    glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColor.data());
-    if (turnoverTarget->texture.Create()) {
-        GLint bound = 0;
-        glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
-        glBindTexture(GL_TEXTURE_2D, turnoverTarget->texture.Name());
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, kSide, kSide);
-        glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
-    }
-    const bool attach = turnoverTarget->framebuffer.Create();
-    glBindFramebuffer(GL_FRAMEBUFFER, turnoverTarget->framebuffer.Name());
-    if (attach) {
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, turnoverTarget->texture.Name(), 0);
-    }
-    for (int scene = 0; scene < kScenes; ++scene) {
-        glClearColor(static_cast<float>(scene) / kScenes, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glFlush();
-    }
-    glFinish();
-    glClearColor(clearColor[0], clearColor[1], clearColor[2], clearColor[3]);
-}
-
 struct BuiltInTextures {
     BuiltInTextures() { white->Fill(Color::White()); }
 
@@ -335,12 +295,7 @@ int Texture::ReleaseGpuCopiesUndrawnSince(int frame) {
 }
 
 int Texture::ReleaseGpuCopiesUndrawnSincePicture(int picture) {
-    const int released =
-        ReleaseGpuCopiesWhere([picture](const Texture& texture) { return texture.LastDrawnPicture() < picture; });
-    if (Graphics::IsAvailable()) {
-        TurnOverRasteriserScenes();
-    }
-    return released;
+    return ReleaseGpuCopiesWhere([picture](const Texture& texture) { return texture.LastDrawnPicture() < picture; });
 }
 
 Ptr<Texture> Texture::White() {

@@ -116,8 +116,7 @@ public:
     /// frame, so that pictures kept for a screen that is away hold no memory meanwhile. How many went.
     static int ReleaseGpuCopiesUndrawnSince(int frame);
     /// The same, for the textures not drawn in that picture of the screen or any after it: what the screen of the
-    /// moment does not show, however many frames a held window left undrawn. Then the rasteriser's scenes are turned
-    /// over, so that a software rasteriser lets go of more of what it kept of textures already deleted.
+    /// moment does not show, however many frames a held window left undrawn.
     static int ReleaseGpuCopiesUndrawnSincePicture(int picture);
 
 protected:
