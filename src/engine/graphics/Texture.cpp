@@ -87,6 +87,14 @@ private:
     bool _scissored = false;
 };
 
+/// A framebuffer left holding a texture would keep it from being let go.
+void DetachLevelFramebuffers() {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, levelFramebuffers->reading.Name());
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, levelFramebuffers->writing.Name());
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+}
+
 /// Each level a depth at a time across the textures, drawn from the one above it by the filtering blit with which the
 /// driver makes whole levels itself.
 void MakeLevels(const std::vector<LevelWork>& work) {
@@ -118,51 +126,76 @@ void MakeLevels(const std::vector<LevelWork>& work) {
                               GL_COLOR_BUFFER_BIT, GL_LINEAR);
         }
     }
-    // A framebuffer left holding a texture would keep it from being let go.
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, levelFramebuffers->reading.Name());
-    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, levelFramebuffers->writing.Name());
-    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    DetachLevelFramebuffers();
 }
 
-/// A target that only the turnover of the rasteriser's scenes below draws into.
-struct TurnoverTarget {
-    GpuHandle texture{GpuHandle::Kind::Texture};
-    GpuHandle framebuffer{GpuHandle::Kind::Framebuffer};
+/// Where each pixel of a level reads the level above along one axis, as the filtering blit that makes levels samples
+/// it: the two pixels nearest its centre, and the second's weight, from where its centre falls in 256ths of a pixel.
+struct Tap {
+    int first;
+    int second;
+    int weight;
 };
 
-Global<TurnoverTarget> turnoverTarget;
+std::vector<Tap> TapsAlong(int from, int to) {
+    std::vector<Tap> taps(static_cast<size_t>(to));
+    for (int i = 0; i < to; ++i) {
+        // (i + 1/2) * from / to - 1/2 pixels, rounded to the nearest 256th; never below 0, as a level is never larger.
+        const int64_t centre = ((2 * i + 1) * int64_t{from} * 256 + to) / (2 * int64_t{to}) - 128;
+        const int first = static_cast<int>(centre >> 8);
+        taps[static_cast<size_t>(i)] = {.first = std::min(first, from - 1),
+                                        .second = std::min(first + 1, from - 1),
+                                        .weight = static_cast<int>(centre & 255)};
+    }
+    return taps;
+}
 
-/// A software rasteriser that draws on threads of its own keeps what each of its scenes drew from until it draws in
-/// that scene again, and a scene that only a burst of small ones reached is not drawn in again while the screen rests:
-/// the storage of a texture deleted since stays with the process. Eight scenes of a clear of a whole target each, sent
-/// on one after another and then waited for, reach further into its scenes than a screen at rest does, and much of
-/// what they kept goes. On a GPU this is eight clears.
-void TurnOverRasteriserScenes() {
-    constexpr int kSide = 512;
-    constexpr int kScenes = 8;
-    const BoundFramebuffers kept;
-    std::array<GLfloat, 4> clearColor{};
-    glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColor.data());
-    if (turnoverTarget->texture.Create()) {
-        GLint bound = 0;
-        glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
-        glBindTexture(GL_TEXTURE_2D, turnoverTarget->texture.Name());
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, kSide, kSide);
-        glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+/// The level below, of `size`: each pixel the blend of the four of the level above nearest its centre, along each row
+/// and then between the rows, each rounded to a whole step, as the driver's filtering blit blends them: the level that
+/// drawing would make.
+Bitmap NextLevel(const Bitmap& above, glm::ivec2 size) {
+    Bitmap level(size.x, size.y, above.GetFormat());
+    const int channels = above.BytesPerPixel();
+    if (glm::ivec2(above.Width(), above.Height()) == size * 2) {
+        // Halved evenly, each pixel weighs its four equally: the mean of each row's pair, then of the two, each
+        // rounded half up.
+        for (int y = 0; y < size.y; ++y) {
+            const uint8_t* low = above.At(0, 2 * y);
+            const uint8_t* high = above.At(0, 2 * y + 1);
+            uint8_t* out = level.At(0, y);
+            for (int x = 0; x < size.x; ++x) {
+                for (int channel = 0; channel < channels; ++channel) {
+                    const int left = 2 * x * channels + channel;
+                    const int right = left + channels;
+                    const int lowMean = (low[left] + low[right] + 1) >> 1;
+                    const int highMean = (high[left] + high[right] + 1) >> 1;
+                    out[x * channels + channel] = static_cast<uint8_t>((lowMean + highMean + 1) >> 1);
+                }
+            }
+        }
+        return level;
     }
-    const bool attach = turnoverTarget->framebuffer.Create();
-    glBindFramebuffer(GL_FRAMEBUFFER, turnoverTarget->framebuffer.Name());
-    if (attach) {
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, turnoverTarget->texture.Name(), 0);
+    const std::vector<Tap> across = TapsAlong(above.Width(), size.x);
+    const std::vector<Tap> down = TapsAlong(above.Height(), size.y);
+    for (int y = 0; y < size.y; ++y) {
+        const Tap& row = down[static_cast<size_t>(y)];
+        uint8_t* out = level.At(0, y);
+        for (int x = 0; x < size.x; ++x) {
+            const Tap& column = across[static_cast<size_t>(x)];
+            const uint8_t* lowLeft = above.At(column.first, row.first);
+            const uint8_t* lowRight = above.At(column.second, row.first);
+            const uint8_t* highLeft = above.At(column.first, row.second);
+            const uint8_t* highRight = above.At(column.second, row.second);
+            for (int channel = 0; channel < channels; ++channel) {
+                const int low =
+                    (lowLeft[channel] * (256 - column.weight) + lowRight[channel] * column.weight + 128) >> 8;
+                const int high =
+                    (highLeft[channel] * (256 - column.weight) + highRight[channel] * column.weight + 128) >> 8;
+                *out++ = static_cast<uint8_t>((low * (256 - row.weight) + high * row.weight + 128) >> 8);
+            }
+        }
     }
-    for (int scene = 0; scene < kScenes; ++scene) {
-        glClearColor(static_cast<float>(scene) / kScenes, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glFlush();
-    }
-    glFinish();
-    glClearColor(clearColor[0], clearColor[1], clearColor[2], clearColor[3]);
+    return level;
 }
 
 struct BuiltInTextures {
@@ -262,12 +295,7 @@ int Texture::ReleaseGpuCopiesUndrawnSince(int frame) {
 }
 
 int Texture::ReleaseGpuCopiesUndrawnSincePicture(int picture) {
-    const int released =
-        ReleaseGpuCopiesWhere([picture](const Texture& texture) { return texture.LastDrawnPicture() < picture; });
-    if (Graphics::IsAvailable()) {
-        TurnOverRasteriserScenes();
-    }
-    return released;
+    return ReleaseGpuCopiesWhere([picture](const Texture& texture) { return texture.LastDrawnPicture() < picture; });
 }
 
 Ptr<Texture> Texture::White() {
@@ -570,7 +598,8 @@ void Texture::Bind() {
 }
 
 void Texture::UploadPatches() {
-    for (Patch& patch : std::exchange(_patches, {})) {
+    std::vector<Patch> pasted = std::exchange(_patches, {});
+    for (Patch& patch : pasted) {
         const Bitmap pixels = Produce(patch);
         const glm::ivec2 corner(patch.x, patch.y);
         const glm::ivec2 size =
@@ -581,10 +610,40 @@ void Texture::UploadPatches() {
             glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, GlFormat(_format), GL_UNSIGNED_BYTE,
                             pixels.At(0, 0));
             glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-            UploadMipmaps(corner, size);
+            UploadMipmapsOfPatch(patch, pixels, corner, size, pasted);
         }
         _sources.push_back(std::move(patch));
     }
+}
+
+void Texture::UploadMipmapsOfPatch(const Patch& patch, const Bitmap& pixels, glm::ivec2 corner, glm::ivec2 size,
+                                   std::span<const Patch> pasted) {
+    if (_filter != TextureFilter::Mipmapped) {
+        return;
+    }
+    // The rest of the texture's pixels are not at hand: the levels are made from the patch's alone where nothing else
+    // was pasted into the area that they change, whose other pixels are then clear.
+    const std::optional<LevelArea> area = LevelAreaOf(corner, size);
+    if (!area) {
+        if (corner == glm::ivec2(0) && pixels.Width() == _width && pixels.Height() == _height &&
+            pixels.GetFormat() == _format) {
+            UploadLevelsFrom(pixels, {}, true);
+        } else {
+            DrawMipmaps(corner, size);
+        }
+        return;
+    }
+    const auto overlaps = [&](const Patch& other) {
+        return &other != &patch && other.MayOverlap(area->corner, area->size);
+    };
+    if (std::ranges::any_of(_sources, overlaps) || std::ranges::any_of(pasted, overlaps) ||
+        pixels.GetFormat() != _format) {
+        DrawMipmaps(corner, size);
+        return;
+    }
+    Bitmap full(area->size.x, area->size.y, _format);
+    CopyOverlap(pixels, corner, full, area->corner);
+    UploadLevelsFrom(full, area->corner, false);
 }
 
 void Texture::Upload() {
@@ -596,22 +655,54 @@ void Texture::Upload() {
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, GlFormat(_format), GL_UNSIGNED_BYTE,
                     _pixels.At(corner.x, corner.y));
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    UploadMipmaps(corner, size);
-}
-
-void Texture::UploadMipmaps(glm::ivec2 corner, glm::ivec2 size) {
     if (_filter != TextureFilter::Mipmapped) {
         return;
     }
-    // A picture pasted into an atlas changes a small part of it: only that part of each level is made again, by the
-    // same filtering blit with which the driver makes whole levels, so that the pixels come out as they would.
+    const std::optional<LevelArea> area = LevelAreaOf(corner, size);
+    if (!area) {
+        UploadLevelsFrom(_pixels, {}, true);
+        return;
+    }
+    Bitmap full(area->size.x, area->size.y, _format);
+    CopyOverlap(_pixels, {}, full, area->corner);
+    UploadLevelsFrom(full, area->corner, false);
+}
+
+std::optional<Texture::LevelArea> Texture::LevelAreaOf(glm::ivec2 corner, glm::ivec2 size) const {
+    // A picture pasted into an atlas changes a small part of it: only that part of each level is made again.
     const bool whole = corner == glm::ivec2(0) && size == glm::ivec2(_width, _height);
     if (whole || _wholePicture || _width % kMipmapGrid != 0 || _height % kMipmapGrid != 0) {
-        UpdateMipmaps();
-        return;
+        return std::nullopt;
     }
     const glm::ivec2 start = corner / kMipmapGrid * kMipmapGrid;
     const glm::ivec2 end = (corner + size + kMipmapGrid - 1) / kMipmapGrid * kMipmapGrid;
+    return LevelArea{.corner = start, .size = end - start};
+}
+
+void Texture::UploadLevelsFrom(const Bitmap& full, glm::ivec2 corner, bool whole) {
+    if (whole) {
+        DefineLevels();
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    Bitmap level;
+    for (int depth = 1; depth <= DeepestMipmap(); ++depth) {
+        const glm::ivec2 size =
+            whole ? LevelSize({_width, _height}, depth) : glm::ivec2(full.Width(), full.Height()) >> depth;
+        level = NextLevel(depth == 1 ? full : level, size);
+        const glm::ivec2 at = corner >> depth;
+        glTexSubImage2D(GL_TEXTURE_2D, depth, at.x, at.y, size.x, size.y, GlFormat(_format), GL_UNSIGNED_BYTE,
+                        level.At(0, 0));
+    }
+}
+
+void Texture::DrawMipmaps(glm::ivec2 corner, glm::ivec2 size) {
+    const std::optional<LevelArea> area = LevelAreaOf(corner, size);
+    if (!area) {
+        UpdateMipmaps();
+        return;
+    }
+    const glm::ivec2 start = area->corner;
+    const glm::ivec2 end = area->corner + area->size;
     if (*deferredLevels) {
         (*deferredLevels)
             ->push_back(
@@ -631,6 +722,7 @@ void Texture::UploadMipmaps(glm::ivec2 corner, glm::ivec2 size) {
         glBlitFramebuffer(from.x, from.y, to.x, to.y, from.x / 2, from.y / 2, to.x / 2, to.y / 2, GL_COLOR_BUFFER_BIT,
                           GL_LINEAR);
     }
+    DetachLevelFramebuffers();
 }
 
 void Texture::DefineLevels() {

@@ -91,10 +91,11 @@ public:
     /// For drawing: brings the GPU's copy up to date and binds it to the active texture unit.
     virtual void Bind();
     /// Brings the GPU's copies of the textures that a picture is about to draw with up to date, as drawing with each
-    /// would, with the same pixels, but makes their mipmaps a level at a time across all of them. The rasteriser
-    /// finishes what it has drawn before it draws from it, so each level drawn from the one above waits for its
-    /// threads: a room's first picture, a dozen pictures of up to ten levels each made one after the other, spent most
-    /// of its time waiting. Made together, a picture waits once for each level.
+    /// would, with the same pixels, their pictures unpacked together on the cores. Each one's mipmaps are made from
+    /// its pixels as it is uploaded; those whose pixels are not at hand (a picture pasted among others on a texture
+    /// that keeps no copy) are drawn from the level above, a level at a time across all of them. The rasteriser
+    /// finishes what it has drawn before it draws from it, so each level drawn waits for its threads: made together,
+    /// a picture waits once for each level.
     static void Prepare(std::span<Texture* const> textures);
 
     /// Whether the GPU's copy can go and be made again, the same, when the texture is next drawn: from its own copy
@@ -115,8 +116,7 @@ public:
     /// frame, so that pictures kept for a screen that is away hold no memory meanwhile. How many went.
     static int ReleaseGpuCopiesUndrawnSince(int frame);
     /// The same, for the textures not drawn in that picture of the screen or any after it: what the screen of the
-    /// moment does not show, however many frames a held window left undrawn. Then the rasteriser's scenes are turned
-    /// over, so that a software rasteriser lets go of more of what it kept of textures already deleted.
+    /// moment does not show, however many frames a held window left undrawn.
     static int ReleaseGpuCopiesUndrawnSincePicture(int picture);
 
 protected:
@@ -180,7 +180,23 @@ private:
     void Upload();
     /// After the copy of the pixels was dropped: uploads each pasted picture by itself.
     void UploadPatches();
-    void UploadMipmaps(glm::ivec2 corner, glm::ivec2 size);
+    /// An area of the full-size level, on the grid of the deepest level.
+    struct LevelArea {
+        glm::ivec2 corner;
+        glm::ivec2 size;
+    };
+    /// The area whose levels below a change of that area changes; none where every level is made again whole.
+    std::optional<LevelArea> LevelAreaOf(glm::ivec2 corner, glm::ivec2 size) const;
+    /// Makes the bound texture's levels below the first of a patch just uploaded, from its pixels where nothing else
+    /// was pasted into its area, else by drawing.
+    void UploadMipmapsOfPatch(const Patch& patch, const Bitmap& pixels, glm::ivec2 corner, glm::ivec2 size,
+                              std::span<const Patch> pasted);
+    /// Makes the bound texture's levels below the first from the full-size pixels of an area, on the calling thread,
+    /// and uploads them: each level is made from the one above as the driver's filtering blit would draw it, but
+    /// without drawing. `full` is the whole picture when `whole`, else the area from `corner`.
+    void UploadLevelsFrom(const Bitmap& full, glm::ivec2 corner, bool whole);
+    /// Makes them by drawing each level from the one above, for pixels that are not at hand.
+    void DrawMipmaps(glm::ivec2 corner, glm::ivec2 size);
     /// Defines the bound texture's levels below the first, which making them by drawing needs.
     void DefineLevels();
 

@@ -23,6 +23,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
+#include <epoxy/gl.h>
+
 namespace velmora {
 namespace {
 
@@ -872,6 +874,103 @@ TEST_F(Drawing, MipmapsMadeTogetherForAPictureAreTheDriversOwnAtEveryLevel) {
         for (int depth = 0; depth <= alone[i]->DeepestMipmap(); ++depth) {
             EXPECT_TRUE(levelOf(alone[i], depth) == levelOf(together[i], depth))
                 << shapes[i].width << "x" << shapes[i].height << " at level " << depth;
+        }
+    }
+}
+
+/// The levels that the driver makes itself of a full-size picture, down to `deepest`.
+std::vector<Bitmap> DriversLevels(const Bitmap& full, int deepest) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexStorage2D(GL_TEXTURE_2D, deepest + 1, GL_RGBA8, full.Width(), full.Height());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, full.Width(), full.Height(), GL_RGBA, GL_UNSIGNED_BYTE, full.At(0, 0));
+    glGenerateMipmap(GL_TEXTURE_2D);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    std::vector<Bitmap> levels;
+    for (int depth = 0; depth <= deepest; ++depth) {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, depth);
+        Bitmap& level = levels.emplace_back(std::max(full.Width() >> depth, 1), std::max(full.Height() >> depth, 1));
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, level.Width(), level.Height(), GL_RGBA, GL_UNSIGNED_BYTE, level.At(0, 0));
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteTextures(1, &texture);
+    return levels;
+}
+
+// Levels are made from the pixels at hand as a picture is uploaded, without drawing: they must be the driver's own,
+// for whole pictures that do not halve evenly, a whole picture pasted again, a painted picture changed in part, and a
+// change of part of a page, made from the pasted pixels alone where nothing else lies in their area (the rest of it is
+// clear), and drawn from the level above where something does or may.
+TEST_F(Drawing, LevelsMadeFromThePixelsAtHandAreTheDriversOwn) {
+    struct Case {
+        const char* what;
+        std::function<Ptr<Texture>()> make;
+        std::function<void(Texture&)> changeOnceDrawn;
+    };
+    const auto pasted = [](int width, int height, bool whole) {
+        const Ptr<Texture> texture = New<Texture>(width, height);
+        texture->SetFilter(TextureFilter::Mipmapped);
+        texture->SetWholePicture(whole);
+        texture->PasteLater(0, 0, [=] { return Noise(width, height, 1); });
+        return texture;
+    };
+    const auto page = [](bool sizeTold) {
+        const Ptr<Texture> texture = New<Texture>(256, 256);
+        texture->SetFilter(TextureFilter::Mipmapped);
+        texture->PasteLater(
+            0, 0, [] { return Noise(64, 64, 2); }, sizeTold ? std::optional(glm::ivec2(64)) : std::nullopt);
+        return texture;
+    };
+    const std::vector<Case> cases = {
+        {"a whole picture of odd sizes", [&] { return pasted(75, 41, true); }, nullptr},
+        {"a whole picture", [&] { return pasted(600, 320, true); }, nullptr},
+        {"a whole picture pasted again", [&] { return pasted(600, 320, true); },
+         [](Texture& texture) { texture.PasteLater(0, 0, [] { return Noise(600, 320, 3); }); }},
+        {"a page pasted into where nothing lies", [&] { return page(true); },
+         [](Texture& texture) { texture.PasteLater(130, 70, [] { return Noise(30, 22, 4); }, glm::ivec2(30, 22)); }},
+        {"a page pasted over a picture on it", [&] { return page(true); },
+         [](Texture& texture) { texture.PasteLater(42, 38, [] { return Noise(30, 22, 5); }, glm::ivec2(30, 22)); }},
+        {"a page pasted beside a picture whose size was not told", [&] { return page(false); },
+         [](Texture& texture) { texture.PasteLater(62, 38, [] { return Noise(30, 22, 6); }, glm::ivec2(30, 22)); }},
+        {"a painted picture painted again in part",
+         [] {
+             const Ptr<Texture> texture = New<Texture>(Noise(256, 200, 7));
+             texture->SetFilter(TextureFilter::Mipmapped);
+             return texture;
+         },
+         [](Texture& texture) { texture.Paste(37, 90, Noise(20, 10, 8)); }},
+    };
+    camera->SetEnabled(false);
+    camera->orthographicSize = 1;
+    Ref<MeshRenderer> quad = Quad(R"(<Material blend="opaque"/>)");
+    quad->GetTransform()->SetLocalScale(Vec3(100));
+    quad->SharedMaterial()->shader = New<Shader>("", R"(uniform sampler2D _MainTex; uniform float _Level;
+        void main() { outColor = texelFetch(_MainTex, ivec2(gl_FragCoord.xy), int(_Level)); })");
+    const auto levelOf = [&](const Ptr<Texture>& texture, int depth) {
+        quad->SharedMaterial()->SetTexture("_MainTex", texture);
+        quad->SharedMaterial()->SetFloat("_Level", static_cast<float>(depth));
+        camera->targetTexture =
+            New<RenderTexture>(std::max(texture->Width() >> depth, 1), std::max(texture->Height() >> depth, 1));
+        camera->Render();
+        return camera->targetTexture->Pixels();
+    };
+    for (const Case& test : cases) {
+        const Ptr<Texture> texture = test.make();
+        levelOf(texture, 0);
+        if (test.changeOnceDrawn) {
+            test.changeOnceDrawn(*texture);
+        }
+        const std::vector<Bitmap> drivers =
+            DriversLevels(texture->PixelsIn({}, {texture->Width(), texture->Height()}), texture->DeepestMipmap());
+        for (int depth = 0; depth <= texture->DeepestMipmap(); ++depth) {
+            EXPECT_EQ(LargestDifference(levelOf(texture, depth), drivers[static_cast<size_t>(depth)]), 0)
+                << test.what << " at level " << depth;
         }
     }
 }
