@@ -100,10 +100,21 @@ size_t LineBreaker::FindLineEnd(size_t begin, size_t paragraphEnd) {
             continue;
         if (lastBreak > begin)
             return lastBreak;
-        _splitsWord = true;
-        return i;
+        // A word alone too wide for the line is split before the character that reaches past it, which stays whole.
+        size_t split = i;
+        while (split > begin && !MaySplitBefore(split))
+            --split;
+        if (split == begin)
+            continue;
+        _splitsWord = _splitsWord || !_style.breakLongWords;
+        return split;
     }
     return paragraphEnd;
+}
+
+bool LineBreaker::MaySplitBefore(size_t character) const {
+    const ShapedText::Character& shaped = _shaped.characters[character];
+    return shaped.startsCluster && shaped.startsGrapheme;
 }
 
 bool LineBreaker::BreaksAtSpace(size_t character) const {

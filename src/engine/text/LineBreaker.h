@@ -30,6 +30,8 @@ private:
     /// Brings the last word of the line above down to a paragraph's last line that holds one word alone.
     void KeepLastWordsTogether(size_t paragraph, size_t paragraphEnd);
     bool BreaksAtSpace(size_t character) const;
+    /// Whether a word may be split before the character: not inside a glyph, nor between a letter and its marks.
+    bool MaySplitBefore(size_t character) const;
     void AddLine(size_t begin, size_t end, size_t paragraph);
     float WidthOf(const TextLayout::Line& line) const;
     void Shorten(TextLayout::Line& line, float width) const;

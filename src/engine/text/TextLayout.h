@@ -51,7 +51,7 @@ public:
     float FontSize() const { return _fontSize; }
     /// The extent of the lines that are shown.
     Vec2 Size() const { return _size; }
-    /// False when the text spills out of the box, was cut short or had a word split.
+    /// False when the text spills out of the box, was cut short or had a word split that its style does not allow.
     bool Fits() const { return _fits; }
 
     /// Where on its baseline a caret stands before that character.
