@@ -39,6 +39,10 @@ Vec2 LineBreaker::Size() const {
     return {std::ranges::max(_lines, {}, &TextLayout::Line::width).width, -BottomOf(_lines.back())};
 }
 
+float LineBreaker::HeightOf(size_t count) const {
+    return -BottomOf(_lines[std::clamp<size_t>(count, 1, _lines.size()) - 1]);
+}
+
 bool LineBreaker::Fits(Vec2 box) const {
     const Vec2 excess = Size() - box;
     return !_splitsWord && std::max(excess.x, excess.y) <= kTolerance * _fontSize;

@@ -11,6 +11,8 @@ public:
 
     const std::vector<TextLayout::Line>& Lines() const { return _lines; }
     Vec2 Size() const;
+    /// The height of the first `count` lines, or of all when there are fewer.
+    float HeightOf(size_t count) const;
     bool Fits(Vec2 box) const;
     /// Drops what lies outside the box and leaves `reserve` free after the last line. One line always stays.
     /// Returns whether anything was dropped.
