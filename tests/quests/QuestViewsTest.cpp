@@ -1,16 +1,22 @@
+#include "app/localization/Languages.h"
+#include "app/localization/LocalizationManager.h"
+#include "app/localization/StringFile.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/animation/Animator.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
+#include "engine/canvas/layout/Layout.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/text/Text.h"
 #include "hud/HomePopups.h"
 #include "hud/LevelProgressToasts.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/puzzle/AppBoardLevelState.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/quests/QuestMessages.h"
+#include "messages/user/UserStateMessage.h"
 #include "puzzle/control/LevelHooks.h"
 #include "quests/PlayerQuests.h"
 #include "quests/QuestRecords.h"
@@ -19,6 +25,7 @@
 #include "quests/views/QuestRowView.h"
 #include "quests/views/QuestToastView.h"
 #include "support/GameFixture.h"
+#include "ui/text/fonts/FontController.h"
 #include "ui/views/ViewManager.h"
 
 #include <gmock/gmock.h>
@@ -101,6 +108,59 @@ TEST_F(QuestViewsTest, ADoneQuestsTickKeepsClearOfItsClaimButtonOnEachShape) {
         // The phone's later layout shows a done quest without its meter, and so without the tick.
         if (const std::optional<Rect> tick = bounds("Done")) {
             EXPECT_FALSE(tick->Overlaps(*claim));
+        }
+    });
+}
+
+// On a phone a long title shrank below the other quests' titles. Every title of the content, in every language, reads
+// at the titles' size on one line or two, and only one that would need a third, or has a word longer than the line,
+// shrinks; its row grows to hold it, with the description below it and the meter in the row.
+TEST_F(QuestViewsTest, EveryQuestTitleReadsAtTheTitlesSizeOnAtMostTwoLinesOnEachShape) {
+    OnEachShape([&](DeviceShape) {
+        App::State()->lastKnownServerTime = TimeUtils::ServerTimeNow();
+        // A plain row, the tall one that a tablet gives the gem quest, and the two steps of a chain.
+        Give("WinCount", 3, 1);
+        Give("BuyGems", 1, 0);
+        for (const int step : {0, 1}) {
+            const Ptr<Quest> chained = Give("CollectColor1", 45, 1);
+            chained->ChainId = 7;
+            chained->ChainIndex = step;
+        }
+        const std::vector<Ref<QuestRowView>> rows = OpenList();
+        ASSERT_EQ(rows.size(), 4u);
+        for (const Ref<QuestRowView>& view : rows) {
+            const Ref<GameObject> row = view->GetGameObject();
+            const auto bounds = [&](const char* part) {
+                return RectUtility::ScreenBounds(*FindRecursively(row, part)->GetComponent<RectTransform>());
+            };
+            FontController& title = *FindRecursively(row, "Title")->GetComponent<FontController>();
+            for (const Language& language : kLanguages) {
+                App::User().SetLanguageCode(std::string(language.code));
+                for (const auto& [key, unused] : *StringFile::Packaged()) {
+                    if (!key.starts_with("QUEST:TITLE:"))
+                        continue;
+                    title.SetText(Localize(key));
+                    Layout::ForceRebuild(*row->GetComponent<RectTransform>());
+                    Text& label = *title.ActiveLabel();
+                    const std::string shown = Concat(row->Name(), " ", language.code, ": ", label.GetText());
+                    // A word longer than the line shrinks the title too, as everywhere.
+                    TextStyle unshrunk = label.Style();
+                    unshrunk.autoSize = false;
+                    const float size = unshrunk.LargestFontSize();
+                    const Vec2 twoLines{label.GetRectTransform().Width(),
+                                        2 * (TextLayout::kAscent + TextLayout::kDescent) * size};
+                    EXPECT_TRUE(label.FitsBox()) << shown;
+                    if (TextLayout(label.GetText(), unshrunk, twoLines).Fits()) {
+                        EXPECT_EQ(label.GetLayout().FontSize(), size) << shown;
+                    }
+                    EXPECT_GE(RectUtility::ScreenBounds(label.GetRectTransform()).y + 0.5F,
+                              bounds("Description").YMax())
+                        << shown;
+                    EXPECT_GE(bounds("Meter").y + 0.5F,
+                              RectUtility::ScreenBounds(*row->GetComponent<RectTransform>()).y)
+                        << shown;
+                }
+            }
         }
     });
 }

@@ -5,6 +5,7 @@
 #include "engine/canvas/layout/Layout.h"
 #include "engine/canvas/layout/LinearLayoutGroup.h"
 #include "engine/scene/GameObject.h"
+#include "engine/text/Text.h"
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
 #include "hud/menu/BottomMenuHudView.h"
@@ -84,6 +85,30 @@ TEST_F(TeamRowsTest, AShortTextIsAShortBubbleOnItsSideAndALongOneWrapsWithinTheR
     const auto [longLeft, longRight] = Edges(mineLong, "Bubble");
     EXPECT_GT(longRight - longLeft, row * 0.8F) << "a long text takes the row";
     EXPECT_LE(longRight, rowRight) << "and stays within it";
+}
+
+// A text of one long word, such as a link, shrank its letters until the word fitted the bubble's line.
+TEST_F(TeamRowsTest, AWordLongerThanTheBubbleGoesOnOverTheNextLinesAtTheSizeOfOtherTexts) {
+    const int me = App::State()->NumericUserID();
+    const std::string word(60, 'w');
+    // As wide as the chat on a phone and on a tablet.
+    for (const float width : {600.0F, 1100.0F}) {
+        const Ref<GameObject> list = ChatList(width);
+        const Ref<GameObject> rows[] = {ChatCellView::Create(list, Text(me, word))->GetGameObject(),
+                                        ChatCellView::Create(list, Text(77, Concat("look ", word)))->GetGameObject()};
+        Layout::ForceRebuild(*list->GetComponent<RectTransform>());
+        const auto [rowLeft, rowRight] = Edges(list, "");
+        for (const Ref<GameObject>& row : rows) {
+            velmora::Text& text = *row->GetTransform()->Find("Bubble/Text")->GetComponent<velmora::Text>();
+            EXPECT_EQ(text.GetLayout().FontSize(), text.FontSize()) << width << ": " << text.GetText();
+            EXPECT_GT(text.GetLayout().Lines().size(), 1U) << width << ": " << text.GetText();
+            EXPECT_TRUE(text.FitsBox()) << width << ": " << text.GetText();
+            const auto [left, right] = Edges(row, "Bubble");
+            EXPECT_GE(left, rowLeft);
+            EXPECT_LE(right, rowRight);
+        }
+        Destroy(list);
+    }
 }
 
 TEST_F(TeamRowsTest, AGiftShowsTheGiverTheirShareAndATeammateWhetherTheyMayStillClaimIt) {

@@ -39,6 +39,10 @@ Vec2 LineBreaker::Size() const {
     return {std::ranges::max(_lines, {}, &TextLayout::Line::width).width, -BottomOf(_lines.back())};
 }
 
+float LineBreaker::HeightOf(size_t count) const {
+    return -BottomOf(_lines[std::clamp<size_t>(count, 1, _lines.size()) - 1]);
+}
+
 bool LineBreaker::Fits(Vec2 box) const {
     const Vec2 excess = Size() - box;
     return !_splitsWord && std::max(excess.x, excess.y) <= kTolerance * _fontSize;
@@ -100,10 +104,21 @@ size_t LineBreaker::FindLineEnd(size_t begin, size_t paragraphEnd) {
             continue;
         if (lastBreak > begin)
             return lastBreak;
-        _splitsWord = true;
-        return i;
+        // A word alone too wide for the line is split before the character that reaches past it, which stays whole.
+        size_t split = i;
+        while (split > begin && !MaySplitBefore(split))
+            --split;
+        if (split == begin)
+            continue;
+        _splitsWord = _splitsWord || !_style.breakLongWords;
+        return split;
     }
     return paragraphEnd;
+}
+
+bool LineBreaker::MaySplitBefore(size_t character) const {
+    const ShapedText::Character& shaped = _shaped.characters[character];
+    return shaped.startsCluster && shaped.startsGrapheme;
 }
 
 bool LineBreaker::BreaksAtSpace(size_t character) const {

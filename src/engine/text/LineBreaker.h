@@ -11,6 +11,8 @@ public:
 
     const std::vector<TextLayout::Line>& Lines() const { return _lines; }
     Vec2 Size() const;
+    /// The height of the first `count` lines, or of all when there are fewer.
+    float HeightOf(size_t count) const;
     bool Fits(Vec2 box) const;
     /// Drops what lies outside the box and leaves `reserve` free after the last line. One line always stays.
     /// Returns whether anything was dropped.
@@ -30,6 +32,8 @@ private:
     /// Brings the last word of the line above down to a paragraph's last line that holds one word alone.
     void KeepLastWordsTogether(size_t paragraph, size_t paragraphEnd);
     bool BreaksAtSpace(size_t character) const;
+    /// Whether a word may be split before the character: not inside a glyph, nor between a letter and its marks.
+    bool MaySplitBefore(size_t character) const;
     void AddLine(size_t begin, size_t end, size_t paragraph);
     float WidthOf(const TextLayout::Line& line) const;
     void Shorten(TextLayout::Line& line, float width) const;

@@ -121,6 +121,10 @@ void ShapeParagraph(ShapedText& shaped, ShapedText::Paragraph& paragraph, const 
         shaped.characters[paragraph.begin + i].isSpace = Unicode::IsWhiteSpace(characters[i]);
         shaped.characters[paragraph.begin + i].isRightToLeft = rightToLeft[i];
     }
+    for (size_t index : Unicode::GraphemeBoundaries(characters)) {
+        if (index < characters.size())
+            shaped.characters[paragraph.begin + index].startsGrapheme = true;
+    }
     for (size_t index : Unicode::LineBreaks(characters, style.language)) {
         if (index < characters.size())
             shaped.characters[paragraph.begin + index].mayBreakBefore = true;

@@ -23,6 +23,9 @@ struct ShapedText {
         /// In ems; 0 for a character that another one's glyph shows, such as the second of a ligature.
         float advance = 0;
         bool startsCluster = false;
+        /// Begins what a reader sees as one character: a letter with its marks, an emoji with its joiners. A word too
+        /// long for its line is split only here.
+        bool startsGrapheme = false;
         bool mayBreakBefore = false;
         bool isSpace = false;
         /// Read from the right where it stands: its own letters, and the digits, spaces and marks that the

@@ -15,7 +15,14 @@ float Text::PreferredWidth() const {
 }
 
 float Text::PreferredHeight() const {
-    return TextLayout::Measure(GetText(), Style(), GetRectTransform().Width()).y;
+    return TextLayout::Measure(GetText(), Style(), GetRectTransform().Width(), _maxLines).y;
+}
+
+void Text::SetMaxLines(int lines) {
+    if (_maxLines == lines)
+        return;
+    _maxLines = lines;
+    OnTextLayoutChanged();
 }
 
 LayoutSizes Text::Measure(int axis) {
@@ -46,6 +53,7 @@ void Text::OnTextLayoutChanged() {
 
 DESCRIBE(Text) {
     DescribeTextBody<Text>(type);
+    PROPERTY(MaxLines);
 }
 
 } // namespace velmora

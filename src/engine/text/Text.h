@@ -16,6 +16,10 @@ public:
     /// The width of the text unwrapped, and its height when wrapped to the rectangle's width.
     float PreferredWidth() const;
     float PreferredHeight() const;
+    /// Above 0, the most lines whose height the text asks of a layout group: a title that wraps onto a second line
+    /// at its size, and shrinks, when auto-sized, only rather than take a third.
+    int MaxLines() const { return _maxLines; }
+    void SetMaxLines(int lines);
     /// Shifts the text within its rectangle, as an input field does to keep its caret in view.
     Vec2 Scroll() const { return _scroll; }
     void SetScroll(Vec2 scroll) { _scroll = scroll; }
@@ -33,6 +37,7 @@ protected:
 
 private:
     Vec2 _scroll{0};
+    int _maxLines = 0;
 };
 
 } // namespace velmora

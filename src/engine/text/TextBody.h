@@ -37,6 +37,8 @@ public:
     void SetWrap(bool wrap) { ChangeLayout(_style.wrap, wrap); }
     bool KeepLastWordsTogether() const { return _style.keepLastWordsTogether; }
     void SetKeepLastWordsTogether(bool keep) { ChangeLayout(_style.keepLastWordsTogether, keep); }
+    bool BreakLongWords() const { return _style.breakLongWords; }
+    void SetBreakLongWords(bool on) { ChangeLayout(_style.breakLongWords, on); }
     TextOverflow Overflow() const { return _style.overflow; }
     void SetOverflow(TextOverflow overflow) { ChangeLayout(_style.overflow, overflow); }
     bool IsRichText() const { return _style.richText; }
@@ -79,7 +81,7 @@ public:
     const TextLayout& GetLayout();
     /// Characters shown, spaces included and tags not.
     int CharacterCount() const;
-    /// False when the text spills out of its box, is cut short or has a word split.
+    /// False when the text spills out of its box, is cut short or has a word split that its style does not allow.
     bool FitsBox() { return GetLayout().Fits(); }
     /// The quads, in the object's own space. What is written to them stays until the text, its box, its colour or a
     /// setting changes, or until ForceMeshUpdate.

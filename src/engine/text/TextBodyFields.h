@@ -17,6 +17,7 @@ void DescribeTextBody(TypeInfo& type) {
     NAMED_PROPERTY("textAlign", Alignment, SetAlignment);
     PROPERTY(Wrap);
     PROPERTY(KeepLastWordsTogether);
+    PROPERTY(BreakLongWords);
     PROPERTY(Overflow);
     NAMED_PROPERTY("richText", IsRichText, SetRichText);
     PROPERTY(LineSpacing);

@@ -158,11 +158,13 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box)
     Builder(*this, style, box).Run();
 }
 
-Vec2 TextLayout::Measure(std::string_view text, const TextStyle& style, float width) {
+Vec2 TextLayout::Measure(std::string_view text, const TextStyle& style, float width, int maxLines) {
     if (text.empty())
         return {0, 0};
     const auto shaped = ShapedText::Of(text, style);
-    return LineBreaker(*shaped, style, style.LargestFontSize(), width).Size();
+    const LineBreaker breaker(*shaped, style, style.LargestFontSize(), width);
+    const Vec2 size = breaker.Size();
+    return maxLines > 0 ? Vec2(size.x, breaker.HeightOf(static_cast<size_t>(maxLines))) : size;
 }
 
 Vec2 TextLayout::CaretPosition(size_t character) const {

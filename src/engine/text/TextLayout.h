@@ -39,8 +39,10 @@ public:
     };
 
     TextLayout(std::string_view text, const TextStyle& style, Vec2 box);
-    /// The size that the text would like at its largest font size, wrapped to `width` if the style wraps.
-    static Vec2 Measure(std::string_view text, const TextStyle& style, float width);
+    /// The size that the text would like at its largest font size, wrapped to `width` if the style wraps. Given
+    /// `maxLines`, the height is that of at most so many lines: a box of that height makes an auto-sized text that
+    /// needs more lines shrink.
+    static Vec2 Measure(std::string_view text, const TextStyle& style, float width, int maxLines = 0);
 
     const RichText& Source() const { return _shaped->text; }
     /// Characters shown, spaces included and tags not.
@@ -51,7 +53,7 @@ public:
     float FontSize() const { return _fontSize; }
     /// The extent of the lines that are shown.
     Vec2 Size() const { return _size; }
-    /// False when the text spills out of the box, was cut short or had a word split.
+    /// False when the text spills out of the box, was cut short or had a word split that its style does not allow.
     bool Fits() const { return _fits; }
 
     /// Where on its baseline a caret stands before that character.

@@ -46,6 +46,10 @@ struct TextStyle {
     /// Wrapping, a paragraph's last line takes a word from the line above rather than hold one word alone. Only a
     /// break at a space moves: scripts that break between letters keep their lines as they are.
     bool keepLastWordsTogether = false;
+    /// Wrapping, a word too long for a line of its own goes on over the next lines, broken between two of its
+    /// characters, at the text's size: for what players write, such as a long link. Without it such a word is split
+    /// too, but the text counts as not fitting, and an auto-sized one shrinks.
+    bool breakLongWords = false;
     TextOverflow overflow = TextOverflow::Overflow;
     int fontStyle = FontStyles::kNormal;
     /// Off, tags are shown as they are written: for whatever a player typed.

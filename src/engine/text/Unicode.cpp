@@ -136,9 +136,13 @@ std::string Printable(std::string_view text, int units, bool keepLineBreaks) {
     return printable;
 }
 
-std::vector<size_t> GraphemeBoundaries(std::string_view text) {
+std::vector<size_t> GraphemeBoundaries(std::u32string_view codePoints) {
     thread_local const auto iterator = MakeIterator(&icu::BreakIterator::createCharacterInstance, "");
-    std::vector<size_t> boundaries = Boundaries(*iterator, Decode(text));
+    return Boundaries(*iterator, codePoints);
+}
+
+std::vector<size_t> GraphemeBoundaries(std::string_view text) {
+    std::vector<size_t> boundaries = GraphemeBoundaries(Decode(text));
     size_t offset = 0;
     size_t index = 0;
     for (size_t& boundary : boundaries) {

@@ -34,6 +34,8 @@ std::string Printable(std::string_view text, int units, bool keepLineBreaks = fa
 
 /// The byte offset of every boundary between what a reader sees as characters, 0 and the size included.
 std::vector<size_t> GraphemeBoundaries(std::string_view text);
+/// The same boundaries as code point indexes.
+std::vector<size_t> GraphemeBoundaries(std::u32string_view codePoints);
 /// The index of every code point before which a line may break, ascending, by the rules of the language
 /// ("ja", "ko", "zh_hant"; empty for the common rules).
 std::vector<size_t> LineBreaks(std::u32string_view codePoints, std::string_view language = {});

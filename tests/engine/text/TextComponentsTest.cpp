@@ -63,6 +63,21 @@ TEST_F(TextComponents, AColumnFollowsItsTextWithoutRasterisingAGlyph) {
     EXPECT_EQ(GlyphAtlas::Instance().GlyphCount(), 0u);
 }
 
+TEST_F(TextComponents, ATextOfAFewLinesAtMostAsksForTheirHeightAndShrinksToHoldMore) {
+    const auto text = Show<Text>("<c:VerticalLayoutGroup/><Rect><c:Text text='one two' fontSize='30' maxLines='2' "
+                                 "autoSize='true'/></Rect>");
+    EXPECT_NEAR(text->GetRectTransform().Height(), 36, 0.01f);
+    text->SetText("one two three four");
+    StepFrames();
+    EXPECT_NEAR(text->GetRectTransform().Height(), 72, 0.01f);
+    EXPECT_EQ(text->GetLayout().FontSize(), 30);
+    text->SetText("one two three four five six seven");
+    StepFrames();
+    EXPECT_NEAR(text->GetRectTransform().Height(), 72, 0.01f);
+    EXPECT_LT(text->GetLayout().FontSize(), 30);
+    EXPECT_TRUE(text->FitsBox());
+}
+
 TEST_F(TextComponents, OutlineAndShadowFollowAQuadThatIsWrittenBack) {
     constexpr Color kFace{1, 0, 0, 1};
     constexpr Color kOutline{0, 1, 0, 1};

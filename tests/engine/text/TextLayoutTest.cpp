@@ -116,6 +116,41 @@ TEST(TextLayout, AutoSizeShrinksRatherThanSplitAWord) {
     EXPECT_FALSE(TextLayout("Einstellungen", style, {box.x, 10}).Fits());
 }
 
+// A chat line can be one word longer than the bubble, such as a link: it goes on over the next lines at the text's own
+// size, where another text would shrink, and never parts a letter from its marks (here a line under it, which another
+// font draws), even in a box narrower than a letter, or an emoji from its joiners.
+TEST(TextLayout, AWordTooLongForItsLineBreaksOntoTheNextAtTheTextsSizeWhenAsked) {
+    TextStyle style;
+    style.autoSize = true;
+    style.alignment = TextAlignment::TopLeft;
+    const std::string tenA(10, 'a');
+    const std::string text = Concat("see ", tenA, tenA, tenA, tenA, tenA, tenA, " ok");
+    // Kerning widens each letter a little where another follows it.
+    const Vec2 box{WidthOf(tenA) + 2, 2000};
+    EXPECT_LT(TextLayout(text, style, box).FontSize(), style.fontSize) << "without it the text shrinks";
+
+    style.breakLongWords = true;
+    const TextLayout broken(text, style, box);
+    EXPECT_EQ(broken.FontSize(), style.fontSize);
+    EXPECT_TRUE(broken.Fits());
+    EXPECT_EQ(LinesOf(broken), (Lines{"see", tenA, tenA, tenA, tenA, tenA, tenA, "ok"}));
+
+    style.autoSize = false;
+    const std::pair<std::string, std::string> graphemes[] = {{"n\u0332", "a"}, {"\U0001F469\u200D\U0001F373", "x"}};
+    for (const auto& [grapheme, filler] : graphemes) {
+        std::string word;
+        for (int i = 0; i < 12; ++i)
+            word += Concat(filler, grapheme);
+        for (const float width : {WidthOf(Concat(filler, grapheme, filler)), WidthOf(filler) / 2}) {
+            const TextLayout layout(word, style, {width, 2000});
+            ASSERT_GT(layout.Lines().size(), 2u) << word;
+            const std::vector<size_t> starts = Unicode::GraphemeBoundaries(layout.Source().characters);
+            for (const TextLayout::Line& line : layout.Lines())
+                EXPECT_TRUE(std::ranges::binary_search(starts, line.begin)) << grapheme << " split at " << line.begin;
+        }
+    }
+}
+
 TEST(TextLayout, EllipsisStaysInsideTheBox) {
     TextStyle style;
     style.overflow = TextOverflow::Ellipsis;

@@ -145,6 +145,7 @@ void FontController::CopyStyle(std::string_view newText) {
     plain.richText = rich.richText;
     const bool truncates = rich.overflow == TextOverflow::Truncate;
     plain.wrap = rich.wrap || truncates;
+    plain.breakLongWords = rich.breakLongWords;
     // A text that does not wrap overflows sideways; the renderer has no mode that also drops its extra lines.
     plain.overflow = truncates ? TextOverflow::Truncate : TextOverflow::Overflow;
     _plainText->SetStyle(plain);
