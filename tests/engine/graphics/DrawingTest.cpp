@@ -96,7 +96,28 @@ protected:
         return testing::AssertionFailure() << Format("shows {0} {1} {2} {3}", seen.r, seen.g, seen.b, seen.a);
     }
 
+    /// Sets the camera to read textures' levels, texel by texel (`LevelOf`).
+    void ReadLevels() {
+        camera->SetEnabled(false);
+        camera->orthographicSize = 1;
+        levelReader = Quad(R"(<Material blend="opaque"/>)");
+        levelReader->GetTransform()->SetLocalScale(Vec3(100));
+        levelReader->SharedMaterial()->shader = New<Shader>("", R"(uniform sampler2D _MainTex; uniform float _Level;
+        void main() { outColor = texelFetch(_MainTex, ivec2(gl_FragCoord.xy), int(_Level)); })");
+    }
+
+    /// One level of a texture as the GPU holds it.
+    Bitmap LevelOf(const Ptr<Texture>& texture, int depth) {
+        levelReader->SharedMaterial()->SetTexture("_MainTex", texture);
+        levelReader->SharedMaterial()->SetFloat("_Level", static_cast<float>(depth));
+        camera->targetTexture =
+            New<RenderTexture>(std::max(texture->Width() >> depth, 1), std::max(texture->Height() >> depth, 1));
+        camera->Render();
+        return camera->targetTexture->Pixels();
+    }
+
     Ref<Camera> camera;
+    Ref<MeshRenderer> levelReader;
 };
 
 TEST_F(Drawing, SortsByLayerThenOrderThenDistanceThenAge) {
@@ -828,21 +849,7 @@ TEST_F(Drawing, MipmapsMadeTogetherForAPictureAreTheDriversOwnAtEveryLevel) {
     // pasted into once it is on the GPU.
     const std::vector<Shape> shapes = {
         {600, 320, true}, {75, 41, true}, {800, 600, true}, {640, 440, false}, {256, 256, false}};
-    camera->SetEnabled(false);
-    camera->orthographicSize = 1;
-    Ref<MeshRenderer> quad = Quad("<Material/>");
-    quad->GetTransform()->SetLocalScale(Vec3(100));
-    quad->SharedMaterial()->shader = New<Shader>("", R"(uniform sampler2D _MainTex; uniform float _Level;
-        void main() { outColor = texelFetch(_MainTex, ivec2(gl_FragCoord.xy), int(_Level)); })");
-    // One level, texel by texel.
-    const auto levelOf = [&](const Ptr<Texture>& texture, int depth) {
-        quad->SharedMaterial()->SetTexture("_MainTex", texture);
-        quad->SharedMaterial()->SetFloat("_Level", static_cast<float>(depth));
-        camera->targetTexture =
-            New<RenderTexture>(std::max(texture->Width() >> depth, 1), std::max(texture->Height() >> depth, 1));
-        camera->Render();
-        return camera->targetTexture->Pixels().EncodePng();
-    };
+    ReadLevels();
     std::vector<Ptr<Texture>> alone;
     std::vector<Ptr<Texture>> together;
     for (size_t i = 0; i < shapes.size(); ++i) {
@@ -872,7 +879,7 @@ TEST_F(Drawing, MipmapsMadeTogetherForAPictureAreTheDriversOwnAtEveryLevel) {
     for (size_t i = 0; i < shapes.size(); ++i) {
         ASSERT_EQ(alone[i]->DeepestMipmap(), together[i]->DeepestMipmap());
         for (int depth = 0; depth <= alone[i]->DeepestMipmap(); ++depth) {
-            EXPECT_TRUE(levelOf(alone[i], depth) == levelOf(together[i], depth))
+            EXPECT_EQ(LargestDifference(LevelOf(alone[i], depth), LevelOf(together[i], depth)), 0)
                 << shapes[i].width << "x" << shapes[i].height << " at level " << depth;
         }
     }
@@ -946,30 +953,17 @@ TEST_F(Drawing, LevelsMadeFromThePixelsAtHandAreTheDriversOwn) {
          },
          [](Texture& texture) { texture.Paste(37, 90, Noise(20, 10, 8)); }},
     };
-    camera->SetEnabled(false);
-    camera->orthographicSize = 1;
-    Ref<MeshRenderer> quad = Quad(R"(<Material blend="opaque"/>)");
-    quad->GetTransform()->SetLocalScale(Vec3(100));
-    quad->SharedMaterial()->shader = New<Shader>("", R"(uniform sampler2D _MainTex; uniform float _Level;
-        void main() { outColor = texelFetch(_MainTex, ivec2(gl_FragCoord.xy), int(_Level)); })");
-    const auto levelOf = [&](const Ptr<Texture>& texture, int depth) {
-        quad->SharedMaterial()->SetTexture("_MainTex", texture);
-        quad->SharedMaterial()->SetFloat("_Level", static_cast<float>(depth));
-        camera->targetTexture =
-            New<RenderTexture>(std::max(texture->Width() >> depth, 1), std::max(texture->Height() >> depth, 1));
-        camera->Render();
-        return camera->targetTexture->Pixels();
-    };
+    ReadLevels();
     for (const Case& test : cases) {
         const Ptr<Texture> texture = test.make();
-        levelOf(texture, 0);
+        LevelOf(texture, 0);
         if (test.changeOnceDrawn) {
             test.changeOnceDrawn(*texture);
         }
         const std::vector<Bitmap> drivers =
             DriversLevels(texture->PixelsIn({}, {texture->Width(), texture->Height()}), texture->DeepestMipmap());
         for (int depth = 0; depth <= texture->DeepestMipmap(); ++depth) {
-            EXPECT_EQ(LargestDifference(levelOf(texture, depth), drivers[static_cast<size_t>(depth)]), 0)
+            EXPECT_EQ(LargestDifference(LevelOf(texture, depth), drivers[static_cast<size_t>(depth)]), 0)
                 << test.what << " at level " << depth;
         }
     }
