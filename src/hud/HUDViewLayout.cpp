@@ -260,7 +260,8 @@ void HUDView::ArrangeBottomMenuForShape() {
                 right = std::min(right, screen.XMax() + restX - icon->GetRect().width - kDockGap);
             }
         }
-        if (_bluePrintButton && _bluePrintButton->ActiveInHierarchy()) {
+        // Its place is kept in the rooms that hide it too, so that the dock stands at one size in every room.
+        if (_bluePrintButton) {
             right -= LaidOutBoundsIn(RectOf(_bluePrintButton), space).width + kDockGap;
         }
     }

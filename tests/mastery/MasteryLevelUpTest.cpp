@@ -1,11 +1,16 @@
+#include "app/localization/LocalizationManager.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/scene/GameObject.h"
+#include "home/HomeController.h"
+#include "hud/HUDView.h"
+#include "hud/RewardsQueue.h"
 #include "mastery/MasteryChain.h"
 #include "mastery/MasteryManager.h"
 #include "messages/quests/QuestMessages.h"
 #include "quests/QuestRecords.h"
 #include "support/GameFixture.h"
+#include "ui/text/fonts/FontController.h"
 
 namespace velmora::test {
 namespace {
@@ -36,6 +41,16 @@ protected:
         return nullptr;
     }
 
+    /// What the home's coin counter reads once its header has caught up.
+    std::string ShownCoins() {
+        driver.Advance(HUDView::kHeaderSeconds * 2);
+        const Ref<HUDView> hud = HomeController::Instance()->HUD();
+        const Ref<GameObject> amount = FindRecursively(hud->CoinContainer(), "Amount");
+        return amount ? amount->GetComponent<FontController>()->GetText() : "";
+    }
+
+    static std::string Number(int value) { return LocalizationManager::Instance().GetStringForNumber(value); }
+
     static void Celebrate() {
         ASSERT_TRUE(MasteryManager::Instance().HandlePopupsAndToasts(MasteryToastTiming::HUDView));
     }
@@ -56,11 +71,14 @@ TEST_F(MasteryLevelUpTest, AJumpOverTwoLevelsPaysOnlyTheTopOneAndAcknowledgesBot
     EXPECT_TRUE(chain->Chain[0]->Claimed);
     EXPECT_TRUE(second->Claimed);
     EXPECT_FALSE(second->pendingCompletion);
+    EXPECT_EQ(ShownCoins(), Number(coins)) << "the counter waits for the claim";
 
     driver.Tap("MasteryLevelUpDialog/Collect");
     driver.WaitGone("MasteryLevelUpDialog");
     driver.WaitUntil([] { return !MasteryManager::Instance().SequenceRunning(); }, "the celebration to end");
     EXPECT_EQ(Player().Coins(), coins + RewardQuantity(*second));
+    driver.WaitUntil([] { return RewardsQueue::Instance().TotalQueuedCoins() == 0; }, "the claimed coins to land");
+    EXPECT_EQ(ShownCoins(), Number(coins + RewardQuantity(*second)));
 }
 
 TEST_F(MasteryLevelUpTest, TheFirstCelebrationOfMuchProgressPaysAtMostTenThousandCoinsOnce) {
@@ -72,7 +90,7 @@ TEST_F(MasteryLevelUpTest, TheFirstCelebrationOfMuchProgressPaysAtMostTenThousan
     Celebrate();
     const Ref<GameObject> dialog = driver.WaitFor("MasteryLevelUpDialog");
     EXPECT_EQ(Player().Coins(), coins + 10000);
-    driver.Advance(1);
+    EXPECT_EQ(ShownCoins(), Number(coins)) << "the counter waits for the claim";
     // One mastery's badge, name and level have nothing to show here: they leave no empty room over the words.
     for (const char* single : {"Badge", "Mastery", "Level", "Reward"}) {
         EXPECT_FALSE(FindRecursively(dialog, single)->ActiveInHierarchy()) << single;
@@ -86,6 +104,8 @@ TEST_F(MasteryLevelUpTest, TheFirstCelebrationOfMuchProgressPaysAtMostTenThousan
     driver.WaitUntil([] { return !MasteryManager::Instance().SequenceRunning(); }, "the celebration to end");
     EXPECT_FALSE(MasteryManager::Instance().HandlePopupsAndToasts(MasteryToastTiming::HUDView));
     EXPECT_EQ(Player().Coins(), coins + 10000);
+    driver.WaitUntil([] { return RewardsQueue::Instance().TotalQueuedCoins() == 0; }, "the claimed coins to land");
+    EXPECT_EQ(ShownCoins(), Number(coins + 10000));
 }
 
 TEST_F(MasteryLevelUpTest, ADialogClosedByItsCrossStillLetsTheHomeGoOn) {

@@ -9,6 +9,8 @@
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Image.h"
 #include "engine/scene/GameObject.h"
+#include "home/HomeController.h"
+#include "hud/RewardsQueue.h"
 #include "mastery/MasteryChain.h"
 #include "mastery/MasteryManager.h"
 #include "mastery/MasteryWrapper.h"
@@ -53,6 +55,19 @@ void NoteShown() {
 /// the end of its hide animation.
 Action<Ref<MasteryLevelUpView>> OnceDismissed(Action<> onComplete) {
     return Action<Ref<MasteryLevelUpView>>([onComplete](Ref<MasteryLevelUpView>) { onComplete.InvokeIfSet(); });
+}
+
+/// The reward is credited as the dialog opens, so that a kill cannot lose it; the counters hold it back until the
+/// player claims it and watches it fly in.
+void HoldBack(const RewardItemMessage& reward) {
+    RewardsQueue::Instance().QueueCoins(Coins(reward));
+    RewardsQueue::Instance().QueueGems(Gems(reward));
+}
+
+void FlyClaimed() {
+    if (const Ref<HomeController> home = HomeController::Instance()) {
+        RewardsQueue::Instance().PresentAtHome(*home);
+    }
 }
 
 } // namespace
@@ -122,7 +137,9 @@ void MasteryLevelUpView::Configure(const Ptr<MasteryChain>& chain) {
     const bool unpaid = !_mastery->Claimed;
     wrapper->MarkComplete();
     if (unpaid) {
-        AwardUser(Reward(*_mastery), Concat("mastery_complete_", _mastery->SourceId), true);
+        const Ptr<RewardItemMessage> reward = Reward(*_mastery);
+        AwardUser(reward, Concat("mastery_complete_", _mastery->SourceId), true);
+        HoldBack(*reward);
     }
     NoteShown();
 }
@@ -147,6 +164,7 @@ void MasteryLevelUpView::ConfigureBackfill(const std::vector<Ptr<MasteryChain>>&
     const auto reward = New<RewardItemMessage>(RewardItemMessage::CoinItemId, payout);
     reward->IsNGEAdjusted = true;
     AwardUser(reward, "mastery_backfill", true);
+    HoldBack(*reward);
     NoteShown();
 }
 
@@ -167,10 +185,12 @@ void MasteryLevelUpView::OnShare() {
 }
 
 void MasteryLevelUpView::OnDismiss() {
+    FlyClaimed();
     DialogUtil::FadeOutAndHide(this);
 }
 
 void MasteryLevelUpView::OnHideComplete() {
+    FlyClaimed();
     DialogUtil::FadeOutAndHide(this);
 }
 
