@@ -53,12 +53,12 @@ int RemainingUnlockCost(const VIPEpisodeMessage& episode) {
     return IsUnlocked(episode) ? 0 : episode.ticketCost;
 }
 
-int RemainingCost(const VIPEpisodeMessage& episode) {
+int64_t RemainingCost(const VIPEpisodeMessage& episode) {
     const Ptr<ExpansionMessage> room = GetExpansion(episode);
     if (!room || room->cells.empty()) {
         return 0;
     }
-    return RemainingUnlockCost(episode) + velmora::RemainingCost(*room);
+    return int64_t{RemainingUnlockCost(episode)} + velmora::RemainingCost(*room);
 }
 
 bool CanCompleteRoom(const VIPEpisodeMessage& episode) {
@@ -70,7 +70,8 @@ int GetNumCellsCanBeCompleted(const VIPEpisodeMessage& episode) {
     if (!room) {
         return 0;
     }
-    return velmora::GetNumCellsCanBeCompleted(*room, VIPManager::Instance().Tickets() - RemainingUnlockCost(episode));
+    return velmora::GetNumCellsCanBeCompleted(*room,
+                                              int64_t{VIPManager::Instance().Tickets()} - RemainingUnlockCost(episode));
 }
 
 std::string GetTitleBundleName(const VIPEpisodeMessage& episode) {

@@ -25,8 +25,9 @@ bool IsActive(const VIPEpisodeMessage& episode);
 /// The active episode, still locked, whose price the tickets cover.
 bool CanUnlock(const VIPEpisodeMessage& episode);
 int RemainingUnlockCost(const VIPEpisodeMessage& episode);
-/// The unlock and the cells still to buy; nothing for a room that is missing or has no cells.
-int RemainingCost(const VIPEpisodeMessage& episode);
+/// The unlock and the cells still to buy, in 64 bits so that prices near the largest integer never wrap; nothing for a
+/// room that is missing or has no cells.
+int64_t RemainingCost(const VIPEpisodeMessage& episode);
 bool CanCompleteRoom(const VIPEpisodeMessage& episode);
 /// The cells that the tickets buy one after another, after the unlock.
 int GetNumCellsCanBeCompleted(const VIPEpisodeMessage& episode);

@@ -1,9 +1,16 @@
+#include "app/App.h"
+#include "config/player/AppUser.h"
 #include "messages/teams/TeamContestMessages.h"
 #include "messages/teams/TeamMessages.h"
+#include "messages/user/UserStateMessage.h"
 #include "support/BackendReplies.h"
+#include "teams/PlayerTeam.h"
 #include "teams/TeamListener.h"
 #include "teams/TeamMemberFixture.h"
 #include "teams/contest/TeamContest.h"
+#include "teams/contest/TeamContestManager.h"
+
+#include <limits>
 
 namespace velmora::test {
 namespace {
@@ -67,6 +74,32 @@ TEST_F(TeamContestHostileReplyTest, AttemptsScoredAtTheLargestIntegersNeitherWra
         EXPECT_GE(member->score, 0) << member->id;
     }
     EXPECT_EQ(mine->members.at(0)->id, 8) << "of two members at the most flags, the one of more wins leads";
+}
+
+// The last contest whose results were handled is kept as a mark, and one at or below it is never paid again. A mark of
+// the largest id would hold back every later contest for good, but it takes two bad replies that agree: the team's
+// list naming that contest, and standings that answer for it. Either alone leaves the next contest's results to come.
+TEST_F(TeamContestHostileReplyTest, AContestOfTheLargestIdInOneReplyHoldsBackNoLaterContestsResults) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    TeamContestManager& manager = TeamContestManager::Instance();
+    const int& mark = App::User().User()->lastRewardedTeamContestId;
+    /// The team's list of contests, and the standings that the backend's answer holds, as a reload takes them.
+    auto reply = [&](std::vector<int> listed, std::string_view standings) {
+        PlayerTeam::Team()->contestIds = std::move(listed);
+        const auto read = ReplyFromBody<TeamContestResponseJson>(Concat(R"({"success":true,"stats":)", standings, "}"));
+        for (const Ptr<TeamContestStatsJson>& stats : read->stats) {
+            manager.CacheStats(stats);
+        }
+        manager.ShowResultDialogIfNeeded();
+    };
+    reply({40, kMost}, R"([{"id":40,"teams":[]}])");
+    EXPECT_EQ(mark, 40) << "a listed contest that no standings answer for is not the latest";
+    reply({40, 41}, R"([{"id":41,"teams":[]}])");
+    EXPECT_EQ(mark, 41);
+    reply({40, 41, 42}, Concat(R"([{"id":42,"teams":[]},{"id":)", kMost, R"(,"teams":[]}])"));
+    EXPECT_EQ(mark, 42) << "standings for a contest that the team's list does not name are not the team's";
+    reply({40, 41, 42, 43}, R"([{"id":43,"teams":[]}])");
+    EXPECT_EQ(mark, 43);
 }
 
 } // namespace

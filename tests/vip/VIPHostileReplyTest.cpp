@@ -1,11 +1,17 @@
+#include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
 #include "engine/scene/GameObject.h"
 #include "messages/base/Json.h"
+#include "messages/user/PlayerBalances.h"
 #include "messages/vip/VIPMessages.h"
 #include "support/BackendReplies.h"
 #include "vip/VIPFixture.h"
+#include "vip/VIPMessageExtensions.h"
 #include "vip/WheelView.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace velmora::test {
 namespace {
@@ -115,6 +121,56 @@ TEST_F(VIPHostileReplyTest, NeitherAnEpisodeNorACellPricedBelowNothingPaysTicket
     }
     EXPECT_EQ(VIP().tickets, 7 - 5);
     EXPECT_GE(vip.RemainingTicketCost(), 0);
+}
+
+TEST_F(VIPHostileReplyTest, ARoomPricedNearTheLargestIntegerAddsUpWithoutWrappingAndTicketsFallUntilTheyPayForIt) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    struct Case {
+        const char* what;
+        int unlock;
+        std::vector<int> schedule;
+        int cells;
+        int tickets;
+        /// What the room's unlock and cells cost together, the cells that the tickets buy in turn, whether they buy
+        /// the whole room, and whether tickets still fall on the boards.
+        int64_t total;
+        int cellsBought;
+        bool buysTheRoom;
+        bool ticketsFall;
+    };
+    const Case kCases[] = {
+        {"fair prices", 10, {5, 10, 15}, 3, 20, 10 + 5 + 10 + 15, 1, false, true},
+        {"fair prices that the tickets pay", 10, {5, 10, 15}, 3, 40, 40, 3, true, false},
+        {"two cells at the largest price", 0, {kMost}, 2, 0, 2 * int64_t{kMost}, 0, false, true},
+        {"an unlock and a cell at the largest price", kMost, {kMost}, 1, 0, 2 * int64_t{kMost}, 0, false, true},
+        {"the most tickets a balance holds against cells priced past it",
+         0,
+         {kMaxBalance, kMost},
+         3,
+         kMaxBalance,
+         kMaxBalance + 2 * int64_t{kMost},
+         1,
+         false,
+         true},
+    };
+    VIPManager& vip = VIPManager::Instance();
+    Player().CompleteTutorial(Tutorials::VIPIntro);
+    for (const Case& c : kCases) {
+        Prepare();
+        Chapter(1);
+        Episode(1, 4501, c.unlock, c.cells);
+        Costs(1, c.schedule);
+        vip.Reset();
+        VIP().tickets = c.tickets;
+        vip.PatchExpansionItemCost(App::Context()->expansions.at(4501));
+        const Ptr<VIPEpisodeMessage> episode = vip.ActiveEpisode();
+        ASSERT_TRUE(episode) << c.what;
+        EXPECT_EQ(VIPMessageExtensions::RemainingCost(*episode), c.total) << c.what;
+        EXPECT_EQ(VIPMessageExtensions::GetNumCellsCanBeCompleted(*episode), c.cellsBought) << c.what;
+        EXPECT_EQ(VIPMessageExtensions::CanCompleteRoom(*episode), c.buysTheRoom) << c.what;
+        EXPECT_EQ(vip.RemainingTicketCost(), std::min<int64_t>(c.total, kMost)) << c.what;
+        EXPECT_EQ(vip.CanCollectTickets(), c.ticketsFall) << c.what;
+    }
 }
 
 } // namespace

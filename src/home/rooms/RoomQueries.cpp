@@ -128,15 +128,15 @@ std::vector<Ptr<CellMessage>> RemainingCells(const ExpansionMessage& room) {
     return remaining;
 }
 
-int RemainingCost(const ExpansionMessage& room) {
-    int cost = 0;
+int64_t RemainingCost(const ExpansionMessage& room) {
+    int64_t cost = 0;
     for (const Ptr<CellMessage>& cell : RemainingCells(room)) {
         cost += cell->cost;
     }
     return cost;
 }
 
-int GetNumCellsCanBeCompleted(const ExpansionMessage& room, int currencyAvailable) {
+int GetNumCellsCanBeCompleted(const ExpansionMessage& room, int64_t currencyAvailable) {
     std::vector<Ptr<CellMessage>> remaining = RemainingCells(room);
     std::ranges::stable_sort(remaining, {}, [](const Ptr<CellMessage>& cell) { return cell->order; });
     int count = 0;

@@ -28,11 +28,13 @@ std::vector<std::vector<int64_t>> GetRelatedCells(ExpansionMessage& room);
 std::vector<std::string> DiyBundleNames(const ExpansionMessage& room);
 /// The room's bundles, then those of the furniture that may be placed in it; a name may repeat.
 std::vector<std::string> BundleNamesWithDIY(const ExpansionMessage& room);
-/// The cells that the player has not completed, and what they cost together.
+/// The cells that the player has not completed, and what they cost together: in 64 bits, so that cells priced near the
+/// largest integer add up to their true total rather than wrapping round.
 std::vector<Ptr<CellMessage>> RemainingCells(const ExpansionMessage& room);
-int RemainingCost(const ExpansionMessage& room);
-/// How many open cells, taken in their order, the budget pays for.
-int GetNumCellsCanBeCompleted(const ExpansionMessage& room, int currencyAvailable);
+int64_t RemainingCost(const ExpansionMessage& room);
+/// How many open cells, taken in their order, the budget pays for; counted in 64 bits, so that a budget already below
+/// nothing stays below nothing whatever the cells cost.
+int GetNumCellsCanBeCompleted(const ExpansionMessage& room, int64_t currencyAvailable);
 /// The cells hidden by the choices already made, in the order they are first named.
 std::vector<int64_t> ObsoleteCellIds(const ExpansionMessage& room);
 
