@@ -58,8 +58,19 @@ Vec2 StickyHorizontalOrVerticalLayoutGroup::VisibleSpan() const {
 
 void StickyHorizontalOrVerticalLayoutGroup::Arrange(std::span<RectTransform* const> children, int axis) {
     LinearLayoutGroup::Arrange(children, axis);
-    if (axis == MainAxis()) {
-        _arranged.assign(children.begin(), children.end());
+    if (axis != MainAxis()) {
+        return;
+    }
+    _arranged.assign(children.begin(), children.end());
+    // A row pinned at the start covers rows that come after it, which would otherwise be drawn over it.
+    for (const Ref<RectTransform>& was : std::exchange(_drawnOver, {})) {
+        if (was) {
+            was->SetDrawnOverSiblings(false);
+        }
+    }
+    for (RectTransform* sticky : StickyChildren()) {
+        sticky->SetDrawnOverSiblings(true);
+        _drawnOver.emplace_back(sticky);
     }
 }
 

@@ -46,6 +46,8 @@ private:
     std::vector<Ref<RectTransform>> _arranged;
     std::vector<LayoutSlot> _unpinned;
     std::vector<LayoutSlot> _placed;
+    /// The sticky children, which are drawn over the others.
+    std::vector<Ref<RectTransform>> _drawnOver;
 };
 
 class StickyHorizontalLayoutGroup : public StickyHorizontalOrVerticalLayoutGroup {
