@@ -1,6 +1,7 @@
 #include "driver/Driver.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
+#include "engine/canvas/widgets/ScrollRect.h"
 #include "engine/templates/Template.h"
 #include "ui/StageFixture.h"
 #include "ui/collections/ScrollableViewControllerCollection.h"
@@ -62,6 +63,32 @@ TEST_F(LongList, BuildsOnlyTheRowsInViewAndGlidesOnWithItsStickyRowAtTheEdge) {
 
     list->Dispose();
     EXPECT_TRUE(std::ranges::none_of(rows->made, [](const Ptr<Row>& row) { return row->shown; }));
+}
+
+TEST_F(LongList, ShowsItsStickyRowInTheFrameThatItJumpsFarInto) {
+    Instantiate(Template::FromXml(R"(
+        <Rect name="Viewport" size="500 600">
+          <c:ScrollRect content="Rows"/>
+          <Rect name="Rows" anchor="top-stretch"><c:StickyVerticalLayoutGroup bounds="Viewport"/></Rect>
+        </Rect>)"),
+                GameObject::FindWithTag("MainCanvas")->GetTransform());
+    const Ref<GameObject> column = Driver::Find("Rows");
+    constexpr int kSticky = 500;
+    column->GetComponent<StickyVerticalLayoutGroup>()->StickyIndexes().insert(kSticky);
+    const auto rows = New<Rows>();
+    const auto list = New<ScrollableViewControllerCollection<Row>>(
+        column->GetComponent<RectTransform>(), Driver::Find("Viewport")->GetComponent<RectTransform>(), rows);
+    list->Refresh();
+    driver.Step(4);
+    ASSERT_TRUE(list->VisibleViewControllers().contains(kSticky));
+    const Ref<ScrollRect> scroll = Driver::Find("Viewport")->GetComponent<ScrollRect>();
+    // To the row itself, then past it, then back to the top: each a hundred rows or more in one frame.
+    for (const float position : {0.5f, 0.2f, 0.9f, 1.0f}) {
+        scroll->SetNormalizedPosition({0, position});
+        driver.Step(1);
+        EXPECT_TRUE(list->VisibleViewControllers().contains(kSticky)) << "at " << position;
+    }
+    list->Dispose();
 }
 
 TEST(PooledList, ReusesDismissedControllers) {

@@ -1,6 +1,9 @@
 #include "engine/canvas/CanvasTest.h"
 
+#include "engine/canvas/Image.h"
 #include "engine/canvas/layout/LayoutElement.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/Texture.h"
 #include "ui/collections/StickyLayoutGroup.h"
 
 namespace velmora {
@@ -97,6 +100,21 @@ TEST_F(StickyColumn, IsLaidOutAgainWhenItsSlotsChangeAndPinsFromTheirNewPlaces) 
     ScrollTo(800);
     ExpectOnScreen(*_slots[kSticky + 1], {0, 250, 200, 50});
     ExpectOnScreen(*_slots[kSticky], OnScreen(800, 480));
+}
+
+TEST_F(StickyColumn, DrawsItsPinnedRowOverTheRowsItCovers) {
+    for (int i = 0; i < kSlots; ++i) {
+        Add<Image>(*_slots[i]).SetColor(i == kSticky ? Color(1, 0, 0) : Color(0, 0, 1));
+    }
+    // Pinned at the top, it covers the row that comes after it; pinned at the foot, one that comes before.
+    for (const auto& [offset, covered] : {std::pair(600.0f, 10), {0.0f, 4}}) {
+        SCOPED_TRACE(offset);
+        ScrollTo(offset);
+        const Rect pinned = RectUtility::ScreenBounds(*_slots[kSticky]);
+        ASSERT_TRUE(pinned.Overlaps(RectUtility::ScreenBounds(*_slots[covered])));
+        const Color seen = Texture(Graphics::CaptureScreen()).GetPixel(100, static_cast<int>(pinned.Center().y));
+        EXPECT_EQ(seen, Color(1, 0, 0)) << seen.r << " " << seen.g << " " << seen.b;
+    }
 }
 
 } // namespace

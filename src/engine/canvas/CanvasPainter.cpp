@@ -36,9 +36,8 @@ bool IsScrolledContent(const Transform& node) {
 /// A long list keeps every row as objects, and walking a thousand rows out of sight each frame cost more than drawing
 /// the rows in sight: a row wholly out of sight is passed over with all it holds, whose graphics stay within the
 /// overhang of its rectangle as each graphic does of its own.
-bool IsRowOutOfSight(const Transform& row, const RectMask* clip) {
-    const auto* rect = dynamic_cast<const RectTransform*>(&row);
-    return rect && IsClippedAway(*rect, clip);
+bool IsRowOutOfSight(const RectTransform* row, const RectMask* clip) {
+    return row && IsClippedAway(*row, clip);
 }
 
 /// A graphic drawn wholly opaque over the whole picture hides all that the list holds before it: a screen that covers
@@ -75,17 +74,26 @@ void PaintObject(const Transform& node, const PaintRoles& roles, PaintState stat
 void PaintChildren(const Transform& node, const PaintState& state, DrawList& list) {
     const bool rows = state.clip && IsScrolledContent(node);
     const std::vector<Ptr<GameObject>>& children = node.GetGameObject()->ChildObjects();
+    bool anyOver = false;
     // A child drawn may change what its parent holds: go by place.
-    for (size_t i = 0; i < children.size(); ++i) {
-        const GameObject& object = *children[i];
-        const Transform& child = *object.GetTransform();
-        if (!object.ActiveSelf() || (rows && IsRowOutOfSight(child, state.clip))) {
-            continue;
+    for (const bool over : {false, true}) {
+        for (size_t i = 0; i < children.size(); ++i) {
+            const GameObject& object = *children[i];
+            const Transform& child = *object.GetTransform();
+            const auto* rect = dynamic_cast<const RectTransform*>(&child);
+            const bool drawnOver = rect && rect->DrawnOverSiblings();
+            anyOver = anyOver || drawnOver;
+            if (drawnOver != over || !object.ActiveSelf() || (rows && IsRowOutOfSight(rect, state.clip))) {
+                continue;
+            }
+            PaintRoles scratch;
+            const PaintRoles& roles = PaintRoles::Of(child, scratch);
+            if (Canvas::DrawsWithParent(roles.OwnCanvas())) {
+                PaintObject(child, roles, state, list);
+            }
         }
-        PaintRoles scratch;
-        const PaintRoles& roles = PaintRoles::Of(child, scratch);
-        if (Canvas::DrawsWithParent(roles.OwnCanvas())) {
-            PaintObject(child, roles, state, list);
+        if (!anyOver) {
+            return;
         }
     }
 }

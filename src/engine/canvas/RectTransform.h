@@ -91,6 +91,10 @@ public:
     /// Whether the parent's layout group leaves this rectangle to its anchors.
     bool IgnoresLayout() const { return _ignoreLayout; }
     void SetIgnoresLayout(bool ignore);
+    /// Whether the canvas draws this rectangle after its siblings, over any of them that it overlaps, wherever it
+    /// stands among them.
+    bool DrawnOverSiblings() const { return _drawnOverSiblings; }
+    void SetDrawnOverSiblings(bool over) { _drawnOverSiblings = over; }
 
     /// For layout controllers: sets a size without fixing it.
     void DriveSize(int axis, float size);
@@ -133,6 +137,7 @@ private:
     std::array<LayoutSizes, 2> _ownSizes;
     bool _ignoreLayout = false;
     bool _layoutQueued = false;
+    bool _drawnOverSiblings = false;
     /// Kept for the walks that visit every object under a canvas each frame.
     mutable PaintRoles _paintRoles;
     mutable LayoutRoles _layoutRoles;

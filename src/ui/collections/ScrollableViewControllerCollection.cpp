@@ -5,6 +5,7 @@
 #include "core/extensions/RectTransformExtensions.h"
 #include "core/routines/CoroutineHelper.h"
 #include "engine/canvas/layout/LayoutElement.h"
+#include "ui/collections/StickyLayoutGroup.h"
 
 namespace velmora {
 
@@ -87,9 +88,15 @@ void ScrollableCollection::HandleUpdate() {
         return;
     }
     const Rect boundary = GetWorldRect(_boundaryRect);
+    // A sticky row stays in view however far the list moves, but its placeholder lies where the last layout pinned it
+    // until this frame's layout pins it again: after a long scroll it would be dismissed as out of view and left empty.
+    const Ref<StickyHorizontalOrVerticalLayoutGroup> column =
+        _layoutContainer ? _layoutContainer->GetComponent<StickyHorizontalOrVerticalLayoutGroup>() : nullptr;
+    const std::vector<RectTransform*> sticky = column ? column->StickyChildren() : std::vector<RectTransform*>();
     for (int i = 0; i < std::ssize(_layoutElements); ++i) {
         const Ref<RectTransform> placeholder = &RectTransform::Of(*_layoutElements[i]);
-        GetWorldRect(placeholder).Overlaps(boundary) ? BuildRow(i, placeholder) : PoolViewController(i);
+        const bool pinned = std::ranges::find(sticky, placeholder.Get()) != sticky.end();
+        pinned || GetWorldRect(placeholder).Overlaps(boundary) ? BuildRow(i, placeholder) : PoolViewController(i);
     }
 }
 

@@ -13,6 +13,21 @@ std::set<int>& StickyHorizontalOrVerticalLayoutGroup::StickyIndexes() {
     return *_stickyIndexes;
 }
 
+std::set<int> StickyHorizontalOrVerticalLayoutGroup::CurrentStickyIndexes() const {
+    return _stickyIndexes.value_or(std::set(_defaultStickyIndexes.begin(), _defaultStickyIndexes.end()));
+}
+
+std::vector<RectTransform*> StickyHorizontalOrVerticalLayoutGroup::StickyChildren() const {
+    const std::vector<RectTransform*> children = LayoutChildren();
+    std::vector<RectTransform*> sticky;
+    for (int index : CurrentStickyIndexes()) {
+        if (index >= 0 && index < std::ssize(children)) {
+            sticky.push_back(children[static_cast<size_t>(index)]);
+        }
+    }
+    return sticky;
+}
+
 void StickyHorizontalOrVerticalLayoutGroup::LateUpdate() {
     const bool hasSticky = _stickyIndexes ? !_stickyIndexes->empty() : !_defaultStickyIndexes.empty();
     // A scroll view that is coasting may move only after this, so one that moved last frame counts as moving.
@@ -43,8 +58,19 @@ Vec2 StickyHorizontalOrVerticalLayoutGroup::VisibleSpan() const {
 
 void StickyHorizontalOrVerticalLayoutGroup::Arrange(std::span<RectTransform* const> children, int axis) {
     LinearLayoutGroup::Arrange(children, axis);
-    if (axis == MainAxis()) {
-        _arranged.assign(children.begin(), children.end());
+    if (axis != MainAxis()) {
+        return;
+    }
+    _arranged.assign(children.begin(), children.end());
+    // A row pinned at the start covers rows that come after it, which would otherwise be drawn over it.
+    for (const Ref<RectTransform>& was : std::exchange(_drawnOver, {})) {
+        if (was) {
+            was->SetDrawnOverSiblings(false);
+        }
+    }
+    for (RectTransform* sticky : StickyChildren()) {
+        sticky->SetDrawnOverSiblings(true);
+        _drawnOver.emplace_back(sticky);
     }
 }
 
@@ -88,7 +114,7 @@ void StickyHorizontalOrVerticalLayoutGroup::Pin(std::span<LayoutSlot> slots) con
     const Vec2 span = VisibleSpan();
     float header = span.x;
     std::vector<LayoutSlot*> footers;
-    for (int index : _stickyIndexes.value_or(std::set(_defaultStickyIndexes.begin(), _defaultStickyIndexes.end()))) {
+    for (int index : CurrentStickyIndexes()) {
         if (index < 0 || index >= std::ssize(slots)) {
             continue;
         }

@@ -14,6 +14,8 @@ public:
     /// Indexes of the children that take part in layout.
     std::set<int>& StickyIndexes();
     void MarkLayoutForRebuild() { SetLayoutDirty(); }
+    /// The children that it keeps in view, wherever the list is scrolled.
+    std::vector<RectTransform*> StickyChildren() const;
 
     void Arrange(std::span<RectTransform* const> children, int axis) override;
     void Rearrange() override;
@@ -25,6 +27,8 @@ private:
     void LateUpdate() override;
     void OnDisable() override;
     void AdjustSlots(std::span<LayoutSlot> slots) override;
+    /// The sticky indexes given, else the template's.
+    std::set<int> CurrentStickyIndexes() const;
     /// Moves the sticky children's slots into the visible area.
     void Pin(std::span<LayoutSlot> slots) const;
     /// The area that sticky children stay inside: the bounds given, else the group's parent.
@@ -42,6 +46,8 @@ private:
     std::vector<Ref<RectTransform>> _arranged;
     std::vector<LayoutSlot> _unpinned;
     std::vector<LayoutSlot> _placed;
+    /// The sticky children, which are drawn over the others.
+    std::vector<Ref<RectTransform>> _drawnOver;
 };
 
 class StickyHorizontalLayoutGroup : public StickyHorizontalOrVerticalLayoutGroup {
