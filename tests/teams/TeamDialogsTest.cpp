@@ -546,6 +546,40 @@ TEST_F(TeamDialogsTest, TheRankingsTabsReadAtOneSizeBesideALongCountrysName) {
         Options());
 }
 
+// Before joining, the screen offers three tabs of the seven. Their words read at the size that the longest of those
+// three needs, not smaller for the sake of a member's tab that does not show.
+TEST_F(TeamDialogsTest, ANewcomersTabsReadAtTheSizeThatTheirOwnLongestNeeds) {
+    OnEveryShape(
+        [&](DeviceShape, bool) {
+            driver.WaitUntil([] { return Tracker::LoggedIn(); }, "the login");
+            Saved().level = 200;
+            PassTheTeamsIntroductions();
+            TeamCentralView::Present(TeamCentralTab::Join);
+            driver.WaitFor("TeamCentralDialog");
+            driver.Advance(1);
+            const Ref<GameObject> tabs = FindRecursively(Driver::Find("TeamCentralDialog"), "Tabs");
+            ASSERT_TRUE(tabs);
+            std::vector<Ref<velmora::Text>> shown;
+            float needed = std::numeric_limits<float>::max();
+            for (const Ref<velmora::Text>& label : tabs->GetComponentsInChildren<velmora::Text>()) {
+                if (label->GetText().empty()) {
+                    continue;
+                }
+                TextStyle written = label->Style();
+                written.maxFontSize = written.fontSize;
+                const Vec2 box = label->GetRectTransform().GetRect().Size();
+                needed = std::min(needed, TextLayout(label->GetText(), written, box).FontSize());
+                shown.push_back(label);
+            }
+            ASSERT_EQ(shown.size(), 3u) << "join, create and the rankings";
+            for (const Ref<velmora::Text>& label : shown) {
+                EXPECT_TRUE(label->FitsBox()) << label->GetText();
+                EXPECT_NEAR(label->GetLayout().FontSize(), needed, 0.5f) << label->GetText();
+            }
+        },
+        Options());
+}
+
 TEST_F(TeamDialogsTest, TheRankingsCountDownTheSeasonOnlyForATeamThatHasBeenGold) {
     const auto done = New<std::optional<bool>>();
     TeamAPI::Instance().CreateTeam("Tea Time", "", "cat", 200, false, "FR", 0, [done](bool ok) { *done = ok; });
