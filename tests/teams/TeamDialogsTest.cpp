@@ -8,6 +8,7 @@
 #include "driver/Gallery.h"
 #include "driver/HomeDriver.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/RectUtility.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/canvas/widgets/Dropdown.h"
 #include "engine/canvas/widgets/ScrollRect.h"
@@ -542,6 +543,73 @@ TEST_F(TeamDialogsTest, TheRankingsTabsReadAtOneSizeBesideALongCountrysName) {
             ASSERT_TRUE(info);
             EXPECT_LT(info->GetComponent<RectTransform>()->RectSize().x,
                       0.2f * areas->GetComponent<RectTransform>()->RectSize().x);
+        },
+        Options());
+}
+
+// Before joining, the screen offers three tabs of the seven. Their words read at the size that the longest of those
+// three needs, not smaller for the sake of a member's tab that does not show.
+TEST_F(TeamDialogsTest, ANewcomersTabsReadAtTheSizeThatTheirOwnLongestNeeds) {
+    OnEveryShape(
+        [&](DeviceShape, bool) {
+            driver.WaitUntil([] { return Tracker::LoggedIn(); }, "the login");
+            Saved().level = 200;
+            PassTheTeamsIntroductions();
+            TeamCentralView::Present(TeamCentralTab::Join);
+            driver.WaitFor("TeamCentralDialog");
+            driver.Advance(1);
+            const Ref<GameObject> tabs = FindRecursively(Driver::Find("TeamCentralDialog"), "Tabs");
+            ASSERT_TRUE(tabs);
+            std::vector<Ref<velmora::Text>> shown;
+            float needed = std::numeric_limits<float>::max();
+            for (const Ref<velmora::Text>& label : tabs->GetComponentsInChildren<velmora::Text>()) {
+                if (label->GetText().empty()) {
+                    continue;
+                }
+                TextStyle written = label->Style();
+                written.maxFontSize = written.fontSize;
+                const Vec2 box = label->GetRectTransform().GetRect().Size();
+                needed = std::min(needed, TextLayout(label->GetText(), written, box).FontSize());
+                shown.push_back(label);
+            }
+            ASSERT_EQ(shown.size(), 3u) << "join, create and the rankings";
+            for (const Ref<velmora::Text>& label : shown) {
+                EXPECT_TRUE(label->FitsBox()) << label->GetText();
+                EXPECT_NEAR(label->GetLayout().FontSize(), needed, 0.5f) << label->GetText();
+            }
+        },
+        Options());
+}
+
+// On a phone the search button stood taller than its field and out past the panel's margin, near the screen's edge.
+TEST_F(TeamDialogsTest, TheSearchButtonStandsInLineWithItsFieldInsideThePanelsMargin) {
+    OnEveryShape(
+        [&](DeviceShape, bool) {
+            driver.WaitUntil([] { return Tracker::LoggedIn(); }, "the login");
+            Saved().level = 200;
+            PassTheTeamsIntroductions();
+            TeamCentralView::Present(TeamCentralTab::Join);
+            driver.WaitUntil(
+                [] {
+                    const Ref<GameObject> dialog = Driver::Find("TeamCentralDialog");
+                    return dialog && FindRecursively(dialog, "SearchRow");
+                },
+                "the join tab");
+            driver.Advance(1);
+            const Ref<GameObject> dialog = Driver::Find("TeamCentralDialog");
+            const auto bounds = [&dialog](std::string_view name) {
+                const Ref<GameObject> part = FindRecursively(dialog, name);
+                return part ? RectUtility::ScreenBounds(*part->GetComponent<RectTransform>()) : Rect{};
+            };
+            const Rect field = bounds("SearchBox");
+            const Rect button = bounds("Search");
+            const Rect margin = bounds("Tabs");
+            ASSERT_GT(field.width, 0);
+            ASSERT_GT(button.width, 0);
+            EXPECT_NEAR(button.height, field.height, 1);
+            EXPECT_NEAR(button.y, field.y, 1);
+            EXPECT_GE(field.x, margin.x - 1);
+            EXPECT_LE(button.x + button.width, margin.x + margin.width + 1);
         },
         Options());
 }

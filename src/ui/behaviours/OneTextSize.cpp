@@ -18,6 +18,12 @@ void OneTextSize::LateUpdate() {
             continue;
         }
         Member& member = MemberFor(text);
+        float& size = sizes.try_emplace(member.written, member.written).first->second;
+        // A hidden text, such as a tab's that this player is not offered, has no say: its size is checked again on
+        // the frame that it shows.
+        if (!text->GetGameObject()->ActiveInHierarchy()) {
+            continue;
+        }
         const Vec2 box = text->GetRectTransform().GetRect().Size();
         if (member.measured != text->GetText() || member.box != box) {
             TextStyle style = text->Style();
@@ -26,7 +32,6 @@ void OneTextSize::LateUpdate() {
             member.measured = text->GetText();
             member.box = box;
         }
-        float& size = sizes.try_emplace(member.written, member.written).first->second;
         // A box not laid out yet, such as a chosen tab's while another is chosen, has no say.
         if (box.x > 0 && box.y > 0 && !member.measured.empty() && !KeepsOwnFit(member)) {
             size = std::min(size, member.fits);

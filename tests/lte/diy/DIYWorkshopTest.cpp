@@ -646,6 +646,46 @@ TEST_F(DIYWorkshopTest, TheFirstFinishedSofaIsShownItsRoomsThenItsPlaceButtonAnd
     EXPECT_TRUE(user.IsTutorialCompleted(Tutorials::DIYPlacementStep2));
 }
 
+// The note that names the Place button stood where the Enter note once stood, over the rooms that the piece goes to. It
+// stands by its button as the Enter note does.
+TEST_F(DIYWorkshopTest, ThePlaceHintStandsByItsButtonAndLeavesThePictureTheNameAndTheRoomsInSight) {
+    for (const DeviceShape shape : {DeviceShape::Phone, DeviceShape::Tablet}) {
+        SCOPED_TRACE(EnumName(shape));
+        Arrive(25, kWorkshopRuns, shape);
+        const Ptr<LTE> workshop = LTEManager::Instance().ActiveDIY();
+        ASSERT_TRUE(workshop);
+        driver.Run("finish 462");
+        driver.Run("finish 2001");
+        PassEveryHomePopup(driver);
+        DIYManager::Instance().GiveDIYAward(workshop->id, kSofa, 1);
+        SetLTEExpansionID(kSofa);
+        SetPlayerLTE(LTEManager::Instance().GetLTE(workshop->id));
+        const Ref<DIYEpisodeCellView> card = Card(OpenWorkshop());
+        ASSERT_TRUE(card);
+        card->ContinueDIYPlacementTutorial();
+        ASSERT_TRUE(card->ShowingDIYPlacementStep2());
+        driver.Advance(1);
+        const auto bounds = [&card](std::string_view path) {
+            const Ref<Transform> part = card->GetTransform()->Find(path);
+            return part ? RectUtility::ScreenBounds(RectTransform::Of(*part)) : Rect{};
+        };
+        const Ref<Transform> hint = card->GetTransform()->Find("PlaceHint");
+        ASSERT_TRUE(hint && hint->GetGameObject()->ActiveInHierarchy());
+        const std::vector<Ref<Text>> words = hint->GetGameObject()->GetComponentsInChildren<Text>();
+        ASSERT_EQ(words.size(), 1u) << "one note shows";
+        const Rect note = RectUtility::ScreenBounds(RectTransform::Of(*words[0]->GetTransform()->Parent()));
+        for (const char* part : {"Picture", "Texts/Name", "RoomsArea"}) {
+            EXPECT_FALSE(note.Overlaps(bounds(part))) << "the note covers " << part;
+        }
+        constexpr float kReach = 24;
+        const Rect place = bounds("Buttons/Place");
+        const Rect near{place.x - kReach, place.y - kReach, place.width + 2 * kReach, place.height + 2 * kReach};
+        EXPECT_TRUE(note.Overlaps(near)) << "the note stands by its button";
+        EXPECT_FALSE(note.Overlaps(place)) << "and leaves it whole";
+        EXPECT_THAT(Gallery::Flaws(*hint->GetGameObject()), testing::IsEmpty());
+    }
+}
+
 TEST_F(DIYWorkshopTest, APieceFromThePassIsNamedThenWithNoRoomForItTheHintsSayWhyThePlaceButtonWaitsUntilDone) {
     Arrive(25, kWorkshopRuns);
     AppUser& user = App::User();
