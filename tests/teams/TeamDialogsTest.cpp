@@ -67,6 +67,14 @@ protected:
         TeamFtueManager::Instance().SetCurrentState(TeamFtueState::None);
     }
 
+    /// Once logged in, a player of level 200 past the introductions opens the team screen on `tab`.
+    void OpenTeamScreenOnItsTabs(TeamCentralTab tab) {
+        driver.WaitUntil([] { return Tracker::LoggedIn(); }, "the login");
+        Saved().level = 200;
+        PassTheTeamsIntroductions();
+        TeamCentralView::Present(tab);
+    }
+
     static std::string Text(std::string_view name) {
         const Ref<GameObject> object = Driver::Find(name);
         const Ref<FontController> text = object ? object->GetComponent<FontController>() : nullptr;
@@ -516,10 +524,7 @@ TEST_F(TeamDialogsTest, AJoinRequestsNameReadsWholeBesideItsButtons) {
 TEST_F(TeamDialogsTest, TheRankingsTabsReadAtOneSizeBesideALongCountrysName) {
     OnEveryShape(
         [&](DeviceShape, bool) {
-            driver.WaitUntil([] { return Tracker::LoggedIn(); }, "the login");
-            Saved().level = 200;
-            PassTheTeamsIntroductions();
-            TeamCentralView::Present(TeamCentralTab::Rankings);
+            OpenTeamScreenOnItsTabs(TeamCentralTab::Rankings);
             const Ref<GameObject> areas = driver.WaitFor("TopRatingsTeamsTabView(Clone)/Areas");
             const Ref<TopRatingsTeamsTabView> tab = areas->GetComponentInParent<TopRatingsTeamsTabView>();
             ASSERT_TRUE(tab);
@@ -552,10 +557,7 @@ TEST_F(TeamDialogsTest, TheRankingsTabsReadAtOneSizeBesideALongCountrysName) {
 TEST_F(TeamDialogsTest, ANewcomersTabsReadAtTheSizeThatTheirOwnLongestNeeds) {
     OnEveryShape(
         [&](DeviceShape, bool) {
-            driver.WaitUntil([] { return Tracker::LoggedIn(); }, "the login");
-            Saved().level = 200;
-            PassTheTeamsIntroductions();
-            TeamCentralView::Present(TeamCentralTab::Join);
+            OpenTeamScreenOnItsTabs(TeamCentralTab::Join);
             driver.WaitFor("TeamCentralDialog");
             driver.Advance(1);
             const Ref<GameObject> tabs = FindRecursively(Driver::Find("TeamCentralDialog"), "Tabs");
@@ -585,10 +587,7 @@ TEST_F(TeamDialogsTest, ANewcomersTabsReadAtTheSizeThatTheirOwnLongestNeeds) {
 TEST_F(TeamDialogsTest, TheSearchButtonStandsInLineWithItsFieldInsideThePanelsMargin) {
     OnEveryShape(
         [&](DeviceShape, bool) {
-            driver.WaitUntil([] { return Tracker::LoggedIn(); }, "the login");
-            Saved().level = 200;
-            PassTheTeamsIntroductions();
-            TeamCentralView::Present(TeamCentralTab::Join);
+            OpenTeamScreenOnItsTabs(TeamCentralTab::Join);
             driver.WaitUntil(
                 [] {
                     const Ref<GameObject> dialog = Driver::Find("TeamCentralDialog");

@@ -115,6 +115,47 @@ protected:
         const std::optional<Bytes> file = Files::Read(path);
         return file ? Bitmap::Decode(*file) : std::nullopt;
     }
+
+    /// The workshop's card once the player, past the story's first rooms, comes back to the list still holding the
+    /// finished sofa as their event; none without a workshop running.
+    Ref<DIYEpisodeCellView> CardOfTheFinishedSofa() {
+        const Ptr<LTE> workshop = LTEManager::Instance().ActiveDIY();
+        if (!workshop) {
+            ADD_FAILURE() << "no workshop runs";
+            return nullptr;
+        }
+        driver.Run("finish 462");
+        driver.Run("finish 2001");
+        PassEveryHomePopup(driver);
+        DIYManager::Instance().GiveDIYAward(workshop->id, kSofa, 1);
+        SetLTEExpansionID(kSofa);
+        SetPlayerLTE(LTEManager::Instance().GetLTE(workshop->id));
+        return Card(OpenWorkshop());
+    }
+
+    /// The card's tutorial note `hint` shows alone, by the button at `button` without covering it, and leaves the
+    /// card's picture, its name and its rooms in sight.
+    static void ExpectNoteByItsButton(DIYEpisodeCellView& card, std::string_view hint, std::string_view button) {
+        const auto bounds = [&card](std::string_view path) {
+            const Ref<Transform> part = card.GetTransform()->Find(path);
+            return part ? RectUtility::ScreenBounds(RectTransform::Of(*part)) : Rect{};
+        };
+        const Ref<Transform> note = card.GetTransform()->Find(hint);
+        ASSERT_TRUE(note && note->GetGameObject()->ActiveInHierarchy());
+        const std::vector<Ref<Text>> words = note->GetGameObject()->GetComponentsInChildren<Text>();
+        ASSERT_EQ(words.size(), 1u) << "one note shows";
+        const Rect shown = RectUtility::ScreenBounds(RectTransform::Of(*words[0]->GetTransform()->Parent()));
+        for (const char* part : {"Picture", "Texts/Name", "RoomsArea"}) {
+            EXPECT_FALSE(shown.Overlaps(bounds(part))) << "the note covers " << part;
+        }
+        constexpr float kReach = 24;
+        const Rect pressed = bounds(button);
+        const Rect near{pressed.x - kReach, pressed.y - kReach, pressed.width + 2 * kReach,
+                        pressed.height + 2 * kReach};
+        EXPECT_TRUE(shown.Overlaps(near)) << "the note stands by its button";
+        EXPECT_FALSE(shown.Overlaps(pressed)) << "and leaves it whole";
+        EXPECT_THAT(Gallery::Flaws(*note->GetGameObject()), testing::IsEmpty());
+    }
 };
 
 TEST_F(DIYWorkshopTest, TheTabShowsTheRunningWorkshopWithThePieceDrawnAndTheRoomsItFitsOnEveryShape) {
@@ -595,41 +636,14 @@ TEST_F(DIYWorkshopTest, TheEnterHintStandsByItsButtonAndLeavesThePictureTheNameA
         ASSERT_TRUE(card);
         card->DIYTutorialStep2();
         driver.Advance(1);
-        const auto bounds = [&card](std::string_view path) {
-            const Ref<Transform> part = card->GetTransform()->Find(path);
-            return part ? RectUtility::ScreenBounds(RectTransform::Of(*part)) : Rect{};
-        };
-        const Ref<Transform> hint = card->GetTransform()->Find("EnterHint");
-        ASSERT_TRUE(hint && hint->GetGameObject()->ActiveInHierarchy());
-        const std::vector<Ref<Text>> words = hint->GetGameObject()->GetComponentsInChildren<Text>();
-        ASSERT_EQ(words.size(), 1u) << "one note shows";
-        const Rect note = RectUtility::ScreenBounds(RectTransform::Of(*words[0]->GetTransform()->Parent()));
-        for (const char* part : {"Picture", "Texts/Name", "RoomsArea"}) {
-            EXPECT_FALSE(note.Overlaps(bounds(part))) << "the note covers " << part;
-        }
-        constexpr float kReach = 24;
-        const Rect enter = bounds("Buttons/Enter");
-        const Rect near{enter.x - kReach, enter.y - kReach, enter.width + 2 * kReach, enter.height + 2 * kReach};
-        EXPECT_TRUE(note.Overlaps(near)) << "the note stands by its button";
-        EXPECT_FALSE(note.Overlaps(enter)) << "and leaves it whole";
-        EXPECT_THAT(Gallery::Flaws(*hint->GetGameObject()), testing::IsEmpty());
+        ExpectNoteByItsButton(*card, "EnterHint", "Buttons/Enter");
     }
 }
 
 TEST_F(DIYWorkshopTest, TheFirstFinishedSofaIsShownItsRoomsThenItsPlaceButtonAndTheRoomsHoldStillMeanwhile) {
     Arrive(25, kWorkshopRuns);
     AppUser& user = App::User();
-    const Ptr<LTE> workshop = LTEManager::Instance().ActiveDIY();
-    ASSERT_TRUE(workshop);
-    driver.Run("finish 462");
-    driver.Run("finish 2001");
-    PassEveryHomePopup(driver);
-    // The player comes back to the list still holding the finished workshop as their event.
-    DIYManager::Instance().GiveDIYAward(workshop->id, kSofa, 1);
-    SetLTEExpansionID(kSofa);
-    SetPlayerLTE(LTEManager::Instance().GetLTE(workshop->id));
-
-    Ref<DIYEpisodeCellView> card = Card(OpenWorkshop());
+    Ref<DIYEpisodeCellView> card = CardOfTheFinishedSofa();
     ASSERT_TRUE(card);
     ASSERT_TRUE(Driver::Find("PlacementHint"));
     card->ContinueDIYPlacementTutorial();
@@ -652,37 +666,12 @@ TEST_F(DIYWorkshopTest, ThePlaceHintStandsByItsButtonAndLeavesThePictureTheNameA
     for (const DeviceShape shape : {DeviceShape::Phone, DeviceShape::Tablet}) {
         SCOPED_TRACE(EnumName(shape));
         Arrive(25, kWorkshopRuns, shape);
-        const Ptr<LTE> workshop = LTEManager::Instance().ActiveDIY();
-        ASSERT_TRUE(workshop);
-        driver.Run("finish 462");
-        driver.Run("finish 2001");
-        PassEveryHomePopup(driver);
-        DIYManager::Instance().GiveDIYAward(workshop->id, kSofa, 1);
-        SetLTEExpansionID(kSofa);
-        SetPlayerLTE(LTEManager::Instance().GetLTE(workshop->id));
-        const Ref<DIYEpisodeCellView> card = Card(OpenWorkshop());
+        const Ref<DIYEpisodeCellView> card = CardOfTheFinishedSofa();
         ASSERT_TRUE(card);
         card->ContinueDIYPlacementTutorial();
         ASSERT_TRUE(card->ShowingDIYPlacementStep2());
         driver.Advance(1);
-        const auto bounds = [&card](std::string_view path) {
-            const Ref<Transform> part = card->GetTransform()->Find(path);
-            return part ? RectUtility::ScreenBounds(RectTransform::Of(*part)) : Rect{};
-        };
-        const Ref<Transform> hint = card->GetTransform()->Find("PlaceHint");
-        ASSERT_TRUE(hint && hint->GetGameObject()->ActiveInHierarchy());
-        const std::vector<Ref<Text>> words = hint->GetGameObject()->GetComponentsInChildren<Text>();
-        ASSERT_EQ(words.size(), 1u) << "one note shows";
-        const Rect note = RectUtility::ScreenBounds(RectTransform::Of(*words[0]->GetTransform()->Parent()));
-        for (const char* part : {"Picture", "Texts/Name", "RoomsArea"}) {
-            EXPECT_FALSE(note.Overlaps(bounds(part))) << "the note covers " << part;
-        }
-        constexpr float kReach = 24;
-        const Rect place = bounds("Buttons/Place");
-        const Rect near{place.x - kReach, place.y - kReach, place.width + 2 * kReach, place.height + 2 * kReach};
-        EXPECT_TRUE(note.Overlaps(near)) << "the note stands by its button";
-        EXPECT_FALSE(note.Overlaps(place)) << "and leaves it whole";
-        EXPECT_THAT(Gallery::Flaws(*hint->GetGameObject()), testing::IsEmpty());
+        ExpectNoteByItsButton(*card, "PlaceHint", "Buttons/Place");
     }
 }
 
