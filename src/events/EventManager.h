@@ -9,11 +9,6 @@
 
 namespace velmora {
 
-// TODO(events): the HUD still asks the event manager by name for the pacing of the home's popups and for the bottom
-// menu's events tab with its tutorials, and shows the initial boost bundle's gift with `EventRewardView`; the shared
-// reward views (`RewardListView`, `RewardTooltipView`) are still included by the room completion and the task list.
-// They want `HomePopupGates` and `HomeTabs` entries, and the reward views a place among the core's.
-
 /// The dialogs of starting and ending events that come before anything else on the way home, each asked in the order
 /// of its key.
 struct EventPopups {

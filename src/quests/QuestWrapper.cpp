@@ -110,6 +110,47 @@ private:
     TileColor _color;
 };
 
+/// Counts something of one kind that the player makes on the board, in all or within one level. Its picture and strings
+/// are the kind's own after "quest_" and "QUEST:TITLE:", with "level_" and "LEVEL_" first for the level form.
+class MadeOnBoardQuestWrapper : public QuestWrapper {
+public:
+    std::string IconPath() const override {
+        return Concat(kIconFolder, "quest_", _withinLevel ? "level_" : "", KindIcon());
+    }
+    std::string Title() const override { return Localize(TitleKey(Key())); }
+    std::string Description() const override {
+        return Localize(DescriptionKey(Key()), _withinLevel ? Message.SecondaryTarget : Message.Target);
+    }
+
+    void HandleLevelStarted() override {
+        if (_withinLevel) {
+            Message.SecondaryProgress = 0;
+        }
+    }
+
+protected:
+    MadeOnBoardQuestWrapper(Quest& quest, bool withinLevel) : QuestWrapper(quest), _withinLevel(withinLevel) {}
+
+    virtual std::string KindIcon() const = 0;
+    virtual std::string KindKey() const = 0;
+
+    bool WithinLevel() const { return _withinLevel; }
+
+    /// One more of the kind has been made.
+    void CountOne() {
+        if (_withinLevel) {
+            AddWithinLevel(1);
+        } else {
+            ++Message.Progress;
+        }
+    }
+
+private:
+    std::string Key() const { return Concat(_withinLevel ? "LEVEL_" : "", KindKey()); }
+
+    bool _withinLevel;
+};
+
 struct SlotKind {
     std::string_view type;
     SpecialSlotType kind;
@@ -124,43 +165,30 @@ constexpr SlotKind kSlotKinds[] = {{"Cross", SpecialSlotType::Cross, "create_cro
                                    {"Rocket", SpecialSlotType::Rocket, "create_rocket", "CREATE_ROCKET"}};
 
 /// Counts the special slots of one kind, in all or within one level.
-class CreateSpecialSlotQuestWrapper : public QuestWrapper {
+class CreateSpecialSlotQuestWrapper : public MadeOnBoardQuestWrapper {
 public:
     CreateSpecialSlotQuestWrapper(Quest& quest, const SlotKind& kind, bool withinLevel)
-        : QuestWrapper(quest), _type(kind), _withinLevel(withinLevel) {}
+        : MadeOnBoardQuestWrapper(quest, withinLevel), _type(kind) {}
 
     static WrapperPtr Create(Quest& quest) { return Find(quest, "Create", false); }
     static WrapperPtr CreateWithinLevel(Quest& quest) { return Find(quest, "LevelCreate", true); }
 
-    std::string IconPath() const override {
-        return Concat(kIconFolder, "quest_", _withinLevel ? "level_" : "", _type.icon);
-    }
-    std::string Title() const override { return Localize(TitleKey(Key())); }
-    std::string Description() const override {
-        return Localize(DescriptionKey(Key()), _withinLevel ? Message.SecondaryTarget : Message.Target);
-    }
     /// The level form is not dealt on the new engine, whose special slots differ.
-    bool Eligible() const override { return !_withinLevel || !NewEngine(); }
+    bool Eligible() const override { return !WithinLevel() || !NewEngine(); }
 
-    void HandleLevelStarted() override {
-        if (_withinLevel) {
-            Message.SecondaryProgress = 0;
-        }
-    }
     void HandleSpecialSlotCreated(SpecialSlotType slotType) override {
         // A column counts as a row.
         if (slotType == SpecialSlotType::Column) {
             slotType = SpecialSlotType::Row;
         }
-        if (slotType != _type.kind) {
-            return;
-        }
-        if (_withinLevel) {
-            AddWithinLevel(1);
-        } else {
-            ++Message.Progress;
+        if (slotType == _type.kind) {
+            CountOne();
         }
     }
+
+protected:
+    std::string KindIcon() const override { return std::string(_type.icon); }
+    std::string KindKey() const override { return std::string(_type.key); }
 
 private:
     static WrapperPtr Find(Quest& quest, std::string_view prefix, bool withinLevel) {
@@ -172,10 +200,7 @@ private:
         return nullptr;
     }
 
-    std::string Key() const { return Concat(_withinLevel ? "LEVEL_" : "", _type.key); }
-
     const SlotKind& _type;
-    bool _withinLevel;
 };
 
 struct TileKind {
@@ -218,41 +243,27 @@ TileLook LookOf(SpecialTileType kind) {
 }
 
 /// Counts the special tiles of one kind, in all or within one level.
-class CreateSpecialTileQuestWrapper : public QuestWrapper {
+class CreateSpecialTileQuestWrapper : public MadeOnBoardQuestWrapper {
 public:
     CreateSpecialTileQuestWrapper(Quest& quest, SpecialTileType kind, bool withinLevel)
-        : QuestWrapper(quest), _type(kind), _withinLevel(withinLevel) {}
+        : MadeOnBoardQuestWrapper(quest, withinLevel), _type(kind) {}
 
     static WrapperPtr Create(Quest& quest) { return Find(quest, "Create", false); }
     static WrapperPtr CreateWithinLevel(Quest& quest) { return Find(quest, "LevelCreate", true); }
 
-    std::string IconPath() const override {
-        return Concat(kIconFolder, "quest_", _withinLevel ? "level_" : "", LookOf(_type).icon);
-    }
-    std::string Title() const override { return Localize(TitleKey(Key())); }
-    std::string Description() const override {
-        return Localize(DescriptionKey(Key()), _withinLevel ? Message.SecondaryTarget : Message.Target);
-    }
-
-    void HandleLevelStarted() override {
-        if (_withinLevel) {
-            Message.SecondaryProgress = 0;
-        }
-    }
     void HandleSpecialTileCreated(SpecialTileType tileType) override {
         // A column blaster counts as a row blaster.
         if (tileType == SpecialTileType::ColumnBlaster) {
             tileType = SpecialTileType::RowBlaster;
         }
-        if (tileType != _type) {
-            return;
-        }
-        if (_withinLevel) {
-            AddWithinLevel(1);
-        } else {
-            ++Message.Progress;
+        if (tileType == _type) {
+            CountOne();
         }
     }
+
+protected:
+    std::string KindIcon() const override { return LookOf(_type).icon; }
+    std::string KindKey() const override { return LookOf(_type).key; }
 
 private:
     static WrapperPtr Find(Quest& quest, std::string_view prefix, bool withinLevel) {
@@ -264,10 +275,7 @@ private:
         return nullptr;
     }
 
-    std::string Key() const { return Concat(_withinLevel ? "LEVEL_" : "", LookOf(_type).key); }
-
     SpecialTileType _type;
-    bool _withinLevel;
 };
 
 /// The quests whose type names them exactly, with a picture "featureArt/Quests/{kIcon}" and the strings of `kKey`,

@@ -1,7 +1,5 @@
 #include "piggybank/PiggyBankView.h"
 
-#include "app/control/AppController.h"
-#include "backend/store/Database.h"
 #include "driver/PuzzleDriver.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
@@ -201,16 +199,7 @@ TEST_F(PiggyBankViewTest, TheTrackingRowsHoldTheRunningBankThenTheOnesItReplaced
 
 TEST_F(PiggyBankViewTest, TheBackendReceivesTheBanksRowWithTheSave) {
     record->gems = 120;
-    const auto saved = New<std::optional<bool>>();
-    AppController::Instance().SaveNowWithHandler([saved](bool ok) { *saved = ok; });
-    driver.WaitUntil([&] { return saved->has_value(); }, "the save");
-    ASSERT_TRUE(**saved);
-    backend::Database database(DefaultOptions().dataFolder / "server.sqlite");
-    backend::Rows rows = database.Query("SELECT entries FROM analytics_entries");
-    std::string entries;
-    while (rows.Next()) {
-        entries += rows.Text(0);
-    }
+    const std::string entries = AnalyticsEntriesAfterASave();
     EXPECT_THAT(entries, testing::HasSubstr(R"("k1":"piggy")"));
     EXPECT_THAT(entries, testing::HasSubstr(R"("v1":"120")"));
 }

@@ -14,6 +14,7 @@
 #include "quests/views/QuestFTUEView.h"
 #include "quests/views/QuestHUDIconView.h"
 #include "support/GameFixture.h"
+#include "support/TodaysQuest.h"
 #include "ui/behaviours/SpotlightShade.h"
 
 #include <gmock/gmock.h>
@@ -33,16 +34,9 @@ protected:
         Saved().level = 30;
     }
 
-    Ptr<Quest> Give(const std::string& type, int target, int progress, int viewCount) {
-        QuestMessage definition;
-        definition.type = type;
-        definition.target = target;
-        definition.rewardType = RewardItemMessage::CoinItemId;
-        definition.rewardQuantity = 300;
-        const Ptr<Quest> quest = CreateQuest(definition, TodayStartDate(), 1, true);
-        quest->Progress = quest->LevelStartProgress = progress;
+    static Ptr<Quest> Give(const std::string& type, int target, int progress, int viewCount) {
+        const Ptr<Quest> quest = GiveTodaysQuest(type, target, progress);
         quest->ViewCount = viewCount;
-        Saved().activeQuests.push_back(quest);
         return quest;
     }
 

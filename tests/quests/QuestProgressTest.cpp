@@ -112,6 +112,30 @@ TEST_F(QuestProgressTest, ALevelQuestMustReachItsAmountWithinOneLevel) {
     EXPECT_EQ(RequestedQuestToasts(), std::vector<std::string>{blue->Id});
 }
 
+TEST_F(QuestProgressTest, TheLevelFormsOfMadeSlotsAndTilesStartAgainInEachLevelUnderTheirLevelPictures) {
+    const Ptr<Quest> crosses = Activate("LevelCreateCross", 1, 0, 3);
+    const Ptr<Quest> bombs = Activate("LevelCreateBomb", 1, 0, 3);
+    EXPECT_EQ(WrapperOf(*crosses).IconPath(), "featureArt/Quests/quest_level_create_cross");
+    EXPECT_EQ(WrapperOf(*bombs).IconPath(), "featureArt/Quests/quest_level_create_bomb");
+
+    const auto level = [](int made) {
+        UpdateQuestProgress::LevelStarted();
+        for (int i = 0; i < made; ++i) {
+            UpdateQuestProgress::SpecialSlotCreated(SpecialSlotType::Cross);
+            UpdateQuestProgress::SpecialTileCreated(SpecialTileType::SquareBomb);
+        }
+    };
+    level(2);
+    level(2);
+    for (const Ptr<Quest>& quest : {crosses, bombs}) {
+        EXPECT_FALSE(quest->Complete()) << quest->Type << ": two levels of two are not three in one";
+        EXPECT_EQ(quest->MaxSecondaryProgress, 2) << quest->Type;
+    }
+    level(3);
+    EXPECT_TRUE(crosses->Complete());
+    EXPECT_TRUE(bombs->Complete());
+}
+
 TEST_F(QuestProgressTest, ATypeThatNoWrapperKnowsIsNeverShown) {
     for (const char* type : {"CollectColorX", "Treasure", ""}) {
         const Ptr<Quest> quest = Activate(type, 1);

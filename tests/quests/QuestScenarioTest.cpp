@@ -6,6 +6,7 @@
 #include "quests/QuestQueries.h"
 #include "quests/QuestRecords.h"
 #include "support/GameFixture.h"
+#include "support/TodaysQuest.h"
 
 namespace velmora::test {
 namespace {
@@ -21,16 +22,8 @@ protected:
         App::State()->lastKnownServerTime = TimeUtils::ServerTimeNow();
     }
 
-    Ptr<Quest> Give(const std::string& type, int target, int secondaryTarget = 0) {
-        QuestMessage definition;
-        definition.type = type;
-        definition.target = target;
-        definition.secondaryTarget = secondaryTarget;
-        definition.rewardType = RewardItemMessage::CoinItemId;
-        definition.rewardQuantity = 300;
-        const Ptr<Quest> quest = CreateQuest(definition, TodayStartDate(), 1, true);
-        Saved().activeQuests.push_back(quest);
-        return quest;
+    static Ptr<Quest> Give(const std::string& type, int target, int secondaryTarget = 0) {
+        return GiveTodaysQuest(type, target, 0, secondaryTarget);
     }
 
     static Ptr<Quest> Find(const std::string& id) { return PlayerQuests::GetQuestById(id, false); }

@@ -25,6 +25,7 @@
 #include "quests/views/QuestRowView.h"
 #include "quests/views/QuestToastView.h"
 #include "support/GameFixture.h"
+#include "support/TodaysQuest.h"
 #include "ui/text/fonts/FontController.h"
 #include "ui/views/ViewManager.h"
 
@@ -46,17 +47,8 @@ protected:
         App::State()->lastKnownServerTime = TimeUtils::ServerTimeNow();
     }
 
-    Ptr<Quest> Give(const std::string& type, int target, int progress, int secondaryTarget = 0) {
-        QuestMessage definition;
-        definition.type = type;
-        definition.target = target;
-        definition.secondaryTarget = secondaryTarget;
-        definition.rewardType = RewardItemMessage::CoinItemId;
-        definition.rewardQuantity = 300;
-        const Ptr<Quest> quest = CreateQuest(definition, TodayStartDate(), 1, true);
-        quest->Progress = quest->LevelStartProgress = progress;
-        Saved().activeQuests.push_back(quest);
-        return quest;
+    static Ptr<Quest> Give(const std::string& type, int target, int progress, int secondaryTarget = 0) {
+        return GiveTodaysQuest(type, target, progress, secondaryTarget);
     }
 
     std::vector<Ref<QuestRowView>> OpenList() {

@@ -38,6 +38,7 @@
 #include "support/KillFrames.h"
 #include "support/RunningSweepstakes.h"
 #include "support/TeamPlayerFixture.h"
+#include "support/TodaysQuest.h"
 #include "support/Wallet.h"
 #include "sweepstakes/SweepstakesManager.h"
 #include "teams/PlayerTeam.h"
@@ -58,7 +59,6 @@ namespace {
 
 /// Within a season of the season pass, which the schedule writes around the day of the game's clock.
 constexpr int64_t kInASeason = 1810000000;
-constexpr int kQuestCoins = 300;
 /// The sweepstakes' second prize, in gems.
 constexpr int kSecondPrize = 1;
 constexpr int kSecondPrizeGems = 50;
@@ -359,15 +359,7 @@ const ClaimPath kPaths[] = {
     {"quest", 0, nullptr,
      [](Driver&) {
          App::State()->lastKnownServerTime = TimeUtils::ServerTimeNow();
-         QuestMessage definition;
-         definition.type = "CollectColor1";
-         definition.target = 10;
-         definition.rewardType = RewardItemMessage::CoinItemId;
-         definition.rewardQuantity = kQuestCoins;
-         const Ptr<UserQuestProgressMessage> quest = CreateQuest(definition, TodayStartDate(), 1, true);
-         quest->Progress = definition.target;
-         App::User().User()->activeQuests.push_back(quest);
-         questId = quest->Id;
+         questId = GiveTodaysQuest("CollectColor1", 10, 10)->Id;
      },
      [](Driver&) { Claim(TheQuest()); }, [] { return TheQuest() && !TheQuest()->Claimed; }},
     {"season pass step", kInASeason, nullptr,

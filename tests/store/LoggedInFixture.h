@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/backend/Tracker.h"
+#include "app/control/AppController.h"
 #include "backend/Backend.h"
+#include "backend/store/Database.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/app/UserConfigMessage.h"
 #include "store/StoreManagerCombined.h"
@@ -42,6 +44,21 @@ protected:
             config->gemSale = nullptr;
             config->noForcedAds = nullptr;
         }
+    }
+
+    /// Saves at once, and answers the rows of the player's snapshot that the backend has stored from it, as it got
+    /// them.
+    std::string AnalyticsEntriesAfterASave() {
+        const auto saved = New<std::optional<bool>>();
+        AppController::Instance().SaveNowWithHandler([saved](bool ok) { *saved = ok; });
+        driver.WaitUntil([&] { return saved->has_value(); }, "the save");
+        EXPECT_TRUE(**saved) << "the save reached the backend";
+        backend::Database database(DefaultOptions().dataFolder / "server.sqlite");
+        std::string entries;
+        for (backend::Rows rows = database.Query("SELECT entries FROM analytics_entries"); rows.Next();) {
+            entries += rows.Text(0);
+        }
+        return entries;
     }
 
     /// The backend, to run its timed work at once.

@@ -1,9 +1,12 @@
+#include "backend/features/SweepstakesSchedule.h"
 #include "core/routines/CoroutineHelper.h"
 #include "engine/core/Files.h"
+#include "engine/text/Text.h"
 #include "platform/PlatformLog.h"
 #include "support/GameFixture.h"
 #include "support/RunningSweepstakes.h"
 #include "sweepstakes/SweepstakesAPI.h"
+#include "sweepstakes/views/SweepstakesRulesView.h"
 
 #include <gmock/gmock.h>
 
@@ -39,6 +42,22 @@ TEST_F(SweepstakesRulesTest, TheRulesRequestIsRecordedByTheNetworkCapture) {
     App::UserConfig()->sweepstakes->rulesUrl = "no-such-rules";
     EXPECT_EQ(FetchRules(), std::nullopt);
     EXPECT_THAT(LogText(), testing::ContainsRegex("network.*/api/3001/v1/sweepstakes/rules/no-such-rules.*HTTP 404"));
+}
+
+// The claim asks for the rules as it opens; when that finds none, its link to them asks again, and shows the backend's
+// page once it comes.
+TEST_F(SweepstakesRulesTest, TheClaimsLinkAsksForTheRulesAgainWhenTheFirstAskingFoundNone) {
+    App::UserConfig()->sweepstakes->rulesUrl = "no-such-rules";
+    SweepstakesRulesView::PresentClaim();
+    driver.WaitFor("SweepstakesRulesDialog/Panel/Headers/Claim/ToRules");
+    driver.Advance(2);
+    ASSERT_THAT(LogText(), testing::HasSubstr("rules/no-such-rules")) << "the first asking, which found none";
+
+    App::UserConfig()->sweepstakes->rulesUrl = backend::SweepstakesSchedule::EventAt(Clock::UnixSeconds()).RulesName();
+    driver.Tap("SweepstakesRulesDialog/Panel/Headers/Claim/ToRules");
+    const Ref<Text> rules =
+        Driver::Find("SweepstakesRulesDialog/Panel/Text/Viewport/Content/Rules")->GetComponent<Text>();
+    driver.WaitUntil([&rules] { return rules->GetText().find("OFFICIAL RULES") != std::string::npos; }, "the rules");
 }
 
 } // namespace

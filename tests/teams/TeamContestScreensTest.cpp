@@ -115,6 +115,26 @@ protected:
         return object && object->ActiveInHierarchy();
     }
 
+    /// Publishes the contest as it now stands to the team's leader, before the explanation of its locked levels is
+    /// read, and shows the contest's tab on it; answers the tab's running view.
+    Ref<TeamContestTabActiveView> ShowLeadersTab() {
+        Tracker::User()->level = 250;
+        team->ownerID = MyUserId();
+        App::State()->teamContestInfoStatus = nullptr;
+        TeamContestManager::Instance().SetCurrent(New<TeamContest>(detail));
+        const Ref<TeamContestTabActiveView> active =
+            driver.Show(TeamContestTabView::kTemplatePath)->GetComponentInChildren<TeamContestTabActiveView>(true);
+        if (active) {
+            active->GetGameObject()->SetActive(true);
+        }
+        return active;
+    }
+
+    static bool ShownOn(const Ref<TeamContestTabActiveView>& tab, std::string_view part) {
+        const Ref<Transform> found = tab->GetTransform()->Find(part);
+        return found && found->GetGameObject()->ActiveInHierarchy();
+    }
+
     /// The header's title stands in the middle of the header whichever arrows it has.
     static void ExpectTitleCentred(std::string_view where) {
         const Ref<GameObject> header = Driver::Find(Concat(kDialog, "/Panel/Header"));
@@ -355,21 +375,12 @@ TEST_F(TeamContestScreensTest, EveryTeammatesRowOnTheMembersPageShowsItsNameAndF
 }
 
 TEST_F(TeamContestScreensTest, ALeaderLearnsToNudgeFromTheTabThroughTheMembersPageOnce) {
-    Tracker::User()->level = 250;
-    team->ownerID = MyUserId();
     Complete(10);
-    App::State()->teamContestInfoStatus = nullptr;
-    TeamContestManager::Instance().SetCurrent(New<TeamContest>(detail));
-    const Ref<TeamContestTabActiveView> active =
-        driver.Show(TeamContestTabView::kTemplatePath)->GetComponentInChildren<TeamContestTabActiveView>(true);
+    const Ref<TeamContestTabActiveView> active = ShowLeadersTab();
     ASSERT_TRUE(active);
-    active->GetGameObject()->SetActive(true);
     active->Refresh(*TeamContestManager::Instance().Current());
     driver.Advance(0.5);
-    const auto on = [&active](std::string_view part) {
-        const Ref<Transform> found = active->GetTransform()->Find(part);
-        return found && found->GetGameObject()->ActiveInHierarchy();
-    };
+    const auto on = [&active](std::string_view part) { return ShownOn(active, part); };
     ASSERT_TRUE(on("NudgeFtue/Step1"));
     EXPECT_EQ(
         Driver::Texts(*active->GetTransform()->Find("NudgeFtue/Step1")->GetGameObject()).substr(0, 40),
@@ -393,18 +404,9 @@ TEST_F(TeamContestScreensTest, ALeaderLearnsToNudgeFromTheTabThroughTheMembersPa
 }
 
 TEST_F(TeamContestScreensTest, TheNudgeTutorialWaitsUntilTheLockedLevelsExplanationIsRead) {
-    Tracker::User()->level = 250;
-    team->ownerID = MyUserId();
-    App::State()->teamContestInfoStatus = nullptr;
-    TeamContestManager::Instance().SetCurrent(New<TeamContest>(detail));
-    const Ref<TeamContestTabActiveView> active =
-        driver.Show(TeamContestTabView::kTemplatePath)->GetComponentInChildren<TeamContestTabActiveView>(true);
+    const Ref<TeamContestTabActiveView> active = ShowLeadersTab();
     ASSERT_TRUE(active);
-    active->GetGameObject()->SetActive(true);
-    const auto nudgeNote = [&active] {
-        const Ref<Transform> found = active->GetTransform()->Find("NudgeFtue");
-        return found && found->GetGameObject()->ActiveInHierarchy();
-    };
+    const auto nudgeNote = [&active] { return ShownOn(active, "NudgeFtue"); };
     active->Refresh(*TeamContestManager::Instance().Current());
     const Ref<GameObject> explanation = driver.WaitFor("TeamConfirmationDialog");
     // The contest's news and reloads refresh the tab again while the explanation is up.

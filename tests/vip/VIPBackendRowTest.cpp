@@ -1,5 +1,3 @@
-#include "app/control/AppController.h"
-#include "backend/store/Database.h"
 #include "config/player/Tutorials.h"
 #include "store/LoggedInFixture.h"
 #include "vip/VIPManager.h"
@@ -18,16 +16,7 @@ TEST_F(VIPBackendRowTest, TheBackendReceivesTheEpisodesRowWithTheSaveOnceTheIntr
     App::State()->lastKnownServerTime = Clock::UnixSeconds();
     VIPManager::Instance().Reset();
     VIPManager::Instance().EarnTickets(7);
-    const auto saved = New<std::optional<bool>>();
-    AppController::Instance().SaveNowWithHandler([saved](bool ok) { *saved = ok; });
-    driver.WaitUntil([&] { return saved->has_value(); }, "the save");
-    ASSERT_TRUE(**saved);
-    backend::Database database(DefaultOptions().dataFolder / "server.sqlite");
-    backend::Rows rows = database.Query("SELECT entries FROM analytics_entries");
-    std::string entries;
-    while (rows.Next()) {
-        entries += rows.Text(0);
-    }
+    const std::string entries = AnalyticsEntriesAfterASave();
     EXPECT_THAT(entries, testing::HasSubstr(R"("k1":"vip")"));
     EXPECT_THAT(entries, testing::HasSubstr(R"("v2":"7")"));
     EXPECT_THAT(entries, testing::HasSubstr(R"("v6":"4501")"));

@@ -1,4 +1,5 @@
 #include "backend/features/LeaderboardRivals.h"
+#include "backend/features/SeededDraws.h"
 
 #include "engine/core/Strings.h"
 
@@ -47,24 +48,9 @@ const std::vector<std::string>& RivalFaces() {
 /// Seasons of the pass that some rivals have bought.
 constexpr std::array kSeasons = {0, 0, 0, 0, 51, 52, 53};
 
-uint64_t Mix(uint64_t value) {
-    value += 0x9e3779b97f4a7c15ULL;
-    value = (value ^ (value >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    value = (value ^ (value >> 27)) * 0x94d049bb133111ebULL;
-    return value ^ (value >> 31);
-}
-
-uint64_t Hash(uint64_t seed, uint64_t a, uint64_t b = 0, uint64_t c = 0) {
-    return Mix(Mix(Mix(seed ^ Mix(a)) ^ b) ^ c);
-}
-
 /// A number in [0, 1).
 double Unit(uint64_t hash) {
     return static_cast<double>(hash >> 11) * 0x1.0p-53;
-}
-
-int Between(uint64_t hash, int low, int high) {
-    return low + static_cast<int>(hash % static_cast<uint64_t>(high - low + 1));
 }
 
 /// A rival's own pace: the mean seconds between its turns, the chance that a turn wins a level, and what a win scores.

@@ -1,3 +1,4 @@
+#include "backend/features/SeededDraws.h"
 #include "backend/features/Teams.h"
 #include "engine/core/Format.h"
 #include "messages/app/SocketMessages.h"
@@ -71,19 +72,10 @@ constexpr std::array kTalk = {
 constexpr std::array kAvatars = {"avatar_01", "avatar_02", "avatar_03", "avatar_04", "avatar_05", "avatar_06",
                                  "avatar_07", "avatar_08", "avatar_09", "avatar_10", "avatar_11", "avatar_12"};
 
-uint64_t Mix(uint64_t value) {
-    value += 0x9e3779b97f4a7c15ULL;
-    value = (value ^ (value >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    value = (value ^ (value >> 27)) * 0x94d049bb133111ebULL;
-    return value ^ (value >> 31);
-}
-
-uint64_t Hash(uint64_t seed, uint64_t a, uint64_t b = 0) {
+/// The draw of a seed with up to two salts. It mixes once fewer than `Hash`, so that the teams and members that a seed
+/// makes stay the ones that the players have met.
+uint64_t Draw(uint64_t seed, uint64_t a, uint64_t b = 0) {
     return Mix(Mix(seed ^ Mix(a)) ^ b);
-}
-
-int Between(uint64_t hash, int low, int high) {
-    return low + static_cast<int>(hash % static_cast<uint64_t>(high - low + 1));
 }
 
 template <class T, size_t N>
@@ -94,9 +86,9 @@ const T& Pick(const std::array<T, N>& list, uint64_t hash) {
 void AddBot(Database& database, int64_t now, int64_t id, uint64_t seed) {
     database.Execute("INSERT OR IGNORE INTO team_players (user_id, name, avatar, level, season, keys, next_time) "
                      "VALUES (?, ?, ?, ?, ?, ?, ?)",
-                     id, std::string(Pick(kNames, Hash(seed, id, 1))), std::string(Pick(kAvatars, Hash(seed, id, 2))),
-                     Between(Hash(seed, id, 3), 200, 2400), Hash(seed, id, 4) % 5 == 0 ? 52 : 0,
-                     Between(Hash(seed, id, 5), 0, 900), now + Between(Hash(seed, id, 6), 5, 120));
+                     id, std::string(Pick(kNames, Draw(seed, id, 1))), std::string(Pick(kAvatars, Draw(seed, id, 2))),
+                     Between(Draw(seed, id, 3), 200, 2400), Draw(seed, id, 4) % 5 == 0 ? 52 : 0,
+                     Between(Draw(seed, id, 5), 0, 900), now + Between(Draw(seed, id, 6), 5, 120));
 }
 
 } // namespace
@@ -108,14 +100,14 @@ void SeedBotTeams(Database& database, uint64_t seed, int64_t now) {
     }
     int64_t next = kFirstBotId;
     for (int index = 0; index < kBotTeams; ++index) {
-        const uint64_t hash = Hash(seed, index, 100);
-        const int members = Between(Hash(seed, index, 101), 4, 24);
+        const uint64_t hash = Draw(seed, index, 100);
+        const int members = Between(Draw(seed, index, 101), 4, 24);
         const int64_t leader = next;
         database.Execute(
             "INSERT INTO teams (secret, name, description, avatar, requires_approval, min_level, owner, country, "
             "time_zone, bot, created_time) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, 1, ?)",
             Format("bot{0}x{1}", index, hash % 100000), std::string(kTeamNames[index % kTeamNames.size()]),
-            std::string(Pick(kDescriptions, hash)), std::string(Pick(kBadges, Hash(seed, index, 102))),
+            std::string(Pick(kDescriptions, hash)), std::string(Pick(kBadges, Draw(seed, index, 102))),
             index % 3 == 0 ? 1 : 0, index % 4 == 3 ? 500 : 200, leader,
             std::string(kCountries[index % kCountries.size()]), now);
         const int64_t team = database.LastInsertedId();
@@ -124,7 +116,7 @@ void SeedBotTeams(Database& database, uint64_t seed, int64_t now) {
             const int role = member == 0 ? kLeader : member == 1 ? kColeader : member < 4 ? kCaptain : 0;
             database.Execute(
                 "INSERT INTO team_members (user_id, team, account, role, joined_time) VALUES (?, ?, NULL, ?, ?)", next,
-                team, role, now - Between(Hash(seed, next, 7), 3600, 90 * 86400));
+                team, role, now - Between(Draw(seed, next, 7), 3600, 90 * 86400));
         }
     }
     for (int free = 0; free < kFreeBots; ++free, ++next) {
@@ -138,12 +130,12 @@ int64_t AddBotTeam(Database& database, uint64_t seed, int64_t now, int memberCou
     int64_t next = std::max<int64_t>(kFirstBotId, last.Next() ? last.Integer(0) + 1 : kFirstBotId);
     Rows count = database.Query("SELECT COUNT(*) FROM teams WHERE bot = 1");
     const int64_t index = count.Next() ? count.Integer(0) : 0;
-    const uint64_t hash = Hash(seed, static_cast<uint64_t>(index), 100);
+    const uint64_t hash = Draw(seed, static_cast<uint64_t>(index), 100);
     database.Execute("INSERT INTO teams (secret, name, description, avatar, requires_approval, min_level, owner, "
                      "country, time_zone, bot, created_time) VALUES (?, ?, ?, ?, 0, 1, ?, ?, 0, 1, ?)",
                      Format("bot{0}x{1}", index, hash % 100000), std::string(kTeamNames[index % kTeamNames.size()]),
                      std::string(Pick(kDescriptions, hash)),
-                     badge.empty() ? std::string(Pick(kBadges, Hash(seed, index, 102))) : badge, next,
+                     badge.empty() ? std::string(Pick(kBadges, Draw(seed, index, 102))) : badge, next,
                      std::string(kCountries[index % kCountries.size()]), now);
     const int64_t team = database.LastInsertedId();
     for (int member = 0; member < std::clamp(memberCount, 1, TeamProfileJson::kMaxTeamSize); ++member, ++next) {
@@ -181,7 +173,7 @@ void ApprovePlayersRequests(Tick& tick) {
         "SELECT r.team, r.user_id, r.account, r.time FROM team_requests r JOIN teams t ON t.id = r.team "
         "WHERE t.bot = 1 AND r.account IS NOT NULL");
     while (rows.Next()) {
-        const int delay = Between(Hash(tick.rivals.seed, rows.Integer(1), rows.Integer(0)), 15, 40);
+        const int delay = Between(Draw(tick.rivals.seed, rows.Integer(1), rows.Integer(0)), 15, 40);
         if (rows.Integer(3) + delay <= tick.now) {
             due.push_back({rows.Integer(0), rows.Integer(1), rows.Integer(2)});
         }
@@ -227,15 +219,15 @@ void LiveInTeam(Tick& tick, int64_t team) {
         if (!rows.Next() || rows.Integer(0) > tick.now) {
             continue;
         }
-        const uint64_t hash = Hash(tick.rivals.seed, bot, tick.now);
+        const uint64_t hash = Draw(tick.rivals.seed, bot, tick.now);
         Rows presence = tick.database.Query("SELECT online FROM team_presence WHERE user_id = ?", bot);
         const bool online = presence.Next() && presence.Integer(0) != 0;
         if (online && hash % 3 == 0) {
-            PostChat(tick, team, kTextMessage, bot, std::string(Pick(kTalk, Hash(tick.rivals.seed, bot, hash))));
+            PostChat(tick, team, kTextMessage, bot, std::string(Pick(kTalk, Draw(tick.rivals.seed, bot, hash))));
         } else {
             SetBotPresence(tick, team, bot, !online);
         }
-        const int64_t wait = static_cast<int64_t>(Between(Hash(hash, 9), 60, 600) / std::max(tick.rivals.pace, 0.01));
+        const int64_t wait = static_cast<int64_t>(Between(Draw(hash, 9), 60, 600) / std::max(tick.rivals.pace, 0.01));
         tick.database.Execute("UPDATE team_players SET next_time = ? WHERE user_id = ?", tick.now + wait, bot);
     }
 }
@@ -264,7 +256,7 @@ void KnockOnPlayersTeam(Tick& tick, int64_t team) {
     if (due > tick.now) {
         return;
     }
-    const uint64_t hash = Hash(tick.rivals.seed, team, tick.now);
+    const uint64_t hash = Draw(tick.rivals.seed, team, tick.now);
     const int64_t wait = static_cast<int64_t>(Between(hash, 120, 480) / std::max(tick.rivals.pace, 0.01));
     tick.database.Execute("UPDATE team_players SET next_time = ? WHERE user_id = ?", tick.now + wait, owner);
     Rows counts = tick.database.Query("SELECT (SELECT COUNT(*) FROM team_requests WHERE team = ?), (SELECT COUNT(*) "

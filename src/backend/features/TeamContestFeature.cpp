@@ -1,3 +1,4 @@
+#include "backend/features/SeededDraws.h"
 #include "backend/features/Teams.h"
 #include "engine/core/Format.h"
 #include "engine/core/Strings.h"
@@ -125,21 +126,6 @@ constexpr size_t kIdsLimit = 4096;
 constexpr int kMaxIdsAsked = 200;
 /// The debug calls answer only where the server's settings allow them.
 constexpr char kDebugSetting[] = "VELMORA_CONTEST_DEBUG";
-
-uint64_t Mix(uint64_t value) {
-    value += 0x9e3779b97f4a7c15ULL;
-    value = (value ^ (value >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    value = (value ^ (value >> 27)) * 0x94d049bb133111ebULL;
-    return value ^ (value >> 31);
-}
-
-uint64_t Hash(uint64_t seed, uint64_t a, uint64_t b = 0, uint64_t c = 0) {
-    return Mix(Mix(Mix(seed ^ Mix(a)) ^ b) ^ c);
-}
-
-int64_t Between(uint64_t hash, int64_t low, int64_t high) {
-    return low + static_cast<int64_t>(hash % static_cast<uint64_t>(high - low + 1));
-}
 
 int64_t Paced(int64_t seconds, double pace) {
     return std::max<int64_t>(1, static_cast<int64_t>(static_cast<double>(seconds) / std::max(pace, 0.01)));

@@ -74,10 +74,10 @@ void SweepstakesRulesView::ConfigureClaim() {
     SetActiveIfNotNull(_claimConfirmContainer, false);
     // The claim shows at once; the rules, which its header links to, come when they come.
     BuildClaim();
-    StartCoroutine(FetchRulesThenBuildClaim());
+    StartCoroutine(FetchRules());
 }
 
-Routine SweepstakesRulesView::FetchRulesThenBuildClaim() {
+Routine SweepstakesRulesView::FetchRules() {
     std::string rules;
     bool answered = false;
     StartCoroutine(SweepstakesAPI::GetRules([&rules, &answered](const std::string* text) {
@@ -175,16 +175,7 @@ void SweepstakesRulesView::OnRulesTapped() {
 
 Routine SweepstakesRulesView::SwitchToRules() {
     if (_rules.empty()) {
-        std::string rules;
-        bool answered = false;
-        StartCoroutine(SweepstakesAPI::GetRules([&rules, &answered](const std::string* text) {
-            rules = text ? *text : std::string();
-            answered = true;
-        }));
-        while (!answered) {
-            co_yield NextFrame();
-        }
-        _rules = ConvertHtml(rules);
+        co_yield FetchRules();
     }
     if (_rules.empty()) {
         NetworkError();

@@ -35,7 +35,8 @@ private:
     void BuildClaim();
     void ShowClaim();
     void Submit(const Ref<InputField>& field, const Ref<Button>& button);
-    Routine FetchRulesThenBuildClaim();
+    /// Asks the backend for the rules, and keeps them as the dialog shows them; empty when none came.
+    Routine FetchRules();
     Routine SwitchToRules();
 
     Ref<FontController> _rulesText;

@@ -26,7 +26,6 @@ public:
     static void ConfigLTE(LTEMessage& lte);
     /// Marks the tutorials of the limited-time and furniture rooms seen.
     static void DisableLTETutorials();
-    static void CreateEvents() {}
     /// The event of a room, with the currency and mode of its kind.
     static Ptr<LTEMessage> EventFor(int64_t expansionId, const std::string& localStartDate, int localDays,
                                     const char* diyCurrency);

@@ -7,6 +7,7 @@
 #include "messages/events/RewardMessages.h"
 #include "messages/events/StreakChestMessages.h"
 #include "support/PlayerFixture.h"
+#include "support/WeekStreakChest.h"
 
 namespace velmora::test {
 namespace {
@@ -25,17 +26,7 @@ protected:
         saved->level = 45;
         Player().DebugSetGems(1000);
         At(kMarch1 + kDay);
-        chest = New<StreakChestEventMessage>();
-        chest->id = 5;
-        chest->globalStartTime = static_cast<int>(kMarch1);
-        chest->globalEndTime = static_cast<int>(kMarch1 + 7 * kDay);
-        chest->gemCost = 500;
-        chest->maxLosses = 10;
-        for (int level = 1; level <= 12; ++level) {
-            chest->rewards.push_back(
-                New<LevelRewardMessage>(level, std::vector<Ptr<RewardItemMessage>>{New<RewardItemMessage>(1301, 100)}));
-        }
-        StreakChestManager::StreakChestEvents() = {chest};
+        chest = ScheduleWeekStreakChest(5, kMarch1);
     }
 
     void At(int64_t now) {

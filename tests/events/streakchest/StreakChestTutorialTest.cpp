@@ -20,6 +20,7 @@
 #include "messages/events/StreakChestMessages.h"
 #include "messages/user/UserStateMessage.h"
 #include "support/GameFixture.h"
+#include "support/WeekStreakChest.h"
 
 #include <gtest/gtest.h>
 
@@ -36,17 +37,7 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         Saved().level = 35;
-        auto chest = New<StreakChestEventMessage>();
-        chest->id = 7;
-        chest->globalStartTime = static_cast<int>(Clock::UnixSeconds() - kDay);
-        chest->globalEndTime = static_cast<int>(Clock::UnixSeconds() + 6 * kDay);
-        chest->gemCost = 500;
-        chest->maxLosses = 10;
-        for (int level = 1; level <= 12; ++level) {
-            chest->rewards.push_back(
-                New<LevelRewardMessage>(level, std::vector<Ptr<RewardItemMessage>>{New<RewardItemMessage>(1301, 100)}));
-        }
-        StreakChestManager::StreakChestEvents() = {chest};
+        ScheduleWeekStreakChest(7, Clock::UnixSeconds() - kDay);
         // The home's other introductions at this level are not what is tested here.
         for (const Tutorials done :
              {Tutorials::EventsTab, Tutorials::InitialBoostBundle, Tutorials::SuperRainbow, Tutorials::PiggyBank}) {
