@@ -3,6 +3,8 @@ find_package(Threads REQUIRED)
 pkg_check_modules(SYSTEM REQUIRED IMPORTED_TARGET
     sdl2 epoxy freetype2 harfbuzz fribidi raqm icu-uc icu-i18n stb pugixml libcurl openssl zlib sqlite3 fmt)
 pkg_check_modules(SVG REQUIRED IMPORTED_TARGET librsvg-2.0 cairo)
+# Only the window asks X whether a window manager runs; SDL brings the package.
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 
 # Every target compiles with the same settings, which lets them share one precompiled header.
 add_library(common INTERFACE)

@@ -409,6 +409,43 @@ TEST_F(WebstoreTest, AGiftClaimedWhileTheGameWasClosedIsConfirmedAtHomeNotOverTh
     EXPECT_TRUE(Web().PendingFreeGifts().empty());
 }
 
+// The day's gift, once taken on its page and granted, is not offered again at the next visit home, nor after a restart,
+// where the backend's claim and the saved copy both say so; the next UTC day offers it again.
+TEST_F(WebstoreTest, ATakenGiftIsNotOfferedAgainAtHomeOrAfterARestartUntilTheNextUtcDay) {
+    constexpr const char* kPopup = "SmartCurrencyWebFreeGiftROWPopup";
+    const auto popupAtHome = [this] {
+        StoreManagerWeb::giftPopupShownThisSession = false;
+        const bool shown = Web().ShowWebstoreFreeGiftPopupIfNeeded();
+        if (shown) {
+            driver.WaitFor(kPopup);
+            driver.Advance(1);
+            driver.Back();
+            driver.WaitGone(kPopup);
+        }
+        return shown;
+    };
+    ClaimFromThePopup();
+    ComeBack();
+    driver.WaitFor("SmartCurrencyBundlePackPurchasedDialog");
+    driver.Run("popups");
+    EXPECT_FALSE(popupAtHome()) << "at the next visit home";
+
+    const int64_t claimedMs = App::State()->webstore->freeGiftLastClaimedMs;
+    ASSERT_GT(claimedMs, 0);
+    LaunchOptions options = WithTheLocalBackend();
+    options.now = TimeUtils::UnixTime();
+    Launch(options);
+    driver.Run("popups");
+    EXPECT_FALSE(Driver::Find(kPopup));
+    EXPECT_EQ(App::State()->webstore->freeGiftLastClaimedMs, claimedMs);
+    EXPECT_GT(Web().FreeGiftCooldown(), 0);
+    EXPECT_FALSE(popupAtHome()) << "after a restart";
+
+    Clock::Simulate((claimedMs / 1000 / 86400 + 1) * 86400 + 1);
+    EXPECT_EQ(Web().FreeGiftCooldown(), 0);
+    EXPECT_TRUE(popupAtHome()) << "the next UTC day";
+}
+
 TEST_F(WebstoreTest, AGiftPageThatCannotBeOpenedIsToldToThePlayerAndTheGiftStaysToClaim) {
     constexpr const char* kPopup = "SmartCurrencyWebFreeGiftROWPopup";
     PlatformFaults::Set(PlatformFault::DeviceActions);

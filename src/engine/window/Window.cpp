@@ -8,6 +8,7 @@
 #include "engine/graphics/gl/GpuContext.h"
 #include "engine/input/Input.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/window/WindowManager.h"
 
 #include <SDL.h>
 #include <chrono>
@@ -170,10 +171,17 @@ void Window::RunFrames() {
 }
 
 void Window::FollowScreen() {
-    if (std::exchange(_screenSize, Screen::Size()) == Screen::Size() ||
-        (SDL_GetWindowFlags(_window) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN))) {
+    if (std::exchange(_screenSize, Screen::Size()) == Screen::Size() || !IsWindowed()) {
         return;
     }
+    FitToDesktop();
+}
+
+bool Window::IsWindowed() const {
+    return !_fillsDisplay && !(SDL_GetWindowFlags(_window) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN));
+}
+
+void Window::FitToDesktop() {
     const int display = std::max(SDL_GetWindowDisplayIndex(_window), 0);
     const glm::ivec2 size = FitDesktop(_screenSize, display);
     SDL_SetWindowSize(_window, size.x, size.y);
@@ -247,10 +255,44 @@ void Window::Handle(const SDL_Event& event) {
 }
 
 void Window::ToggleFullScreen() {
+    if (_fillsDisplay) {
+        return LeaveDisplay();
+    }
     const bool full = (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) != 0;
+    // Asked of a bare X server, SDL's full screen leaves the window as it was while the game draws for the display's
+    // size: the picture showed cropped, in a strip.
+    if (!full && !WindowManager::FillsScreen(_window)) {
+        return FillDisplay();
+    }
     if (SDL_SetWindowFullscreen(_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
         Log::Warning("Cannot change to or from full screen: {0}", SDL_GetError());
     }
+}
+
+void Window::FillDisplay() {
+    SDL_Rect display{};
+    if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(_window), 0), &display) != 0) {
+        Log::Warning("Cannot fill the screen: {0}", SDL_GetError());
+        return;
+    }
+    SDL_GetWindowPosition(_window, &_windowedBounds.x, &_windowedBounds.y);
+    SDL_GetWindowSize(_window, &_windowedBounds.z, &_windowedBounds.w);
+    _screenSizeWhenFilled = _screenSize;
+    _fillsDisplay = true;
+    SDL_SetWindowBordered(_window, SDL_FALSE);
+    SDL_SetWindowPosition(_window, display.x, display.y);
+    SDL_SetWindowSize(_window, display.w, display.h);
+}
+
+void Window::LeaveDisplay() {
+    _fillsDisplay = false;
+    SDL_SetWindowBordered(_window, SDL_TRUE);
+    // The screen may have turned meanwhile, and the window takes its new shape.
+    if (_screenSize != _screenSizeWhenFilled) {
+        return FitToDesktop();
+    }
+    SDL_SetWindowSize(_window, _windowedBounds.z, _windowedBounds.w);
+    SDL_SetWindowPosition(_window, _windowedBounds.x, _windowedBounds.y);
 }
 
 void Window::HandleWindowChange(int change) {

@@ -32,12 +32,19 @@ private:
     void Open(const std::string& title);
     void Close();
     void FollowScreen();
+    /// Sizes the window to the screen's shape within the desktop, and centres it.
+    void FitToDesktop();
     void Present();
 
     void Handle(const SDL_Event& event);
     void HandleWindowChange(int change);
     /// F11 fills the screen with the game's picture, and brings the window back.
     void ToggleFullScreen();
+    /// Where no window manager fills the screen, the window is laid over the display by hand, without its frame.
+    void FillDisplay();
+    void LeaveDisplay();
+    /// Neither full screen nor maximised, so that its size is the game's to choose.
+    bool IsWindowed() const;
     /// Where the picture lies within a window of a size.
     Rect PictureArea(Vec2 windowSize) const;
     /// From window coordinates, whose origin is at the top left.
@@ -54,6 +61,10 @@ private:
     /// The desktop lost the window's picture, as when it was shown again: a held one is drawn anew at once.
     bool _pictureLost = true;
     bool _minimised = false;
+    /// The window lies over its display by hand; where it lay before, and the screen's size then.
+    bool _fillsDisplay = false;
+    glm::ivec4 _windowedBounds{0};
+    Vec2 _screenSizeWhenFilled;
 };
 
 } // namespace velmora

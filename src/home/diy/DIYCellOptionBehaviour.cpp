@@ -214,6 +214,7 @@ Routine DIYCellOptionBehaviour::Capture(Action<> onSuccess, Action<> onFailed) {
         }
         _diyItem->_hasSmallThumbnail =
             smallPicture && DIYThumbnailPaths::Save(*smallPicture, DIYThumbnailPaths::Small(*_diyItem));
+        ++_diyItem->_thumbnailDrawings;
     }
     CoreRenderer::SetSuspendLightAndShadowMap(false);
     _thumbnailCreationInProgress = false;

@@ -171,6 +171,8 @@ void DIYCellView::LoadThumbnail(const Ptr<DIYItemMessage>& item) {
     if (!item || !_thumbnail) {
         return;
     }
+    _shownPiece = item;
+    _shownDrawing = item->_thumbnailDrawings;
     const Ptr<ExpansionMessage> room = Expansion();
     if ((room && App::User().GetExpansionCellCount(room->id) > 0) || DIYThumbnails::HasSmall(*item) || !room ||
         !room->IsBundled()) {
@@ -185,6 +187,14 @@ void DIYCellView::LoadThumbnail(const Ptr<DIYItemMessage>& item) {
                                       SetThumbnails(sprite);
                                       DIYThumbnails::SaveThumbnailFromSprite(item, sprite, false);
                                   }));
+}
+
+void DIYCellView::Update() {
+    // The entry is configured again with the same event as the list opens, but the piece may have been drawn anew since
+    // its picture was loaded, as the player built it.
+    if (_shownPiece && _shownPiece->_thumbnailDrawings != _shownDrawing) {
+        LoadThumbnail(_shownPiece);
+    }
 }
 
 void DIYCellView::CreateAndLoadDIYThumb(const Ptr<DIYItemMessage>& item) {

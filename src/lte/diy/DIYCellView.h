@@ -36,6 +36,7 @@ public:
     bool IsUnavailableEntry() const { return _diyUnavailable; }
 
 protected:
+    void Update() override;
     void RefreshUnavailable();
     void CreateAndLoadDIYThumb(const Ptr<DIYItemMessage>& item);
     void SetThumbnails(Ptr<Sprite> sprite);
@@ -70,6 +71,9 @@ private:
     Routine EventEndTimer();
 
     Ptr<LTE> _diy;
+    /// The piece whose thumbnail the entry shows, and which of its drawings.
+    Ptr<DIYItemMessage> _shownPiece;
+    int _shownDrawing = 0;
     bool _diyUnavailable = false;
     bool _comingSoonTimerStarted = false;
     bool _eventEndTimerStarted = false;

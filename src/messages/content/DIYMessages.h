@@ -24,6 +24,9 @@ class DIYItemMessage : public ProtobufMessage {
     /// Not saved: whether the thumbnail files exist, once checked.
     std::optional<bool> _hasLargeThumbnail;
     std::optional<bool> _hasSmallThumbnail;
+    /// Not saved: how often the piece has been drawn into its thumbnails in this run, so that a view that shows an
+    /// earlier drawing, such as the planks of a sofa since built, takes the new one.
+    int _thumbnailDrawings = 0;
 };
 
 /// A piece of furniture that the player owns.

@@ -141,6 +141,41 @@ TEST_F(RealWindow, ShowsItsIconTakesClicksBeforeAndAfterAResizeAndQuitsCleanly) 
     EXPECT_EQ(game.Stop(), 0);
 }
 
+// With no window manager to fill the screen, F11 left the window as it was while the game drew for the whole display:
+// the picture showed in a strip, and F11 again did not bring it back.
+TEST_F(RealWindow, F11WithNoWindowManagerFitsTheWholePictureToTheScreenAndBringsTheWindowBack) {
+    Process server(Format("Xvfb -displayfd 1 -screen 0 1000x1000x24 -nocursor -fbdir '{0}'", folder.string()));
+    const std::string display = "DISPLAY=:" + server.ReadLine();
+    ASSERT_NE(display, "DISPLAY=:") << "Xvfb did not start";
+    const auto perform = [&](std::string_view actions) {
+        return Process(Format("env {0} xdotool {1}", display, actions)).Wait() == 0;
+    };
+    Process game(Game(display, ""));
+    // The window is 506 by 900, at 247 across and 50 down.
+    ASSERT_TRUE(ComesToShow(kGreen, 500, 500));
+    ASSERT_TRUE(ComesToShow(kTeal, 500, 60));
+    ASSERT_TRUE(ComesToShow(Color::Black(), 500, 10));
+
+    // The picture is 563 by 1000, between black bars, and takes clicks where it shows.
+    ASSERT_TRUE(perform("mousemove 500 500 key F11"));
+    EXPECT_TRUE(ComesToShow(kTeal, 500, 10));
+    EXPECT_TRUE(ComesToShow(kTeal, 230, 500));
+    EXPECT_TRUE(ComesToShow(Color::Black(), 210, 500));
+    EXPECT_TRUE(ComesToShow(Color::Black(), 790, 500));
+    EXPECT_TRUE(
+        Files::WriteUnflushed(Files::ProgramFolder() / "window-test/full-screen.png", ReadDisplay(folder).EncodePng()));
+    ASSERT_TRUE(perform("mousemove 495 500 click 1"));
+    EXPECT_TRUE(ComesToShow(kGold, 500, 500));
+
+    ASSERT_TRUE(perform("key F11"));
+    EXPECT_TRUE(ComesToShow(Color::Black(), 500, 10));
+    EXPECT_TRUE(ComesToShow(Color::Black(), 230, 500));
+    EXPECT_TRUE(ComesToShow(kTeal, 500, 60));
+    EXPECT_TRUE(ComesToShow(kGold, 500, 500));
+
+    EXPECT_EQ(game.Stop(), 0);
+}
+
 TEST_F(RealWindow, TellsItsVersionWhereItSavesAndHowItIsPlayed) {
     Process version(Game("-u DISPLAY", "--version"));
     EXPECT_EQ(version.ReadLine(), Concat("velmora ", VELMORA_VERSION));

@@ -16,6 +16,7 @@
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/graphics/Texture.h"
 #include "engine/text/Text.h"
 #include "home/HomeController.h"
 #include "home/cells/CellBehaviour.h"
@@ -33,6 +34,7 @@
 #include "lte/LTE.h"
 #include "lte/LTEManager.h"
 #include "lte/PlayerLTE.h"
+#include "lte/diy/DIYCellView.h"
 #include "lte/diy/DIYEpisodeCellView.h"
 #include "lte/diy/DIYManager.h"
 #include "lte/diy/DIYThumbnails.h"
@@ -766,6 +768,49 @@ TEST_F(DIYWorkshopTest, ADamagedThumbnailFileIsNotShownButDrawnAgain) {
     EXPECT_TRUE(DIYThumbnails::HasLarge(*sofa));
     EXPECT_FALSE(DIYThumbnails::Large(*sofa));
     EXPECT_FALSE(DIYThumbnails::HasLarge(*sofa)) << "so that the piece is drawn again";
+}
+
+// The entry in the card's row kept the picture of the sofa drawn while it was still a pile of planks: back from
+// building it, the player saw the planks under the word "Built".
+TEST_F(DIYWorkshopTest, BackFromBuildingTheSofaTheCardShowsItAsBuiltNotAsThePlanksItWas) {
+    Arrive(25, kWorkshopRuns);
+    for (const Tutorials done : {Tutorials::FirstDIY, Tutorials::DIYCollection, Tutorials::DIYEnterEpisode,
+                                 Tutorials::DIYHud, Tutorials::DIYToolTip, Tutorials::DIYUnlock}) {
+        App::User().CompleteTutorial(done);
+    }
+    Ref<DIYEpisodeCellView> card = Card(OpenWorkshop());
+    ASSERT_TRUE(card);
+    driver.WaitUntil([] { return DIYThumbnails::HasLarge(*Sofa()) && DIYThumbnails::HasSmall(*Sofa()); },
+                     "the sofa's thumbnails");
+    driver.Advance(2);
+    const std::optional<Bitmap> planks = Picture(DIYThumbnailPaths::Small(*Sofa()));
+    ASSERT_TRUE(planks);
+
+    card->PressedEnterButton();
+    const Ref<HomeController> home = HomeController::Instance();
+    driver.WaitUntil([&] { return home->ActiveExpansionID() == kSofa && home->Loaded() && !home->Loading(); },
+                     "the workshop's room");
+    driver.Run("popups");
+    driver.Run("lte tickets 500");
+    for (int cell = 1; cell <= 9; ++cell) {
+        driver.Run(Concat("decorate ", kSofa * 1000 + cell, " 2"));
+        driver.Advance(3);
+    }
+    driver.Advance(20);
+    driver.Run("popups");
+    card = Card(OpenWorkshop());
+    ASSERT_TRUE(card);
+    driver.Advance(5);
+    const std::optional<Bitmap> built = Picture(DIYThumbnailPaths::Small(*Sofa()));
+    ASSERT_TRUE(built);
+    EXPECT_TRUE(built->EncodePng() != planks->EncodePng()) << "the sofa is drawn again as built";
+    const std::vector<Ref<DIYCellView>> entries = card->GetGameObject()->GetComponentsInChildren<DIYCellView>();
+    ASSERT_EQ(entries.size(), 1u);
+    const Ref<Transform> thumbnail = entries[0]->GetTransform()->Find("Thumbnail");
+    ASSERT_TRUE(thumbnail);
+    const Ptr<Sprite> shown = thumbnail->GetGameObject()->GetComponent<Image>()->GetSprite();
+    ASSERT_TRUE(shown && shown->GetTexture());
+    EXPECT_TRUE(shown->GetTexture()->Pixels().EncodePng() == built->EncodePng()) << "the row shows the sofa as built";
 }
 
 TEST(DIYCellOptionBehaviourTest, APartsNameGivesItsCellInThePiecesRoom) {
