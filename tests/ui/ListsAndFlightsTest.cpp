@@ -1,6 +1,7 @@
 #include "driver/Driver.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
+#include "engine/canvas/layout/LayoutElement.h"
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "engine/templates/Template.h"
 #include "ui/StageFixture.h"
@@ -88,6 +89,49 @@ TEST_F(LongList, ShowsItsStickyRowInTheFrameThatItJumpsFarInto) {
         driver.Step(1);
         EXPECT_TRUE(list->VisibleViewControllers().contains(kSticky)) << "at " << position;
     }
+    list->Dispose();
+}
+
+TEST_F(LongList, DrawsEveryRowInViewWithItsContentInEachFrameOfAFastFlick) {
+    Instantiate(Template::FromXml(R"(
+        <Rect name="Viewport" size="500 600">
+          <c:TouchArea/>
+          <c:ScrollRect content="Rows"/>
+          <Rect name="Rows" anchor="top-stretch"><c:StickyVerticalLayoutGroup bounds="Viewport"/></Rect>
+        </Rect>)"),
+                GameObject::FindWithTag("MainCanvas")->GetTransform());
+    const Ref<RectTransform> viewport = Driver::Find("Viewport")->GetComponent<RectTransform>();
+    const Ref<RectTransform> column = Driver::Find("Rows")->GetComponent<RectTransform>();
+    const auto rows = New<Rows>();
+    const auto list = New<ScrollableViewControllerCollection<Row>>(column, viewport, rows);
+    list->Refresh();
+    driver.Step(4);
+    // The rows that would be drawn in view as the frame ends without a row built into their place.
+    const auto emptyInView = [&] {
+        const Rect view = RectUtility::ScreenBounds(*viewport);
+        std::vector<int> empty;
+        for (int i = 0; i < std::ssize(list->LayoutElements()); ++i) {
+            const Rect slot = RectUtility::ScreenBounds(RectTransform::Of(*list->LayoutElements()[i]));
+            const float shown = std::min(slot.YMax(), view.YMax()) - std::max(slot.y, view.y);
+            const auto row = list->VisibleViewControllers().find(i);
+            if (shown > 0.5f && (row == list->VisibleViewControllers().end() || !row->second->shown)) {
+                empty.push_back(i);
+            }
+        }
+        return empty;
+    };
+
+    const Vec2 middle = Driver::ScreenCentre(*viewport->GetGameObject());
+    driver.Drag(middle - Vec2(0, 280), middle + Vec2(0, 920), 8);
+    float fastest = 0;
+    for (int frame = 1; frame <= 60; ++frame) {
+        const float before = column->AnchoredPosition().y;
+        driver.Step(1);
+        fastest = std::max(fastest, column->AnchoredPosition().y - before);
+        ASSERT_EQ(emptyInView(), std::vector<int>()) << "frame " << frame << " of the glide";
+    }
+    // Fast enough that a frame brought a whole row in at the far edge.
+    EXPECT_GT(fastest, 96);
     list->Dispose();
 }
 

@@ -1,6 +1,7 @@
 #include "engine/canvas/CanvasTest.h"
 
 #include "engine/canvas/Image.h"
+#include "engine/canvas/events/PointerEvents.h"
 #include "engine/canvas/layout/LayoutElement.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Texture.h"
@@ -18,6 +19,14 @@ public:
     }
 
     int measured = 0;
+};
+
+/// Counts the taps that reach its row.
+class Taps : public Component, public IPressHandler {
+public:
+    void OnPointerClick(PointerEventData&) override { ++count; }
+
+    int count = 0;
 };
 
 constexpr int kSlots = 20;
@@ -114,6 +123,27 @@ TEST_F(StickyColumn, DrawsItsPinnedRowOverTheRowsItCovers) {
         ASSERT_TRUE(pinned.Overlaps(RectUtility::ScreenBounds(*_slots[covered])));
         const Color seen = Texture(Graphics::CaptureScreen()).GetPixel(100, static_cast<int>(pinned.Center().y));
         EXPECT_EQ(seen, Color(1, 0, 0)) << seen.r << " " << seen.g << " " << seen.b;
+    }
+}
+
+TEST_F(StickyColumn, TakesATapOnItsPinnedRowWhereItCoversAnother) {
+    for (RectTransform* slot : _slots) {
+        Add<Image>(*slot);
+        Add<Taps>(*slot);
+    }
+    const auto taps = [this](int slot) { return _slots[slot]->GetGameObject()->GetComponent<Taps>()->count; };
+    for (const auto& [offset, covered] : {std::pair(600.0f, 10), {0.0f, 4}}) {
+        SCOPED_TRACE(offset);
+        ScrollTo(offset);
+        const Rect pinned = RectUtility::ScreenBounds(*_slots[kSticky]);
+        const Rect under = RectUtility::ScreenBounds(*_slots[covered]);
+        const float bottom = std::max(pinned.y, under.y);
+        const float top = std::min(pinned.YMax(), under.YMax());
+        ASSERT_LT(bottom, top);
+        const int before = taps(kSticky);
+        Tap({100, (bottom + top) / 2});
+        EXPECT_EQ(taps(kSticky), before + 1);
+        EXPECT_EQ(taps(covered), 0);
     }
 }
 

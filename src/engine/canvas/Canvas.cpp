@@ -15,6 +15,7 @@ namespace velmora {
 namespace {
 
 Global<std::vector<Ref<Canvas>>> enabledCanvases;
+Global<Signal<>> laidOut;
 
 void Pose(RectTransform& rect, Vec3 position, Quat rotation, float unit) {
     const Vec3 scale = Vec3(unit) / (rect.Parent() ? rect.Parent()->LossyScale() : Vec3(1));
@@ -31,6 +32,12 @@ void Pose(RectTransform& rect, Vec3 position, Quat rotation, float unit) {
 
 void UpdateCanvases() {
     Canvas::ForceUpdateCanvases();
+    if (laidOut->IsEmpty()) {
+        return;
+    }
+    Guarded([] { laidOut->Invoke(); }, "Canvas::LaidOut");
+    // Only what the handlers changed waits: the rows that they built, not the lists around them.
+    Layout::Flush();
 }
 
 } // namespace
@@ -47,6 +54,10 @@ bool Canvas::SharesParentCanvas(const Transform& child) {
     }
     PaintRoles scratch;
     return DrawsWithParent(PaintRoles::Of(child, scratch).OwnCanvas());
+}
+
+Signal<>& Canvas::LaidOut() {
+    return *laidOut;
 }
 
 void Canvas::ForceUpdateCanvases() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/RectTransform.h"
+#include "engine/core/Signal.h"
 #include "engine/graphics/Renderer.h"
 
 namespace velmora {
@@ -26,6 +27,10 @@ public:
     }
     /// Fits every root canvas, then settles layout. The frame loop does this after the late updates.
     static void ForceUpdateCanvases();
+    /// Raised in every frame once the frame loop has laid the canvases out, before they are drawn: whatever moves a
+    /// list in the frame has moved it, and its rows lie where they are drawn. A list that builds only the rows in view
+    /// builds them here; what its handlers change is laid out before the frame is drawn.
+    static Signal<>& LaidOut();
     /// Lifts an object out of the parent that clips it and the siblings that cover it: it becomes the sibling just
     /// after `over`, so that it is drawn and takes the pointer above `over` and under whatever comes after `over`. It
     /// keeps its place on screen and follows its parent while it is away, shows while the parent does, and is destroyed

@@ -1,9 +1,9 @@
 #include "ui/collections/ScrollableViewControllerCollection.h"
 
-#include "core/events/LifecycleHelper.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/extensions/RectTransformExtensions.h"
 #include "core/routines/CoroutineHelper.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/layout/LayoutElement.h"
 #include "ui/collections/StickyLayoutGroup.h"
 
@@ -37,7 +37,7 @@ void ScrollableCollection::Unsubscribe(const Ref<Subscriber>& subscriber) {
 
 void ScrollableCollection::Refresh() {
     if (!std::exchange(_isRegistered, true)) {
-        LifecycleHelper::RegisterForUpdate(Bind(this, &ScrollableCollection::HandleUpdate));
+        Canvas::LaidOut() += Bind(this, &ScrollableCollection::BuildRowsInView);
     }
     const int count = std::max(ItemCount(), 0);
     bool dirty = std::ssize(_layoutElements) != count;
@@ -78,7 +78,7 @@ void ScrollableCollection::OnLayoutPassEnded() {
     _dirtyLayoutCoroutineHelper = nullptr;
 }
 
-void ScrollableCollection::HandleUpdate() {
+void ScrollableCollection::BuildRowsInView() {
     if (!_boundaryRect) {
         Log::Error("ScrollableViewControllerCollection not properly disposed");
         Dispose();
@@ -88,8 +88,8 @@ void ScrollableCollection::HandleUpdate() {
         return;
     }
     const Rect boundary = GetWorldRect(_boundaryRect);
-    // A sticky row stays in view however far the list moves, but its placeholder lies where the last layout pinned it
-    // until this frame's layout pins it again: after a long scroll it would be dismissed as out of view and left empty.
+    // A sticky row stays in view however far the list moves. Its group pins it as it sees the list move, which may be a
+    // frame after the list moved; until then its placeholder may lie out of view, and it would be left empty.
     const Ref<StickyHorizontalOrVerticalLayoutGroup> column =
         _layoutContainer ? _layoutContainer->GetComponent<StickyHorizontalOrVerticalLayoutGroup>() : nullptr;
     const std::vector<RectTransform*> sticky = column ? column->StickyChildren() : std::vector<RectTransform*>();
@@ -111,7 +111,7 @@ void ScrollableCollection::Clear() {
 
 void ScrollableCollection::Dispose() {
     if (std::exchange(_isRegistered, false)) {
-        LifecycleHelper::UnregisterForUpdate(Bind(this, &ScrollableCollection::HandleUpdate));
+        Canvas::LaidOut() -= Bind(this, &ScrollableCollection::BuildRowsInView);
     }
     if (const Ptr<CoroutineHelper> pass = std::exchange(_dirtyLayoutCoroutineHelper, nullptr)) {
         pass->Stop();

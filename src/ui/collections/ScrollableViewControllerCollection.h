@@ -7,7 +7,9 @@ namespace velmora {
 
 class CoroutineHelper;
 
-/// Gives every item of a scrolling list a placeholder for the layout, and decides each frame which need a view.
+/// Gives every item of a scrolling list a placeholder for the layout, and decides each frame which need a view: once
+/// the frame's layout has placed the placeholders where the list has moved them, so that a row that comes into view is
+/// drawn with its content in that frame, however fast the list moves.
 class ScrollableCollection : public Object {
 public:
     using Subscriber = IScrollableViewControllerCollectionCallbackSubscriber;
@@ -32,7 +34,7 @@ protected:
     virtual void ClearRows() = 0;
 
 private:
-    void HandleUpdate();
+    void BuildRowsInView();
     Ref<LayoutElement> MakeLayoutElement(int index) const;
     void OnLayoutPassEnded();
 

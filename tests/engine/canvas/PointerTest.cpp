@@ -57,6 +57,10 @@ TEST_F(CanvasPointer, HitsFollowDrawingOrder) {
     EXPECT_EQ(Hit({60, 60}), &child);
     nested.SetEnabled(false);
     EXPECT_EQ(Hit({10, 10}), &back);
+
+    // Drawn over its siblings, wherever it stands among them, it is hit before them.
+    back.SetDrawnOverSiblings(true);
+    EXPECT_EQ(Hit({60, 60}), &back);
 }
 
 TEST_F(CanvasPointer, MasksGroupsAndFlagsLetThePointerThrough) {

@@ -10,6 +10,11 @@ namespace velmora {
 
 namespace {
 
+bool IsDrawnOverSiblings(const Transform& child) {
+    const auto* rect = dynamic_cast<const RectTransform*>(&child);
+    return rect && rect->DrawnOverSiblings();
+}
+
 /// Walks one canvas in the reverse of its drawing order.
 class CanvasProbe {
 public:
@@ -28,9 +33,13 @@ public:
         if (IsMaskedOut(node)) {
             return;
         }
-        for (int i = node.ChildCount() - 1; i >= 0; --i) {
-            if (const Transform& child = *node.GetChild(i); Canvas::SharesParentCanvas(child)) {
-                Visit(child);
+        // The painter draws the children marked to be drawn over their siblings after the others, so they come first.
+        for (const bool over : {true, false}) {
+            for (int i = node.ChildCount() - 1; i >= 0; --i) {
+                const Transform& child = *node.GetChild(i);
+                if (IsDrawnOverSiblings(child) == over && Canvas::SharesParentCanvas(child)) {
+                    Visit(child);
+                }
             }
         }
         if (Catches(node) && CanvasGroup::AllowsRaycasts(node)) {
