@@ -82,9 +82,10 @@ void CollectQueuedDraws(DrawList& list, const Camera& camera) {
             ++draw;
             continue;
         }
+        // Only its runs in the camera's view, as a renderer's mesh: a sky's shells reach all round the camera.
         if (camera.SeesLayer(draw->layer)) {
-            list.AddMesh({.material = draw->material.Get(), .properties = draw->properties.Get()}, *draw->mesh,
-                         draw->matrix);
+            list.AddMeshInView({.material = draw->material.Get(), .properties = draw->properties.Get()}, *draw->mesh,
+                               draw->matrix);
         }
         queuedDraws->collected.push_back(std::move(*draw));
         draw = waiting.erase(draw);
