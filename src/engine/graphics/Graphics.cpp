@@ -259,6 +259,9 @@ void DevelopInto(const Shot& shot, RenderTexture& target) {
     target.BeginDrawing();
     Develop(shot, Rect::FromMinMax({}, target.Size()));
     target.EndDrawing();
+    // Sent to the rasteriser now rather than with the next target's first draw, after the shots still to be collected:
+    // a picture that is read later in the frame is then the sooner finished.
+    glFlush();
 }
 
 void RunCommandBuffers(Camera& camera, CameraEvent event, Ptr<RenderTexture>& image) {
