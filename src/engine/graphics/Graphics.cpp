@@ -82,9 +82,10 @@ void CollectQueuedDraws(DrawList& list, const Camera& camera) {
             ++draw;
             continue;
         }
+        // Only its runs in the camera's view, as a renderer's mesh: a sky's shells reach all round the camera.
         if (camera.SeesLayer(draw->layer)) {
-            list.AddMesh({.material = draw->material.Get(), .properties = draw->properties.Get()}, *draw->mesh,
-                         draw->matrix);
+            list.AddMeshInView({.material = draw->material.Get(), .properties = draw->properties.Get()}, *draw->mesh,
+                               draw->matrix);
         }
         queuedDraws->collected.push_back(std::move(*draw));
         draw = waiting.erase(draw);
@@ -258,6 +259,9 @@ void DevelopInto(const Shot& shot, RenderTexture& target) {
     target.BeginDrawing();
     Develop(shot, Rect::FromMinMax({}, target.Size()));
     target.EndDrawing();
+    // Sent to the rasteriser now rather than with the next target's first draw, after the shots still to be collected:
+    // a picture that is read later in the frame is then the sooner finished.
+    glFlush();
 }
 
 void RunCommandBuffers(Camera& camera, CameraEvent event, Ptr<RenderTexture>& image) {

@@ -44,9 +44,9 @@ void Blit(Texture& source, RenderTexture& target, const Material* material = nul
 /// The same; inside a camera's image step, a null target is that camera's part of the screen.
 void Blit(Texture& source, RenderTexture* target, const Material* material = nullptr);
 
-/// Draws a mesh once, in the next picture of that camera, as a renderer on that layer would, before the camera's
-/// renderers; a camera that does not see the layer leaves it out. What is not drawn by the end of the picture is
-/// dropped.
+/// Draws a mesh once, in the next picture of that camera, before the camera's renderers; as a renderer on that layer
+/// would, it sends only the runs of its triangles that may lie in the camera's view, and a camera that does not see
+/// the layer leaves it out. What is not drawn by the end of the picture is dropped.
 void DrawMesh(Ptr<Mesh> mesh, const Mat4& matrix, Ptr<Material> material, int layer, const Camera* camera,
               Ptr<PropertyBlock> properties = nullptr);
 /// Where the meshes queued for that camera's next picture are drawn, in order.

@@ -681,6 +681,13 @@ TEST_F(Drawing, AMeshThatReachesPastTheViewSendsOnlyTheRunsThatItCanShowAndLooks
     Graphics::CaptureScreen();
     EXPECT_EQ(Graphics::Statistics().drawCalls, 2);
     EXPECT_EQ(Graphics::Statistics().triangles, 4 * static_cast<int>(Mesh::kTrianglesARun));
+
+    // Queued for the camera by hand, as a sky's shells are, the mesh sends only its runs in view as well.
+    ribbon->SetEnabled(false);
+    Graphics::DrawMesh(ribbon->SharedMesh(), Mat4(1), ribbon->SharedMaterial(), 0, camera.Get());
+    EXPECT_EQ(LargestDifference(Graphics::CaptureScreen(), cut), 0);
+    EXPECT_EQ(Graphics::Statistics().drawCalls, 2);
+    EXPECT_EQ(Graphics::Statistics().triangles, 2 * static_cast<int>(Mesh::kTrianglesARun));
 }
 
 TEST_F(Drawing, ACameraThatDrawsIntoPartOfItsPictureDrawsThereWhatTheWholeWouldAndLeavesTheRestCleared) {
