@@ -496,6 +496,8 @@ void PlayerCommand(Driver& driver, const Driver::Words& words) {
             App::User().User()->gamesWonPerRuleset[static_cast<int>(PuzzleConfig::DefaultRuleset())] =
                 RoundToInt(Driver::Number(words[1]));
         }
+        // A script may end on this line, before any timed save: the player of the data folder keeps the level.
+        AppController::Instance().SaveSync();
         return;
     }
     App::User().RefreshEnergy();
