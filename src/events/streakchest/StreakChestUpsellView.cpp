@@ -58,9 +58,9 @@ void StreakChestUpsellView::Config(const Ptr<StreakChestEventMessage>& streakChe
     _numberOfLossesResultText->SetText(Format("{0}/{1}", losses, allowed));
     _flashing = nullptr;
     for (size_t i = 0; i < _lossesV3.size(); ++i) {
-        const int loss = static_cast<int>(i) + 1;
-        _lossesV3[i]->SetActive(loss <= losses);
-        if (loss == losses && i < _lossIconsV3.size()) {
+        const bool last = losses == static_cast<int>(i) + 1;
+        _lossesV3[i]->SetActive(last);
+        if (last && i < _lossIconsV3.size()) {
             _flashing = _lossIconsV3[i];
         }
     }
