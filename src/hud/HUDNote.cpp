@@ -16,6 +16,13 @@ constexpr float kBubbleCorner = 24;
 constexpr float kRailIconMargin = 12;
 /// Narrower than this, a bubble's text would wrap a word a line.
 constexpr float kNarrowestBubble = 220;
+/// The note's template stands its tail on the bubble's side, a unit out, turned a quarter towards the target.
+constexpr float kTailOutOfSide = 1;
+constexpr float kTailSideAngle = 90;
+/// A tail under the bubble stands this far in from the bubble's end towards the target, past its rounded corner,
+/// and reaches this far below its lower edge, as the kit's tooltips hang theirs.
+constexpr float kTailUnderInset = 60;
+constexpr float kTailUnderDrop = 15;
 
 /// How far the bubble, where it stands level with its pointer, must rise to clear the button; 0 when it is clear.
 float LiftOver(const Rect& bubble, const Rect& button) {
@@ -103,11 +110,26 @@ void KeepNoteClearOfPlayButton(const Ref<GameObject>& pointer) {
     if (note->AnchoredPosition().y != lift) {
         note->SetAnchoredPosition({note->AnchoredPosition().x, lift});
     }
-    if (RectTransform* tail = RectTransform::FindIn(*note, "Tail")) {
-        // The tail is turned on its side along the bubble's edge, so its width runs up the bubble.
-        const float reach = std::max(0.0f, note->GetRect().height / 2 - tail->GetRect().width / 2 - kBubbleCorner);
-        tail->SetAnchoredPosition({tail->AnchoredPosition().x, -std::min(lift, reach)});
+    RectTransform* tail = RectTransform::FindIn(*note, "Tail");
+    if (!tail) {
+        return;
     }
+    const bool reachesLeft = note->Pivot().x > 0.5f;
+    const float side = reachesLeft ? -1 : 1;
+    const float end = reachesLeft ? 1 : 0;
+    // The tail is turned on its side along the bubble's edge, so its width runs up the bubble.
+    const float reach = std::max(0.0f, note->GetRect().height / 2 - tail->GetRect().width / 2 - kBubbleCorner);
+    if (lift <= reach) {
+        tail->SetAnchors({end, 0.5f}, {end, 0.5f});
+        tail->SetAngle(-side * kTailSideAngle);
+        tail->SetAnchoredPosition({-side * kTailOutOfSide, -lift});
+        return;
+    }
+    // Lifted higher than its side can point down, the bubble's tail on its side would point at the icon above its
+    // target: it hangs from the lower edge instead, at the end towards the target, pointing down to it.
+    tail->SetAnchors({end, 0}, {end, 0});
+    tail->SetAngle(0);
+    tail->SetAnchoredPosition({side * kTailUnderInset, -kTailUnderDrop});
 }
 
 } // namespace velmora

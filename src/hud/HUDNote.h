@@ -28,9 +28,10 @@ Ref<T> ShowHUDNote(Ref<T>& note) {
 }
 
 /// Lifts the speech bubble of a tutorial's note ("Note" under `pointer`, which stands level with its target) clear of
-/// the HUD's play button, with a margin for the button's breathing, and lowers its tail as far as the bubble reaches,
-/// towards the target: beside an icon low on a tablet's rail the bubble would otherwise cover the button. A bubble
-/// clear of the button stays level with its target. Call it every frame the note shows: the rails move.
+/// the HUD's play button, with a margin for the button's breathing, and lowers its tail along its side towards the
+/// target; lifted higher than its side reaches, the tail hangs from its lower edge and points down instead: beside an
+/// icon low on a tablet's rail the bubble would otherwise cover the button. A bubble clear of the button stays level
+/// with its target. Call it every frame the note shows: the rails move.
 void KeepNoteClearOfPlayButton(const Ref<GameObject>& pointer);
 
 /// Narrows the same bubble, from `fullWidth` at the most, so that it stops short of the rails' icons that it reaches

@@ -15,6 +15,9 @@ namespace {
 
 using HUDNoteTest = GameFixture;
 
+/// The room that a bubble keeps above the play button, as the HUD's notes keep it.
+constexpr float kPlayButtonMarginForTest = 20;
+
 struct MadeNote {
     Ref<GameObject> pointer;
     Ref<GameObject> bubble;
@@ -62,7 +65,9 @@ TEST_F(HUDNoteTest, IsMadeOnceOverTheHUDAndShownEachTimeItIsAskedFor) {
 }
 
 // A note stands level with its target beside it; beside an icon low on a tablet's rail it covered the play button.
-// It rises clear of the button, its tail lowered towards the target, and stands level again once clear.
+// It rises clear of the button and stands level again once clear. Its tail on its side follows the target down as far
+// as the side reaches; lifted higher, the tail on its side pointed at the icon above the target, so it hangs from the
+// bubble's lower edge and points down instead.
 TEST_F(HUDNoteTest, ANoteLevelWithThePlayButtonRisesClearOfIt) {
     const Ref<HUDView> hud = HomeController::Instance()->HUD();
     const Ref<Button> play = hud->PuzzleButton();
@@ -82,15 +87,27 @@ TEST_F(HUDNoteTest, ANoteLevelWithThePlayButtonRisesClearOfIt) {
         return RectUtility::BoundsIn(note, space);
     };
 
+    tip.SetAngle(-90);
     const Rect lifted = standAt(button.Center().y);
     EXPECT_GE(lifted.y, button.YMax()) << "the bubble clears the button";
     EXPECT_FALSE(lifted.Overlaps(button));
-    EXPECT_LT(tip.AnchoredPosition().y, 0) << "the tail points down towards the target";
+    EXPECT_EQ(tip.AnchorMin(), Vec2(0, 0)) << "the tail hangs from the lower edge, at the end towards the target";
+    EXPECT_EQ(tip.Angle(), 0) << "pointing down";
+    EXPECT_LT(tip.AnchoredPosition().y, 0);
+    EXPECT_GT(tip.AnchoredPosition().x, 0) << "within the bubble's width";
+
+    const float slightly = 10;
+    standAt(button.YMax() + kPlayButtonMarginForTest + note.Height() / 2 - slightly);
+    EXPECT_GT(note.AnchoredPosition().y, 0) << "lifted a little";
+    EXPECT_EQ(tip.AnchorMin(), Vec2(0, 0.5f)) << "lifted no further than its side reaches, the tail stays on it";
+    EXPECT_EQ(tip.Angle(), -90);
+    EXPECT_LT(tip.AnchoredPosition().y, 0) << "the tail lowered towards the target";
     EXPECT_GT(tip.AnchoredPosition().y, -note.Height() / 2) << "on the bubble's edge";
 
     standAt(button.YMax() + 400);
     EXPECT_EQ(note.AnchoredPosition().y, 0) << "clear of the button, level with the target";
     EXPECT_EQ(tip.AnchoredPosition().y, 0);
+    EXPECT_EQ(tip.AnchorMin(), Vec2(0, 0.5f));
     Destroy(pointer);
 }
 

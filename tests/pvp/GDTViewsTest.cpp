@@ -357,6 +357,32 @@ TEST_F(GDTViewsTest, EachRoundsCardStandsInItsStateAtOnce) {
     EXPECT_EQ(Driver::Texts("GDTDialog/Brackets/Secondary"), "Round 1");
 }
 
+// A round the player went down from says so where its emblem stands; the emblem stayed under the words, and the two
+// read as neither. The words take the emblem's place, and a card in another state shows its emblem again.
+TEST_F(GDTViewsTest, ARoundThePlayerWentDownFromShowsItsWordsInPlaceOfItsEmblem) {
+    GDTDialogView::Present(false);
+    driver.WaitFor("GDTDialog/Rounds");
+    const Ref<GDTDialogItemView> card =
+        Driver::Find("GDTDialog/Rounds")->GetComponentsInChildren<GDTDialogItemView>().front();
+    Animator& states = *card->GetComponent<Animator>();
+    const Ref<GameObject> words = FindRecursively(card->GetGameObject(), "Demoted");
+    const Ref<GameObject> emblem = FindRecursively(card->GetGameObject(), "Trophy");
+    const auto stand = [&](bool demoted) {
+        states.SetBool("IsActive", !demoted);
+        states.SetBool("IsDemoted", demoted);
+        states.Advance(1);
+    };
+
+    stand(true);
+    ASSERT_EQ(states.CurrentStateName(), "Demoted");
+    EXPECT_TRUE(words->ActiveSelf());
+    EXPECT_EQ(emblem->GetTransform()->LocalScale().x, 0) << "the emblem stands under the words";
+
+    stand(false);
+    EXPECT_FALSE(words->ActiveSelf());
+    EXPECT_GT(emblem->GetTransform()->LocalScale().x, 0.9f) << "the emblem shows again";
+}
+
 // Today's clock ("19h 45m") is longer than the later rounds' ("1d 19h") and was fitted smaller on its own, so the
 // row of three clocks read at two sizes. The cards' clocks share one size; "Starting soon" in a clock's place, before
 // today's room is open to the player, fits on its own rather than making the numbers beside it as small, and reads

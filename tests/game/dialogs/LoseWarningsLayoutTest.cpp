@@ -28,6 +28,25 @@ TEST_F(LoseWarningsLayout, AForfeitedAmountStaysOnOneLineBesideALongWarningAtEac
     });
 }
 
+// The streak chest's next reward read "3/10  [rocket]       x3": the amount sat in the middle of a wide box and stood
+// away from its picture. Each number is as wide as it reads, so that the amount keeps beside the picture.
+TEST_F(LoseWarningsLayout, TheStreakChestsNextRewardStandsBesideItsPicture) {
+    OnEachShape([&](DeviceShape) {
+        driver.Show("puzzle/Game");
+        const Ref<GameObject> shown =
+            driver.Show("features/MultiWarningUpsell/MultiWarningUpsell_StreakChest_IconView_Static");
+        for (const char* amount : {"x3", "2,000"}) {
+            SCOPED_TRACE(amount);
+            Text& text = *FindRecursively(FindRecursively(shown, "Next"), "Amount")->GetComponent<Text>();
+            text.SetText(amount);
+            driver.Advance(1);
+            const float box = static_cast<RectTransform*>(text.GetTransform())->GetRect().width;
+            EXPECT_LT(box - text.PreferredWidth(), 4) << "the amount's box runs past its text, away from its picture";
+            EXPECT_EQ(Gallery::Flaws(*shown), std::vector<std::string>());
+        }
+    });
+}
+
 std::vector<std::string> WarningTexts(const Ref<GameObject>& slot) {
     std::vector<std::string> texts;
     for (const Ref<GameObject>& child : GetAllChildrenRecursive(slot)) {
