@@ -1,7 +1,7 @@
 #include "services/billing/GoogleIABPurchase.h"
 
 #include "engine/core/Format.h"
-#include "messages/store/PurchaseMessages.h"
+#include "messages/base/Fields.h"
 #include "services/WireText.h"
 
 namespace velmora {
@@ -9,16 +9,44 @@ namespace {
 
 constexpr int kRawPendingState = 4;
 
+class GoogleIABPurchaseJson : public Record {
+    RECORD(GoogleIABPurchaseJson);
+
+    std::string packageName;
+    std::string orderId;
+    std::string productId;
+    std::string developerPayload;
+    std::string type;
+    int64_t purchaseTime = 0;
+    int purchaseState = 0;
+    std::string purchaseToken;
+    std::string signature;
+    std::string originalJson;
+};
+
+RECORD_FIELDS(GoogleIABPurchaseJson) {
+    JSON_FIELD(packageName);
+    JSON_FIELD(orderId);
+    JSON_FIELD(productId);
+    JSON_FIELD(developerPayload);
+    JSON_FIELD(type);
+    JSON_FIELD(purchaseTime);
+    JSON_FIELD(purchaseState);
+    JSON_FIELD(purchaseToken);
+    JSON_FIELD(signature);
+    JSON_FIELD(originalJson);
+}
+
 } // namespace
 
 Ptr<GoogleIABPurchase> GoogleIABPurchase::FromJson(std::string_view json) {
-    const auto outer = ReadPluginJson<GooglePurchaseMessage>(json);
+    const auto outer = ReadPluginJson<GoogleIABPurchaseJson>(json);
     if (!outer) {
         return nullptr;
     }
     // The store's own text is what the signature covers, so it is believed over the plugin's copy.
     const auto fields =
-        outer->originalJson.empty() ? outer : ReadPluginJson<GooglePurchaseMessage>(outer->originalJson);
+        outer->originalJson.empty() ? outer : ReadPluginJson<GoogleIABPurchaseJson>(outer->originalJson);
     if (!fields) {
         return nullptr;
     }
