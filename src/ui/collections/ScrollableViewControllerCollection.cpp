@@ -37,7 +37,7 @@ void ScrollableCollection::Unsubscribe(const Ref<Subscriber>& subscriber) {
 
 void ScrollableCollection::Refresh() {
     if (!std::exchange(_isRegistered, true)) {
-        Canvas::LaidOut() += Bind(this, &ScrollableCollection::BuildRowsInView);
+        Canvas::LaidOut() += Bind(this, &ScrollableCollection::HandleUpdate);
     }
     const int count = std::max(ItemCount(), 0);
     bool dirty = std::ssize(_layoutElements) != count;
@@ -78,7 +78,7 @@ void ScrollableCollection::OnLayoutPassEnded() {
     _dirtyLayoutCoroutineHelper = nullptr;
 }
 
-void ScrollableCollection::BuildRowsInView() {
+void ScrollableCollection::HandleUpdate() {
     if (!_boundaryRect) {
         Log::Error("ScrollableViewControllerCollection not properly disposed");
         Dispose();
@@ -111,7 +111,7 @@ void ScrollableCollection::Clear() {
 
 void ScrollableCollection::Dispose() {
     if (std::exchange(_isRegistered, false)) {
-        Canvas::LaidOut() -= Bind(this, &ScrollableCollection::BuildRowsInView);
+        Canvas::LaidOut() -= Bind(this, &ScrollableCollection::HandleUpdate);
     }
     if (const Ptr<CoroutineHelper> pass = std::exchange(_dirtyLayoutCoroutineHelper, nullptr)) {
         pass->Stop();

@@ -34,7 +34,8 @@ protected:
     virtual void ClearRows() = 0;
 
 private:
-    void BuildRowsInView();
+    /// The frame's pass over the placeholders: it runs once the frame's layout has placed them (`Canvas::LaidOut`).
+    void HandleUpdate();
     Ref<LayoutElement> MakeLayoutElement(int index) const;
     void OnLayoutPassEnded();
 
