@@ -1179,6 +1179,40 @@ TEST_F(SeasonPassViewsTest, EachPageOfTheOfferShowsOnePictureInItsPlace) {
     EXPECT_GE(pages, 2) << "the furniture's page was reached";
 }
 
+/// The offer's panel on each of its pages, turned by its own button, and after its deluxe explanation is read.
+static void ExpectTheOfferOneSizeOnEveryPage(Driver& driver, const Ptr<SeasonPassEventMessage>& season) {
+    SeasonPassManager::Instance().PresentSeasonPassPremiumInfoView(season, "test", {});
+    const Ref<GameObject> dialog = driver.WaitFor("SeasonPassPremiumInfoDialog_Deluxe");
+    driver.Advance(1);
+    const Ref<SeasonPassPremiumInfoView> offer = dialog->GetComponent<SeasonPassPremiumInfoView>();
+    ASSERT_TRUE(offer);
+    offer->OnDeluxeTutorialPressed();
+    driver.Advance(1);
+    const Ref<Transform> found = dialog->GetTransform()->Find("Panel");
+    ASSERT_TRUE(found);
+    const auto panel = [&found] { return RectUtility::ScreenBounds(RectTransform::Of(*found)); };
+    const Rect first = panel();
+    for (int page = 1; page < offer->PageCount(); ++page) {
+        SCOPED_TRACE(Concat("page ", page + 1));
+        driver.TapAt(Driver::ScreenCentre(*Driver::Find("SeasonPassPremiumInfoDialog_Deluxe/Paging/Next")));
+        driver.Advance(1);
+        ASSERT_EQ(offer->CurrentPage(), page);
+        const Rect shown = panel();
+        EXPECT_NEAR(shown.height, first.height, 1) << "the panel changed its height";
+        EXPECT_NEAR(shown.width, first.width, 1) << "the panel changed its width";
+        EXPECT_NEAR(shown.y, first.y, 1) << "the panel's foot moved";
+    }
+}
+
+// The panel grew or shrank from page to page as the reader turned them.
+TEST_F(SeasonPassViewsTest, TheOfferKeepsOneSizeOnEveryPage) {
+    ExpectTheOfferOneSizeOnEveryPage(driver, season);
+}
+
+TEST_F(SeasonPassOnItsSideTest, TheOfferKeepsOneSizeOnEveryPage) {
+    ExpectTheOfferOneSizeOnEveryPage(driver, season);
+}
+
 // The track was laid out for a phone's panel: on a tablet its rows filled the top half of theirs.
 TEST_F(SeasonPassOnItsSideTest, TheTracksRowsFillTheirPanel) {
     const Ref<SeasonPassView> screen = OpenScreen();
