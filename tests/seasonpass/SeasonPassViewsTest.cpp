@@ -13,6 +13,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
 #include "engine/canvas/widgets/ScrollRect.h"
+#include "engine/graphics/Camera.h"
 #include "engine/scene/ComponentSearch.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/Text.h"
@@ -28,6 +29,7 @@
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/seasonpass/SeasonPassMessages.h"
 #include "messages/user/UserStateMessage.h"
+#include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelRules.h"
 #include "puzzle/screen/LevelWinItemView.h"
@@ -744,7 +746,8 @@ static Ref<GameObject> OpenPointsTip() {
     return nullptr;
 }
 
-// On an upright phone the points' tip opened upwards, over the level's goals, as the level began.
+// On an upright phone the points' tip opened upwards, over the level's goals, as the level began, and then over
+// the board's top edge.
 TEST_F(SeasonPassViewsTest, ThePointsTipAtTheLevelsStartLeavesTheGoalsMovesAndPickupsInSight) {
     PressPlay(driver);
     driver.Tap("LevelStartDialogLandscape/Play");
@@ -770,6 +773,17 @@ TEST_F(SeasonPassViewsTest, ThePointsTipAtTheLevelsStartLeavesTheGoalsMovesAndPi
     const Ref<GameObject> pickups = FindRecursively(Driver::Find("PuzzleRootView"), "Pickups");
     ASSERT_TRUE(pickups);
     EXPECT_FALSE(shown.Overlaps(bounds(*pickups))) << "the tip covers the pickups";
+    // The board's top row, and the frame half a row and its border above the row's centres.
+    GameController& game = GameController::Instance();
+    std::vector<float> rows;
+    for (const Ref<Slot>& slot : game.Board().VisibleSlots()) {
+        rows.push_back(game.MainCamera()->WorldToScreenPoint(slot->WorldPosition()).y);
+    }
+    std::ranges::sort(rows, std::greater<>());
+    const auto next = std::ranges::find_if(rows, [&](float y) { return y < rows.front() - 1; });
+    ASSERT_NE(next, rows.end());
+    const float frameTop = rows.front() + 0.7f * (rows.front() - *next);
+    EXPECT_GE(shown.y, frameTop) << "the tip covers the board's top edge";
 }
 
 /// A player of the snowfall season offered the pass when a level is lost.
@@ -1163,6 +1177,40 @@ TEST_F(SeasonPassViewsTest, EachPageOfTheOfferShowsOnePictureInItsPlace) {
         driver.Advance(1);
     }
     EXPECT_GE(pages, 2) << "the furniture's page was reached";
+}
+
+/// The offer's panel on each of its pages, turned by its own button, and after its deluxe explanation is read.
+static void ExpectTheOfferOneSizeOnEveryPage(Driver& driver, const Ptr<SeasonPassEventMessage>& season) {
+    SeasonPassManager::Instance().PresentSeasonPassPremiumInfoView(season, "test", {});
+    const Ref<GameObject> dialog = driver.WaitFor("SeasonPassPremiumInfoDialog_Deluxe");
+    driver.Advance(1);
+    const Ref<SeasonPassPremiumInfoView> offer = dialog->GetComponent<SeasonPassPremiumInfoView>();
+    ASSERT_TRUE(offer);
+    offer->OnDeluxeTutorialPressed();
+    driver.Advance(1);
+    const Ref<Transform> found = dialog->GetTransform()->Find("Panel");
+    ASSERT_TRUE(found);
+    const auto panel = [&found] { return RectUtility::ScreenBounds(RectTransform::Of(*found)); };
+    const Rect first = panel();
+    for (int page = 1; page < offer->PageCount(); ++page) {
+        SCOPED_TRACE(Concat("page ", page + 1));
+        driver.TapAt(Driver::ScreenCentre(*Driver::Find("SeasonPassPremiumInfoDialog_Deluxe/Paging/Next")));
+        driver.Advance(1);
+        ASSERT_EQ(offer->CurrentPage(), page);
+        const Rect shown = panel();
+        EXPECT_NEAR(shown.height, first.height, 1) << "the panel changed its height";
+        EXPECT_NEAR(shown.width, first.width, 1) << "the panel changed its width";
+        EXPECT_NEAR(shown.y, first.y, 1) << "the panel's foot moved";
+    }
+}
+
+// The panel grew or shrank from page to page as the reader turned them.
+TEST_F(SeasonPassViewsTest, TheOfferKeepsOneSizeOnEveryPage) {
+    ExpectTheOfferOneSizeOnEveryPage(driver, season);
+}
+
+TEST_F(SeasonPassOnItsSideTest, TheOfferKeepsOneSizeOnEveryPage) {
+    ExpectTheOfferOneSizeOnEveryPage(driver, season);
 }
 
 // The track was laid out for a phone's panel: on a tablet its rows filled the top half of theirs.

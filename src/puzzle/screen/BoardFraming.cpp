@@ -27,7 +27,10 @@ void BoardFraming::LateUpdate() {
     const Ref<Camera> camera = game.MainCamera();
     const Ref<ViewManager> views = ViewManager::Main();
     const Vec2 low = ViewManagerExtensions::ScreenRectMin(views, &RectTransform::Of(*this));
-    const Vec2 high = ViewManagerExtensions::ScreenRectMax(views, &RectTransform::Of(*this));
+    Vec2 high = ViewManagerExtensions::ScreenRectMax(views, &RectTransform::Of(*this));
+    if (const float height = RectTransform::Of(*this).Height(); _keepTopClear && _topClearance > 0 && height > 0) {
+        high.y -= std::min(_topClearance * (high.y - low.y) / height, (high.y - low.y) / 2);
+    }
 
     const PuzzleBoard& board = game.Board();
     const Vec2 cells(board.Width(), board.MaxBoardHeight());
@@ -50,6 +53,8 @@ void BoardFraming::LateUpdate() {
     }
 }
 
-DESCRIBE(BoardFraming) {}
+DESCRIBE(BoardFraming) {
+    FIELD(_topClearance);
+}
 
 } // namespace velmora

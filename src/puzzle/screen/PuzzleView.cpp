@@ -17,6 +17,7 @@
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelRules.h"
 #include "puzzle/control/PuzzleConfig.h"
+#include "puzzle/screen/BoardFraming.h"
 #include "puzzle/screen/BoardWinItems.h"
 #include "puzzle/screen/LevelWinItemView.h"
 #include "puzzle/screen/PuzzleViewController.h"
@@ -189,6 +190,11 @@ void PuzzleView::ShowSeasonPassPoints(int points, int pointsToNextMilestone) {
     const char* key =
         reachesMilestone ? "PUZZLE_ROOT_VIEW:SEASON_PASS:TOOLTIP_MILESTONE" : "PUZZLE_ROOT_VIEW:SEASON_PASS:TOOLTIP";
     _seasonPassContainer->Configure(points, Localize(key, points), false);
+    // The tip opens above the board, which leaves it room where the layout asks for that.
+    if (const Ref<BoardFraming> framing =
+            _centralContainer ? _centralContainer->GetComponent<BoardFraming>() : nullptr) {
+        framing->KeepTopClear(points > 0);
+    }
     if (points > 0 && reachesMilestone) {
         _gameStartTooltips.push_back(_seasonPassContainer);
     }

@@ -104,7 +104,27 @@ void SeasonPassPremiumInfoView::Configure(const Ptr<SeasonPassEventMessage>& sea
     ApplyPuzzleEngineTheme(_boostsThemedObject, _newPuzzleEngineBoostsTheme, _oldPuzzleEngineBoostsTheme);
     SetActiveIfNotNull(_passPages, false);
     SetActiveIfNotNull(_upgradePages, false);
+    FitTheTallestPage();
     ShowPage(0);
+}
+
+void SeasonPassPremiumInfoView::FitTheTallestPage() {
+    const Ref<Transform> found = GetTransform()->Find(kPanel);
+    auto* panel = found ? dynamic_cast<RectTransform*>(found.Get()) : nullptr;
+    if (!panel) {
+        return;
+    }
+    float tallest = 0;
+    for (const Ref<GameObject>& page : Pages()) {
+        SetActiveIfNotNull(page, true);
+        Layout::ForceRebuild(*panel);
+        tallest = std::max(tallest, panel->Height());
+        SetActiveIfNotNull(page, false);
+    }
+    const Ref<LayoutElement> floor = found->GetComponent<LayoutElement>()
+                                         ? found->GetComponent<LayoutElement>()
+                                         : found->GetGameObject()->AddComponent<LayoutElement>();
+    floor->SetMinHeight(std::max(floor->MinHeight(), tallest));
 }
 
 void SeasonPassPremiumInfoView::AppendSingleForms() {

@@ -55,6 +55,8 @@ private:
     void AppendSingleForms();
     void ShowFinalReward(SeasonPassEventMessage& season);
     void ShowPage(int page);
+    /// Holds the panel at its tallest page's height, so that it keeps one size as the pages turn.
+    void FitTheTallestPage();
     /// Makes a change to the pages that may change the panel's height, keeping the panel's foot, and with it the
     /// button that turns the pages, where it stood.
     void KeepingTheFoot(const std::function<void()>& change);
