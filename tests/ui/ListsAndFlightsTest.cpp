@@ -32,16 +32,22 @@ struct Rows : Object, IScrollableViewControllerCollectionDelegate<Row> {
     std::vector<Ptr<Row>> made;
 };
 
-using LongList = StageFixture;
+class LongList : public StageFixture {
+protected:
+    /// A viewport of 500 by 600, which takes touches, scrolling a sticky column "Rows", on the main canvas.
+    void MakeViewport() {
+        Instantiate(Template::FromXml(R"(
+            <Rect name="Viewport" size="500 600">
+              <c:TouchArea/>
+              <c:ScrollRect content="Rows"/>
+              <Rect name="Rows" anchor="top-stretch"><c:StickyVerticalLayoutGroup bounds="Viewport"/></Rect>
+            </Rect>)"),
+                    GameObject::FindWithTag("MainCanvas")->GetTransform());
+    }
+};
 
 TEST_F(LongList, BuildsOnlyTheRowsInViewAndGlidesOnWithItsStickyRowAtTheEdge) {
-    Instantiate(Template::FromXml(R"(
-        <Rect name="Viewport" size="500 600">
-          <c:TouchArea/>
-          <c:ScrollRect content="Rows"/>
-          <Rect name="Rows" anchor="top-stretch"><c:StickyVerticalLayoutGroup bounds="Viewport"/></Rect>
-        </Rect>)"),
-                GameObject::FindWithTag("MainCanvas")->GetTransform());
+    MakeViewport();
     const auto rect = [](const char* name) { return Driver::Find(name)->GetComponent<RectTransform>(); };
     constexpr int kSticky = 500;
     rect("Rows")->GetComponent<StickyVerticalLayoutGroup>()->StickyIndexes().insert(kSticky);
@@ -93,13 +99,7 @@ TEST_F(LongList, ShowsItsStickyRowInTheFrameThatItJumpsFarInto) {
 }
 
 TEST_F(LongList, DrawsEveryRowInViewWithItsContentInEachFrameOfAFastFlick) {
-    Instantiate(Template::FromXml(R"(
-        <Rect name="Viewport" size="500 600">
-          <c:TouchArea/>
-          <c:ScrollRect content="Rows"/>
-          <Rect name="Rows" anchor="top-stretch"><c:StickyVerticalLayoutGroup bounds="Viewport"/></Rect>
-        </Rect>)"),
-                GameObject::FindWithTag("MainCanvas")->GetTransform());
+    MakeViewport();
     const Ref<RectTransform> viewport = Driver::Find("Viewport")->GetComponent<RectTransform>();
     const Ref<RectTransform> column = Driver::Find("Rows")->GetComponent<RectTransform>();
     const auto rows = New<Rows>();

@@ -7,6 +7,7 @@
 #include <arpa/inet.h>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/wait.h>
 #include <thread>
 
@@ -108,16 +109,25 @@ protected:
         return false;
     }
 
+    /// Starts a virtual display of 1000 by 1000, whose picture `ComesToShow` reads; false when it did not start.
+    bool OpenDisplay() {
+        server.emplace(Format("Xvfb -displayfd 1 -screen 0 1000x1000x24 -nocursor -fbdir '{0}'", folder.string()));
+        display = "DISPLAY=:" + server->ReadLine();
+        return display != "DISPLAY=:";
+    }
+
+    /// Moves, clicks and types on the display as `xdotool` is told.
+    bool Perform(std::string_view actions) const {
+        return Process(Format("env {0} xdotool {1}", display, actions)).Wait() == 0;
+    }
+
     const Files::Path folder = Engine::Options().dataFolder;
+    std::optional<Process> server;
+    std::string display;
 };
 
 TEST_F(RealWindow, ShowsItsIconTakesClicksBeforeAndAfterAResizeAndQuitsCleanly) {
-    Process server(Format("Xvfb -displayfd 1 -screen 0 1000x1000x24 -nocursor -fbdir '{0}'", folder.string()));
-    const std::string display = "DISPLAY=:" + server.ReadLine();
-    ASSERT_NE(display, "DISPLAY=:") << "Xvfb did not start";
-    const auto perform = [&](std::string_view actions) {
-        return Process(Format("env {0} xdotool {1}", display, actions)).Wait() == 0;
-    };
+    ASSERT_TRUE(OpenDisplay()) << "Xvfb did not start";
     Process game(Game(display, ""));
     ASSERT_TRUE(ComesToShow(kGreen, 500, 500));
     Process icon(Format("env {0} xprop -name Velmora _NET_WM_ICON", display));
@@ -125,17 +135,17 @@ TEST_F(RealWindow, ShowsItsIconTakesClicksBeforeAndAfterAResizeAndQuitsCleanly) 
     EXPECT_TRUE(ContainsText(answer, "Icon (")) << "the window shows the game's icon: " << answer;
     icon.Wait();
 
-    ASSERT_TRUE(perform("mousemove 500 700 click 5 mousemove 500 500 click 1"));
+    ASSERT_TRUE(Perform("mousemove 500 700 click 5 mousemove 500 500 click 1"));
     ASSERT_TRUE(ComesToShow(kGold, 500, 500));
     EXPECT_TRUE(
         Files::WriteUnflushed(Files::ProgramFolder() / "window-test/screenshot.png", ReadDisplay(folder).EncodePng()));
 
     // In a window of 900 by 400 the picture is 225 wide, between black bars.
-    ASSERT_TRUE(perform("search --name Velmora windowsize %1 900 400 windowmove %1 0 0"));
+    ASSERT_TRUE(Perform("search --name Velmora windowsize %1 900 400 windowmove %1 0 0"));
     ASSERT_TRUE(ComesToShow(kGold, 450, 200));
     EXPECT_TRUE(ComesToShow(kTeal, 342, 10));
     EXPECT_TRUE(ComesToShow(Color::Black(), 333, 10));
-    ASSERT_TRUE(perform("mousemove 495 200 click 1"));
+    ASSERT_TRUE(Perform("mousemove 495 200 click 1"));
     EXPECT_TRUE(ComesToShow(kCoral, 450, 200));
 
     EXPECT_EQ(game.Stop(), 0);
@@ -144,12 +154,7 @@ TEST_F(RealWindow, ShowsItsIconTakesClicksBeforeAndAfterAResizeAndQuitsCleanly) 
 // With no window manager to fill the screen, F11 left the window as it was while the game drew for the whole display:
 // the picture showed in a strip, and F11 again did not bring it back.
 TEST_F(RealWindow, F11WithNoWindowManagerFitsTheWholePictureToTheScreenAndBringsTheWindowBack) {
-    Process server(Format("Xvfb -displayfd 1 -screen 0 1000x1000x24 -nocursor -fbdir '{0}'", folder.string()));
-    const std::string display = "DISPLAY=:" + server.ReadLine();
-    ASSERT_NE(display, "DISPLAY=:") << "Xvfb did not start";
-    const auto perform = [&](std::string_view actions) {
-        return Process(Format("env {0} xdotool {1}", display, actions)).Wait() == 0;
-    };
+    ASSERT_TRUE(OpenDisplay()) << "Xvfb did not start";
     Process game(Game(display, ""));
     // The window is 506 by 900, at 247 across and 50 down.
     ASSERT_TRUE(ComesToShow(kGreen, 500, 500));
@@ -157,17 +162,17 @@ TEST_F(RealWindow, F11WithNoWindowManagerFitsTheWholePictureToTheScreenAndBrings
     ASSERT_TRUE(ComesToShow(Color::Black(), 500, 10));
 
     // The picture is 563 by 1000, between black bars, and takes clicks where it shows.
-    ASSERT_TRUE(perform("mousemove 500 500 key F11"));
+    ASSERT_TRUE(Perform("mousemove 500 500 key F11"));
     EXPECT_TRUE(ComesToShow(kTeal, 500, 10));
     EXPECT_TRUE(ComesToShow(kTeal, 230, 500));
     EXPECT_TRUE(ComesToShow(Color::Black(), 210, 500));
     EXPECT_TRUE(ComesToShow(Color::Black(), 790, 500));
     EXPECT_TRUE(
         Files::WriteUnflushed(Files::ProgramFolder() / "window-test/full-screen.png", ReadDisplay(folder).EncodePng()));
-    ASSERT_TRUE(perform("mousemove 495 500 click 1"));
+    ASSERT_TRUE(Perform("mousemove 495 500 click 1"));
     EXPECT_TRUE(ComesToShow(kGold, 500, 500));
 
-    ASSERT_TRUE(perform("key F11"));
+    ASSERT_TRUE(Perform("key F11"));
     EXPECT_TRUE(ComesToShow(Color::Black(), 500, 10));
     EXPECT_TRUE(ComesToShow(Color::Black(), 230, 500));
     EXPECT_TRUE(ComesToShow(kTeal, 500, 60));
