@@ -632,6 +632,29 @@ TEST_F(GDTViewsTest, TheRailsIconCountsDownTheRoundOfTheDayItShows) {
         << shown;
 }
 
+// The day's room is entered behind its brief a moment after the brief opens. A brief closed before that moment leaves
+// the player at home in their own room: before, the room was still entered, which brought the brief back over
+// whatever came meanwhile, as often as it was closed.
+TEST_F(GDTViewsTest, ABriefClosedBeforeItsRoomIsEnteredStaysClosed) {
+    for (const Tutorials tutorial : {Tutorials::GDTIntro, Tutorials::GDTReqView, Tutorials::GDTPlayLevel}) {
+        Player().CompleteTutorial(tutorial);
+    }
+    const int64_t own = HomeController::Instance()->ActiveExpansionID();
+    driver.Run("tournament enter");
+    driver.WaitFor("GDTRequirementsView")->GetComponent<GDTRequirementsView>()->CloseButtonPressed();
+    driver.Advance(6);
+    EXPECT_FALSE(Driver::Find("GDTRequirementsView")) << "the brief came back";
+    EXPECT_EQ(HomeController::Instance()->ActiveExpansionID(), own);
+    EXPECT_FALSE(IsActive(CurrentExpansion(Manager().UserEvent())));
+
+    driver.Run("tournament enter");
+    driver.Advance(5);
+    ASSERT_TRUE(Driver::Find("GDTRequirementsView")) << "the button still brings the brief";
+    driver.Run("tournament start");
+    EXPECT_EQ(HomeController::Instance()->ActiveExpansionID(), Manager().State()->expansionId)
+        << "a brief left open enters the room behind it";
+}
+
 /// A tournament room's id passes seven digits and its cells' twelve: the scripted player takes them whole.
 TEST_F(GDTViewsTest, TheScriptedPlayerVisitsAndDecoratesATournamentRoomByItsWholeIds) {
     for (const Tutorials tutorial :

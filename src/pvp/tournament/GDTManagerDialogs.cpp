@@ -483,8 +483,10 @@ void GDTManager::OnSwitchToExpansionPrevented(int64_t expansionId) {
         GDTManager::Instance().SetShowingRequirementsView(false);
         RefreshHome();
     });
+    // The room builds behind the brief. Once the brief is closed the player has chosen to stay where they were: the
+    // switch would be stopped again and bring the brief back, as often as it was closed.
     CoroutineHelper::DoAfterDelay(kEnterRoomDelay, [expansionId](bool stopped) {
-        if (stopped) {
+        if (stopped || !GDTManager::Instance().ShowingRequirementsView()) {
             return;
         }
         GDTManager::Instance().State()->expansionId = expansionId;
