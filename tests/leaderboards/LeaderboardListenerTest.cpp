@@ -1,5 +1,7 @@
 #include "app/backend/WebSocketManager.h"
+#include "engine/scene/GameObject.h"
 #include "leaderboards/LeaderboardFixture.h"
+#include "leaderboards/views/LeaderboardViewV2.h"
 #include "messages/app/SocketMessages.h"
 #include "messages/user/UserStateMessage.h"
 
@@ -132,6 +134,36 @@ TEST_F(LeaderboardListenerTest, AReloadOfAnEventWithoutARecordAnswersFailure) {
     std::optional<bool> answer;
     LeaderboardAPI::Instance().Reload(*event, [&](bool success, Ptr<ScoreLeaderboard>) { answer = success; });
     EXPECT_EQ(answer, false);
+}
+
+// A board loaded within the half minute answers from the listener, and fills a record that has no copy of it, as one
+// made anew has: a race's view that reads the record would otherwise ask again from the answer, for good. Once the
+// device's clock is set back before the load, the board is asked for again rather than held as fresh until the
+// clock comes back.
+TEST_F(LeaderboardListenerTest, AHeldBoardFillsTheRecordAndIsAskedForAgainOnceTheClockIsSetBack) {
+    std::optional<bool> answer;
+    const auto reload = [&] {
+        answer.reset();
+        LeaderboardAPI::Instance().Reload(*event, [&](bool success, Ptr<ScoreLeaderboard>) { answer = success; });
+    };
+    record->cachedLeaderboard = nullptr;
+    At(kMarch1 + kDay + 20);
+    reload();
+    EXPECT_EQ(answer, true) << "held";
+    ASSERT_TRUE(record->cachedLeaderboard);
+    EXPECT_EQ(record->cachedLeaderboard->entries, listener->Leaderboard()->entries);
+
+    At(kMarch1 + kDay - kHour);
+    reload();
+    EXPECT_NE(answer, true) << "a board loaded an hour from now is asked for again, not held as fresh";
+}
+
+// A race's board whose record has gone asks for the board once: the listener answers from its hold at once, and the
+// view, with still no record to read, asked again from inside that answer until the stack ran out.
+TEST_F(LeaderboardListenerTest, ABoardWithNoRecordToReadAsksOnceRatherThanFromItsOwnAnswer) {
+    saved->leaderboardsById.clear();
+    const Ref<LeaderboardViewV2> view = GameObject::Create("Race")->AddComponent<LeaderboardViewV2>();
+    view->ConfigureActive(event, nullptr, false, false);
 }
 
 TEST_F(LeaderboardListenerTest, ATiedKindCountsOnlyHigherScoresAboveThePlayer) {

@@ -119,8 +119,14 @@ void LeaderboardListener::ReloadV1(LeaderboardHandler handler) {
 }
 
 void LeaderboardListener::ReloadV2(LeaderboardHandler handler) {
-    if (_leaderboard && TimeUtils::Now() - _lastRefreshTime < API_REFRESH_RATE_V2) {
+    // A board loaded at a later time than now, as one is once the device's clock is set back, is not held as fresh:
+    // it would be for as long as the clock took to come back.
+    const int64_t age = TimeUtils::Now() - _lastRefreshTime;
+    if (_leaderboard && age >= 0 && age < API_REFRESH_RATE_V2) {
         Log::Info("Using cached leaderboard");
+        // The record may have lost its copy since the load, as a record made anew has none; whoever is answered
+        // reads the board from there.
+        UpdateCachedLeaderboard();
         return handler.InvokeIfSet(true, _leaderboard);
     }
     Log::Info("Reloading leaderboard");

@@ -20,7 +20,9 @@ using namespace LeaderboardEvent;
 void LeaderboardViewV2::Configure() {
     const Ptr<UserLeaderboardEventMessage> record = _event ? UserEvent(*_event) : nullptr;
     if (!_scoreLeaderboard || !record || !record->cachedLeaderboard) {
-        if (_event) {
+        // A load that has just answered and left no record to read from is not asked again from its own answer: a
+        // board held by the listener answers at once, and would answer the same for good.
+        if (_event && !_answering) {
             LeaderboardAPI::Instance().Reload(*_event, Bind(this, &LeaderboardViewV2::LoadComplete));
         }
         return;
@@ -44,7 +46,9 @@ void LeaderboardViewV2::LoadComplete(bool success, Ptr<ScoreLeaderboard> board) 
     _scoreLeaderboard = board;
     _isExpired = IsCompleted(*_event);
     // With a board and the record's cache filled by the load, this configures the view.
+    const bool wasAnswering = std::exchange(_answering, true);
     Configure();
+    _answering = wasAnswering;
 }
 
 void LeaderboardViewV2::Refresh() {

@@ -32,6 +32,9 @@ protected:
 
 private:
     void LoadComplete(bool success, Ptr<ScoreLeaderboard> board);
+
+    /// While the view configures itself from a load's answer.
+    bool _answering = false;
 };
 
 } // namespace velmora
