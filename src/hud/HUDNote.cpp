@@ -4,6 +4,9 @@
 #include "engine/canvas/RectUtility.h"
 #include "engine/canvas/widgets/Button.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace velmora {
 
 namespace {
@@ -32,23 +35,96 @@ float LiftOver(const Rect& bubble, const Rect& button) {
     return across && covers ? clearLine - bubble.y : 0;
 }
 
-/// The bubble's rectangle beside its pointer, at the full size that it pops in to and at its full width, reaching away
-/// from the pointer as its pivot says.
-Rect AtFullWidth(const RectTransform& note, float fullWidth) {
-    Rect bounds = note.GetRect();
-    bounds.x += note.LocalPosition().x;
-    bounds.y += note.LocalPosition().y;
-    const bool reachesLeft = note.Pivot().x > 0.5f;
-    if (reachesLeft) {
-        bounds.x = bounds.XMax() - fullWidth;
+/// A bubble reaches away from its pointer along x: +1 to the right, -1 to the left.
+float Reach(const RectTransform& note) {
+    return note.Pivot().x > 0.5f ? -1 : 1;
+}
+
+/// The bubble's rectangle, `width` wide, with its end nearer the pointer at `near` and its middle at `middle`.
+Rect BubbleAt(float near, float middle, float width, float height, float reach) {
+    return {reach > 0 ? near : near - width, middle - height / 2, width, height};
+}
+
+/// How far `icon` reaches out of the pointer's way, along the bubble's reach; and in from it.
+float FarEdge(const Rect& icon, float reach) {
+    return reach > 0 ? icon.XMax() : icon.x;
+}
+float NearEdge(const Rect& icon, float reach) {
+    return reach > 0 ? icon.x : icon.XMax();
+}
+
+bool Level(const Rect& a, const Rect& b) {
+    return a.y < b.YMax() && b.y < a.YMax();
+}
+
+bool Across(const Rect& a, const Rect& b) {
+    return a.x < b.XMax() && b.x < a.XMax();
+}
+
+/// What a bubble must keep clear of, in its pointer's space: the icons that show on the rails but the one that the
+/// pointer points at, which is the target.
+struct Surroundings {
+    std::vector<Rect> icons;
+    std::optional<Rect> target;
+    /// Where the pointer stands.
+    Vec2 at{0};
+};
+
+Surroundings SurroundingsOf(const HUDView& hud, const RectTransform& space) {
+    Surroundings around{.icons = hud.ShownIconBounds(space), .at = space.GetRect().Center()};
+    const auto own = std::ranges::find_if(around.icons, [&](const Rect& icon) { return icon.Contains(around.at); });
+    if (own != around.icons.end()) {
+        around.target = *own;
+        around.icons.erase(own);
     }
-    bounds.width = fullWidth;
-    return bounds;
+    return around;
+}
+
+/// A bubble level with its pointer: the end nearer the pointer, and its width.
+struct Beside {
+    float near = 0;
+    float width = 0;
+};
+
+/// The bubble starts at `near` unless it would begin over icons beside its target, those of a second column on the
+/// target's own rail, which it starts past; and it narrows to stop short of the icons ahead of it, never narrower
+/// than a few words.
+Beside PlaceBeside(const Surroundings& around, const RectTransform& note, float near, float middle, float fullWidth) {
+    const float reach = Reach(note);
+    const float height = note.GetRect().height;
+    bool stepped = false;
+    for (bool again = true; again;) {
+        again = false;
+        const Rect bubble = BubbleAt(near, middle, fullWidth, height, reach);
+        for (const Rect& icon : around.icons) {
+            const bool behindItsStart = reach * (NearEdge(icon, reach) - near) <= 0;
+            if (Level(icon, bubble) && Across(icon, bubble) && behindItsStart) {
+                near = FarEdge(icon, reach) + reach * kRailIconMargin;
+                stepped = again = true;
+            }
+        }
+    }
+    const float narrowest = std::min(kNarrowestBubble, fullWidth);
+    const Rect reaching = BubbleAt(near, middle, fullWidth, height, reach);
+    float room = fullWidth + kRailIconMargin;
+    for (const Rect& icon : around.icons) {
+        if (Level(icon, reaching) && Across(icon, reaching)) {
+            room = std::min(room, reach * (NearEdge(icon, reach) - near));
+        }
+    }
+    const float width = std::clamp(room - kRailIconMargin, narrowest, fullWidth);
+    // Between an icon behind it and one ahead, a bubble that needs more than the room inside both margins leaves
+    // equal gaps to the two.
+    const float span = room + (stepped ? kRailIconMargin : 0);
+    if (stepped && width > room - kRailIconMargin) {
+        near -= reach * (kRailIconMargin - std::max(0.0f, (span - width) / 2));
+    }
+    return {near, width};
 }
 
 } // namespace
 
-void KeepNoteClearOfRailIcons(const Ref<GameObject>& pointer, float fullWidth) {
+void KeepNoteClearOfRailIcons(const Ref<GameObject>& pointer, float fullWidth, float restX) {
     if (!pointer || !pointer->ActiveInHierarchy()) {
         return;
     }
@@ -58,34 +134,12 @@ void KeepNoteClearOfRailIcons(const Ref<GameObject>& pointer, float fullWidth) {
     if (!note || !hud) {
         return;
     }
-    const bool reachesLeft = note->Pivot().x > 0.5f;
-    const Rect bubble = AtFullWidth(*note, fullWidth);
-    float width = fullWidth;
-    for (const bool right : {false, true}) {
-        const Ref<GameObject> rail = hud->Rail(right);
-        if (!rail || !rail->ActiveInHierarchy()) {
-            continue;
-        }
-        for (const Ref<Transform>& child : rail->GetTransform()->Children()) {
-            auto* icon = dynamic_cast<RectTransform*>(child.Get());
-            if (!icon || !child->GetGameObject()->ActiveInHierarchy()) {
-                continue;
-            }
-            const Rect bounds = RectUtility::BoundsIn(*icon, *space);
-            const bool level = bounds.y < bubble.YMax() && bubble.y < bounds.YMax();
-            // Only an icon ahead of the bubble's start, where it reaches to, not the one it points at behind it.
-            const bool ahead = reachesLeft ? bounds.XMax() < bubble.XMax() && bounds.XMax() > bubble.x
-                                           : bounds.x > bubble.x && bounds.x < bubble.XMax();
-            if (level && ahead) {
-                const float room = reachesLeft ? bubble.XMax() - bounds.XMax() : bounds.x - bubble.x;
-                width = std::min(width, room - kRailIconMargin);
-            }
-        }
+    const Vec2 base = Vec2(note->LocalPosition()) - note->AnchoredPosition();
+    const Beside beside = PlaceBeside(SurroundingsOf(*hud, *space), *note, base.x + restX, base.y, fullWidth);
+    if (note->Width() != beside.width) {
+        note->SetWidth(beside.width);
     }
-    width = std::max(width, std::min(fullWidth, kNarrowestBubble));
-    if (note->Width() != width) {
-        note->SetWidth(width);
-    }
+    note->SetAnchoredPosition({beside.near - base.x, note->AnchoredPosition().y});
 }
 
 void KeepNoteClearOfPlayButton(const Ref<GameObject>& pointer) {

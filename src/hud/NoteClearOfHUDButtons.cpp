@@ -13,8 +13,9 @@ void NoteClearOfHUDButtons::LateUpdate() {
             return;
         }
         _fullWidth = rect->Width();
+        _restX = rect->AnchoredPosition().x;
     }
-    KeepNoteClearOfRailIcons(GetGameObject(), _fullWidth);
+    KeepNoteClearOfRailIcons(GetGameObject(), _fullWidth, _restX);
     KeepNoteClearOfPlayButton(GetGameObject());
 }
 
