@@ -3,6 +3,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
 #include "engine/canvas/widgets/Button.h"
+#include "engine/text/Text.h"
 
 #include <algorithm>
 #include <optional>
@@ -35,6 +36,9 @@ float LiftOver(const Rect& bubble, const Rect& button) {
     return across && covers ? clearLine - bubble.y : 0;
 }
 
+/// The vertical gap between a bubble set above or below its icon and the icon, beyond the tail that bridges it.
+constexpr float kIconGap = 4;
+
 /// A bubble reaches away from its pointer along x: +1 to the right, -1 to the left.
 float Reach(const RectTransform& note) {
     return note.Pivot().x > 0.5f ? -1 : 1;
@@ -61,6 +65,47 @@ bool Across(const Rect& a, const Rect& b) {
     return a.x < b.XMax() && b.x < a.XMax();
 }
 
+/// The bubble's text, and the room that the bubble takes beside it.
+struct NoteText {
+    const Text* text = nullptr;
+    Vec2 padding{0};
+};
+
+NoteText TextOf(const RectTransform& note) {
+    RectTransform* label = RectTransform::FindIn(note, "Text");
+    const Ref<Text> text = label ? label->GetComponent<Text>() : nullptr;
+    if (!text) {
+        return {};
+    }
+    return {text.Get(), note.GetRect().Size() - label->GetRect().Size()};
+}
+
+/// The narrowest that the bubble may be: a few words across, and never so narrow that its text splits a word.
+float NarrowestBubble(const NoteText& text, float fullWidth) {
+    const float words = text.text ? std::ceil(text.text->NarrowestWidth() + text.padding.x) : 0;
+    return std::min(std::max(kNarrowestBubble, words), fullWidth);
+}
+
+/// How tall the bubble is at `width`, its text wrapped to it.
+float HeightAt(const RectTransform& note, const NoteText& text, float width) {
+    return text.text ? text.text->PreferredHeightAt(width - text.padding.x) + text.padding.y : note.GetRect().height;
+}
+
+/// The tail stands on the bubble's edge at its end towards the target: at its upper edge pointing up for a bubble
+/// below its icon, at its lower edge pointing down for one above.
+void HangTail(RectTransform& note, bool below) {
+    RectTransform* tail = RectTransform::FindIn(note, "Tail");
+    if (!tail) {
+        return;
+    }
+    const float reach = Reach(note);
+    const float end = reach < 0 ? 1 : 0;
+    const float edge = below ? 1 : 0;
+    tail->SetAnchors({end, edge}, {end, edge});
+    tail->SetAngle(below ? 180 : 0);
+    tail->SetAnchoredPosition({reach * kTailUnderInset, (below ? 1 : -1) * kTailUnderDrop});
+}
+
 /// What a bubble must keep clear of, in its pointer's space: the icons that show on the rails but the one that the
 /// pointer points at, which is the target.
 struct Surroundings {
@@ -80,22 +125,24 @@ Surroundings SurroundingsOf(const HUDView& hud, const RectTransform& space) {
     return around;
 }
 
-/// A bubble level with its pointer: the end nearer the pointer, and its width.
+/// A bubble level with its pointer: the end nearer the pointer, its width, and whether at that width it covers no icon.
 struct Beside {
     float near = 0;
     float width = 0;
+    bool clear = true;
 };
 
 /// The bubble starts at `near` unless it would begin over icons beside its target, those of a second column on the
-/// target's own rail, which it starts past; and it narrows to stop short of the icons ahead of it, never narrower
-/// than a few words.
-Beside PlaceBeside(const Surroundings& around, const RectTransform& note, float near, float middle, float fullWidth) {
+/// target's own rail, which it starts past; and it narrows to stop short of the icons ahead of it, as far as its text
+/// allows. Narrower, its text takes more lines, and the taller bubble may meet more icons.
+Beside PlaceBeside(const Surroundings& around, const RectTransform& note, const NoteText& text, float near,
+                   float middle, float fullWidth) {
     const float reach = Reach(note);
-    const float height = note.GetRect().height;
+    const float fullHeight = HeightAt(note, text, fullWidth);
     bool stepped = false;
     for (bool again = true; again;) {
         again = false;
-        const Rect bubble = BubbleAt(near, middle, fullWidth, height, reach);
+        const Rect bubble = BubbleAt(near, middle, fullWidth, fullHeight, reach);
         for (const Rect& icon : around.icons) {
             const bool behindItsStart = reach * (NearEdge(icon, reach) - near) <= 0;
             if (Level(icon, bubble) && Across(icon, bubble) && behindItsStart) {
@@ -104,42 +151,92 @@ Beside PlaceBeside(const Surroundings& around, const RectTransform& note, float 
             }
         }
     }
-    const float narrowest = std::min(kNarrowestBubble, fullWidth);
-    const Rect reaching = BubbleAt(near, middle, fullWidth, height, reach);
+    const float narrowest = NarrowestBubble(text, fullWidth);
+    float width = fullWidth;
     float room = fullWidth + kRailIconMargin;
-    for (const Rect& icon : around.icons) {
-        if (Level(icon, reaching) && Across(icon, reaching)) {
-            room = std::min(room, reach * (NearEdge(icon, reach) - near));
+    for (bool narrowed = true; narrowed;) {
+        const Rect reaching = BubbleAt(near, middle, fullWidth, HeightAt(note, text, width), reach);
+        for (const Rect& icon : around.icons) {
+            if (Level(icon, reaching) && Across(icon, reaching)) {
+                room = std::min(room, reach * (NearEdge(icon, reach) - near));
+            }
         }
+        const float narrower = std::clamp(room - kRailIconMargin, narrowest, fullWidth);
+        narrowed = narrower < width;
+        width = narrower;
     }
-    const float width = std::clamp(room - kRailIconMargin, narrowest, fullWidth);
     // Between an icon behind it and one ahead, a bubble that needs more than the room inside both margins leaves
     // equal gaps to the two.
     const float span = room + (stepped ? kRailIconMargin : 0);
     if (stepped && width > room - kRailIconMargin) {
         near -= reach * (kRailIconMargin - std::max(0.0f, (span - width) / 2));
     }
-    return {near, width};
+    return {near, width, span >= width};
+}
+
+/// A bubble under or over its target: whether under, and the middle of its height.
+struct UnderOrOver {
+    bool under = true;
+    float middle = 0;
+};
+
+/// At its full width, under its target or else over it, with its tail's end at the target, wherever it leaves every
+/// icon and the play button uncovered and stays on the screen; none where neither does.
+std::optional<UnderOrOver> PlaceUnderOrOver(const Surroundings& around, const HUDView& hud, const RectTransform& space,
+                                            float across, float fullWidth, float fullHeight, float reach) {
+    std::vector<Rect> inTheWay = around.icons;
+    if (const Ref<Button> play = hud.PuzzleButton(); play && play->GetGameObject()->ActiveInHierarchy()) {
+        inTheWay.push_back(RectUtility::BoundsIn(RectTransform::Of(*play), space));
+    }
+    const Rect screen = RectUtility::BoundsIn(RectTransform::Of(hud), space);
+    const float gap = kTailUnderDrop + kIconGap + fullHeight / 2;
+    for (const bool under : {true, false}) {
+        const float middle = under ? around.target->y - gap : around.target->YMax() + gap;
+        const Rect placed = BubbleAt(across, middle, fullWidth, fullHeight, reach);
+        const bool onScreen = placed.Intersection(screen) == placed;
+        if (onScreen && std::ranges::none_of(inTheWay, [&](const Rect& icon) { return icon.Overlaps(placed); })) {
+            return UnderOrOver{under, middle};
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
-void KeepNoteClearOfRailIcons(const Ref<GameObject>& pointer, float fullWidth, float restX) {
+bool KeepNoteClearOfRailIcons(const Ref<GameObject>& pointer, float fullWidth, float restX) {
     if (!pointer || !pointer->ActiveInHierarchy()) {
-        return;
+        return true;
     }
     auto* space = dynamic_cast<RectTransform*>(pointer->GetTransform());
     RectTransform* note = space ? RectTransform::FindIn(*space, "Note") : nullptr;
     const Ref<HUDView> hud = HUDView::AtHome();
     if (!note || !hud) {
-        return;
+        return true;
     }
+    const float reach = Reach(*note);
     const Vec2 base = Vec2(note->LocalPosition()) - note->AnchoredPosition();
-    const Beside beside = PlaceBeside(SurroundingsOf(*hud, *space), *note, base.x + restX, base.y, fullWidth);
-    if (note->Width() != beside.width) {
-        note->SetWidth(beside.width);
+    const NoteText text = TextOf(*note);
+    const Surroundings around = SurroundingsOf(*hud, *space);
+    const Beside beside = PlaceBeside(around, *note, text, base.x + restX, base.y, fullWidth);
+    std::optional<UnderOrOver> elsewhere;
+    // The tail's end under or over the pointer, the bubble within the screen.
+    const Rect screen = RectUtility::BoundsIn(RectTransform::Of(*hud), *space);
+    const float across = std::clamp(around.at.x - reach * kTailUnderInset, reach > 0 ? screen.x : screen.x + fullWidth,
+                                    reach > 0 ? screen.XMax() - fullWidth : screen.XMax());
+    if (!beside.clear && around.target) {
+        elsewhere = PlaceUnderOrOver(around, *hud, *space, across, fullWidth, HeightAt(*note, text, fullWidth), reach);
     }
-    note->SetAnchoredPosition({beside.near - base.x, note->AnchoredPosition().y});
+    const float width = elsewhere ? fullWidth : beside.width;
+    if (note->Width() != width) {
+        note->SetWidth(width);
+    }
+    if (!elsewhere) {
+        note->SetAnchoredPosition({beside.near - base.x, note->AnchoredPosition().y});
+        return true;
+    }
+    note->SetAnchoredPosition({across - base.x, elsewhere->middle - base.y});
+    HangTail(*note, elsewhere->under);
+    return false;
 }
 
 void KeepNoteClearOfPlayButton(const Ref<GameObject>& pointer) {

@@ -15,8 +15,9 @@ void NoteClearOfHUDButtons::LateUpdate() {
         _fullWidth = rect->Width();
         _restX = rect->AnchoredPosition().x;
     }
-    KeepNoteClearOfRailIcons(GetGameObject(), _fullWidth, _restX);
-    KeepNoteClearOfPlayButton(GetGameObject());
+    if (KeepNoteClearOfRailIcons(GetGameObject(), _fullWidth, _restX)) {
+        KeepNoteClearOfPlayButton(GetGameObject());
+    }
 }
 
 DESCRIBE(NoteClearOfHUDButtons) {}

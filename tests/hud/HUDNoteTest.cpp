@@ -220,5 +220,33 @@ TEST_F(HUDNoteOnTheRailsTest, TheQuestsNoteCoversNoIconBesideItsOwnAndStaysPutWi
     }
 }
 
+// On an upright phone the sweepstakes' note beside a lone column stands level with its icon, clear of the other rail.
+// From the rail's second column even its narrowest covered the other rail's icons, and split the word "sweepstakes":
+// there it stands under its icon at its full width, its tail at the icon.
+TEST_F(HUDNoteOnTheRailsTest, TheSweepstakesNoteTooWideBesideItsIconStandsUnderIt) {
+    struct Case {
+        RailSeat seat;
+        bool beside;
+    };
+    for (const Case& test : {Case{{"lone-column", 1'798'804'800, 30, "SweepstakesFTUEView"}, true},
+                             Case{{"second-column", 1'798'804'800, 95, "SweepstakesFTUEView"}, false}}) {
+        SCOPED_TRACE(test.seat.name);
+        const NoteOnTheRail seen = Seat(test.seat);
+        ASSERT_TRUE(seen.note);
+        ExpectClear(seen);
+        EXPECT_GE(seen.note->Width(), 220) << "narrower than a few words";
+        if (test.beside) {
+            EXPECT_TRUE(Beside(seen.bubble, seen.target)) << "the note stands level with its icon";
+            continue;
+        }
+        EXPECT_LT(seen.bubble.YMax(), seen.target.y) << "under its icon";
+        EXPECT_EQ(seen.note->Width(), 310);
+        const Rect tail = RectUtility::BoundsIn(*RectTransform::FindIn(*seen.note, "Tail"),
+                                                RectTransform::Of(*HomeController::Instance()->HUD()));
+        EXPECT_GE(tail.YMax(), seen.bubble.YMax()) << "the tail stands on the upper edge";
+        EXPECT_TRUE(tail.Center().x > seen.target.x && tail.Center().x < seen.target.XMax()) << "under the icon";
+    }
+}
+
 } // namespace
 } // namespace velmora::test
