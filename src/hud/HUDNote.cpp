@@ -27,6 +27,8 @@ constexpr float kTailSideAngle = 90;
 /// and reaches this far below its lower edge, as the kit's tooltips hang theirs.
 constexpr float kTailUnderInset = 60;
 constexpr float kTailUnderDrop = 15;
+/// Nearer its end than this, a tail half as wide as the kit's would stand on the bubble's rounded corner.
+constexpr float kTailUnderLeastInset = kBubbleCorner + 20;
 
 /// How far the bubble, where it stands level with its pointer, must rise to clear the button; 0 when it is clear.
 float LiftOver(const Rect& bubble, const Rect& button) {
@@ -93,7 +95,7 @@ float HeightAt(const RectTransform& note, const NoteText& text, float width) {
 
 /// The tail stands on the bubble's edge at its end towards the target: at its upper edge pointing up for a bubble
 /// below its icon, at its lower edge pointing down for one above.
-void HangTail(RectTransform& note, bool below) {
+void HangTail(RectTransform& note, bool below, float inset) {
     RectTransform* tail = RectTransform::FindIn(note, "Tail");
     if (!tail) {
         return;
@@ -103,11 +105,11 @@ void HangTail(RectTransform& note, bool below) {
     const float edge = below ? 1 : 0;
     tail->SetAnchors({end, edge}, {end, edge});
     tail->SetAngle(below ? 180 : 0);
-    tail->SetAnchoredPosition({reach * kTailUnderInset, (below ? 1 : -1) * kTailUnderDrop});
+    tail->SetAnchoredPosition({reach * inset, (below ? 1 : -1) * kTailUnderDrop});
 }
 
 /// What a bubble must keep clear of, in its pointer's space: the icons that show on the rails but the one that the
-/// pointer points at, which is the target.
+/// pointer points at, which is the target, and the buttons at the foot of the left rail.
 struct Surroundings {
     std::vector<Rect> icons;
     std::optional<Rect> target;
@@ -122,6 +124,7 @@ Surroundings SurroundingsOf(const HUDView& hud, const RectTransform& space) {
         around.target = *own;
         around.icons.erase(own);
     }
+    std::ranges::copy(hud.RoomButtonBounds(space), std::back_inserter(around.icons));
     return around;
 }
 
@@ -174,16 +177,20 @@ Beside PlaceBeside(const Surroundings& around, const RectTransform& note, const 
     return {near, width, span >= width};
 }
 
-/// A bubble under or over its target: whether under, and the middle of its height.
+/// A bubble under or over its target: whether under, the middle of its height, the end nearer the pointer, and how far
+/// in from that end its tail stands.
 struct UnderOrOver {
     bool under = true;
     float middle = 0;
+    float near = 0;
+    float inset = kTailUnderInset;
 };
 
-/// At its full width, under its target or else over it, with its tail's end at the target, wherever it leaves every
-/// icon and the play button uncovered and stays on the screen; none where neither does.
+/// At its full width, under its target or else over it, its tail under or over the pointer, wherever it leaves every
+/// icon and the play button uncovered and stays on the screen; none where neither does. Where the bubble would cover
+/// an icon behind its end, it slides away from it, as far as its tail stays clear of its rounded corner.
 std::optional<UnderOrOver> PlaceUnderOrOver(const Surroundings& around, const HUDView& hud, const RectTransform& space,
-                                            float across, float fullWidth, float fullHeight, float reach) {
+                                            float fullWidth, float fullHeight, float reach) {
     std::vector<Rect> inTheWay = around.icons;
     if (const Ref<Button> play = hud.PuzzleButton(); play && play->GetGameObject()->ActiveInHierarchy()) {
         inTheWay.push_back(RectUtility::BoundsIn(RectTransform::Of(*play), space));
@@ -191,11 +198,15 @@ std::optional<UnderOrOver> PlaceUnderOrOver(const Surroundings& around, const HU
     const Rect screen = RectUtility::BoundsIn(RectTransform::Of(hud), space);
     const float gap = kTailUnderDrop + kIconGap + fullHeight / 2;
     for (const bool under : {true, false}) {
-        const float middle = under ? around.target->y - gap : around.target->YMax() + gap;
-        const Rect placed = BubbleAt(across, middle, fullWidth, fullHeight, reach);
-        const bool onScreen = placed.Intersection(screen) == placed;
-        if (onScreen && std::ranges::none_of(inTheWay, [&](const Rect& icon) { return icon.Overlaps(placed); })) {
-            return UnderOrOver{under, middle};
+        for (const float inset : {kTailUnderInset, kTailUnderLeastInset}) {
+            const float near = std::clamp(around.at.x - reach * inset, reach > 0 ? screen.x : screen.x + fullWidth,
+                                          reach > 0 ? screen.XMax() - fullWidth : screen.XMax());
+            const float middle = under ? around.target->y - gap : around.target->YMax() + gap;
+            const Rect placed = BubbleAt(near, middle, fullWidth, fullHeight, reach);
+            const bool onScreen = placed.Intersection(screen) == placed;
+            if (onScreen && std::ranges::none_of(inTheWay, [&](const Rect& icon) { return icon.Overlaps(placed); })) {
+                return UnderOrOver{under, middle, near, reach * (around.at.x - near)};
+            }
         }
     }
     return std::nullopt;
@@ -219,12 +230,8 @@ bool KeepNoteClearOfRailIcons(const Ref<GameObject>& pointer, float fullWidth, f
     const Surroundings around = SurroundingsOf(*hud, *space);
     const Beside beside = PlaceBeside(around, *note, text, base.x + restX, base.y, fullWidth);
     std::optional<UnderOrOver> elsewhere;
-    // The tail's end under or over the pointer, the bubble within the screen.
-    const Rect screen = RectUtility::BoundsIn(RectTransform::Of(*hud), *space);
-    const float across = std::clamp(around.at.x - reach * kTailUnderInset, reach > 0 ? screen.x : screen.x + fullWidth,
-                                    reach > 0 ? screen.XMax() - fullWidth : screen.XMax());
     if (!beside.clear && around.target) {
-        elsewhere = PlaceUnderOrOver(around, *hud, *space, across, fullWidth, HeightAt(*note, text, fullWidth), reach);
+        elsewhere = PlaceUnderOrOver(around, *hud, *space, fullWidth, HeightAt(*note, text, fullWidth), reach);
     }
     const float width = elsewhere ? fullWidth : beside.width;
     if (note->Width() != width) {
@@ -234,8 +241,8 @@ bool KeepNoteClearOfRailIcons(const Ref<GameObject>& pointer, float fullWidth, f
         note->SetAnchoredPosition({beside.near - base.x, note->AnchoredPosition().y});
         return true;
     }
-    note->SetAnchoredPosition({across - base.x, elsewhere->middle - base.y});
-    HangTail(*note, elsewhere->under);
+    note->SetAnchoredPosition({elsewhere->near - base.x, elsewhere->middle - base.y});
+    HangTail(*note, elsewhere->under, elsewhere->inset);
     return false;
 }
 

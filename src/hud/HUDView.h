@@ -118,6 +118,9 @@ public:
     std::vector<std::string> ShownIcons(bool rightRail) const;
     /// What each icon that shows on either rail draws, its pills and badges too, in `space`, where it stands now.
     std::vector<Rect> ShownIconBounds(const RectTransform& space) const;
+    /// The same for the buttons at the foot of the left rail that show: the room task list's, the room list's and the
+    /// room button.
+    std::vector<Rect> RoomButtonBounds(const RectTransform& space) const;
     /// The room buttons and the rails for the screen's shape; again at every turn of the screen.
     void LayOutForShape();
     /// Each rail runs down to what stands under it, and on in another column.

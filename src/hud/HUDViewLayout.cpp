@@ -289,6 +289,23 @@ std::vector<Rect> HUDView::ShownIconBounds(const RectTransform& space) const {
     return bounds;
 }
 
+std::vector<Rect> HUDView::RoomButtonBounds(const RectTransform& space) const {
+    std::vector<Rect> bounds;
+    const auto add = [&](const Ref<GameObject>& button) {
+        if (RectTransform* rect = RectOf(button); rect && button->ActiveInHierarchy()) {
+            bounds.push_back(
+                DrawnBounds(rect, [&](RectTransform* part) { return RectUtility::BoundsIn(*part, space); }));
+        }
+    };
+    if (_roomButtonsColumn) {
+        for (const Ptr<GameObject>& button : _roomButtonsColumn->ChildObjects()) {
+            add(button);
+        }
+    }
+    add(_roomButton);
+    return bounds;
+}
+
 std::vector<Rect> HUDView::RailFloors() const {
     const Ref<Transform> space = GetTransform();
     std::vector<Rect> floors;

@@ -123,12 +123,15 @@ struct RailSeat {
     int64_t now;
     int level;
     const char* view;
+    /// A line of the script before the popups, or none.
+    const char* setup = nullptr;
 };
 
 /// What the note and the icons around it are: all in the HUD's space.
 struct NoteOnTheRail {
     Rect bubble;
-    /// The icon that the note points at, and every other icon that shows on the rails.
+    /// The icon that the note points at, and every other icon that shows on the rails, with the buttons at the foot of
+    /// the left rail.
     Rect target;
     std::vector<Rect> others;
     Ref<RectTransform> note;
@@ -153,6 +156,9 @@ protected:
         if (seat.view != std::string_view("QuestFTUEView")) {
             driver.Run("tutorial Quests");
         }
+        if (seat.setup) {
+            driver.Run(seat.setup);
+        }
         driver.Run(Concat("popups ", seat.view));
         driver.Run("advance 2");
 
@@ -170,6 +176,7 @@ protected:
         for (const Rect& icon : hud->ShownIconBounds(space)) {
             (icon.Contains(at) ? found.target : found.others.emplace_back()) = icon;
         }
+        std::ranges::copy(hud->RoomButtonBounds(space), std::back_inserter(found.others));
         return found;
     }
 
@@ -246,6 +253,15 @@ TEST_F(HUDNoteOnTheRailsTest, TheSweepstakesNoteTooWideBesideItsIconStandsUnderI
         EXPECT_GE(tail.YMax(), seen.bubble.YMax()) << "the tail stands on the upper edge";
         EXPECT_TRUE(tail.Center().x > seen.target.x && tail.Center().x < seen.target.XMax()) << "under the icon";
     }
+}
+
+// On an upright phone the piggy bank's note, beside its icon low on the right rail, reached over the count on the
+// shoulder of the room task list's button at the foot of the left rail: it stops short of it.
+TEST_F(HUDNoteOnTheRailsTest, ThePiggyBanksNoteStopsShortOfTheButtonsAtTheFootOfTheLeftRail) {
+    const NoteOnTheRail seen = Seat({"piggy-bank", 1'798'718'400, 60, "PiggyBankFTUEView", "piggy 120"});
+    ASSERT_TRUE(seen.note);
+    ExpectClear(seen);
+    EXPECT_TRUE(Beside(seen.bubble, seen.target)) << "the note stands level with its icon";
 }
 
 } // namespace
