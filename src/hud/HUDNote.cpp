@@ -3,6 +3,10 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
 #include "engine/canvas/widgets/Button.h"
+#include "engine/text/Text.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace velmora {
 
@@ -23,6 +27,8 @@ constexpr float kTailSideAngle = 90;
 /// and reaches this far below its lower edge, as the kit's tooltips hang theirs.
 constexpr float kTailUnderInset = 60;
 constexpr float kTailUnderDrop = 15;
+/// Nearer its end than this, a tail half as wide as the kit's would stand on the bubble's rounded corner.
+constexpr float kTailUnderLeastInset = kBubbleCorner + 20;
 
 /// How far the bubble, where it stands level with its pointer, must rise to clear the button; 0 when it is clear.
 float LiftOver(const Rect& bubble, const Rect& button) {
@@ -32,60 +38,212 @@ float LiftOver(const Rect& bubble, const Rect& button) {
     return across && covers ? clearLine - bubble.y : 0;
 }
 
-/// The bubble's rectangle beside its pointer, at the full size that it pops in to and at its full width, reaching away
-/// from the pointer as its pivot says.
-Rect AtFullWidth(const RectTransform& note, float fullWidth) {
-    Rect bounds = note.GetRect();
-    bounds.x += note.LocalPosition().x;
-    bounds.y += note.LocalPosition().y;
-    const bool reachesLeft = note.Pivot().x > 0.5f;
-    if (reachesLeft) {
-        bounds.x = bounds.XMax() - fullWidth;
+/// The vertical gap between a bubble set above or below its icon and the icon, beyond the tail that bridges it.
+constexpr float kIconGap = 4;
+
+/// A bubble reaches away from its pointer along x: +1 to the right, -1 to the left.
+float Reach(const RectTransform& note) {
+    return note.Pivot().x > 0.5f ? -1 : 1;
+}
+
+/// The bubble's rectangle, `width` wide, with its end nearer the pointer at `near` and its middle at `middle`.
+Rect BubbleAt(float near, float middle, float width, float height, float reach) {
+    return {reach > 0 ? near : near - width, middle - height / 2, width, height};
+}
+
+/// How far `icon` reaches out of the pointer's way, along the bubble's reach; and in from it.
+float FarEdge(const Rect& icon, float reach) {
+    return reach > 0 ? icon.XMax() : icon.x;
+}
+float NearEdge(const Rect& icon, float reach) {
+    return reach > 0 ? icon.x : icon.XMax();
+}
+
+bool Level(const Rect& a, const Rect& b) {
+    return a.y < b.YMax() && b.y < a.YMax();
+}
+
+bool Across(const Rect& a, const Rect& b) {
+    return a.x < b.XMax() && b.x < a.XMax();
+}
+
+/// The bubble's text, and the room that the bubble takes beside it.
+struct NoteText {
+    const Text* text = nullptr;
+    Vec2 padding{0};
+};
+
+NoteText TextOf(const RectTransform& note) {
+    RectTransform* label = RectTransform::FindIn(note, "Text");
+    const Ref<Text> text = label ? label->GetComponent<Text>() : nullptr;
+    if (!text) {
+        return {};
     }
-    bounds.width = fullWidth;
-    return bounds;
+    return {text.Get(), note.GetRect().Size() - label->GetRect().Size()};
+}
+
+/// The narrowest that the bubble may be: a few words across, and never so narrow that its text splits a word.
+float NarrowestBubble(const NoteText& text, float fullWidth) {
+    const float words = text.text ? std::ceil(text.text->NarrowestWidth() + text.padding.x) : 0;
+    return std::min(std::max(kNarrowestBubble, words), fullWidth);
+}
+
+/// How tall the bubble is at `width`, its text wrapped to it.
+float HeightAt(const RectTransform& note, const NoteText& text, float width) {
+    return text.text ? text.text->PreferredHeightAt(width - text.padding.x) + text.padding.y : note.GetRect().height;
+}
+
+/// The tail stands on the bubble's edge at its end towards the target: at its upper edge pointing up for a bubble
+/// below its icon, at its lower edge pointing down for one above.
+void HangTail(RectTransform& note, bool below, float inset) {
+    RectTransform* tail = RectTransform::FindIn(note, "Tail");
+    if (!tail) {
+        return;
+    }
+    const float reach = Reach(note);
+    const float end = reach < 0 ? 1 : 0;
+    const float edge = below ? 1 : 0;
+    tail->SetAnchors({end, edge}, {end, edge});
+    tail->SetAngle(below ? 180 : 0);
+    tail->SetAnchoredPosition({reach * inset, (below ? 1 : -1) * kTailUnderDrop});
+}
+
+/// What a bubble must keep clear of, in its pointer's space: the icons that show on the rails but the one that the
+/// pointer points at, which is the target, and the buttons at the foot of the left rail.
+struct Surroundings {
+    std::vector<Rect> icons;
+    std::optional<Rect> target;
+    /// Where the pointer stands.
+    Vec2 at{0};
+};
+
+Surroundings SurroundingsOf(const HUDView& hud, const RectTransform& space) {
+    Surroundings around{.icons = hud.ShownIconBounds(space), .at = space.GetRect().Center()};
+    const auto own = std::ranges::find_if(around.icons, [&](const Rect& icon) { return icon.Contains(around.at); });
+    if (own != around.icons.end()) {
+        around.target = *own;
+        around.icons.erase(own);
+    }
+    std::ranges::copy(hud.RoomButtonBounds(space), std::back_inserter(around.icons));
+    return around;
+}
+
+/// A bubble level with its pointer: the end nearer the pointer, its width, and whether at that width it covers no icon.
+struct Beside {
+    float near = 0;
+    float width = 0;
+    bool clear = true;
+};
+
+/// The bubble starts at `near` unless it would begin over icons beside its target, those of a second column on the
+/// target's own rail, which it starts past; and it narrows to stop short of the icons ahead of it, as far as its text
+/// allows. Narrower, its text takes more lines, and the taller bubble may meet more icons.
+Beside PlaceBeside(const Surroundings& around, const RectTransform& note, const NoteText& text, float near,
+                   float middle, float fullWidth) {
+    const float reach = Reach(note);
+    const float fullHeight = HeightAt(note, text, fullWidth);
+    bool stepped = false;
+    for (bool again = true; again;) {
+        again = false;
+        const Rect bubble = BubbleAt(near, middle, fullWidth, fullHeight, reach);
+        for (const Rect& icon : around.icons) {
+            const bool behindItsStart = reach * (NearEdge(icon, reach) - near) <= 0;
+            if (Level(icon, bubble) && Across(icon, bubble) && behindItsStart) {
+                near = FarEdge(icon, reach) + reach * kRailIconMargin;
+                stepped = again = true;
+            }
+        }
+    }
+    const float narrowest = NarrowestBubble(text, fullWidth);
+    float width = fullWidth;
+    float room = fullWidth + kRailIconMargin;
+    for (bool narrowed = true; narrowed;) {
+        const Rect reaching = BubbleAt(near, middle, fullWidth, HeightAt(note, text, width), reach);
+        for (const Rect& icon : around.icons) {
+            if (Level(icon, reaching) && Across(icon, reaching)) {
+                room = std::min(room, reach * (NearEdge(icon, reach) - near));
+            }
+        }
+        const float narrower = std::clamp(room - kRailIconMargin, narrowest, fullWidth);
+        narrowed = narrower < width;
+        width = narrower;
+    }
+    // Between an icon behind it and one ahead, a bubble that needs more than the room inside both margins leaves
+    // equal gaps to the two.
+    const float span = room + (stepped ? kRailIconMargin : 0);
+    if (stepped && width > room - kRailIconMargin) {
+        near -= reach * (kRailIconMargin - std::max(0.0f, (span - width) / 2));
+    }
+    return {near, width, span >= width};
+}
+
+/// A bubble under or over its target: whether under, the middle of its height, the end nearer the pointer, and how far
+/// in from that end its tail stands.
+struct UnderOrOver {
+    bool under = true;
+    float middle = 0;
+    float near = 0;
+    float inset = kTailUnderInset;
+};
+
+/// At its full width, under its target or else over it, its tail under or over the pointer, wherever it leaves every
+/// icon and the play button uncovered and stays on the screen; none where neither does. Where the bubble would cover
+/// an icon behind its end, it slides away from it, as far as its tail stays clear of its rounded corner.
+std::optional<UnderOrOver> PlaceUnderOrOver(const Surroundings& around, const HUDView& hud, const RectTransform& space,
+                                            float fullWidth, float fullHeight, float reach) {
+    std::vector<Rect> inTheWay = around.icons;
+    if (const Ref<Button> play = hud.PuzzleButton(); play && play->GetGameObject()->ActiveInHierarchy()) {
+        inTheWay.push_back(RectUtility::BoundsIn(RectTransform::Of(*play), space));
+    }
+    const Rect screen = RectUtility::BoundsIn(RectTransform::Of(hud), space);
+    const float gap = kTailUnderDrop + kIconGap + fullHeight / 2;
+    for (const bool under : {true, false}) {
+        for (const float inset : {kTailUnderInset, kTailUnderLeastInset}) {
+            const float near = std::clamp(around.at.x - reach * inset, reach > 0 ? screen.x : screen.x + fullWidth,
+                                          reach > 0 ? screen.XMax() - fullWidth : screen.XMax());
+            const float middle = under ? around.target->y - gap : around.target->YMax() + gap;
+            const Rect placed = BubbleAt(near, middle, fullWidth, fullHeight, reach);
+            const bool onScreen = placed.Intersection(screen) == placed;
+            if (onScreen && std::ranges::none_of(inTheWay, [&](const Rect& icon) { return icon.Overlaps(placed); })) {
+                return UnderOrOver{under, middle, near, reach * (around.at.x - near)};
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
-void KeepNoteClearOfRailIcons(const Ref<GameObject>& pointer, float fullWidth) {
+bool KeepNoteClearOfRailIcons(const Ref<GameObject>& pointer, float fullWidth, float restX) {
     if (!pointer || !pointer->ActiveInHierarchy()) {
-        return;
+        return true;
     }
     auto* space = dynamic_cast<RectTransform*>(pointer->GetTransform());
     RectTransform* note = space ? RectTransform::FindIn(*space, "Note") : nullptr;
     const Ref<HUDView> hud = HUDView::AtHome();
     if (!note || !hud) {
-        return;
+        return true;
     }
-    const bool reachesLeft = note->Pivot().x > 0.5f;
-    const Rect bubble = AtFullWidth(*note, fullWidth);
-    float width = fullWidth;
-    for (const bool right : {false, true}) {
-        const Ref<GameObject> rail = hud->Rail(right);
-        if (!rail || !rail->ActiveInHierarchy()) {
-            continue;
-        }
-        for (const Ref<Transform>& child : rail->GetTransform()->Children()) {
-            auto* icon = dynamic_cast<RectTransform*>(child.Get());
-            if (!icon || !child->GetGameObject()->ActiveInHierarchy()) {
-                continue;
-            }
-            const Rect bounds = RectUtility::BoundsIn(*icon, *space);
-            const bool level = bounds.y < bubble.YMax() && bubble.y < bounds.YMax();
-            // Only an icon ahead of the bubble's start, where it reaches to, not the one it points at behind it.
-            const bool ahead = reachesLeft ? bounds.XMax() < bubble.XMax() && bounds.XMax() > bubble.x
-                                           : bounds.x > bubble.x && bounds.x < bubble.XMax();
-            if (level && ahead) {
-                const float room = reachesLeft ? bubble.XMax() - bounds.XMax() : bounds.x - bubble.x;
-                width = std::min(width, room - kRailIconMargin);
-            }
-        }
+    const float reach = Reach(*note);
+    const Vec2 base = Vec2(note->LocalPosition()) - note->AnchoredPosition();
+    const NoteText text = TextOf(*note);
+    const Surroundings around = SurroundingsOf(*hud, *space);
+    const Beside beside = PlaceBeside(around, *note, text, base.x + restX, base.y, fullWidth);
+    std::optional<UnderOrOver> elsewhere;
+    if (!beside.clear && around.target) {
+        elsewhere = PlaceUnderOrOver(around, *hud, *space, fullWidth, HeightAt(*note, text, fullWidth), reach);
     }
-    width = std::max(width, std::min(fullWidth, kNarrowestBubble));
+    const float width = elsewhere ? fullWidth : beside.width;
     if (note->Width() != width) {
         note->SetWidth(width);
     }
+    if (!elsewhere) {
+        note->SetAnchoredPosition({beside.near - base.x, note->AnchoredPosition().y});
+        return true;
+    }
+    note->SetAnchoredPosition({elsewhere->near - base.x, elsewhere->middle - base.y});
+    HangTail(*note, elsewhere->under, elsewhere->inset);
+    return false;
 }
 
 void KeepNoteClearOfPlayButton(const Ref<GameObject>& pointer) {

@@ -34,9 +34,14 @@ Ref<T> ShowHUDNote(Ref<T>& note) {
 /// with its target. Call it every frame the note shows: the rails move.
 void KeepNoteClearOfPlayButton(const Ref<GameObject>& pointer);
 
-/// Narrows the same bubble, from `fullWidth` at the most, so that it stops short of the rails' icons that it reaches
-/// across: on an upright phone a note beside one rail would otherwise cover the other rail's icons. Its text wraps to
-/// the narrower bubble, which is never narrower than a few words.
-void KeepNoteClearOfRailIcons(const Ref<GameObject>& pointer, float fullWidth);
+/// Keeps the same bubble, `fullWidth` wide and `restX` from its pointer as its template lays it out, clear of the icons
+/// that show on the rails and of the buttons at the foot of the left rail. Level with its pointer, it starts past an
+/// icon that stands beside its target in a second column of the target's rail, and narrows to stop short of the icons
+/// ahead of it, such as the other rail's on an upright phone; its text wraps to the narrower bubble, which is never
+/// narrower than a few words nor than the text's widest word. With nothing beside the target it stands where its
+/// template puts it. Where even at its narrowest it would cover an icon, it stands at its full width under its target,
+/// or over it, its tail pointing at the target, and answers false: the play button's lift is then no business of its
+/// own.
+bool KeepNoteClearOfRailIcons(const Ref<GameObject>& pointer, float fullWidth, float restX);
 
 } // namespace velmora

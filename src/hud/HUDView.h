@@ -17,6 +17,7 @@ class HUDViewController;
 class IHUDIconView;
 class Image;
 class OtherCurrenciesView;
+class RectTransform;
 class RoomCompleteView;
 class RoomProgressView;
 class RoomTaskListButton;
@@ -115,6 +116,11 @@ public:
     void UpdateEventHUD();
     /// The icons that showed at the last pass, by rail.
     std::vector<std::string> ShownIcons(bool rightRail) const;
+    /// What each icon that shows on either rail draws, its pills and badges too, in `space`, where it stands now.
+    std::vector<Rect> ShownIconBounds(const RectTransform& space) const;
+    /// The same for the buttons at the foot of the left rail that show: the room task list's, the room list's and the
+    /// room button.
+    std::vector<Rect> RoomButtonBounds(const RectTransform& space) const;
     /// The room buttons and the rails for the screen's shape; again at every turn of the screen.
     void LayOutForShape();
     /// Each rail runs down to what stands under it, and on in another column.
@@ -232,6 +238,8 @@ private:
     void ArrangeBottomMenuForShape();
     /// What stands under the rails, in the HUD's space, where it is laid out.
     std::vector<Rect> RailFloors() const;
+    /// The icons that showed at the last pass on a rail: active, and taking a place on it.
+    std::vector<RectTransform*> ShownIconRects(bool rightRail) const;
     template <class T>
     void AddIconView(const Ref<T>& icon);
     /// Switches the buttons that `DisableHUD` and `EnableHUD` name.

@@ -81,23 +81,28 @@ bool InTutorial(const Transform& part, const Transform& icon) {
     return false;
 }
 
-/// What an icon or a button draws on itself, in the space of an ancestor: its badges and pills too, which sit on its
-/// shoulders and may reach past its own rectangle. A message that stands beside it over the room, a see-through glow
-/// around it and a tutorial's shade over the screen are left out: they are no part of its place.
-Rect DrawnBoundsIn(RectTransform* icon, const Ref<Transform>& space) {
-    const Rect own = LaidOutBoundsIn(icon, space);
+/// What an icon or a button draws on itself, each part's rectangle as `boundsOf` gives it: its badges and pills too,
+/// which sit on its shoulders and may reach past its own rectangle. A message that stands beside it over the room, a
+/// see-through glow around it and a tutorial's shade over the screen are left out: they are no part of its place.
+template <class BoundsOf>
+Rect DrawnBounds(RectTransform* icon, BoundsOf boundsOf) {
+    const Rect own = boundsOf(icon);
     Rect drawn = own;
     for (const Ref<Graphic>& graphic : icon->GetGameObject()->GetComponentsInChildren<Graphic>()) {
         auto* part = dynamic_cast<RectTransform*>(graphic->GetTransform());
         if (!part || graphic->GetColor().a < 1 || InTutorial(*part, *icon)) {
             continue;
         }
-        if (const Rect bounds = LaidOutBoundsIn(part, space);
-            bounds.width > 0 && bounds.height > 0 && own.Overlaps(bounds)) {
+        if (const Rect bounds = boundsOf(part); bounds.width > 0 && bounds.height > 0 && own.Overlaps(bounds)) {
             drawn = Rect::FromMinMax(glm::min(drawn.Min(), bounds.Min()), glm::max(drawn.Max(), bounds.Max()));
         }
     }
     return drawn;
+}
+
+/// The same, in the space of an ancestor, where the icon is laid out.
+Rect DrawnBoundsIn(RectTransform* icon, const Ref<Transform>& space) {
+    return DrawnBounds(icon, [&](RectTransform* part) { return LaidOutBoundsIn(part, space); });
 }
 
 /// The icons that take a place on a rail, in their order.
@@ -271,6 +276,34 @@ void HUDView::ArrangeBottomMenuForShape() {
     const bool playShows = _puzzleButton && _puzzleButton->GetGameObject()->ActiveInHierarchy();
     _bottomMenuHUD->KeepArrowsClearOf(playShows ? RectUtility::ScreenBounds(RectTransform::Of(*_puzzleButton))
                                                 : Rect{});
+}
+
+std::vector<Rect> HUDView::ShownIconBounds(const RectTransform& space) const {
+    std::vector<Rect> bounds;
+    for (const bool right : {false, true}) {
+        for (RectTransform* icon : ShownIconRects(right)) {
+            bounds.push_back(
+                DrawnBounds(icon, [&](RectTransform* part) { return RectUtility::BoundsIn(*part, space); }));
+        }
+    }
+    return bounds;
+}
+
+std::vector<Rect> HUDView::RoomButtonBounds(const RectTransform& space) const {
+    std::vector<Rect> bounds;
+    const auto add = [&](const Ref<GameObject>& button) {
+        if (RectTransform* rect = RectOf(button); rect && button->ActiveInHierarchy()) {
+            bounds.push_back(
+                DrawnBounds(rect, [&](RectTransform* part) { return RectUtility::BoundsIn(*part, space); }));
+        }
+    };
+    if (_roomButtonsColumn) {
+        for (const Ptr<GameObject>& button : _roomButtonsColumn->ChildObjects()) {
+            add(button);
+        }
+    }
+    add(_roomButton);
+    return bounds;
 }
 
 std::vector<Rect> HUDView::RailFloors() const {

@@ -139,15 +139,23 @@ void HUDView::UpdateFeatureWidgets() {
     }
 }
 
-std::vector<std::string> HUDView::ShownIcons(bool rightRail) const {
-    std::vector<std::string> names;
+std::vector<RectTransform*> HUDView::ShownIconRects(bool rightRail) const {
+    std::vector<RectTransform*> shown;
     for (const Ref<IHUDIconView>& icon : rightRail ? _rightIconViews : _leftIconViews) {
         // An icon that hides its picture and keeps its object is active and takes no place: it does not show.
         const Ref<Component> component = icon.As<Component>();
-        const auto* rect = component ? dynamic_cast<const RectTransform*>(component->GetTransform()) : nullptr;
+        auto* rect = component ? dynamic_cast<RectTransform*>(component->GetTransform()) : nullptr;
         if (rect && component->GetGameObject()->ActiveInHierarchy() && !rect->IgnoresLayout()) {
-            names.push_back(component->GetGameObject()->Name());
+            shown.push_back(rect);
         }
+    }
+    return shown;
+}
+
+std::vector<std::string> HUDView::ShownIcons(bool rightRail) const {
+    std::vector<std::string> names;
+    for (const RectTransform* rect : ShownIconRects(rightRail)) {
+        names.push_back(rect->GetGameObject()->Name());
     }
     return names;
 }

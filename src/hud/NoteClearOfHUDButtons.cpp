@@ -13,9 +13,11 @@ void NoteClearOfHUDButtons::LateUpdate() {
             return;
         }
         _fullWidth = rect->Width();
+        _restX = rect->AnchoredPosition().x;
     }
-    KeepNoteClearOfRailIcons(GetGameObject(), _fullWidth);
-    KeepNoteClearOfPlayButton(GetGameObject());
+    if (KeepNoteClearOfRailIcons(GetGameObject(), _fullWidth, _restX)) {
+        KeepNoteClearOfPlayButton(GetGameObject());
+    }
 }
 
 DESCRIBE(NoteClearOfHUDButtons) {}

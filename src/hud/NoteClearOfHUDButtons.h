@@ -16,6 +16,8 @@ private:
 
     /// The bubble's width as laid out, before any narrowing; 0 until its first frame.
     float _fullWidth = 0;
+    /// And how far from its pointer.
+    float _restX = 0;
 };
 
 } // namespace velmora

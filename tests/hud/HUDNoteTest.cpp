@@ -4,6 +4,7 @@
 #include "engine/canvas/RectUtility.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/scene/GameObject.h"
+#include "engine/text/Text.h"
 #include "home/HomeController.h"
 #include "piggybank/PiggyBankButton.h"
 #include "support/GameFixture.h"
@@ -111,38 +112,156 @@ TEST_F(HUDNoteTest, ANoteLevelWithThePlayButtonRisesClearOfIt) {
     Destroy(pointer);
 }
 
-// On an upright phone a note beside one rail reached over the other rail's icons. It narrows to stop short of an icon
-// level with it, no narrower than a few words, and takes its full width again once no icon is in its way.
-TEST_F(HUDNoteTest, ANoteNarrowsToStopShortOfTheOtherRailsIcons) {
-    const Ref<HUDView> hud = HomeController::Instance()->HUD();
-    const Ref<GameObject> rail = hud->Rail(true);
-    ASSERT_TRUE(rail && rail->ActiveInHierarchy());
-    auto& space = RectTransform::Of(*hud);
+/// The matches open at this level.
+constexpr int kMatchesLevel = 60;
 
-    const auto [pointer, bubble] = MakeNote(*hud);
-    auto& note = RectTransform::Of(*bubble->GetTransform());
-    pointer->GetTransform()->SetLocalPosition({0, 0, 0});
-    const Ref<GameObject> icon = GameObject::Create<RectTransform>("Icon", rail->GetTransform());
-    auto& iconRect = RectTransform::Of(*icon->GetTransform());
-    iconRect.SetSize({120, 120});
-    const auto iconAt = [&](float x, float y) {
-        const Rect start = RectUtility::BoundsIn(note, space);
-        iconRect.SetPosition(space.TransformPoint({start.x + x, start.Center().y + y, 0}));
-        KeepNoteClearOfRailIcons(pointer, 310);
-        return RectUtility::BoundsIn(iconRect, space);
+/// A player at level 95 with the matches open, at home on an upright phone, shown a tutorial's note that names `view`.
+/// On the Friday that the sweepstakes run, the left rail holds six icons, which stand in two columns with the matches'
+/// beside the quests' and the sweepstakes' in the second; the day before, five in one column.
+struct RailSeat {
+    const char* name;
+    int64_t now;
+    int level;
+    const char* view;
+    /// A line of the script before the popups, or none.
+    const char* setup = nullptr;
+};
+
+/// What the note and the icons around it are: all in the HUD's space.
+struct NoteOnTheRail {
+    Rect bubble;
+    /// The icon that the note points at, and every other icon that shows on the rails, with the buttons at the foot of
+    /// the left rail.
+    Rect target;
+    std::vector<Rect> others;
+    Ref<RectTransform> note;
+};
+
+class HUDNoteOnTheRailsTest : public GameFixture {
+protected:
+    NoteOnTheRail Seat(const RailSeat& seat) {
+        LaunchOptions options = WithTheLocalBackend();
+        options.dataFolder /= seat.name;
+        options.now = seat.now;
+        Launch(options);
+        // The week's schedule comes in from the backend after the home.
+        driver.Run("advance 5");
+        driver.Run(Concat("player ", seat.level));
+        driver.Run("finish 462");
+        if (seat.level >= kMatchesLevel) {
+            driver.Run("match request");
+            driver.Run("match wait");
+            driver.Run("tutorial PVPIntro");
+        }
+        if (seat.view != std::string_view("QuestFTUEView")) {
+            driver.Run("tutorial Quests");
+        }
+        if (seat.setup) {
+            driver.Run(seat.setup);
+        }
+        driver.Run(Concat("popups ", seat.view));
+        driver.Run("advance 2");
+
+        const Ref<HUDView> hud = HomeController::Instance()->HUD();
+        auto& space = RectTransform::Of(*hud);
+        NoteOnTheRail found;
+        const Ref<GameObject> pointer = Driver::Find(Concat(seat.view, "/Pointer"));
+        EXPECT_TRUE(pointer) << "no note shows";
+        if (!pointer) {
+            return found;
+        }
+        found.note = RectTransform::FindIn(RectTransform::Of(*pointer->GetTransform()), "Note");
+        found.bubble = RectUtility::BoundsIn(*found.note, space);
+        const Vec2 at = RectUtility::BoundsIn(RectTransform::Of(*pointer->GetTransform()), space).Center();
+        for (const Rect& icon : hud->ShownIconBounds(space)) {
+            (icon.Contains(at) ? found.target : found.others.emplace_back()) = icon;
+        }
+        std::ranges::copy(hud->RoomButtonBounds(space), std::back_inserter(found.others));
+        return found;
+    }
+
+    /// The note stands clear of every other icon that shows on the rails and of the play button, on the screen, and
+    /// its text fits it without a word split.
+    static void ExpectClear(const NoteOnTheRail& seen) {
+        for (const Rect& icon : seen.others) {
+            EXPECT_FALSE(seen.bubble.Overlaps(icon))
+                << "the note covers the icon at " << icon.x << ", " << icon.y << " (the note at " << seen.bubble.x
+                << ", " << seen.bubble.y << ", " << seen.bubble.width << " wide)";
+        }
+        const Ref<HUDView> hud = HomeController::Instance()->HUD();
+        auto& space = RectTransform::Of(*hud);
+        EXPECT_FALSE(seen.bubble.Overlaps(RectUtility::BoundsIn(RectTransform::Of(*hud->PuzzleButton()), space)));
+        const Rect screen = RectUtility::BoundsIn(RectTransform::Of(*hud), space);
+        EXPECT_EQ(seen.bubble.Intersection(screen), seen.bubble) << "the note leaves the screen";
+        const Ref<Text> text = RectTransform::FindIn(*seen.note, "Text")->GetComponent<Text>();
+        EXPECT_TRUE(text->FitsBox()) << "its text is cut or splits a word";
+    }
+
+    static bool Beside(const Rect& a, const Rect& b) { return a.y < b.YMax() && b.y < a.YMax(); }
+};
+
+// On a phone whose left rail stands in two columns, the quests' note lay over the matches' icon beside the quests'.
+// It starts past that icon, level with its own, and covers no icon; with nothing beside the quests' icon, it stands
+// where its template puts it, at its full width, rather than as far off its icon as a second column would be.
+TEST_F(HUDNoteOnTheRailsTest, TheQuestsNoteCoversNoIconBesideItsOwnAndStaysPutWithNoneBeside) {
+    struct Case {
+        RailSeat seat;
+        bool iconBeside;
     };
+    for (const Case& test : {Case{{"two-columns", 1'798'804'800, 95, "QuestFTUEView"}, true},
+                             Case{{"one-column", 1'798'718'400, 95, "QuestFTUEView"}, false}}) {
+        SCOPED_TRACE(test.seat.name);
+        const NoteOnTheRail seen = Seat(test.seat);
+        ASSERT_TRUE(seen.note);
+        const bool iconBeside = std::ranges::any_of(seen.others, [&](const Rect& icon) {
+            return Beside(icon, seen.target) && icon.x > seen.target.XMax() && icon.XMax() < 0;
+        });
+        ASSERT_EQ(iconBeside, test.iconBeside) << "the rail is not laid out as the case asks";
+        ExpectClear(seen);
+        EXPECT_TRUE(Beside(seen.bubble, seen.target)) << "the note stands level with its icon";
+        EXPECT_GT(seen.bubble.x, seen.target.XMax());
+        if (!test.iconBeside) {
+            EXPECT_EQ(seen.note->AnchoredPosition(), Vec2(116, 0)) << "the note moved off its icon";
+            EXPECT_EQ(seen.note->Width(), 310);
+        }
+    }
+}
 
-    const Rect inTheWay = iconAt(320, 0);
-    EXPECT_LT(RectUtility::BoundsIn(note, space).XMax(), inTheWay.x) << "stops short of the icon";
-    EXPECT_LT(note.Width(), 310);
+// On an upright phone the sweepstakes' note beside a lone column stands level with its icon, clear of the other rail.
+// From the rail's second column even its narrowest covered the other rail's icons, and split the word "sweepstakes":
+// there it stands under its icon at its full width, its tail at the icon.
+TEST_F(HUDNoteOnTheRailsTest, TheSweepstakesNoteTooWideBesideItsIconStandsUnderIt) {
+    struct Case {
+        RailSeat seat;
+        bool beside;
+    };
+    for (const Case& test : {Case{{"lone-column", 1'798'804'800, 30, "SweepstakesFTUEView"}, true},
+                             Case{{"second-column", 1'798'804'800, 95, "SweepstakesFTUEView"}, false}}) {
+        SCOPED_TRACE(test.seat.name);
+        const NoteOnTheRail seen = Seat(test.seat);
+        ASSERT_TRUE(seen.note);
+        ExpectClear(seen);
+        EXPECT_GE(seen.note->Width(), 220) << "narrower than a few words";
+        if (test.beside) {
+            EXPECT_TRUE(Beside(seen.bubble, seen.target)) << "the note stands level with its icon";
+            continue;
+        }
+        EXPECT_LT(seen.bubble.YMax(), seen.target.y) << "under its icon";
+        EXPECT_EQ(seen.note->Width(), 310);
+        const Rect tail = RectUtility::BoundsIn(*RectTransform::FindIn(*seen.note, "Tail"),
+                                                RectTransform::Of(*HomeController::Instance()->HUD()));
+        EXPECT_GE(tail.YMax(), seen.bubble.YMax()) << "the tail stands on the upper edge";
+        EXPECT_TRUE(tail.Center().x > seen.target.x && tail.Center().x < seen.target.XMax()) << "under the icon";
+    }
+}
 
-    iconAt(100, 0);
-    EXPECT_EQ(note.Width(), 220) << "never narrower than a few words";
-
-    iconAt(250, 400);
-    EXPECT_EQ(note.Width(), 310) << "no icon level with it: full width";
-    Destroy(icon);
-    Destroy(pointer);
+// On an upright phone the piggy bank's note, beside its icon low on the right rail, reached over the count on the
+// shoulder of the room task list's button at the foot of the left rail: it stops short of it.
+TEST_F(HUDNoteOnTheRailsTest, ThePiggyBanksNoteStopsShortOfTheButtonsAtTheFootOfTheLeftRail) {
+    const NoteOnTheRail seen = Seat({"piggy-bank", 1'798'718'400, 60, "PiggyBankFTUEView", "piggy 120"});
+    ASSERT_TRUE(seen.note);
+    ExpectClear(seen);
+    EXPECT_TRUE(Beside(seen.bubble, seen.target)) << "the note stands level with its icon";
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "driver/PuzzleDriver.h"
 #include "engine/app/Screen.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/Graphic.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
@@ -1039,7 +1040,8 @@ TEST_F(SeasonPassOnItsSideTest, TheSeasonsArtStandsOverTheGrandPrizeAndKeepsTheC
 }
 
 // On a tablet the points' tip opened under the card of the level's tutorial: it waits until the card has been read.
-// Then it opened over the board's bottom row: it stands in the column beside the board.
+// Then it opened over the board's bottom row: it stands in the column beside the board, where it covered the last
+// boost's "+" badge: the boosts stand clear above it.
 TEST_F(SeasonPassOnItsSideTest, ThePointsTipWaitsUntilTheCardOfTheLevelsTutorialIsReadAndLeavesTheBoardInSight) {
     PressPlay(driver);
     driver.Tap("LevelStartDialogLandscape/Play");
@@ -1058,6 +1060,18 @@ TEST_F(SeasonPassOnItsSideTest, ThePointsTipWaitsUntilTheCardOfTheLevelsTutorial
     ASSERT_TRUE(board);
     EXPECT_FALSE(shown.Overlaps(RectUtility::ScreenBounds(*board->GetComponent<RectTransform>())))
         << "the tip covers the board";
+    const Ref<GameObject> boosts = Driver::Find("PuzzleRootView-Landscape/Boosts");
+    ASSERT_TRUE(boosts);
+    int drawn = 0;
+    for (const Ref<Graphic>& part : boosts->GetComponentsInChildren<Graphic>()) {
+        const Rect bounds = RectUtility::ScreenBounds(*part->GetComponent<RectTransform>());
+        if (bounds.width > 0 && bounds.height > 0) {
+            ++drawn;
+            EXPECT_FALSE(shown.Overlaps(bounds)) << "the tip covers the boosts' " << part->GetGameObject()->Name()
+                                                 << " of " << part->GetTransform()->Parent()->GetGameObject()->Name();
+        }
+    }
+    EXPECT_GT(drawn, 0) << "no boost shows";
 }
 
 TEST_F(SeasonPassViewsTest, TheLevelStartSaysWhatAWinOfTheLevelBrings) {

@@ -48,6 +48,22 @@ bool LineBreaker::Fits(Vec2 box) const {
     return !_splitsWord && std::max(excess.x, excess.y) <= kTolerance * _fontSize;
 }
 
+float LineBreaker::WidestWord() const {
+    float widest = 0;
+    for (const ShapedText::Paragraph& paragraph : _shaped.paragraphs) {
+        float pen = 0;
+        for (size_t i = paragraph.begin; i < paragraph.end; ++i) {
+            if (i > paragraph.begin && _shaped.characters[i].mayBreakBefore)
+                pen = 0;
+            pen = Advance(i, pen);
+            // Spaces hang off a line's end.
+            if (!_shaped.characters[i].isSpace)
+                widest = std::max(widest, pen);
+        }
+    }
+    return widest;
+}
+
 bool LineBreaker::Cut(Vec2 box, float reserve) {
     const float slack = kTolerance * _fontSize;
     const size_t count = _lines.size();

@@ -14,6 +14,9 @@ public:
     /// The height of the first `count` lines, or of all when there are fewer.
     float HeightOf(size_t count) const;
     bool Fits(Vec2 box) const;
+    /// The widest run between two places where a line may break, without the spaces after it: the narrowest width to
+    /// which the text wraps without splitting a word.
+    float WidestWord() const;
     /// Drops what lies outside the box and leaves `reserve` free after the last line. One line always stays.
     /// Returns whether anything was dropped.
     bool Cut(Vec2 box, float reserve);

@@ -18,6 +18,14 @@ float Text::PreferredHeight() const {
     return TextLayout::Measure(GetText(), Style(), GetRectTransform().Width(), _maxLines).y;
 }
 
+float Text::PreferredHeightAt(float width) const {
+    return TextLayout::Measure(GetText(), Style(), width, _maxLines).y;
+}
+
+float Text::NarrowestWidth() const {
+    return TextLayout::WidestWord(GetText(), Style());
+}
+
 void Text::SetMaxLines(int lines) {
     if (_maxLines == lines)
         return;

@@ -16,6 +16,10 @@ public:
     /// The width of the text unwrapped, and its height when wrapped to the rectangle's width.
     float PreferredWidth() const;
     float PreferredHeight() const;
+    /// Its height wrapped to another width than its rectangle's.
+    float PreferredHeightAt(float width) const;
+    /// The narrowest width to which the text wraps without splitting a word.
+    float NarrowestWidth() const;
     /// Above 0, the most lines whose height the text asks of a layout group: a title that wraps onto a second line
     /// at its size, and shrinks, when auto-sized, only rather than take a third.
     int MaxLines() const { return _maxLines; }

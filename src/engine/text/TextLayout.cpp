@@ -167,6 +167,13 @@ Vec2 TextLayout::Measure(std::string_view text, const TextStyle& style, float wi
     return maxLines > 0 ? Vec2(size.x, breaker.HeightOf(static_cast<size_t>(maxLines))) : size;
 }
 
+float TextLayout::WidestWord(std::string_view text, const TextStyle& style) {
+    if (text.empty())
+        return 0;
+    const auto shaped = ShapedText::Of(text, style);
+    return LineBreaker(*shaped, style, style.LargestFontSize(), std::numeric_limits<float>::infinity()).WidestWord();
+}
+
 Vec2 TextLayout::CaretPosition(size_t character) const {
     const auto startsLater = [character](const Line& line) { return line.begin > character; };
     const Line& line = *std::prev(std::find_if(_lines.begin() + 1, _lines.end(), startsLater));

@@ -43,6 +43,8 @@ public:
     /// `maxLines`, the height is that of at most so many lines: a box of that height makes an auto-sized text that
     /// needs more lines shrink.
     static Vec2 Measure(std::string_view text, const TextStyle& style, float width, int maxLines = 0);
+    /// The narrowest width, at its largest font size, to which the text wraps without splitting a word.
+    static float WidestWord(std::string_view text, const TextStyle& style);
 
     const RichText& Source() const { return _shaped->text; }
     /// Characters shown, spaces included and tags not.

@@ -103,6 +103,24 @@ TEST(TextLayout, ALastLineTakesAWordFromAboveRatherThanHoldOneAlone) {
     EXPECT_EQ(LinesOf({"部屋です。次の部屋へ", style, narrow}), LinesOf({"部屋です。次の部屋へ", plain, narrow}));
 }
 
+// The narrowest box that a text wraps into without splitting a word is as wide as its widest word, without the spaces
+// after it; a space that no line may break at holds its words together.
+TEST(TextLayout, TheWidestWordIsTheNarrowestWidthThatSplitsNoWord) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Tap here to join the sweepstakes!", "sweepstakes!"},
+        {"one   two\nthree", "three"},
+        {"go now\u00A0!", "now\u00A0!"},
+        {"seventeen", "seventeen"},
+    };
+    for (const auto& [text, widest] : cases) {
+        const float width = TextLayout::WidestWord(text, {});
+        EXPECT_FLOAT_EQ(width, WidthOf(widest)) << text;
+        EXPECT_TRUE(TextLayout(text, {}, {width, 500}).Fits()) << text;
+        EXPECT_FALSE(TextLayout(text, {}, {width * 0.9f, 500}).Fits()) << text;
+    }
+    EXPECT_EQ(TextLayout::WidestWord("", {}), 0);
+}
+
 TEST(TextLayout, AutoSizeShrinksRatherThanSplitAWord) {
     TextStyle style;
     const Vec2 box{WidthOf("Einstellungen") * 0.75f, 500};
