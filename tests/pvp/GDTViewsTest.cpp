@@ -645,6 +645,8 @@ TEST_F(GDTViewsTest, ABriefClosedBeforeItsRoomIsEnteredStaysClosed) {
     driver.Advance(6);
     EXPECT_FALSE(Driver::Find("GDTRequirementsView")) << "the brief came back";
     EXPECT_EQ(HomeController::Instance()->ActiveExpansionID(), own);
+    EXPECT_EQ(Manager().State()->expansionId, 0) << "not taken for a player in the tournament's room";
+    EXPECT_FALSE(Driver::Find("GDTMessageDialog")) << "no word of a match that is over";
     EXPECT_FALSE(IsActive(CurrentExpansion(Manager().UserEvent())));
 
     driver.Run("tournament enter");

@@ -479,8 +479,15 @@ void GDTManager::OnSwitchToExpansionPrevented(int64_t expansionId) {
         return;
     }
     _showingRequirementsView = true;
-    GDTRequirementsView::Present(false, [] {
-        GDTManager::Instance().SetShowingRequirementsView(false);
+    GDTRequirementsView::Present(false, [expansionId] {
+        GDTManager& manager = GDTManager::Instance();
+        manager.SetShowingRequirementsView(false);
+        // Closed before the room was entered behind it, the player is still in the room they were in, and not in the
+        // tournament's: kept, the home would take them for a player in a room that had ended.
+        const Ref<HomeController> home = HomeController::Instance();
+        if (manager.State()->expansionId == expansionId && home && home->ActiveExpansionID() != expansionId) {
+            manager.State()->expansionId = 0;
+        }
         RefreshHome();
     });
     // The room builds behind the brief. Once the brief is closed the player has chosen to stay where they were: the
