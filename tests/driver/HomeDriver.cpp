@@ -375,7 +375,7 @@ bool PassMatchIntros(Driver& driver) {
     // The intro hands over to the spotlight on the matches' tab, which the player taps.
     const Ref<HUDView> hud = HUDView::AtHome();
     const Ref<BottomMenuHudView> menu = hud ? hud->BottomMenuHUD() : nullptr;
-    if (const Ref<GameObject> tab = Driver::Find("Tabs/PVP");
+    if (const Ref<GameObject> tab = Driver::Find("Bar/Tabs/PVP");
         tab && menu && menu->FeatureTabTutorialActive(kPVPTab) && Driver::CanBeTapped(*tab)) {
         driver.TapAt(Driver::ScreenCentre(*tab));
         return true;

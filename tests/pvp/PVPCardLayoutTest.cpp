@@ -8,6 +8,7 @@
 #include "messages/content/ExpansionMessage.h"
 #include "pvp/LocalPairing.h"
 #include "pvp/match/PVPManager.h"
+#include "pvp/match/PVPTab.h"
 #include "support/GameFixture.h"
 #include "support/MatchDays.h"
 #include "support/Rects.h"
@@ -50,6 +51,38 @@ TEST_F(PVPCardLayoutTest, TheMatchesCardAndItsRibbonStandWholeInTheListOnEverySh
     options.settings["DEBUG_PORTRAIT_MODE"] = "11";
     Launch(options);
     ExpectTheCardWhole();
+}
+
+/// The row of tabs over the list has the matches' tab after the list's own, chosen while the list shows the matches'
+/// card, whether the list opened on it or the player chose it in the row.
+TEST_F(PVPCardLayoutTest, TheMatchesTabInTheListsRowIsMarkedChosenWhileTheListShowsTheirCard) {
+    Saved().level = 60;
+    for (const Tutorials tutorial : {Tutorials::PVPIntro, Tutorials::PVPEpisodeView}) {
+        Player().CompleteTutorial(tutorial);
+    }
+    // The look of the story's tab and of the matches' in the row: chosen, one that can be chosen, or neither.
+    const auto looks = [] {
+        std::string shown;
+        for (const char* tab : {"Career", "PVP"}) {
+            const bool on = Driver::Shown(Concat("EpisodeView/Tabs/", tab, "/On"));
+            const bool off = Driver::Shown(Concat("EpisodeView/Tabs/", tab, "/Off"));
+            shown += Concat(shown.empty() ? "" : " ", tab, ":", on && !off ? "chosen" : (off && !on ? "open" : "-"));
+        }
+        return shown;
+    };
+    driver.Run("roomlist pvp");
+    const Ref<EpisodeView> list = ViewManager::Main()->GetViewComponent<EpisodeView>();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(looks(), "Career:open PVP:chosen");
+
+    driver.Tap("EpisodeView/Tabs/Career");
+    driver.Advance(1);
+    EXPECT_TRUE(list->IsCareer());
+    EXPECT_EQ(looks(), "Career:chosen PVP:open");
+    driver.Tap("EpisodeView/Tabs/PVP");
+    driver.Advance(1);
+    EXPECT_EQ(list->State(), kPVPTab);
+    EXPECT_EQ(looks(), "Career:open PVP:chosen");
 }
 
 /// Before an opponent is paired the card says how to find one, not that one is decorating, and a player with no league

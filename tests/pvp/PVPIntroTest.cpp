@@ -26,7 +26,7 @@ protected:
 
     static Ref<BottomMenuHudView> Menu() { return HUDView::AtHome()->BottomMenuHUD(); }
     static Ref<BottomMenuHudButtonView> Tab() {
-        return Driver::Find("Tabs/PVP")->GetComponent<BottomMenuHudButtonView>();
+        return Driver::Find("Bar/Tabs/PVP")->GetComponent<BottomMenuHudButtonView>();
     }
 };
 
@@ -45,7 +45,7 @@ TEST_F(PVPIntroTest, TheIntroHandsOverToTheMatchesTabWhoseTapEndsItAndOpensTheMa
     EXPECT_TRUE(Tab()->ArrowShown());
     EXPECT_TRUE(HUDView::AtHome()->TutorialActive());
 
-    driver.Tap("Tabs/PVP");
+    driver.Tap("Bar/Tabs/PVP");
     EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::PVPIntro));
     EXPECT_FALSE(Menu()->FeatureTabTutorialActive(kPVPTab));
     EXPECT_FALSE(HUDView::AtHome()->TutorialActive());

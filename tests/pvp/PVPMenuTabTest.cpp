@@ -57,7 +57,7 @@ protected:
     static bool ListOpen() { return static_cast<bool>(ViewManager::Main()->GetViewComponent<EpisodeView>()); }
 
     static Ref<BottomMenuHudButtonView> Tab() {
-        return Driver::Find("Tabs/PVP")->GetComponent<BottomMenuHudButtonView>();
+        return Driver::Find("Bar/Tabs/PVP")->GetComponent<BottomMenuHudButtonView>();
     }
 };
 
@@ -88,11 +88,11 @@ TEST_F(PVPMenuTabTest, TheTabsCountStandsOnItsDiscsShoulderChosenOrNot) {
         SCOPED_TRACE(chosen ? "chosen" : "not chosen");
         Tab()->SetIsOn(chosen);
         driver.Advance(1);
-        const Ref<GameObject> container = Driver::Find(chosen ? "Tabs/PVP/On" : "Tabs/PVP/Off");
+        const Ref<GameObject> container = Driver::Find(chosen ? "Bar/Tabs/PVP/On" : "Bar/Tabs/PVP/Off");
         ASSERT_TRUE(container && container->ActiveInHierarchy());
         const Ref<Transform> disc = container->GetTransform()->GetChild(0);
         const Rect sign = bounds(*disc->GetChild(0)->GetGameObject());
-        const Rect badge = bounds(*Driver::Find("Tabs/PVP/Badge"));
+        const Rect badge = bounds(*Driver::Find("Bar/Tabs/PVP/Badge"));
         EXPECT_GT(badge.Center().x, sign.Center().x + sign.width / 4) << "it stands over the sign's middle";
         EXPECT_GT(badge.Center().y, sign.Center().y + sign.height / 4) << "it stands over the sign's middle";
         EXPECT_LT(badge.XMax(), bounds(*Driver::Find("Tabs/VIP")).x) << "it reaches over the next tab";
@@ -101,7 +101,7 @@ TEST_F(PVPMenuTabTest, TheTabsCountStandsOnItsDiscsShoulderChosenOrNot) {
 
 TEST_F(PVPMenuTabTest, TheFirstVisitShowsTheRulesAndThenTheMatchesCard) {
     ASSERT_FALSE(Player().IsTutorialCompleted(Tutorials::PVPEpisodeView));
-    driver.Tap("Tabs/PVP");
+    driver.Tap("Bar/Tabs/PVP");
     driver.WaitFor("PVPInfoDialog");
     EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::PVPEpisodeView));
     driver.Tap("PVPInfoDialog/Okay");
@@ -111,7 +111,7 @@ TEST_F(PVPMenuTabTest, TheFirstVisitShowsTheRulesAndThenTheMatchesCard) {
 
     driver.Run("back");
     driver.Advance(1);
-    driver.Tap("Tabs/PVP");
+    driver.Tap("Bar/Tabs/PVP");
     driver.Advance(1);
     EXPECT_FALSE(Driver::Find("PVPInfoDialog")) << "the rules show once";
 }
@@ -122,7 +122,7 @@ TEST_F(PVPMenuTabTest, TheFirstVisitShowsTheRulesAndThenTheMatchesCard) {
 TEST_F(PVPMenuTabTest, BeforeTheIntroductionATapOnTheTabBringsItAndChoosesNoTab) {
     Saved().tutorials.erase(static_cast<int>(Tutorials::PVPIntro));
     ASSERT_FALSE(Player().IsTutorialCompleted(Tutorials::PVPIntro));
-    driver.Tap("Tabs/PVP");
+    driver.Tap("Bar/Tabs/PVP");
     EXPECT_FALSE(Tab()->IsOn()) << "the tab is not chosen";
     EXPECT_TRUE(Driver::Find("Tabs/Career")->GetComponent<BottomMenuHudButtonView>()->IsOn());
     EXPECT_FALSE(ListOpen());
@@ -157,7 +157,7 @@ TEST_F(PVPMenuTabTest, NewlyReachedRewardsShowOnTheMeterOnceBeforeTheButtonGoesO
     manager.UserEvent()->points = first;
     ASSERT_EQ(manager.NumberOfUnclaimedRewards(), 1);
 
-    driver.Tap("Tabs/PVP");
+    driver.Tap("Bar/Tabs/PVP");
     driver.WaitFor("PVPRewardMeterView");
     EXPECT_FALSE(InMatchRoom());
     FindObjectsOfType<PVPRewardMeterView>().front()->CloseButtonPressed();

@@ -19,6 +19,7 @@
 #include "teams/TeamListener.h"
 #include "teams/contest/TeamContest.h"
 #include "teams/contest/TeamContestManager.h"
+#include "teams/contest/views/TeamContestAllTeamsHudView.h"
 #include "teams/leagues/TeamLeagueManager.h"
 #include "teams/views/ChatCellViews.h"
 #include "teams/views/JoinTeamTabView.h"
@@ -341,6 +342,27 @@ TEST_F(ContestRowsTest, AContestTeamsRowShowsItsWinsAndFlagsAndItsTapTurnsToTheT
     const Ref<GameObject> join = FindRecursively(dialog, "Join");
     ASSERT_TRUE(join);
     EXPECT_FALSE(join->ActiveSelf()) << "a contest's team offers no joining";
+}
+
+/// One mark for one figure: the heads-up card over the contest's levels marks a team's won levels and its flags with
+/// the marks that its row in the standings has for them.
+TEST_F(ContestRowsTest, TheHeadsUpCardMarksATeamsWinsAndFlagsAsItsRowInTheStandingsDoes) {
+    auto stats = New<TeamContestTeamStatsJson>();
+    stats->id = kTeam;
+    stats->rank = 1;
+    stats->wins = 3;
+    stats->score = 7;
+    const Ref<GameObject> row = TeamCellView::CreateForContestStats(list, stats, true, [] {})->GetGameObject();
+    const Ref<TeamContestAllTeamsHudView> hud =
+        driver.Show(TeamContestAllTeamsHudView::kTemplatePath)->GetComponent<TeamContestAllTeamsHudView>();
+    ASSERT_TRUE(hud);
+    hud->Configure(*TeamContestManager::Instance().Current());
+    const auto marks = [](const Ref<GameObject>& at, std::string_view part) {
+        const Ref<Transform> found = at->GetTransform()->Find(part);
+        return found ? Driver::Pictures(*found->GetGameObject()) : std::string("(none)");
+    };
+    EXPECT_EQ(marks(hud->ItemOf(kTeam)->GetGameObject(), "Totals"),
+              Concat(marks(row, "Info/Figures/Wins"), ", ", marks(row, "Info/Figures/Flags")));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "ui/StageFixture.h"
 #include "ui/collections/ScrollableViewControllerCollection.h"
 #include "ui/collections/StickyLayoutGroup.h"
+#include "ui/collections/VerticalTableView.h"
 #include "ui/flying/FlyingObjectController.h"
 
 #include <gtest/gtest.h>
@@ -133,6 +134,75 @@ TEST_F(LongList, DrawsEveryRowInViewWithItsContentInEachFrameOfAFastFlick) {
     // Fast enough that a frame brought a whole row in at the far edge.
     EXPECT_GT(fastest, 96);
     list->Dispose();
+}
+
+/// A hundred cells of a table, each made once and then reused as others leave the view.
+struct Cells : Object, ITableViewDataSource {
+    static constexpr float kHeight = 100;
+
+    int GetNumberOfCellsForTableView(VerticalTableView&) override { return 100; }
+    Vec2 GetSizeForCellInTableView(VerticalTableView&, int) override { return {500, kHeight}; }
+    Ref<GameObject> GetCellForIndexInTableView(VerticalTableView& table, int) override {
+        if (const Ref<GameObject> cell = table.GetReusableCell("cell")) {
+            return cell;
+        }
+        return GameObject::Create<RectTransform>("cell");
+    }
+};
+
+class Table : public StageFixture {};
+
+TEST_F(Table, DrawsEveryCellInViewInEachFrameOfAFastFlick) {
+    // The table listed before its scroll view, so that it would see each frame's glide a frame late if it chose its
+    // cells on its own turn in the frame.
+    Instantiate(Template::FromXml(R"(
+        <Rect name="Table" size="500 600">
+          <c:TouchArea/>
+          <c:VerticalTableView _scrollRect="."/>
+          <c:ScrollRect content="Cells" horizontal="false"/>
+          <Rect name="Cells" anchor="top-stretch" pivot="0.5 1"/>
+        </Rect>)"),
+                GameObject::FindWithTag("MainCanvas")->GetTransform());
+    const Ref<RectTransform> view = Driver::Find("Table")->GetComponent<RectTransform>();
+    const Ref<RectTransform> content = Driver::Find("Cells")->GetComponent<RectTransform>();
+    const auto cells = New<Cells>();
+    view->GetComponent<VerticalTableView>()->SetDataSource(cells);
+    driver.Step(4);
+    // The height of the table's content in view that no shown cell covers as the frame ends.
+    const auto uncovered = [&] {
+        const Rect shown = RectUtility::ScreenBounds(*view);
+        const Rect all = RectUtility::ScreenBounds(*content);
+        const float bottom = std::max(shown.y, all.y);
+        const float top = std::min(shown.YMax(), all.YMax());
+        std::vector<std::pair<float, float>> spans;
+        for (int i = 0; i < content->ChildCount(); ++i) {
+            if (const Ref<Transform> cell = content->GetChild(i); cell->GetGameObject()->ActiveSelf()) {
+                const Rect bounds = RectUtility::ScreenBounds(RectTransform::Of(*cell));
+                spans.emplace_back(bounds.y, bounds.YMax());
+            }
+        }
+        std::ranges::sort(spans);
+        float gaps = 0;
+        float reached = bottom;
+        for (const auto& [from, to] : spans) {
+            gaps += std::max(std::min(from, top) - reached, 0.0f);
+            reached = std::max(reached, to);
+        }
+        return gaps + std::max(top - reached, 0.0f);
+    };
+    ASSERT_EQ(uncovered(), 0);
+
+    const Vec2 middle = Driver::ScreenCentre(*view->GetGameObject());
+    driver.Drag(middle - Vec2(0, 280), middle + Vec2(0, 920), 8);
+    float fastest = 0;
+    for (int frame = 1; frame <= 60; ++frame) {
+        const float before = content->AnchoredPosition().y;
+        driver.Step(1);
+        fastest = std::max(fastest, content->AnchoredPosition().y - before);
+        ASSERT_LT(uncovered(), 0.5f) << "frame " << frame << " of the glide";
+    }
+    // Fast enough that a frame brought a whole cell in at the far edge.
+    EXPECT_GT(fastest, Cells::kHeight);
 }
 
 TEST(PooledList, ReusesDismissedControllers) {

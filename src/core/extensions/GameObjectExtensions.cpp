@@ -11,6 +11,9 @@ namespace velmora {
 
 namespace {
 
+/// What a template's copy adds to the name of the template's root.
+constexpr std::string_view kCloneSuffix = "(Clone)";
+
 std::vector<Ref<GameObject>> FindTagged(GameObject& start, std::string_view tag, bool onlyActiveChildren) {
     std::vector<Ref<GameObject>> tagged;
     std::vector<GameObject*> reached{&start};
@@ -126,12 +129,18 @@ Ref<Transform> FindRecursively(const Ref<Transform>& self, std::string_view name
 }
 
 Ref<GameObject> FindOrInstantiate(const Ptr<Template>& source) {
-    for (const std::string& name : {source->Name(), source->Name() + "(Clone)"}) {
+    for (const std::string& name : {source->Name(), source->Name() + std::string(kCloneSuffix)}) {
         if (Ref<GameObject> found = GameObject::Find(name)) {
             return found;
         }
     }
     return Instantiate(source);
+}
+
+void NameAsInTemplate(GameObject& made) {
+    if (const std::string& name = made.Name(); name.ends_with(kCloneSuffix)) {
+        made.SetName(name.substr(0, name.size() - kCloneSuffix.size()));
+    }
 }
 
 void RecursivelyAddAllChildGameObjects(const Ref<GameObject>& object, std::vector<Ref<GameObject>>& objects) {

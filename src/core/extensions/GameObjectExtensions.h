@@ -107,6 +107,9 @@ Ref<Transform> FindRecursively(const Ref<Transform>& self, std::string_view name
 
 /// An active object named like the template or like a copy of it, or else a new copy at the scene's root.
 Ref<GameObject> FindOrInstantiate(const Ptr<Template>& source);
+/// Names an object made from a template as the template names it, without the copy's "(Clone)", so that it is found
+/// by that name as the parts that a template holds are.
+void NameAsInTemplate(GameObject& made);
 
 /// Appends the object and then its descendants, each before its own children.
 void RecursivelyAddAllChildGameObjects(const Ref<GameObject>& object, std::vector<Ref<GameObject>>& objects);

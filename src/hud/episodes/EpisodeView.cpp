@@ -12,6 +12,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/layout/LinearLayoutGroup.h"
+#include "engine/canvas/widgets/Button.h"
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "engine/canvas/widgets/Scrollbar.h"
 #include "home/HomeController.h"
@@ -101,6 +102,36 @@ void EpisodeView::Present(int64_t defaultEpisodeId, EpisodeViewState state, int6
 
 void EpisodeView::Awake() {
     ChooseList();
+    AddFeatureListTabs();
+}
+
+void EpisodeView::AddFeatureListTabs() {
+    if (!_tabRow) {
+        return;
+    }
+    for (const auto& tab : Contributions<HomeTabs>::All()) {
+        if (!tab.entry.listTabPath) {
+            continue;
+        }
+        const Ref<GameObject> made = PrefabLoader::InstantiateOnObject(_tabRow, tab.entry.listTabPath);
+        const Ref<Transform> on = made ? made->GetTransform()->Find("On") : nullptr;
+        const Ref<Transform> off = made ? made->GetTransform()->Find("Off") : nullptr;
+        if (!on || !off) {
+            Log::Error("EpisodeView: no tab of the list for {0}", tab.name);
+            continue;
+        }
+        NameAsInTemplate(*made);
+        if (const Ref<Button> press = off->GetGameObject()->GetComponent<Button>()) {
+            const HomeTabs::Entry* entry = &tab.entry;
+            // As the menu's button of the tab would, with the list open: a tab that refuses now stays unchosen.
+            press->onClick.AddListener(Bind(this, [this, entry] {
+                if (!entry->refuses || !entry->refuses()) {
+                    SelectTab(entry->state);
+                }
+            }));
+        }
+        _featureListTabs.push_back({tab.entry.state, on->GetGameObject(), off->GetGameObject()});
+    }
 }
 
 /// The layout decides which of the two lists the view keeps; the other is put away.
@@ -247,8 +278,12 @@ void EpisodeView::ShowTabMarkers(bool challenges, bool diy) {
     SetActiveIfNotNull(_careerOff, true);
     SetActiveIfNotNull(_challengeOff, challenges);
     SetActiveIfNotNull(_diyOff, diy);
+    for (const FeatureListTab& tab : _featureListTabs) {
+        SetActiveIfNotNull(tab.on, false);
+        SetActiveIfNotNull(tab.off, HomeTabs::Shows(tab.state));
+    }
     if (challenges || diy || AnyFeatureTabShows() || App::User().IsTutorialCompleted(Tutorials::FirstLTE)) {
-        // A feature's tab is chosen in the menu below the list, which marks it there.
+        // A feature's tab without a place in the row is marked only in the menu below the list.
         const auto [on, off] = [&]() -> std::pair<Ref<GameObject>, Ref<GameObject>> {
             if (_state == EpisodeViewState::Career) {
                 return {_careerOn, _careerOff};
@@ -258,6 +293,11 @@ void EpisodeView::ShowTabMarkers(bool challenges, bool diy) {
             }
             if (_state == EpisodeViewState::DIY) {
                 return {_diyOn, _diyOff};
+            }
+            for (const FeatureListTab& tab : _featureListTabs) {
+                if (tab.state == _state) {
+                    return {tab.on, tab.off};
+                }
             }
             return {nullptr, nullptr};
         }();
@@ -276,8 +316,11 @@ void EpisodeView::ShowTabMarkers(bool challenges, bool diy) {
 
 void EpisodeView::CloseUpHiddenTabs() {
     // A tab with neither marker shown leaves no gap: the row lays out only the tabs that stand.
-    const std::pair<Ref<GameObject>, Ref<GameObject>> tabs[] = {
+    std::vector<std::pair<Ref<GameObject>, Ref<GameObject>>> tabs = {
         {_careerOn, _careerOff}, {_challengeOn, _challengeOff}, {_diyOn, _diyOff}};
+    for (const FeatureListTab& tab : _featureListTabs) {
+        tabs.emplace_back(tab.on, tab.off);
+    }
     for (const auto& [on, off] : tabs) {
         GameObject* const tab = on ? on->ParentObject() : (off ? off->ParentObject() : nullptr);
         if (tab == nullptr) {
@@ -606,6 +649,7 @@ DESCRIBE(EpisodeView) {
     OPTIONAL_FIELD(_challengeOff);
     OPTIONAL_FIELD(_diyOn);
     OPTIONAL_FIELD(_diyOff);
+    OPTIONAL_FIELD(_tabRow);
     OPTIONAL_FIELD(_scrollbar);
     OPTIONAL_FIELD(_toggleContainer);
     HANDLER(SelectCareer);

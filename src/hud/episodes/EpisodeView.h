@@ -133,6 +133,8 @@ private:
     void Configure(EpisodeViewState state, int64_t diyExpansionId, int64_t previousDIYPlacementExpansionId);
     void ChooseList();
     void ReloadData();
+    /// The features' tabs in the row over the list (`HomeTabs::Entry::listTabPath`), after the list's own.
+    void AddFeatureListTabs();
     void ShowTabMarkers(bool challenges, bool diy);
     void CloseUpHiddenTabs();
     /// Leaves room at both ends of the list, so that its first and last cells can be brought to the middle too.
@@ -200,6 +202,8 @@ private:
     Ref<GameObject> _challengeOff;
     Ref<GameObject> _diyOn;
     Ref<GameObject> _diyOff;
+    /// The row of the tabs, where the features' tabs are added.
+    Ref<GameObject> _tabRow;
     Ref<Scrollbar> _scrollbar;
     Ref<GameObject> _toggleContainer;
 
@@ -209,6 +213,14 @@ private:
     Ref<LinearLayoutGroup> _scrollContainerLayoutGroup;
     /// The spacing of the list's cards at full size, before `FitSpacing` draws them together.
     float _fullSizeSpacing = 0;
+
+    /// A feature's tab in the row: the chosen look and the look of a tab that can be chosen, as the list's own have.
+    struct FeatureListTab {
+        EpisodeViewState state;
+        Ref<GameObject> on;
+        Ref<GameObject> off;
+    };
+    std::vector<FeatureListTab> _featureListTabs;
 
     Ref<Dialog> _dialog;
     EpisodeViewState _state = EpisodeViewState::Career;

@@ -32,12 +32,6 @@ namespace velmora {
 
 namespace {
 
-constexpr std::string_view kCloneSuffix = "(Clone)";
-
-std::string_view TrimSuffix(std::string_view text, std::string_view suffix) {
-    return text.ends_with(suffix) ? text.substr(0, text.size() - suffix.size()) : text;
-}
-
 /// The level from which the challenges tab has limited-time rooms to show.
 constexpr int kChallengesLevel = 21;
 
@@ -201,7 +195,7 @@ void BottomMenuHudView::AddFeatureTabs() {
             continue;
         }
         // Named as the template names the tab, as the template's own tabs are.
-        made->SetName(std::string(TrimSuffix(made->Name(), kCloneSuffix)));
+        NameAsInTemplate(*made);
         made->GetTransform()->SetSiblingIndex(events->GetTransform()->SiblingIndex());
         if (const Ref<Button> press = made->GetComponent<Button>()) {
             const size_t index = _featureTabs.size();

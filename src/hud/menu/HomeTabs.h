@@ -20,6 +20,10 @@ struct HomeTabs {
         /// challenges', which the feature only fills.
         const char* templatePath = nullptr;
         EpisodeViewState state = EpisodeViewState::Career;
+        /// The tab's place in the row of tabs over the list: an `EpisodeTab` (app/Dialogs/episodes.xml's), named for
+        /// the tab, made after the list's own tabs in the order of the keys, which stands while the list may switch to
+        /// the tab and is marked chosen while the list shows its rooms; null for a tab that the row lacks.
+        const char* listTabPath = nullptr;
         /// Whether the button shows; null shows it while the list's tab has rooms to show.
         bool (*shows)() = nullptr;
         /// Whether the home shows the feature's own room, so that the tab is the selected one.

@@ -159,6 +159,7 @@ bool Scrolls() {
 CONTRIBUTE(HomeTabs, 400, "pvp",
            {.templatePath = "features/pvp/PVPMenuTab",
             .state = kPVPTab,
+            .listTabPath = "features/pvp/PVPListTab",
             .shows = &Previewed,
             .current = &InMatchRoom,
             .tapped = &OpenMatches,

@@ -1,5 +1,6 @@
 #include "ui/collections/VerticalTableView.h"
 
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/widgets/ScrollRect.h"
 
@@ -68,12 +69,16 @@ float VerticalTableView::RectHeight() const {
     return _scrollRect->Viewport().RectSize().y;
 }
 
-void VerticalTableView::LateUpdate() {
-    ShowCellsInView();
+void VerticalTableView::OnEnable() {
+    Canvas::LaidOut() += Bind(this, &VerticalTableView::ShowCellsInView);
+}
+
+void VerticalTableView::OnDisable() {
+    Canvas::LaidOut() -= Bind(this, &VerticalTableView::ShowCellsInView);
 }
 
 void VerticalTableView::ShowCellsInView() {
-    if (!_dataSource) {
+    if (!_dataSource || !_scrollRect) {
         return;
     }
     const float from = ScrollY();

@@ -17,7 +17,9 @@ public:
     virtual Ref<GameObject> GetCellForIndexInTableView(VerticalTableView& tableView, int index) = 0;
 };
 
-/// A vertical scroll of cells that keeps only those in view; cells that leave it wait, by name, to be reused.
+/// A vertical scroll of cells that keeps only those in view; cells that leave it wait, by name, to be reused. It
+/// chooses them once the frame has moved and laid out the scroll (`Canvas::LaidOut`), so that a cell that comes into
+/// view is drawn in that frame, however fast the table glides.
 class VerticalTableView : public Component {
     DESCRIBED(VerticalTableView, Component)
 public:
@@ -33,7 +35,8 @@ public:
     float RectHeight() const;
 
 private:
-    void LateUpdate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void ShowCellsInView();
     void Recycle(int index);
 
