@@ -1,5 +1,7 @@
 #include "engine/text/Text.h"
 
+#include <cmath>
+
 #include "engine/canvas/CanvasPainter.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/text/TextBodyFields.h"
@@ -24,6 +26,15 @@ float Text::PreferredHeightAt(float width) const {
 
 float Text::NarrowestWidth() const {
     return TextLayout::WidestWord(GetText(), Style());
+}
+
+void Text::SetFontSizeKeepingWordsWhole(float size) {
+    SetFontSize(size);
+    const float width = GetRectTransform().Width();
+    const float widest = NarrowestWidth();
+    if (width > 0 && widest > width) {
+        SetFontSize(std::floor(size * width / widest));
+    }
 }
 
 void Text::SetMaxLines(int lines) {

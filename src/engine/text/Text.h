@@ -20,6 +20,9 @@ public:
     float PreferredHeightAt(float width) const;
     /// The narrowest width to which the text wraps without splitting a word.
     float NarrowestWidth() const;
+    /// Sets the font size, or the largest smaller one at which the text's longest word fits a line of its rectangle,
+    /// so that a language with long words has none split across two lines.
+    void SetFontSizeKeepingWordsWhole(float size);
     /// Above 0, the most lines whose height the text asks of a layout group: a title that wraps onto a second line
     /// at its size, and shrinks, when auto-sized, only rather than take a third.
     int MaxLines() const { return _maxLines; }

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
+#include "engine/text/Text.h"
 #include "ui/text/fonts/FontController.h"
 
 namespace velmora {
@@ -16,6 +17,14 @@ void LevelWinItemView::Configure(int amount, const std::string& explanation, boo
 
 void LevelWinItemView::ShowTooltip() {
     StopAllCoroutines();
+    // The card keeps its width, laid out by now: a language's long word, such as German's for the season's reward, is
+    // set smaller rather than split.
+    if (const Ref<Text> label = _tooltipLabel->ActiveLabel()) {
+        if (_tooltipFontSize <= 0) {
+            _tooltipFontSize = label->FontSize();
+        }
+        label->SetFontSizeKeepingWordsWhole(_tooltipFontSize);
+    }
     _tooltip->SetBool("Shown", true);
     StartCoroutine(HideTooltipLater());
 }

@@ -26,6 +26,8 @@ private:
     Ref<FontController> _tooltipLabel;
     Ref<GameObject> _doubledBadge;
     float _tooltipShowDuration = 5;
+    /// The tip's size as its template sets it, from which each text is fitted.
+    float _tooltipFontSize = 0;
 };
 
 } // namespace velmora

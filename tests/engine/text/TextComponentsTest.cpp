@@ -53,6 +53,19 @@ protected:
     }
 };
 
+// A long word that a line of the box cannot hold is set smaller rather than split; a text whose words fit keeps the
+// size asked for.
+TEST_F(TextComponents, ASizeThatKeepsWordsWholeShrinksOnlyForAWordTooLongForALine) {
+    const auto text = Show<Text>("<Rect anchor='stretch'><c:Text text='Gewinne die Saisonbelohnung!'/></Rect>");
+    text->SetFontSizeKeepingWordsWhole(40);
+    EXPECT_LT(text->FontSize(), 40);
+    EXPECT_LE(text->NarrowestWidth(), 200);
+    EXPECT_GT(text->NarrowestWidth(), 180) << "shrunk no further than the word needs";
+    text->SetText("Win the reward!");
+    text->SetFontSizeKeepingWordsWhole(40);
+    EXPECT_EQ(text->FontSize(), 40);
+}
+
 TEST_F(TextComponents, AColumnFollowsItsTextWithoutRasterisingAGlyph) {
     const auto text = Show<Text>("<c:VerticalLayoutGroup/><Rect><c:Text text='one' fontSize='30'/></Rect>");
     EXPECT_NEAR(text->GetRectTransform().Height(), 36, 0.01f);
