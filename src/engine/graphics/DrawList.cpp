@@ -464,6 +464,12 @@ void DrawList::PopMask() {
     _firstJoinable = _batches.size();
 }
 
+void DrawList::Reserve(size_t vertices, size_t indices, size_t batches) {
+    _vertices.reserve(vertices);
+    _indices.reserve(indices);
+    _batches.reserve(batches);
+}
+
 void DrawList::CloseScopes() {
     _clips.resize(1);
     while (!_masks.empty()) {

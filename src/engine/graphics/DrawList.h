@@ -116,6 +116,8 @@ public:
 
     /// Drops the clips and masks that a failed renderer left open.
     void CloseScopes();
+    /// Makes room at once for that much geometry, which is then added without the storage growing on the way.
+    void Reserve(size_t vertices, size_t indices, size_t batches);
 
 private:
     /// The batches that drew a mask's shape.

@@ -8,6 +8,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
+#include <algorithm>
+#include <span>
+
 namespace velmora {
 namespace {
 
@@ -24,10 +27,12 @@ struct Rank {
     auto operator<=>(const Rank&) const = default;
 };
 
+/// A renderer's ranks: those of its groups from the outermost in, then its own, kept in one store for all the
+/// renderers of a camera, so that ranking a renderer allocates nothing of its own.
 struct Ranked {
     Renderer* renderer;
-    /// Its groups from the outermost in, then its own rank.
-    std::vector<Rank> ranks;
+    uint32_t firstRank;
+    uint32_t rankCount;
 };
 
 class Ranker {
@@ -41,16 +46,28 @@ public:
         }
     }
 
-    std::vector<Rank> RanksOf(const Renderer& renderer, int age) const {
+    /// Adds the renderer's ranks to the store.
+    Ranked Add(Renderer& renderer, int age) {
+        const auto first = static_cast<uint32_t>(_ranks.size());
         const Ptr<Material>& material = renderer.SharedMaterial();
         const int queue = material ? material->RenderQueue() : Material::kTransparentQueue;
         if (queue <= Material::kLastOpaqueQueue) {
             // Near first, so that hidden pixels fail the depth test before they are shaded.
-            return {{.translucent = false, .queue = queue, .depth = Distance(renderer), .age = age}};
+            _ranks.push_back({.translucent = false, .queue = queue, .depth = Distance(renderer), .age = age});
+        } else {
+            AddGroupsAbove(renderer);
+            _ranks.push_back(
+                {true, renderer.GetSortingLayer(), renderer.SortingOrder(), queue, -Distance(renderer), age});
         }
-        std::vector<Rank> ranks = GroupsAbove(renderer);
-        ranks.push_back({true, renderer.GetSortingLayer(), renderer.SortingOrder(), queue, -Distance(renderer), age});
-        return ranks;
+        return {&renderer, first, static_cast<uint32_t>(_ranks.size()) - first};
+    }
+
+    /// Whether `a` is drawn before `b`: their ranks compared member by member, the outermost first.
+    bool Before(const Ranked& a, const Ranked& b) const {
+        const auto ranksOf = [this](const Ranked& ranked) {
+            return std::span(_ranks).subspan(ranked.firstRank, ranked.rankCount);
+        };
+        return std::ranges::lexicographical_compare(ranksOf(a), ranksOf(b));
     }
 
 private:
@@ -59,21 +76,22 @@ private:
         return std::isnan(distance) ? 0 : distance;
     }
 
-    std::vector<Rank> GroupsAbove(const Renderer& renderer) const {
-        std::vector<Rank> ranks;
+    void AddGroupsAbove(const Renderer& renderer) {
         if (_groups.empty()) {
-            return ranks;
+            return;
         }
+        const size_t first = _ranks.size();
         for (const GameObject* at = renderer.GetGameObject(); at; at = at->ParentObject()) {
             if (const auto group = _groups.find(at); group != _groups.end()) {
-                ranks.insert(ranks.begin(), group->second);
+                _ranks.push_back(group->second);
             }
         }
-        return ranks;
+        std::reverse(_ranks.begin() + static_cast<std::ptrdiff_t>(first), _ranks.end());
     }
 
     Mat4 _view;
     std::unordered_map<const GameObject*, Rank> _groups;
+    std::vector<Rank> _ranks;
 };
 
 bool IsDrawnBy(const Renderer& renderer, const Camera* camera, const std::optional<Frustum>& seen) {
@@ -91,7 +109,7 @@ bool IsDrawnBy(const Renderer& renderer, const Camera* camera, const std::option
 } // namespace
 
 std::vector<Renderer*> RenderersInDrawOrder(const Camera* camera) {
-    const Ranker ranker(camera);
+    Ranker ranker(camera);
     std::optional<Frustum> seen;
     if (camera) {
         seen.emplace(camera->CullingMatrix());
@@ -99,12 +117,14 @@ std::vector<Renderer*> RenderersInDrawOrder(const Camera* camera) {
     std::vector<Ranked> ranked;
     for (Renderer* renderer : Renderer::AllEnabled()) {
         if (IsDrawnBy(*renderer, camera, seen)) {
-            ranked.push_back({renderer, ranker.RanksOf(*renderer, static_cast<int>(ranked.size()))});
+            ranked.push_back(ranker.Add(*renderer, static_cast<int>(ranked.size())));
         }
     }
-    std::ranges::sort(ranked, std::less(), &Ranked::ranks);
+    // No two renderers rank alike, as each has an age of its own, so the order is the same whatever the sort.
+    std::ranges::sort(ranked, [&](const Ranked& a, const Ranked& b) { return ranker.Before(a, b); });
 
     std::vector<Renderer*> renderers;
+    renderers.reserve(ranked.size());
     for (const Ranked& entry : ranked) {
         renderers.push_back(entry.renderer);
     }

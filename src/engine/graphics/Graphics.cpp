@@ -97,8 +97,41 @@ bool IsTranslucent(const Renderer& renderer) {
     return !material || material->RenderQueue() > Material::kLastOpaqueQueue;
 }
 
+/// How much the largest list collected in the last frame held, and in this one so far. A list is made as large as the
+/// last frame's largest at once: a frame's lists hold about what the last frame's did, and grown as their geometry
+/// came, each was copied over a dozen times on the way.
+struct ListSizes {
+    int frame = -1;
+    size_t vertices = 0;
+    size_t indices = 0;
+    size_t batches = 0;
+    size_t lastVertices = 0;
+    size_t lastIndices = 0;
+    size_t lastBatches = 0;
+
+    void Roll() {
+        if (frame == Time::FrameCount()) {
+            return;
+        }
+        frame = Time::FrameCount();
+        lastVertices = std::exchange(vertices, 0);
+        lastIndices = std::exchange(indices, 0);
+        lastBatches = std::exchange(batches, 0);
+    }
+
+    void Note(const DrawList& list) {
+        vertices = std::max(vertices, list.Vertices().size());
+        indices = std::max(indices, list.Indices().size());
+        batches = std::max(batches, list.Batches().size());
+    }
+};
+
+Global<ListSizes> listSizes;
+
 DrawList Collect(const Mat4& viewProjection, const Camera* camera) {
     DrawList list(viewProjection, camera);
+    listSizes->Roll();
+    list.Reserve(listSizes->lastVertices, listSizes->lastIndices, listSizes->lastBatches);
     if (camera) {
         list.SetReplacement(camera->ReplacementShader().Get());
         Skybox::AddTo(list);
@@ -116,6 +149,7 @@ DrawList Collect(const Mat4& viewProjection, const Camera* camera) {
     if (!queuedDrawn) {
         CollectQueuedDraws(list, *camera);
     }
+    listSizes->Note(list);
     return list;
 }
 
