@@ -133,8 +133,13 @@ void Engine::Shutdown() {
 }
 
 void Engine::Abandon() {
+    // The writes under way finish, as the file system would finish them; what the objects do as they are taken down
+    // after that, a dead process would never have done, so none of it reaches the disk.
+    TaskBase::JoinAll();
+    Files::RefuseWrites(true);
     DestroyScenes();
     ResetGlobals();
+    Files::RefuseWrites(false);
 }
 
 } // namespace velmora

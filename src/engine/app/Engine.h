@@ -49,7 +49,8 @@ const LaunchOptions& Options();
 std::error_code DataFolderProblem();
 /// Tells the components of the quit, destroys every object and drops every Global.
 void Shutdown();
-/// Ends the run as the death of the process would: nobody is told of a quit, and preferences stay unsaved.
+/// Ends the run as the death of the process would: nobody is told of a quit, preferences stay unsaved, and what the
+/// objects do as they are taken down reaches no file (the writes already under way finish first).
 void Abandon();
 
 } // namespace Engine

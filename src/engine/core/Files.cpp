@@ -22,6 +22,12 @@ std::error_code LastError() {
 
 constexpr mode_t kOthersBits = 0077;
 
+std::atomic<bool> refusingWrites = false;
+
+std::error_code Refused() {
+    return std::make_error_code(std::errc::read_only_file_system);
+}
+
 bool IsPrivateFolder(const fs::path& folder) {
     struct stat status{};
     return stat(folder.empty() ? "." : folder.c_str(), &status) == 0 && !(status.st_mode & kOthersBits);
@@ -44,6 +50,9 @@ FILE* Create(const std::string& path, mode_t mode) {
 }
 
 std::error_code Replace(const fs::path& path, ByteView bytes, bool flush) {
+    if (refusingWrites) {
+        return Refused();
+    }
     static std::atomic<int> serial = 0;
     std::error_code error;
     Files::MakeFolders(path.parent_path());
@@ -147,6 +156,9 @@ bool Files::MakeFolders(const Path& folder) {
 }
 
 bool Files::CreateIfMissing(const Path& path) {
+    if (refusingWrites) {
+        return false;
+    }
     const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, NewFileMode(path.parent_path()));
     if (descriptor < 0) {
         return false;
@@ -156,6 +168,9 @@ bool Files::CreateIfMissing(const Path& path) {
 }
 
 bool Files::Remove(const Path& path) {
+    if (refusingWrites) {
+        return !Exists(path);
+    }
     std::error_code error;
     fs::remove(path, error);
     return !error;
@@ -171,6 +186,10 @@ std::vector<Files::Path> Files::List(const Path& folder) {
     }
     std::sort(files.begin(), files.end());
     return files;
+}
+
+void Files::RefuseWrites(bool refuse) {
+    refusingWrites = refuse;
 }
 
 Files::Path Files::ProgramFolder() {

@@ -41,4 +41,8 @@ std::vector<Path> List(const Path& folder);
 /// The folder of the running program.
 Path ProgramFolder();
 
+/// While set, every write, removal and new file fails as on a disk that can no longer be written, and touches
+/// nothing: for a run that ends as the death of its process would, whose objects are still taken down after it.
+void RefuseWrites(bool refuse);
+
 } // namespace velmora::Files

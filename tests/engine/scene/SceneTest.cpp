@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Preferences.h"
+#include "engine/core/Files.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Task.h"
 #include "support/TestEngine.h"
@@ -207,6 +208,27 @@ TEST(Application, AGuardCanRefuseToQuitAndPreferencesOutliveTheRun) {
     Preferences::SetFloat("volume", 0.3f);
     Restart();
     EXPECT_EQ(Preferences::GetFloat("volume"), 0.3f);
+}
+
+struct WriterOnDestroy : Component {
+    void OnDestroy() override { (void)Files::WriteText(Application::DataPath() / name, "taken down"); }
+    std::string name;
+};
+
+// A kill is played as the run abandoned: a shop closed by the objects' teardown once bought with the gems it had just
+// sold, and saved it, which the killed game could never have done.
+TEST(Application, AnAbandonedRunLeavesTheFilesAsItsDeathFoundThem) {
+    GameObject::Create("Shop")->AddComponent<WriterOnDestroy>()->name = "after-death";
+    RunTask([] { (void)Files::WriteText(Application::DataPath() / "under-way", "written"); });
+    Engine::Abandon();
+    Engine::Start(DefaultOptions());
+    EXPECT_TRUE(Files::Exists(Application::DataPath() / "under-way")) << "a write under way at the death is lost";
+    EXPECT_FALSE(Files::Exists(Application::DataPath() / "after-death")) << "the teardown wrote after the death";
+
+    // The next run writes as before, and a run that quits saves what its teardown writes.
+    GameObject::Create("Shop")->AddComponent<WriterOnDestroy>()->name = "on-quit";
+    Restart();
+    EXPECT_TRUE(Files::Exists(Application::DataPath() / "on-quit"));
 }
 
 } // namespace
