@@ -1,3 +1,4 @@
+#include "core/extensions/RectTransformExtensions.h"
 #include "driver/Driver.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
@@ -95,6 +96,43 @@ TEST_F(LongList, ShowsItsStickyRowInTheFrameThatItJumpsFarInto) {
         scroll->SetNormalizedPosition({0, position});
         driver.Step(1);
         EXPECT_TRUE(list->VisibleViewControllers().contains(kSticky)) << "at " << position;
+    }
+    list->Dispose();
+}
+
+TEST_F(LongList, BuildsTheRowsWhoseSlotsOverlapItsViewHoweverItsColumnAndItsSlotsAreScaled) {
+    MakeViewport();
+    const Ref<RectTransform> viewport = Driver::Find("Viewport")->GetComponent<RectTransform>();
+    const Ref<RectTransform> column = Driver::Find("Rows")->GetComponent<RectTransform>();
+    column->SetLocalScale({0.75f, 0.6f, 1});
+    const auto rows = New<Rows>();
+    const auto list = New<ScrollableViewControllerCollection<Row>>(column, viewport, rows);
+    list->Refresh();
+    driver.Step(4);
+    // Slots that are more than moved within the column, among others that are only moved: three that reach 30 rows up
+    // and down, one turned.
+    const auto slot = [&list](int index) { return &RectTransform::Of(*list->LayoutElements()[index]); };
+    for (const int index : {10, 400, 900}) {
+        slot(index)->SetLocalScale({1, 60, 1});
+    }
+    slot(600)->SetLocalRotation(glm::angleAxis(1.2f, Vec3(0, 0, 1)));
+    const Ref<ScrollRect> scroll = viewport->GetComponent<ScrollRect>();
+    for (int step = 0; step <= 100; ++step) {
+        const float position = 1 - static_cast<float>(step) / 100;
+        scroll->SetNormalizedPosition({0, position});
+        driver.Step(1);
+        std::vector<int> overlapping;
+        for (int i = 0; i < std::ssize(list->LayoutElements()); ++i) {
+            if (GetWorldRect(slot(i)).Overlaps(GetWorldRect(viewport))) {
+                overlapping.push_back(i);
+            }
+        }
+        std::vector<int> built;
+        for (const auto& [index, row] : list->VisibleViewControllers()) {
+            built.push_back(index);
+        }
+        ASSERT_FALSE(overlapping.empty()) << "at " << position;
+        EXPECT_EQ(built, overlapping) << "at " << position;
     }
     list->Dispose();
 }

@@ -2,6 +2,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include <hb-ft.h>
 
 namespace velmora {
 namespace {
@@ -26,11 +27,22 @@ std::unique_ptr<FontFace> FontFace::Open(const std::filesystem::path& file, int 
 }
 
 FontFace::~FontFace() {
+    if (_shapingFont)
+        hb_font_destroy(_shapingFont);
     FT_Done_FreeType(_library);
 }
 
 int FontFace::LoadFlags() {
     return FT_LOAD_NO_HINTING | FT_LOAD_COLOR;
+}
+
+hb_font_t* FontFace::ShapingFont() const {
+    if (!_shapingFont) {
+        // As the face is sized once, as it opens, the font's scale read from it here holds for its life.
+        _shapingFont = hb_ft_font_create_referenced(_face);
+        hb_ft_font_set_load_flags(_shapingFont, LoadFlags());
+    }
+    return _shapingFont;
 }
 
 bool FontFace::IsColor() const {

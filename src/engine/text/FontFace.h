@@ -9,6 +9,7 @@
 
 struct FT_FaceRec_;
 struct FT_LibraryRec_;
+struct hb_font_t;
 
 namespace velmora {
 
@@ -45,6 +46,9 @@ public:
     GlyphPicture Rasterize(uint32_t glyph) const;
 
     FT_FaceRec_* Handle() const { return _face; }
+    /// The shaper's view of the face, made at first use and kept with it: what the shaper learns of the font's tables
+    /// (its plan for a script and a set of features) is kept with it too, and not worked out again for each text.
+    hb_font_t* ShapingFont() const;
     static int LoadFlags();
 
 private:
@@ -56,6 +60,7 @@ private:
     std::unique_ptr<MappedFile> _file;
     FT_LibraryRec_* _library = nullptr;
     FT_FaceRec_* _face = nullptr;
+    mutable hb_font_t* _shapingFont = nullptr;
 };
 
 } // namespace velmora

@@ -45,6 +45,14 @@ struct ShapedText {
     /// Equal requests share one result.
     static std::shared_ptr<const ShapedText> Of(std::string_view source, const TextStyle& style);
 
+    /// How a paragraph's glyphs are found: a paragraph of one face, one script and one direction on the face's kept
+    /// font, any other through the itemiser, which splits it into such runs and makes a font of each run's face for
+    /// the text; or every paragraph through the itemiser. Both give the same glyphs.
+    enum class Shaping { KeptFonts, Itemiser };
+    /// A paragraph's glyphs in visual order, with character indexes counted from its start.
+    static std::vector<ShapedGlyph> ParagraphGlyphs(std::u32string_view characters, const TextStyle& style,
+                                                    Shaping shaping = Shaping::KeptFonts);
+
     RichText text;
     std::vector<Character> characters;
     std::vector<Paragraph> paragraphs;

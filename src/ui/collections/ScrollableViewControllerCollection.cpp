@@ -9,6 +9,30 @@
 
 namespace velmora {
 
+namespace {
+
+/// A placeholder's rectangle in the world, as `GetWorldRect` gives it, from its column's matrix. A placeholder that is
+/// only moved within its column has the column's matrix moved by its position as its own, and that is worked out here
+/// as the transform works it out, so that the result is the same to the bit; working out each of a thousand
+/// placeholders' own anew, every frame that the list scrolls, was most of the list's pass over them. Any other goes
+/// the transform's way.
+Rect PlaceholderWorldRect(RectTransform& placeholder, const Transform& column, const Mat4& columnToWorld) {
+    const GameObject* parent = placeholder.GetGameObject()->ParentObject();
+    const bool movedOnly = parent && parent->GetTransform() == &column &&
+                           placeholder.LocalRotation() == Quat(1, 0, 0, 0) && placeholder.LocalScale() == Vec3(1);
+    if (!movedOnly) {
+        return GetWorldRect(&placeholder);
+    }
+    Mat4 toWorld = columnToWorld;
+    toWorld[3] = columnToWorld * Vec4(placeholder.LocalPosition(), 1);
+    const Rect& rect = placeholder.GetRect();
+    const Vec3 bottomLeft = toWorld * Vec4(rect.x, rect.y, 0, 1);
+    const Vec3 topRight = toWorld * Vec4(rect.XMax(), rect.YMax(), 0, 1);
+    return Rect::FromMinMax(Vec2(bottomLeft), Vec2(topRight));
+}
+
+} // namespace
+
 bool LayoutElementConfig::Equals(const LayoutElement& other) const {
     return Approximately(minWidth, other.MinWidth()) && Approximately(minHeight, other.MinHeight()) &&
            Approximately(preferredWidth, other.PreferredWidth()) &&
@@ -93,10 +117,15 @@ void ScrollableCollection::HandleUpdate() {
     const Ref<StickyHorizontalOrVerticalLayoutGroup> column =
         _layoutContainer ? _layoutContainer->GetComponent<StickyHorizontalOrVerticalLayoutGroup>() : nullptr;
     const std::vector<RectTransform*> sticky = column ? column->StickyChildren() : std::vector<RectTransform*>();
+    const Mat4 columnToWorld = _layoutContainer ? _layoutContainer->LocalToWorld() : Mat4(1);
     for (int i = 0; i < std::ssize(_layoutElements); ++i) {
-        const Ref<RectTransform> placeholder = &RectTransform::Of(*_layoutElements[i]);
-        const bool pinned = std::ranges::find(sticky, placeholder.Get()) != sticky.end();
-        pinned || GetWorldRect(placeholder).Overlaps(boundary) ? BuildRow(i, placeholder) : PoolViewController(i);
+        RectTransform& placeholder = RectTransform::Of(*_layoutElements[i]);
+        const bool pinned = std::ranges::find(sticky, &placeholder) != sticky.end();
+        const bool inView =
+            pinned || (_layoutContainer ? PlaceholderWorldRect(placeholder, *_layoutContainer, columnToWorld)
+                                        : GetWorldRect(&placeholder))
+                          .Overlaps(boundary);
+        inView ? BuildRow(i, &placeholder) : PoolViewController(i);
     }
 }
 
