@@ -12,8 +12,8 @@
 
 // The player's own tab of the bottom menu: their profile over the home, with the menu lying on it, once they have
 // chosen a name. Over the list of rooms, in the layouts whose list keeps the profile, the tab is the list's: the
-// profile's card, where the player changes their name and avatar. The list's row of tabs has it too, wherever the
-// profile shows, and choosing it there does what the menu's button does.
+// profile's card, where the player changes their name and avatar, and the list's row of tabs has it too, choosing it
+// there as the menu's button does.
 
 namespace velmora {
 namespace {
@@ -117,7 +117,6 @@ CONTRIBUTE(HomeTabs, 300, "profile",
             .listShows = &ListShows,
             .fill = &ReloadProfile,
             .spotlightTapped = &SpotlightTapped,
-            .canShow = &Shows,
             .listsDown = true});
 
 } // namespace velmora

@@ -95,10 +95,10 @@ TEST_F(ProfileCardTest, OverTheListOfRoomsTheProfileTabIsTheCardWholeInSightOnEv
     }
 }
 
-// The row of tabs over the list had no tab of the profile: only the menu below the list reached the card. Wherever the
-// profile shows, the row has its tab, marked chosen while the list shows the card, and choosing it does what the menu's
-// tab does: the card where the list keeps it, else the profile's own screen, which first asks a new player's name.
-TEST_F(ProfileCardTest, TheListsRowHasTheProfilesTabWhereverTheProfileShowsAndItDoesAsTheMenusTab) {
+// The row of tabs over the list had no tab of the profile: only the menu below the list reached the card. Where the
+// list keeps the profile, the row has its tab, marked chosen while the list shows the card, and choosing it does what
+// the menu's tab does.
+TEST_F(ProfileCardTest, TheListsRowHasTheProfilesTabWhereTheListKeepsTheCard) {
     // The look of the story's tab and of the profile's in the row: chosen, one that can be chosen, or neither.
     const auto looks = [] {
         std::string shown;
@@ -109,19 +109,13 @@ TEST_F(ProfileCardTest, TheListsRowHasTheProfilesTabWhereverTheProfileShowsAndIt
         }
         return shown;
     };
-    struct Case {
-        DeviceShape shape;
-        const char* layout;
-        bool listKeepsTheCard;
-    };
-    for (const Case& test : {Case{DeviceShape::Tablet, "", true}, Case{DeviceShape::Phone, "1", true},
-                             Case{DeviceShape::Tablet, "11", false}}) {
-        SCOPED_TRACE(Concat(EnumName(test.shape), " ", test.layout));
+    for (const auto& [shape, layout] : {std::pair{DeviceShape::Tablet, ""}, {DeviceShape::Phone, "1"}}) {
+        SCOPED_TRACE(Concat(EnumName(shape), " ", layout));
         options = DefaultOptions();
-        options.device = test.shape;
-        options.dataFolder /= Concat("row", EnumName(test.shape), test.layout);
-        if (*test.layout != 0) {
-            options.settings["DEBUG_PORTRAIT_MODE"] = std::string(test.layout);
+        options.device = shape;
+        options.dataFolder /= Concat("row", EnumName(shape), layout);
+        if (*layout != 0) {
+            options.settings["DEBUG_PORTRAIT_MODE"] = std::string(layout);
         }
         Launch(options);
         App::State()->user->level = 30;
@@ -136,11 +130,6 @@ TEST_F(ProfileCardTest, TheListsRowHasTheProfilesTabWhereverTheProfileShowsAndIt
         EXPECT_EQ(looks(), "Career:chosen Profile:open");
         driver.Tap("EpisodeView/Tabs/Profile");
         driver.Advance(1);
-        if (!test.listKeepsTheCard) {
-            driver.WaitFor("UpdateProfileDialog");
-            EXPECT_FALSE(List()) << "the profile's screen takes the list's place";
-            continue;
-        }
         const Ref<EpisodeView> list = List();
         ASSERT_TRUE(list);
         EXPECT_EQ(list->State(), kProfileTab);

@@ -55,9 +55,7 @@ struct HomeTabs {
         std::string (*badge)() = nullptr;
         /// Whether the tab's arrow is due now; answering true is the feature's own note that it showed.
         bool (*arrowDue)() = nullptr;
-        /// Whether the list may switch to the tab now, or, for a tab whose rooms the list does not show in this
-        /// layout, whether its place in the row stands to do what its button in the menu does; null: while the tab
-        /// has rooms to show (`listShows`).
+        /// Whether the list may switch to the tab now; null: while the tab has rooms to show (`listShows`).
         bool (*canShow)() = nullptr;
         /// While the tab is chosen, whether what it lists has changed since it was filled; the list asks every few
         /// seconds and fills it again.
