@@ -38,6 +38,11 @@ float LiftOver(const Rect& bubble, const Rect& button) {
     return across && covers ? clearLine - bubble.y : 0;
 }
 
+/// How far the note's hand bobs up from where it rests, as the kit's bob takes it; and the least it keeps from an icon
+/// beside its target.
+constexpr float kHandBob = 14;
+constexpr float kHandIconMargin = 6;
+
 /// The vertical gap between a bubble set above or below its icon and the icon, beyond the tail that bridges it.
 constexpr float kIconGap = 4;
 
@@ -128,11 +133,13 @@ Surroundings SurroundingsOf(const HUDView& hud, const RectTransform& space) {
     return around;
 }
 
-/// A bubble level with its pointer: the end nearer the pointer, its width, and whether at that width it covers no icon.
+/// A bubble level with its pointer: the end nearer the pointer, its width, whether at that width it covers no icon, and
+/// whether it starts past an icon beside its target, across which its tail on its side would point.
 struct Beside {
     float near = 0;
     float width = 0;
     bool clear = true;
+    bool stepped = false;
 };
 
 /// The bubble starts at `near` unless it would begin over icons beside its target, those of a second column on the
@@ -174,7 +181,7 @@ Beside PlaceBeside(const Surroundings& around, const RectTransform& note, const 
     if (stepped && width > room - kRailIconMargin) {
         near -= reach * (kRailIconMargin - std::max(0.0f, (span - width) / 2));
     }
-    return {near, width, span >= width};
+    return {near, width, span >= width, stepped};
 }
 
 /// A bubble under or over its target: whether under, the middle of its height, the end nearer the pointer, and how far
@@ -237,6 +244,11 @@ bool KeepNoteClearOfRailIcons(const Ref<GameObject>& pointer, float fullWidth, f
     if (note->Width() != width) {
         note->SetWidth(width);
     }
+    // Past an icon beside its target, the bubble's tail on its side would point at that icon rather than the target:
+    // it has none, and the hand alone points at the target.
+    if (RectTransform* tail = RectTransform::FindIn(*note, "Tail")) {
+        tail->GetGameObject()->SetActive(elsewhere || !beside.stepped);
+    }
     if (!elsewhere) {
         note->SetAnchoredPosition({beside.near - base.x, note->AnchoredPosition().y});
         return true;
@@ -244,6 +256,36 @@ bool KeepNoteClearOfRailIcons(const Ref<GameObject>& pointer, float fullWidth, f
     note->SetAnchoredPosition({elsewhere->near - base.x, elsewhere->middle - base.y});
     HangTail(*note, elsewhere->under, elsewhere->inset);
     return false;
+}
+
+void KeepHandClearOfRailIcons(const Ref<GameObject>& pointer, Vec2 rest) {
+    if (!pointer || !pointer->ActiveInHierarchy()) {
+        return;
+    }
+    auto* space = dynamic_cast<RectTransform*>(pointer->GetTransform());
+    RectTransform* hand = space ? RectTransform::FindIn(*space, "Hand") : nullptr;
+    const Ref<HUDView> hud = HUDView::AtHome();
+    if (!hand || !hud || rest.x == 0) {
+        return;
+    }
+    // Where the hand stands at rest, as high as it bobs.
+    Rect reach = RectUtility::BoundsIn(*hand, *space);
+    reach.x += rest.x - hand->AnchoredPosition().x;
+    reach.height += kHandBob;
+    const float side = rest.x > 0 ? 1 : -1;
+    float pull = 0;
+    const Surroundings around = SurroundingsOf(*hud, *space);
+    for (const Rect& icon : around.icons) {
+        const bool ahead = side * (icon.Center().x - around.at.x) > 0;
+        if (ahead && Level(icon, reach) && Across(icon, reach)) {
+            pull = std::max(pull, side * (FarEdge(reach, side) - NearEdge(icon, side)) + kHandIconMargin);
+        }
+    }
+    // Drawn in towards its target, at most as far as over the target's middle.
+    const float x = side * std::max(0.0f, side * rest.x - pull);
+    if (hand->AnchoredPosition().x != x) {
+        hand->SetAnchoredPosition({x, hand->AnchoredPosition().y});
+    }
 }
 
 void KeepNoteClearOfPlayButton(const Ref<GameObject>& pointer) {

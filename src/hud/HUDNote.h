@@ -44,4 +44,9 @@ void KeepNoteClearOfPlayButton(const Ref<GameObject>& pointer);
 /// own.
 bool KeepNoteClearOfRailIcons(const Ref<GameObject>& pointer, float fullWidth, float restX);
 
+/// Draws the note's hand ("Hand" under `pointer`), which rests `rest` from its pointer as its template lays it out, in
+/// towards its target as far as it must to keep clear of the icons beside the target, such as the matches' icon beside
+/// the quests' on an upright phone, whose disc the hand's cuff covered.
+void KeepHandClearOfRailIcons(const Ref<GameObject>& pointer, Vec2 rest);
+
 } // namespace velmora

@@ -25,6 +25,7 @@
 #include "services/telemetry/TelemetrySpan.h"
 #include "services/time/TimeUtils.h"
 #include "ui/back/AndroidBackButtonManager.h"
+#include "ui/behaviours/SpotlightShade.h"
 #include "ui/dialogs/MessageViewController.h"
 #include "ui/views/ViewManager.h"
 #include "ui/views/ViewManagerExtensions.h"
@@ -106,8 +107,9 @@ void HUDViewController::HandleBackButtonPressed() {
         return;
     }
     // A feature's tutorial step that waits for a tap on what it lights has no button to press: the key does nothing
-    // under it rather than ask to leave the game from under its shade.
-    if (_hudView && _hudView->FeatureTutorialActive()) {
+    // under its shade rather than ask to leave the game from under it. A tip that leaves the home lit holds nothing,
+    // and the key asks as it always does.
+    if (_hudView && _hudView->FeatureTutorialActive() && SpotlightShade::AnyShows()) {
         return;
     }
     CoreRenderer::SetPaused(true);

@@ -14,7 +14,13 @@ void NoteClearOfHUDButtons::LateUpdate() {
         }
         _fullWidth = rect->Width();
         _restX = rect->AnchoredPosition().x;
+        if (const Ref<Transform> hand = GetTransform()->Find("Hand")) {
+            if (auto* handRect = dynamic_cast<RectTransform*>(hand.Get())) {
+                _handRest = handRect->AnchoredPosition();
+            }
+        }
     }
+    KeepHandClearOfRailIcons(GetGameObject(), _handRest);
     if (KeepNoteClearOfRailIcons(GetGameObject(), _fullWidth, _restX)) {
         KeepNoteClearOfPlayButton(GetGameObject());
     }

@@ -18,6 +18,8 @@ private:
     float _fullWidth = 0;
     /// And how far from its pointer.
     float _restX = 0;
+    /// Where the note's hand rests from its pointer, as laid out.
+    Vec2 _handRest{0};
 };
 
 } // namespace velmora

@@ -12,7 +12,8 @@
 
 // The player's own tab of the bottom menu: their profile over the home, with the menu lying on it, once they have
 // chosen a name. Over the list of rooms, in the layouts whose list keeps the profile, the tab is the list's: the
-// profile's card, where the player changes their name and avatar.
+// profile's card, where the player changes their name and avatar, and the list's row of tabs has it too, choosing it
+// there as the menu's button does.
 
 namespace velmora {
 namespace {
@@ -108,6 +109,7 @@ void Close() {
 CONTRIBUTE(HomeTabs, 300, "profile",
            {.templatePath = "features/profile/ProfileMenuTab",
             .state = kProfileTab,
+            .listTabPath = "features/profile/ProfileListTab",
             .shows = &Shows,
             .current = &Open,
             .tapped = &Tapped,

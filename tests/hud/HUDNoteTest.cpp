@@ -220,9 +220,23 @@ TEST_F(HUDNoteOnTheRailsTest, TheQuestsNoteCoversNoIconBesideItsOwnAndStaysPutWi
         ExpectClear(seen);
         EXPECT_TRUE(Beside(seen.bubble, seen.target)) << "the note stands level with its icon";
         EXPECT_GT(seen.bubble.x, seen.target.XMax());
+        // Past the matches' icon, a tail on the bubble's side pointed across it at the quests', and the hand's cuff
+        // lay over its disc: the hand alone points, drawn in over its own icon.
+        auto& space = RectTransform::Of(*HomeController::Instance()->HUD());
+        const RectTransform* tail = RectTransform::FindIn(*seen.note, "Tail");
+        ASSERT_TRUE(tail);
+        EXPECT_EQ(tail->GetGameObject()->ActiveSelf(), !test.iconBeside) << "a tail that points past its target";
+        const RectTransform* hand = RectTransform::FindIn(RectTransform::Of(*seen.note->Parent()), "Hand");
+        ASSERT_TRUE(hand);
+        const Rect handBounds = RectUtility::BoundsIn(*hand, space);
+        EXPECT_TRUE(handBounds.Overlaps(seen.target)) << "the hand points at its icon";
+        for (const Rect& icon : seen.others) {
+            EXPECT_FALSE(handBounds.Overlaps(icon)) << "the hand covers the icon at " << icon.x << ", " << icon.y;
+        }
         if (!test.iconBeside) {
             EXPECT_EQ(seen.note->AnchoredPosition(), Vec2(116, 0)) << "the note moved off its icon";
             EXPECT_EQ(seen.note->Width(), 310);
+            EXPECT_EQ(hand->AnchoredPosition().x, 64) << "the hand moved off its place beside the icon";
         }
     }
 }

@@ -8,7 +8,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/text/InputField.h"
 #include "home/HomeController.h"
+#include "hud/HUDView.h"
 #include "hud/episodes/EpisodeView.h"
+#include "hud/menu/BottomMenuHudView.h"
 #include "mastery/MasteryManager.h"
 #include "messages/profile/ProfileMessages.h"
 #include "profile/Avatar.h"
@@ -90,6 +92,54 @@ TEST_F(ProfileCardTest, OverTheListOfRoomsTheProfileTabIsTheCardWholeInSightOnEv
             << "the made-up name is never offered for editing";
         EXPECT_TRUE(Driver::Shown("UpdateProfileCell/SaveOff"));
         EXPECT_FALSE(Driver::Shown("UpdateProfileCell/Save"));
+    }
+}
+
+// The row of tabs over the list had no tab of the profile: only the menu below the list reached the card. Where the
+// list keeps the profile, the row has its tab, marked chosen while the list shows the card, and choosing it does what
+// the menu's tab does.
+TEST_F(ProfileCardTest, TheListsRowHasTheProfilesTabWhereTheListKeepsTheCard) {
+    // The look of the story's tab and of the profile's in the row: chosen, one that can be chosen, or neither.
+    const auto looks = [] {
+        std::string shown;
+        for (const char* tab : {"Career", "Profile"}) {
+            const bool on = Driver::Shown(Concat("EpisodeView/Tabs/", tab, "/On"));
+            const bool off = Driver::Shown(Concat("EpisodeView/Tabs/", tab, "/Off"));
+            shown += Concat(shown.empty() ? "" : " ", tab, ":", on && !off ? "chosen" : (off && !on ? "open" : "-"));
+        }
+        return shown;
+    };
+    for (const auto& [shape, layout] : {std::pair{DeviceShape::Tablet, ""}, {DeviceShape::Phone, "1"}}) {
+        SCOPED_TRACE(Concat(EnumName(shape), " ", layout));
+        options = DefaultOptions();
+        options.device = shape;
+        options.dataFolder /= Concat("row", EnumName(shape), layout);
+        if (*layout != 0) {
+            options.settings["DEBUG_PORTRAIT_MODE"] = std::string(layout);
+        }
+        Launch(options);
+        App::State()->user->level = 30;
+        driver.Run("roomlist");
+        EXPECT_EQ(looks(), "Career:chosen Profile:-") << "before the masteries no tab of the profile opens";
+        driver.Back();
+        driver.WaitGone("EpisodeView");
+
+        ReachTheMasteries(driver);
+        App::User().CompleteTutorial(Tutorials::ProfileMastery);
+        driver.Run("roomlist");
+        EXPECT_EQ(looks(), "Career:chosen Profile:open");
+        driver.Tap("EpisodeView/Tabs/Profile");
+        driver.Advance(1);
+        const Ref<EpisodeView> list = List();
+        ASSERT_TRUE(list);
+        EXPECT_EQ(list->State(), kProfileTab);
+        EXPECT_TRUE(list->SelectedCell() && list->SelectedCell().As<UpdateProfileView>()) << "the card is chosen";
+        EXPECT_EQ(looks(), "Career:open Profile:chosen");
+        EXPECT_EQ(HomeController::Instance()->HUD()->BottomMenuHUD()->SelectedTab(), "Profile");
+        driver.Tap("EpisodeView/Tabs/Career");
+        driver.Advance(1);
+        EXPECT_TRUE(list->IsCareer());
+        EXPECT_EQ(looks(), "Career:chosen Profile:open");
     }
 }
 

@@ -123,8 +123,11 @@ void EpisodeView::AddFeatureListTabs() {
         NameAsInTemplate(*made);
         if (const Ref<Button> press = off->GetGameObject()->GetComponent<Button>()) {
             const HomeTabs::Entry* entry = &tab.entry;
-            // As the menu's button of the tab would, with the list open: a tab that refuses now stays unchosen.
+            // What the menu's button of the tab does; without the menu, a tab that refuses now stays unchosen.
             press->onClick.AddListener(Bind(this, [this, entry] {
+                if (const Ref<BottomMenuHudView> menu = HomeBottomMenu(); menu && menu->TapFeatureTab(entry->state)) {
+                    return;
+                }
                 if (!entry->refuses || !entry->refuses()) {
                     SelectTab(entry->state);
                 }

@@ -599,6 +599,15 @@ void BottomMenuHudView::OnDiyTapped() {
     ToggleActive(_diyButton);
 }
 
+bool BottomMenuHudView::TapFeatureTab(EpisodeViewState state) {
+    const auto tab = std::ranges::find_if(_featureTabs, [&](const auto& made) { return made.first->state == state; });
+    if (tab == _featureTabs.end() || !tab->second) {
+        return false;
+    }
+    OnFeatureTabTapped(static_cast<size_t>(tab - _featureTabs.begin()));
+    return true;
+}
+
 void BottomMenuHudView::OnFeatureTabTapped(size_t index) {
     const auto& [tab, button] = _featureTabs.at(index);
     if (button && button->SpotlightShown()) {

@@ -75,6 +75,9 @@ public:
     /// was opened or switched.
     void ShowListTab(EpisodeViewState state);
 
+    /// A feature's tab chosen elsewhere, such as in the row of tabs over the list of rooms, does as a tap on its button
+    /// here; false when the menu has no button for the tab.
+    bool TapFeatureTab(EpisodeViewState state);
     void OnCareerTapped();
     void OnLTETapped();
     void OnDiyTapped();

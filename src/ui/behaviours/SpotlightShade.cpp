@@ -13,6 +13,10 @@ Global<std::vector<Ref<SpotlightShade>>> showing;
 
 } // namespace
 
+bool SpotlightShade::AnyShows() {
+    return std::ranges::any_of(*showing, [](const Ref<SpotlightShade>& shade) { return static_cast<bool>(shade); });
+}
+
 bool SpotlightShade::ShowsBeside(const Ref<Transform>& view, const Ref<Transform>& part) {
     if (!view) {
         return false;

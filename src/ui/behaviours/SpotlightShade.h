@@ -14,6 +14,8 @@ class SpotlightShade : public Component {
     DESCRIBED(SpotlightShade, Component)
 
 public:
+    /// Whether a shade shows anywhere.
+    static bool AnyShows();
     /// Whether a shade shows anywhere under `view` but outside `part`.
     static bool ShowsBeside(const Ref<Transform>& view, const Ref<Transform>& part);
     /// Lifts every shade that shows under `within` out of it, to be drawn just after `over`, so that what `within`

@@ -311,5 +311,18 @@ TEST_F(SurvivalStreakViews, TheIconsFirstTipPointsAtItFromBesideItAndStaysOnTheS
     }
 }
 
+// The icon's tip leaves the home lit and its buttons taking presses, and its icon opens the streak whenever the
+// player likes: the back key under it did nothing at all, where at home it asks whether to leave the game.
+TEST_F(SurvivalStreakViews, TheBackKeyUnderTheIconsTipAsksToLeaveTheGameAsAtHome) {
+    PassEveryHomePopup(driver);
+    const Ref<SurvivalStreakHUDIconView> icon = SurvivalStreakHUDIconView::Current();
+    ASSERT_TRUE(icon && icon->FTUEShowing()) << "the tip is the last of the home's popups";
+    driver.Back();
+    driver.WaitFor("MessageDialog");
+    EXPECT_TRUE(icon->FTUEShowing());
+    driver.Back();
+    driver.WaitGone("MessageDialog");
+}
+
 } // namespace
 } // namespace velmora::test
