@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/scene/HierarchyRevision.h"
 
 #include <vector>
 
@@ -19,15 +20,33 @@ public:
         _members.emplace_back(component);
     }
 
-    /// Those that are active and enabled.
+    /// Those that are active and enabled. Where they are is kept until a component starts or stops running anywhere,
+    /// or one of them is gone: a frame asks for them once for each list that it draws.
     std::vector<T*> Enabled() {
-        DropDestroyed();
         std::vector<T*> enabled;
-        for (const Ref<T>& member : _members) {
-            if (member->IsActiveAndEnabled()) {
-                enabled.push_back(member.Get());
+        enabled.reserve(_enabled.size());
+        if (_enabledRevision == RunningRevision()) {
+            for (const size_t at : _enabled) {
+                if (T* member = _members[at].Get()) {
+                    enabled.push_back(member);
+                } else {
+                    break;
+                }
+            }
+            if (enabled.size() == _enabled.size()) {
+                return enabled;
+            }
+            enabled.clear();
+        }
+        DropDestroyed();
+        _enabled.clear();
+        for (size_t at = 0; at < _members.size(); ++at) {
+            if (_members[at]->IsActiveAndEnabled()) {
+                enabled.push_back(_members[at].Get());
+                _enabled.push_back(at);
             }
         }
+        _enabledRevision = RunningRevision();
         return enabled;
     }
 
@@ -43,10 +62,14 @@ public:
 
 private:
     void DropDestroyed() {
+        _enabledRevision = 0;
         std::erase_if(_members, [](const Ref<T>& member) { return !member; });
     }
 
     std::vector<Ref<T>> _members;
+    /// Where the enabled ones lie among the members, as of a revision of the running components.
+    std::vector<size_t> _enabled;
+    uint64_t _enabledRevision = 0;
 };
 
 } // namespace velmora

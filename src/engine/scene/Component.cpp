@@ -2,9 +2,19 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/HierarchyRevision.h"
 #include "engine/scene/World.h"
 
 namespace velmora {
+namespace {
+
+uint64_t runningRevision = 1;
+
+} // namespace
+
+uint64_t RunningRevision() {
+    return runningRevision;
+}
 
 GameObject* Component::GetGameObject() const {
     if (!_object) {
@@ -80,6 +90,7 @@ void Component::Synchronize() {
         StopRunning();
     } else if (!_running) {
         _running = true;
+        ++runningRevision;
         World::Instance().AddRunning(*this);
         Call(&Component::OnEnable);
     }
@@ -88,6 +99,7 @@ void Component::Synchronize() {
 void Component::StopRunning() {
     if (_running) {
         _running = false;
+        ++runningRevision;
         World::Instance().RemoveRunning(*this);
         Call(&Component::OnDisable);
     }

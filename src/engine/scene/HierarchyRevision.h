@@ -9,4 +9,8 @@ namespace velmora {
 uint64_t HierarchyRevision();
 void HierarchyChanged();
 
+/// Moves on whenever any component starts or stops running, so that a list of the running ones can be kept until it
+/// does, or until one of them is gone.
+uint64_t RunningRevision();
+
 } // namespace velmora

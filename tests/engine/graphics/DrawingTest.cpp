@@ -396,6 +396,33 @@ TEST_F(Drawing, ACameraLeavesOutMeshesBeyondItsViewButKeepsWhatHasNoBounds) {
     EXPECT_TRUE(drawn(camera, seen.Get()));
 }
 
+// The renderers that run are kept from one list to the next; whatever starts or stops one reaches the next list.
+TEST_F(Drawing, EachListDrawsTheRenderersRunningWhenItIsCollected) {
+    using Renderers = std::vector<Renderer*>;
+    const Ref<GameObject> parent = GameObject::Create("Parent");
+    const Ref<SpriteRenderer> first = Square(kRed);
+    const Ref<SpriteRenderer> second = Square(kGreen);
+    second->GetTransform()->SetParent(parent->GetTransform());
+    const auto drawn = [&] {
+        const Renderers renderers = RenderersInDrawOrder(camera.Get());
+        EXPECT_EQ(RenderersInDrawOrder(camera.Get()), renderers);
+        return renderers;
+    };
+    EXPECT_EQ(drawn(), (Renderers{first.Get(), second.Get()}));
+    first->SetEnabled(false);
+    EXPECT_EQ(drawn(), (Renderers{second.Get()}));
+    first->SetEnabled(true);
+    parent->SetActive(false);
+    EXPECT_EQ(drawn(), (Renderers{first.Get()}));
+    parent->SetActive(true);
+    const Ref<SpriteRenderer> added = Square(kBlue);
+    EXPECT_EQ(drawn(), (Renderers{first.Get(), second.Get(), added.Get()}));
+    DestroyImmediate(Ref(second->GetGameObject()));
+    EXPECT_EQ(drawn(), (Renderers{first.Get(), added.Get()}));
+    DestroyImmediate(Ref<Component>(first));
+    EXPECT_EQ(drawn(), (Renderers{added.Get()}));
+}
+
 TEST_F(Drawing, ACameraThatKeepsUnchangedPicturesDrawsAgainOnlyWhenWhatItDrawsChanges) {
     const Ref<MeshRenderer> quad = Quad(R"(<Material color="#f00" blend="opaque"/>)");
     camera->orthographicSize = 1;
