@@ -18,6 +18,7 @@
 #include "profile/ProfileManager.h"
 #include "profile/ProfileTab.h"
 #include "support/GameFixture.h"
+#include "support/ListTabs.h"
 #include "support/Masteries.h"
 #include "support/Rects.h"
 #include "ui/views/ViewManager.h"
@@ -99,16 +100,7 @@ TEST_F(ProfileCardTest, OverTheListOfRoomsTheProfileTabIsTheCardWholeInSightOnEv
 // list keeps the profile, the row has its tab, marked chosen while the list shows the card, and choosing it does what
 // the menu's tab does.
 TEST_F(ProfileCardTest, TheListsRowHasTheProfilesTabWhereTheListKeepsTheCard) {
-    // The look of the story's tab and of the profile's in the row: chosen, one that can be chosen, or neither.
-    const auto looks = [] {
-        std::string shown;
-        for (const char* tab : {"Career", "Profile"}) {
-            const bool on = Driver::Shown(Concat("EpisodeView/Tabs/", tab, "/On"));
-            const bool off = Driver::Shown(Concat("EpisodeView/Tabs/", tab, "/Off"));
-            shown += Concat(shown.empty() ? "" : " ", tab, ":", on && !off ? "chosen" : (off && !on ? "open" : "-"));
-        }
-        return shown;
-    };
+    const auto looks = [] { return ListTabLooks({"Career", "Profile"}); };
     for (const auto& [shape, layout] : {std::pair{DeviceShape::Tablet, ""}, {DeviceShape::Phone, "1"}}) {
         SCOPED_TRACE(Concat(EnumName(shape), " ", layout));
         options = DefaultOptions();

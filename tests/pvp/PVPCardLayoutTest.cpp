@@ -10,6 +10,7 @@
 #include "pvp/match/PVPManager.h"
 #include "pvp/match/PVPTab.h"
 #include "support/GameFixture.h"
+#include "support/ListTabs.h"
 #include "support/MatchDays.h"
 #include "support/Rects.h"
 #include "ui/views/ViewManager.h"
@@ -60,16 +61,7 @@ TEST_F(PVPCardLayoutTest, TheMatchesTabInTheListsRowIsMarkedChosenWhileTheListSh
     for (const Tutorials tutorial : {Tutorials::PVPIntro, Tutorials::PVPEpisodeView}) {
         Player().CompleteTutorial(tutorial);
     }
-    // The look of the story's tab and of the matches' in the row: chosen, one that can be chosen, or neither.
-    const auto looks = [] {
-        std::string shown;
-        for (const char* tab : {"Career", "PVP"}) {
-            const bool on = Driver::Shown(Concat("EpisodeView/Tabs/", tab, "/On"));
-            const bool off = Driver::Shown(Concat("EpisodeView/Tabs/", tab, "/Off"));
-            shown += Concat(shown.empty() ? "" : " ", tab, ":", on && !off ? "chosen" : (off && !on ? "open" : "-"));
-        }
-        return shown;
-    };
+    const auto looks = [] { return ListTabLooks({"Career", "PVP"}); };
     driver.Run("roomlist pvp");
     const Ref<EpisodeView> list = ViewManager::Main()->GetViewComponent<EpisodeView>();
     ASSERT_TRUE(list);
