@@ -62,16 +62,33 @@ struct DrawList::Look {
         }
     }
 
-    Vertex Apply(Vertex vertex, const Mat4& toWorld) const {
-        vertex.position = toWorld * Vec4(vertex.position, 1);
-        vertex.uv = uv.Min() + vertex.uv * uv.Size();
-        vertex.color = vertex.color * tint;
+    /// What would leave every vertex as it is: most geometry comes placed in the world already (particles), or over
+    /// its whole picture, or untinted.
+    struct Skips {
+        bool placing;
+        bool mapping;
+        bool tinting;
+    };
+
+    Skips SkipsFor(const Mat4& toWorld) const {
+        return {.placing = toWorld == Mat4(1), .mapping = uv == Rect{0, 0, 1, 1}, .tinting = tint == Color::White()};
+    }
+
+    [[gnu::always_inline]] void ApplyTo(Vertex& vertex, const Mat4& toWorld, Skips skips) const {
+        if (!skips.placing) {
+            vertex.position = toWorld * Vec4(vertex.position, 1);
+        }
+        if (!skips.mapping) {
+            vertex.uv = uv.Min() + vertex.uv * uv.Size();
+        }
+        if (!skips.tinting) {
+            vertex.color = vertex.color * tint;
+        }
         vertex.shading.grey = std::max(vertex.shading.grey, shading.grey);
         vertex.shading.additive = std::max(vertex.shading.additive, shading.additive);
         if (vertex.shading.overlay.a <= 0) {
             vertex.shading.overlay = shading.overlay;
         }
-        return vertex;
     }
 };
 
@@ -219,8 +236,10 @@ std::optional<size_t> DrawList::AppendVertices(const Paint& paint, std::span<con
     Vec2 reachMin(std::numeric_limits<float>::max());
     Vec2 reachMax(std::numeric_limits<float>::lowest());
     bool behind = false;
+    const Look::Skips skips = look.SkipsFor(toWorld);
     for (const Vertex& vertex : vertices) {
-        const Vertex& added = _vertices.emplace_back(look.Apply(vertex, toWorld));
+        Vertex& added = _vertices.emplace_back(vertex);
+        look.ApplyTo(added, toWorld, skips);
         hasEffects |= added.shading.grey > 0 || added.shading.overlay.a > 0;
         const Vec4 projected = _viewProjection * Vec4(added.position, 1);
         behind |= projected.w <= 0;

@@ -83,5 +83,27 @@ TEST_F(DrawListJoining, WhatOverlapsGeometryDrawnSinceKeepsItsPlace) {
     EXPECT_EQ(Drawn()[2].second, std::vector<float>{50});
 }
 
+// Geometry that comes placed and untinted is taken as it is; anything else is placed and tinted, each part alone.
+TEST_F(DrawListJoining, AQuadIsPlacedAndTintedOnlyAsItsPaintAndMatrixAsk) {
+    const Mat4 moved = glm::translate(Mat4(1), Vec3(10, 20, 0));
+    const Color tint = Color::FromBytes(255, 128, 0, 128);
+    const struct {
+        Mat4 toWorld;
+        Color tint;
+    } cases[] = {{Mat4(1), Color::White()}, {moved, Color::White()}, {Mat4(1), tint}, {moved, tint}};
+    for (const auto& [toWorld, tinted] : cases) {
+        DrawList drawn{glm::ortho(0.f, 100.f, 0.f, 100.f)};
+        std::vector<Vertex> quad;
+        AppendQuad(quad, {5, 5, 10, 10}, kWhole, Color::White().WithAlpha(0.5f));
+        drawn.AddQuads({.texture = bubble.Get(), .tint = tinted}, quad, toWorld);
+        ASSERT_EQ(drawn.Vertices().size(), quad.size());
+        for (size_t i = 0; i < quad.size(); ++i) {
+            EXPECT_EQ(drawn.Vertices()[i].position, Vec3(toWorld * Vec4(quad[i].position, 1))) << i;
+            EXPECT_EQ(drawn.Vertices()[i].color, quad[i].color * tinted) << i;
+            EXPECT_EQ(drawn.Vertices()[i].uv, quad[i].uv) << i;
+        }
+    }
+}
+
 } // namespace
 } // namespace velmora
