@@ -315,8 +315,7 @@ void DrawList::AddMesh(const Paint& original, const Mesh& mesh, const Mat4& toWo
     }
     const Paint& paint = *replaced;
     if (!paint.material || !paint.material->shader) {
-        mesh.WriteVertices(_meshVertices);
-        AddTriangles(paint, _meshVertices, mesh.Triangles(), toWorld);
+        AddTriangles(paint, mesh.FlatVertices(_meshVertices), mesh.Triangles(), toWorld);
         return;
     }
     const Look look = Resolve(paint);

@@ -227,6 +227,19 @@ void Mesh::WriteVertices(std::vector<Vertex>& vertices) const {
     }
 }
 
+std::span<const Vertex> Mesh::FlatVertices(std::vector<Vertex>& scratch) const {
+    constexpr size_t kMostKept = 64;
+    if (_vertices.size() > kMostKept) {
+        WriteVertices(scratch);
+        return scratch;
+    }
+    if (_flatRevision != _revision) {
+        WriteVertices(_flatVertices);
+        _flatRevision = _revision;
+    }
+    return _flatVertices;
+}
+
 const GeometryBuffers& Mesh::Buffers() const {
     if (!_buffers.IsUploaded()) {
         std::vector<Vertex> vertices;

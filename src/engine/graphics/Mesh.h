@@ -106,6 +106,9 @@ public:
     /// For drawing: whether every index names a vertex, the vertices as flat geometry, and the copy on the GPU.
     bool IsDrawable() const;
     void WriteVertices(std::vector<Vertex>& vertices) const;
+    /// The same, kept until the mesh changes while it is small, so that a quad that every piece of a board draws is
+    /// written once; a larger mesh is written into `scratch`, as it is seldom drawn from the CPU.
+    std::span<const Vertex> FlatVertices(std::vector<Vertex>& scratch) const;
     const GeometryBuffers& Buffers() const;
     /// Counts the changes, so that a picture drawn from the mesh can tell that it is out of date.
     uint64_t Revision() const { return _revision; }
@@ -137,6 +140,8 @@ private:
     /// Worked out when first asked for after the vertices change: every camera asks each frame.
     mutable std::optional<Bounds> _bounds;
     mutable std::optional<std::vector<TriangleRun>> _runs;
+    mutable std::vector<Vertex> _flatVertices;
+    mutable uint64_t _flatRevision = 0;
     uint64_t _revision = 0;
 };
 

@@ -136,14 +136,21 @@ TEST_F(Drawing, SortsByLayerThenOrderThenDistanceThenAge) {
     EXPECT_TRUE(Shows(Color::Black()));
 }
 
-// A change of a sprite's or a mesh's own or a move of its parent draws it anew the next frame, and put back it draws
-// the very picture it drew before.
+// A change of a sprite's or a mesh's own or a move of any of its parents draws it anew the next frame, and put back it
+// draws the very picture it drew before.
 TEST_F(Drawing, ASpriteOrAMeshThatChangesOrWhoseParentMovesIsDrawnAgain) {
+    const Ref<GameObject> grandparent = GameObject::Create("Grandparent");
     const Ref<GameObject> parent = GameObject::Create("Parent");
+    parent->GetTransform()->SetParent(grandparent->GetTransform());
     const Ref<SpriteRenderer> sprite = Square(kRed, {-1, 0, 0});
     sprite->GetTransform()->SetParent(parent->GetTransform());
     const Ref<MeshRenderer> mesh = Quad("<Material/>", {1, 0, 0});
     mesh->GetTransform()->SetParent(parent->GetTransform());
+    const std::vector<Vec3> corners = mesh->SharedMesh()->Vertices();
+    std::vector<Vec3> narrower = corners;
+    for (Vec3& corner : narrower) {
+        corner.x *= 0.5f;
+    }
     const auto screen = [] {
         const Bitmap& shot = Graphics::CaptureScreen(kCaptureScale);
         return std::vector<uint8_t>(shot.At(0, 0), shot.At(0, 0) + shot.Width() * shot.Height() * 4);
@@ -156,14 +163,30 @@ TEST_F(Drawing, ASpriteOrAMeshThatChangesOrWhoseParentMovesIsDrawnAgain) {
         {"a sprite's picture", [&] { sprite->SetSprite(AtlasSprite(kGreen, "green")); },
          [&] { sprite->SetSprite(AtlasSprite(Color::White(), "white")); }},
         {"a mesh's colour", [&] { mesh->SetColor(kGreen); }, [&] { mesh->SetColor(Color::White()); }},
+        {"a mesh's corners", [&] { mesh->GetMesh()->SetVertices(narrower); },
+         [&] { mesh->GetMesh()->SetVertices(corners); }},
         {"a parent moved", [&] { parent->GetTransform()->SetPosition({0.5f, 0, 0}); },
          [&] { parent->GetTransform()->SetPosition({}); }},
         {"a parent turned", [&] { parent->GetTransform()->SetRotation(Quat(Vec3(0, 0, 0.5f))); },
          [&] { parent->GetTransform()->SetRotation(Quat()); }},
+        {"a grandparent scaled", [&] { grandparent->GetTransform()->SetLocalScale(Vec3(0.5f)); },
+         [&] { grandparent->GetTransform()->SetLocalScale(Vec3(1)); }},
         {"the camera moved", [&] { camera->GetTransform()->SetPosition({0.5f, 0, -10}); },
          [&] { camera->GetTransform()->SetPosition({0, 0, -10}); }},
     };
     ExpectEachChangeDrawnAndPutBack(original, changes, screen);
+
+    // The mesh alone, so that a mesh drawn where it was cannot hide behind the sprite's move.
+    sprite->SetEnabled(false);
+    const ScreenChange meshMoves[] = {
+        {"a mesh's parent moved", [&] { parent->GetTransform()->SetPosition({0.5f, 0, 0}); },
+         [&] { parent->GetTransform()->SetPosition({}); }},
+        {"a mesh's grandparent scaled", [&] { grandparent->GetTransform()->SetLocalScale(Vec3(0.5f)); },
+         [&] { grandparent->GetTransform()->SetLocalScale(Vec3(1)); }},
+        {"a mesh's corners, alone", [&] { mesh->GetMesh()->SetVertices(narrower); },
+         [&] { mesh->GetMesh()->SetVertices(corners); }},
+    };
+    ExpectEachChangeDrawnAndPutBack(screen(), meshMoves, screen);
 }
 
 TEST_F(Drawing, AGroupSortsAsOne) {
