@@ -18,6 +18,7 @@
 #include "hud/HUDView.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "messages/app/AppStateMessage.h"
+#include "messages/pvp/GDTMessages.h"
 #include "messages/pvp/GDTReplies.h"
 #include "messages/teams/ChatMessages.h"
 #include "messages/user/UserStateMessage.h"
@@ -137,7 +138,8 @@ void ChatOf1000MessagesScrolled(benchmark::State& state) {
     EndGame();
 }
 
-/// The board of the player's tournament match with a thousand players, scrolled from end to end while drawn.
+/// The board of the player's tournament match with a thousand players, opened in the match's room and scrolled from end
+/// to end while drawn.
 void TournamentBoardOf1000RowsScrolled(benchmark::State& state) {
     StartGame();
     std::ostringstream printed;
@@ -150,6 +152,16 @@ void TournamentBoardOf1000RowsScrolled(benchmark::State& state) {
     GDTManager& manager = GDTManager::Instance();
     manager.TryToEnterExpansion(nullptr, nullptr, nullptr);
     driver.WaitUntil([&] { return IsMatched(CurrentMatch(manager.UserEvent())); }, "the match");
+    // A player enters the match's room before opening its board there. The entry builds the room behind the home's
+    // interface, which leaves as the room comes (the room switch's own figure): the board opens once both are done.
+    const Ref<HomeController> home = HomeController::Instance();
+    driver.WaitUntil(
+        [&] {
+            const Ptr<UserGDTExpansionMessage> room = CurrentExpansion(manager.UserEvent());
+            return room && home->ActiveExpansionID() == room->expansionId && home->Loaded() && !home->Loading();
+        },
+        "the match's room");
+    driver.Advance(1);
     GDTLeaderboardView::Present(false, nullptr);
     const Ref<GameObject> view = driver.WaitFor("GDTLeaderboardView");
     const Ref<GDTLeaderboardView> board = view->GetComponent<GDTLeaderboardView>();
