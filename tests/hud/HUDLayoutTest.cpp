@@ -438,52 +438,59 @@ struct Crowd {
     bool oneColumn;
 };
 
-TEST_F(HUDLayoutTest, APlayerInEveryEventSeesEachIconWholeAndClearOfTheButtonsAtEveryShape) {
-    const Crowd players[] = {
-        {"upright", DeviceShape::Phone, 10, "de_DE", 70, 5, false},
-        // The season pass's time pill is wider than its icon, so that its column reaches over the play button.
-        {"upright-longest-words", DeviceShape::Phone, 10, "it_IT", 70, 5, false},
-        // One column is a few points too tall above the blueprint button, and a second would stand over the room.
-        {"upright-at-45", DeviceShape::Phone, 10, "en_US", 45, 5, true},
-        {"side", DeviceShape::Phone, 1, "fr_FR", 70, 5, true},
-        {"side-first-portrait", DeviceShape::Phone, 2, "ja_JP", 70, 5, true},
-        {"tablet", DeviceShape::Tablet, 0, "pt_BR", 70, 5, true},
-    };
-    for (const Crowd& player : players) {
-        SCOPED_TRACE(player.name);
-        LaunchOptions options = DefaultOptions();
-        options.device = player.device;
-        options.dataFolder /= Concat("crowd-", player.name);
-        options.backend = "local";
-        options.now = kNoonOfFriday1January2027;
-        options.locale = player.locale;
-        options.settings.emplace("DEBUG_PORTRAIT_MODE", Concat(player.portraitMode));
-        for (const char* experiment : {"EXPERIMENT_798", "EXPERIMENT_800", "EXPERIMENT_802"}) {
-            options.settings.emplace(experiment, "2");
-        }
-        Launch(options);
-        // The week's schedule comes in from the backend after the home.
-        driver.Run("advance 5");
-        driver.Run(Concat("player ", player.level));
-        if (player.portraitMode != 10) {
-            driver.Run("leaderboard total_wins join");
-            driver.Run("leaderboard infinite_energy_boost join");
-        }
-        driver.Run(Concat("level ", player.level));
-        driver.Run("win");
-        driver.Run("popups");
-        ASSERT_EQ(HUD()->ShownIcons(true).size(), player.rightIcons);
-        ASSERT_EQ(HUD()->ShownIcons(false).size(), 4u)
-            << "the chain of rewards, the limited-time room, the matches and the rewarded video";
-        EXPECT_EQ(ExpectRailsClear(), player.rightIcons + 4);
-        ExpectRailsOnTheirOwnHalves();
-        if (player.oneColumn && Screen::Size().x > Screen::Size().y) {
-            ExpectOneColumn({HUDView::kLeftRailName, HUDView::kRightRailName});
-        } else if (player.oneColumn) {
-            ExpectOneColumn({HUDView::kRightRailName});
-        }
+void PrintTo(const Crowd& player, std::ostream* out) {
+    *out << player.name;
+}
+
+class HUDLayoutCrowdTest : public HUDLayoutTest, public testing::WithParamInterface<Crowd> {};
+
+TEST_P(HUDLayoutCrowdTest, APlayerInEveryEventSeesEachIconWholeAndClearOfTheButtons) {
+    const Crowd& player = GetParam();
+    LaunchOptions options = DefaultOptions();
+    options.device = player.device;
+    options.dataFolder /= Concat("crowd-", player.name);
+    options.backend = "local";
+    options.now = kNoonOfFriday1January2027;
+    options.locale = player.locale;
+    options.settings.emplace("DEBUG_PORTRAIT_MODE", Concat(player.portraitMode));
+    for (const char* experiment : {"EXPERIMENT_798", "EXPERIMENT_800", "EXPERIMENT_802"}) {
+        options.settings.emplace(experiment, "2");
+    }
+    Launch(options);
+    // The week's schedule comes in from the backend after the home.
+    driver.Run("advance 5");
+    driver.Run(Concat("player ", player.level));
+    if (player.portraitMode != 10) {
+        driver.Run("leaderboard total_wins join");
+        driver.Run("leaderboard infinite_energy_boost join");
+    }
+    driver.Run(Concat("level ", player.level));
+    driver.Run("win");
+    driver.Run("popups");
+    ASSERT_EQ(HUD()->ShownIcons(true).size(), player.rightIcons);
+    ASSERT_EQ(HUD()->ShownIcons(false).size(), 4u)
+        << "the chain of rewards, the limited-time room, the matches and the rewarded video";
+    EXPECT_EQ(ExpectRailsClear(), player.rightIcons + 4);
+    ExpectRailsOnTheirOwnHalves();
+    if (player.oneColumn && Screen::Size().x > Screen::Size().y) {
+        ExpectOneColumn({HUDView::kLeftRailName, HUDView::kRightRailName});
+    } else if (player.oneColumn) {
+        ExpectOneColumn({HUDView::kRightRailName});
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(AtEveryShape, HUDLayoutCrowdTest,
+                         testing::Values(Crowd{"upright", DeviceShape::Phone, 10, "de_DE", 70, 5, false},
+                                         // The season pass's time pill is wider than its icon, so that its column
+                                         // reaches over the play button.
+                                         Crowd{"upright_longest_words", DeviceShape::Phone, 10, "it_IT", 70, 5, false},
+                                         // One column is a few points too tall above the blueprint button, and a second
+                                         // would stand over the room.
+                                         Crowd{"upright_at_45", DeviceShape::Phone, 10, "en_US", 45, 5, true},
+                                         Crowd{"side", DeviceShape::Phone, 1, "fr_FR", 70, 5, true},
+                                         Crowd{"side_first_portrait", DeviceShape::Phone, 2, "ja_JP", 70, 5, true},
+                                         Crowd{"tablet", DeviceShape::Tablet, 0, "pt_BR", 70, 5, true}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 /// A veteran has every feature's icon: at 60 five on the left, the most that one column holds above the task list
 /// once shrunk as far as a finger allows; at 250 a sixth, which no column of tappable icons holds, so that the rail

@@ -43,47 +43,50 @@ float DrawnTextSize(Text& label) {
     return label.GetLayout().Lines().front().size * RectUtility::ScreenBounds(rect).height / rect.GetRect().height;
 }
 
+class RailIconTimersShapeTest : public GameFixture, public testing::WithParamInterface<DeviceShape> {};
+
 // A veteran's left rail holds five icons above the task list, and shrinks further than the right one to fit them; its
 // pills reach past their icons' sides and their text into their ends, so that its countdowns in German ("23 h 59
 // min") stand on the screen nearly as large as the right rail's longest.
-TEST_F(RailIconTimersTest, TheLeftRailsCountdownsInALongLanguageReadNearlyAsLargeAsTheRightRails) {
+TEST_P(RailIconTimersShapeTest, TheLeftRailsCountdownsInALongLanguageReadNearlyAsLargeAsTheRightRails) {
     constexpr int64_t kNoonOfFriday1January2027 = 1'798'804'800;
     constexpr const char* kHoursAndMinutes = "23 h 59 min";
-    for (const DeviceShape shape : {DeviceShape::Phone, DeviceShape::Tablet}) {
-        SCOPED_TRACE(EnumName(shape));
-        LaunchOptions options = DefaultOptions();
-        options.device = shape;
-        options.dataFolder /= Concat("veteran-", EnumName(shape));
-        options.backend = "local";
-        options.now = kNoonOfFriday1January2027;
-        options.locale = "de_DE";
-        Launch(options);
-        driver.Run("advance 5");
-        driver.Run("player 200");
-        driver.Run("level 200");
-        driver.Run("win");
-        driver.Run("popups");
-        const auto label = [](const char* path) {
-            const Ref<GameObject> found = Driver::Find(path);
-            return found ? found->GetComponent<Text>() : nullptr;
-        };
-        const Ref<Text> offer = label("BundlePackButton(Clone)/Button/Timer/Time");
-        ASSERT_TRUE(offer);
-        offer->SetText("2 T 23 h 59 min");
-        for (const char* path : {"QuestHUDIcon(Clone)/Footer/Time", "ChainRewardsHUDIcon(Clone)/Time/Label",
-                                 "LTEHUDIcon(Clone)/Time/Text"}) {
-            const Ref<Text> countdown = label(path);
-            ASSERT_TRUE(countdown) << path;
-            countdown->SetText(kHoursAndMinutes);
-        }
-        driver.Step(2);
-        const float rightRails = DrawnTextSize(*offer);
-        for (const char* path : {"QuestHUDIcon(Clone)/Footer/Time", "ChainRewardsHUDIcon(Clone)/Time/Label",
-                                 "LTEHUDIcon(Clone)/Time/Text"}) {
-            EXPECT_GE(DrawnTextSize(*label(path)), rightRails * 0.85f) << path;
-        }
+    const DeviceShape shape = GetParam();
+    LaunchOptions options = DefaultOptions();
+    options.device = shape;
+    options.dataFolder /= Concat("veteran-", EnumName(shape));
+    options.backend = "local";
+    options.now = kNoonOfFriday1January2027;
+    options.locale = "de_DE";
+    Launch(options);
+    driver.Run("advance 5");
+    driver.Run("player 200");
+    driver.Run("level 200");
+    driver.Run("win");
+    driver.Run("popups");
+    const auto label = [](const char* path) {
+        const Ref<GameObject> found = Driver::Find(path);
+        return found ? found->GetComponent<Text>() : nullptr;
+    };
+    const Ref<Text> offer = label("BundlePackButton(Clone)/Button/Timer/Time");
+    ASSERT_TRUE(offer);
+    offer->SetText("2 T 23 h 59 min");
+    for (const char* path :
+         {"QuestHUDIcon(Clone)/Footer/Time", "ChainRewardsHUDIcon(Clone)/Time/Label", "LTEHUDIcon(Clone)/Time/Text"}) {
+        const Ref<Text> countdown = label(path);
+        ASSERT_TRUE(countdown) << path;
+        countdown->SetText(kHoursAndMinutes);
+    }
+    driver.Step(2);
+    const float rightRails = DrawnTextSize(*offer);
+    for (const char* path :
+         {"QuestHUDIcon(Clone)/Footer/Time", "ChainRewardsHUDIcon(Clone)/Time/Label", "LTEHUDIcon(Clone)/Time/Text"}) {
+        EXPECT_GE(DrawnTextSize(*label(path)), rightRails * 0.85f) << path;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EachShape, RailIconTimersShapeTest, testing::Values(DeviceShape::Phone, DeviceShape::Tablet),
+                         [](const auto& test) { return Concat(EnumName(test.param)); });
 
 } // namespace
 } // namespace velmora::test
