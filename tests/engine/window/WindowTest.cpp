@@ -7,9 +7,11 @@
 #include <arpa/inet.h>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <optional>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 // These run the real program, on a small content folder of their own, under a virtual display.
 
@@ -83,18 +85,35 @@ Bitmap ReadDisplay(const Files::Path& folder) {
 class RealWindow : public testing::Test {
 protected:
     void SetUp() override {
-        // The program looks for its content beside itself.
-        std::filesystem::copy_file(Files::ProgramFolder() / "velmora", folder / "velmora");
+        // The program looks for its content beside itself. A link, not a copy: the sanitizer's build of the program
+        // is over half a gigabyte, and the suite starts these tests side by side.
+        std::filesystem::create_directories(program);
+        std::error_code linked;
+        std::filesystem::create_hard_link(Files::ProgramFolder() / "velmora", program / "velmora", linked);
+        if (linked) {
+            std::filesystem::copy_file(Files::ProgramFolder() / "velmora", program / "velmora");
+        }
         Process content(
-            Format("'{0}/velmora-content' --project '{0}/window-test' --output '{1}/content' --cache '{1}/cache'",
-                   Files::ProgramFolder().string(), folder.string()));
+            Format("'{0}/velmora-content' --project '{0}/window-test' --output '{1}/content' --cache '{2}/cache'",
+                   Files::ProgramFolder().string(), program.string(), folder.string()));
         ASSERT_EQ(content.Wait(), 0);
     }
 
+    void TearDown() override {
+        if (HasFailure()) {
+            const std::optional<Bytes> log = Files::Read(folder / "game.log");
+            std::cerr << "What the game wrote:\n" << (log ? std::string(log->begin(), log->end()) : "nothing") << "\n";
+        }
+        std::filesystem::remove_all(program);
+    }
+
+    /// The game's own messages go to a file that a failed test prints, unless `options` sends them elsewhere.
     std::string Game(std::string_view environment, std::string_view options) const {
         return Format(
-            "env -u WAYLAND_DISPLAY {0} SDL_AUDIODRIVER=dummy '{1}/velmora' --data-dir '{1}/data' --backend off {2}",
-            environment, folder.string(), options);
+            "env -u WAYLAND_DISPLAY {0} SDL_AUDIODRIVER=dummy '{1}/velmora' --data-dir '{2}/data' --backend off "
+            "{3}{4}",
+            environment, program.string(), folder.string(),
+            ContainsText(options, "2>") ? "" : Format("2>>'{0}/game.log' ", folder.string()), options);
     }
 
     /// `x` and `y` count from the display's top left.
@@ -122,6 +141,8 @@ protected:
     }
 
     const Files::Path folder = Engine::Options().dataFolder;
+    /// Beside the program under test, so that it can be linked there.
+    const Files::Path program = Files::ProgramFolder() / Concat("window-run-", getpid());
     std::optional<Process> server;
     std::string display;
 };
@@ -226,7 +247,7 @@ TEST_F(RealWindow, ExplainsInOneLineWhyItCannotStart) {
 }
 
 TEST_F(RealWindow, DoesNotStartOnDamagedContentAndNamesThePackage) {
-    const Files::Path file = folder / "content" / Package::kResourcesFile;
+    const Files::Path file = program / "content" / Package::kResourcesFile;
     Bytes bytes = Files::Read(file).value();
     const Ptr<Package> package = Package::Open(file);
     const std::string scene = package->Paths("scene").at(0);
