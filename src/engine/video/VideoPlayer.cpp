@@ -147,7 +147,13 @@ int VideoPlayer::Height() const {
 }
 
 glm::ivec2 VideoPlayer::ClipSize() const {
-    const Ptr<VideoClip> clip = _clip.empty() ? nullptr : Assets::Load<VideoClip>(_clip);
+    Ptr<VideoClip> clip;
+    if (!_clip.empty()) {
+        clip = Assets::Load<VideoClip>(_clip);
+    } else if (!_url.empty()) {
+        std::string error;
+        clip = VideoClip::Open(_url, error);
+    }
     return clip ? glm::ivec2(clip->Width(), clip->Height()) : glm::ivec2(0);
 }
 

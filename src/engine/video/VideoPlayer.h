@@ -71,8 +71,8 @@ public:
     /// The clip's size in pixels, 0 until prepared.
     int Width() const;
     int Height() const;
-    /// The size of the content's clip (`Clip`), known before preparing, for a target texture made ahead; 0 by 0 for a
-    /// file or a clip that the content lacks.
+    /// The size of the clip, known before preparing, for a target texture made ahead; 0 by 0 for a source that is no
+    /// clip.
     glm::ivec2 ClipSize() const;
     /// Seconds into the clip.
     double Time() const { return _time; }
