@@ -27,9 +27,10 @@ constexpr int kFilmClaimOrder = ContentBuild::kBakeOrder - 1;
 constexpr std::string_view kFilmAttributes = "template size fps duration sound background";
 constexpr int kJpegQuality = 85;
 constexpr float kLongestFilmSeconds = 120;
-/// What a film's picture may draw besides templates: a change to any of these makes every film again.
-constexpr std::string_view kArtKinds[] = {"texture",  "sprite", "atlas", "font",
-                                          "material", "shader", "mesh",  "strings"};
+/// What a film's picture may draw or read besides templates: pictures, their materials and meshes, shared controllers
+/// and timelines, shared settings and texts. A change to any of these makes every film again.
+constexpr std::string_view kArtKinds[] = {"texture",  "sprite",   "material", "shader",         "mesh",
+                                          "animator", "timeline", "data",     "render texture", "text"};
 
 struct Film {
     const ContentEntry* entry;

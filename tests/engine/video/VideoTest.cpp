@@ -1,7 +1,9 @@
 #include "engine/assets/Assets.h"
+#include "engine/assets/Package.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Format.h"
+#include "engine/core/Strings.h"
 #include "engine/graphics/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/video/VideoClip.h"
@@ -22,12 +24,14 @@ constexpr std::string_view kProbe = "films/probe";
 constexpr Color kRed{1, 0, 0};
 constexpr Color kBlue{0, 0, 1};
 
-/// Runs the content build on a project beside the tests; its exit status, and what it wrote.
-std::pair<int, std::string> BuildContent(std::string_view project, const Files::Path& into) {
+/// Runs the content build on a project beside the tests, or elsewhere; its exit status, and what it wrote.
+std::pair<int, std::string> BuildContent(const Files::Path& project, const Files::Path& into,
+                                         std::optional<Files::Path> cache = std::nullopt) {
     const std::string command =
-        Format("ASAN_OPTIONS=detect_leaks=0 '{0}/velmora-content' --project '{0}/{1}' --output '{2}/content' --cache "
-               "'{2}/cache' 2>&1",
-               Files::ProgramFolder().string(), project, into.string());
+        Format("ASAN_OPTIONS=detect_leaks=0 '{0}/velmora-content' --project '{1}' --output '{2}/content' --cache "
+               "'{3}' 2>&1",
+               Files::ProgramFolder().string(), (Files::ProgramFolder() / project).string(), into.string(),
+               cache.value_or(into / "cache").string());
     FILE* pipe = popen(command.c_str(), "r");
     std::string output;
     char buffer[4096];
@@ -90,6 +94,23 @@ TEST_F(Films, TheContentBuildDrawsTheTemplateAtTheFilmsSizeAndRateWithItsSound) 
         ASSERT_TRUE(clip->DecodeFrame(frame, picture)) << frame;
         EXPECT_TRUE(Near(Texture(picture).GetPixel(32, 24), color)) << "picture " << frame;
     }
+}
+
+// The cache keeps the films of earlier builds, but not past a change to what they show.
+TEST_F(Films, AChangedTemplateIsFilmedAgain) {
+    const Files::Path project = folder / "changed";
+    std::filesystem::copy(Files::ProgramFolder() / "film-test", project, std::filesystem::copy_options::recursive);
+    const Files::Path probe = project / "content/templates/films/Probe.xml";
+    ASSERT_TRUE(
+        Files::WriteUnflushed(probe, AsBytes(ReplaceAll(Files::ReadText(probe).value(), "#0000FF", "#00FF00"))));
+    const auto [status, output] = BuildContent(project, folder / "rebuilt", folder / "cache");
+    ASSERT_EQ(status, 0) << output;
+    const Ptr<Package> rebuilt = Package::Open(folder / "rebuilt/content" / Package::kResourcesFile);
+    ASSERT_TRUE(rebuilt);
+    const Ptr<VideoClip> clip = Assets::Load<VideoClip>(kProbe, rebuilt);
+    Bitmap picture;
+    ASSERT_TRUE(clip && clip->DecodeFrame(9, picture));
+    EXPECT_TRUE(Near(Texture(picture).GetPixel(32, 24), Color{0, 1, 0}));
 }
 
 TEST(FilmFaults, AFilmOfAnUnknownTemplateOrSoundIsAContentErrorAtItsLine) {
