@@ -107,6 +107,10 @@ private:
     void Anchor();
     long FrameAt(double time) const;
     void ShowFrame(long frame);
+    /// Whether the pictures can be seen: drawn into a target texture, on a GPU.
+    bool Shows() const;
+    /// Brings the picture to the frame shown, draws it, and decodes the next one ahead.
+    void Refresh();
     void DecodeAhead(long frame);
     void Draw();
     /// True when track 0 plays through an audio source, as the clip's sound then does.
@@ -140,6 +144,8 @@ private:
     /// The source that was given the clip's sound.
     Ref<AudioSource> _soundSource;
     Bitmap _picture;
+    /// The frame whose picture `_picture` is; behind `_frame` while nothing can be seen.
+    long _pictureFrame = -1;
     Ptr<Texture> _pictureTexture;
     Ptr<Task<Decoded>> _ahead;
     /// `_time` at the real time `_anchorRealTime`, from which the real clock counts on.

@@ -4,13 +4,17 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Format.h"
 #include "engine/core/Strings.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/video/VideoClip.h"
 #include "engine/video/VideoPlayer.h"
 #include "support/TestEngine.h"
 
+#include <array>
 #include <cstdio>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -46,9 +50,14 @@ bool Near(Color a, Color b) {
     return std::abs(a.r - b.r) < 0.1f && std::abs(a.g - b.g) < 0.1f && std::abs(a.b - b.b) < 0.1f;
 }
 
-/// A clip file of solid pictures of 32 by 16, two a second, to be damaged.
+/// A clip file of green pictures of 32 by 16, two a second, to be damaged.
 Bytes SmallClip(int frames = 4) {
     Bitmap picture(32, 16);
+    for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = 0; x < picture.Width(); ++x) {
+            std::memcpy(picture.At(x, y), std::array<uint8_t, 4>{0, 255, 0, 255}.data(), 4);
+        }
+    }
     std::vector<Bytes> pictures(static_cast<size_t>(frames), picture.EncodeJpeg());
     return VideoClip::Encode(32, 16, 2, "", pictures);
 }
@@ -261,15 +270,19 @@ TEST_F(Films, ADamagedOrForeignFileGivesAnErrorAndStaysUnprepared) {
     }
     EXPECT_TRUE(Logged("A video cannot be played"));
 
-    // A picture that does not decode keeps the one before it on show.
+    // A picture that does not decode keeps the one before it on show. Pictures are decoded only where they can be
+    // drawn.
+    ASSERT_TRUE(Graphics::OpenOffscreen());
     const Files::Path file = folder / "bad-picture.clip";
     ASSERT_TRUE(Files::WriteUnflushed(file, badPicture));
     const Ref<VideoPlayer> player = GameObject::Create("Bad picture")->AddComponent<VideoPlayer>();
     player->SetUrl(file.string());
+    player->SetTargetTexture(New<RenderTexture>(32, 16, 0));
     player->Play();
     Advance(2.2);
     EXPECT_EQ(player->Frame(), 3);
     EXPECT_TRUE(Logged("Picture 3 of a clip is damaged"));
+    EXPECT_TRUE(Near(Texture(player->TargetTexture()->Pixels()).GetPixel(16, 8), Color{0, 1, 0}));
 }
 
 } // namespace
