@@ -30,3 +30,9 @@ gtest_discover_tests(velmora-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 
 add_dependencies(velmora-tests velmora velmora-driver velmora-backend)
 configure_file(tests/engine/window/Scene.xml window-test/content/scenes/LoginScene.xml COPYONLY)
 configure_file(tests/engine/window/Pictures.xml window-test/content/art/pictures.xml COPYONLY)
+# The film test draws a small film of its own, and another project holds films whose template or sound is missing.
+configure_file(tests/engine/video/film-test/Films.xml film-test/content/films/probe.xml COPYONLY)
+configure_file(tests/engine/video/film-test/Probe.xml film-test/content/templates/films/Probe.xml COPYONLY)
+configure_file(tests/engine/video/film-test/Sounds.xml film-test/content/sounds/probe.xml COPYONLY)
+configure_file(tests/engine/video/film-test/Probe.xml film-faults/content/templates/films/Probe.xml COPYONLY)
+configure_file(tests/engine/video/film-faults/Films.xml film-faults/content/films/faults.xml COPYONLY)

@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "driver/Driver.h"
+#include "engine/core/Random.h"
 #include "engine/text/Text.h"
 #include "home/HomeController.h"
 #include "home/camera/HomeCamera.h"
@@ -80,6 +81,10 @@ class AnIconJustBack : public CellPurchase {
 protected:
     /// Waits until the floor's icon shows, and gives it a frame to grow; it is still popping up then.
     Rect WhereTheFloorsIconPopsUp() {
+        // When the icons come back after the story varies by some frames with the draws of the stream for looks, and
+        // with it whether the camera still eases back: pinned, the stream no longer hangs on what else the run has
+        // shown before, such as the splash.
+        Random::Cosmetic().Reseed(1);
         Player().SetCoins(100000);
         driver.Run("decorate 462001 1");
         driver.Tap("QuestConversationDialog/Chrome/Safe/Skip");
@@ -100,7 +105,9 @@ TEST_F(AnIconJustBack, TakesATapWhileItStillPopsUp) {
 }
 
 TEST_F(AnIconJustBack, ATapKeptForTheCameraGoesWithItsIconWhenTheRoomPutsItAway) {
-    driver.TapAt(WhereTheFloorsIconPopsUp().Center());
+    const Rect icon = WhereTheFloorsIconPopsUp();
+    ASSERT_TRUE(Home().GetHomeCameraRig().IsBusy()) << "the camera still eases back, so that the tap is kept";
+    driver.TapAt(icon.Center());
     Home().HideAllCTA();
     driver.Advance(HomeCamera::kFocusSeconds * 2);
     EXPECT_FALSE(Home().ActiveDecurseView());

@@ -27,6 +27,7 @@ struct State {
     ScreenOrientation shown = device.held;
     ScreenOrientation wanted = AutoRotation;
     std::set<ScreenOrientation> allowed = {Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight};
+    std::optional<glm::ivec2> fixedSize;
 };
 
 Global<State> state;
@@ -54,10 +55,16 @@ FRAME_SYSTEM(Input, TurnScreen);
 } // namespace
 
 int Screen::Width() {
+    if (state->fixedSize) {
+        return state->fixedSize->x;
+    }
     return IsUpright() ? state->device.shortSide : LongSide();
 }
 
 int Screen::Height() {
+    if (state->fixedSize) {
+        return state->fixedSize->y;
+    }
     return IsUpright() ? LongSide() : state->device.shortSide;
 }
 
@@ -95,6 +102,10 @@ void Screen::SetAutorotateTo(ScreenOrientation orientation, bool allowed) {
     } else {
         state->allowed.erase(orientation);
     }
+}
+
+void Screen::SetFixedSize(std::optional<glm::ivec2> size) {
+    state->fixedSize = size;
 }
 
 } // namespace velmora

@@ -3,6 +3,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/NamedEnum.h"
 
+#include <optional>
+
 namespace velmora {
 
 NAMED_ENUM(ScreenOrientation, Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation);
@@ -25,6 +27,10 @@ void SetOrientation(ScreenOrientation wanted);
 /// Whether AutoRotation may choose this orientation. At first all may.
 bool AutorotatesTo(ScreenOrientation orientation);
 void SetAutorotateTo(ScreenOrientation orientation, bool allowed);
+
+/// While set, the screen has exactly this size, however the device is held: for pictures drawn at a size of their own,
+/// such as the content build's films. Absent gives the device's screen back.
+void SetFixedSize(std::optional<glm::ivec2> size);
 
 } // namespace Screen
 

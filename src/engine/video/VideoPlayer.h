@@ -1,13 +1,19 @@
 #pragma once
 
+#include "engine/graphics/Bitmap.h"
 #include "engine/scene/BoundEvent.h"
 #include "engine/scene/Component.h"
 
 namespace velmora {
 
+class AudioClip;
 class AudioSource;
 class Camera;
 class RenderTexture;
+class Texture;
+class VideoClip;
+template <class T>
+class Task;
 
 /// How a player's sound leaves it: not at all, or through an audio source that the code names for each track.
 NAMED_ENUM(VideoAudioOutputMode, None, AudioSource);
@@ -65,6 +71,9 @@ public:
     /// The clip's size in pixels, 0 until prepared.
     int Width() const;
     int Height() const;
+    /// The size of the clip, known before preparing, for a target texture made ahead; 0 by 0 for a source that is no
+    /// clip.
+    glm::ivec2 ClipSize() const;
     /// Seconds into the clip.
     double Time() const { return _time; }
     /// The picture shown, -1 before the first.
@@ -82,10 +91,32 @@ public:
     void OnDestroy() override;
 
 private:
+    /// A picture decoded ahead, on a worker.
+    struct Decoded {
+        long frame = -1;
+        Bitmap picture;
+        bool whole = false;
+    };
+
     void Start() override;
     void Update() override;
+    void Fail(std::string reason);
+    /// Moves `_time` on by the clock that leads: the sound's while it plays, else real time.
+    void FollowClock();
+    /// Sets the clock's anchor to the present.
+    void Anchor();
+    long FrameAt(double time) const;
     void ShowFrame(long frame);
+    /// Whether the pictures can be seen: drawn into a target texture, on a GPU.
+    bool Shows() const;
+    /// Brings the picture to the frame shown, draws it, and decodes the next one ahead.
+    void Refresh();
+    void DecodeAhead(long frame);
+    void Draw();
+    /// True when track 0 plays through an audio source, as the clip's sound then does.
+    bool RoutesSound() const;
     void StartSound();
+    void PauseSound();
     void StopSound();
 
     std::string _clip;
@@ -107,6 +138,20 @@ private:
     bool _playing = false;
     double _time = 0;
     long _frame = -1;
+
+    Ptr<VideoClip> _source;
+    Ptr<AudioClip> _sound;
+    /// The source that was given the clip's sound.
+    Ref<AudioSource> _soundSource;
+    Bitmap _picture;
+    /// The frame whose picture `_picture` is; behind `_frame` while nothing can be seen.
+    long _pictureFrame = -1;
+    Ptr<Texture> _pictureTexture;
+    Ptr<Task<Decoded>> _ahead;
+    /// `_time` at the real time `_anchorRealTime`, from which the real clock counts on.
+    double _anchorTime = 0;
+    double _anchorRealTime = 0;
+    bool _warnedOfDamage = false;
 };
 
 } // namespace velmora

@@ -45,10 +45,18 @@ void PromoVideoView::Play(std::string videoPath, Action<bool> completionHandler)
 Routine PromoVideoView::PlayOn(Ref<VideoPlayer> player, std::string videoPath, Action<> ended) {
     player->SetPlayOnAwake(false);
     player->SetUrl(SourceOf(videoPath));
-    player->loopPointReached.AddListener(std::move(ended));
+    player->loopPointReached.AddListener(ended);
+    // The player outlives this routine, so what its error sets is shared.
+    const auto failed = std::make_shared<bool>(false);
+    player->errorReceived.AddListener([failed](const std::string&) { *failed = true; });
     player->Prepare();
-    while (!player->IsPrepared()) {
+    while (!player->IsPrepared() && !*failed) {
         co_yield NextFrame();
+    }
+    if (*failed) {
+        // A file that cannot be played is over before it starts: the dialog goes on as at the end of a film.
+        ended.InvokeIfSet();
+        co_return;
     }
     // The clip's sound follows the player's music setting; without a decoder there is none to route.
     player->Play();

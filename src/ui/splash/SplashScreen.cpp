@@ -1,6 +1,12 @@
 #include "ui/splash/SplashScreen.h"
 
+#include "engine/audio/AudioSource.h"
+#include "engine/canvas/RawImage.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/RenderTexture.h"
+#include "engine/video/VideoPlayer.h"
 #include "services/Hooks.h"
+#include "services/audio/AudioController.h"
 #include "services/device/DeviceUtils.h"
 #include "ui/orientation/DeviceOrientationUtils.h"
 
@@ -9,16 +15,9 @@ namespace velmora {
 namespace {
 
 constexpr float kPatience = 5;
-constexpr float kSplashDuration = 2;
+constexpr std::string_view kTextureName = "SplashScreenTexture";
 
 Global<bool> splashComplete;
-
-Routine WaitPatiently(Delegate<bool()> isDone) {
-    const float deadline = Time::RealTime() + kPatience;
-    while (!isDone() && Time::RealTime() < deadline) {
-        co_yield NextFrame();
-    }
-}
 
 /// What the player's layout needs the screen to turn to, if anything.
 std::optional<ScreenOrientation> WantedOrientation() {
@@ -41,21 +40,78 @@ void SplashScreen::SetSplashComplete(bool complete) {
 
 Routine SplashScreen::Run() {
     SetSplashComplete(false);
-    co_yield WaitPatiently([] { return Hooks().gameStateLoaded(); });
+    float deadline = Time::RealTime() + kPatience;
+    while (!Hooks().gameStateLoaded() && Time::RealTime() < deadline) {
+        co_yield NextFrame();
+    }
     co_yield TurnScreen();
     _spinner->SetObjectActive(false);
-    _titleArt->SetActive(true);
-    co_yield FailSafe();
+    StartCoroutine(PlayVideo());
+    StartCoroutine(FailSafe());
 }
 
 Routine SplashScreen::TurnScreen() {
-    if (const std::optional<ScreenOrientation> wanted = WantedOrientation()) {
-        DeviceOrientationUtils::RotateDevice(DeviceOrientationUtils::SanitizeAutoRotateOrientation(*wanted));
-        co_yield WaitPatiently([target = *wanted] { return DeviceOrientationUtils::HasRotatedTo(target); });
+    _waitingForRotation = false;
+    const float deadline = Time::RealTime() + kPatience;
+    const std::optional<ScreenOrientation> wanted = WantedOrientation();
+    if (!wanted) {
+        co_return;
+    }
+    const ScreenOrientation target = DeviceOrientationUtils::SanitizeAutoRotateOrientation(*wanted);
+    DeviceOrientationUtils::RotateDevice(target);
+    _waitingForRotation = true;
+    const Routine rotation =
+        StartCoroutine(DeviceOrientationUtils::WaitForRotationChange(*wanted, [this] { _waitingForRotation = false; }));
+    if (target == ScreenOrientation::AutoRotation) {
+        // Asked for directly, it takes hold only once the screen shows an orientation that it allows.
+        while (!DeviceOrientationUtils::HasRotatedTo(ScreenOrientation::AutoRotation)) {
+            co_yield NextFrame();
+        }
+        DeviceOrientationUtils::RotateDevice(ScreenOrientation::AutoRotation);
+    }
+    while (_waitingForRotation && Time::RealTime() < deadline) {
+        co_yield NextFrame();
+    }
+    if (_waitingForRotation) {
+        StopCoroutine(rotation);
     }
 }
 
-// There is no video whose end could finish the splash sooner.
+Routine SplashScreen::PlayVideo() {
+    _videoPlayer->GetGameObject()->SetActive(true);
+    const Ref<AudioSource> audio = _videoPlayer->GetComponent<AudioSource>();
+    _videoPlayer->SetPlayOnAwake(false);
+    _videoPlayer->SetTargetCamera(Camera::Main());
+    _videoPlayer->loopPointReached.AddListener(Bind(this, &SplashScreen::EndReached));
+
+    _videoPlayer->SetAudioOutputMode(VideoAudioOutputMode::AudioSource);
+    _videoPlayer->SetControlledAudioTrackCount(1);
+    _videoPlayer->EnableAudioTrack(0, true);
+    _videoPlayer->SetTargetAudioSource(0, audio);
+    _videoPlayer->SetDirectAudioVolume(0, AudioController::SavedMasterVolumeSFX());
+
+    if (!_videoPlayer->TargetTexture()) {
+        // A clip that the content lacks has no size; preparing it then fails, and the fail-safe ends the splash.
+        if (const glm::ivec2 size = _videoPlayer->ClipSize(); size.x > 0 && size.y > 0) {
+            Ptr<RenderTexture> texture = New<RenderTexture>(size.x, size.y, 0);
+            texture->SetName(std::string(kTextureName));
+            _videoPlayer->SetTargetTexture(texture);
+            _rawImage->SetTexture(texture);
+        }
+    }
+    _rawImage->SetEnabled(true);
+    _videoPlayer->Prepare();
+    while (!_videoPlayer->IsPrepared()) {
+        co_yield NextFrame();
+    }
+    Log::Info("Starting splash video");
+    _videoPlayer->Play();
+    if (audio) {
+        audio->Play();
+    }
+}
+
+// The film may play on after this has ended the splash.
 Routine SplashScreen::FailSafe() {
     co_yield WaitForSeconds(kSplashDuration);
     if (!std::exchange(*splashComplete, true)) {
@@ -63,8 +119,30 @@ Routine SplashScreen::FailSafe() {
     }
 }
 
+void SplashScreen::EndReached() {
+    SetSplashComplete(true);
+    _videoPlayer->Stop();
+    FreeTexture();
+    _rawImage->SetEnabled(false);
+    Log::Info("Splash video complete");
+}
+
+void SplashScreen::FreeTexture() {
+    const Ptr<RenderTexture> texture = _videoPlayer ? _videoPlayer->TargetTexture() : nullptr;
+    if (!texture) {
+        return;
+    }
+    texture->ReleaseGpuMemory();
+    _videoPlayer->SetTargetTexture(nullptr);
+    if (_rawImage && _rawImage->GetTexture() == texture) {
+        _rawImage->SetTexture(nullptr);
+    }
+}
+
 void SplashScreen::Update() {
-    _spinner->SetAngle(std::fmod(_spinner->Angle() + _spinSpeed * Time::DeltaTime(), 360.f));
+    if (_waitingForRotation && _spinner) {
+        _spinner->SetAngle(std::fmod(_spinner->Angle() + _spinSpeed * Time::DeltaTime(), 360.f));
+    }
 }
 
 void SplashScreen::OnDisable() {
@@ -73,10 +151,17 @@ void SplashScreen::OnDisable() {
     }
 }
 
+void SplashScreen::OnDestroy() {
+    FreeTexture();
+    SetSplashComplete(true);
+}
+
 DESCRIBE(SplashScreen) {
+    FIELD(_videoPlayer);
+    FIELD(_rawImage);
     FIELD(_spinner);
     FIELD(_spinSpeed);
-    FIELD(_titleArt);
+    OPTIONAL_FIELD(_waitingForRotation);
 }
 
 } // namespace velmora
