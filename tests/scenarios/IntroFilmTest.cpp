@@ -59,5 +59,16 @@ TEST_F(IntroFilmTest, TheFirstStoryOpensWithTheFilmReadsOnWhenItEndsAndShowsItOn
     EXPECT_EQ(Story(), kFirstLine);
 }
 
+// The film's step has no text, which drops a story's step in another language than English only when it is a line.
+TEST_F(IntroFilmTest, AFrenchPlayersFirstStoryOpensWithTheFilmToo) {
+    LaunchOptions french = DefaultOptions();
+    french.locale = "fr_FR";
+    french.dataFolder /= "fr";
+    Launch(french);
+    WatchTheFilm();
+    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::IntroCinematic));
+    EXPECT_EQ(Story(), "story pre: Vadiz: Voici donc la maison de tante Mila. Elle dort depuis des années.\n");
+}
+
 } // namespace
 } // namespace velmora::test

@@ -148,6 +148,12 @@ void IntroCinematicView::OnApplicationPause(bool paused) {
     }
 }
 
+void IntroCinematicView::Invoke() {
+    if (_closeButton && _closeButton->ActiveSelf()) {
+        HideDialog(false);
+    }
+}
+
 void IntroCinematicView::HideDialog(bool noCallback) {
     if (noCallback) {
         _completionHandler = [] {};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "ui/back/AndroidBackButtonManager.h"
 
 namespace velmora {
 
@@ -14,7 +15,7 @@ class VideoPlayer;
 /// texture that the dialog's picture shows, with its sound while the player has music on; the close button comes once
 /// the minimum watch time is over and the story allows skipping, and the end of the clip closes the dialog. A clip that
 /// never becomes ready leaves the dialog up until the player closes it.
-class IntroCinematicView : public Component {
+class IntroCinematicView : public Component, public IAndroidBackButtonCallbackHandler {
     DESCRIBED(IntroCinematicView, Component)
 public:
     static constexpr float MinWatchTime = 3;
@@ -30,6 +31,8 @@ public:
     /// Finishes at once; with `noCallback`, the story is not told.
     void HideDialog(bool noCallback);
     void CloseButtonPressed() { HideDialog(false); }
+    /// The back key closes the film as its close button does, once that shows.
+    void Invoke() override;
     /// The end of the clip.
     void EndReached();
     /// The camera of the interface, found once by its tag.

@@ -58,6 +58,23 @@ TEST_F(IntroCinematicViewTest, TheCloseButtonWaitsForTheStoryToAllowIt) {
     EXPECT_TRUE(CloseShows());
 }
 
+// The back key hid the dialog behind the view's back, so that the story waited on a film that never finished and the
+// music stayed turned down.
+TEST_F(IntroCinematicViewTest, TheBackKeyClosesTheFilmAsItsCloseButtonDoesOnceThatShows) {
+    const Ref<IntroCinematicView> view = OpenHeld();
+    driver.Advance(1);
+    driver.Back();
+    driver.Advance(0.5);
+    EXPECT_FALSE(view->Finished()) << "no way out before the close button";
+    EXPECT_TRUE(Driver::Find(kDialog));
+    driver.Advance(IntroCinematicView::MinWatchTime - 1.5);
+    ASSERT_TRUE(CloseShows());
+    driver.Back();
+    driver.WaitGone(kDialog);
+    EXPECT_EQ(told, 1);
+    EXPECT_FLOAT_EQ(MusicVolume(), 1);
+}
+
 TEST_F(IntroCinematicViewTest, TheFilmSoundsOnlyWithMusicOnAndTheMusicVolumeComesBack) {
     struct Case {
         bool musicOn;
