@@ -377,6 +377,4 @@ void HomeController::PlayButtonPressed() {
 
 DESCRIBE(HomeController) {}
 
-// TODO(home): pass the app's pause (AppSteps) on to an IntroCinematicView in the scene.
-
 } // namespace velmora

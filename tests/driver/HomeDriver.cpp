@@ -53,6 +53,8 @@ std::string popupShots;
 constexpr double kSettleSeconds = 0.5;
 /// The HUD comes in over a second or so once the home is up.
 constexpr double kHUDPatience = 3;
+/// Longer than the intro film's wait before it may be closed, and than the film itself.
+constexpr double kIntroFilmPatience = 15;
 /// The home's popups that a press of play may have to close before the level-start dialog comes. A chain with the team
 /// screen's first walk and an event room's tour runs to some fifty steps, and a player who first reaches the home's
 /// features at a high level meets each one's introduction in turn as play is pressed (a tablet's player made at level
@@ -636,6 +638,29 @@ Ref<GameObject> PointedEventsTab() {
 }
 
 bool readsStoriesOnTheWayHome = false;
+bool watchesTheIntroFilm = false;
+
+namespace {
+
+void LetIntroFilmGo(Driver& driver) {
+    const auto film = [] { return Driver::Find("IntroCinematicDialog"); };
+    // The story's first step puts the film up a frame after the story shows.
+    if (!driver.TryWaitUntil([&] { return film() != nullptr; }, kSettleSeconds)) {
+        return;
+    }
+    const auto closeable = [] {
+        const Ref<GameObject> close = Driver::Find("IntroCinematicDialog/Skip");
+        return close && Driver::CanBeTapped(*close) ? close : nullptr;
+    };
+    (void)driver.TryWaitUntil([&] { return !film() || closeable(); }, kIntroFilmPatience);
+    if (const Ref<GameObject> close = closeable()) {
+        driver.TapAt(Driver::ScreenCentre(*close));
+    }
+    driver.WaitGone("IntroCinematicDialog");
+    driver.Advance(kSettleSeconds);
+}
+
+} // namespace
 
 void SkipStoryIfShowing(Driver& driver) {
     if (!HomeController::IsShowingConversation()) {
@@ -664,6 +689,9 @@ void GoHome(Driver& driver) {
     }
     driver.WaitGone("LoadingFullScreenDialog");
     driver.Advance(kSettleSeconds);
+    if (arriving && !watchesTheIntroFilm && HomeController::IsShowingConversation()) {
+        LetIntroFilmGo(driver);
+    }
     // A player who only wants to play skips the room's opening story, which would cover the room.
     if (arriving && !readsStoriesOnTheWayHome) {
         SkipStoryIfShowing(driver);

@@ -40,6 +40,9 @@ void PressStartDialogPlay(Driver& driver);
 /// Whether the way home leaves the room's opening story on screen; otherwise it skips it, as a player who wants to
 /// play at once does.
 extern bool readsStoriesOnTheWayHome;
+/// Whether the way home leaves the intro film that opens a new player's first story on screen; otherwise the film is
+/// let go, as a player who wants to play lets it: it ends by itself, or is closed as soon as it may be.
+extern bool watchesTheIntroFilm;
 
 /// The button of the HUD's icon that a feature's first showing points at, with its spotlight, while it holds the
 /// home's taps until the icon is pressed; absent without.

@@ -34,6 +34,7 @@ NAMED_ENUM(Tutorials, _deprecated_Showroom = 1, _deprecated_ShowroomDecorate = 2
            TeamNudge = 104, EventsTab = 105, BoostStreak = 106, Leaderboards = 107, GDTIntro = 108, GDTReqView = 109,
            GDTPlayLevel = 110, GDTHUDIcon = 111, SeasonPassDeluxe = 112, InitialBoostBundle = 113,
            InitialBoostBundleSelect = 114, SuperRainbow = 115, ChainRewards = 116, SurvivalStreakHUDIcon = 117,
-           SurvivalStreak = 118, TotalWins = 119, InfiniteEnergyBoost = 120, ThreeRoundStreak = 121, Navigation = 122);
+           SurvivalStreak = 118, TotalWins = 119, InfiniteEnergyBoost = 120, ThreeRoundStreak = 121, Navigation = 122,
+           IntroCinematic = 123);
 
 } // namespace velmora

@@ -24,6 +24,7 @@
 #include "home/HomeController.h"
 #include "home/rooms/IntroOutroController.h"
 #include "hud/blueprint/BluePrintDialogViewController.h"
+#include "hud/cinematic/IntroCinematicView.h"
 #include "messages/content/CellMessage.h"
 #include "messages/content/ConversationMessage.h"
 #include "messages/content/ExpansionMessage.h"
@@ -177,8 +178,7 @@ void QuestConversationView::Configure(const Ptr<ConversationMessage>& config,
     SetActive(_choiceScreenHiddenObjects, true);
 
     if (mode == "introCinematic") {
-        // Until there is an intro film the step passes.
-        NextTapped();
+        IntroCinematicView::Present(Bind(this, &QuestConversationView::IntroCinematicEnded), {});
         return;
     }
     if (mode == "intro" || mode == "outro") {
@@ -559,6 +559,11 @@ void QuestConversationView::NextQuest() {
     if (_controller) {
         _controller->MoveToNextStep();
     }
+}
+
+void QuestConversationView::IntroCinematicEnded() {
+    App::User().CompleteTutorial(Tutorials::IntroCinematic);
+    NextTapped();
 }
 
 void QuestConversationView::HidePopup() {

@@ -33,6 +33,8 @@ public:
     void TryHandleChoice(int i);
     void NextQuest();
     void HidePopup();
+    /// The intro film of the step is over: the player has seen it, and the story reads on.
+    void IntroCinematicEnded();
     void Invoke() override;
 
     const Ptr<ConversationMessage>& Config() const { return _config; }

@@ -18,6 +18,7 @@
 #include "home/rooms/FeatureRooms.h"
 #include "home/rooms/RoomQueries.h"
 #include "hud/RewardsQueue.h"
+#include "hud/cinematic/IntroCinematicView.h"
 #include "lte/LTE.h"
 #include "lte/LTEManager.h"
 #include "lte/PlayerLTE.h"
@@ -41,6 +42,7 @@ using Steps = std::vector<Ptr<ConversationMessage>>;
 
 constexpr int64_t kRoomConversationCell = 999;
 constexpr char kFirstNarrativeSpan[] = "TutorialFirstNarrative";
+constexpr float kIntroCinematicHideDelay = 1;
 /// The two tutorial cells whose story stays when the career's stories are cut short.
 constexpr int64_t kKeptStoryCells[] = {462001, 51001};
 
@@ -57,6 +59,11 @@ bool IsPreMode(const std::string& mode) {
                                                               "moodboard",     "moodboard_item", "introCinematic",
                                                               "beforePicture", "pre_choice"};
     return kModes.contains(mode) || mode.starts_with("transition");
+}
+
+/// The intro film plays once for a player, however often the opening that holds it is told again.
+bool IsFilmSeen(const std::string& mode) {
+    return mode == "introCinematic" && App::User().IsTutorialCompleted(Tutorials::IntroCinematic);
 }
 
 bool IsCellPostMode(const std::string& mode) {
@@ -108,6 +115,23 @@ void PayCompletionBonus(int64_t expansionId) {
     }
 }
 
+Ref<IntroCinematicView> ShownIntroCinematic() {
+    const Ref<ViewManager> views = ViewManager::Main();
+    if (!views) {
+        return nullptr;
+    }
+    const std::vector<Ref<IntroCinematicView>> shown = views->GetViewComponents<IntroCinematicView>();
+    return shown.empty() ? nullptr : shown.front();
+}
+
+/// The film goes a moment after the story that it belongs to, and tells that story nothing.
+Routine HideIntroCinematicLater(Ref<IntroCinematicView> film) {
+    co_yield WaitForSeconds(kIntroCinematicHideDelay);
+    if (film) {
+        film->HideDialog(true);
+    }
+}
+
 } // namespace
 
 QuestConversationViewController::QuestConversationViewController(Steps messages, Action<> hideAction,
@@ -144,7 +168,7 @@ void QuestConversationViewController::ShowCellPreConversation(const Ptr<CellMess
     const int64_t roomId = cell->expansionID;
     Steps steps;
     for (const Ptr<ConversationMessage>& step : content) {
-        const bool taken = (step->mode == "pre" && !purchased) || IsPreMode(step->mode) ||
+        const bool taken = (step->mode == "pre" && !purchased) || (IsPreMode(step->mode) && !IsFilmSeen(step->mode)) ||
                            (step->mode == "pre_sweepstakes" && IsSweepstakesRoom(roomId));
         if (taken && step->stage == 0 && Translated(step)) {
             steps.push_back(step);
@@ -505,6 +529,9 @@ void QuestConversationViewController::AbortConversationIfAny() {
     }
     if (const Ref<HomeController> home = HomeController::Instance()) {
         home->RevertTemporaryModifications();
+    }
+    if (const Ref<IntroCinematicView> film = ShownIntroCinematic()) {
+        film->StartCoroutine(HideIntroCinematicLater(film));
     }
 }
 

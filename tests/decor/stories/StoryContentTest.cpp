@@ -60,7 +60,8 @@ TEST_F(StoryContent, EveryLineAndOptionFitsInEveryLanguageAtBothShapes) {
             for (const Ptr<ExpansionRoomMessage>& room : rooms) {
                 for (const auto& [cell, steps] : room->cellConversations) {
                     for (const Ptr<ConversationMessage>& step : steps) {
-                        if (step->mode == "camera") {
+                        // The fly-through and the intro film show no line.
+                        if (step->mode == "camera" || step->mode == "introCinematic") {
                             continue;
                         }
                         const std::string where = Concat(locale, " ", EnumName(shape), " ", step->messageKey);

@@ -60,6 +60,7 @@ bool Play(const std::string& script) {
     Driver driver;
     // Whoever drives the game by hand reads its stories with `story`, `next`, `choose` and `skip`.
     readsStoriesOnTheWayHome = true;
+    watchesTheIntroFilm = true;
     driver.RunScript(script == "-" ? std::cin : file, FailOnException);
     return driver.WasKilled();
 }
