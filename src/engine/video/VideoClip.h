@@ -16,6 +16,9 @@ public:
     /// An hour at 30 frames a second: more is a damaged count, not a film.
     static constexpr uint32_t kMostFrames = 108000;
     static constexpr float kMostFramesPerSecond = 240;
+    /// A film of the content that is also drawn for screens wider than tall is packed a second time at its path with
+    /// this added.
+    static constexpr std::string_view kWideSuffix = "_wide";
 
     /// Absent, with a warning, when the packed clip is damaged.
     static Ptr<VideoClip> Load(const AssetSource& source);

@@ -1,5 +1,6 @@
 #include "engine/video/VideoPlayer.h"
 
+#include "engine/app/Screen.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -69,7 +70,7 @@ void VideoPlayer::Prepare() {
     std::string error;
     Ptr<VideoClip> clip;
     if (!_clip.empty()) {
-        clip = Assets::Load<VideoClip>(_clip);
+        clip = ContentClip();
         error = Concat("the content has no clip ", _clip);
     } else if (!_url.empty()) {
         clip = VideoClip::Open(_url, error);
@@ -155,12 +156,20 @@ int VideoPlayer::Height() const {
 glm::ivec2 VideoPlayer::ClipSize() const {
     Ptr<VideoClip> clip;
     if (!_clip.empty()) {
-        clip = Assets::Load<VideoClip>(_clip);
+        clip = ContentClip();
     } else if (!_url.empty()) {
         std::string error;
         clip = VideoClip::Open(_url, error);
     }
     return clip ? glm::ivec2(clip->Width(), clip->Height()) : glm::ivec2(0);
+}
+
+Ptr<VideoClip> VideoPlayer::ContentClip() const {
+    if (const std::string wide = Concat(_clip, VideoClip::kWideSuffix);
+        Screen::Width() > Screen::Height() && Assets::Exists<VideoClip>(wide)) {
+        return Assets::Load<VideoClip>(wide);
+    }
+    return Assets::Load<VideoClip>(_clip);
 }
 
 double VideoPlayer::Length() const {

@@ -101,6 +101,8 @@ private:
     void Start() override;
     void Update() override;
     void Fail(std::string reason);
+    /// The content's clip for this screen: its wide drawing on a screen wider than tall, where the film has one.
+    Ptr<VideoClip> ContentClip() const;
     /// Moves `_time` on by the clock that leads: the sound's while it plays, else real time.
     void FollowClock();
     /// Sets the clock's anchor to the present.

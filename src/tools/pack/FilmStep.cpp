@@ -24,7 +24,7 @@ constexpr std::string_view kFilmVersion = "film 1\n";
 constexpr int kFilmStepOrder = ContentBuild::kBakeOrder + 50;
 /// Before the packages are first written, when elements that no step has asked for are faults.
 constexpr int kFilmClaimOrder = ContentBuild::kBakeOrder - 1;
-constexpr std::string_view kFilmAttributes = "template size fps duration sound background";
+constexpr std::string_view kFilmAttributes = "template size wide fps duration sound background";
 constexpr int kJpegQuality = 85;
 constexpr float kLongestFilmSeconds = 120;
 /// What a film's picture may draw or read besides templates: pictures, their materials and meshes, shared controllers
@@ -36,11 +36,22 @@ struct Film {
     const ContentEntry* entry;
     std::string templatePath;
     glm::ivec2 size;
+    /// The size of its drawing for screens wider than tall, or 0 by 0 for none.
+    glm::ivec2 wide{0};
     float framesPerSecond;
     int frameCount;
     std::string sound;
     Color background;
 };
+
+glm::ivec2 ReadSize(const Node& node, std::string_view attribute) {
+    const Vec2 read = node.Get<Vec2>(attribute);
+    const glm::ivec2 size(RoundToInt(read.x), RoundToInt(read.y));
+    if (size.x <= 0 || size.y <= 0 || !Bitmap::IsSaneSize(size.x, size.y)) {
+        node.Fail(Concat("a film's ", attribute, " is two whole numbers of pixels, such as \"720 1280\""));
+    }
+    return size;
+}
 
 Film ReadFilm(const ContentEntry& entry, const Package& package) {
     const Node& node = *entry.node;
@@ -50,10 +61,12 @@ Film ReadFilm(const ContentEntry& entry, const Package& package) {
     if (!package.Find(Template::kKind, film.templatePath)) {
         node.Fail(Concat("there is no template \"", film.templatePath, "\" to film"));
     }
-    const Vec2 size = node.Get<Vec2>("size");
-    film.size = glm::ivec2(RoundToInt(size.x), RoundToInt(size.y));
-    if (film.size.x <= 0 || film.size.y <= 0 || !Bitmap::IsSaneSize(film.size.x, film.size.y)) {
-        node.Fail("a film's size is two whole numbers of pixels, such as \"720 1280\"");
+    film.size = ReadSize(node, "size");
+    if (node.Has("wide")) {
+        film.wide = ReadSize(node, "wide");
+        if (film.wide.x <= film.wide.y) {
+            node.Fail("a film's wide drawing is wider than tall, such as \"1280 960\"");
+        }
     }
     film.framesPerSecond = node.Get<float>("fps");
     if (!(film.framesPerSecond > 0 && film.framesPerSecond <= VideoClip::kMostFramesPerSecond)) {
@@ -112,8 +125,8 @@ std::string Fingerprint(const Film& film, const Package& package) {
 
 /// Shows the template on a screen of the film's size, as the game shows any, and steps the game's time from one
 /// picture to the next.
-Bytes Shoot(const Film& film, const Ptr<Package>& package) {
-    Screen::SetFixedSize(film.size);
+Bytes Shoot(const Film& film, glm::ivec2 size, const Ptr<Package>& package) {
+    Screen::SetFixedSize(size);
     struct Restore {
         ~Restore() {
             Scenes::DestroyEverything();
@@ -138,7 +151,7 @@ Bytes Shoot(const Film& film, const Ptr<Package>& package) {
 
     std::vector<Bytes> encoded(pictures.size());
     ParallelFor(pictures.size(), [&](size_t i) { encoded[i] = pictures[i].EncodeJpeg(kJpegQuality); });
-    return VideoClip::Encode(film.size.x, film.size.y, film.framesPerSecond, film.sound, encoded);
+    return VideoClip::Encode(size.x, size.y, film.framesPerSecond, film.sound, encoded);
 }
 
 void MakeFilm(ContentBuild& build, const ContentEntry& entry) {
@@ -146,13 +159,19 @@ void MakeFilm(ContentBuild& build, const ContentEntry& entry) {
     const Assets::FallbackScope scope(package);
     const Film film = ReadFilm(entry, *package);
     const Ptr<Package> bundle = entry.bundle.empty() ? nullptr : package;
-    const Bytes clip = build.Cached(Fingerprint(film, *package), [&] {
-        if (!Graphics::OpenOffscreen()) {
-            entry.node->Fail("films are drawn in an offscreen context, which this machine cannot open");
-        }
-        return Shoot(film, bundle);
-    });
-    build.Add(VideoClip::kKind, entry, clip);
+    const std::string fingerprint = Fingerprint(film, *package);
+    auto shoot = [&](glm::ivec2 size) {
+        return build.Cached(Format("{0}size {1} {2}\n", fingerprint, size.x, size.y), [&] {
+            if (!Graphics::OpenOffscreen()) {
+                entry.node->Fail("films are drawn in an offscreen context, which this machine cannot open");
+            }
+            return Shoot(film, size, bundle);
+        });
+    };
+    build.Add(VideoClip::kKind, entry, shoot(film.size));
+    if (film.wide.x > 0) {
+        build.Add(VideoClip::kKind, Concat(entry.path, VideoClip::kWideSuffix), shoot(film.wide), entry.bundle);
+    }
 }
 
 /// Draws each <Film> of content/films into a clip that the game plays.

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/RawImage.h"
+#include "engine/canvas/layout/Fitters.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/video/VideoPlayer.h"
@@ -97,6 +98,10 @@ Routine SplashScreen::PlayVideo() {
             texture->SetName(std::string(kTextureName));
             _videoPlayer->SetTargetTexture(texture);
             _rawImage->SetTexture(texture);
+            // The film may be drawn wide for a wide screen.
+            if (const Ref<AspectRatioFitter> fitter = _rawImage->GetComponent<AspectRatioFitter>()) {
+                fitter->SetAspectRatio(static_cast<float>(size.x) / static_cast<float>(size.y));
+            }
         }
     }
     _rawImage->SetEnabled(true);
