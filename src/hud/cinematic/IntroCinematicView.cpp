@@ -72,6 +72,9 @@ Routine IntroCinematicView::Film() {
     player->Play();
     if (sound && App::User().MusicEnabled()) {
         sound->Play();
+        // The film's sound is its own music: the home's waits for it.
+        AudioController::Instance().HoldMusic(true);
+        _holdsMusic = true;
     }
     TelemetrySpan::AddSpanEvent(TelemetrySpan::kFTUE, kPlayEvent);
 }
@@ -165,10 +168,14 @@ void IntroCinematicView::Cleanup() {
     if (std::exchange(_cleaned, true)) {
         return;
     }
-    AudioController::Instance().SetMasterVolumeMusic(_musicVolume, true);
+    AudioController& audio = AudioController::Instance();
+    audio.SetMasterVolumeMusic(_musicVolume, true);
     // A film closed early falls silent with its dialog.
     if (_videoPlayer) {
         _videoPlayer->Pause();
+    }
+    if (std::exchange(_holdsMusic, false)) {
+        audio.HoldMusic(false);
     }
     DialogUtil::FadeOutAndHide(this);
     ReleaseTexture();

@@ -61,6 +61,8 @@ private:
     Ref<Camera> _UICamera;
     /// The film was playing when the app went to the background, so it plays again when the app comes back.
     bool _pausedByApp = false;
+    /// Whether the film stopped the home's music, which it lets go on when it finishes.
+    bool _holdsMusic = false;
     bool _cleaned = false;
 };
 

@@ -158,6 +158,20 @@ Routine AudioController::FadeIn(float delay) {
     SetMasterVolumeMusic(1, true);
 }
 
+void AudioController::HoldMusic(bool hold) {
+    if (hold) {
+        if (IsMusicPlaying()) {
+            _heldMusic = _sourceMusic->FileName();
+            StopBGMusic();
+        }
+        return;
+    }
+    const std::string held = std::exchange(_heldMusic, {});
+    if (!held.empty() && !IsMusicPlaying()) {
+        PlayBGMusic(held, false, true, true);
+    }
+}
+
 void AudioController::UnloadAll() {
     StopBGMusic();
     for (const Ref<AudioNode>& node : std::exchange(_availableSFXSources, {})) {

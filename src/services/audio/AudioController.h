@@ -32,6 +32,10 @@ public:
     void StopBGMusic();
     /// Silences the music, and after the delay brings it back over four seconds.
     void FadeInMusic(float delay);
+    /// Stops the music where it is while another piece sounds, such as a film's; letting go plays it on from there,
+    /// unless other music has started meanwhile.
+    void HoldMusic(bool hold);
+    bool IsMusicPlaying() const { return _sourceMusic && _sourceMusic->IsPlaying(); }
     void UnloadAll();
 
     float MasterVolumeMusic() const { return _masterVolumeMusic; }
@@ -77,6 +81,8 @@ private:
     std::map<std::string, float> _lastMusicTime;
     /// A delayed start that is pending.
     Routine bgMusicCoroutine;
+    /// The track that `HoldMusic` stopped, to play on.
+    std::string _heldMusic;
 };
 
 } // namespace velmora

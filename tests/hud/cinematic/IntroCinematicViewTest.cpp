@@ -12,6 +12,7 @@ namespace {
 
 constexpr char kDialog[] = "IntroCinematicDialog";
 constexpr char kClose[] = "IntroCinematicDialog/Skip";
+constexpr char kHomeMusic[] = "sound/bg_music/bg_flythrough/bg_flythrough.wav";
 
 /// The intro film opened over the home of a new player, and the number of times that it told its story it had ended.
 class IntroCinematicViewTest : public GameFixture {
@@ -84,8 +85,13 @@ TEST_F(IntroCinematicViewTest, TheFilmSoundsOnlyWithMusicOnAndTheMusicVolumeCome
     for (const Case c : {Case{true, IntroCinematicView::kFilmMusicVolume, 1}, Case{false, 0, 0}}) {
         SCOPED_TRACE(c.musicOn ? "music on" : "music off");
         Player().SetMusicEnabled(c.musicOn);
-        AudioController::Instance().SetMasterVolumeMusic(1, true);
+        AudioController& audio = AudioController::Instance();
+        audio.SetMasterVolumeMusic(1, true);
+        audio.PlayBGMusic(kHomeMusic, true);
+        driver.Step(2);
+        ASSERT_TRUE(audio.IsMusicPlaying());
         const Ref<IntroCinematicView> view = OpenHeld();
+        EXPECT_NE(audio.IsMusicPlaying(), c.musicOn) << "a film that sounds holds the home's music";
         const Ref<VideoPlayer> player = view->Player();
         EXPECT_FLOAT_EQ(MusicVolume(), c.during);
         EXPECT_EQ(player->IsAudioTrackEnabled(0), c.musicOn) << "the film's one track is its sound";
@@ -97,6 +103,8 @@ TEST_F(IntroCinematicViewTest, TheFilmSoundsOnlyWithMusicOnAndTheMusicVolumeCome
         driver.WaitGone(kDialog);
         EXPECT_FLOAT_EQ(MusicVolume(), c.after);
         EXPECT_FLOAT_EQ(AudioController::SavedMasterVolumeMusic(), c.after);
+        driver.Step(2);
+        EXPECT_TRUE(audio.IsMusicPlaying()) << "the home's music plays on after the film";
     }
     EXPECT_EQ(told, 2);
 }
