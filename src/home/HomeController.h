@@ -27,7 +27,7 @@ class UniversalCameraController;
 // (BackgroundController::Setup); the settings hide the profile's button while the list of rooms shows the profile
 // itself (SettingsViewController).
 // TODO(home): the voice-overs of the rooms' fly-throughs, "sound/sfx/voiceovers/vo_", come with the rooms that name
-// them (VoiceoverManager); the coming-soon room's picture, "art/room99.png", with the room (RoomWriter).
+// them (VoiceoverManager).
 // TODO(home): a reward of furniture switches to the active room again to show it (Rewards); the home flies the
 // HUD's queued rewards at its refresh once it waits for the HUD itself (HUDView::FlyQueuedRewards); with the
 // home's camera off the rewards queue discards everything instead (RewardsQueue).

@@ -259,7 +259,7 @@ TEST_F(LeaderboardManagerTest, TheRacesPointsAndTheRunningColourBoardsPiecesHave
         << "no colour board runs";
     AddEvent(1, kColour, kMarch1, kMarch1 + 2 * kDay);
     EXPECT_EQ(CurrencyPictures::Of(CurrencyType::ColorLeaderboard), "puzzle/game_pieces/normal/type3_ui");
-    EXPECT_EQ(CurrencyPictures::Of(CurrencyType::Keys), "") << "not a leaderboard's";
+    EXPECT_EQ(CurrencyPictures::Of(CurrencyType::Gems), "") << "not a leaderboard's";
 }
 
 } // namespace

@@ -5,8 +5,11 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "driver/Gallery.h"
+#include "engine/assets/Assets.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/text/Text.h"
 #include "hud/HUDView.h"
 #include "messages/store/BundlePackMessages.h"
@@ -152,6 +155,21 @@ TEST_F(BundlePackViewsTest, TheHomeShowsTheIconWithTheSaleTimerForTheStandardPac
     Saved().SetFlag(UserFlags::Payer, true);
     driver.Advance(1);
     EXPECT_FALSE(icon->ActiveSelf());
+}
+
+// The sale, the holiday and anniversary packs that the backend may make special, the thank-you pack and the web
+// store's own: each that the icon can offer shows a picture of its own in place of the template's present.
+TEST_F(BundlePackViewsTest, TheHomesIconShowsThePacksOwnPicture) {
+    driver.WaitFor("TopRightSide/BundlePackButton");
+    driver.Advance(1);
+    const Ref<Image> picture = Driver::Find("BundlePackButton/Button/Picture")->GetComponent<Image>();
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->GetSprite(), Assets::Load<Sprite>("featureArt/bundlepack/sale_pack"));
+    for (const int id : {7, 8, 9, 11, 50, 100}) {
+        const Ptr<BundlePackMessage> offered = App::Config().GetBundlePack(id);
+        ASSERT_TRUE(offered) << id;
+        EXPECT_TRUE(Assets::Load<Sprite>(Concat("featureArt/bundlepack/", offered->buttonImage))) << id;
+    }
 }
 
 // The icon's countdown wrote days, hours and minutes, which in German ("2 T 23 h 53 min") and French ("2 j 23 h 53

@@ -42,6 +42,8 @@ struct PackRow {
     std::vector<Item> candy;
     std::vector<Item> arctic;
     Terms terms = {};
+    /// The home button's picture, under "featureArt/bundlepack/", for the packs that the button offers.
+    std::string_view buttonImage = {};
 };
 
 std::vector<PackRow> PackRows() {
@@ -51,31 +53,36 @@ std::vector<PackRow> PackRows() {
          "BUNDLE:HEADER",
          {{1200, 1}, {1300, 210}, {1040, 2}},
          {{1300, 200}, {1805, 1}, {1825, 1}, {1835, 1}, {1750, 1}, {1760, 1}, {1770, 1}, {1780, 1}},
-         kSale},
+         kSale,
+         "sale_pack"},
         {8,
          "bundlepack.special2.10.d90",
          "BUNDLE:HOLIDAY_PACK",
          {{1220, 1}, {1300, 210}, {1040, 2}},
          {{1220, 1}, {1300, 210}, {1750, 2}},
-         kSale},
+         kSale,
+         "holiday_pack"},
         {9,
          "bundlepack.special3.10.d90",
          "BUNDLE:ANNIVERSARY_PACK",
          {{1220, 1}, {1300, 210}, {1040, 2}},
          {{1220, 1}, {1300, 210}, {1750, 2}},
-         kSale},
+         kSale,
+         "anniversary_pack"},
         {11,
          "bundlepackalt.10.d90",
          "BUNDLE:HEADER",
          {{1200, 1}, {1300, 210}, {1040, 2}},
          {{1300, 200}, {1805, 1}, {1825, 1}, {1835, 1}, {1750, 1}, {1760, 1}, {1770, 1}, {1780, 1}},
-         kSale},
+         kSale,
+         "sale_pack"},
         {50,
          "thankyoupack.10.d50",
          "",
          {{1030, 2}, {1300, 1100}, {1040, 2}},
          {{1760, 2}, {1300, 1100}, {1750, 2}},
-         kThankYou},
+         kThankYou,
+         "thankyou_pack"},
         {60,
          "smartshoppack.2",
          "BUNDLE:STARTER_BUNDLE",
@@ -201,7 +208,8 @@ std::vector<PackRow> PackRows() {
          "BUNDLE:WEBSTORE_EXCLUSIVE_BUNDLE",
          {},
          {{1300, 200}, {1805, 1}, {1825, 1}, {1835, 1}, {1750, 1}, {1760, 1}, {1770, 1}, {1780, 1}},
-         kWebSale},
+         kWebSale,
+         "webstore_pack"},
         {101, "bundlepack.wsonly.0_web", "BUNDLE:WEBFREEGIFT", {}, {{1301, 500}, {1730, 1}}},
     };
 }
@@ -216,6 +224,7 @@ Ptr<BundlePackMessage> MakePack(const PackRow& row, const std::vector<Item>& con
     pack->labelInPlaceOfTimer = row.terms.label;
     pack->duration = row.terms.duration;
     pack->cooldown = row.terms.cooldown;
+    pack->buttonImage = row.buttonImage;
     for (const auto& [itemId, quantity] : content) {
         const auto& entry = pack->content.emplace_back(New<BundlePackContentMessage>());
         entry->itemId = itemId;

@@ -80,6 +80,11 @@ Ptr<velmora::SocialDataJson> SocialTracker::SocialDataJson() const {
     data->profile = PublicProfile();
     data->leaderboardEntries = LeaderboardEntries();
     data->isDebug = App::User().DebugUser();
+    for (const auto& item : Contributions<SocialDataFills>::All()) {
+        if (item.entry.fill) {
+            item.entry.fill(*data);
+        }
+    }
     return data;
 }
 

@@ -17,6 +17,13 @@ struct SocialDataMembers {
     };
 };
 
+/// What features fill in of the social data's own fields, in the order of their keys: the team chest its entry.
+struct SocialDataFills {
+    struct Entry {
+        void (*fill)(SocialDataJson& data) = nullptr;
+    };
+};
+
 /// What many backend requests tell of the player: the public profile and the standing in each joined event.
 class SocialTracker {
 public:

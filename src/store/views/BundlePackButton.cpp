@@ -20,7 +20,7 @@ namespace velmora {
 
 namespace {
 
-// TODO(store): the packs' own button pictures; until they are drawn the template's present shows.
+/// Where the packs' own pictures lie; a pack that names none keeps the template's present.
 constexpr std::string_view kButtonArtFolder = "featureArt/bundlepack/";
 
 /// A web product that its checkout cannot sell is not worth an icon.

@@ -13,8 +13,10 @@
 #include "hud/HomePopups.h"
 #include "hud/RewardPickups.h"
 #include "hud/RewardsQueue.h"
+#include "leaderboards/backend/SocialTracker.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/events/TeamChestMessages.h"
+#include "messages/leaderboards/SocialDataJson.h"
 #include "messages/puzzle/AppBoardLevelState.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/teams/TeamMessages.h"
@@ -76,6 +78,19 @@ int64_t ScheduledStart(const TeamChestEventMessage& event) {
 
 bool FeatureOn() {
     return TeamGates::IsTeamChest();
+}
+
+/// The backend learns the player's keys in the current chest, and when it ends, from the social data.
+void AddSocialEntry(SocialDataJson& data) {
+    const Ptr<TeamChestEventMessage> event = TeamChestManager::Instance().CurrentEvent();
+    if (!event) {
+        return;
+    }
+    auto entry = New<SocialEventEntryJson>();
+    entry->eventID = event->id;
+    entry->score = UserScore(*event);
+    entry->endTime = static_cast<int>(EndTime(*event));
+    data.teamChestEntries.push_back(std::move(entry));
 }
 
 const TeamChestManager::StandIns::Entry* StandIn() {
@@ -414,6 +429,8 @@ CONTRIBUTE(HomePopups, 2025, "team chest start",
 // The dialog of the most a member may give follows the toast of the key that reached it.
 CONTRIBUTE(RewardPickups, 300, "team chest",
            {.keysLanded = [] { TeamChestManager::Instance().ShowMaxContributionDialogIfNecessary(); }});
+
+CONTRIBUTE(SocialDataFills, 100, "team chest", {.fill = &AddSocialEntry});
 
 CONTRIBUTE(LevelWinRows, 300, "team chest", {.row = "TeamChest", .amount = &WonKeys, .digits = true});
 CONTRIBUTE(LevelWinRows, 400, "team contest chest", {.row = "TeamContestChest", .amount = &WonKeys, .digits = true});

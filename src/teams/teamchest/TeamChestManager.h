@@ -16,8 +16,6 @@ class UserTeamChestEventMessage;
 
 /// Runs the chest that a team fills with the keys of its members' wins: each member gives at most 48 keys an event,
 /// the team's total opens chests of rising level, and each member who gave a key claims the highest chest reached.
-// TODO(team-chest): the key's picture through CurrencyPictures; the current team chest's entry in the social data
-// (SocialTracker).
 class TeamChestManager {
 public:
     /// What answers for the chest while another feature shows one of its own on the team's screens, as a guided walk

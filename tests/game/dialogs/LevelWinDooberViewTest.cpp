@@ -4,11 +4,11 @@
 #include "engine/canvas/Image.h"
 #include "engine/core/Strings.h"
 #include "engine/graphics/Sprite.h"
-#include "home/doobers/ImageDooberBehavior.h"
 #include "hud/RewardsQueue.h"
 #include "leaderboards/races/ThreeRoundStreakManager.h"
 #include "leaderboards/races/TotalWinsManager.h"
 #include "support/GameFixture.h"
+#include "teams/teamchest/TeamChestManager.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,7 @@ TEST_F(LevelWinDooberView, ShowsWhatWaitsForTheHomeInItsOrderEmptiesTheQueueAndC
     EXPECT_TRUE(dismissed);
 }
 
-TEST_F(LevelWinDooberView, ShowsEachRacesPointsInItsOwnPictureAndCoinsForAKindWithoutOne) {
+TEST_F(LevelWinDooberView, ShowsEachRacesPointsAndTheTeamChestsKeysInTheirOwnPictures) {
     RewardsQueue& queue = RewardsQueue::Instance();
     queue.QueueThreeWinStreakRace(1);
     queue.QueueTotalWinsRace(2);
@@ -52,8 +52,7 @@ TEST_F(LevelWinDooberView, ShowsEachRacesPointsInItsOwnPictureAndCoinsForAKindWi
     const auto named = [](std::string_view path) { return Assets::Load<Sprite>(path)->Name(); };
     EXPECT_EQ(picture(0), named(ThreeRoundStreakManager::kCurrencyImagePath));
     EXPECT_EQ(picture(1), named(TotalWinsManager::kCurrencyImagePath));
-    // The team chest's keys have no picture of their own until the teams come.
-    EXPECT_EQ(picture(2), named(ImageDooberBehavior::kDefaultImagePath));
+    EXPECT_EQ(picture(2), named(TeamChestManager::kCurrencyImagePath));
 }
 
 } // namespace

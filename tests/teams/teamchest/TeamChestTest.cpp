@@ -1,6 +1,9 @@
+#include "home/doobers/CurrencyPictures.h"
 #include "hud/RewardsQueue.h"
+#include "leaderboards/backend/SocialTracker.h"
 #include "messages/app/SocketMessages.h"
 #include "messages/events/TeamChestMessages.h"
+#include "messages/leaderboards/SocialDataJson.h"
 #include "messages/teams/TeamMessages.h"
 #include "support/BackendReplies.h"
 #include "teams/TeamListener.h"
@@ -65,6 +68,24 @@ TEST_F(TeamChestTest, AWinBelowLevelTwoHundredNeitherEnrolsNorEarns) {
     saved->teamChest = nullptr;
     EXPECT_FALSE(Chest().GetCurrentOrStartNextEvent());
     EXPECT_FALSE(saved->teamChest);
+}
+
+TEST_F(TeamChestTest, TheSocialDataTellsTheBackendThePlayersKeysInTheCurrentChestOnly) {
+    saved->teamChest->userScore = 7;
+    const Ptr<SocialDataJson> data = SocialTracker::Instance().SocialDataJson();
+    ASSERT_EQ(data->teamChestEntries.size(), 1u);
+    EXPECT_EQ(data->teamChestEntries[0]->eventID, 5);
+    EXPECT_EQ(data->teamChestEntries[0]->score, 7);
+    EXPECT_EQ(data->teamChestEntries[0]->endTime, saved->teamChest->endTime);
+    EXPECT_NE(SocialTracker::Instance().EncodeSocialData().find(R"("teamChestEntries":[{"eventID":5)"),
+              std::string::npos);
+
+    saved->teamChest = nullptr;
+    EXPECT_TRUE(SocialTracker::Instance().SocialDataJson()->teamChestEntries.empty()) << "not enrolled";
+}
+
+TEST(TeamChestKey, FlyingKeysShowTheChestsKey) {
+    EXPECT_EQ(CurrencyPictures::Of(CurrencyType::Keys), TeamChestManager::kCurrencyImagePath);
 }
 
 // What a backend that lies says of the team chest. Before, a member listed twice counted twice and a negative score

@@ -70,6 +70,22 @@ TEST(RoomContextWriter, WritesOnlyTheRoomsThatAScheduleOrAReadyEventUses) {
     EXPECT_TRUE(test::Logged("Failed to set field pvpEventId"));
 }
 
+// The room list's last card, after the last room, is the coming-soon room: a picture that comes with the game.
+TEST(RoomContextWriter, TheComingSoonRoomHasItsOwnPictureAndNoBundles) {
+    const Ptr<RemoteContextMessage> bundled =
+        Write(R"("rooms": [{"id": 30}, {"id": 99, "name": "Coming soon"}], "expansionScheduleV2": [{"id": 30}])")
+            .bundled;
+    const ExpansionMessage& soon = *bundled->expansions.at(99);
+    EXPECT_EQ(soon.roomImage, "art/room99.png");
+    EXPECT_FALSE(soon.IsBundled());
+    EXPECT_EQ(soon.BundleName(), "");
+    EXPECT_EQ(bundled->expansions.at(30)->roomImage, "room30");
+    for (const char* key : {"ROOM:NAME:99", "ROOM:DESCRIPTION:99", "ROOM:LOCATION:99"}) {
+        EXPECT_TRUE(bundled->strings.contains(key)) << key;
+    }
+    EXPECT_EQ(bundled->strings.at("ROOM:NAME:99")->en, "Coming soon");
+}
+
 TEST(RoomContextWriter, BuildsChoicesFromOptionLines) {
     auto context = WriteRoom52(R"("narratives": [
         {"id": 52001, "mode": "choice_header", "leftImage": "Blank"}, {"id": 52001, "mode": "choice_1"},
