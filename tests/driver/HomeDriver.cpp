@@ -640,8 +640,6 @@ Ref<GameObject> PointedEventsTab() {
 bool readsStoriesOnTheWayHome = false;
 bool watchesTheIntroFilm = false;
 
-namespace {
-
 void LetIntroFilmGo(Driver& driver) {
     const auto film = [] { return Driver::Find("IntroCinematicDialog"); };
     // The story's first step puts the film up a frame after the story shows.
@@ -659,8 +657,6 @@ void LetIntroFilmGo(Driver& driver) {
     driver.WaitGone("IntroCinematicDialog");
     driver.Advance(kSettleSeconds);
 }
-
-} // namespace
 
 void SkipStoryIfShowing(Driver& driver) {
     if (!HomeController::IsShowingConversation()) {

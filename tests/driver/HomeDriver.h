@@ -43,6 +43,8 @@ extern bool readsStoriesOnTheWayHome;
 /// Whether the way home leaves the intro film that opens a new player's first story on screen; otherwise the film is
 /// let go, as a player who wants to play lets it: it ends by itself, or is closed as soon as it may be.
 extern bool watchesTheIntroFilm;
+/// Lets the intro film go when it shows over a story: it ends by itself, or is closed as soon as it may be.
+void LetIntroFilmGo(Driver& driver);
 
 /// The button of the HUD's icon that a feature's first showing points at, with its spotlight, while it holds the
 /// home's taps until the icon is pressed; absent without.

@@ -34,6 +34,12 @@ Ref<QuestConversationView> ShownConversation() {
 Ref<QuestConversationView> RequireConversation(Driver& driver) {
     const bool shown = static_cast<bool>(ShownConversation());
     (void)driver.TryWaitUntil([] { return ShownConversation() && ShownConversation()->Config(); }, kStoryPatience);
+    // The intro film opens a new player's first story over it: a player who wants to read on lets it go.
+    if (const Ref<QuestConversationView> story = ShownConversation();
+        !watchesTheIntroFilm && story && story->Config() &&
+        (story->Config()->mode == "introCinematic" || Driver::Find("IntroCinematicDialog"))) {
+        LetIntroFilmGo(driver);
+    }
     const Ref<QuestConversationView> view = ShownConversation();
     if (view && !shown) {
         // A popup that has only just come takes no presses until it has shown.
