@@ -5,6 +5,7 @@
 #include "driver/ScratchFolder.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/video/VideoPlayer.h"
 #include "home/HomeController.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/cells/CellCTABehaviour.h"
@@ -39,12 +40,21 @@ bool ShowsACellsIcon() {
            });
 }
 
+/// Whether the intro film that opens a new player's first story plays: what such a player watches first, whose close
+/// button comes only after its minimum watch time.
+bool PlaysTheIntroFilm() {
+    const Ref<GameObject> picture = Driver::Find("IntroCinematicDialog/Film/Picture");
+    const Ref<VideoPlayer> player = picture ? picture->GetComponent<VideoPlayer>() : nullptr;
+    return player && player->IsPlaying();
+}
+
 /// What the player taps first at home shows and can be tapped: the title and the loading screen are gone, and the
 /// level can be started, a cell's icon tapped, or, for a new player, whose home opens on the first room's story, the
-/// story read on or skipped.
+/// story read on or skipped, or the film that opens it plays.
 bool ShowsSomethingToTap() {
     return !Driver::Find("PreGame") && !Driver::Find("LoadingFullScreenDialog") &&
-           (CanTap("PlayLevel") || ShowsACellsIcon() || CanTap("QuestConversationDialog/Chrome/Safe/Skip"));
+           (CanTap("PlayLevel") || ShowsACellsIcon() || CanTap("QuestConversationDialog/Chrome/Safe/Skip") ||
+            PlaysTheIntroFilm());
 }
 
 /// The home takes presses: its build holds nothing back any more, and what the player would tap has stayed tappable
