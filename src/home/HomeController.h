@@ -33,7 +33,6 @@ class UniversalCameraController;
 // home's camera off the rewards queue discards everything instead (RewardsQueue).
 // TODO(home): the home opens the level-start dialog itself, closing the drag-to-complete view first
 // (HUDViewController::PressedPlayButton), and asks for the arrow over the play button too (HUDView's tutorials).
-// TODO(room-completion): the revisit fly-through with the HUD hidden while it plays (BuildExpansion).
 // TODO(home-outro): the home's outro mode, SetOutroMode, into which a garden's completion animation puts it
 // (GardenCompleteAnimationController).
 class HomeController : public Component {
@@ -268,7 +267,8 @@ private:
     void TellRoomFailed(std::string_view message);
     /// No room can be shown: the home stops waiting for one and says so.
     void GiveUpOnRooms();
-    void ResumeOwedCompletion(int64_t expansionId);
+    /// Answers whether the room's closing story was owed, and so is told now.
+    bool ResumeOwedCompletion(int64_t expansionId);
     /// The room's scenes are loaded and drawn, no blocker of a switch covers them and the camera is still.
     bool RoomAtRest() const;
     Routine EndLoadingAfterDelay();
