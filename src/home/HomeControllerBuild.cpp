@@ -30,6 +30,7 @@
 #include "render/techart/BlueprintMode.h"
 #include "services/assets/AssetBundleManager.h"
 #include "services/telemetry/Breadcrumbs.h"
+#include "ui/dialogs/DialogBehaviours.h"
 #include "ui/dialogs/MessageViewController.h"
 #include "ui/views/ViewPresentationManager.h"
 
@@ -325,7 +326,8 @@ Routine HomeController::EndLoadingAfterDelay() {
     _loadingExpansionId = 0;
     // Only now does nothing hold the last room's pictures, materials and meshes any more.
     ApplicationController::UnloadUnusedAssets();
-    // TODO(room-transitions): fade the full-screen fade out.
+    // A switch that faded the screen to black lifts it only now, over the room at rest.
+    FullScreenFade::FadeOut();
     EnableHUD();
     ReleasePicturesUndrawnOnceSettled();
 }

@@ -1,9 +1,11 @@
+#include "core/collections/Registry.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/GameObject.h"
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
 #include "support/GameFixture.h"
 #include "support/Rooms.h"
+#include "ui/dialogs/DialogBehaviours.h"
 
 namespace velmora::test {
 namespace {
@@ -53,6 +55,18 @@ TEST_F(RevisitFlythroughTest, AFinishedRoomRevisitedFliesThroughWithoutTheHUDWhi
     EXPECT_FALSE(home->PlayingCompletionAnimation());
     driver.Advance(1.5);
     EXPECT_TRUE(home->HUD()->IsShowingHUD());
+}
+
+// A switch that darkens the screen leaves the lifting to the build; one that forgot it left the player in the dark.
+TEST_F(RevisitFlythroughTest, TheFullScreenFadeLiftsOnceTheRoomIsBuilt) {
+    const Ref<FullScreenFade> fade = Registry<FullScreenFade>::Instance().NamedObject(FullScreenFade::RegistryKey);
+    ASSERT_TRUE(fade) << "the game scene has its fade";
+    EXPECT_GT(FullScreenFade::FadeIn(), 0);
+    SwitchTo(kParlour, false);
+    EXPECT_TRUE(fade->GetGameObject()->ActiveSelf()) << "the room is not yet at rest";
+    driver.WaitUntil([&] { return !home->Loading(); }, "the build to end");
+    driver.Advance(1.5);
+    EXPECT_FALSE(fade->GetGameObject()->ActiveSelf());
 }
 
 } // namespace
