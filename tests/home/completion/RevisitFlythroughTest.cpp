@@ -1,11 +1,15 @@
 #include "core/collections/Registry.h"
 #include "engine/core/Strings.h"
+#include "engine/graphics/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "home/HomeController.h"
+#include "home/cells/CellBehaviour.h"
 #include "hud/HUDView.h"
 #include "support/GameFixture.h"
 #include "support/Rooms.h"
 #include "ui/dialogs/DialogBehaviours.h"
+
+#include <map>
 
 namespace velmora::test {
 namespace {
@@ -28,6 +32,18 @@ protected:
     bool SkipShown() const {
         const Ref<GameObject> skip = Driver::Find("FlythroughSkip");
         return skip && skip->ActiveInHierarchy();
+    }
+
+    /// Whether each option, old state and spot of every cell shows, by cell and name.
+    std::map<std::string, bool> CellsShown() const {
+        std::map<std::string, bool> shown;
+        for (const Ref<CellBehaviour>& cell : home->Cells()) {
+            for (const Ref<Transform>& child : cell->GetTransform()->Children()) {
+                shown[Concat(cell->GetGameObject()->Name(), "/", child->ObjectName())] =
+                    child->GetGameObject()->ActiveSelf();
+            }
+        }
+        return shown;
     }
 
     Ref<HomeController> home;
@@ -54,6 +70,33 @@ TEST_F(RevisitFlythroughTest, AFinishedRoomRevisitedFliesThroughWithoutTheHUDWhi
     SwitchTo(kKitchen, true);
     EXPECT_FALSE(home->PlayingCompletionAnimation());
     driver.Advance(1.5);
+    EXPECT_TRUE(home->HUD()->IsShowingHUD());
+}
+
+// The garden's sweep hides every option and shows them again one cell after another, in the home's outro mode, which
+// gives each springing option its plain name; cut short, it must leave no cell bare and the camera where it was.
+TEST_F(RevisitFlythroughTest, TheGardensSweepRunsInTheOutroModeAndASkipLeavesTheGardenAsItWas) {
+    driver.Run(Concat("finish ", kGarden));
+    SwitchTo(kGarden, false);
+    driver.Advance(1.5);
+    const std::map<std::string, bool> finished = CellsShown();
+    ASSERT_TRUE(finished.contains("cell03_Fence/1 Container"));
+    const Vec3 rest = home->GetHomeCamera()->GetTransform()->Position();
+
+    SwitchTo(kGarden, true);
+    driver.Advance(1.5);
+    EXPECT_TRUE(home->PlayingCompletionAnimation());
+    EXPECT_FALSE(home->HUD()->IsShowingHUD());
+    const std::map<std::string, bool> sweeping = CellsShown();
+    ASSERT_TRUE(sweeping.contains("cell03_Fence/1")) << "the outro mode names the option as the sweep knows it";
+    EXPECT_FALSE(sweeping.at("cell03_Fence/1")) << "the fence's turn is still to come";
+    EXPECT_GT(glm::distance(home->GetHomeCamera()->GetTransform()->Position(), rest), 0.1f);
+
+    home->EndFlythrough();
+    driver.WaitUntil([&] { return !home->PlayingCompletionAnimation(); }, "the sweep to end");
+    driver.Advance(1);
+    EXPECT_EQ(CellsShown(), finished);
+    EXPECT_LT(glm::distance(home->GetHomeCamera()->GetTransform()->Position(), rest), 1e-3f);
     EXPECT_TRUE(home->HUD()->IsShowingHUD());
 }
 
