@@ -226,6 +226,10 @@ Routine HomeController::PlayGardenOutroRoutine(Ref<GardenCompleteAnimationContro
     // A room built this frame still holds the objects that its cells came from until the frame ends, under the same
     // names: the sweep would find those.
     co_yield NextFrame();
+    if (!garden) {
+        co_yield EndCompletionAnimation();
+        co_return;
+    }
     // The sweep hides the cells' options and shows them one by one; cut short, it would leave some of them hidden.
     std::vector<std::pair<Ref<GameObject>, bool>> options;
     for (const Ref<CellBehaviour>& cell : _cells) {
@@ -244,7 +248,10 @@ Routine HomeController::PlayGardenOutroRoutine(Ref<GardenCompleteAnimationContro
         RenderSystem::Instance().RestartAutoPause();
         co_yield NextFrame();
     }
-    RevertTemporaryModifications();
+    // A garden that went with its room took the edits' objects with it; the room that follows drops them.
+    if (garden) {
+        RevertTemporaryModifications();
+    }
     for (const auto& [option, shown] : options) {
         if (option) {
             option->SetActive(shown);
