@@ -13,6 +13,7 @@ class DIYItemMessage;
 class DIYWorkshopMessage;
 class ExpansionMessage;
 class ExpansionRoomMessage;
+class GardenCompleteAnimationController;
 class HUDView;
 class IUndoable;
 class Scene;
@@ -33,9 +34,6 @@ class UniversalCameraController;
 // home's camera off the rewards queue discards everything instead (RewardsQueue).
 // TODO(home): the home opens the level-start dialog itself, closing the drag-to-complete view first
 // (HUDViewController::PressedPlayButton), and asks for the arrow over the play button too (HUDView's tutorials).
-// TODO(room-completion): the revisit fly-through with the HUD hidden while it plays (BuildExpansion).
-// TODO(home-outro): the home's outro mode, SetOutroMode, into which a garden's completion animation puts it
-// (GardenCompleteAnimationController).
 class HomeController : public Component {
     DESCRIBED(HomeController, Component)
 
@@ -155,7 +153,8 @@ public:
     static bool IsShowingConversation();
 
     // The room's completion.
-    /// The room's fly-through, or else its completion camera; nothing when it has neither.
+    /// A garden's sweep through its cells, else the room's fly-through, else its completion camera; nothing when it
+    /// has none of them.
     void PlayCompletionAnimation();
     void PlayRevisitAnimation() { PlayCompletionAnimation(); }
     bool PlayingCompletionAnimation() const { return _playingCompletionAnimation; }
@@ -268,7 +267,8 @@ private:
     void TellRoomFailed(std::string_view message);
     /// No room can be shown: the home stops waiting for one and says so.
     void GiveUpOnRooms();
-    void ResumeOwedCompletion(int64_t expansionId);
+    /// Answers whether the room's closing story was owed, and so is told now.
+    bool ResumeOwedCompletion(int64_t expansionId);
     /// The room's scenes are loaded and drawn, no blocker of a switch covers them and the camera is still.
     bool RoomAtRest() const;
     Routine EndLoadingAfterDelay();
@@ -282,6 +282,11 @@ private:
     bool ScreenSettled() const;
     Routine ReleasePicturesUndrawnWhenSettled();
     Routine PlayUniversalCameraFlythroughRoutine(Ref<UniversalCameraController> cameraController);
+    /// The garden's completion sweep, in the home's outro mode; the room is as it was before once it ends or is cut
+    /// short.
+    Routine PlayGardenOutroRoutine(Ref<GardenCompleteAnimationController> garden);
+    /// The end of a completion animation: the room's cells and the HUD as they should be, and the story moves on.
+    Routine EndCompletionAnimation();
     Routine ShowCellPostConversationLater(Ptr<CellMessage> cell, bool isReplay);
     Routine ShowExpansionPostConversationLater(int64_t expansionId);
     Routine ShowPhasePostConversationLater(int64_t expansionId);

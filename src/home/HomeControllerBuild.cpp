@@ -30,6 +30,7 @@
 #include "render/techart/BlueprintMode.h"
 #include "services/assets/AssetBundleManager.h"
 #include "services/telemetry/Breadcrumbs.h"
+#include "ui/dialogs/DialogBehaviours.h"
 #include "ui/dialogs/MessageViewController.h"
 #include "ui/views/ViewPresentationManager.h"
 
@@ -40,8 +41,6 @@ namespace {
 /// The build stays marked as loading until the room rests on screen, at most this long after it ends, so that a
 /// second start waits.
 constexpr float kEndLoadingSeconds = 1;
-/// The one room whose cells stand in a child of its root.
-/// Rooms whose revisit needs the furniture tutorial's chair first.
 bool IsGroupName(std::string_view name) {
     return name.ends_with("_grp") || name.ends_with("_group");
 }
@@ -247,7 +246,14 @@ void HomeController::BuildSucceeded(const Ptr<Build>& build, const Ref<GameObjec
     // The player's putting away of the pointer at the next room lasts until a room is built.
     ResetHideSecondaryExpansionTutorial();
     CellChanged();
-    ResumeOwedCompletion(build->expansionId);
+    // A room whose closing story is still owed plays its ending in the story instead of a second one over it.
+    if (!ResumeOwedCompletion(build->expansionId) && build->playFlyThrough) {
+        PlayRevisitAnimation();
+        // A room without a fly-through of its own keeps its HUD: nothing would bring it back.
+        if (_playingCompletionAnimation) {
+            HideHUD();
+        }
+    }
     _endLoadingRoutine = StartCoroutine(EndLoadingAfterDelay());
     if (build->onComplete) {
         build->onComplete(true);
@@ -255,16 +261,17 @@ void HomeController::BuildSucceeded(const Ptr<Build>& build, const Ref<GameObjec
 }
 
 // A game that died between a room's last cell and its bonus has the room's closing story to play still.
-void HomeController::ResumeOwedCompletion(int64_t expansionId) {
+bool HomeController::ResumeOwedCompletion(int64_t expansionId) {
     // Only the room that the player has just finished: a finished room visited later keeps its ending to itself.
     const Ptr<UserExpansionMessage> record = GetValueOrDefault(App::User().Expansions(), expansionId);
     if (!record || !record->completionStoryOwed || !App::User().IsExpansionDone(expansionId) ||
         App::User().ExpansionID() != expansionId) {
-        return;
+        return false;
     }
     QueueExpansionPostConversation();
     HideHUD();
     ShowExpansionPostConversation(expansionId);
+    return true;
 }
 
 void HomeController::BuildFailed(const Ptr<Build>& build) {
@@ -319,7 +326,8 @@ Routine HomeController::EndLoadingAfterDelay() {
     _loadingExpansionId = 0;
     // Only now does nothing hold the last room's pictures, materials and meshes any more.
     ApplicationController::UnloadUnusedAssets();
-    // TODO(room-transitions): fade the full-screen fade out.
+    // A switch that faded the screen to black lifts it only now, over the room at rest.
+    FullScreenFade::FadeOut();
     EnableHUD();
     ReleasePicturesUndrawnOnceSettled();
 }

@@ -7,12 +7,14 @@
 #include "engine/graphics/Camera.h"
 #include "home/HomeEvents.h"
 #include "home/camera/UniversalCameraController.h"
+#include "home/cells/CellBehaviour.h"
 #include "home/completion/RoomCompleteCameraController.h"
 #include "home/rooms/FeatureRooms.h"
 #include "hud/HUDView.h"
 #include "hud/HomePopups.h"
 #include "hud/RewardsQueue.h"
 #include "render/pipeline/RenderSystem.h"
+#include "render/techart/GardenCompleteAnimationController.h"
 
 namespace velmora {
 
@@ -171,7 +173,24 @@ void HomeController::PresentRewardsQueueIfNeeded() {
     Raise(RewardsQueuePresented{});
 }
 
+namespace {
+
+/// The garden's sweep of the room, when the room has one to play.
+Ref<GardenCompleteAnimationController> GardenOutroOf(const Ref<GameObject>& room) {
+    const Ref<GardenCompleteAnimationController> garden =
+        room ? room->GetComponentInChildren<GardenCompleteAnimationController>(true) : nullptr;
+    return garden && garden->animationController ? garden : nullptr;
+}
+
+} // namespace
+
 void HomeController::PlayCompletionAnimation() {
+    const Ref<GameObject> room = _activeExpansionObject ? _activeExpansionObject : _roomRootObject;
+    if (const Ref<GardenCompleteAnimationController> garden = GardenOutroOf(room)) {
+        _playingCompletionAnimation = true;
+        StartCoroutine(PlayGardenOutroRoutine(garden));
+        return;
+    }
     const Ref<UniversalCameraController> rail = _homeCamera->cameraController;
     if (rail && rail->HasFlythroughData()) {
         _playingCompletionAnimation = true;
@@ -197,6 +216,57 @@ Routine HomeController::PlayUniversalCameraFlythroughRoutine(Ref<UniversalCamera
         RenderSystem::Instance().RestartAutoPause();
         co_yield NextFrame();
     }
+    co_yield EndCompletionAnimation();
+}
+
+Routine HomeController::PlayGardenOutroRoutine(Ref<GardenCompleteAnimationController> garden) {
+    HideAllCTA();
+    HideHUD();
+    ShowFlythroughSkipButton();
+    // A room built this frame still holds the objects that its cells came from until the frame ends, under the same
+    // names: the sweep would find those.
+    co_yield NextFrame();
+    if (!garden) {
+        co_yield EndCompletionAnimation();
+        co_return;
+    }
+    // The sweep hides the cells' options and shows them one by one; cut short, it would leave some of them hidden.
+    std::vector<std::pair<Ref<GameObject>, bool>> options;
+    for (const Ref<CellBehaviour>& cell : _cells) {
+        for (const Ref<Transform>& child : cell ? cell->GetTransform()->Children() : std::vector<Ref<Transform>>()) {
+            options.emplace_back(child->GetGameObject(), child->GetGameObject()->ActiveSelf());
+        }
+    }
+    // The sweep moves the room's camera itself, which the rail would otherwise pull back every frame.
+    const Ref<Camera> camera = GetHomeCamera();
+    const Vec3 position = camera ? camera->GetTransform()->Position() : Vec3();
+    const Quat rotation = camera ? camera->GetTransform()->Rotation() : Quat();
+    const float fieldOfView = camera ? camera->fieldOfView : 0;
+    _homeCamera->EnableUniversalCamera(false);
+    const Routine sweep = garden->StartCoroutine(garden->PlayOutroAnimation({}, nullptr));
+    while (sweep.IsRunning()) {
+        RenderSystem::Instance().RestartAutoPause();
+        co_yield NextFrame();
+    }
+    // A garden that went with its room took the edits' objects with it; the room that follows drops them.
+    if (garden) {
+        RevertTemporaryModifications();
+    }
+    for (const auto& [option, shown] : options) {
+        if (option) {
+            option->SetActive(shown);
+        }
+    }
+    if (camera) {
+        camera->GetTransform()->SetPosition(position);
+        camera->GetTransform()->SetRotation(rotation);
+        camera->fieldOfView = fieldOfView;
+    }
+    _homeCamera->EnableUniversalCamera(true);
+    co_yield EndCompletionAnimation();
+}
+
+Routine HomeController::EndCompletionAnimation() {
     Refresh(false, true);
     HideAllCTA();
     HideFlythroughSkipButton();
@@ -208,12 +278,17 @@ Routine HomeController::PlayUniversalCameraFlythroughRoutine(Ref<UniversalCamera
 }
 
 void HomeController::EndFlythrough() {
+    const Ref<GameObject> room = _activeExpansionObject ? _activeExpansionObject : _roomRootObject;
+    if (const Ref<GardenCompleteAnimationController> garden = GardenOutroOf(room);
+        garden && _playingCompletionAnimation) {
+        garden->TriggerEarlyExit();
+        return;
+    }
     const Ref<UniversalCameraController> rail = _homeCamera->cameraController;
     if (rail && rail->IsPlayingFlythrough()) {
         rail->StopFlythrough();
         return;
     }
-    const Ref<GameObject> room = _activeExpansionObject ? _activeExpansionObject : _roomRootObject;
     if (const Ref<RoomCompleteCameraController> camera =
             room ? room->GetComponentInChildren<RoomCompleteCameraController>(true) : nullptr) {
         camera->EndAnimation();

@@ -419,6 +419,9 @@ TEST_F(EpisodeList, EnteringAFinishedRoomFromAnotherTakesThePlayerBackToIt) {
     view->EnterPressed(CellOf(view, kParlour), nullptr, nullptr);
     driver.WaitUntil(builtIn(kParlour), "the parlour");
     EXPECT_FALSE(ViewManager::Main()->GetViewComponent<EpisodeView>());
+    // The finished room flies through first, with the HUD away until the fly-through ends.
+    driver.WaitUntil([&home] { return !home.PlayingCompletionAnimation(); }, "the fly-through");
+    driver.Advance(1);
     EXPECT_TRUE(home.HUD() && home.HUD()->IsShowingHUD());
 }
 

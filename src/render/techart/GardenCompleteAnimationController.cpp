@@ -193,7 +193,9 @@ Routine GardenCompleteAnimationController::PlayOutroAnimation(Action<> onComplet
         co_return;
     }
     const Ref<HomeController> home = HomeController::Instance();
-    // The home would go into its outro mode here.
+    if (home) {
+        home->SetOutroMode();
+    }
     if (!animationController || !animator) {
         if (onCompletion) {
             onCompletion();
