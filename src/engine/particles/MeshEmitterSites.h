@@ -20,7 +20,6 @@ class MeshEmitterSites {
 public:
     /// Reads the mesh again when it, its revision or the way of emitting has changed since the last call.
     void Update(const Ptr<Mesh>& mesh, MeshEmission emission);
-    bool Empty() const { return _totals.empty(); }
     /// A point on a site drawn at random; the origin when there is none.
     Vec3 Pick(Random& random) const;
 

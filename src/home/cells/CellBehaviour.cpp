@@ -260,7 +260,7 @@ bool CellBehaviour::CTAWanted() {
         }
         return false;
     }
-    // A story's closing steps refresh the room as they end, which brings the icons back.
+    // The story refreshes the room as it ends, which brings the icons back.
     if (HomeController::IsShowingConversation()) {
         return false;
     }
