@@ -64,8 +64,9 @@ void HUDViewController::OnRootViewReady(Ref<GameObject> root) {
 }
 
 void HUDViewController::OnViewShowEnd(Ref<GameObject>) {
-    // The title lies over the home; the HUD's header brings it in once the title has gone.
-    if (_hudView && !PreGameLoginScreenView::Instance()) {
+    // The title lies over the home; the HUD's header brings it in once the title has gone. A story on screen brings
+    // the HUD back itself as it ends.
+    if (_hudView && !PreGameLoginScreenView::Instance() && !HomeController::IsShowingConversation()) {
         _hudView->ShowHUD();
     }
 }

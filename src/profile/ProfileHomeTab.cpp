@@ -117,6 +117,7 @@ CONTRIBUTE(HomeTabs, 300, "profile",
             .listShows = &ListShows,
             .fill = &ReloadProfile,
             .spotlightTapped = &SpotlightTapped,
-            .listsDown = true});
+            .listsDown = true,
+            .keepsDragDialog = true});
 
 } // namespace velmora

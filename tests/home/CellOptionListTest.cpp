@@ -1,10 +1,12 @@
 #include "home/HomeController.h"
 #include "home/cells/CellBehaviour.h"
+#include "home/cells/CellCTABehaviour.h"
 #include "home/options/CellOptionListView.h"
 #include "home/options/CellOptionListViewController.h"
 #include "home/options/CellOptionView.h"
 #include "home/rooms/RoomQueries.h"
 #include "hud/HUDView.h"
+#include "hud/HUDViewController.h"
 #include "messages/content/CellMessage.h"
 #include "support/NewPlayerHome.h"
 #include "tools/debug/DebugLevels.h"
@@ -48,6 +50,48 @@ TEST_F(CellOptionList, AFinishedCellsOptionChangesForFree) {
         EXPECT_EQ(Cell(kTidyUp)->GetActiveObject()->Name(), "3");
         EXPECT_TRUE(Cell(kTidyUp)->GetActiveObject()->ActiveInHierarchy());
     });
+}
+
+bool AnyCellShowsItsIcon() {
+    return std::ranges::any_of(HomeController::Instance()->Cells(), [](const Ref<CellBehaviour>& cell) {
+        return cell->CTA() && cell->CTA()->GetGameObject()->ActiveInHierarchy();
+    });
+}
+
+void ReadTheStoryThrough(Driver& driver) {
+    while (HomeController::IsShowingConversation()) {
+        driver.Run("skip");
+        driver.Advance(1);
+    }
+}
+
+// The first cell's closing story, after the first level: no tutorial holds the HUD or the icons meanwhile.
+TEST_F(CellOptionList, WhileAStoryShowsTheCellsHaveNoIconAndTheHUDWaitsForItsEnd) {
+    BuyFirstCell();
+    ASSERT_TRUE(HomeController::IsShowingConversation());
+    Home().RefreshCells();
+    EXPECT_FALSE(AnyCellShowsItsIcon()) << "a refresh of the room under the story";
+    // The HUD's root view shown again, as when the title hands over to the game, and done showing.
+    const Ptr<HUDViewController> controller = New<HUDViewController>();
+    controller->ShowView();
+    driver.Advance(1);
+    controller->OnViewShowEnd(HUDView::AtHome()->GetGameObject());
+    driver.Step();
+    EXPECT_FALSE(HUDView::AtHome()->IsShowingHUD());
+    EXPECT_FALSE(HUDView::AtHome()->InBackground()) << "nothing waits to bring the HUD in over what follows the story";
+    ReadTheStoryThrough(driver);
+    driver.Advance(HUDView::kHeaderSeconds * 2);
+    EXPECT_TRUE(HUDView::AtHome()->IsShowingHUD());
+    EXPECT_TRUE(AnyCellShowsItsIcon()) << "the story's end gives the room its icons back";
+}
+
+TEST_F(CellOptionList, TheRoomsBuildsNarrativeButtonClosesTheListAndPlaysTheCellsClosingStory) {
+    BuyFirstCell();
+    ReadTheStoryThrough(driver);
+    Open(kTidyUp);
+    List()->OnDebugPlayNarrativePressed();
+    driver.WaitUntil(&HomeController::IsShowingConversation, "the cell's closing story");
+    driver.WaitUntil([] { return !List(); }, "the list to go", 2);
 }
 
 TEST_F(CellOptionList, ASwapIsSavedAtOnce) {

@@ -11,6 +11,8 @@
 #include "home/decurse/DragUIObject.h"
 #include "home/decurse/SingleDragActionView.h"
 #include "home/options/CellOptionListView.h"
+#include "hud/HUDView.h"
+#include "hud/menu/BottomMenuHudView.h"
 #include "support/NewPlayerHome.h"
 #include "ui/behaviours/FollowTransformUIObject.h"
 
@@ -187,6 +189,16 @@ TEST_F(Decurse, ACardThatWouldHangOffTheScreenSlidesBackOntoIt) {
     EXPECT_LT(glm::distance(ring.Max(), Vec2(Screen::Size())), ring.width / 2) << "in the screen's upper right corner";
     const Rect card = RectUtility::ScreenBounds(*View()->GetTransform()->Find("Follow/Panel").As<RectTransform>());
     EXPECT_TRUE(onScreen(card));
+}
+
+TEST_F(Decurse, ABottomMenuTabPutsTheDialogAwayBeforeItsScreenOpens) {
+    const Ref<HUDView> hud = HUDView::AtHome();
+    ASSERT_TRUE(hud && hud->BottomMenuHUD());
+    hud->BottomMenuHUD()->OnCareerTapped();
+    driver.Advance(1);
+    EXPECT_FALSE(Home().ActiveDecurseView());
+    EXPECT_FALSE(View());
+    EXPECT_TRUE(Driver::Find("EpisodeView")) << "the list of rooms opens in its place";
 }
 
 } // namespace

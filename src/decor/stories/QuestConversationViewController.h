@@ -12,8 +12,6 @@ class UserExpansionMessage;
 /// One narrated conversation: the steps of the content that play now, shown one after another in one popup, with the
 /// player's answers to its choices recorded in the room's record. It lives from its entry point to its dismissal, held
 /// by the presentation stack and then by its view.
-// TODO(conversations): a cell's post conversation replays from the rooms build's debug button (CellOptionListView);
-// while a conversation is on screen the cells show no icon and the HUD's title waits (HUDViewController).
 class QuestConversationViewController : public PresentedViewController, public IViewHideEndSubscriber {
 public:
     static constexpr char kPrefabName[] = "app/Dialogs/QuestConversationDialog";

@@ -1,6 +1,7 @@
 #include "engine/particles/ParticleSystem.h"
 
 #include "engine/core/Time.h"
+#include "engine/graphics/Mesh.h"
 #include "engine/particles/ViewAxes.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
@@ -227,6 +228,9 @@ void ParticleSystem::Emit(int count) {
 void ParticleSystem::EmitAlong(int count, Vec3 moved) {
     Schedule();
     count = std::min(count, maxParticles - ParticleCount());
+    if (shape == EmitterShape::Mesh) {
+        _meshSites.Update(mesh, meshEmission);
+    }
     for (int i = 0; i < count; ++i) {
         Particle particle = MakeParticle(i, count);
         if (space == SimulationSpace::World) {
@@ -251,6 +255,7 @@ Particle ParticleSystem::MakeParticle(int index, int count) const {
     case EmitterShape::Ring: particle.position = outward * radius; break;
     case EmitterShape::Box: particle.position = box * Vec3{Centered(random), Centered(random), Centered(random)}; break;
     case EmitterShape::Edge: particle.position = kRight * box.x * Centered(random); break;
+    case EmitterShape::Mesh: particle.position = _meshSites.Pick(random); break;
     case EmitterShape::Sphere:
         const float depth = 2 * Centered(random);
         outward = outward * std::sqrt(1 - depth * depth) + kForward * depth;
@@ -359,6 +364,8 @@ DESCRIBE(ParticleSystem) {
     FIELD(shape);
     FIELD(radius);
     FIELD(box);
+    OPTIONAL_FIELD(mesh);
+    FIELD(meshEmission);
     FIELD(direction);
     FIELD(spread);
     FIELD(space);

@@ -4,11 +4,13 @@
 #include "engine/core/Random.h"
 #include "engine/particles/EffectRenderer.h"
 #include "engine/particles/FloatRange.h"
+#include "engine/particles/MeshEmitterSites.h"
 
 namespace velmora {
 
-/// Where particles are born. Circle and Ring lie in the XY plane; Edge runs along X.
-NAMED_ENUM(EmitterShape, Circle, Ring, Box, Edge, Sphere);
+/// Where particles are born. Circle and Ring lie in the XY plane; Edge runs along X; Mesh is on the triangles or the
+/// edges of `mesh`, in the object's own space.
+NAMED_ENUM(EmitterShape, Circle, Ring, Box, Edge, Sphere, Mesh);
 NAMED_ENUM(SimulationSpace, Local, World);
 
 struct Particle {
@@ -28,7 +30,6 @@ struct Particle {
 /// Emits, ages and draws particles. Lengths are in the object's own units, so an effect grows with its transform and
 /// works under a canvas. It ages without a window. Disabling the component only hides it; deactivating the object
 /// stops and clears it.
-// TODO(particles): a mesh as the emitter's shape, for the scene effects that emit from a frame's edges.
 class ParticleSystem : public EffectRenderer {
     DESCRIBED(ParticleSystem, EffectRenderer)
 
@@ -81,6 +82,10 @@ public:
     float radius = 0;
     /// The size of a Box; an Edge takes its width.
     Vec3 box;
+    /// The shape of a Mesh emitter, and whether its particles come from the mesh's faces or only from their edges. With
+    /// no mesh, or one with nothing of size, they are born at the centre.
+    Ptr<Mesh> mesh;
+    MeshEmission meshEmission = MeshEmission::Triangles;
     /// Degrees from +X, anticlockwise. By default the fan is a full turn, away from the centre.
     float direction = 90;
     /// The width of the fan around the direction, in degrees.
@@ -157,6 +162,7 @@ private:
     Color ColorOf(const Particle& particle) const;
 
     std::vector<Particle> _particles;
+    MeshEmitterSites _meshSites;
     bool _scheduled = false;
     /// Whether it has been enabled since its object became active.
     bool _woken = false;

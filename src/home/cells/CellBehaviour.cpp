@@ -260,6 +260,10 @@ bool CellBehaviour::CTAWanted() {
         }
         return false;
     }
+    // The story refreshes the room as it ends, which brings the icons back.
+    if (HomeController::IsShowingConversation()) {
+        return false;
+    }
     // A feature's tutorial that holds the home takes no tap on a cell meanwhile: the icons stay away until it lets go,
     // whatever refreshes the room in between, so that no finger lands on one and reaches the tutorial instead.
     if (const Ref<HUDView> hud = home ? home->HUD() : nullptr; hud && hud->FeatureTutorialActive()) {

@@ -15,6 +15,7 @@
 #include "engine/input/Input.h"
 #include "engine/text/Text.h"
 #include "home/HomeController.h"
+#include "home/RoomStories.h"
 #include "home/camera/HomeCamera.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/decurse/RoomOnScreen.h"
@@ -407,7 +408,13 @@ void CellOptionListView::UnHighlightButton(Ref<Button> button) {
 }
 
 void CellOptionListView::OnDebugPlayNarrativePressed() {
+    // Taken before the list goes, which lets go of its cell.
+    const Ref<CellBehaviour> cell = _controller ? _controller->Cell() : Ref<CellBehaviour>();
+    const Ptr<CellMessage> message = cell ? cell->Cell() : nullptr;
     Exit();
+    if (message) {
+        RoomStories::CellClosing(message, false);
+    }
 }
 
 // TODO(room-editor): the shadow controls of the rooms build.

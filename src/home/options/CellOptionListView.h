@@ -15,8 +15,6 @@ class Text;
 
 /// The list of a cell's options along the bottom of the screen, with the cell's name, the price and the button that
 /// places the chosen option. Up to three options stand still; more scroll, and settle on the chosen one.
-// TODO(cell-options): the bottom menu closes an open drag-to-complete view, refreshing the home
-// (BottomMenuHudView::CloseOthers).
 class CellOptionListView : public Component, public IAndroidBackButtonCallbackHandler {
     DESCRIBED(CellOptionListView, Component)
 

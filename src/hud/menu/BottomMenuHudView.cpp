@@ -520,6 +520,11 @@ void BottomMenuHudView::OnDialogClosed() {
 }
 
 void BottomMenuHudView::CloseOthers(bool keepEvents, const HomeTabs::Entry* tapped) {
+    const Ref<HomeController> home = HomeController::Instance();
+    // The drag dialog goes first, with a refresh of the home, so that what opens next finds the room as it stands.
+    if (home && !(tapped && tapped->keepsDragDialog)) {
+        home->DeactivateDecurseView(true);
+    }
     for (const auto& [tab, button] : _featureTabs) {
         if (tab != tapped && tab->close) {
             tab->close();
@@ -530,7 +535,7 @@ void BottomMenuHudView::CloseOthers(bool keepEvents, const HomeTabs::Entry* tapp
         _eventsButtonActive = false;
     }
     // After the screens that closed, which would give the room its icons back, since the tapped tab covers the room.
-    if (const Ref<HomeController> home = HomeController::Instance()) {
+    if (home) {
         home->HideAllCTA();
     }
 }

@@ -144,8 +144,8 @@ private:
     void LightTab(const Ref<GameObject>& spotlight, bool lit);
     void RefreshShowHide();
     void RefreshEnabled();
-    /// Closes the screens that another tab would cover: the events tab unless `keepEvents`, and the features' screens
-    /// but that of the tab `tapped`.
+    /// Closes the screens that another tab would cover: an open drag-to-complete dialog (refreshing the home) unless
+    /// the tab `tapped` keeps it, the events tab unless `keepEvents`, and the features' screens but that of `tapped`.
     void CloseOthers(bool keepEvents, const HomeTabs::Entry* tapped = nullptr);
     Routine HideTooltipAfterDelay();
     /// A tab's arrow points for a while, unless a tutorial holds it.

@@ -70,6 +70,8 @@ struct HomeTabs {
         bool entersSelectedOnly = false;
         /// A flicked list comes to rest where it slows down instead of snapping to a cell.
         bool restsWhereFlicked = false;
+        /// A tap on the tab leaves an open drag-to-complete dialog where it is, as the tab's screen opens above it.
+        bool keepsDragDialog = false;
     };
 
     /// The tab of the list's state; null for the career's, or for a state that no feature has contributed.

@@ -52,8 +52,9 @@ void ScreenEdgeParticleEmitter::GenerateFrame() {
     mesh->SetTriangles(std::move(indices));
     _borderMesh = mesh;
     if (_particleSystem) {
-        // Until particle systems take a mesh as their shape, the frame's edges' box stands in for it.
-        _particleSystem->shape = EmitterShape::Edge;
+        _particleSystem->shape = EmitterShape::Mesh;
+        _particleSystem->mesh = mesh;
+        _particleSystem->meshEmission = MeshEmission::Edges;
     }
 }
 

@@ -1,3 +1,4 @@
+#include "engine/graphics/Mesh.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/TrailRenderer.h"
 #include "engine/templates/Template.h"
@@ -141,6 +142,57 @@ TEST(Particles, ATrailTapersBehindItsObjectAndFadesWhenThatStops) {
     EXPECT_EQ(ribbon.back().position, Vec3(0));
     Advance(trail->time + 0.1);
     EXPECT_TRUE(DrawnBy(*trail).empty());
+}
+
+/// A square of side 2 in the XY plane, round the point (10, 0, 0), as two triangles and then padding, as an index list
+/// of fixed length has.
+Ptr<Mesh> Square() {
+    auto mesh = New<Mesh>();
+    mesh->SetVertices({{9, -1, 0}, {11, -1, 0}, {11, 1, 0}, {9, 1, 0}});
+    mesh->SetTriangles({0, 1, 2, 2, 3, 0, 0, 0, 0, 0, 0, 0});
+    return mesh;
+}
+
+TEST(Particles, AMeshEmitterBearsThemOnItsFacesOrOnlyOnTheirEdges) {
+    for (const MeshEmission emission : {MeshEmission::Triangles, MeshEmission::Edges}) {
+        const Ref<ParticleSystem> system = MakeSystem(R"(burst="200" shape="mesh" lifetime="5")");
+        system->mesh = Square();
+        system->meshEmission = emission;
+        StepFrames();
+        ASSERT_EQ(system->ParticleCount(), 200);
+        int inner = 0;
+        for (const Particle& particle : system->Particles()) {
+            const Vec3 p = particle.position;
+            ASSERT_NEAR(p.z, 0, 1e-5f);
+            ASSERT_TRUE(std::abs(p.x - 10) <= 1 + 1e-5f && std::abs(p.y) <= 1 + 1e-5f)
+                << "on the square, not at the origin";
+            const bool onTheRim = std::abs(std::abs(p.x - 10) - 1) < 1e-4f || std::abs(std::abs(p.y) - 1) < 1e-4f;
+            const bool onTheDiagonal = std::abs((p.x - 10) - p.y) < 1e-4f;
+            if (emission == MeshEmission::Edges) {
+                EXPECT_TRUE(onTheRim || onTheDiagonal) << p.x << ", " << p.y;
+            }
+            inner += !onTheRim && !onTheDiagonal;
+        }
+        if (emission == MeshEmission::Triangles) {
+            EXPECT_GT(inner, 150) << "spread over the faces";
+        }
+    }
+}
+
+TEST(Particles, AMeshEmitterWithNothingToEmitFromBearsThemAtItsCentre) {
+    auto flat = New<Mesh>();
+    flat->SetVertices({{1, 1, 1}, {2, 2, 2}, {3, 3, 3}});
+    flat->SetTriangles({0, 1, 2});
+    for (const Ptr<Mesh>& mesh : {Ptr<Mesh>(), flat}) {
+        const Ref<ParticleSystem> system =
+            MakeSystem(R"(burst="5" shape="mesh" meshEmission="triangles" lifetime="5")");
+        system->mesh = mesh;
+        StepFrames();
+        ASSERT_EQ(system->ParticleCount(), 5);
+        for (const Particle& particle : system->Particles()) {
+            EXPECT_EQ(particle.position, Vec3(0));
+        }
+    }
 }
 
 } // namespace

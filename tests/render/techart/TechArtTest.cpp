@@ -1,9 +1,13 @@
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/Shader.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/templates/Template.h"
 #include "render/techart/CameraWaypoint.h"
 #include "render/techart/DetectInput.h"
 #include "render/techart/LightVectors.h"
+#include "render/techart/SceneEffects.h"
 #include "render/techart/SceneLighting.h"
 #include "render/techart/SmallBehaviours.h"
 #include "support/TestEngine.h"
@@ -135,6 +139,42 @@ TEST(Gestures, TwoFingersTurningAQuarterTurnEachWay) {
         {{At({0, 0}, TouchPhase::Stationary), At({10, 0}, TouchPhase::Moved, 1, {10, -10})}, 1.2f, 0.016f, {100, 100}});
     EXPECT_NEAR(input.turnAngleDelta, -90, 1e-3f);
     EXPECT_NEAR(DetectInput::Angle({0, 0}, {0, -1}), 270, 1e-3f);
+}
+
+float DistanceToFrame(Vec3 point, const std::array<Vec3, 4>& corners) {
+    float nearest = std::numeric_limits<float>::max();
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Vec3 from = corners[i], to = corners[(i + 1) % corners.size()];
+        const float along = Clamp01(glm::dot(point - from, to - from) / glm::dot(to - from, to - from));
+        nearest = std::min(nearest, glm::distance(point, glm::mix(from, to, along)));
+    }
+    return nearest;
+}
+
+TEST(ScreenEdgeSparkles, AreBornOnTheFrameInsideTheScreenAndMoveWithTheCamera) {
+    const Ref<GameObject> eye = GameObject::Create("Main Camera");
+    eye->SetTag("MainCamera");
+    eye->AddComponent<Camera>();
+    eye->GetTransform()->SetPosition({0, 1, -4});
+    const Ref<GameObject> sparkles = Instantiate(Template::FromXml(
+        R"(<Object><c:ParticleSystem loop="true" rate="400" lifetime="5"/><c:ScreenEdgeParticleEmitter/></Object>)"));
+    const Ref<ParticleSystem> system = sparkles->GetComponent<ParticleSystem>();
+    const Ref<ScreenEdgeParticleEmitter> emitter = sparkles->GetComponent<ScreenEdgeParticleEmitter>();
+    test::Advance(0.25);
+    ASSERT_GT(system->ParticleCount(), 50);
+    EXPECT_EQ(system->mesh, emitter->BorderMesh());
+    const std::array<Vec3, 4> corners = emitter->GetCameraCorners();
+    for (const Particle& particle : system->Particles()) {
+        ASSERT_LT(DistanceToFrame(particle.position, corners), 1e-3f);
+    }
+
+    const Ptr<Mesh> before = emitter->BorderMesh();
+    test::StepFrames();
+    EXPECT_EQ(emitter->BorderMesh(), before) << "a camera at rest keeps its frame";
+    eye->GetTransform()->SetPosition({2, 1, -4});
+    test::StepFrames();
+    EXPECT_NE(emitter->BorderMesh(), before);
+    EXPECT_EQ(system->mesh, emitter->BorderMesh());
 }
 
 } // namespace
