@@ -29,11 +29,6 @@ class UniversalCameraController;
 // itself (SettingsViewController).
 // TODO(home): the voice-overs of the rooms' fly-throughs, "sound/sfx/voiceovers/vo_", come with the rooms that name
 // them (VoiceoverManager).
-// TODO(home): a reward of furniture switches to the active room again to show it (Rewards); the home flies the
-// HUD's queued rewards at its refresh once it waits for the HUD itself (HUDView::FlyQueuedRewards); with the
-// home's camera off the rewards queue discards everything instead (RewardsQueue).
-// TODO(home): the home opens the level-start dialog itself, closing the drag-to-complete view first
-// (HUDViewController::PressedPlayButton), and asks for the arrow over the play button too (HUDView's tutorials).
 class HomeController : public Component {
     DESCRIBED(HomeController, Component)
 
@@ -177,11 +172,15 @@ public:
     /// Unless a HUD tutorial holds the buttons.
     void EnableHUD();
     void DisableHUD();
-    /// What the rewards of the last level do at home.
+    /// What the rewards of the last level do at home: they fly to the counters once the HUD shows, or, with the home
+    /// out of sight, are discarded so that the counters show their full values.
     void PresentRewardsQueueIfNeeded();
     /// As if the HUD's play button were pressed; for the dialogs that lead into a level.
     void PlayButtonPressed();
-    /// Refused, with false, for a button while another view is being presented.
+    /// Opens the level-start dialog for the home's next level (counted for the room on screen with `checkHomeLTE`);
+    /// refused, with false, for a press of the button while another view is being presented, or with no level.
+    bool PresentLevelStartDialog(bool checkHomeLTE, bool allowDuplicate, bool fromButtonPress);
+    /// Puts away what the drag-to-complete view leaves of the HUD.
     void HideRestOfHUD();
     void RefreshHudOnExpansionBuild(bool resetDIYRotation);
     void ShowFlythroughSkipButton();
@@ -277,6 +276,8 @@ private:
                         bool fadeTransition, Action<Ref<GameObject>> successCallback, Action<> failureCallback);
     Routine ShowPreConversationWhenLoaded(Ptr<CellMessage> cell);
     Routine DelayedShowHUD();
+    /// The pickups leave once the HUD, whose counters they fly to, has come in; one flight at a time.
+    Routine FlyQueuedRewardsOnceHUDShows();
     Routine RefreshCellsWhenUncovered();
     /// Nothing is presented over the room, which is at rest.
     bool ScreenSettled() const;
@@ -340,6 +341,7 @@ private:
     /// A build asked for, or cut short, while the home was hidden: started when the home shows.
     Ptr<Build> _deferredBuild;
     Routine _delayedShowHudRoutine;
+    Routine _flyQueuedRewardsRoutine;
     Routine _refreshCellsWhenUncovered;
     Routine _releaseUndrawnPictures;
     bool _playingCompletionAnimation = false;

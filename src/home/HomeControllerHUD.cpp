@@ -5,6 +5,8 @@
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
 #include "engine/graphics/Camera.h"
+#include "game/dialogs/LevelStartViewController.h"
+#include "game/levels/PuzzleAtHome.h"
 #include "home/HomeEvents.h"
 #include "home/camera/UniversalCameraController.h"
 #include "home/cells/CellBehaviour.h"
@@ -15,6 +17,7 @@
 #include "hud/RewardsQueue.h"
 #include "render/pipeline/RenderSystem.h"
 #include "render/techart/GardenCompleteAnimationController.h"
+#include "ui/views/ViewPresentationManager.h"
 
 namespace velmora {
 
@@ -22,6 +25,8 @@ namespace {
 
 /// Below this level two finished cells call for the play button's arrow.
 constexpr int kArrowLevel = 6;
+/// The HUD's counters settle in before the pickups fly to them.
+constexpr float kWaitBeforeRewards = 0.8f;
 
 /// A finished career room found at start-up leads to the list of rooms once, after the popups before it.
 bool ShowQueuedRoomSelection() {
@@ -69,7 +74,9 @@ void HomeController::HideHUD() {
 }
 
 void HomeController::HideRestOfHUD() {
-    // TODO(home-hud): the HUD puts away what the drag dialog leaves of it.
+    if (const Ref<HUDView> hud = HUD()) {
+        hud->HideRestOfHUD();
+    }
 }
 
 void HomeController::RefreshHudOnExpansionBuild(bool resetDIYRotation) {
@@ -159,6 +166,23 @@ bool HomeController::ShowQueuedShowPopupAction() {
     return true;
 }
 
+bool HomeController::PresentLevelStartDialog(bool checkHomeLTE, bool allowDuplicate, bool fromButtonPress) {
+    if (fromButtonPress && ViewPresentationManager::Instance().IsPresenting()) {
+        Log::Warning("Prevented PresentLevelStartDialog because a view is already presenting.");
+        return false;
+    }
+    const auto levelStart = New<LevelStartViewController>();
+    levelStart->puzzle = checkHomeLTE ? PuzzleAtHome::Get() : PuzzleAtHome::GetAnyRoom();
+    // Without a next level (the content's levels all played) there is nothing to start.
+    if (!levelStart->puzzle) {
+        return false;
+    }
+    HideAllCTA();
+    levelStart->Present(allowDuplicate);
+    _showTutorialPlayArrow = false;
+    return true;
+}
+
 bool HomeController::ShouldShowTutorialArrow() const {
     if (App::User().Level() >= kArrowLevel) {
         return _showTutorialPlayArrow;
@@ -166,11 +190,31 @@ bool HomeController::ShouldShowTutorialArrow() const {
     return _showTutorialPlayArrow || _decursedCellsInPlay > 1;
 }
 
-// TODO(home-hud): the pickups fly from here, once the HUD is in place when the home shows; until then the HUD flies
-// them itself as it appears, and the story's bonus flies them when it pays.
 void HomeController::PresentRewardsQueueIfNeeded() {
+    const Ref<Camera> camera = GetHomeCamera();
+    if (!camera || !camera->Enabled()) {
+        RewardsQueue::Instance().ConsumeAllDoobers();
+        return;
+    }
+    if (!_flyQueuedRewardsRoutine.IsRunning()) {
+        _flyQueuedRewardsRoutine = StartCoroutine(FlyQueuedRewardsOnceHUDShows());
+    }
     _decursedCellsInPlay = 0;
     Raise(RewardsQueuePresented{});
+}
+
+Routine HomeController::FlyQueuedRewardsOnceHUDShows() {
+    co_yield WaitUntil(Bind(this, [this] {
+        const Ref<HUDView> hud = HUD();
+        return hud && hud->IsShowingHUD();
+    }));
+    co_yield WaitForSeconds(kWaitBeforeRewards);
+    // The coins stay queued until the last has left: a second flight before then would send them twice.
+    const Routine coins = RewardsQueue::Instance().PresentAtHome(*this);
+    while (coins.IsRunning()) {
+        co_yield NextFrame();
+    }
+    _flyQueuedRewardsRoutine = {};
 }
 
 namespace {

@@ -37,7 +37,6 @@ namespace velmora {
 namespace {
 
 /// The pickups leave once the HUD has come in.
-constexpr float kWaitBeforeRewards = 0.8f;
 
 void SetButtonEnabled(const Ref<Button>& button, bool enabled) {
     if (button) {
@@ -123,7 +122,6 @@ void HUDView::Start() {
         _currencyDropdownCoroutine.Stop();
         _currencyDropdownCoroutine = StartCoroutine(ShowCurrencyDropdownAnim());
     }
-    StartCoroutine(FlyQueuedRewards());
 }
 
 void HUDView::OnEnable() {
@@ -239,12 +237,6 @@ void HUDView::HeaderPass() {
         ShowHUD();
         inBackground = false;
     }
-}
-
-Routine HUDView::FlyQueuedRewards() {
-    co_yield WaitUntil(Bind(this, [this] { return _showingHUD; }));
-    co_yield WaitForSeconds(kWaitBeforeRewards);
-    RewardsQueue::Instance().PresentAtHome(*this);
 }
 
 void HUDView::ShowHUD() {

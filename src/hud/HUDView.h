@@ -225,8 +225,6 @@ private:
     Routine ShowCurrencyDropdownAnim();
     Routine EnableHudAfterDelay();
     Routine ShowToolTipFor(std::string text, std::string picture, Tutorials tutorial);
-    /// The counters leave out what is queued until it has arrived.
-    Routine FlyQueuedRewards();
     Ref<GameObject> LoadHUDPrefabObject(const std::string& path);
     void AddContributedIcons();
     /// Makes, refreshes and destroys the features' panels (`HUDWidgets`).

@@ -9,8 +9,6 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "core/routines/CoroutineHelper.h"
-#include "game/dialogs/LevelStartViewController.h"
-#include "game/levels/PuzzleAtHome.h"
 #include "home/HomeController.h"
 #include "home/decurse/DecurseViewController.h"
 #include "hud/HUDView.h"
@@ -125,19 +123,16 @@ void HUDViewController::HandleOnGameContextUpdated() {
 }
 
 bool HUDViewController::PressedPlayButton(bool fromButtonPress) {
-    if (fromButtonPress && ViewPresentationManager::Instance().IsPresenting()) {
+    const Ref<HomeController> home = HomeController::Instance();
+    if (!home) {
         return false;
     }
-    const auto levelStart = New<LevelStartViewController>();
-    levelStart->puzzle = PuzzleAtHome::Get();
-    if (!levelStart->puzzle) {
-        return false;
-    }
-    levelStart->Present(false);
+    home->DeactivateDecurseView(true);
+    const bool presented = home->PresentLevelStartDialog(true, false, fromButtonPress);
     if (App::User().Level() == 1) {
         TelemetrySpan::AddSpanEvent(TelemetrySpan::kFTUE, "PlayButtonTap");
     }
-    return true;
+    return presented;
 }
 
 void HUDViewController::PressedBluePrintButton() {

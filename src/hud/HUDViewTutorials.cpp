@@ -141,8 +141,9 @@ void HUDView::UpdateTutorialHUD() {
     if (Active(_playTutorialContainer) && user.Level() != 1) {
         _playTutorialContainer->SetActive(false);
     }
-    SetActiveIfNotNull(_playTutorialArrow,
-                       !Active(_secondaryExpansionTutorialContainer) && user.Level() == 1 && user.CellCount() >= 1);
+    const Ref<HomeController> home = HomeController::Instance();
+    const bool arrowAsked = (user.Level() == 1 && user.CellCount() >= 1) || (home && home->ShouldShowTutorialArrow());
+    SetActiveIfNotNull(_playTutorialArrow, !Active(_secondaryExpansionTutorialContainer) && arrowAsked);
     if (_puzzleButton) {
         const bool shown =
             (TutorialManager::IsPlayButtonShown() && user.CellCount() >= 1) || App::Config().IsArtTestingBuild();

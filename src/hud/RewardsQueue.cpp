@@ -169,7 +169,7 @@ void RewardsQueue::AddQueued(Kind kind, int yOffset) {
     }
 }
 
-void RewardsQueue::PresentAtHome(Component& host) {
+Routine RewardsQueue::PresentAtHome(Component& host) {
     int y = 0;
     for (const Kind kind : {Kind::Coins, Kind::Gems, Kind::Tickets, Kind::Keys, Kind::PVPCurrency, Kind::GDTCurrency,
                             Kind::VIPTickets, Kind::ColorLeaderboard, Kind::SuperRainbow}) {
@@ -177,12 +177,15 @@ void RewardsQueue::PresentAtHome(Component& host) {
             continue;
         }
         if (kind == Kind::Coins) {
-            host.StartCoroutine(AddQueuedCoins(y));
+            if (!_coinsFlight.IsRunning()) {
+                _coinsFlight = host.StartCoroutine(AddQueuedCoins(y));
+            }
         } else {
             AddQueued(kind, y);
         }
         y += kPresentedLabelGap;
     }
+    return _coinsFlight;
 }
 
 void RewardsQueue::ConsumeDoober(const Ref<DooberBehaviour>& doober) {

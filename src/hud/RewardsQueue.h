@@ -52,8 +52,9 @@ public:
     /// Turns the kind's pending amounts into pickups; coins go one at a time, the routine's caller hosting it.
     Routine AddQueuedCoins(int yOffset);
     void AddQueued(Kind kind, int yOffset);
-    /// Flies what is queued to the home's counters, in their order, their labels stacked.
-    void PresentAtHome(Component& host);
+    /// Flies what is queued to the home's counters, in their order, their labels stacked; answers the routine that
+    /// sends the coins one by one, which `host` runs unless an earlier one still does (none without coins).
+    Routine PresentAtHome(Component& host);
 
     void AddCoins(int amount, int yOffset) { Add(Kind::Coins, amount, yOffset); }
     void AddGems(int amount, int yOffset) { Add(Kind::Gems, amount, yOffset); }
@@ -126,6 +127,8 @@ private:
     std::array<std::vector<int>, size_t(Kind::Count)> _queued;
     /// The pickups that have not landed, in the order in which they left.
     std::vector<Ref<DooberBehaviour>> _doobers;
+    /// The coins stay pending until the last has left: a second flight meanwhile would send them again.
+    Routine _coinsFlight;
 };
 
 } // namespace velmora

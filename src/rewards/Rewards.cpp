@@ -12,6 +12,7 @@
 #include "core/extensions/DictionaryExtensions.h"
 #include "core/extensions/ListExtensions.h"
 #include "game/levels/PuzzleManager.h"
+#include "home/HomeController.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/base/Json.h"
 #include "messages/content/DIYMessages.h"
@@ -210,7 +211,11 @@ void AwardUser(const Items& items, const std::string& category, bool reloadExpan
         Credit(*item, category, totals);
         gaveFurniture |= GiveFurniture(item->diyItemId);
     }
+    // The room on screen was built without the new piece; built again, it shows it.
     if (reloadExpansion && gaveFurniture) {
+        if (const Ref<HomeController> home = HomeController::Instance()) {
+            home->SwitchToExpansion(App::User().ActiveExpansionID(), true, nullptr, false, {}, true);
+        }
     }
     Report(given, category, totals);
     Remember(given, category);

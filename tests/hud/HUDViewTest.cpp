@@ -9,9 +9,13 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
+#include "engine/graphics/Camera.h"
 #include "engine/input/Input.h"
+#include "engine/scene/ComponentSearch.h"
 #include "home/HomeController.h"
 #include "home/cells/CellBehaviour.h"
+#include "home/decurse/DecurseViewController.h"
+#include "home/doobers/DooberBehaviour.h"
 #include "hud/RewardsQueue.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "messages/content/CellMessage.h"
@@ -375,6 +379,70 @@ TEST_F(HUDViewTest, BackFromALevelTheTabBarComesInWithTheHUDAndLiesOverNoneOfIts
         EXPECT_EQ(covered, "") << "the bar lies over a button";
         EXPECT_EQ(shownFor, kFramesOnceShown) << "the HUD came back";
     });
+}
+
+TEST_F(HUDViewTest, PlayPutsTheDragDialogAwayOpensTheLevelStartAndEndsTheArrowThatTheHomeAskedFor) {
+    DebugLevels::SetLevel(30);
+    ASSERT_TRUE(HUDWorks());
+    const Ref<HomeController> home = HomeController::Instance();
+    driver.WaitUntil([&] { return !home->Loading() && !home->CellPreConversationIsQueued(); }, "the home to settle");
+    const Ref<GameObject> arrow = FindRecursively(HUD()->GetGameObject(), "PlayArrow");
+    ASSERT_TRUE(arrow);
+    home->SetShowTutorialPlayArrow(true);
+    driver.Advance(HUDView::kHeaderSeconds * 2);
+    EXPECT_TRUE(arrow->ActiveInHierarchy()) << "the home asked for the arrow over play";
+
+    for (const Ref<CellBehaviour>& cell : home->Cells()) {
+        cell->ShowDecurse();
+        driver.Advance(0.5);
+        if (home->ActiveDecurseView()) {
+            break;
+        }
+    }
+    ASSERT_TRUE(home->ActiveDecurseView()) << "no cell of the room is left to drag onto";
+    home->PlayButtonPressed();
+    driver.WaitFor("LevelStartDialogLandscape");
+    EXPECT_FALSE(home->ActiveDecurseView()) << "the drag dialog stayed under the level start";
+    EXPECT_FALSE(home->ShouldShowTutorialArrow());
+    EXPECT_FALSE(home->PresentLevelStartDialog(true, false, true)) << "a press while a dialog shows opens another";
+}
+
+TEST_F(HUDViewTest, TheHomeFliesWhatIsQueuedOnceHoweverOftenItRefreshesAndTheHiddenHomeDiscardsIt) {
+    ASSERT_TRUE(HUDWorks());
+    const Ref<HomeController> home = HomeController::Instance();
+    RewardsQueue& queue = RewardsQueue::Instance();
+    queue.QueueCoins(10);
+    queue.QueueGems(3);
+    home->Refresh(true, true);
+    home->Refresh(true, true);
+    driver.WaitUntil([] { return !FindObjectsOfType<DooberBehaviour>().empty(); }, "the pickups to leave");
+    driver.Step();
+    int coins = 0;
+    int gems = 0;
+    for (const Ref<DooberBehaviour>& pickup : FindObjectsOfType<DooberBehaviour>()) {
+        if (pickup->CoinAmount > 0) {
+            ++coins;
+            EXPECT_EQ(pickup->YOffset, 0);
+        } else if (pickup->GemAmount > 0) {
+            ++gems;
+            EXPECT_EQ(pickup->YOffset, RewardsQueue::kPresentedLabelGap) << "the gems' label stacks on the coins'";
+        }
+    }
+    EXPECT_EQ(coins, 1) << "the refreshes sent the coins more than once";
+    EXPECT_EQ(gems, 1);
+    driver.WaitUntil([&] { return queue.TotalQueuedCoins() == 0 && queue.TotalQueuedGems() == 0; }, "the landing");
+
+    queue.QueueGems(5);
+    home->ResetDecursedCellsInPlay();
+    home->DecursedCell();
+    home->DecursedCell();
+    home->GetHomeCamera()->SetEnabled(false);
+    home->PresentRewardsQueueIfNeeded();
+    home->GetHomeCamera()->SetEnabled(true);
+    EXPECT_EQ(queue.TotalQueuedGems(), 0) << "what the hidden home cannot show is discarded";
+    EXPECT_EQ(home->DecursedCellsInPlay(), 2);
+    driver.Advance(1);
+    EXPECT_TRUE(FindObjectsOfType<DooberBehaviour>().empty());
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "home/diy/DIYThumbnailPaths.h"
 #include "lte/diy/DIYManager.h"
 #include "messages/content/DIYMessages.h"
+#include "rewards/Rewards.h"
 #include "seasonpass/RewardedFurniture.h"
 #include "support/GameFixture.h"
 
@@ -68,6 +69,29 @@ TEST_F(SeasonPassFurnitureTest, TheWonRockerIsAnOptionOfEveryCellThatTakesAChair
     ASSERT_TRUE(Piece(*corner));
     EXPECT_TRUE(Piece(*corner)->ActiveInHierarchy()) << "the placed rocker is built with the room again";
     EXPECT_TRUE(ShowRoomCell(464, kReadingChair)) << "the bedroom's reading chair takes it too";
+}
+
+// The room on screen was built before the grant; a grant that asks for it builds the room again, with the piece.
+TEST_F(SeasonPassFurnitureTest, AGrantedPieceThatAsksForTheRoomAgainIsAnOptionOfTheRoomOnScreen) {
+    driver.Run(Concat("visit ", kLibrary));
+    const Ref<HomeController> home = HomeController::Instance();
+    Ref<CellBehaviour> corner;
+    driver.WaitUntil(
+        [&] {
+            corner = home->ActiveExpansionID() == kLibrary && !home->Loading() ? home->GetCellForId(kArmchairCorner)
+                                                                               : nullptr;
+            return static_cast<bool>(corner);
+        },
+        "the library");
+    ASSERT_FALSE(corner->FurnitureOption(int(kRocker)));
+    AwardUser(New<RewardItemMessage>(0, 1, kRocker), "SeasonPass", true);
+    driver.WaitUntil(
+        [&] {
+            corner = home->Loading() ? nullptr : home->GetCellForId(kArmchairCorner);
+            return corner && corner->FurnitureOption(int(kRocker));
+        },
+        "the rocker among the corner's options");
+    EXPECT_EQ(home->ActiveExpansionID(), kLibrary);
 }
 
 // The snowfall season's three pieces each find the cells of their kind: a plant's, a floor lamp's and a chair's.

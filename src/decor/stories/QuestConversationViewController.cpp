@@ -110,8 +110,9 @@ void PayCompletionBonus(int64_t expansionId) {
         RewardsQueue::Instance().Queue(RewardsQueue::Kind::Gems, Gems(*item));
     }
     SaveNow();
+    // The home flies them once the HUD is back, as it does those of a level.
     if (const Ref<HomeController> home = HomeController::Instance()) {
-        RewardsQueue::Instance().PresentAtHome(*home);
+        home->PresentRewardsQueueIfNeeded();
     }
 }
 
