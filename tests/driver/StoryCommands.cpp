@@ -23,11 +23,7 @@ constexpr double kStoryPatience = 3;
 
 Ref<QuestConversationView> ShownConversation() {
     const Ref<ViewManager> views = ViewManager::Main();
-    if (!views) {
-        return nullptr;
-    }
-    const std::vector<Ref<QuestConversationView>> shown = views->GetViewComponents<QuestConversationView>();
-    return shown.empty() ? nullptr : shown.front();
+    return views ? views->GetViewComponent<QuestConversationView>() : nullptr;
 }
 
 /// Waits a little for a conversation, as one comes a moment after what starts it.

@@ -118,11 +118,7 @@ void PayCompletionBonus(int64_t expansionId) {
 
 Ref<IntroCinematicView> ShownIntroCinematic() {
     const Ref<ViewManager> views = ViewManager::Main();
-    if (!views) {
-        return nullptr;
-    }
-    const std::vector<Ref<IntroCinematicView>> shown = views->GetViewComponents<IntroCinematicView>();
-    return shown.empty() ? nullptr : shown.front();
+    return views ? views->GetViewComponent<IntroCinematicView>() : nullptr;
 }
 
 /// The film goes a moment after the story that it belongs to, and tells that story nothing.

@@ -42,11 +42,7 @@ protected:
         return testing::internal::GetCapturedStdout();
     }
 
-    static Ref<QuestConversationView> Story() {
-        const std::vector<Ref<QuestConversationView>> shown =
-            ViewManager::Main()->GetViewComponents<QuestConversationView>();
-        return shown.empty() ? nullptr : shown.front();
-    }
+    static Ref<QuestConversationView> Story() { return ViewManager::Main()->GetViewComponent<QuestConversationView>(); }
 
     bool StoryShows() {
         return driver.TryWaitUntil([] { return Story() && Story()->Config(); }, 3);

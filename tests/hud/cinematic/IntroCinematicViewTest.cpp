@@ -20,8 +20,7 @@ protected:
     Ref<IntroCinematicView> Open(Delegate<bool()> canSkip = {}) {
         IntroCinematicView::Present([&told = told] { ++told; }, std::move(canSkip));
         driver.WaitFor(kDialog);
-        const std::vector<Ref<IntroCinematicView>> shown = ViewManager::Main()->GetViewComponents<IntroCinematicView>();
-        return shown.empty() ? nullptr : shown.front();
+        return ViewManager::Main()->GetViewComponent<IntroCinematicView>();
     }
 
     /// A film that goes on for as long as the test needs: its player is switched off, which holds it where it is.
