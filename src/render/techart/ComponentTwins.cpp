@@ -36,8 +36,8 @@
 namespace velmora {
 namespace {
 
-// TODO(component-twins): the twins of the components that are not built yet: the ambient-occlusion and
-// anti-aliasing effects.
+// TODO(component-twins): the twins of the components that are not built yet: a camera's own ambient-occlusion and
+// anti-aliasing image effects ("ABAmbientOcclusionEffect", "ABAntialiasing"), which no content carries yet.
 #define TWIN(Type, Name) const TypeInfo::Registration twin##Name("AB" #Name, &Type::StaticType)
 
 TWIN(AOSettings, AOSettings);
