@@ -1,16 +1,12 @@
 // Bundled content may name a component by its twin, "AB" and the component's name: the twin is the component itself,
-// so it is made, bound and found exactly as the component is.
+// so it is made, bound and found exactly as the component is. The home's own components have theirs in the home
+// (home/HomeComponentTwins.cpp), which the room renderer does not include.
 
 #include "core/components/SelfDestructNonEditor.h"
 #include "core/pools/OneShotParticle.h"
 #include "engine/meshes/MeshBlueprint.h"
 #include "engine/meshes/MeshMerger.h"
-#include "home/camera/UniversalCameraController.h"
-#include "home/cells/HomeItemPlacedEffectController.h"
-#include "home/lighting/LightMapCameraController.h"
-#include "home/lighting/ShadowCameraController.h"
-#include "home/rooms/BaseCharacters.h"
-#include "home/rooms/Room2DAssets.h"
+#include "engine/templates/LinkPrefab.h"
 #include "render/pipeline/AOPostEffect.h"
 #include "render/pipeline/AOSettings.h"
 #include "render/pipeline/CloudDome.h"
@@ -20,10 +16,13 @@
 #include "render/plants/PlantyShape.h"
 #include "render/plants/PlantyTuft.h"
 #include "render/techart/AnimationOverride.h"
+#include "render/techart/BlueprintMode.h"
 #include "render/techart/CameraWaypoint.h"
 #include "render/techart/GardenCompleteAnimationController.h"
 #include "render/techart/LightVectors.h"
+#include "render/techart/MaterialHelper.h"
 #include "render/techart/ParticleOverride.h"
+#include "render/techart/SceneEffects.h"
 #include "render/techart/SceneLighting.h"
 #include "render/techart/SmallBehaviours.h"
 #include "render/techart/TapZoneController.h"
@@ -37,10 +36,8 @@
 namespace velmora {
 namespace {
 
-// TODO(component-twins): the twins of the components that are not built yet: the ambient-occlusion and
-// anti-aliasing effects, BlueprintModeController, BlueprintV2Controller, the DIY behaviours, FlythroughAuthorSettings,
-// IntroOutroController, LinkPrefab, PostEffect_Blueprint, RecolorTexture, RedirectCellTapBehaviour,
-// RoomCompleteCameraController and UseCustomCameraPosition.
+// TODO(component-twins): the twins of the components that are not built yet: a camera's own ambient-occlusion and
+// anti-aliasing image effects ("ABAmbientOcclusionEffect", "ABAntialiasing"), which no content carries yet.
 #define TWIN(Type, Name) const TypeInfo::Registration twin##Name("AB" #Name, &Type::StaticType)
 
 TWIN(AOSettings, AOSettings);
@@ -48,16 +45,17 @@ TWIN(AOSettingsReference, AOSettingsReference);
 TWIN(AnimRotateObject, AnimRotateObject);
 TWIN(AnimationOverride, AnimationOverride);
 TWIN(AnimatedNumberFontController, AnimatedNumberFontController);
-TWIN(BaseCharacters, BaseCharacters);
+TWIN(BlueprintModeController, BlueprintModeController);
+TWIN(BlueprintV2Controller, BlueprintV2Controller);
 TWIN(CloudDome, CloudDome);
 TWIN(CustomCameraPosition, CustomCameraPosition);
 TWIN(EditorConfigureDIYBehaviour, EditorConfigureDIYBehaviour);
 TWIN(EditorConfigureDIYOffsetBehaviour, EditorConfigureDIYOffsetBehaviour);
+TWIN(FlythroughAuthorSettings, FlythroughAuthorSettings);
 TWIN(GardenCompleteAnimationController, GardenCompleteAnimationController);
-TWIN(HomeItemPlacedEffectController, HomeItemPlacedEffectController);
 TWIN(ImpactPositionController, ImpactPositionController);
 TWIN(ImpactPositionGizmo, ImpactPositionGizmo);
-TWIN(LightMapCameraController, LightMapCameraController);
+TWIN(LinkPrefab, LinkPrefab);
 TWIN(MeshBlueprint, MeshBlueprint);
 TWIN(MeshMerger, MeshMerger);
 TWIN(NoTouchie, NoTouchie);
@@ -69,21 +67,21 @@ TWIN(PlantySystem, PlantySystem);
 TWIN(PlantyTappable, PlantyTappable);
 TWIN(PlantyTuft, PlantyTuft);
 TWIN(PointVectorGizmo, PointVectorGizmo);
+TWIN(PostEffect_Blueprint, PostEffect_Blueprint);
+TWIN(RecolorTexture, RecolorTexture);
 TWIN(RenderCamera, RenderCamera);
 TWIN(RenderTextureReflection, RenderTextureReflection);
-TWIN(Room2DAssets, Room2DAssets);
 TWIN(RotationVector, RotationVector);
 TWIN(rotationVectorGizmoDIY, RotationVectorGizmoDIY);
 TWIN(SelfDestructNonEditor, SelfDestructNonEditor);
 TWIN(SetGlobalShaderProperties, SetGlobalShaderProperties);
-TWIN(ShadowCameraController, ShadowCameraController);
 TWIN(SpherizeNormals2, SpherizeNormals2);
 TWIN(TapZoneController, TapZoneController);
 TWIN(TapZoneSubject, TapZoneSubject);
 TWIN(TappableObject, TappableObject);
 TWIN(TweenController, TweenController);
 TWIN(TweenNumericProperty, TweenNumericProperty);
-TWIN(UniversalCameraController, UniversalCameraController);
+TWIN(UseCustomCameraPosition, UseCustomCameraPosition);
 TWIN(WipeTransitionManager, WipeTransitionManager);
 
 #undef TWIN
