@@ -30,6 +30,7 @@
 #include "messages/content/CellMessage.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/user/UserStateMessage.h"
+#include "render/techart/BlueprintMode.h"
 #include "support/ContentCopy.h"
 #include "support/NewPlayerHome.h"
 #include "tools/debug/DebugLevels.h"
@@ -483,6 +484,15 @@ TEST_F(HomeRooms, RebuildingTheRoomOnScreenLeavesOneFreshCopyOfItsScene) {
     EXPECT_EQ(OpenCopies("SunnyParlour"), 1);
     EXPECT_FALSE(before);
     EXPECT_EQ(Home().Cells().size(), 8u);
+}
+
+TEST_F(HomeRooms, ABuildSwitchesOffABlueprintComposerLeftOnUnderTheHome) {
+    WaitForBuild();
+    const Ref<GameObject> composer = GameObject::Create("BlueprintComposer", Home().GetTransform());
+    composer->AddComponent<PostEffect_Blueprint>();
+    Home().BuildExpansion(kParlour, false, nullptr, {}, true);
+    driver.WaitUntil([] { return Home().Loaded() && !Home().Loading(); }, "the rebuild");
+    EXPECT_FALSE(composer->ActiveSelf());
 }
 
 TEST_F(HomeRooms, ARoomsFirstFramesDrawNoneOfTheStatesThatItsCellsHide) {

@@ -169,7 +169,8 @@ void HomeCamera::SetupUniversalCamera() {
 }
 
 void HomeCamera::EnableUniversalCamera(bool enable) {
-    // TODO(portrait-modes): only above the first portrait mode, once the configuration has its modes.
+    // The rail places the camera every frame in every layout, the tablet's and the first portrait layout's on its side
+    // included, so it stands aside in each of them while a move, a framing or a sequence holds the camera.
     if (cameraController) {
         cameraController->SuspendUpdate = !enable;
     }

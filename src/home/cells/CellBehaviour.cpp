@@ -41,6 +41,7 @@
 #include "messages/content/ExpansionMessage.h"
 #include "render/pipeline/RenderSystem.h"
 #include "render/techart/AnimationOverride.h"
+#include "render/techart/LightVectors.h"
 #include "render/techart/SceneLighting.h"
 #include "render/techart/TapZoneController.h"
 #include "render/techart/TapZoneSubject.h"
@@ -159,6 +160,7 @@ void CellBehaviour::Setup(const Ptr<CellMessage>& cell, const CellInfo& info, co
         CustomCameraSpot = info.customCameraSpot;
     }
     _lightOverride = GetComponent<WindowLightOverride>();
+    _hasImpactGizmo = GetComponentInChildren<ImpactPositionGizmo>(true) != nullptr;
     animationOverride = GetComponent<AnimationOverride>();
     if (TapZoneController::tapZonesEnabled) {
         BuildTapArea();
@@ -456,6 +458,12 @@ void CellBehaviour::DisplayOption(int option) {
     if (wipeDue) {
         _wipeRoutine.Stop();
         _wipeRoutine = StartCoroutine(WipeTransition(previous));
+    }
+    // The scene's waves answer for the option shown now, not only from the controller's check of the next frame.
+    if (_hasImpactGizmo) {
+        if (const Ref<ImpactPositionController> impacts = FindObjectOfType<ImpactPositionController>()) {
+            impacts->ActiveCheck();
+        }
     }
     _activeOption = option;
     const Ref<HomeController> home = HomeController::Instance();

@@ -219,6 +219,8 @@ private:
     OrderedMap<int, Vec3> _diyOffsetsForExpansions;
     std::vector<DIYPlacement> _diyPlacements;
     Ref<WindowLightOverride> _lightOverride;
+    /// An option of the cell carries the spot that the scene's impact waves spread from.
+    bool _hasImpactGizmo = false;
     Action<int, int> _screenSizeChanged;
 };
 

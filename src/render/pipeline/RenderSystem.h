@@ -13,9 +13,6 @@ class ShadowCameraController;
 
 /// The room renderer's entry point: its settings, the performance mode chosen from the device and the frame rate,
 /// the auto-pause countdown, the shadow and light maps, its post effects and the cameras it draws with.
-// TODO(render): the placement-animation overrides linked to their child cells, and the blueprint effect switched
-// off, as the home builds a room (HomeController::BuildExpansion); the fixed aspect while the aspect-ratio helper
-// enforces one (HomeCamera); the impact position gizmos of a garden's cells (CellBehaviour).
 class RenderSystem {
 public:
     using PerformanceMode = RenderSettings::PerformanceMode;

@@ -166,6 +166,22 @@ TEST_F(CellsTest, ACellKeepsItsWindowLightAndTheRoomsLightVectorGetsItsFurniture
     EXPECT_FLOAT_EQ(gizmo->lightGamma, 0.6f);
 }
 
+TEST_F(CellsTest, BrowsingAPondWithASplashSwitchesTheImpactWavesAtOnceAndBackForAnOptionWithout) {
+    const auto cells = Attach(R"(<Object name="cell02_Pond">
+        <Object name="Old"><c:MeshRenderer/></Object><Object name="1"><c:MeshRenderer/></Object>
+        <Object name="2"><c:MeshRenderer/><Object name="Splash"><c:ImpactPositionGizmo/></Object></Object></Object>
+        <Object name="Impacts"><c:ImpactPositionController/></Object>)");
+    const Ref<CellBehaviour> pond = cells.at(0);
+    const Ref<ImpactPositionController> impacts =
+        root->GetTransform()->Find("Impacts")->GetGameObject()->GetComponent<ImpactPositionController>();
+    impacts->impactGizmos = {Ref<GameObject>(pond->GetTransform()->Find("2/Splash")->GetGameObject())};
+
+    pond->DisplayOption(2);
+    EXPECT_TRUE(impacts->shouldEnable) << "before the controller's own check of the next frame";
+    pond->DisplayOption(1);
+    EXPECT_FALSE(impacts->shouldEnable);
+}
+
 TEST_F(CellsTest, APiecesOverrideLinksTheCellsThatStandOnItAndAnUnnamedChildLinksNone) {
     const auto bench = room->cells[207100] = New<CellMessage>();
     bench->id = 207100;
