@@ -202,8 +202,10 @@ public:
     // For the debug tools.
     /// Shows every cell's icon, or only those due.
     void DebugShowCTAsToggle();
-    /// Taps the cell whose id the player's debug cell id holds, and clears it.
+    /// Opens the cell whose id the player's debug cell id holds, as a tap on it would, and clears the id.
     void DebugShowCellMaterialView();
+    /// The same once the room being built is shown, and the list of options left over the room before it has gone.
+    Routine DebugShowCellMaterialViewOnceLoaded();
     /// Gives the player the room if need be, waits for its content and shows it as a revisit.
     Routine DebugEnterExpansion(int64_t expansionId);
     /// Opens each cell's drag-to-complete view in turn.

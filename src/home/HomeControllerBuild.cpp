@@ -255,6 +255,10 @@ void HomeController::BuildSucceeded(const Ptr<Build>& build, const Ref<GameObjec
         }
     }
     _endLoadingRoutine = StartCoroutine(EndLoadingAfterDelay());
+    // The cell that the room artist rebuilt the room for opens once its new self stands in the room.
+    if (App::Config().HasRoomDebugControls() && App::User().debugCellId > 0) {
+        StartCoroutine(DebugShowCellMaterialViewOnceLoaded());
+    }
     if (build->onComplete) {
         build->onComplete(true);
     }

@@ -7,6 +7,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerRooms.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "engine/app/Preferences.h"
@@ -14,6 +15,7 @@
 #include "home/RoomPictureUploads.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/decurse/DecurseViewController.h"
+#include "home/options/CellOptionListView.h"
 #include "hud/episodes/EpisodeView.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/app/UserConfigMessage.h"
@@ -41,11 +43,25 @@ void HomeController::DebugShowCellMaterialView() {
     if (user.debugCellId < 1) {
         return;
     }
-    if (const Ref<CellBehaviour> cell = GetCellForId(user.debugCellId)) {
+    // The room artist's controls that asked for the rebuild are still presented, under which a tap would be ignored:
+    // the cell opens as a tap would open it.
+    if (const Ref<CellBehaviour> cell = GetCellForId(user.debugCellId); cell && cell->Cell()) {
         HideAllCTA();
-        cell->OnTap(nullptr);
+        if (Completed(*cell->Cell())) {
+            cell->PresentOptionList();
+        } else {
+            cell->ShowDecurse();
+        }
     }
     user.debugCellId = 0;
+}
+
+Routine HomeController::DebugShowCellMaterialViewOnceLoaded() {
+    // The list of the cell's options in the room that was left goes first, as the room beneath it has gone.
+    while (_loading || !FindObjectsOfType<CellOptionListView>(true).empty()) {
+        co_yield NextFrame();
+    }
+    DebugShowCellMaterialView();
 }
 
 Routine HomeController::DebugEnterExpansion(int64_t expansionId) {

@@ -33,4 +33,18 @@ struct CellOptionsOpened {
 /// A cell's drag dialog, by which the player buys it, has opened over the home.
 struct DragDialogOpened {};
 
+/// The list of a cell's options has laid out the cell's options, and shows them.
+struct CellOptionListConfigured {
+    CellBehaviour& cell;
+};
+
+/// The list of a cell's options has refreshed what it shows, as after an option was chosen.
+struct CellOptionListRefreshed {};
+
+/// The room artist has asked the list of a cell's options for the shadow values of the option that the cell shows (the
+/// rooms build's debug option).
+struct CellOptionListDebugOption {
+    CellBehaviour& cell;
+};
+
 } // namespace velmora

@@ -68,6 +68,9 @@ public:
     bool IsSocialMediaLinksEnabled() const { return false; }
     bool IsContextOverridingBuild() const { return false; }
     bool IsArtTestingBuild() const { return false; }
+    /// The rooms build's debug controls at home, which are the room artists' (the shadow values of a cell's option, and
+    /// a rebuilt room opening its cell again): a rooms build's, and in any build those of the debug tools.
+    bool HasRoomDebugControls() const;
 
     /// The layout, by which the features' gates go (config/game/Gates.h).
     PortraitMode GetPortraitMode() const;

@@ -4,6 +4,7 @@
 #include "app/state/AppDevice.h"
 #include "config/experiments/Experiments.h"
 #include "config/game/ConfigGateSlots.h"
+#include "config/game/DeveloperSettings.h"
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
 #include "engine/app/Application.h"
@@ -35,6 +36,10 @@ bool AnyContribution(Ask ask) {
 
 PortraitMode AppConfig::GetPortraitMode() const {
     return Experiment797_Portrait::Instance().GetPortraitMode();
+}
+
+bool AppConfig::HasRoomDebugControls() const {
+    return IsRoomsBuild() || DeveloperSettings::DEBUG_TOOLS();
 }
 
 bool AppConfig::IsIAPEnabled() const {

@@ -784,7 +784,12 @@ void CellBehaviour::OnTap(const Ref<GameObject>& tapped) {
         home->RedirectCellTap(redirect->RedirectCellId());
         return;
     }
-    if (!_customizable || _options < 2 || CellTapVetoes::Ignores(home->ActiveExpansionID(), _selectedOption)) {
+    PresentOptionList();
+}
+
+void CellBehaviour::PresentOptionList() {
+    const Ref<HomeController> home = HomeController::Instance();
+    if (!home || !_customizable || _options < 2 || CellTapVetoes::Ignores(home->ActiveExpansionID(), _selectedOption)) {
         return;
     }
     home->HideHUD();

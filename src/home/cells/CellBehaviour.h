@@ -37,11 +37,13 @@ public:
     virtual void OnTap(const Ref<GameObject>& tapped);
     /// Offers the open cell for purchase, in the dialog from which the player drags its icon onto it.
     void ShowDecurse();
-    /// The same dialog for the debug menu, through the presentation queue.
-    /// The materials with that property of the option that the cell shows, or of the cell itself.
+    /// Opens the list of the finished cell's options, as a tap on it does, when it has options to choose from.
+    void PresentOptionList();
+    /// The materials with that property on the renderers of the option that the cell shows, or of the cell itself,
+    /// inactive ones too, once per renderer.
     std::vector<Ptr<Material>> ShownMaterialsWith(const char* property) const;
+    /// The drag dialog for the debug menu, through the presentation queue.
     Ptr<DecurseViewController> DebugShowDecurse();
-    /// The materials with shadow values on the renderers of the option shown, inactive ones too, once per renderer.
     /// Pays for the cell, unless `ignoreCost`, and completes it or moves on to the choice of its option. A cell that
     /// the player cannot afford says what is missing, and nothing is paid.
     void Decurse(bool ignoreCost) override;

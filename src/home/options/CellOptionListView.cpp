@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
+#include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "engine/app/Screen.h"
 #include "engine/canvas/Image.h"
@@ -15,6 +16,7 @@
 #include "engine/input/Input.h"
 #include "engine/text/Text.h"
 #include "home/HomeController.h"
+#include "home/HomeEvents.h"
 #include "home/RoomStories.h"
 #include "home/camera/HomeCamera.h"
 #include "home/cells/CellBehaviour.h"
@@ -74,7 +76,10 @@ void SetActive(const Ref<GameObject>& object, bool active) {
 void CellOptionListView::Configure(const Ptr<CellOptionListViewController>& controller) {
     _controller = controller;
     LayOut();
-    // TODO(room-editor): the shadow controls of the rooms build follow the cell being chosen.
+    if (const Ref<CellBehaviour> cell = _controller->Cell(); cell && App::Config().HasRoomDebugControls()) {
+        Raise(CellOptionListConfigured{*cell});
+    }
+    SetActive(_debugOption, App::Config().HasRoomDebugControls());
     SetActive(_debugPlayNarrative, false);
     if (_debugCellName) {
         _debugCellName->GetGameObject()->SetActive(false);
@@ -171,6 +176,9 @@ void CellOptionListView::Refresh() {
     SetActive(_tutorialPlay, confirm);
     SetActive(_tutorialPlayMore, confirm);
     SetActive(_slideTutorial, _controller && _controller->ShowMoreOptions() && _controller->InSelectionTutorial());
+    if (App::Config().HasRoomDebugControls()) {
+        Raise(CellOptionListRefreshed{});
+    }
 }
 
 Ref<CellOptionView> CellOptionListView::OptionView(int optionId) const {
@@ -417,8 +425,12 @@ void CellOptionListView::OnDebugPlayNarrativePressed() {
     }
 }
 
-// TODO(room-editor): the shadow controls of the rooms build.
-void CellOptionListView::ToggleOnDebugOption() {}
+void CellOptionListView::ToggleOnDebugOption() {
+    const Ref<CellBehaviour> cell = _controller ? _controller->Cell() : Ref<CellBehaviour>();
+    if (cell && App::Config().HasRoomDebugControls()) {
+        Raise(CellOptionListDebugOption{*cell});
+    }
+}
 
 DESCRIBE(CellOptionListView) {
     OPTIONAL_FIELD(_background);
@@ -437,6 +449,7 @@ DESCRIBE(CellOptionListView) {
     OPTIONAL_FIELD(_exitTapArea);
     OPTIONAL_FIELD(_debugCellName);
     OPTIONAL_FIELD(_debugPlayNarrative);
+    OPTIONAL_FIELD(_debugOption);
     OPTIONAL_FIELD(_title);
     OPTIONAL_FIELD(_price);
     OPTIONAL_FIELD(_priceIcon);

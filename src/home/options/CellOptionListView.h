@@ -42,6 +42,7 @@ public:
     void HighlightButton(Ref<Button> button);
     void UnHighlightButton(Ref<Button> button);
     void OnDebugPlayNarrativePressed();
+    /// The rooms build's debug option: the shadow values of the option that the cell shows.
     void ToggleOnDebugOption();
     void Invoke() override;
 
@@ -85,6 +86,8 @@ private:
     Ref<GameObject> _exitTapArea;
     Ref<Text> _debugCellName;
     Ref<GameObject> _debugPlayNarrative;
+    /// The button of the debug option, kept only with the room artists' controls.
+    Ref<GameObject> _debugOption;
     Ref<Text> _title;
     Ref<Text> _price;
     Ref<GameObject> _priceIcon;

@@ -37,7 +37,12 @@ VxEvent<>& CellOptionListViewController::OnCellOptionListViewHide() {
 }
 
 CellOptionListViewController::CellOptionListViewController(const Ref<CellBehaviour>& cell, int defaultOption)
-    : PresentedViewController(std::string(kPrefabName)), _cell(cell), _defaultOption(defaultOption) {}
+    : PresentedViewController(std::string(kPrefabName)), _cell(cell), _defaultOption(defaultOption) {
+    // The cell that the room artist rebuilt the room for opens with its shadow values, once.
+    if (App::Config().HasRoomDebugControls()) {
+        _debugCellId = App::User().debugCellId;
+    }
+}
 
 void CellOptionListViewController::Present(const Ptr<CellOptionListViewController>& controller, bool ignoreCost) {
     controller->_ignoreCost = ignoreCost;
@@ -92,6 +97,10 @@ void CellOptionListViewController::Configure(const Ref<GameObject>& root) {
     }
     WireBackButton(root, _view);
     MoveCameraToCustomSpotIfWanted();
+    if (_debugCellId > 0 && _view) {
+        _view->ToggleOnDebugOption();
+        _debugCellId = 0;
+    }
     OnCellOptionListViewShow().Invoke();
 }
 

@@ -57,6 +57,8 @@ private:
     Ref<CellBehaviour> _cell;
     Ref<CellOptionListView> _view;
     int _defaultOption = 0;
+    /// With the room artists' controls, the cell whose room they rebuilt to open it again.
+    int64_t _debugCellId = 0;
     int _selectedOptionID = 0;
     bool _ignoreCost = false;
     bool _inSelectionTutorial = false;

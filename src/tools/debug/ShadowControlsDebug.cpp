@@ -38,6 +38,34 @@ void OptionsOpened(const CellOptionsOpened& opened) {
 
 LISTEN(CellOptionsOpened, 100, "shadow controls", &OptionsOpened);
 
+void OptionListConfigured(const CellOptionListConfigured& configured) {
+    if (const Ref<ShadowControlsDebug> shadows = ShadowControlsDebug::Instance()) {
+        shadows->SwitchCell(&configured.cell);
+    }
+}
+
+LISTEN(CellOptionListConfigured, 100, "shadow controls", &OptionListConfigured);
+
+void OptionListRefreshed(const CellOptionListRefreshed& /*refreshed*/) {
+    if (const Ref<ShadowControlsDebug> shadows = ShadowControlsDebug::Instance()) {
+        shadows->Refresh();
+    }
+}
+
+LISTEN(CellOptionListRefreshed, 100, "shadow controls", &OptionListRefreshed);
+
+/// The open controls show the cell's sliders. The list hides the HUD, and with it the debug tools' entry, so without
+/// open controls the list's button opens them for its cell, sliders shown.
+void OptionListDebugOption(const CellOptionListDebugOption& asked) {
+    if (const Ref<ShadowControlsDebug> shadows = ShadowControlsDebug::Instance()) {
+        shadows->ToggleOnDebugOption();
+        return;
+    }
+    ShadowControlsDebug::Present(&asked.cell, true);
+}
+
+LISTEN(CellOptionListDebugOption, 100, "shadow controls", &OptionListDebugOption);
+
 } // namespace
 
 float CellOptionListDebugSettingsView::Rounded(float value) {
@@ -133,12 +161,18 @@ Ref<ShadowControlsDebug> ShadowControlsDebug::Instance() {
     return *open;
 }
 
-void ShadowControlsDebug::Present(const Ref<CellBehaviour>& cell) {
+void ShadowControlsDebug::Present(const Ref<CellBehaviour>& cell, bool slidersShown) {
     if (!DebugTools::Enabled() || *open) {
         return;
     }
     BasicPopupViewController<ShadowControlsDebug>::Present(
-        kTemplatePath, [cell](Ref<ShadowControlsDebug> view) { view->Configure(cell); },
+        kTemplatePath,
+        [cell, slidersShown](Ref<ShadowControlsDebug> view) {
+            view->Configure(cell);
+            if (slidersShown) {
+                view->ToggleOnDebugOption();
+            }
+        },
         [](Ref<ShadowControlsDebug> view) {
             if (view) {
                 view->OnViewDismiss();

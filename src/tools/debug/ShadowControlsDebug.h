@@ -62,7 +62,8 @@ public:
 
     /// The open popup, or none.
     static Ref<ShadowControlsDebug> Instance();
-    static void Present(const Ref<CellBehaviour>& cell);
+    /// Over the home, for the cell or none, its sliders shown at once when asked.
+    static void Present(const Ref<CellBehaviour>& cell, bool slidersShown = false);
 
     void Configure(const Ref<CellBehaviour>& cell);
     void Refresh();
@@ -74,6 +75,9 @@ public:
     void OnDebugUnpurchasePressed();
     void OnDebugResetRoomPressed();
     void Exit();
+
+    /// The cell inspected, or none.
+    const Ref<CellBehaviour>& Cell() const { return _cell; }
 
 private:
     void Awake() override;
