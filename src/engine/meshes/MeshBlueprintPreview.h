@@ -15,7 +15,8 @@ public:
     void ConstructPreview();
     /// The level-0 meshes, made on first use.
     const std::vector<Ptr<MeshInstance>>& MergedMeshes();
-    // TODO(room-editor): drawing a preview for one camera waits for a room editor to look through.
+    // A preview is drawn per camera only while a scene is authored, never in play; the game authors no scene at run
+    // time (its meshes are baked by the content build), so nothing draws one.
 
 private:
     Ref<MeshBlueprint> _meshBlueprint;

@@ -25,8 +25,8 @@ public:
 
     /// Makes every maker of the active scene again, inactive ones too.
     void ReconstructAll();
-    /// Asks each enabled maker, those of the list when it has any, to draw its preview for the camera.
-    // TODO(room-editor): join each camera's step before culling, once a room editor shows previews while baking.
+    /// Asks each enabled maker, those of the list when it has any, to draw its preview for the camera. Returns at
+    /// once in play, which is why no camera's step before culling calls it.
     void Draw(const Camera& camera);
 
     int ForceLayer() const { return _forceLayer; }

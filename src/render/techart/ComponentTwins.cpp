@@ -36,8 +36,8 @@
 namespace velmora {
 namespace {
 
-// TODO(component-twins): the twins of the components that are not built yet: a camera's own ambient-occlusion and
-// anti-aliasing image effects ("ABAmbientOcclusionEffect", "ABAntialiasing"), which no content carries yet.
+// The platform's own ambient-occlusion and anti-aliasing image effects have no twin: the renderer's occlusion
+// (AOPostEffect with AOSettings) and its multisampling stand in for them, and no content carries either.
 #define TWIN(Type, Name) const TypeInfo::Registration twin##Name("AB" #Name, &Type::StaticType)
 
 TWIN(AOSettings, AOSettings);
