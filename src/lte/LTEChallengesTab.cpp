@@ -4,12 +4,15 @@
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "engine/core/Global.h"
+#include "engine/core/Time.h"
 #include "home/HomeController.h"
+#include "hud/HUDView.h"
 #include "hud/episodes/EpisodeListHints.h"
 #include "hud/episodes/EpisodeView.h"
 #include "hud/episodes/RegularEpisodeCellView.h"
 #include "hud/menu/HomeTabs.h"
 #include "lte/LTE.h"
+#include "lte/LTEChallengesTabTip.h"
 #include "lte/LTEEntering.h"
 #include "lte/LTEGates.h"
 #include "lte/LTEManager.h"
@@ -141,11 +144,64 @@ std::string Badge() {
     return CellsBadge(LTEManager::Instance().ActiveLTERoom());
 }
 
-CONTRIBUTE(HomeTabs, 700, "lte challenges",
-           {.state = EpisodeViewState::Challenges,
+namespace {
+
+/// The frame of the tap that ended the introduction at the tab, which then leads to the list.
+struct Introduced {
+    int frame = -1;
+};
+
+Global<Introduced> introduced;
+
+void IntroductionTapped() {
+    introduced->frame = Time::FrameCount();
+    FinishLTEIntroduction();
+}
+
+/// The tab stands in the menu from the start, to say when its rooms open.
+bool AlwaysShows() {
+    return true;
+}
+
+/// The home shows a limited-time room of the player's.
+bool InChallengeRoom() {
+    const Ptr<LTE> lte = PlayerLTE();
+    return lte && !lte->IsDIY();
+}
+
+/// A tab without rooms to show says when they open, and goes no further.
+bool RefusesWithoutRooms() {
+    if (ChallengesCanShow()) {
+        return false;
+    }
+    if (const Ref<LTEChallengesTabTip> tip = LTEChallengesTabTip::AtHome()) {
+        tip->Show();
+    }
+    return true;
+}
+
+/// Straight into the running room, unless the introduction led here; else the list, at the room the player is in.
+void OpenChallenges() {
+    if (introduced->frame != Time::FrameCount() && EntersRunningRoom()) {
+        return;
+    }
+    if (const Ref<HUDView> hud = HUDView::AtHome()) {
+        hud->ShowEpisodeView(LTEExpansionID(), EpisodeViewState::Challenges, false);
+    }
+}
+
+} // namespace
+
+CONTRIBUTE(HomeTabs, 100, "lte challenges",
+           {.templatePath = "features/lte/ChallengesMenuTab",
+            .state = EpisodeViewState::Challenges,
+            .shows = &AlwaysShows,
+            .current = &InChallengeRoom,
+            .tapped = &OpenChallenges,
+            .refuses = &RefusesWithoutRooms,
             .listShows = &HasRooms,
             .fill = &FillChallenges,
-            .spotlightTapped = &FinishLTEIntroduction,
+            .spotlightTapped = &IntroductionTapped,
             .entersRoom = &EntersRunningRoom,
             .badge = &Badge,
             .canShow = &ChallengesCanShow,

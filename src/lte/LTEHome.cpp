@@ -111,8 +111,6 @@ CONTRIBUTE(EventRoomTabs, 100, "diy",
            {.challenges = &ChallengesTab,
             .currency = &CurrencyTab,
             .held = &HeldTab,
-            .challengesOpen = &LTEGates::IsLTERoom,
-            .room = &LTEExpansionID,
             .backToCareer = &BackToCareer,
             .ownsRewardedFurniture = &OwnsRewardedFurniture});
 

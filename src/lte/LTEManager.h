@@ -19,10 +19,6 @@ class PuzzleMessage;
 class UserLTEReplacementMessage;
 
 /// Runs the limited-time rooms.
-// TODO(lte): the debug tools register the player's current events as rooms with 2000 tickets and a made event's
-// room as a starting one (DebugEventUtil), and complete every started DIY event's room with its item and thumbnail
-// (DebugExpansionManager); the room screenshots wait for the event's rooms and furniture to download
-// (ExpansionScreenshotWriter).
 class LTEManager {
 public:
     static constexpr int MinLevel = 21;

@@ -4,10 +4,6 @@
 
 namespace velmora {
 
-// TODO(lte): the bottom menu's challenges and workshop buttons still stand in the menu's own template ("home/HUD"),
-// where they want to be `HomeTabs` templates of this folder; the HUD and the home still ask the player's facade for
-// the event room that the player is in through `EventRoomTabs::Room`.
-
 class LTE;
 
 /// The limited-time event whose room the player is in, as the saved player's current event room names it: null when

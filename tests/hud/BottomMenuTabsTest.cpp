@@ -124,8 +124,13 @@ TEST_F(BottomMenuTabsTest, TheProjectsTabBeforeItsLevelLeavesTheRoomItsIcons) {
     driver.Tap("Tabs/Challenges");
     driver.Advance(1);
     EXPECT_FALSE(Driver::Find("EpisodeView")) << "nothing opens before the tab's level";
+    const Ref<GameObject> tooltip = Driver::Find("Tabs/Challenges/Tip/ChallengesTooltip");
+    ASSERT_TRUE(tooltip && tooltip->ActiveSelf()) << "the tab says when it opens";
+    EXPECT_EQ(tooltip->GetComponentInChildren<Text>()->GetText(), "Opens at level 21");
+    EXPECT_EQ(Menu()->SelectedTab(), "Career") << "the tab is not chosen";
     EXPECT_EQ(ShownCellIcons(), icons) << "while the tooltip shows";
     driver.Advance(8);
+    EXPECT_FALSE(tooltip->ActiveSelf());
     EXPECT_EQ(ShownCellIcons(), icons) << "once the tooltip has gone";
 }
 

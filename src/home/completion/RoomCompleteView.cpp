@@ -8,9 +8,10 @@
 #include "config/player/AppUser.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "engine/animation/Animator.h"
+#include "home/HomeController.h"
 #include "home/HomeEvents.h"
 #include "hud/HUDView.h"
-#include "hud/episodes/EventRoomTabs.h"
+#include "messages/content/ExpansionMessage.h"
 #include "messages/content/PuzzleItemMessage.h"
 #include "messages/user/UserStateMessage.h"
 #include "rewards/RewardListView.h"
@@ -58,7 +59,9 @@ void RoomCompleteView::ShowRoomCompleteDialog() {
 }
 
 void RoomCompleteView::PressedRoomCompleteDialogOKButton() {
-    if (App::Config().IsEpisodeBonus() && EventRoomTabs::Room() == 0) {
+    // The bonus belongs to the career's rooms, not to a limited-time event's.
+    const Ref<HomeController> home = HomeController::Instance();
+    if (App::Config().IsEpisodeBonus() && !(home && ExpansionMessage::IsLTE(home->ActiveExpansionID()))) {
         if (const Ptr<UserStateMessage> user = GameState::Instance().User()) {
             user->SetFlag(UserFlags::ExpansionCostSchedule10Migrated, true);
         }

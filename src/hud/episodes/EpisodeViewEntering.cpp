@@ -15,7 +15,6 @@
 #include "hud/episodes/EpisodeCellView.h"
 #include "hud/episodes/EpisodeListHints.h"
 #include "hud/episodes/EpisodeView.h"
-#include "hud/episodes/EventRoomTabs.h"
 #include "hud/episodes/RoomEntries.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/user/UserStateMessage.h"
@@ -87,7 +86,7 @@ bool IsAlreadyThere(const ExpansionMessage& room) {
     const bool isCareer = room.id == career || (careerRoom && room.id == careerRoom->primaryExpansionId);
     const Ptr<ExpansionMessage>& active = home->ActiveExpansion();
     const bool isActive = room.id == home->ActiveExpansionID() || (active && room.id == active->primaryExpansionId);
-    return isCareer && isActive && EventRoomTabs::Room() == 0;
+    return isCareer && isActive;
 }
 
 bool HasNoChosenOptions(int64_t id) {

@@ -33,15 +33,6 @@ std::optional<EpisodeViewState> EventRoomTabs::Held() {
     return First(&Entry::held);
 }
 
-int64_t EventRoomTabs::Room() {
-    for (const auto& item : Contributions<EventRoomTabs>::All()) {
-        if (const int64_t room = item.entry.room ? item.entry.room() : 0) {
-            return room;
-        }
-    }
-    return 0;
-}
-
 void EventRoomTabs::BackToCareer() {
     for (const auto& item : Contributions<EventRoomTabs>::All()) {
         if (item.entry.backToCareer) {
@@ -63,15 +54,6 @@ bool EventRoomTabs::RoomButtonPressed() {
     return std::ranges::any_of(Contributions<EventRoomTabs>::All(), [](const auto& item) {
         return item.entry.roomButtonPressed && item.entry.roomButtonPressed();
     });
-}
-
-bool EventRoomTabs::ChallengesOpen() {
-    for (const auto& item : Contributions<EventRoomTabs>::All()) {
-        if (item.entry.challengesOpen && item.entry.challengesOpen()) {
-            return true;
-        }
-    }
-    return false;
 }
 
 } // namespace velmora

@@ -17,10 +17,6 @@ struct EventRoomTabs {
         std::optional<EpisodeViewState> (*currency)() = nullptr;
         /// The tab of the event room that the player holds; none while the player holds no event's room.
         std::optional<EpisodeViewState> (*held)() = nullptr;
-        /// The challenges are open to the player, so that an empty challenges tab has its rooms still to come.
-        bool (*challengesOpen)() = nullptr;
-        /// The event room that the player is in; 0 for none.
-        int64_t (*room)() = nullptr;
         /// The player chose the career's tab while the menu's hint of the way back to it showed.
         void (*backToCareer)() = nullptr;
         /// The player owns furniture that the season pass gave, which the workshop's tab keeps.
@@ -33,9 +29,6 @@ struct EventRoomTabs {
     static EpisodeViewState Challenges();
     static std::optional<EpisodeViewState> Currency();
     static std::optional<EpisodeViewState> Held();
-    static bool ChallengesOpen();
-    /// The first event's room that the player is in; 0 for none.
-    static int64_t Room();
     static void BackToCareer();
     static bool OwnsRewardedFurniture();
     /// Whether a feature whose room the home shows opened its tab for the room button.

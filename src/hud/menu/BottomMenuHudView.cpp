@@ -23,7 +23,6 @@
 #include "services/assets/PrefabLoader.h"
 #include "ui/behaviours/SpotlightShade.h"
 #include "ui/dialogs/DialogUnderlay.h"
-#include "ui/text/fonts/FontController.h"
 
 #include <algorithm>
 #include <array>
@@ -31,9 +30,6 @@
 namespace velmora {
 
 namespace {
-
-/// The level from which the challenges tab has limited-time rooms to show.
-constexpr int kChallengesLevel = 21;
 
 /// A dock packed closer: the gap between its tabs, and its padding at either side.
 constexpr float kPackedTabGap = 3;
@@ -107,7 +103,6 @@ void BottomMenuHudView::ShowIfPresented() {
 
 void BottomMenuHudView::HideIfPresented() {
     if (const Ref<BottomMenuHudView> menu = PresentedMenu()) {
-        menu->HideLTETooltip();
         menu->_shouldBeHidden = true;
         menu->RefreshShowHide();
     }
@@ -115,9 +110,8 @@ void BottomMenuHudView::HideIfPresented() {
 
 void BottomMenuHudView::Awake() {
     AddFeatureTabs();
+    FindWorkshopNotes();
     SetVisible(_careerButton, true);
-    SetVisible(_challengesButton, true);
-    HideLTETooltip();
     SetVisible(_eventsButton, CanShow(BottomMenuScreens::kEvents, EpisodeViewState::Career));
     SetCorrectActiveButton();
     RefreshShowHide();
@@ -205,12 +199,22 @@ void BottomMenuHudView::AddFeatureTabs() {
     }
 }
 
+void BottomMenuHudView::FindWorkshopNotes() {
+    const Ref<BottomMenuHudButtonView> workshop = ListTabButton(EpisodeViewState::DIY);
+    if (!workshop) {
+        return;
+    }
+    const Ref<GameObject> tab = workshop->GetGameObject();
+    _diySeasonPassSpotlight = FindRecursively(tab, "SeasonPassSpotlight");
+    _diySeasonPassSpotlightCanvas = FindRecursively(tab, "SeasonPassNote");
+    _postDIYSeasonPassSpotlight = FindRecursively(tab, "PostWorkshopSpotlight");
+    _postDIYSeasonPassSpotlightCanvas = FindRecursively(tab, "PostWorkshopNote");
+}
+
 std::vector<Ref<BottomMenuHudButtonView>> BottomMenuHudView::ButtonViews() const {
     std::vector<Ref<BottomMenuHudButtonView>> buttons;
-    for (const Ref<BottomMenuHudButtonView>& button : {_careerButton, _challengesButton, _diyButton}) {
-        if (button) {
-            buttons.push_back(button);
-        }
+    if (_careerButton) {
+        buttons.push_back(_careerButton);
     }
     for (const auto& [tab, button] : _featureTabs) {
         if (button) {
@@ -393,11 +397,13 @@ void BottomMenuHudView::KeepEventsButtonTappable() {
     }
     // So are the challenges and the workshop's tabs while their tutorials point at them, which the player can only
     // leave by the tab.
-    if (LTETutorialActive()) {
-        _challengesButton->EnableButtons();
+    if (const Ref<BottomMenuHudButtonView> challenges = ListTabButton(EpisodeViewState::Challenges);
+        challenges && LTETutorialActive()) {
+        challenges->EnableButtons();
     }
-    if (_diyButton && (DIYTutorialActive() || PostDIYSeasonPassActive())) {
-        _diyButton->EnableButtons();
+    if (const Ref<BottomMenuHudButtonView> workshop = ListTabButton(EpisodeViewState::DIY);
+        workshop && (DIYTutorialActive() || PostDIYSeasonPassActive())) {
+        workshop->EnableButtons();
     }
 }
 
@@ -407,14 +413,6 @@ void BottomMenuHudView::Refresh() {
         return;
     }
     GetGameObject()->SetActive(true);
-    SetVisible(_diyButton, CanShow(BottomMenuScreens::kEpisodes, EpisodeViewState::DIY));
-    // The menu's own tabs show the counts that their features give them.
-    for (const auto& [button, state] :
-         {std::pair{_challengesButton, EpisodeViewState::Challenges}, std::pair{_diyButton, EpisodeViewState::DIY}}) {
-        if (const HomeTabs::Entry* tab = HomeTabs::Of(state); button && tab && tab->badge) {
-            button->SetBadgeText(tab->badge());
-        }
-    }
     for (const auto& [tab, button] : _featureTabs) {
         SetVisible(button, tab->shows ? tab->shows() : CanShow(BottomMenuScreens::kEpisodes, tab->state));
         if (button && tab->badge) {
@@ -448,9 +446,12 @@ void BottomMenuHudView::ToggleActive(const Ref<BottomMenuHudButtonView>& active)
 }
 
 Ref<BottomMenuHudButtonView> BottomMenuHudView::CurrentFeatureTab() const {
-    for (const auto& [tab, button] : _featureTabs) {
-        if (tab->current && tab->current()) {
-            return button;
+    // A screen that a tab opened over the home covers the room under it, whichever feature's room that is.
+    for (const bool screens : {true, false}) {
+        for (const auto& [tab, button] : _featureTabs) {
+            if ((tab->close != nullptr) == screens && tab->current && tab->current()) {
+                return button;
+            }
         }
     }
     return nullptr;
@@ -463,13 +464,8 @@ void BottomMenuHudView::SetCorrectActiveButton() {
             return;
         }
     }
-    const std::optional<EpisodeViewState> held = EventRoomTabs::Room() > 0 ? EventRoomTabs::Held() : std::nullopt;
-    if (held == EpisodeViewState::DIY) {
-        ToggleActive(_diyButton);
-    } else if (const Ref<BottomMenuHudButtonView> current = CurrentFeatureTab()) {
+    if (const Ref<BottomMenuHudButtonView> current = CurrentFeatureTab()) {
         ToggleActive(current);
-    } else if (held == EpisodeViewState::Challenges) {
-        ToggleActive(_challengesButton);
     } else if (_eventsButtonActive || RoomShown(BottomMenuScreens::kEvents)) {
         ToggleActive(_eventsButton);
     } else {
@@ -480,12 +476,6 @@ void BottomMenuHudView::SetCorrectActiveButton() {
 Ref<BottomMenuHudButtonView> BottomMenuHudView::ListTabButton(EpisodeViewState state) const {
     if (state == EpisodeViewState::Career) {
         return _careerButton;
-    }
-    if (state == EpisodeViewState::Challenges) {
-        return _challengesButton;
-    }
-    if (state == EpisodeViewState::DIY) {
-        return _diyButton;
     }
     for (const auto& [tab, button] : _featureTabs) {
         if (tab->state == state) {
@@ -512,8 +502,6 @@ void BottomMenuHudView::OnDialogClosed() {
         ToggleActive(current);
     } else if (RoomShown(BottomMenuScreens::kEvents)) {
         ToggleActive(_eventsButton);
-    } else if (const std::optional<EpisodeViewState> held = EventRoomTabs::Held()) {
-        ToggleActive(*held == EpisodeViewState::DIY ? _diyButton : _challengesButton);
     } else {
         ToggleActive(_careerButton);
     }
@@ -545,7 +533,7 @@ void BottomMenuHudView::OnCareerTapped() {
     ToggleActive(_careerButton);
     const Ref<HUDView> hud = HUDView::AtHome();
     const Ref<HomeController> home = HomeController::Instance();
-    const bool inEventRoom = EventRoomTabs::Room() > 0 || CurrentFeatureTab();
+    const bool inEventRoom = CurrentFeatureTab() != nullptr;
     if (IsOpen(BottomMenuScreens::kEpisodes)) {
         SelectEpisodeTab(EpisodeViewState::Career);
     } else if (!inEventRoom && hud) {
@@ -554,54 +542,6 @@ void BottomMenuHudView::OnCareerTapped() {
     } else if (hud) {
         hud->OnCareerButtonPressed(true);
     }
-}
-
-void BottomMenuHudView::OnLTETapped() {
-    CloseOthers(false);
-    // The introduction that led here ends with the tap, whatever the tab then does; it leads to the list.
-    const bool tutorial = LTETutorialActive();
-    if (tutorial) {
-        HideLTEFTUE();
-        HomeTabs::SpotlightTapped(EpisodeViewState::Challenges);
-    }
-    if (!CanShow(BottomMenuScreens::kEpisodes, EpisodeViewState::Challenges)) {
-        ShowLTETooltip();
-        // Only a tooltip came of the tap, so the icons it put away come back once nothing covers the room.
-        if (const Ref<HomeController> home = HomeController::Instance()) {
-            home->RefreshCellsOnceUncovered();
-        }
-        return;
-    }
-    ToggleActive(_challengesButton);
-    if (IsOpen(BottomMenuScreens::kEpisodes)) {
-        SelectEpisodeTab(EpisodeViewState::Challenges);
-    } else if (!tutorial && HomeTabs::EntersRoom(EpisodeViewState::Challenges)) {
-        return;
-    } else if (const Ref<HUDView> hud = HUDView::AtHome()) {
-        DialogUnderlay::HideImmediately();
-        hud->ShowEpisodeView(EventRoomTabs::Room(), EpisodeViewState::Challenges, false);
-    }
-}
-
-void BottomMenuHudView::OnDiyTapped() {
-    CloseOthers(false);
-    const bool queued = HomeController::Instance() && HomeController::Instance()->HasQueuedDIY();
-    const bool tutorial = DIYTutorialActive();
-    if (tutorial) {
-        HomeTabs::SpotlightTapped(EpisodeViewState::DIY);
-    }
-    // A tutorial, a piece waiting to be placed or the weekend's rooms want the list rather than the running room.
-    const bool goStraight = !queued && !tutorial && !PostDIYSeasonPassActive();
-    HideDIYFTUE();
-    if (IsOpen(BottomMenuScreens::kEpisodes)) {
-        SelectEpisodeTab(EpisodeViewState::DIY);
-    } else if (goStraight && HomeTabs::EntersRoom(EpisodeViewState::DIY)) {
-        return;
-    } else if (const Ref<HUDView> hud = HUDView::AtHome()) {
-        DialogUnderlay::HideImmediately();
-        hud->ShowEpisodeView(0, EpisodeViewState::DIY, queued);
-    }
-    ToggleActive(_diyButton);
 }
 
 bool BottomMenuHudView::TapFeatureTab(EpisodeViewState state) {
@@ -621,6 +561,14 @@ void BottomMenuHudView::OnFeatureTabTapped(size_t index) {
         if (tab->spotlightTapped) {
             tab->spotlightTapped();
         }
+    }
+    // The notes of the pass's furniture on the workshop's tab lead to it as its spotlight does; the tab hears of them
+    // before they go out, so that it can tell them apart.
+    if (tab->state == EpisodeViewState::DIY && (DIYSeasonPassActive() || PostDIYSeasonPassActive())) {
+        if (tab->spotlightTapped) {
+            tab->spotlightTapped();
+        }
+        HideDIYFTUE();
     }
     // A tab with neither rooms nor a tap of its own has nothing to open.
     if ((tab->state == EpisodeViewState::Career && !tab->tapped) || (tab->refuses && tab->refuses())) {
@@ -771,32 +719,35 @@ void BottomMenuHudView::LightTab(const Ref<GameObject>& spotlight, bool lit) {
 }
 
 void BottomMenuHudView::ShowLTEFTUE() {
-    if (!_challengesButton) {
+    const Ref<BottomMenuHudButtonView> challenges = ListTabButton(EpisodeViewState::Challenges);
+    if (!challenges) {
         return;
     }
-    SetVisible(_challengesButton, true);
-    LightTab(_challengesButton->SpotlightObject(), true);
+    SetVisible(challenges, true);
+    LightTab(challenges->SpotlightObject(), true);
     KeepEventsButtonTappable();
 }
 
 void BottomMenuHudView::HideLTEFTUE() {
-    if (_challengesButton) {
-        LightTab(_challengesButton->SpotlightObject(), false);
+    if (const Ref<BottomMenuHudButtonView> challenges = ListTabButton(EpisodeViewState::Challenges)) {
+        LightTab(challenges->SpotlightObject(), false);
     }
 }
 
 bool BottomMenuHudView::LTETutorialActive() const {
-    return _challengesButton && _challengesButton->SpotlightShown();
+    const Ref<BottomMenuHudButtonView> challenges = ListTabButton(EpisodeViewState::Challenges);
+    return challenges && challenges->SpotlightShown();
 }
 
 void BottomMenuHudView::ShowDIYFTUE(bool seasonPassCollect) {
-    if (!_diyButton) {
+    const Ref<BottomMenuHudButtonView> workshop = ListTabButton(EpisodeViewState::DIY);
+    if (!workshop) {
         return;
     }
-    SetVisible(_diyButton, true);
+    SetVisible(workshop, true);
     const bool introduced = App::User().IsTutorialCompleted(Tutorials::FirstDIY);
     if (!EventRoomTabs::OwnsRewardedFurniture() || (!introduced && seasonPassCollect)) {
-        LightTab(_diyButton->SpotlightObject(), true);
+        LightTab(workshop->SpotlightObject(), true);
     } else if (introduced) {
         LightTab(_postDIYSeasonPassSpotlight, true);
         SetActiveIfNotNull(_postDIYSeasonPassSpotlightCanvas, true);
@@ -812,8 +763,8 @@ void BottomMenuHudView::HideDIYFTUE() {
     LightTab(_postDIYSeasonPassSpotlight, false);
     SetActiveIfNotNull(_diySeasonPassSpotlightCanvas, false);
     SetActiveIfNotNull(_postDIYSeasonPassSpotlightCanvas, false);
-    if (_diyButton) {
-        LightTab(_diyButton->SpotlightObject(), false);
+    if (const Ref<BottomMenuHudButtonView> workshop = ListTabButton(EpisodeViewState::DIY)) {
+        LightTab(workshop->SpotlightObject(), false);
     }
 }
 
@@ -826,7 +777,8 @@ bool BottomMenuHudView::PostDIYSeasonPassActive() const {
 }
 
 bool BottomMenuHudView::DIYTutorialActive() const {
-    return (_diyButton && _diyButton->SpotlightShown()) || DIYSeasonPassActive();
+    const Ref<BottomMenuHudButtonView> workshop = ListTabButton(EpisodeViewState::DIY);
+    return (workshop && workshop->SpotlightShown()) || DIYSeasonPassActive();
 }
 
 void BottomMenuHudView::ShowFeatureTabFTUE(EpisodeViewState state) {
@@ -867,32 +819,6 @@ bool BottomMenuHudView::BackToCareerTutorialActive() const {
     return _careerButton && _careerButton->SpotlightShown();
 }
 
-void BottomMenuHudView::ShowLTETooltip() {
-    if (!_lteTooltip) {
-        return;
-    }
-    _hideTooltipRoutine.Stop();
-    _hideTooltipRoutine = StartCoroutine(HideTooltipAfterDelay());
-    _lteTooltip->SetActive(true);
-    if (_lteTooltipText) {
-        _lteTooltipText->SetText(EventRoomTabs::ChallengesOpen()
-                                     ? Localize("EPISODE:COMING_SOON_EXCLAIM")
-                                     : Localize("GENERIC_MESSAGE:UNLOCK_TEXT", kChallengesLevel));
-    }
-}
-
-Routine BottomMenuHudView::HideTooltipAfterDelay() {
-    co_yield WaitForSeconds(_lteTooltipHideDelay);
-    HideLTETooltip();
-}
-
-void BottomMenuHudView::HideLTETooltip() {
-    _hideTooltipRoutine.Stop();
-    if (_lteTooltip) {
-        _lteTooltip->SetActive(false);
-    }
-}
-
 bool BottomMenuHudView::TutorialActive() const {
     return PointsAtEvents() || std::ranges::any_of(FTUEs(), [](const auto& ftue) { return ftue->ActiveSelf(); }) ||
            std::ranges::any_of(ButtonViews(), [](const auto& button) { return button->SpotlightShown(); });
@@ -921,18 +847,9 @@ std::vector<std::string> BottomMenuHudView::VisibleTabs() const {
 DESCRIBE(BottomMenuHudView) {
     OPTIONAL_FIELD(_animator);
     OPTIONAL_FIELD(_careerButton);
-    OPTIONAL_FIELD(_challengesButton);
-    OPTIONAL_FIELD(_diyButton);
     OPTIONAL_FIELD(_eventsButton);
-    OPTIONAL_FIELD(_lteTooltip);
-    OPTIONAL_FIELD(_lteTooltipText);
-    FIELD(_lteTooltipHideDelay);
     OPTIONAL_FIELD(_dockHeight);
     OPTIONAL_FIELD(_tabs);
-    OPTIONAL_FIELD(_diySeasonPassSpotlight);
-    OPTIONAL_FIELD(_diySeasonPassSpotlightCanvas);
-    OPTIONAL_FIELD(_postDIYSeasonPassSpotlight);
-    OPTIONAL_FIELD(_postDIYSeasonPassSpotlightCanvas);
     OPTIONAL_FIELD(_streakChestFTUE);
     OPTIONAL_FIELD(_streakChestFTUECanvas);
     OPTIONAL_FIELD(_boostStreakFTUE);
@@ -940,8 +857,6 @@ DESCRIBE(BottomMenuHudView) {
     OPTIONAL_FIELD(_leaderboardFTUE);
     OPTIONAL_FIELD(_leaderboardFTUECanvas);
     HANDLER(OnCareerTapped);
-    HANDLER(OnLTETapped);
-    HANDLER(OnDiyTapped);
     HANDLER(OnEventsTabTapped);
 }
 

@@ -8,15 +8,14 @@ namespace velmora {
 
 class Animator;
 class BottomMenuHudButtonView;
-class FontController;
 class HorizontalLayoutGroup;
 class IEventsTabEvent;
 class RectTransform;
 
-/// The tab bar along the bottom of the home: career, challenges, furniture, the features' own tabs (`HomeTabs`) and
-/// events. A tab opens its part of the list of rooms, the events tab or a feature's own screen, or goes straight into
-/// an event's room; each shows a badge, a tap arrow and a tutorial spotlight. The HUD makes it and shows, hides,
-/// enables and refreshes it with itself.
+/// The tab bar along the bottom of the home: career, the features' own tabs (`HomeTabs`: the challenges, the workshop,
+/// ...) and events. A tab opens its part of the list of rooms, the events tab or a feature's own screen, or goes
+/// straight into an event's room; each shows a badge, a tap arrow and a tutorial spotlight. The HUD makes it and shows,
+/// hides, enables and refreshes it with itself.
 // TODO(bottom-menu): the menu's tabs open the list of rooms in its place, each on its own tab (EpisodeListButton);
 // over the list, the menu needs a place above the page's foot to switch the list's tabs from (EpisodeView::Present).
 // TODO(bottom-menu): the back-to-career hint, hidden as the list opens and shown for a finished event room, and
@@ -79,11 +78,7 @@ public:
     /// here; false when the menu has no button for the tab.
     bool TapFeatureTab(EpisodeViewState state);
     void OnCareerTapped();
-    void OnLTETapped();
-    void OnDiyTapped();
     void OnEventsTabTapped();
-    void ShowLTETooltip();
-    void HideLTETooltip();
 
     // The tutorials that point at the events button for an event that lives in the events tab. Each remembers its
     // event, so that the tab opens on that event's entry at the next tap.
@@ -130,8 +125,11 @@ private:
     void LateUpdate() override;
     /// Makes each feature's tab in the dock, before the events tab.
     void AddFeatureTabs();
+    /// The workshop tab's spotlights and notes of the pass's furniture, which come with the tab.
+    void FindWorkshopNotes();
     void OnFeatureTabTapped(size_t index);
-    /// The feature's tab whose room the home shows; null when none is.
+    /// The feature's tab whose room the home shows, or whose screen stands over it, which comes first; null when none
+    /// is.
     Ref<BottomMenuHudButtonView> CurrentFeatureTab() const;
     /// The tab that stands for a tab of the list of rooms; null when the menu has none for it.
     Ref<BottomMenuHudButtonView> ListTabButton(EpisodeViewState state) const;
@@ -147,7 +145,6 @@ private:
     /// Closes the screens that another tab would cover: an open drag-to-complete dialog (refreshing the home) unless
     /// the tab `tapped` keeps it, the events tab unless `keepEvents`, and the features' screens but that of `tapped`.
     void CloseOthers(bool keepEvents, const HomeTabs::Entry* tapped = nullptr);
-    Routine HideTooltipAfterDelay();
     /// A tab's arrow points for a while, unless a tutorial holds it.
     Routine HideArrowAfterDelay(Ref<BottomMenuHudButtonView> button);
     std::vector<Ref<BottomMenuHudButtonView>> ButtonViews() const;
@@ -168,16 +165,11 @@ private:
 
     Ref<Animator> _animator;
     Ref<BottomMenuHudButtonView> _careerButton;
-    Ref<BottomMenuHudButtonView> _challengesButton;
-    Ref<BottomMenuHudButtonView> _diyButton;
     Ref<BottomMenuHudButtonView> _eventsButton;
     /// The features' tabs, in the order of their keys, each beside the entry it came from.
     std::vector<std::pair<const HomeTabs::Entry*, Ref<BottomMenuHudButtonView>>> _featureTabs;
     /// The tab that the open list of rooms shows; empty while no list is open.
     std::optional<EpisodeViewState> _listTab;
-    Ref<GameObject> _lteTooltip;
-    Ref<FontController> _lteTooltipText;
-    float _lteTooltipHideDelay = 3;
     /// How far the dock reaches up from the foot of the menu.
     float _dockHeight = 160;
     Ref<HorizontalLayoutGroup> _tabs;
@@ -199,7 +191,6 @@ private:
     Ref<GameObject> _leaderboardFTUECanvas;
     /// The event that the events tab opens on at the next tap of its button.
     Ptr<IEventsTabEvent> _eventsTabEvent;
-    Routine _hideTooltipRoutine;
     /// The menu's place among the HUD's children while a shade keeps it first; empty while none does.
     std::optional<int> _placeBeforeShade;
     bool _shouldBeHidden = false;

@@ -16,8 +16,8 @@ class EpisodeView;
 /// whose tab lists no rooms leaves `state` at Career.
 struct HomeTabs {
     struct Entry {
-        /// A `MenuTab` (home/HUD.xml's), named for the tab; null for a tab that the menu has of its own, such as the
-        /// challenges', which the feature only fills.
+        /// A `MenuTab` (home/HUD.xml's), named for the tab; null for a tab that only fills the list of rooms, without
+        /// a button of its own.
         const char* templatePath = nullptr;
         EpisodeViewState state = EpisodeViewState::Career;
         /// The tab's place in the row of tabs over the list: an `EpisodeTab` (app/Dialogs/episodes.xml's), named for

@@ -5,7 +5,11 @@
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
 #include "engine/core/Global.h"
+#include "engine/core/Time.h"
+#include "home/HomeController.h"
+#include "hud/HUDView.h"
 #include "hud/episodes/EpisodeView.h"
+#include "hud/menu/BottomMenuHudView.h"
 #include "hud/menu/HomeTabs.h"
 #include "lte/LTE.h"
 #include "lte/LTEEntering.h"
@@ -193,10 +197,43 @@ bool EntersRunningEvent() {
     return true;
 }
 
-/// The workshop's tab was tapped while a tutorial spotlit it: the workshop's introduction has led the player there.
+/// The frame of the tap that put out a spotlight or a note on the tab, which then leads to the list.
+struct Spotlit {
+    int frame = -1;
+};
+
+Global<Spotlit> spotlit;
+
+/// The workshop's tab was tapped while a tutorial spotlit it: the workshop's introduction has led the player there,
+/// unless it is the note that follows the introduction, for the pass's furniture.
 void SpotlightTapped() {
+    spotlit->frame = Time::FrameCount();
+    const Ref<HUDView> hud = HUDView::AtHome();
+    const Ref<BottomMenuHudView> menu = hud ? hud->BottomMenuHUD() : nullptr;
+    if (menu && menu->PostDIYSeasonPassActive()) {
+        return;
+    }
     if (const Ref<DiyFTUEView> tutorial = GetDiyFTUE()) {
         tutorial->FinishDIYTutorial();
+    }
+}
+
+/// The home shows the room of one of the player's furniture events.
+bool InWorkshopRoom() {
+    const Ptr<LTE> lte = PlayerLTE();
+    return lte && lte->IsDIY();
+}
+
+/// With the list closed, the tab goes straight into the running furniture event's room, unless a tutorial led here or
+/// a piece waits to be placed; else it opens the list on the workshop.
+void OpenWorkshop() {
+    const Ref<HomeController> home = HomeController::Instance();
+    const bool queued = home && home->HasQueuedDIY();
+    if (!queued && spotlit->frame != Time::FrameCount() && EntersRunningEvent()) {
+        return;
+    }
+    if (const Ref<HUDView> hud = HUDView::AtHome()) {
+        hud->ShowEpisodeView(0, EpisodeViewState::DIY, queued);
     }
 }
 
@@ -380,8 +417,11 @@ void ShowSeasonPassFurnitureCollectTutorial(EpisodeView& list, const std::string
 
 namespace velmora {
 
-CONTRIBUTE(HomeTabs, 800, "diy workshop",
-           {.state = EpisodeViewState::DIY,
+CONTRIBUTE(HomeTabs, 200, "diy workshop",
+           {.templatePath = "features/lte/DIYMenuTab",
+            .state = EpisodeViewState::DIY,
+            .current = &DIYWorkshop::InWorkshopRoom,
+            .tapped = &DIYWorkshop::OpenWorkshop,
             .listShows = &DIYWorkshop::CanShowDIY,
             .fill = &DIYWorkshop::Fill,
             .spotlightTapped = &DIYWorkshop::SpotlightTapped,

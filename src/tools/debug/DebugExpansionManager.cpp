@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/content/AppContext.h"
+#include "app/control/DebugActions.h"
 #include "config/player/AppUser.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "engine/app/Preferences.h"
@@ -14,6 +15,9 @@
 #include "home/rooms/ExpansionOrderManager.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/user/UserStateMessage.h"
+#include "ui/dialogs/ProcessingViewController.h"
+
+#include <cmath>
 
 namespace velmora {
 
@@ -24,6 +28,10 @@ constexpr int64_t kComingSoonRoom = 99;
 constexpr int kLastPlaceInOrder = 9;
 constexpr int kWholeOrder = 10;
 constexpr char kPreConversationKey[] = "queuePreConversation-{0}";
+constexpr char kBusyDialog[] = "app/Dialogs/ProcessingViewDialog";
+/// The debug actions of the furniture events' rooms: every started one's, or those whose pieces fit the room on show.
+constexpr char kAllDIYs[] = "DIYCompleteAll";
+constexpr char kCurrentRoomDIYs[] = "DIYCompleteCurrentRoom";
 
 Global<DebugExpansionManager> instance;
 
@@ -276,12 +284,47 @@ void DebugExpansionManager::DebugUndoLastCell() {
     RefreshForRoom(0);
 }
 
-void DebugExpansionManager::DebugCompleteAllDIYs(bool /*currentRoomOnly*/) {
-    // No DIY event can be started until the limited-time rooms run.
+void DebugExpansionManager::DebugCompleteAllDIYs(bool currentRoomOnly) {
     if (App::Context()->limitedTimeEpisodes.empty()) {
         return;
     }
-    Log::Info("DebugCompleteAllDIYs: the limited-time rooms are not built yet");
+    ProcessingViewController::Present(kBusyDialog);
+    ProcessingViewController::AddendText("0%");
+    _callbacks = 0;
+    _diyExpansionsAdded.clear();
+    const std::string name = currentRoomOnly ? kCurrentRoomDIYs : kAllDIYs;
+    const std::vector<DebugActions::Room> rooms = DebugActions::Rooms(name);
+    // Every room is counted before the first is completed, so that a thumbnail that is done at once is not taken for
+    // the last.
+    for (const DebugActions::Room& room : rooms) {
+        _diyExpansionsAdded.push_back(room.room->id);
+    }
+    for (const DebugActions::Room& room : rooms) {
+        DebugCompleteRoom(room.room, room.whole);
+        DebugActions::Completed(name, room.room, Action<>([] { Instance().DIYThumbnailFinished(); }));
+    }
+    App::User().SetDebugUser(true);
+    if (_diyExpansionsAdded.empty()) {
+        FinishDIYCompletion();
+    }
+}
+
+void DebugExpansionManager::DIYThumbnailFinished() {
+    ++_callbacks;
+    const int total = static_cast<int>(_diyExpansionsAdded.size());
+    if (_callbacks == total) {
+        FinishDIYCompletion();
+        return;
+    }
+    const float percent = static_cast<float>(_callbacks) / static_cast<float>(total) * 100.0f;
+    ProcessingViewController::AddendText(Format("{0}%", static_cast<int>(std::nearbyint(percent))));
+}
+
+void DebugExpansionManager::FinishDIYCompletion() {
+    ProcessingViewController::Dismiss();
+    if (const Ref<HomeController> home = HomeController::Instance()) {
+        home->SwitchToExpansion(App::User().ActiveExpansionID(), false, nullptr, false, {}, true);
+    }
 }
 
 } // namespace velmora

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <stack>
+#include <vector>
 
 namespace velmora {
 
@@ -31,7 +32,12 @@ public:
     void DebugRefreshOptions();
     void AddCell(int64_t expansionID, int64_t cellID);
     void DebugUndoLastCell();
+    /// Completes the room of every furniture event that has started and is not done, or with `currentRoomOnly` of
+    /// those whose pieces fit the room on show, gives each its piece and draws its thumbnails, behind the busy dialog
+    /// until the last is drawn; then the home opens the room being played again.
     void DebugCompleteAllDIYs(bool currentRoomOnly);
+    /// One of those thumbnails is done, drawn or not.
+    void DIYThumbnailFinished();
 
     /// The rows of recorded combinations of the current room: its id, then the option of cell 1, 2 and so on.
     std::vector<std::vector<int>> debugOptionList;
@@ -40,8 +46,12 @@ public:
 private:
     /// Refreshes the player's phase in the room (0: the current one), marks a debug user and redraws the home.
     static void RefreshForRoom(int64_t expansionId);
+    static void FinishDIYCompletion();
 
     std::map<int64_t, std::stack<int64_t>> _roomCellProgressionOrder;
+    /// The thumbnails done of the furniture rooms that the last completion completed.
+    int _callbacks = 0;
+    std::vector<int64_t> _diyExpansionsAdded;
 };
 
 } // namespace velmora

@@ -2,17 +2,28 @@
 
 #include "app/control/DebugActions.h"
 #include "core/collections/Contributions.h"
+#include "core/routines/CoroutineHelper.h"
 #include "hud/HUDIcons.h"
 #include "tools/debug/AppDebugActions.h"
+#include "tools/debug/DebugExpansionManager.h"
 #include "tools/debug/DebugTools.h"
 #include "tools/debug/EmojiTestView.h"
 #include "tools/debug/FPSCounter.h"
 #include "tools/debug/PuzzleEditorBehaviour.h"
 #include "tools/debug/ShadowControlsDebug.h"
+#include "tools/uploads/ExpansionScreenshotUploader.h"
+#include "tools/uploads/ExpansionScreenshotWriter.h"
 #include "tools/uploads/RoomScreenshotsView.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 
 namespace velmora {
+
+namespace {
+
+/// How long the events that the menu makes run.
+constexpr int kEventDays = 7;
+
+} // namespace
 
 void DebugMenuHUDIconView::Awake() {
     DebugTools::KeepPanel(*this);
@@ -77,6 +88,22 @@ void DebugMenuView::ToggleFrameRate() {
     FPSCounter::Toggle();
 }
 
+void DebugMenuView::MakeEventRooms() {
+    Hide();
+    DebugActions::MakeEvents("LimitedTimeRooms", ExpansionScreenshotUploader::LocalDate("LD:{:%Y-%m-%d}"), kEventDays);
+}
+
+void DebugMenuView::CompleteFurnitureRooms() {
+    Hide();
+    DebugExpansionManager::Instance().DebugCompleteAllDIYs(false);
+}
+
+// On a helper of its own, since the walk outlasts the menu.
+void DebugMenuView::TakeRoomPictures() {
+    Hide();
+    CoroutineHelper::StartCoroutine(ExpansionScreenshotWriter().DebugTakeScreenshotAndSave(true));
+}
+
 CONTRIBUTE(HUDIcons, 100, "debug tools", {.templatePath = DebugMenuHUDIconView::kTemplatePath, .rightRail = false});
 
 DESCRIBE(DebugMenuHUDIconView) {
@@ -91,6 +118,9 @@ DESCRIBE(DebugMenuView) {
     HANDLER(ShowSeasonPass);
     HANDLER(ShowEmojiTest);
     HANDLER(ToggleFrameRate);
+    HANDLER(MakeEventRooms);
+    HANDLER(CompleteFurnitureRooms);
+    HANDLER(TakeRoomPictures);
 }
 
 } // namespace velmora

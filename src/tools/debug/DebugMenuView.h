@@ -33,6 +33,12 @@ public:
     void ShowSeasonPass();
     void ShowEmojiTest();
     void ToggleFrameRate();
+    /// Makes an event on this device for every limited-time room, from today.
+    void MakeEventRooms();
+    /// Completes the rooms of the furniture events that have started.
+    void CompleteFurnitureRooms();
+    /// Photographs every room of the player's and every limited-time room on its three options into the gallery.
+    void TakeRoomPictures();
 
 private:
     void Awake() override;

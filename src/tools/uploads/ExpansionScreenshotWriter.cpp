@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/content/AppContext.h"
+#include "app/control/DebugActions.h"
 #include "config/player/AppUser.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "engine/core/Format.h"
@@ -16,7 +17,6 @@
 #include "messages/lte/LTEMessages.h"
 #include "messages/user/UserStateMessage.h"
 #include "platform/GallerySaver.h"
-#include "tools/debug/DebugEventUtil.h"
 #include "tools/debug/DebugExpansionManager.h"
 #include "tools/uploads/ExpansionScreenshotUploader.h"
 
@@ -25,6 +25,8 @@ namespace velmora {
 namespace {
 
 constexpr int kOptions = 3;
+/// The debug actions that make an event for a limited-time room.
+constexpr char kEventRooms[] = "LimitedTimeRooms";
 
 } // namespace
 
@@ -56,11 +58,13 @@ Routine ExpansionScreenshotWriter::DebugTakeScreenshotAndSave(bool includeLTEs) 
             rooms.push_back(id);
         }
     }
-    const std::string today = ExpansionScreenshotUploader::LocalDate("{:%Y-%m-%d}");
+    const std::string today = ExpansionScreenshotUploader::LocalDate("LD:{:%Y-%m-%d}");
     const std::string album = Format(kAlbumFormat, kAlbumName);
     for (const int64_t id : rooms) {
-        if (eventRooms.contains(id)) {
-            DebugEventUtil::CreateSingleLTE(id, 0, 0, today, kLTEDays);
+        if (eventRooms.contains(id) && DebugActions::MakeEvent(kEventRooms, id, today, kLTEDays)) {
+            while (!DebugActions::EventReady(kEventRooms)) {
+                co_yield WaitForSeconds(kPoll);
+            }
         }
         Ref<HomeController> home = HomeController::Instance();
         while (home && !home->ExpansionAssetsLoaded(id)) {

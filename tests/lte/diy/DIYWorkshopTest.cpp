@@ -569,7 +569,7 @@ TEST_F(DIYWorkshopTest, TheSofaGoesOnlyToARoomWithAFinishedCellThatTakesItAndThe
     EXPECT_LE(std::max(picture->Size().x, picture->Size().y), 0.61f) << "within the bubble's face";
 
     // The menu's workshop tab leads back to the piece, with the room it went to chosen.
-    HUDView::AtHome()->BottomMenuHUD()->OnDiyTapped();
+    ASSERT_TRUE(HUDView::AtHome()->BottomMenuHUD()->TapFeatureTab(EpisodeViewState::DIY));
     driver.WaitUntil([] { return static_cast<bool>(ViewManager::Main()->GetViewComponent<EpisodeView>()); },
                      "the list of rooms");
     driver.Advance(1);

@@ -2,9 +2,17 @@
 
 #include "app/content/AppContext.h"
 #include "core/extensions/DictionaryExtensions.h"
+#include "engine/core/Strings.h"
+#include "home/HomeController.h"
 #include "home/rooms/ExpansionOrderManager.h"
+#include "lte/LTEManager.h"
+#include "lte/diy/DIYManager.h"
+#include "lte/diy/DIYThumbnails.h"
+#include "messages/content/DIYMessages.h"
 #include "messages/content/ExpansionMessage.h"
+#include "messages/lte/LTEMessages.h"
 #include "support/GameFixture.h"
+#include "ui/views/ViewManager.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +36,24 @@ protected:
         const Ptr<UserExpansionMessage> record = GetValueOrDefault(App::User().Expansions(), id, nullptr);
         return record && record->completedAllCells;
     }
+
+    /// A furniture event of the content on the workshop's first room, from that local date for a week.
+    static void AddFurnitureEvent(int64_t id, std::string date) {
+        auto event = New<LTEMessage>();
+        event->id = id;
+        event->expansionId = kWorkshop;
+        event->localStartDate = std::move(date);
+        event->localDays = 7;
+        event->currencyCode = "blue";
+        event->gameMode = LTEGameMode::Drop;
+        App::Context()->limitedTimeEpisodes = {event};
+    }
+
+    static bool Busy() {
+        return ViewManager::Main()->GetAllActiveViewNames().find("ProcessingViewDialog") != std::string::npos;
+    }
+
+    static constexpr int64_t kWorkshop = 2001;
 
     /// The rooms in the order that the manager completes them.
     static std::vector<int64_t> Sequence() {
@@ -94,6 +120,34 @@ TEST_F(DebugExpansionManagerTest, SettingARoomCompletesTheRoomsBeforeItAndTenSta
 
     Manager().DebugSetRoom(10);
     EXPECT_TRUE(std::ranges::all_of(order, IsComplete));
+}
+
+TEST_F(DebugExpansionManagerTest,
+       FinishingTheFurnitureRoomsStartsACurrentEventCompletesItsRoomAndGivesAndDrawsItsPiece) {
+    AddFurnitureEvent(31, "LD:2020-01-01");
+    const int64_t before = App::User().ActiveExpansionID();
+    Manager().DebugCompleteAllDIYs(false);
+    driver.Advance(0.5);
+    EXPECT_TRUE(LTEManager::Instance().UserLTEs().contains(31)) << "the event is the player's";
+    EXPECT_TRUE(IsComplete(kWorkshop));
+    EXPECT_TRUE(DIYManager::Instance().UserOwnsDIYItem(kWorkshop)) << "its piece is given";
+
+    driver.WaitUntil([] { return !Busy(); }, "the piece drawn, and the busy dialog gone");
+    const Ptr<DIYItemMessage> piece = DIYManager::CatalogueItem(kWorkshop);
+    ASSERT_TRUE(piece);
+    EXPECT_TRUE(DIYThumbnails::HasLarge(*piece) && DIYThumbnails::HasSmall(*piece));
+    driver.WaitUntil([] { return HomeController::Instance()->Loaded(); }, "the home again");
+    EXPECT_EQ(HomeController::Instance()->ActiveExpansionID(), before) << "in the room being played";
+}
+
+// An event still to come is left as it is, and the busy dialog goes at once.
+TEST_F(DebugExpansionManagerTest, WithNoFurnitureRoomToFinishTheBusyDialogClosesAtOnce) {
+    AddFurnitureEvent(32, "LD:2030-01-01");
+    Manager().DebugCompleteAllDIYs(false);
+    driver.Advance(1);
+    EXPECT_FALSE(Busy());
+    EXPECT_FALSE(LTEManager::Instance().UserLTEs().contains(32));
+    EXPECT_FALSE(IsComplete(kWorkshop));
 }
 
 } // namespace

@@ -1,10 +1,12 @@
-#include "tools/debug/DebugEventUtil.h"
+#include "lte/DebugEventUtil.h"
 
 #include "app/App.h"
 #include "app/content/AppContext.h"
 #include "config/game/DeveloperSettings.h"
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
+#include "lte/LTE.h"
+#include "lte/LTEManager.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/lte/LTEMessages.h"
 
@@ -69,29 +71,67 @@ void DebugEventUtil::DisableLTETutorials() {
     }
 }
 
-Ptr<LTEMessage> DebugEventUtil::CreateAllLTEs(const std::string& localStartDate, int localDays) {
-    DisableLTETutorials();
-    std::vector<Ptr<LTEMessage>> events;
-    for (const auto& [id, room] : App::Context()->expansions) {
-        if (ExpansionMessage::IsLTE(id)) {
-            events.push_back(EventFor(id, localStartDate, localDays, kAllEventsDIYCurrency));
-        }
-    }
-    App::Context()->limitedTimeEpisodes = events;
-    return events.empty() ? nullptr : events.back();
+namespace {
+
+bool Listed(const std::vector<int64_t>& listed, int64_t id) {
+    return std::ranges::find(listed, id) != listed.end();
 }
 
-Ptr<LTEMessage> DebugEventUtil::CreateSingleLTE(int64_t expansionId, int part2ExpansionId, int part3ExpansionId,
-                                                const std::string& localStartDate, int localDays) {
-    Ptr<LTEMessage> lte = EventFor(expansionId, localStartDate, localDays, kSingleEventDIYCurrency);
-    lte->part2ExpansionId = part2ExpansionId;
-    lte->part3ExpansionId = part3ExpansionId;
+/// The event of the message, started for the player with the tools' tickets.
+Ptr<LTE> StartWithTickets(const Ptr<LTEMessage>& message) {
+    const Ptr<LTE> room = LTE::Create(message, nullptr);
+    LTEManager::Instance().AddUserLTE(room, true);
+    room->DebugSetTickets(DebugEventUtil::kDebugTickets);
+    return room;
+}
+
+} // namespace
+
+Ptr<LTE> DebugEventUtil::CreateAllLTEs(const std::string& localStartDate, int localDays) {
+    DisableLTETutorials();
+    std::vector<int64_t> listed;
+    std::vector<Ptr<LTEMessage>> events;
+    Ptr<LTE> last;
+    // An event whose second room stands as another event's first is the same rooms again, once.
+    for (const Ptr<LTE>& current : LTEManager::Instance().LTEs()) {
+        if (Listed(listed, current->expansionId) ||
+            (current->part2ExpansionId >= 1 && Listed(listed, current->part2ExpansionId))) {
+            continue;
+        }
+        listed.push_back(current->expansionId);
+        if (current->part2ExpansionId > 0) {
+            listed.push_back(current->part2ExpansionId);
+        }
+        const Ptr<LTEMessage> event = EventFor(current->expansionId, localStartDate, localDays, kAllEventsDIYCurrency);
+        event->part2ExpansionId = current->part2ExpansionId;
+        events.push_back(event);
+        last = StartWithTickets(event);
+    }
+    for (const auto& [id, room] : App::Context()->expansions) {
+        if (!ExpansionMessage::IsLTE(id) || Listed(listed, id)) {
+            continue;
+        }
+        listed.push_back(id);
+        events.push_back(EventFor(id, localStartDate, localDays, kAllEventsDIYCurrency));
+        last = StartWithTickets(events.back());
+    }
+    App::Context()->limitedTimeEpisodes = events;
+    return last;
+}
+
+Ptr<LTE> DebugEventUtil::CreateSingleLTE(int64_t expansionId, int part2ExpansionId, int part3ExpansionId,
+                                         const std::string& localStartDate, int localDays) {
+    const Ptr<LTEMessage> event = EventFor(expansionId, localStartDate, localDays, kSingleEventDIYCurrency);
+    event->part2ExpansionId = part2ExpansionId;
+    event->part3ExpansionId = part3ExpansionId;
     if (ExpansionMessage::IsDIY(expansionId) && expansionId != kFirstDIYRoom) {
         App::User().Expand(kFirstDIYRoom, false);
     }
-    App::Context()->limitedTimeEpisodes = {lte};
+    App::Context()->limitedTimeEpisodes = {event};
+    const Ptr<LTE> room = LTE::Create(event, nullptr);
+    LTEManager::Instance().AddUserLTE(room, true);
     DisableLTETutorials();
-    return lte;
+    return room;
 }
 
 } // namespace velmora
