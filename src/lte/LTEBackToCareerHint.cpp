@@ -22,10 +22,9 @@ void Configure(EpisodeView& list, EpisodeViewState state) {
     if (!menu) {
         return;
     }
-    menu->HideBackToCareerFTUE();
     AppUser& user = App::User();
     if (state != EpisodeViewState::Challenges || user.IsTutorialCompleted(Tutorials::LTEBackToCareer) ||
-        LTEExpansionID() <= 0 || list.TutorialActive()) {
+        LTEExpansionID() <= 0 || hud->TutorialActive() || list.TutorialActive()) {
         return;
     }
     if (const Ptr<LTE> lte = PlayerLTE(); lte && !lte->IsPurchased() && lte->IsCompleted()) {

@@ -19,6 +19,7 @@
 #include "events/chainrewards/ChainRewardsManager.h"
 #include "home/HomeController.h"
 #include "home/cells/CellBehaviour.h"
+#include "home/rooms/FeatureRooms.h"
 #include "home/rooms/RoomSnapshotter.h"
 #include "hud/HUDView.h"
 #include "hud/RoomCompleteNext.h"
@@ -113,6 +114,20 @@ CONTRIBUTE(RoomCompleteNext, 100000, "made-up room",
                 }
                 return RoomCompleteNext::Place{.expansionId = kKitchen, .state = MadeUpTab::kState};
             }});
+
+/// A made-up feature that keeps the home from a room while a test sets it, and says why in a dialog.
+int64_t& KeptFrom() {
+    static int64_t room = 0;
+    return room;
+}
+
+CONTRIBUTE(FeatureRooms, 100000, "made-up keeper", {.maySwitchTo = [](int64_t expansionId) {
+               if (expansionId != KeptFrom()) {
+                   return true;
+               }
+               MessageViewController::Present({.header = "Header", .message = "Message", .positiveButtonText = "OK"});
+               return false;
+           }});
 
 class EpisodeList : public GameFixture {
 protected:
@@ -595,6 +610,40 @@ TEST_F(EpisodeList, AFinishedRoomKeepsThePlayerInAFeaturesUnfinishedRoomElseOpen
     }
     Room() = {};
     Tab() = {};
+}
+
+TEST_F(EpisodeList, EnteringARoomBringsTheHUDBackOnceTheRoomIsBuiltOrOnceAFeatureHasSaidWhyItKeepsThePlayerOut) {
+    GetValueOrCreateNew(Player().Expansions(), kKitchen)->id = kKitchen;
+    HomeController& home = *HomeController::Instance();
+    const Ref<HUDView> hud = home.HUD();
+    const auto hudWorks = [&] {
+        return driver.TryWaitUntil(
+            [&] { return hud->IsShowingHUD() && Driver::CanBeTapped(*Driver::Find("PlayLevel")); }, 3);
+    };
+
+    Ref<EpisodeView> view = Open();
+    view->EnterPressed(CellOf(view, kKitchen), nullptr, nullptr);
+    bool shownOverTheBuild = false;
+    driver.WaitUntil(
+        [&] {
+            shownOverTheBuild = shownOverTheBuild || (hud->IsShowingHUD() && !home.Loaded());
+            return home.ActiveExpansionID() == kKitchen && home.Loaded();
+        },
+        "the kitchen");
+    EXPECT_FALSE(shownOverTheBuild);
+    EXPECT_TRUE(hudWorks());
+
+    KeptFrom() = kParlour;
+    view = Open();
+    view->EnterPressed(CellOf(view, kParlour), nullptr, nullptr);
+    driver.WaitFor("MessageDialog");
+    driver.Advance(1);
+    EXPECT_FALSE(hud->IsShowingHUD()) << "not under what the feature says";
+    driver.Back();
+    driver.WaitGone("MessageDialog");
+    EXPECT_TRUE(hudWorks());
+    EXPECT_EQ(home.ActiveExpansionID(), kKitchen);
+    KeptFrom() = 0;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/content/AppContext.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerRooms.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "decor/stories/QuestConversationView.h"
@@ -657,6 +658,71 @@ TEST_F(LTEHomeTest, EnteringTheFestivalsRoomFromItsCardMakesItThePlayersEventAnd
     ASSERT_TRUE(PlayerLTE());
     EXPECT_EQ(PlayerLTE()->id, LTEManager::Instance().ActiveLTERoom()->id);
     EXPECT_EQ(EventRoomTabs::Held(), EpisodeViewState::Challenges) << "the menu marks the challenges tab";
+}
+
+// Once the player's event is done, its tab points back at the career's tab of the menu under the list, and choosing
+// that tab ends the hint for good; the hint shows on no other tab, nor while the event runs.
+TEST_F(LTEHomeTest, OnceThePlayersEventIsDoneTheChallengesTabPointsAtTheCareersTabWhoseChoiceEndsTheHint) {
+    Arrive(21, DeviceShape::Phone);
+    const Ptr<LTE> festival = LTEManager::Instance().ActiveLTERoom();
+    ASSERT_TRUE(festival);
+    const Ref<EpisodeView> first = OpenEventsTab();
+    first->SelectedCell().As<LTERoomEpisodeCellView>()->PressedEnterButton();
+    driver.WaitUntil([] { return App::User().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+                     "the festival's first room");
+    driver.Run("skip");
+    PassEveryHomePopup(driver);
+    const Ref<BottomMenuHudView> menu = HomeController::Instance()->HUD()->BottomMenuHUD();
+    const auto openOn = [&](EpisodeViewState tab) {
+        EpisodeView::Present(0, tab);
+        driver.WaitUntil([] { return static_cast<bool>(ViewManager::Main()->GetViewComponent<EpisodeView>()); },
+                         "the room list");
+        driver.Advance(1);
+    };
+    // By the back key: the hint's shade holds every button but the career's tab.
+    const auto close = [&] {
+        driver.Back();
+        driver.WaitGone("EpisodeView");
+    };
+    openOn(EpisodeViewState::Challenges);
+    EXPECT_FALSE(menu->BackToCareerTutorialActive()) << "the event still runs";
+    close();
+
+    for (const int64_t part : {festival->expansionId, festival->part2ExpansionId}) {
+        for (const auto& [cellId, cell] : Cells(*App::Context()->GetExpansion(part))) {
+            App::User().InternalSetCellOption(cellId, 1, true);
+        }
+    }
+    ASSERT_TRUE(festival->IsCompleted());
+    ASSERT_EQ(LTEExpansionID(), 1001);
+    // As the list opens on the tab of the event's room just done.
+    openOn(EpisodeViewState::Challenges);
+    EXPECT_TRUE(menu->BackToCareerTutorialActive());
+    EXPECT_TRUE(Driver::Find("Tabs/Career/TapArrow"));
+    close();
+    EXPECT_FALSE(menu->BackToCareerTutorialActive()) << "the list's hint goes with it, leaving the home unshaded";
+    EXPECT_FALSE(App::User().IsTutorialCompleted(Tutorials::LTEBackToCareer));
+    openOn(EpisodeViewState::Challenges);
+    const Ref<EpisodeView> list = ViewManager::Main()->GetViewComponent<EpisodeView>();
+    ASSERT_TRUE(menu->BackToCareerTutorialActive());
+    list->SelectDIY();
+    ASSERT_TRUE(list->IsDIY());
+    EXPECT_FALSE(menu->BackToCareerTutorialActive()) << "put away as the list turns to another tab";
+    list->SelectCareer();
+    EXPECT_FALSE(App::User().IsTutorialCompleted(Tutorials::LTEBackToCareer)) << "the career chosen unhinted";
+    driver.Advance(1);
+    close();
+
+    openOn(EpisodeViewState::Challenges);
+    ASSERT_TRUE(menu->BackToCareerTutorialActive());
+    driver.Tap("Tabs/Career");
+    driver.Advance(1);
+    EXPECT_TRUE(ViewManager::Main()->GetViewComponent<EpisodeView>()->IsCareer());
+    EXPECT_FALSE(menu->BackToCareerTutorialActive());
+    EXPECT_TRUE(App::User().IsTutorialCompleted(Tutorials::LTEBackToCareer));
+    close();
+    openOn(EpisodeViewState::Challenges);
+    EXPECT_FALSE(menu->BackToCareerTutorialActive()) << "learnt";
 }
 
 } // namespace

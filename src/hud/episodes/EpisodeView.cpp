@@ -194,6 +194,9 @@ void EpisodeView::Configure(EpisodeViewState state, int64_t diyExpansionId, int6
     _state = state;
     if (const Ref<BottomMenuHudView> menu = HomeBottomMenu()) {
         menu->ShowListTab(state);
+        // The way back to the career's rooms is pointed out afresh for each tab, by the feature whose room it leads
+        // back from.
+        menu->HideBackToCareerFTUE();
     }
     for (const auto& item : Contributions<EpisodeListHints>::All()) {
         if (item.entry.configure) {
@@ -628,6 +631,9 @@ void EpisodeView::HideDialog() {
         DialogUtil::FadeOutAndHide(this);
     }
     if (const Ref<BottomMenuHudView> menu = HomeBottomMenu()) {
+        // The hint of the way back to the career's tab is the list's: at home its shade would hold every button but
+        // that tab's. Not learnt, it comes again when the list next opens on the event's tab.
+        menu->HideBackToCareerFTUE();
         menu->OnDialogClosed();
         menu->ReturnToHUD();
     }

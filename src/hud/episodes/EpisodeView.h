@@ -24,7 +24,6 @@ struct TouchEventData;
 /// The list of rooms: a cell a room, one of them selected and drawn at full size at the start of the viewport, the
 /// others smaller around it. The list runs across the screen in the landscape layout and down it in the portrait
 /// layouts. It snaps to the cell nearest its start once the player lets go, and enters the room of a cell's button.
-// TODO(episodes): the list's BottomMenuScreens contribution, by which the HUD opens it (HUDView::ShowEpisodeView).
 class EpisodeView : public Component, public IAndroidBackButtonCallbackHandler, public IOutsideTouchCallbackHandler {
     DESCRIBED(EpisodeView, Component)
 public:

@@ -12,6 +12,7 @@
 #include "home/HomeController.h"
 #include "home/rooms/FeatureRooms.h"
 #include "home/rooms/RoomQueries.h"
+#include "hud/HUDView.h"
 #include "hud/episodes/EpisodeCellView.h"
 #include "hud/episodes/EpisodeListHints.h"
 #include "hud/episodes/EpisodeView.h"
@@ -197,16 +198,14 @@ void EpisodeView::SwitchToRoom(const Ptr<ExpansionMessage>& room, const Ptr<Expa
     if (!RoomEntries::Switching(id, diyRoom != nullptr) && FeatureRooms::IsAgainstOthers(id)) {
         FeatureRooms::Entered(id);
     }
-    // TODO(hud): the HUD's header routine brings the HUD back once the room is built; until then the switch does.
+    // The HUD waits behind the list, then behind the fade that covers the room while it is built, and its header brings
+    // it back once nothing is presented: over the built room, or once a feature that keeps the player out of the room
+    // has said why.
+    if (const Ref<HUDView> hud = HUDView::AtHome()) {
+        hud->SendToBackground();
+    }
     if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->SwitchToExpansion(id, revisit, diyItem, false,
-                                BindOwning(New<Object>(),
-                                           [](bool) {
-                                               if (const Ref<HomeController> built = HomeController::Instance()) {
-                                                   built->Refresh(true, true);
-                                               }
-                                           }),
-                                true);
+        home->SwitchToExpansion(id, revisit, diyItem, false, {}, true);
     }
 }
 

@@ -680,12 +680,14 @@ bool BottomMenuHudView::EventsTabTutorialActive() const {
 void BottomMenuHudView::ShowBackToCareerFTUE() {
     if (_careerButton) {
         _careerButton->SetSpotlightShown(true);
+        _careerButton->SetArrowShown(true);
     }
 }
 
 void BottomMenuHudView::HideBackToCareerFTUE() {
-    if (_careerButton) {
+    if (_careerButton && _careerButton->SpotlightShown()) {
         _careerButton->SetSpotlightShown(false);
+        _careerButton->SetArrowShown(false);
     }
 }
 

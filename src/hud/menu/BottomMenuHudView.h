@@ -16,10 +16,6 @@ class RectTransform;
 /// ...) and events. A tab opens its part of the list of rooms, the events tab or a feature's own screen, or goes
 /// straight into an event's room; each shows a badge, a tap arrow and a tutorial spotlight. The HUD makes it and shows,
 /// hides, enables and refreshes it with itself.
-// TODO(bottom-menu): the menu's tabs open the list of rooms in its place, each on its own tab (EpisodeListButton);
-// over the list, the menu needs a place above the page's foot to switch the list's tabs from (EpisodeView::Present).
-// TODO(bottom-menu): the back-to-career hint, hidden as the list opens and shown for a finished event room, and
-// ended by choosing the career tab, which completes it for a limited-time room (EpisodeView::SelectCareer).
 class BottomMenuHudView : public Component {
     DESCRIBED(BottomMenuHudView, Component)
 public:
