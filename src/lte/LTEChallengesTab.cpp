@@ -21,6 +21,7 @@
 #include "lte/LTEUnlockManager.h"
 #include "lte/LteFTUEView.h"
 #include "lte/PlayerLTE.h"
+#include "lte/diy/DIYWorkshop.h"
 #include "messages/content/ExpansionMessage.h"
 
 // The events' tabs of the list of rooms: the limited-time events' rooms in their own cells, with the coming unlock
@@ -77,9 +78,11 @@ bool HasRooms() {
     return !listing.rooms.empty() || listing.unlockComingSoon;
 }
 
-/// The list switches to the challenges while a limited-time room runs.
+/// The list switches to the challenges while a limited-time room runs, starts within a day or stays the player's own
+/// after its event, or while an unlock weekend is coming.
 bool ChallengesCanShow() {
-    return LTEGates::IsLTERoom() && LTEManager::Instance().ActiveLTERoom() != nullptr;
+    return LTEGates::IsLTERoom() && (DIYWorkshop::CanShowTab([](const LTE& lte) { return !lte.IsDIY(); }) ||
+                                     LTEUnlockManager::IsLTEUnlockUpcoming());
 }
 
 /// The room that the tab listed has run out.

@@ -605,6 +605,34 @@ TEST_F(LTEHomeTest, TheChallengesTabCountsWhatTheTicketsBuyAndGoesStraightIntoTh
     EXPECT_EQ(menu->SelectedTab(), "Challenges") << "the tab of the room the player is in";
 }
 
+TEST_F(LTEHomeTest, AfterItsEventTheChallengesTabStillOpensTheListOnARoomThePlayerHasEntered) {
+    Arrive(21, DeviceShape::Phone);
+    const Ptr<LTE> festival = LTEManager::Instance().ActiveLTERoom();
+    ASSERT_TRUE(festival);
+    driver.Tap("Challenges");
+    driver.WaitUntil([] { return App::User().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+                     "the festival's first room");
+    driver.Run("skip");
+    PassEveryHomePopup(driver);
+    ASSERT_TRUE(App::User().HasExpansion(festival->expansionId));
+
+    // The event has run out, and no other starts within a day.
+    Clock::Simulate(festival->endTime + 60);
+    driver.Advance(3);
+    PassEveryHomePopup(driver);
+    ASSERT_FALSE(LTEManager::Instance().ActiveLTERoom());
+    if (ViewManager::Main()->GetViewComponent<EpisodeView>()) {
+        driver.Back();
+        driver.WaitGone("EpisodeView");
+    }
+    driver.Tap("Tabs/Challenges");
+    driver.WaitUntil([] { return static_cast<bool>(ViewManager::Main()->GetViewComponent<EpisodeView>()); },
+                     "the room list");
+    EXPECT_TRUE(ViewManager::Main()->GetViewComponent<EpisodeView>()->IsLTE()) << "the room is still the player's";
+    const Ref<GameObject> tooltip = Driver::Find("Tabs/Challenges/Tip/ChallengesTooltip");
+    EXPECT_FALSE(tooltip && tooltip->ActiveSelf()) << "no word that the tab is closed";
+}
+
 TEST_F(LTEHomeTest, TheFestivalsLevelsCarryItsTicketsOnTheirTilesInItsTicketsPicture) {
     Arrive(21, DeviceShape::Phone);
     const Ptr<LTE> festival = LTEManager::Instance().ActiveLTERoom();
