@@ -23,10 +23,6 @@ class UniversalCameraController;
 
 /// The home side of the game scene: the one room on screen, its loaded scenes, its cells and its camera. Every other
 /// feature asks the home to show a room, refresh, or hide and show its HUD and cells through this.
-// TODO(home): a room's missing bundle is reported through the services' bundleMissing hook (AppHooks); without a
-// feature's own, the board's background is a softened snapshot of the room that the player has left
-// (BackgroundController::Setup); the settings hide the profile's button while the list of rooms shows the profile
-// itself (SettingsViewController).
 // TODO(home): the voice-overs of the rooms' fly-throughs, "sound/sfx/voiceovers/vo_", come with the rooms that name
 // them (VoiceoverManager).
 class HomeController : public Component {
