@@ -16,6 +16,7 @@
 #include "home/HomeController.h"
 #include "home/lighting/ShadowCameraController.h"
 #include "home/rooms/RoomSnapshotter.h"
+#include "puzzle/control/GameController.h"
 #include "render/pipeline/RenderCamera.h"
 #include "render/pipeline/RenderSystem.h"
 #include "support/GameFixture.h"
@@ -161,6 +162,10 @@ TEST_F(LevelPictures, TheBoardStandsOverTheRoomThatThePlayerLeftOutOfFocusOnEith
         }
         EXPECT_LT(behind.sharpness, left.sharpness / 2)
             << "out of focus, so that nothing in it competes with the board";
+
+        // Straight on to the next level, as from the win dialog, the home stays hidden: the room left is the same.
+        GameController::Instance().SetupBackgroundForPuzzle(GameController::Instance().Puzzle());
+        EXPECT_EQ(Backdrop(), backdrop);
     });
 }
 

@@ -52,7 +52,11 @@ void BackgroundController::Setup(const std::string& overrideTexturePath) {
 
 Ptr<Sprite> BackgroundController::SoftenedRoomPicture() {
     const Ptr<RenderTexture> room = Hooks().leftRoomPicture();
-    if (!room || !Graphics::IsAvailable()) {
+    if (!room) {
+        // From one level straight into the next the home stays hidden, and the room that the player left is the same.
+        return _softenedRoom ? New<Sprite>(_softenedRoom) : nullptr;
+    }
+    if (!Graphics::IsAvailable()) {
         return nullptr;
     }
     const Ptr<Material> blur = Assets::Load<Material>(kBlurMaterial);

@@ -33,12 +33,12 @@ public:
 
 private:
     Routine FadeForegroundRoutine(bool fadeIn);
-    /// None without the room's picture or a GPU.
+    /// None without the room's picture, or the last level's, or a GPU.
     Ptr<Sprite> SoftenedRoomPicture();
 
     Ref<MeshRenderer> backgroundRendererFront;
     Ref<MeshRenderer> foregroundRenderer;
-    /// The room's picture behind this level's board, if it is.
+    /// The room's picture behind the board, until the board goes home.
     Ptr<RenderTexture> _softenedRoom;
     float _defaultColorMix = -1;
     Routine _fade;
