@@ -23,12 +23,9 @@ class UniversalCameraController;
 
 /// The home side of the game scene: the one room on screen, its loaded scenes, its cells and its camera. Every other
 /// feature asks the home to show a room, refresh, or hide and show its HUD and cells through this.
-// TODO(home): a room's missing bundle is reported through the services' bundleMissing hook (AppHooks); without a
-// feature's own, the board's background is a softened snapshot of the room that the player has left
-// (BackgroundController::Setup); the settings hide the profile's button while the list of rooms shows the profile
-// itself (SettingsViewController).
-// TODO(home): the voice-overs of the rooms' fly-throughs, "sound/sfx/voiceovers/vo_", come with the rooms that name
-// them (VoiceoverManager).
+// TODO(home): no room's intro or outro step names a voice-over (voiceOverIds) yet, as none is recorded; each comes with
+// the room that names it, as "sound/sfx/voiceovers/vo_" with "intro_" or "outro_" and its number
+// (VoiceoverManager::ClipPath), which the content build holds a room to.
 class HomeController : public Component {
     DESCRIBED(HomeController, Component)
 

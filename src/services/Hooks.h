@@ -16,6 +16,7 @@ namespace velmora {
 class AppStateMessage;
 class Camera;
 class GameObject;
+class RenderTexture;
 
 /// What the services need to know of the configuration.
 struct ServiceConfig {
@@ -119,6 +120,9 @@ struct ServiceHooks {
 
     /// The home's camera while the home is on screen, which views that follow the world use; null elsewhere.
     std::function<Ref<Camera>()> homeCamera = [] { return Ref<Camera>(); };
+    /// The room's last picture, in the screen's shape, which the home holds while the renderer is paused, as while a
+    /// level comes in; null when it holds none.
+    std::function<Ptr<RenderTexture>()> leftRoomPicture = [] { return Ptr<RenderTexture>(); };
     /// The home is laid out for a tablet.
     std::function<bool()> tabletLayout = [] { return false; };
     /// The icon of a puzzle item of the content, such as a boost; absent when the content has no such item.

@@ -11,6 +11,7 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "core/events/LifecycleHelper.h"
+#include "engine/app/Application.h"
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
@@ -109,7 +110,12 @@ StoreManagerWeb::StoreManagerWeb() {
     giftPopupShownThisSession = false;
     _focusHandler = Bind(this, &StoreManagerWeb::HandleApplicationFocus);
     LifecycleHelper::RegisterForApplicationFocus(_focusHandler);
-    // TODO(webstore): listen to the platform's deep-link activation once the desktop reports links.
+    _deepLinkHandler = Bind(this, [this](std::string url) { HandleDeepLink(url); });
+    Application::OnDeepLinkActivated() += _deepLinkHandler;
+    // The link that opened the game came before anyone listened.
+    if (!Application::AbsoluteURL().empty()) {
+        HandleDeepLink(Application::AbsoluteURL());
+    }
 }
 
 StoreManagerWeb::~StoreManagerWeb() {

@@ -127,6 +127,8 @@ private:
     bool _giftPageOpened = false;
     Ptr<BundlePackMessage> _grantedGiftUnseen;
     Action<bool> _focusHandler;
+    /// Drops out of the platform's list with the manager.
+    Action<std::string> _deepLinkHandler;
 };
 
 } // namespace velmora

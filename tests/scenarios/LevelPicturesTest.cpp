@@ -1,7 +1,9 @@
+#include "app/control/ApplicationController.h"
 #include "driver/HomeDriver.h"
 #include "driver/PuzzleDriver.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Time.h"
+#include "engine/graphics/Bitmap.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Material.h"
@@ -13,6 +15,8 @@
 #include "engine/scene/Scene.h"
 #include "home/HomeController.h"
 #include "home/lighting/ShadowCameraController.h"
+#include "home/rooms/RoomSnapshotter.h"
+#include "puzzle/control/GameController.h"
 #include "render/pipeline/RenderCamera.h"
 #include "render/pipeline/RenderSystem.h"
 #include "support/GameFixture.h"
@@ -44,6 +48,40 @@ std::vector<Ptr<Texture>> DrawnPictures() {
     return pictures;
 }
 
+/// The picture behind the board.
+Ptr<Texture> Backdrop() {
+    const Ref<GameObject> background = GameObject::FindWithTag("BoardBackground");
+    const std::vector<Ref<MeshRenderer>> renderers = background->GetComponentsInChildren<MeshRenderer>();
+    const Ptr<Sprite> sprite = renderers.empty() ? nullptr : renderers.front()->GetSprite();
+    return sprite ? sprite->GetTexture() : nullptr;
+}
+
+/// The mean of each colour, and how much a pixel differs from the one `step` to its right on average: small for a
+/// picture out of focus.
+struct Look {
+    Vec3 mean{0};
+    float sharpness = 0;
+};
+
+Look LookOf(const Bitmap& picture, int step) {
+    Look look;
+    int count = 0;
+    for (int y = 0; y < picture.Height(); y += step) {
+        for (int x = 0; x + step < picture.Width(); x += step) {
+            const uint8_t* pixel = picture.At(x, y);
+            const uint8_t* next = picture.At(x + step, y);
+            for (int channel = 0; channel < 3; ++channel) {
+                look.mean[channel] += pixel[channel] / 255.0f;
+                look.sharpness += std::abs(pixel[channel] - next[channel]) / 255.0f;
+            }
+            ++count;
+        }
+    }
+    look.mean /= static_cast<float>(count);
+    look.sharpness /= static_cast<float>(count);
+    return look;
+}
+
 Ref<RenderCamera> RoomCamera() {
     const Ref<Camera> camera = HomeController::Instance()->GetHomeCamera();
     return camera ? camera->GetGameObject()->GetComponent<RenderCamera>() : nullptr;
@@ -66,8 +104,8 @@ TEST_F(LevelPictures, EachScreenHoldsOnTheGpuOnlyThePicturesItDrawsAndTheOtherDr
     puzzle.EnterLevel(kLevel);
     Graphics::CaptureScreen();
     const std::vector<Ptr<Texture>> level = DrawnPictures();
-    const Ptr<Texture> boardBackground = Assets::Load<Sprite>(kBoardBackground)->GetTexture();
-    ASSERT_TRUE(boardBackground->IsOnGpu());
+    const Ptr<Texture> boardBackground = Backdrop();
+    ASSERT_TRUE(boardBackground && boardBackground->IsOnGpu());
     driver.Advance(0.5);
     const auto away = [](const Ptr<Texture>& picture) { return !picture->IsOnGpu(); };
     for (const Ptr<Texture>& picture : room) {
@@ -93,6 +131,42 @@ TEST_F(LevelPictures, EachScreenHoldsOnTheGpuOnlyThePicturesItDrawsAndTheOtherDr
     }
     EXPECT_TRUE(away(boardBackground));
     EXPECT_TRUE(shadowMap->IsOnGpu()) << "drawn again with the room";
+}
+
+TEST_F(LevelPictures, TheBoardStandsOverTheRoomThatThePlayerLeftOutOfFocusOnEitherShape) {
+    ASSERT_TRUE(Graphics::OpenOffscreen());
+    OnEachShape([this](DeviceShape) {
+        const Ref<Camera> camera = HomeController::Instance()->GetHomeCamera();
+        ASSERT_TRUE(camera);
+        const Rect pixels = camera->PixelRect();
+        const auto room = New<RenderTexture>(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+        RoomSnapshotter::RenderToTexture(camera, room);
+        const Look left = LookOf(room->Pixels(), 4);
+
+        // As a window does, every frame is drawn: the paused room holds its last picture while the level comes in.
+        PressPlay(driver);
+        PressStartDialogPlay(driver);
+        driver.WaitUntil(
+            [] {
+                Graphics::CaptureScreen();
+                return ApplicationController::Instance().IsGameActive() && Backdrop();
+            },
+            "the board over its backdrop");
+        const Ptr<Texture> backdrop = Backdrop();
+        EXPECT_NE(backdrop, Assets::Load<Sprite>(kBoardBackground)->GetTexture()) << "the painted room stands in";
+        EXPECT_EQ(backdrop->Width(), room->Width() / 4) << "drawn small, which blurs it cheaply";
+        EXPECT_EQ(backdrop->Height(), room->Height() / 4) << "in the screen's shape, so that it fills it uncut";
+        const Look behind = LookOf(backdrop->Pixels(), 1);
+        for (int channel = 0; channel < 3; ++channel) {
+            EXPECT_NEAR(behind.mean[channel], left.mean[channel], 0.12f) << "the room's own colours, " << channel;
+        }
+        EXPECT_LT(behind.sharpness, left.sharpness / 2)
+            << "out of focus, so that nothing in it competes with the board";
+
+        // Straight on to the next level, as from the win dialog, the home stays hidden: the room left is the same.
+        GameController::Instance().SetupBackgroundForPuzzle(GameController::Instance().Puzzle());
+        EXPECT_EQ(Backdrop(), backdrop);
+    });
 }
 
 } // namespace

@@ -207,6 +207,23 @@ TEST_F(WebstoreTest, ReturningBeforePayingIsACancelAndALaterPaymentIsCreditedThe
     EXPECT_EQ(answers.size(), 1u);
 }
 
+// A link into the game, such as a checkout's page might give, is no proof of payment: the order is credited as the
+// player comes back, as without one.
+TEST_F(WebstoreTest, ALinkIntoTheGameIsOnlyLoggedAndThePaidOrderIsCreditedOnTheReturn) {
+    const int gems = Player().Gems();
+    StartCheckout();
+    PayInTheBrowser();
+    Application::ActivateDeepLink("velmora://webstore/complete?basket=1");
+    StepFrames(3);
+    EXPECT_TRUE(test::Logged("[Webstore] Deep link activated: velmora://webstore/complete?basket=1"));
+    EXPECT_TRUE(answers.empty());
+    EXPECT_EQ(Player().Gems(), gems);
+
+    ComeBack();
+    EXPECT_EQ(answers, std::vector<std::string>{kWebGems});
+    EXPECT_EQ(Player().Gems(), gems + 605);
+}
+
 // The player looks away while the checkout is asked for and is back before its page opens: the page takes them to
 // the browser again, and their return from it ends the wait.
 TEST_F(WebstoreTest, APageThatOpensAfterThePlayerCameBackIsWaitedForUntilTheyReturnFromIt) {

@@ -347,8 +347,9 @@ void ApplicationController::SetupGame() {
     statics->willEnterGame.Invoke(puzzle);
     SetGameActive(true);
     SetMapActive(false);
-    SetHomeActive(false);
+    // While the home still holds the room's picture, which the board's backdrop may be made from.
     _gameController->SetupBackgroundForPuzzle(puzzle);
+    SetHomeActive(false);
     Match::ResetIDCounter(0);
     // Below level 1 (the tutorials) no event's tickets or colours are on the board.
     const bool eventsApply = puzzle->level >= 1;

@@ -19,15 +19,19 @@ VoiceoverManager& VoiceoverManager::Instance() {
     return *instance;
 }
 
+std::string VoiceoverManager::ClipPath(VoiceEvent flythrough, int voiceOverId) {
+    const char* prefix = flythrough == VoiceEvent::IntroFlythrough   ? "intro_"
+                         : flythrough == VoiceEvent::OutroFlythrough ? "outro_"
+                                                                     : "";
+    return Concat("sound/sfx/voiceovers/vo_", prefix, voiceOverId, ".wav");
+}
+
 void VoiceoverManager::PlayVoiceOverForFlythrough(VoiceEvent voiceEvent, const std::vector<int>& voiceOverIds) {
     if (voiceOverIds.empty()) {
         return;
     }
-    const char* prefix = voiceEvent == VoiceEvent::IntroFlythrough   ? "intro_"
-                         : voiceEvent == VoiceEvent::OutroFlythrough ? "outro_"
-                                                                     : "";
     FlythroughEnded();
-    _flythroughCoroutine = CoroutineHelper::StartCoroutine(PlayClips(prefix, voiceOverIds));
+    _flythroughCoroutine = CoroutineHelper::StartCoroutine(PlayClips(voiceEvent, voiceOverIds));
 }
 
 void VoiceoverManager::FlythroughEnded() {
@@ -45,10 +49,10 @@ bool VoiceoverManager::IsSpeaking() const {
            !_flythroughNode->IsFinished();
 }
 
-Routine VoiceoverManager::PlayClips(std::string prefix, std::vector<int> voiceOverIds) {
+Routine VoiceoverManager::PlayClips(VoiceEvent voiceEvent, std::vector<int> voiceOverIds) {
     co_yield WaitForSeconds(kLeadIn);
     for (const int id : voiceOverIds) {
-        _flythroughNode = AudioController::Instance().PlaySFX(Concat("sound/sfx/voiceovers/vo_", prefix, id, ".wav"));
+        _flythroughNode = AudioController::Instance().PlaySFX(ClipPath(voiceEvent, id));
         _clipName = _flythroughNode ? _flythroughNode->FileName() : "";
         while (IsSpeaking()) {
             co_yield NextFrame();

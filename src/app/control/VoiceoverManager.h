@@ -27,6 +27,8 @@ public:
     };
 
     static VoiceoverManager& Instance();
+    /// The recording of a fly-through's clip, which comes with the room whose intro or outro step names it.
+    static std::string ClipPath(VoiceEvent flythrough, int voiceOverId);
 
     void PlayVoiceOver(VoiceEvent /*voiceEvent*/, const std::string& /*option*/ = {}, float /*delay*/ = 0) {}
     void PlayVoiceOverForFlythrough(VoiceEvent voiceEvent, const std::vector<int>& voiceOverIds);
@@ -36,7 +38,7 @@ public:
 
 private:
     bool IsSpeaking() const;
-    Routine PlayClips(std::string prefix, std::vector<int> voiceOverIds);
+    Routine PlayClips(VoiceEvent voiceEvent, std::vector<int> voiceOverIds);
 
     Ref<AudioNode> _flythroughNode;
     std::string _clipName;

@@ -12,6 +12,7 @@
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "engine/graphics/RenderTexture.h"
 #include "engine/scene/GameObject.h"
 #include "home/HomeController.h"
 #include "messages/app/AppStateMessage.h"
@@ -19,6 +20,7 @@
 #include "messages/store/StoreProductMessage.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "render/pipeline/CoreRenderer.h"
+#include "render/pipeline/RenderCamera.h"
 #include "rewards/TooltipManager.h"
 #include "services/Hooks.h"
 #include "store/offers/NoForcedAdsManager.h"
@@ -82,6 +84,15 @@ std::optional<SandboxListing> StoreListing(const std::string& productId) {
     return SandboxListing{product->displayName, product->priceTier};
 }
 
+/// While a level comes in, the renderer is paused and the home's camera holds the room's last picture; a room drawn
+/// anew here would keep its textures on the GPU through the level.
+Ptr<RenderTexture> LeftRoomPicture() {
+    const Ref<HomeController> home = HomeController::Instance();
+    const Ref<Camera> camera = home && home->Loaded() ? home->GetHomeCamera() : Ref<Camera>();
+    const Ref<RenderCamera> renderer = camera ? camera->GetGameObject()->GetComponent<RenderCamera>() : nullptr;
+    return renderer ? renderer->PauseTexture() : nullptr;
+}
+
 void InstallPlayerHooks(ServiceHooks& hooks) {
     hooks.state = [] { return App::State().Get(); };
     hooks.expansionCount = [] { return HasPlayer() ? static_cast<int>(App::User().Expansions().size()) : 0; };
@@ -127,12 +138,19 @@ void InstallScreenHooks(ServiceHooks& hooks) {
     hooks.setRenderingPaused = CoreRenderer::SetPaused;
     hooks.shutDownRendering = CoreRenderer::Shutdown;
     hooks.touchBegan = [](Vec2 position) { TooltipManager::Instance().ClearTooltip(position); };
+    // The home keeps the rooms that the content network refused, so that its start-up stops waiting for them.
+    hooks.bundleMissing = [](const std::string& bundleName) {
+        if (const Ref<HomeController> home = HomeController::Instance()) {
+            home->AddExpansion404(bundleName);
+        }
+    };
     hooks.homeCamera = [] {
         const Ref<HomeController> home = HomeController::Instance();
         const bool atHome = home && ApplicationController::IsInstantiated() &&
                             ApplicationController::Instance().State() == ApplicationControllerState::Home;
         return atHome ? home->GetHomeCamera() : Ref<Camera>();
     };
+    hooks.leftRoomPicture = LeftRoomPicture;
     hooks.tabletLayout = [] {
         const Ref<HomeController> home = HomeController::Instance();
         return home && home->IsIPad();

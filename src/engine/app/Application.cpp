@@ -26,6 +26,8 @@ struct State {
     std::vector<Delegate<bool()>> quitGuards;
     Signal<> quit;
     Signal<> lowMemory;
+    std::string absoluteUrl;
+    Signal<std::string> deepLinkActivated;
 };
 
 Global<State> state;
@@ -122,6 +124,19 @@ Signal<>& Application::OnQuitting() {
 
 Signal<>& Application::OnLowMemory() {
     return state->lowMemory;
+}
+
+const std::string& Application::AbsoluteURL() {
+    return state->absoluteUrl;
+}
+
+void Application::ActivateDeepLink(const std::string& url) {
+    state->absoluteUrl = url;
+    Guarded([&url] { state->deepLinkActivated.Invoke(url); }, "a deep link's handler");
+}
+
+Signal<std::string>& Application::OnDeepLinkActivated() {
+    return state->deepLinkActivated;
 }
 
 std::optional<std::string> Settings::Find(std::string_view name) {

@@ -39,6 +39,12 @@ void SetPlaying(bool playing);
 Signal<>& OnQuitting();
 Signal<>& OnLowMemory();
 
+/// The link that opened the game, or the last one handed to it since; empty when none was.
+const std::string& AbsoluteURL();
+/// A link was opened with the game, as the platform reports it: it becomes `AbsoluteURL`, and the game hears it.
+void ActivateDeepLink(const std::string& url);
+Signal<std::string>& OnDeepLinkActivated();
+
 } // namespace velmora::Application
 
 /// Named values that can be changed from outside: by the launch options, else by the environment variable VELMORA_ plus

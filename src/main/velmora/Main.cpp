@@ -1,3 +1,4 @@
+#include "engine/app/Application.h"
 #include "engine/app/Engine.h"
 #include "engine/app/Screen.h"
 #include "engine/assets/Assets.h"
@@ -6,7 +7,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/window/Window.h"
 #include "platform/DataFolderLock.h"
+#include "platform/DeepLinks.h"
 #include "platform/Desktop.h"
+#include "platform/PlatformFaults.h"
 
 #include <SDL.h>
 
@@ -100,6 +103,10 @@ int main(int argc, char** argv) {
     LaunchOptions options;
     CLI::App commandLine("Velmora: match pieces and decorate rooms.", "velmora");
     options.AddTo(commandLine);
+    std::string linkGiven;
+    commandLine.add_option("link", linkGiven,
+                           "A velmora:// link to open the game with; a copy that is already running on the data folder "
+                           "is handed it");
     commandLine.set_version_flag("--version", Concat("velmora ", VELMORA_VERSION));
     commandLine.footer(Help);
     try {
@@ -111,6 +118,12 @@ int main(int argc, char** argv) {
         return kBadOption;
     }
 
+    const std::optional<std::string> link = linkGiven.empty() ? std::nullopt : DeepLinks::Parse(linkGiven);
+    if (!linkGiven.empty() && !link) {
+        std::cerr << "velmora: the link is not one of the game's (velmora://...)\n";
+        return kBadOption;
+    }
+
     int status = EXIT_SUCCESS;
     Engine::Start(options);
     if (const std::error_code problem = Engine::DataFolderProblem()) {
@@ -119,7 +132,22 @@ int main(int argc, char** argv) {
     }
     std::optional<DataFolderLock> lock;
     try {
-        lock.emplace(Engine::Options().dataFolder);
+        try {
+            lock.emplace(Engine::Options().dataFolder);
+        } catch (const PlatformError&) {
+            if (!link) {
+                throw;
+            }
+            if (!DeepLinks::HandTo(Engine::Options().dataFolder, *link)) {
+                throw PlatformError("the link could not be handed to the copy of the game that is running");
+            }
+            std::cout << "velmora: the link is handed to the copy of the game that is running\n";
+            Engine::Abandon();
+            return EXIT_SUCCESS;
+        }
+        if (link) {
+            Application::ActivateDeepLink(*link);
+        }
         Play();
     } catch (const ContentProblem& problem) {
         std::cerr << "velmora: " << problem.what() << '\n';

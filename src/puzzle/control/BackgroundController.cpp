@@ -3,16 +3,27 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/Material.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "puzzle/control/GameController.h"
+#include "services/Hooks.h"
 
 namespace velmora {
 namespace {
 
 constexpr float kOverscan = 1.1f;
+constexpr const char* kDefaultPicture = "world_map/region01_gameboard_bg_texture";
+/// The room's picture is drawn into one of a quarter of its size through the first, which blurs it, and then through
+/// the second, which blurs it again and washes it towards the panels' cream: two small drawings, at a level's start.
+constexpr const char* kBlurMaterial = "puzzle/game_screen/room_backdrop_blur";
+constexpr const char* kWashMaterial = "puzzle/game_screen/room_backdrop_wash";
+constexpr int kShrink = 4;
+constexpr int kSmallestSide = 8;
 
 } // namespace
 
@@ -26,9 +37,10 @@ void BackgroundController::Setup(const std::string& overrideTexturePath) {
     }
     OnSetGrayScreenOverlayActive(false);
 
-    Ptr<Sprite> picture = overrideTexturePath.empty() ? nullptr : Assets::Load<Sprite>(overrideTexturePath);
+    Ptr<Sprite> picture =
+        overrideTexturePath.empty() ? SoftenedRoomPicture() : Assets::Load<Sprite>(overrideTexturePath);
     if (!picture) {
-        picture = Assets::Load<Sprite>("world_map/region01_gameboard_bg_texture");
+        picture = Assets::Load<Sprite>(kDefaultPicture);
     }
     backgroundRendererFront->SetSprite(picture);
     foregroundRenderer->SetSprite(picture);
@@ -38,9 +50,38 @@ void BackgroundController::Setup(const std::string& overrideTexturePath) {
     EnableForeground();
 }
 
+Ptr<Sprite> BackgroundController::SoftenedRoomPicture() {
+    const Ptr<RenderTexture> room = Hooks().leftRoomPicture();
+    if (!room) {
+        // From one level straight into the next the home stays hidden, and the room that the player left is the same.
+        return _softenedRoom ? New<Sprite>(_softenedRoom) : nullptr;
+    }
+    if (!Graphics::IsAvailable()) {
+        return nullptr;
+    }
+    const Ptr<Material> blur = Assets::Load<Material>(kBlurMaterial);
+    const Ptr<Material> wash = Assets::Load<Material>(kWashMaterial);
+    if (!blur || !wash) {
+        return nullptr;
+    }
+    const int width = std::max(room->Width() / kShrink, kSmallestSide);
+    const int height = std::max(room->Height() / kShrink, kSmallestSide);
+    _softenedRoom = New<RenderTexture>(width, height, 0);
+    _softenedRoom->SetName("SoftenedRoom");
+    const Ptr<RenderTexture> blurred = RenderTexture::GetTemporary(width, height);
+    Graphics::Blit(*room, *blurred, blur.Get());
+    Graphics::Blit(*blurred, *_softenedRoom, wash.Get());
+    RenderTexture::ReleaseTemporary(blurred);
+    return New<Sprite>(_softenedRoom);
+}
+
 void BackgroundController::ReleasePicture() {
     backgroundRendererFront->SetSprite(nullptr);
     foregroundRenderer->SetSprite(nullptr);
+    if (_softenedRoom) {
+        _softenedRoom->ReleaseGpuMemory();
+        _softenedRoom = nullptr;
+    }
 }
 
 void BackgroundController::FitBackground() {

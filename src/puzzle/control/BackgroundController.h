@@ -5,8 +5,11 @@
 namespace velmora {
 
 class MeshRenderer;
+class RenderTexture;
+class Sprite;
 
-/// Shows the picture behind the board, and fades a copy of it over the board.
+/// Shows the picture behind the board, and fades a copy of it over the board. Unless the level brings a picture of its
+/// own, that is the room that the player has just left, out of focus.
 class BackgroundController : public Component {
     DESCRIBED(BackgroundController, Component)
 
@@ -15,7 +18,7 @@ public:
     static constexpr float kFadeDuration = 0.5f;
 
     void AddListener();
-    /// An empty path chooses the usual picture. The board starts covered.
+    /// An empty path chooses the usual picture: the room's, else the painted one. The board starts covered.
     void Setup(const std::string& overrideTexturePath);
     /// Lets go of the picture once the board has gone; the next level's setup chooses one again.
     void ReleasePicture();
@@ -30,9 +33,13 @@ public:
 
 private:
     Routine FadeForegroundRoutine(bool fadeIn);
+    /// None without the room's picture, or the last level's, or a GPU.
+    Ptr<Sprite> SoftenedRoomPicture();
 
     Ref<MeshRenderer> backgroundRendererFront;
     Ref<MeshRenderer> foregroundRenderer;
+    /// The room's picture behind the board, until the board goes home.
+    Ptr<RenderTexture> _softenedRoom;
     float _defaultColorMix = -1;
     Routine _fade;
 };

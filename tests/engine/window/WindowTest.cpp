@@ -236,6 +236,29 @@ TEST(TheDesktop, ThePlayScriptAnswersAsTheGameDoesAndTheMenuEntryIsValid) {
     EXPECT_EQ(validate.Wait(), 0);
 }
 
+// The desktop opens a link of the game's with the program: a second start, which hands it to the game that runs.
+TEST_F(RealWindow, ASecondStartHandsItsLinkToTheRunningGameAndAnyOtherLinkIsRefused) {
+    ASSERT_TRUE(OpenDisplay()) << "Xvfb did not start";
+    Process game(Game(display, "velmora://webstore/start"));
+    ASSERT_TRUE(ComesToShow(kGreen, 500, 500));
+
+    Process second(Game(display, "'velmora://webstore/complete?basket=7' 2>&1"));
+    EXPECT_EQ(second.ReadLine(), "velmora: the link is handed to the copy of the game that is running");
+    EXPECT_EQ(second.Wait(), 0);
+    const auto heard = [this] {
+        return ContainsText(Files::ReadText(folder / "data/platform.log").value_or(""),
+                            "opened velmora://webstore/complete?basket=7");
+    };
+    for (auto giveUp = std::chrono::steady_clock::now() + 30s; !heard() && std::chrono::steady_clock::now() < giveUp;)
+        std::this_thread::sleep_for(50ms);
+    EXPECT_TRUE(heard()) << "the running game takes the link";
+
+    Process other(Game(display, "'https://example.com/' 2>&1"));
+    EXPECT_TRUE(ContainsText(other.ReadLine(), "not one of the game's"));
+    EXPECT_EQ(other.Wait(), 2);
+    EXPECT_EQ(game.Stop(), 0);
+}
+
 TEST_F(RealWindow, ExplainsInOneLineWhyItCannotStart) {
     for (auto [options, reason] : {std::pair{"", "no display"}, {"--device watch", "--device"}}) {
         Process game(Game("-u DISPLAY", Concat(options, " 2>&1")));

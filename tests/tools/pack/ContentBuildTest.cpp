@@ -199,6 +199,22 @@ TEST(ContentBuild, ARoomSceneNeedsItsCellsRowsTheirIconSpotsOptionMeshesAndTheRo
     EXPECT_THAT(faults, testing::HasSubstr(file + "1: room 207 needs a step of mode \"post\" first under cell 207999"));
 }
 
+TEST(ContentBuild, TheVoiceOversThatARoomsIntroOrOutroNamesArePackedAndNoOtherStepNamesAny) {
+    const std::string faults = BuildProject({
+        {"content/context/rooms.xml", R"(<RoomTables>
+  <narratives id="207999" mode="outro" voiceOverIds="3 4"/>
+  <narratives id="207999" mode="post" voiceOverIds="5"/>
+</RoomTables>)"},
+        {"content/sounds/voices.xml",
+         R"(<Sounds><Sound path="sound/sfx/voiceovers/vo_outro_3" voice="tone" length="0.2"/></Sounds>)"},
+    });
+    const std::string file = "content/context/rooms.xml:";
+    EXPECT_THAT(faults, testing::Not(testing::HasSubstr("voice-over 3")));
+    EXPECT_THAT(faults,
+                testing::HasSubstr(file + "2: voice-over 4 has no recording \"sound/sfx/voiceovers/vo_outro_4.wav\""));
+    EXPECT_THAT(faults, testing::HasSubstr(file + "3: a step of mode \"post\" has no fly-through to speak over"));
+}
+
 TEST(ContentBuild, ASingleSceneLoadReplacesAllButWhatIsKept) {
     BuildProject({{"content/scenes/Both.xml", R"(<Content>
       <Scene path="One"><Object name="Gone"/><Object name="Kept"/></Scene>
