@@ -89,6 +89,10 @@ void SocialReferralView::Configure() {
     SetActiveIfNotNull(_bonusRewardClaimContainer, available && !claimed);
     SetActiveIfNotNull(_bonusRewardInfoContainer, !available && !claimed);
     SetActiveIfNotNull(_debugButtons, false);
+    // Until a friend joins, the list holds only the invite and a code, and the hint says what the rest of the well is
+    // for; more rows than those two would stand over it.
+    SetActiveIfNotNull(_noFriendsYetContainer,
+                       SocialReferralManager::Referrals().empty() && PoolCount() <= kRowsBesideNoFriendsHint);
     if (!_collection && _itemViewLayoutContainer && _itemViewBoundingContainer) {
         _collection = New<ScrollableViewControllerCollection<RowController>>(
             _itemViewLayoutContainer, _itemViewBoundingContainer, Ref<SocialReferralView>(this));
@@ -468,6 +472,7 @@ DESCRIBE(SocialReferralView) {
     FIELD(_itemViewLayoutContainer);
     FIELD(_itemViewPrefabRect);
     OPTIONAL_FIELD(_debugButtons);
+    OPTIONAL_FIELD(_noFriendsYetContainer);
     HANDLER(InviteButtonPressed);
     HANDLER(SubmitCodeButtonPressed);
     HANDLER(PasteCodeButtonPressed);

@@ -30,6 +30,8 @@ public:
     static constexpr const char* kRowPath = "features/SocialReferral/SocialReferralItemView";
     static constexpr const char* kInfoDialogPath = "features/SocialReferral/SocialReferralInfoDialog";
     static constexpr int kRowPoolLimit = 10;
+    /// The invite and one code leave the foot of the list free for the hint shown until a friend joins.
+    static constexpr int kRowsBesideNoFriendsHint = 2;
 
     /// With the check, a code redeemed from the dialog closes it.
     static void Present(bool checkForReferredByUpdate);
@@ -68,6 +70,7 @@ private:
     Ref<RectTransform> _itemViewLayoutContainer;
     Ref<RectTransform> _itemViewPrefabRect;
     std::vector<Ref<GameObject>> _debugButtons;
+    Ref<GameObject> _noFriendsYetContainer;
     Ptr<ScrollableViewControllerCollection<RowController>> _collection;
     std::vector<Ptr<ReferralCodeMessage>> _cachedSocialCodes;
     std::vector<Ptr<ReferralCodeMessage>> _newSocialCodes;
