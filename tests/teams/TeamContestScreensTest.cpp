@@ -33,6 +33,7 @@
 #include "teams/contest/views/TeamContestCurrentStatsView.h"
 #include "teams/contest/views/TeamContestGamePreviewAvatarHelper.h"
 #include "teams/contest/views/TeamContestGamePreviewView.h"
+#include "teams/contest/views/TeamContestNodeView.h"
 #include "teams/contest/views/TeamContestResultViews.h"
 #include "teams/contest/views/TeamContestTabView.h"
 #include "teams/contest/views/TeamContestWarningView.h"
@@ -475,6 +476,30 @@ TEST_F(TeamContestScreensTest, TheContestTabCountsThePlayersAttemptsLeftWhileThe
     TeamContestManager::Instance().SetCurrent(New<TeamContest>(detail));
     driver.Advance(0.5);
     EXPECT_FALSE(badge->ActiveSelf()) << "no contest runs";
+}
+
+// Five rows of five shrank to little more than half their size in a wide screen's lower board: there the levels stand
+// in rows of ten, the first ten on the first row, at nearly their size and inside the board.
+TEST_F(TeamContestScreensTest, TheLevelsKeepNearlyTheirSizeInsideTheBoardOnEitherShapeOfScreen) {
+    OnEachShape([&](DeviceShape shape) {
+        TeamListener::Instance().OnTeamUpdated(team);
+        const Ref<TeamContestTabActiveView> tab = ShowLeadersTab();
+        ASSERT_TRUE(tab);
+        driver.Advance(0.5);
+        const Ref<GameObject> board = FindRecursively(tab->GetGameObject(), "Board");
+        const Ref<GameObject> upright = FindRecursively(board, "Nodes");
+        const Ref<GameObject> wide = FindRecursively(board, "WideNodes");
+        ASSERT_TRUE(upright && wide);
+        const Ref<GameObject> shown = shape == DeviceShape::Tablet ? wide : upright;
+        EXPECT_TRUE(shown->ActiveInHierarchy());
+        EXPECT_FALSE((shown == wide ? upright : wide)->ActiveInHierarchy());
+        EXPECT_EQ(GetComponentsInImmediateChildren<TeamContestNodeView>(shown).size(),
+                  static_cast<size_t>(TeamContest::LevelCount));
+        EXPECT_GE(shown->GetTransform()->LocalScale().y, 0.9f) << "the levels are not shrunk to fit";
+        const Rect inside = GetWorldRect(&RectTransform::Of(*board->GetTransform()));
+        const Rect levels = GetWorldRect(&RectTransform::Of(*shown->GetTransform()));
+        EXPECT_TRUE(inside.Contains(levels.Min()) && inside.Contains(levels.Max())) << "the levels stay on the board";
+    });
 }
 
 TEST_F(TeamContestScreensTest, TheGiveUpDialogsRowsShowEachCountOnceBesideWhatItCosts) {

@@ -229,13 +229,16 @@ void TeamContestTabMatchingView::OnOptInTapped() {
 }
 
 void TeamContestTabActiveView::Awake() {
-    if (!_nodeContent) {
-        return;
-    }
-    DestroyAllChildren(_nodeContent, true);
-    for (int index = 0; index < TeamContest::LevelCount; ++index) {
-        if (const Ref<TeamContestNodeView> node = TeamContestNodeView::Create(_nodeContent, index)) {
-            _nodeViews.push_back(node);
+    // Both boards are filled, as the screen may turn while the tab shows; the orientation shows one of them.
+    for (const Ref<GameObject>& content : {_nodeContent, _wideNodeContent}) {
+        if (!content) {
+            continue;
+        }
+        DestroyAllChildren(content, true);
+        for (int index = 0; index < TeamContest::LevelCount; ++index) {
+            if (const Ref<TeamContestNodeView> node = TeamContestNodeView::Create(content, index)) {
+                _nodeViews.push_back(node);
+            }
         }
     }
 }
@@ -581,6 +584,7 @@ DESCRIBE(TeamContestTabMatchingView) {
 DESCRIBE(TeamContestTabActiveView) {
     OPTIONAL_FIELD(_hudContainers);
     FIELD(_nodeContent);
+    OPTIONAL_FIELD(_wideNodeContent);
     FIELD(_rankingsButtonContainer);
     FIELD(_rankingsMembersButtonsContainer);
     FIELD(_bonusModeContainer);

@@ -169,6 +169,8 @@ private:
     void FtueTweenEnded();
 
     Ref<GameObject> _nodeContent;
+    /// The same levels in rows of ten, for a wide screen, where five rows of five would shrink to fit its height.
+    Ref<GameObject> _wideNodeContent;
     std::vector<Ref<TeamContestNodeView>> _nodeViews;
     Ref<GameObject> _rankingsButtonContainer;
     Ref<GameObject> _rankingsMembersButtonsContainer;
