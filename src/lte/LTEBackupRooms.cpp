@@ -149,7 +149,17 @@ int64_t LTEManager::GetRandomBackupExpansion(const Ptr<LTE>& lte) const {
         return 0;
     }
     const int64_t start = lte->startTime;
-    const std::vector<int64_t> own = {lte->expansionId, lte->part2ExpansionId, lte->part3ExpansionId};
+    std::vector<int64_t> own = {lte->expansionId, lte->part2ExpansionId, lte->part3ExpansionId};
+    // A room that a later event names is that event's to come: the list shows a room once, for the later event, so as
+    // this one's second part it would show the later event's countdown and could not be entered.
+    for (const Ptr<LTEMessage>& message : App::Context()->limitedTimeEpisodes) {
+        if (IsSupported(message) && message->id != lte->id && message->startTime >= start) {
+            for (const int64_t room : {message->expansionId, message->part2ExpansionId, message->part3ExpansionId,
+                                       message->optionalPart2ExpansionId}) {
+                own.push_back(room);
+            }
+        }
+    }
     const std::string season = SeasonOf(*lte);
     const auto candidate = [&](int64_t id) { return IsOfKind(*lte, id) && !ContainsItem(own, id); };
 

@@ -66,6 +66,16 @@ TEST_F(LTEBackupRoomsTest, AnUnplayedRoomOfAnEarlierEventOfTheSameSeasonIsTheSec
     EXPECT_EQ(record->part2ResetState, LTEExpansionResetState::None);
 }
 
+TEST_F(LTEBackupRoomsTest, ARoomThatALaterEventNamesIsNotTheSecondPart) {
+    AddPrior(3, 1011, 30);
+    AddPrior(4, 1012, 20);
+    const Ptr<LTEMessage> later = AddEvent(8, 1012, "", 0);
+    later->startTime = int(kMarch1 + 10 * kDay);
+    for (int draw = 0; draw < 20; ++draw) {
+        EXPECT_EQ(Backup(), 1011) << "the later event's room stays its own";
+    }
+}
+
 TEST_F(LTEBackupRoomsTest, AnEnteredRoomWithoutACellDoneIsStillFresh) {
     AddPrior(3, 1011, 30);
     Hold(1011);
