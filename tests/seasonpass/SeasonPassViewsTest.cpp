@@ -1239,6 +1239,21 @@ TEST_F(SeasonPassOnItsSideTest, TheTracksRowsFillTheirPanel) {
     EXPECT_LE(cell.YMax(), panel.YMax()) << "the rope's top within the panel";
 }
 
+// The rows were drawn as large as filled the panel's height, and one step and a half showed beside their heads.
+TEST_F(SeasonPassOnItsSideTest, TheTrackShowsThreeStepsWhole) {
+    const Ref<SeasonPassView> screen = OpenScreen();
+    ASSERT_TRUE(screen);
+    const Ref<ScrollRect> scroll = screen->GetGameObject()->GetComponentInChildren<ScrollRect>();
+    ASSERT_TRUE(scroll);
+    const Rect track = RectUtility::ScreenBounds(RectTransform::Of(*scroll));
+    int whole = 0;
+    for (const Ref<SeasonPassCellView>& cell : screen->Cells()) {
+        const Rect step = RectUtility::ScreenBounds(RectTransform::Of(*cell));
+        whole += step.x >= track.x - 0.5f && step.XMax() <= track.XMax() + 0.5f ? 1 : 0;
+    }
+    EXPECT_GE(whole, 3);
+}
+
 /// The snowfall season, whose grand prize is its armchair alone on its step.
 class SeasonPassInTheSnowTest : public SeasonPassViewsTest {
 protected:

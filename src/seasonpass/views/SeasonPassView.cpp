@@ -51,8 +51,11 @@ const int kMilestoneUnlockTrigger = Animator::StringToHash("MilestoneUnlock");
 /// The width of the heading beside the track on a screen on its side, and how much it is shrunk to it.
 constexpr float kSideColumnWidth = 440;
 constexpr float kSideColumnScale = 0.84f;
-/// On a screen on its side the track's rows are drawn larger to fill the height of their panel, up to this much.
+/// On a screen on its side the track's rows are drawn larger to fill the height of their panel, up to this much,
+/// and no larger than shows this many steps beside the rows' heads: one and a half in sight asked for a scroll at
+/// every step.
 constexpr float kMaxSideTrackScale = 1.5f;
+constexpr float kStepsInSightOnItsSide = 3.5f;
 constexpr float kMargin = 16;
 /// Where the tip of a bubble over the buy button stands on a screen on its side.
 constexpr float kSideTooltipHeight = 150;
@@ -119,6 +122,9 @@ void SeasonPassView::Configure(const Ptr<SeasonPassEventMessage>& event, bool su
     SeasonPassEvent::LoadThemedAssetIntoImage(*event, kBannerFormat, _bannerImage);
     RefreshPurchaseView();
     BuildTrack();
+    if (Screen::Width() > Screen::Height()) {
+        FillTrackAreaOnItsSide();
+    }
     ShowFeaturedReward();
     ShowPoints();
     SetTutorialActive(ShouldShowFreeRewardTutorial() || ShouldShowPurchaseTutorial() || ShouldShowNewDeluxeTutorial());
@@ -164,7 +170,6 @@ void SeasonPassView::LayOutOnItsSide() {
     if (_trackArea) {
         _trackArea->SetOffsetMin({kSideColumnWidth + 2 * kMargin, kMargin});
         _trackArea->SetOffsetMax({-kMargin, -kMargin});
-        FillTrackAreaOnItsSide();
     }
     // The bubbles over the button that buys the pass follow it to the heading's column.
     for (const Ref<GameObject>& tooltip :
@@ -184,11 +189,12 @@ void SeasonPassView::LayOutOnItsSide() {
     }
 }
 
-/// The track is laid out for a tall panel; on a screen on its side its panel is as tall as the screen, and the rows
-/// heads and the scrolled cells are drawn larger together, so that the rows fill it instead of leaving its lower half
-/// empty.
+/// The track is laid out for a phone's tall panel. On a screen on its side the rows' heads and the scrolled steps are
+/// drawn at one scale: as large as fills the panel's height, unless that shows fewer steps beside the heads than
+/// `kStepsInSightOnItsSide`. The panel then takes the rows' height, halfway down the heading's column, instead of
+/// leaving its lower part empty.
 void SeasonPassView::FillTrackAreaOnItsSide() {
-    const Ref<Transform> headsAt = _trackArea->Find("Heads");
+    const Ref<Transform> headsAt = _trackArea ? _trackArea->Find("Heads") : nullptr;
     const Ref<RectTransform> heads = headsAt ? headsAt->GetGameObject()->GetComponent<RectTransform>() : nullptr;
     const Ref<RectTransform> scroll = _rewardsScrollRect ? _rewardsScrollRect->GetComponent<RectTransform>() : nullptr;
     if (!heads || !scroll || std::exchange(_trackFilledOnItsSide, true)) {
@@ -199,20 +205,40 @@ void SeasonPassView::FillTrackAreaOnItsSide() {
     const float bottomInset = scroll->OffsetMin().y;
     const float rows = -headsAtRest.y + heads->GetRect().height + bottomInset;
     const float height = _trackArea->GetRect().height;
-    if (rows <= 0 || height <= rows) {
+    const float width = _trackArea->GetRect().width;
+    const float right = -scroll->OffsetMax().x;
+    if (rows <= 0) {
         return;
     }
-    const float scale = std::min(height / rows, kMaxSideTrackScale);
+    float scale = std::min(height / rows, kMaxSideTrackScale);
+    if (const float step = StepWidth(); step > 0) {
+        scale = std::min(scale, (width - right) / (scroll->OffsetMin().x + kStepsInSightOnItsSide * step));
+    }
+    const float spare = std::max(0.f, height - rows * scale) / 2;
+    _trackArea->SetOffsetMin({_trackArea->OffsetMin().x, _trackArea->OffsetMin().y + spare});
+    _trackArea->SetOffsetMax({_trackArea->OffsetMax().x, _trackArea->OffsetMax().y - spare});
     heads->SetLocalScale(Vec3(scale));
     heads->SetAnchoredPosition(headsAtRest * scale);
     const float left = scroll->OffsetMin().x * scale;
     const float top = -scroll->OffsetMax().y * scale;
-    const float right = -scroll->OffsetMax().x;
     scroll->SetAnchors({0, 1}, {0, 1});
     scroll->SetPivot({0, 1});
     scroll->SetAnchoredPosition({left, -top});
-    scroll->SetSizeDelta({(_trackArea->GetRect().width - left - right) / scale, (height - top - bottomInset) / scale});
+    scroll->SetSizeDelta({(width - left - right) / scale, (height - 2 * spare - top - bottomInset) / scale});
     scroll->SetLocalScale(Vec3(scale));
+}
+
+/// From one step's left edge to the next's, as the track lays them out; a step's width for a track of one.
+float SeasonPassView::StepWidth() const {
+    if (!_rewardsContainer || _cellViews.empty() || !_cellViews.front()) {
+        return 0;
+    }
+    const RectTransform& first = RectTransform::Of(*_cellViews.front());
+    if (_cellViews.size() < 2 || !_cellViews[1]) {
+        return first.GetRect().width;
+    }
+    const RectTransform& space = *_rewardsContainer;
+    return RectUtility::BoundsIn(RectTransform::Of(*_cellViews[1]), space).x - RectUtility::BoundsIn(first, space).x;
 }
 
 /// The buttons under the heading change with what is bought, the upgrade and the bought ticket being wider than the
@@ -553,6 +579,7 @@ void SeasonPassView::Start() {
         // Shown without a season, as the gallery shows it: laid out all the same.
         if (Screen::Width() > Screen::Height()) {
             LayOutOnItsSide();
+            FillTrackAreaOnItsSide();
         }
         return;
     }

@@ -92,6 +92,7 @@ private:
     void LayOutOnItsSide();
     void FitBuyRowOnItsSide();
     void FillTrackAreaOnItsSide();
+    float StepWidth() const;
     void PointFreeRewardNoteAtItsClaim();
     void BuildTrack();
     void ShowPoints();
