@@ -13,6 +13,7 @@
 #include "hud/HUDView.h"
 #include "messages/puzzle/AppBoardLevelState.h"
 #include "messages/puzzle/PuzzleMessage.h"
+#include "messages/superrainbow/SuperRainbowMessages.h"
 #include "messages/user/UserStateMessage.h"
 #include "puzzle/control/LevelFeatures.h"
 #include "puzzle/control/LevelHooks.h"
@@ -41,6 +42,10 @@ Global<LastResult> lastResult;
 
 UserStateMessage& User() {
     return *App::User().User();
+}
+
+Ptr<SuperRainbowMessage>& Charge() {
+    return App::User().Saved(kSavedSuperRainbow);
 }
 
 /// A level that starts afresh outside a team contest plays with the rainbow's charge as it stands.
@@ -83,16 +88,16 @@ bool SuperRainbowManager::IsFeatureEnabled() {
 }
 
 void SuperRainbowManager::InitializeIfNeeded() {
-    if (!User().superRainbowMessage) {
-        User().superRainbowMessage = New<SuperRainbowMessage>();
+    if (!Charge()) {
+        Charge() = New<SuperRainbowMessage>();
     }
-    if (User().superRainbowMessage->nextActivation == 0) {
+    if (Charge()->nextActivation == 0) {
         SetNextActivation(App::User().Level() + WINS_TO_UNLOCK);
     }
 }
 
 void SuperRainbowManager::SetNextActivation(int activationLevel) {
-    SuperRainbowMessage& record = *User().superRainbowMessage;
+    SuperRainbowMessage& record = *Charge();
     record.previousActivation = record.nextActivation;
     record.nextActivation = activationLevel;
     AppController::Instance().SaveNow();
@@ -103,11 +108,11 @@ bool SuperRainbowManager::IsSuperRainbowActive() {
         return false;
     }
     InitializeIfNeeded();
-    return App::User().Level() >= User().superRainbowMessage->nextActivation;
+    return App::User().Level() >= Charge()->nextActivation;
 }
 
 int SuperRainbowManager::GetNumberOfWinsTowardsActivation() {
-    const Ptr<SuperRainbowMessage>& record = User().superRainbowMessage;
+    const Ptr<SuperRainbowMessage>& record = Charge();
     return record ? std::max(0, App::User().Level() + WINS_TO_UNLOCK - record->nextActivation) : 0;
 }
 
@@ -120,7 +125,7 @@ void SuperRainbowManager::HandlePuzzleResult(bool isWin) {
     LastResult& result = *lastResult;
     result.lastLevelWasWin = isWin;
     const int level = App::User().Level();
-    const int nextActivation = User().superRainbowMessage->nextActivation;
+    const int nextActivation = Charge()->nextActivation;
     if (isWin) {
         result.reachedFullChargeFromThisWin = nextActivation == level;
         result.wasLostThisPastLevel = false;

@@ -6,6 +6,7 @@
 #include "events/booststreak/BoostStreakManager.h"
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
+#include "messages/superrainbow/SuperRainbowMessages.h"
 #include "messages/user/UserStateMessage.h"
 #include "superrainbow/SuperRainbowManager.h"
 #include "support/GameFixture.h"
@@ -42,7 +43,7 @@ protected:
         DebugLevels::SetLevel(level, false, true);
         Player().CompleteTutorial(Tutorials::SuperRainbow);
         SuperRainbowManager::InitializeIfNeeded();
-        Saved().superRainbowMessage->nextActivation = nextActivation;
+        kSavedSuperRainbow.Of(Saved())->nextActivation = nextActivation;
     }
 
     /// Wins a level of that number in one move, and goes on to the home.
@@ -86,7 +87,7 @@ TEST_F(SuperRainbowAtHome, TheFirstLookPointsAtTheIconAndExplainsTheChargeOnce) 
     ShowTheFirstLook();
     EXPECT_TRUE(Driver::Find("SuperRainbowHUDIcon/Spotlight"));
     EXPECT_EQ(IconCount(), "0/10");
-    EXPECT_EQ(Saved().superRainbowMessage->nextActivation, 130);
+    EXPECT_EQ(kSavedSuperRainbow.Of(Saved())->nextActivation, 130);
 
     driver.Tap("PlayLevel");
     driver.Advance(1);
@@ -171,7 +172,7 @@ TEST_F(SuperRainbowAtHome, TheWinThatOpensTheFeatureStartsTheMeterAtNothing) {
     EXPECT_EQ(IconCount(), "0/10");
     driver.Advance(3);
     EXPECT_EQ(IconCount(), "0/10");
-    EXPECT_EQ(Saved().superRainbowMessage->nextActivation, 110);
+    EXPECT_EQ(kSavedSuperRainbow.Of(Saved())->nextActivation, 110);
 }
 
 TEST_F(SuperRainbowAtHome, ALossWhileChargedWarnsThenEmptiesTheMeterForANewCharge) {
@@ -195,7 +196,7 @@ TEST_F(SuperRainbowAtHome, ALossWhileChargedWarnsThenEmptiesTheMeterForANewCharg
     driver.Tap("LevelStartDialogLandscape/Close");
     driver.WaitFor("SuperRainbowHUDIcon");
     EXPECT_EQ(IconCount(), "10/10");
-    EXPECT_EQ(Saved().superRainbowMessage->nextActivation, 143);
+    EXPECT_EQ(kSavedSuperRainbow.Of(Saved())->nextActivation, 143);
 
     driver.WaitUntil([] { return IconIsIn("RemoveCharge"); }, "the charge to go");
     driver.WaitUntil([] { return !IconIsFilling(); }, "the meter to empty");

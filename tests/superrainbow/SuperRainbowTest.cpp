@@ -1,4 +1,5 @@
 #include "home/doobers/CurrencyPictures.h"
+#include "messages/superrainbow/SuperRainbowMessages.h"
 #include "messages/user/UserStateMessage.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "superrainbow/SuperRainbowManager.h"
@@ -15,7 +16,7 @@ protected:
     static void SetWins(int wins) {
         Player().User()->gamesWonPerRuleset[static_cast<int>(PuzzleConfig::DefaultRuleset())] = wins;
     }
-    static int NextActivation() { return Player().User()->superRainbowMessage->nextActivation; }
+    static int NextActivation() { return kSavedSuperRainbow.Of(Player().User())->nextActivation; }
 };
 
 TEST_F(SuperRainbow, OpensAtLevelOneHundredAfterNinetyNineWins) {

@@ -19,6 +19,10 @@ Ptr<UserStateMessage> AppUser::User() const {
     return state ? state->user : nullptr;
 }
 
+Record& AppUser::SavedRecord() const {
+    return *User();
+}
+
 Ptr<AppStateMessage> AppUser::State() const {
     return App::State();
 }

@@ -2,6 +2,7 @@
 
 #include "config/player/Tutorials.h"
 #include "core/events/VxEvent.h"
+#include "messages/base/ContributedFields.h"
 #include "messages/user/UserStateMessage.h"
 
 namespace velmora {
@@ -23,6 +24,12 @@ public:
 
     /// Null until the player has loaded.
     Ptr<UserStateMessage> User() const;
+    /// A feature's own part of the save, which its folder declares as a `ContributedField`; throws until the player
+    /// has loaded.
+    template <class T>
+    T& Saved(const ContributedField<T>& field) const {
+        return field.Of(SavedRecord());
+    }
     Ptr<AppStateMessage> State() const;
 
     /// The next level to play.
@@ -235,6 +242,8 @@ public:
     int lastEventPopupTime = 0;
 
 private:
+    Record& SavedRecord() const;
+
     /// A field of the saved player, or an empty value when there is none.
     template <class T>
     T Read(T UserStateMessage::* field) const {

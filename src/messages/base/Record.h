@@ -4,6 +4,7 @@
 
 namespace velmora {
 
+class ContributedFields;
 class RecordType;
 
 /// A plain data class that lists its fields in a table, so that it can be read and written without code of its own.
@@ -11,6 +12,8 @@ class RecordType;
 class Record : public Object {
 public:
     virtual const RecordType& MetaType() const = 0;
+    /// The fields that other folders add to this record's table; null in a record that takes none.
+    virtual ContributedFields* Contributed() { return nullptr; }
 };
 
 /// Opens the body of every record and message class, and leaves the access public. The table that goes with it is

@@ -1,5 +1,6 @@
 #include "messages/base/RecordType.h"
 
+#include "messages/base/ContributedFields.h"
 #include "messages/base/Values.h"
 
 #include <algorithm>
@@ -40,6 +41,14 @@ MetaFieldInfo& MetaFieldInfo::ServerDefault(int64_t value) {
     return *this;
 }
 
+void* MetaFieldInfo::GetContributed(Record& record) const {
+    ContributedFields* values = record.Contributed();
+    if (!values) {
+        throw std::logic_error("The field " + std::string(_name) + " is contributed to a record that takes none");
+    }
+    return values->Get(_slot);
+}
+
 bool MetaFieldInfo::IsUnset(const Record& record) const {
     return values::IsUnset(*_type, GetValue(record), _default);
 }
@@ -59,6 +68,17 @@ MetaFieldInfo& RecordType::Add(const MetaFieldInfo& field) {
 
 void RecordType::Inherit(const RecordType& base) {
     _fields.insert(_fields.end(), base._fields.begin(), base._fields.end());
+}
+
+void RecordType::AddContributions(FieldContributions& contributions) {
+    const auto& all = contributions.Seal();
+    for (int slot = 0; slot < static_cast<int>(all.size()); ++slot) {
+        const FieldContributions::Contribution& contribution = all[static_cast<size_t>(slot)];
+        MetaFieldInfo& field = Add(MetaFieldInfo(contribution.number, contribution.name, *contribution.type, slot));
+        if (contribution.options) {
+            contribution.options(field);
+        }
+    }
 }
 
 void RecordType::CompareByValue() {

@@ -7,12 +7,17 @@
 
 namespace velmora {
 
+class FieldContributions;
+
 /// One line of a record's table: a member, its name and, in a message, its field number and options.
 class MetaFieldInfo {
 public:
     template <class T>
     MetaFieldInfo(int number, const char* name, T Record::* member)
         : _number(number), _name(name), _type(&ValueTypeOf<T>()), _member(reinterpret_cast<ErasedMember>(member)) {}
+    /// A field that another folder adds to the record, kept in the record's contributed fields at `slot`.
+    MetaFieldInfo(int number, std::string_view name, const ValueType& type, int slot)
+        : _number(number), _name(name), _type(&type), _slot(slot) {}
 
     /// A list of numbers that is written as one block.
     MetaFieldInfo& Packed();
@@ -38,8 +43,8 @@ public:
     bool IsCompared() const { return _compared; }
 
     /// The member's address, to be used as GetFieldType describes it.
-    void* GetValue(Record& record) const { return &(record.*_member); }
-    const void* GetValue(const Record& record) const { return &(record.*_member); }
+    void* GetValue(Record& record) const { return _slot < 0 ? &(record.*_member) : GetContributed(record); }
+    const void* GetValue(const Record& record) const { return GetValue(const_cast<Record&>(record)); }
     void SetValue(Record& record, const void* value) const { _type->Assign(GetValue(record), value); }
 
     /// Whether the member is absent, empty or at its default number.
@@ -48,10 +53,14 @@ public:
 private:
     using ErasedMember = char Record::*;
 
+    void* GetContributed(Record& record) const;
+
     int _number;
     std::string_view _name;
     const ValueType* _type;
-    ErasedMember _member;
+    ErasedMember _member = nullptr;
+    /// Of a contributed field; -1 for a member of the record's own.
+    int _slot = -1;
     int64_t _default = 0;
     std::optional<int64_t> _serverDefault;
     bool _packed = false;
@@ -69,6 +78,8 @@ public:
     /// For the table's author. `number` is 0 in a record that has no wire form.
     MetaFieldInfo& Add(const MetaFieldInfo& field);
     void Inherit(const RecordType& base);
+    /// Adds every field that other folders contributed to the record; none may be added after.
+    void AddContributions(FieldContributions& contributions);
     /// Makes Equals and GetHashCode go by the fields. Without it a message equals only itself.
     void CompareByValue();
 

@@ -98,11 +98,6 @@ RECORD_FIELDS(GemActionMessage) {
     PROTO(3, lastLevel);
 }
 
-RECORD_FIELDS(SuperRainbowMessage) {
-    PROTO(1, nextActivation);
-    PROTO(2, previousActivation);
-}
-
 RECORD_FIELDS(WatchHistoryMessasge) {
     PROTO(1, startTime);
     PROTO(2, watchDuration);
@@ -111,7 +106,13 @@ RECORD_FIELDS(WatchHistoryMessasge) {
     PROTO(5, errorInfo);
 }
 
+FieldContributions& UserStateMessage::Contributions() {
+    static FieldContributions* const contributions = new FieldContributions("UserStateMessage");
+    return *contributions;
+}
+
 RECORD_FIELDS(UserStateMessage) {
+    table.AddContributions(Contributions());
     PROTO(2, level);
     PROTO(3, session);
     PROTO(4, initialClientVersion);
@@ -237,7 +238,6 @@ RECORD_FIELDS(UserStateMessage) {
     PROTO(204, leaderboardsById);
     PROTO(205, socialMediaLinkClicks);
     PROTO(206, chainRewardsEvent);
-    PROTO(207, superRainbowMessage);
     PROTO(208, gamesWonPerRuleset);
     PROTO(209, leagueLookup);
     PROTO(210, survivalStreakEvent);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/NamedEnum.h"
+#include "messages/base/ContributedFields.h"
 #include "messages/base/ProtobufMessage.h"
 
 namespace velmora {
@@ -136,15 +137,6 @@ class GemActionMessage : public ExtensibleProtobufMessage {
     int lastLevel = 0;
 };
 
-/// The super rainbow's charge, as the player level from which it is active.
-class SuperRainbowMessage : public ExtensibleProtobufMessage {
-    RECORD(SuperRainbowMessage);
-
-    /// 0 until the feature first opens.
-    int nextActivation = 0;
-    int previousActivation = 0;
-};
-
 /// One view of a video ad.
 class WatchHistoryMessasge : public ExtensibleProtobufMessage {
     RECORD(WatchHistoryMessasge);
@@ -156,9 +148,15 @@ class WatchHistoryMessasge : public ExtensibleProtobufMessage {
     std::string errorInfo;
 };
 
-/// The player's progress: saved on the device and synced with the backend. Times are Unix seconds.
+/// The player's progress: saved on the device and synced with the backend. Times are Unix seconds. A feature keeps
+/// its own part of it as a `ContributedField` of `Contributions()`, declared in its own folder, so that this header
+/// names no feature and a change to a feature's saved fields rebuilds only that feature.
 class UserStateMessage : public ExtensibleProtobufMessage {
     RECORD(UserStateMessage);
+
+    /// The fields that features add to the save, each under a field number of its own.
+    static FieldContributions& Contributions();
+    ContributedFields* Contributed() override { return &contributed; }
 
     bool HasFlag(UserFlags flag) const { return (flags & int(flag)) != 0; }
     void SetFlag(UserFlags flag, bool set);
@@ -300,7 +298,6 @@ class UserStateMessage : public ExtensibleProtobufMessage {
     OrderedMap<int, Ptr<UserLeaderboardEventMessage>> leaderboardsById;
     OrderedMap<int, Ptr<UserSocialMediaLinkMessage>> socialMediaLinkClicks;
     Ptr<UserChainRewardsEventMessage> chainRewardsEvent;
-    Ptr<SuperRainbowMessage> superRainbowMessage;
     OrderedMap<int, int> gamesWonPerRuleset;
     OrderedMap<std::string, int> leagueLookup;
     Ptr<UserSurvivalStreakEventMessage> survivalStreakEvent;
@@ -316,6 +313,7 @@ class UserStateMessage : public ExtensibleProtobufMessage {
     /// The web store's free gifts whose claim was sent to the backend and not yet granted, so that a claim that the
     /// backend took before the game died is still granted.
     std::vector<Ptr<WebstorePurchaseMessage>> claimedFreeGifts;
+    ContributedFields contributed{Contributions()};
 };
 
 } // namespace velmora

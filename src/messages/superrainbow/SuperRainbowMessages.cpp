@@ -1,0 +1,16 @@
+#include "messages/superrainbow/SuperRainbowMessages.h"
+
+#include "messages/base/Fields.h"
+#include "messages/user/UserStateMessage.h"
+
+namespace velmora {
+
+RECORD_FIELDS(SuperRainbowMessage) {
+    PROTO(1, nextActivation);
+    PROTO(2, previousActivation);
+}
+
+const ContributedField<Ptr<SuperRainbowMessage>> kSavedSuperRainbow(UserStateMessage::Contributions(), 207,
+                                                                    "superRainbowMessage");
+
+} // namespace velmora
