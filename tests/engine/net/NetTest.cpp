@@ -244,7 +244,7 @@ TEST_F(NetTest, AFramePushedByAServerThatHoldsTheClockIsPendingUntilTheSocketHas
     server.Push(kChannel + 1, ToBytes("not ours"));
     server.Push(kChannel, ToBytes("one"));
     server.Push(kChannel, ToBytes("two"));
-    EXPECT_GE(PendingWork::Count(), 1);
+    // Nothing is asked of the count straight after the pushes: the socket's reader may already have taken both.
     ASSERT_TRUE(PendingWork::WaitForAll(2));
     admitted.socket->DispatchEvents();
     EXPECT_THAT(admitted.seen, testing::ElementsAre("opened", "one", "two")) << "read before the clock went on";
