@@ -1,11 +1,8 @@
 #include "ui/text/LocalizableText.h"
 
-#include "app/localization/Languages.h"
 #include "app/localization/LocalizationManager.h"
-#include "app/localization/StringFile.h"
 #include "engine/core/Strings.h"
 #include "engine/text/Text.h"
-#include "messages/content/LocalizableStringMessage.h"
 
 namespace velmora {
 
@@ -90,17 +87,14 @@ void LocalizableText::Awake() {
 void LocalizableText::CheckContent() {
     if (!GetComponent<FontController>() || !GetComponent<Text>())
         throw std::invalid_argument("a LocalizableText needs a Text and a FontController on its object");
-    const StringTable* table = StringFile::Packaged();
-    if (filledByView || !table || !table->contains(_localizationKey)) {
+    if (filledByView || _localizationKey.empty()) {
         return;
     }
-    const LocalizableStringMessage& texts = *table->at(_localizationKey);
-    for (const Language& language : kLanguages) {
-        if (const std::string placeholder = FirstPlaceholder(texts.GetValue(language.code)); !placeholder.empty()) {
-            throw std::invalid_argument(Concat("the text ", _localizationKey, " would show its placeholder ",
-                                               placeholder,
-                                               " unfilled; a label that its view fills says filledByView=\"true\""));
-        }
+    if (const std::string placeholder =
+            FirstPlaceholder(LocalizationManager::Instance().GetStringForKey(_localizationKey));
+        !placeholder.empty()) {
+        throw std::invalid_argument(Concat("the text ", _localizationKey, " would show its placeholder ", placeholder,
+                                           " unfilled; a label that its view fills says filledByView=\"true\""));
     }
 }
 
