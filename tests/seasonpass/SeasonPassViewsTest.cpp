@@ -52,6 +52,7 @@
 #include "store/SandboxSheet.h"
 #include "store/StoreManager.h"
 #include "support/SeasonPassPlayerFixture.h"
+#include "ui/text/LocalizableText.h"
 #include "ui/text/fonts/FontController.h"
 
 namespace velmora::test {
@@ -440,6 +441,25 @@ TEST_F(SeasonPassViewsTest, TheSeasonsAnnouncementShowsItsOwnThemesPictureAndSay
     EXPECT_EQ(art->GetGameObject()->GetComponent<Image>()->GetSprite(), expected->GetSprite());
     EXPECT_TRUE(dialog->GetTransform()->Find("Panel/Picture/Now")->GetGameObject()->ActiveInHierarchy())
         << "in English";
+}
+
+// The season over thanks the player by the season's name; it read "Thank you for playing {0}!", in every language and
+// again after a change of language.
+TEST_F(SeasonPassViewsTest, TheSeasonOverThanksThePlayerForPlayingTheSeasonByItsName) {
+    for (const char* language : {"en", "fr"}) {
+        SCOPED_TRACE(language);
+        Player().SetLanguageCode(language);
+        SeasonPassGenericView::Present(SeasonPassGenericView::ViewType::Over, season);
+        const Ref<GameObject> dialog = driver.WaitFor("SeasonPassExpiredDialog");
+        driver.Step(5);
+        LocalizableText::RefreshAll();
+        const std::string body = Driver::Texts("SeasonPassExpiredDialog/Body");
+        EXPECT_EQ(body, Localize("SEASON_PASS:OVER_BODY", SeasonPassEvent::Name(*season)));
+        EXPECT_THAT(body, testing::HasSubstr(SeasonPassEvent::Name(*season)));
+        EXPECT_THAT(body, testing::Not(testing::HasSubstr("{0}")));
+        Destroy(dialog);
+        driver.Step(2);
+    }
 }
 
 TEST_F(SeasonPassViewsTest, AScreenThatClosesForWantOfARecordLeavesTheWayOpenForTheNext) {
