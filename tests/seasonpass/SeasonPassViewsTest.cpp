@@ -539,6 +539,25 @@ TEST_F(SeasonPassViewsTest, TheIconCountsWonPointsInThreeSecondsLater) {
     EXPECT_EQ(Driver::Find("SeasonPassHUDIcon/Badge/Count")->GetComponent<FontController>()->GetText(), "1");
 }
 
+// The won points wait for a screen over the home to go before they rise over the icon; a race's introduction that came
+// in with them used to hide their "+15" for good.
+TEST_F(SeasonPassViewsTest, TheWonPointsRiseOnlyOnceNothingCoversTheHome) {
+    driver.WaitUntil([] { return static_cast<bool>(SeasonPassButton::Current()); }, "the icon");
+    const Ref<SeasonPassButton> icon = SeasonPassButton::Current();
+    SeasonPassEvent::SetPoints(*season, 15);
+    RewardsQueue::Instance().QueueSeasonPassPoints(15);
+    driver.Tap("Settings");
+    driver.WaitFor("SettingsDialog");
+    icon->Refresh(true);
+    EXPECT_FALSE(icon->AnimationPlaying()) << "the points rose under the settings";
+    EXPECT_EQ(RewardsQueue::Instance().TotalQueuedSeasonPassPoints(), 15);
+    driver.Advance(1);
+    driver.Back();
+    driver.WaitGone("SettingsDialog");
+    driver.WaitUntil([&] { return icon->AnimationPlaying(); }, "the won points to rise", 5);
+    EXPECT_EQ(RewardsQueue::Instance().TotalQueuedSeasonPassPoints(), 0);
+}
+
 // The icon's first showing takes the HUD's buttons away until it is pressed; once it has ended, the play button was
 // left dead.
 TEST_F(SeasonPassViewsTest, TheIconsFirstShowingGivesTheHUDsButtonsBackWhenItEnds) {
