@@ -358,14 +358,20 @@ Ref<HUDView> HomeController::HUD() const {
 }
 
 void HomeController::EnableHUD() {
-    if (const Ref<HUDView> hud = HUD(); hud && !hud->TutorialActive()) {
-        hud->EnableHUD();
+    const Ref<HUDView> hud = HUD();
+    if (!hud) {
+        return;
+    }
+    hud->EnableHUD(HUDView::kRoomHold);
+    // A tutorial that still shows keeps its own hold, and lets it go as it ends.
+    if (!hud->TutorialActive()) {
+        hud->EnableHUD(HUDView::kTutorialHold);
     }
 }
 
 void HomeController::DisableHUD() {
     if (const Ref<HUDView> hud = HUD()) {
-        hud->DisableHUD();
+        hud->DisableHUD(HUDView::kRoomHold);
     }
 }
 

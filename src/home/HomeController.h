@@ -166,7 +166,8 @@ public:
     /// Waits for the camera to stop, and stays away while a story shows.
     void ShowHUD();
     void HideHUD();
-    /// Unless a HUD tutorial holds the buttons.
+    /// The home's own hold on the HUD's buttons, as a room is built; letting it go also ends a tutorial's hold once
+    /// no tutorial shows.
     void EnableHUD();
     void DisableHUD();
     /// What the rewards of the last level do at home: they fly to the counters once the HUD shows, or, with the home

@@ -15,6 +15,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/canvas/widgets/Slider.h"
+#include "engine/core/Strings.h"
 #include "home/HomeController.h"
 #include "hud/HUDIcons.h"
 #include "hud/HUDViewController.h"
@@ -252,9 +253,15 @@ void HUDView::ShowHUD() {
     _showingHUD = true;
     SetActiveIfNotNull(_container, true);
     SetActiveIfNotNull(_roomButton, true);
+    // The show clip gives the buttons back as it fades in; a HUD that is already up, or stays so because it was shown
+    // in the frame that hid it, plays no clip and takes presses at once.
+    const bool clipWillPlay = _hudButtonsAc && (_hudButtonsAc->IsInState("Hidden") || _hudButtonsAc->IsInState("Hide"));
     if (_hudButtonsAc) {
         _hudButtonsAc->SetTrigger("Show");
         _hudButtonsAc->ResetTrigger("Hide");
+    }
+    if (!clipWillPlay) {
+        EnableHUD(kHiddenHold);
     }
     if (_showHUDButtonAnimator && _showHUDButtonAnimator->GetGameObject()->ActiveInHierarchy()) {
         _showHUDButtonAnimator->SetBool("ShowUI", true);
@@ -281,7 +288,7 @@ void HUDView::ShowHUD() {
 
 void HUDView::HideHUD(bool hideUI, bool autoShow) {
     _showingHUD = false;
-    DisableHUD();
+    DisableHUD(kHiddenHold);
     if (_hudButtonsAc) {
         _hudButtonsAc->SetTrigger("Hide");
         _hudButtonsAc->ResetTrigger("Show");
@@ -338,14 +345,18 @@ void HUDView::GameLoaded() {
         home->ReadyForAssetDownloads = true;
     }
     ResumeHUDFeatureAnimations();
-    // A tutorial that holds the buttons lets them go itself when it ends.
-    if (_showingHUD && !FeatureTutorialActive()) {
-        EnableHUD();
+    // Only the hide's hold ends here: a tutorial that holds the buttons lets them go itself when it ends.
+    if (_showingHUD) {
+        EnableHUD(kHiddenHold);
     }
 }
 
 void HUDView::SetButtonsEnabled(bool enabled) {
-    Log::Info(enabled ? "EnableHUD()" : "DisableHUD()");
+    if (enabled) {
+        Log::Info("EnableHUD()");
+    } else {
+        Log::Info("DisableHUD(): held by {0}", Join(_buttonHolders, ", "));
+    }
     SetButtonOn(_roomButton, enabled);
     SetButtonEnabled(_energyButton, enabled);
     SetButtonEnabled(_gemsButton, enabled);
@@ -370,25 +381,38 @@ void HUDView::SetButtonsEnabled(bool enabled) {
     }
 }
 
-void HUDView::EnableHUD() {
-    SetButtonsEnabled(true);
+void HUDView::EnableHUD(std::string_view holder) {
+    std::erase(_buttonHolders, holder);
+    if (holder == kTutorialHold) {
+        _spotlitIcon = nullptr;
+    }
+    ApplyButtonHolds();
 }
 
-void HUDView::DisableHUD() {
-    SetButtonsEnabled(false);
-    SetButtonEnabled(_coinsButton, false);
+void HUDView::DisableHUD(std::string_view holder) {
+    if (std::ranges::find(_buttonHolders, holder) == _buttonHolders.end()) {
+        _buttonHolders.emplace_back(holder);
+    }
+    ApplyButtonHolds();
+}
+
+void HUDView::ApplyButtonHolds() {
+    const bool free = _buttonHolders.empty();
+    SetButtonsEnabled(free);
+    SetButtonEnabled(_coinsButton, free);
+    if (free || !_spotlitIcon) {
+        return;
+    }
+    // A spotlight's shade holds only what is drawn before it, and an icon on the other rail stands above it.
+    _spotlitIcon->SetEnabled(true);
+    for (const Ref<Button>& button : _spotlitIcon->GetComponentsInChildren<Button>(true)) {
+        button->SetEnabled(true);
+    }
 }
 
 void HUDView::EnableHUDIcon(const Ref<Component>& icon) {
-    // A spotlight's shade holds only what is drawn before it, and an icon on the other rail stands above it.
-    DisableHUD();
-    if (!icon) {
-        return;
-    }
-    icon->SetEnabled(true);
-    for (const Ref<Button>& button : icon->GetComponentsInChildren<Button>(true)) {
-        button->SetEnabled(true);
-    }
+    _spotlitIcon = icon;
+    DisableHUD(kTutorialHold);
 }
 
 void HUDView::HideRestOfHUD() {

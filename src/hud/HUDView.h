@@ -56,11 +56,22 @@ public:
     void HideHUD(bool hideUI, bool autoShow);
     /// Hides the HUD behind a screen; the header shows it again once nothing is presented.
     void SendToBackground();
-    void EnableHUD();
-    void DisableHUD();
+    /// Who may keep the HUD's buttons from taking presses. Each holder lets go on its own way out, so that one that
+    /// ends under another, or a tutorial that shows without holding anything, cannot strand the HUD: the buttons take
+    /// presses again once no holder is left.
+    static constexpr const char* kHiddenHold = "hidden";
+    static constexpr const char* kTutorialHold = "tutorial";
+    static constexpr const char* kRoomHold = "room";
+    static constexpr const char* kSliderHold = "furniture slider";
+    /// Lets `holder` go (a tutorial's hold by default); the buttons take presses once nothing else holds them.
+    void EnableHUD(std::string_view holder = kTutorialHold);
+    /// Keeps the buttons from taking presses until `holder` lets go.
+    void DisableHUD(std::string_view holder = kTutorialHold);
     /// Holds the HUD for a first showing that points at `icon`: every button is off but the icon's own, until the
     /// tutorial gives the HUD back with `EnableHUD`.
     void EnableHUDIcon(const Ref<Component>& icon);
+    /// What holds the buttons now, in the order it came; empty while they take presses.
+    const std::vector<std::string>& ButtonHolders() const { return _buttonHolders; }
     /// The end of the HUD's show clip: the home may download, and the buttons take presses.
     void GameLoaded();
     /// The end of the hide clip.
@@ -242,6 +253,8 @@ private:
     void AddIconView(const Ref<T>& icon);
     /// Switches the buttons that `DisableHUD` and `EnableHUD` name.
     void SetButtonsEnabled(bool enabled);
+    /// Sets the buttons by whether anything holds them, the spotlit icon of a first showing left on.
+    void ApplyButtonHolds();
     bool IsPresenting() const;
     Routine RetryAfterDelay(float delay, Action<> retry);
 
@@ -340,6 +353,8 @@ private:
     Ptr<HUDViewController> _controller;
     bool _showingHUD = false;
     bool inBackground = false;
+    std::vector<std::string> _buttonHolders;
+    Ref<Component> _spotlitIcon;
     int _cachedLevel = -1;
     int _cachedGems = -1;
     int _cachedCoins = -1;

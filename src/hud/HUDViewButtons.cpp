@@ -250,7 +250,7 @@ void HUDView::RotateDIY(float value) {
     const float yaw =
         (0.5f - value) * static_cast<float>(home ? home->CustomDIYRotationLimit() : kDefaultDIYRotationLimit);
     Log::Info("HUDView.RotateDIY: {0}", yaw);
-    DisableHUD();
+    DisableHUD(kSliderHold);
     if (home) {
         home->RotateDIY(yaw, true);
     }
@@ -260,7 +260,7 @@ void HUDView::RotateDIY(float value) {
 
 Routine HUDView::EnableHudAfterDelay() {
     co_yield WaitForSeconds(kSliderEnableSeconds);
-    EnableHUD();
+    EnableHUD(kSliderHold);
     _enableHudAfterDelay = nullptr;
 }
 

@@ -81,12 +81,12 @@ void HUDView::SetLevel(int value) {
 
 void HUDView::SetGems(int value) {
     value = std::max(value, 0);
-    Write(_gemsText, _cachedGems, value, LocalizationManager::Instance().GetStringForNumber(value));
+    Write(_gemsText, _cachedGems, value, LocalizationManager::Instance().GetCounterStringForNumber(value));
 }
 
 void HUDView::SetCoins(int value) {
     value = std::max(value, 0);
-    Write(_coinsText, _cachedCoins, value, LocalizationManager::Instance().GetStringForNumber(value));
+    Write(_coinsText, _cachedCoins, value, LocalizationManager::Instance().GetCounterStringForNumber(value));
 }
 
 void HUDView::SetEnergy(int value) {

@@ -301,6 +301,13 @@ void StoreManagerWeb::Purchase(const std::string& productId, PurchaseHandler cal
                 return Answer(false, "", kNoBrowserText);
             }
             _pendingProductIdForFocusCheck = productId;
+            // The checkout may stay open in the browser for as long as the player likes: the back key leaves the wait,
+            // and the return to the game credits what was paid, once, as for any order that waits, with its thanks.
+            ProcessingViewController::LetBackLeave(Bind(this, [this, productId] {
+                TrackIAPFunnelEvent(productId, "OnPurchaseLeftWaiting");
+                _pendingProductIdForFocusCheck.clear();
+                Answer(false, "", PurchaseMessages::kProcessing);
+            }));
         }));
 }
 

@@ -36,9 +36,9 @@ Json Buttons(const HUDView& hud) {
     return buttons;
 }
 
-/// "hud": the home's HUD in one line of JSON: whether it shows, its counters as written, the buttons and the icons
-/// of each rail that show, the bottom menu's tabs, and what waits to be shown: pickups to fly and dialogs queued.
-/// The state of the play button's glow, which a running match or tournament day lights.
+/// "hud": the home's HUD in one line of JSON: whether it shows, what holds its buttons, its counters as written, the
+/// buttons and the icons of each rail that show, the bottom menu's tabs, and what waits to be shown: pickups to fly and
+/// dialogs queued. The state of the play button's glow, which a running match or tournament day lights.
 std::string ButtonsLook() {
     const Ref<GameObject> glow = Driver::Find("Container/EventGlow");
     const Ref<Animator> animator = glow ? glow->GetComponent<Animator>() : nullptr;
@@ -60,6 +60,7 @@ void HUDCommand(Driver& driver, const Driver::Words&) {
         {"showing", hud->IsShowingHUD()},
         {"inBackground", hud->InBackground()},
         {"tutorial", hud->TutorialActive()},
+        {"heldBy", Strings(hud->ButtonHolders())},
         {"counters", Json::Object({{"level", Driver::Texts("PlayLevel")},
                                    {"lives", Driver::Texts("Lives")},
                                    {"coins", Driver::Texts("Coins")},

@@ -578,6 +578,16 @@ void CoinsCommand(Driver& driver, const Driver::Words& words) {
     App::User().SetCoins(RoundToInt(Driver::Number(words[0])));
 }
 
+/// With a number, gives the player that many gems; without, prints them.
+void GemsCommand(Driver& driver, const Driver::Words& words) {
+    driver.WaitUntil(GameState::IsInitialized, "the player to load");
+    if (words.empty()) {
+        driver.Out() << App::User().Gems() << '\n';
+        return;
+    }
+    App::User().DebugSetGems(RoundToInt(Driver::Number(words[0])));
+}
+
 Vec2 ScreenMiddle() {
     return Vec2(Screen::Size()) / 2.0f;
 }
@@ -659,6 +669,7 @@ DRIVER_COMMAND("cell ID", CellCommand);
 DRIVER_COMMAND("decorate CELL OPTION", DecorateCommand);
 DRIVER_COMMAND("options CELL", OptionsCommand);
 DRIVER_COMMAND("coins [N]", CoinsCommand);
+DRIVER_COMMAND("gems [N]", GemsCommand);
 DRIVER_COMMAND("pan DX DY", PanCommand);
 DRIVER_COMMAND("zoom Z", ZoomCommand);
 DRIVER_COMMAND("visit ROOM", VisitCommand);

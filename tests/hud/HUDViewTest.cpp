@@ -12,6 +12,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/scene/ComponentSearch.h"
+#include "engine/text/Text.h"
 #include "home/HomeController.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/decurse/DecurseViewController.h"
@@ -20,6 +21,7 @@
 #include "hud/menu/BottomMenuHudView.h"
 #include "messages/content/CellMessage.h"
 #include "messages/content/ExpansionMessage.h"
+#include "messages/user/PlayerBalances.h"
 #include "render/pipeline/CoreRenderer.h"
 #include "services/ads/RewardedVideoManager.h"
 #include "services/audio/AudioController.h"
@@ -104,6 +106,29 @@ TEST_F(HUDViewTest, TheFirstTapOnTheHUDOnceItHasFadedBackInAfterADialogIsTaken) 
         Input::InjectPointerUp(at);
         driver.Advance(1);
         EXPECT_TRUE(Driver::Find("SettingsDialog")) << "the first tap opened the settings again";
+    });
+}
+
+// The counters hold the largest balance the game allows: a long figure is shortened ("1.23M", "1B") instead of being
+// shrunk until it is clipped under the gems' plus.
+TEST_F(HUDViewTest, TheCountersReadInFullUpToAMillionAndShortenedUpToTheLargestBalance) {
+    struct Case {
+        int amount;
+        const char* shown;
+    };
+    const Case cases[] = {{999'999, "999,999"}, {1'234'567, "1.23M"}, {kMaxBalance, "1B"}};
+    OnEachShape([&](DeviceShape) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.amount);
+            Player().SetCoins(c.amount);
+            Player().DebugSetGems(c.amount);
+            driver.Advance(HUDView::kHeaderSeconds * 2);
+            for (const char* counter : {"Coins", "Gems"}) {
+                const Ref<Text> amount = Driver::Find(Concat("Counters/", counter, "/Amount"))->GetComponent<Text>();
+                EXPECT_EQ(amount->GetText(), c.shown) << counter;
+                EXPECT_TRUE(amount->FitsBox()) << counter << " reads \"" << amount->GetText() << "\", clipped";
+            }
+        }
     });
 }
 

@@ -3,6 +3,7 @@
 #include "messages/pvp/PVPMessages.h"
 #include "pvp/match/PVPManager.h"
 #include "pvp/match/PVPMatch.h"
+#include "pvp/match/views/PVPLeagueDialogs.h"
 #include "support/GameFixture.h"
 
 namespace velmora::test {
@@ -54,6 +55,26 @@ TEST_F(PVPSeasonReturnTest, APlayerBackDaysAfterTheSeasonEndedHasTheirMatchScore
     const Ptr<ExpansionMessage> room = Manager().ScheduledExpansion();
     ASSERT_TRUE(room) << "the running season's room of the day";
     EXPECT_TRUE(ExpansionMessage::IsPVP(room->id));
+}
+
+// The season's uncollected rewards come back while they are owed: the home's popups bring the meter and them again.
+// Back on them takes them, as their Collect does, so that a closed screen stays closed; it used to close them
+// uncollected.
+TEST_F(PVPSeasonReturnTest, BackOnTheSeasonsUncollectedRewardsTakesThemAsTheirCollectDoes) {
+    driver.Run("popups");
+    const Ptr<PVPEventMessage> season = Manager().ActiveEvent();
+    ASSERT_TRUE(season && !season->rewards.empty() && season->rewards.front()->levelReward);
+    Manager().UserEvent()->points = season->rewards.front()->levelReward->level;
+    ASSERT_EQ(Manager().NumberOfUnclaimedRewards(season), 1);
+    const int wealth = Player().Coins() + Player().Gems();
+
+    PVPLeagueSeasonResetRewardView::Present({});
+    driver.WaitFor("PVPLeagueSeasonResetRewardView");
+    driver.Advance(1);
+    driver.Back();
+    driver.WaitGone("PVPLeagueSeasonResetRewardView");
+    EXPECT_EQ(Manager().NumberOfUnclaimedRewards(season), 0);
+    EXPECT_GT(Player().Coins() + Player().Gems(), wealth) << "what the tier holds is paid";
 }
 
 } // namespace

@@ -52,6 +52,7 @@
 #include "store/SandboxSheet.h"
 #include "store/StoreManager.h"
 #include "support/SeasonPassPlayerFixture.h"
+#include "ui/text/LocalizableText.h"
 #include "ui/text/fonts/FontController.h"
 
 namespace velmora::test {
@@ -442,6 +443,25 @@ TEST_F(SeasonPassViewsTest, TheSeasonsAnnouncementShowsItsOwnThemesPictureAndSay
         << "in English";
 }
 
+// The season over thanks the player by the season's name; it read "Thank you for playing {0}!", in every language and
+// again after a change of language.
+TEST_F(SeasonPassViewsTest, TheSeasonOverThanksThePlayerForPlayingTheSeasonByItsName) {
+    for (const char* language : {"en", "fr"}) {
+        SCOPED_TRACE(language);
+        Player().SetLanguageCode(language);
+        SeasonPassGenericView::Present(SeasonPassGenericView::ViewType::Over, season);
+        const Ref<GameObject> dialog = driver.WaitFor("SeasonPassExpiredDialog");
+        driver.Step(5);
+        LocalizableText::RefreshAll();
+        const std::string body = Driver::Texts("SeasonPassExpiredDialog/Body");
+        EXPECT_EQ(body, Localize("SEASON_PASS:OVER_BODY", SeasonPassEvent::Name(*season)));
+        EXPECT_THAT(body, testing::HasSubstr(SeasonPassEvent::Name(*season)));
+        EXPECT_THAT(body, testing::Not(testing::HasSubstr("{0}")));
+        Destroy(dialog);
+        driver.Step(2);
+    }
+}
+
 TEST_F(SeasonPassViewsTest, AScreenThatClosesForWantOfARecordLeavesTheWayOpenForTheNext) {
     Saved().seasonPass->id = 0;
     SeasonPassManager::Instance().PresentSeasonPassView(season, true, false, false);
@@ -517,6 +537,25 @@ TEST_F(SeasonPassViewsTest, TheIconCountsWonPointsInThreeSecondsLater) {
     EXPECT_TRUE(counted) << "the won points never showed";
     EXPECT_FALSE(icon->AnimationPlaying());
     EXPECT_EQ(Driver::Find("SeasonPassHUDIcon/Badge/Count")->GetComponent<FontController>()->GetText(), "1");
+}
+
+// The won points wait for a screen over the home to go before they rise over the icon; a race's introduction that came
+// in with them used to hide their "+15" for good.
+TEST_F(SeasonPassViewsTest, TheWonPointsRiseOnlyOnceNothingCoversTheHome) {
+    driver.WaitUntil([] { return static_cast<bool>(SeasonPassButton::Current()); }, "the icon");
+    const Ref<SeasonPassButton> icon = SeasonPassButton::Current();
+    SeasonPassEvent::SetPoints(*season, 15);
+    RewardsQueue::Instance().QueueSeasonPassPoints(15);
+    driver.Tap("Settings");
+    driver.WaitFor("SettingsDialog");
+    icon->Refresh(true);
+    EXPECT_FALSE(icon->AnimationPlaying()) << "the points rose under the settings";
+    EXPECT_EQ(RewardsQueue::Instance().TotalQueuedSeasonPassPoints(), 15);
+    driver.Advance(1);
+    driver.Back();
+    driver.WaitGone("SettingsDialog");
+    driver.WaitUntil([&] { return icon->AnimationPlaying(); }, "the won points to rise", 5);
+    EXPECT_EQ(RewardsQueue::Instance().TotalQueuedSeasonPassPoints(), 0);
 }
 
 // The icon's first showing takes the HUD's buttons away until it is pressed; once it has ended, the play button was

@@ -207,6 +207,27 @@ TEST_F(WebstoreTest, ReturningBeforePayingIsACancelAndALaterPaymentIsCreditedThe
     EXPECT_EQ(answers.size(), 1u);
 }
 
+// The checkout may stay open in the browser for as long as the player likes; its busy dialog used to keep the game
+// until the player came back. Back leaves the wait, and what is paid later is credited once on the return.
+TEST_F(WebstoreTest, BackLeavesTheWaitForTheBrowserAndAPaymentMadeThereIsStillCreditedOnce) {
+    const int gems = Player().Gems();
+    StartCheckout();
+    driver.WaitFor("ProcessingViewDialog");
+    driver.Advance(1);
+    driver.Back();
+    driver.WaitGone("ProcessingViewDialog");
+    EXPECT_EQ(answers, std::vector<std::string>{"processing"});
+
+    PayInTheBrowser();
+    ComeBack();
+    driver.WaitFor("GemsPurchasedDialog");
+    EXPECT_EQ(Player().Gems(), gems + 605);
+    ComeBack();
+    EXPECT_EQ(Player().Gems(), gems + 605);
+    EXPECT_EQ(answers.size(), 1u);
+    EXPECT_EQ(Web().PendingPurchases().size(), 0u);
+}
+
 // A link into the game, such as a checkout's page might give, is no proof of payment: the order is credited as the
 // player comes back, as without one.
 TEST_F(WebstoreTest, ALinkIntoTheGameIsOnlyLoggedAndThePaidOrderIsCreditedOnTheReturn) {

@@ -104,6 +104,14 @@ std::string LocalizationManager::GetStringForNumber(int number) const {
     return (culture ? *culture : DeviceCulture()).FormatNumber(number);
 }
 
+std::string LocalizationManager::GetCounterStringForNumber(int number) const {
+    if (number < kCompactFrom) {
+        return GetStringForNumber(number);
+    }
+    const std::optional<Culture> culture = GetCultureInfo();
+    return (culture ? *culture : DeviceCulture()).FormatCompactNumber(number);
+}
+
 std::string LocalizationManager::GetOrdinalForNumber(int place) const {
     const std::optional<Culture> culture = GetCultureInfo();
     return (culture ? *culture : DeviceCulture()).FormatOrdinal(place);

@@ -53,6 +53,9 @@ public:
                                     bool useBackupInstead) const;
 
     std::string GetStringForNumber(int number) const;
+    /// The same, shortened for a counter once it has this many figures: "1.23M".
+    static constexpr int kCompactFrom = 1'000'000;
+    std::string GetCounterStringForNumber(int number) const;
     /// A place in a ranking, in figures, as the player's language writes it: "1st", "1.", "1er".
     std::string GetOrdinalForNumber(int place) const;
     /// The language's plural rule: whether a noun after `count` takes its singular form, as "1 hour" and, in French,

@@ -118,6 +118,15 @@ std::string Culture::FormatNumber(double value, int decimals) const {
     return Write(KeptFormatterFor(_name, decimals), value);
 }
 
+std::string Culture::FormatCompactNumber(double value) const {
+    constexpr int kFigures = 3;
+    return Write(icu::number::NumberFormatter::withLocale(LocaleNamed(_name))
+                     .notation(icu::number::Notation::compactShort())
+                     .precision(icu::number::Precision::maxSignificantDigits(kFigures))
+                     .roundingMode(UNUM_ROUND_FLOOR),
+                 value);
+}
+
 std::string Culture::FormatCurrency(double value, int decimals) const {
     return FormatCurrency(value, CurrencyCode(), decimals);
 }

@@ -27,6 +27,9 @@ public:
 
     /// With digit groups; halves round away from zero.
     std::string FormatNumber(double value, int decimals = 0) const;
+    /// Short, for a counter with little room: "1.23M", "1,23 Mio.", "1.23億", never more than the value. Three
+    /// figures at most.
+    std::string FormatCompactNumber(double value) const;
     /// With the symbol of the culture's own currency.
     std::string FormatCurrency(double value, int decimals = 2) const;
     /// With the symbol of another currency, as this culture writes it: "4,99 $" in German.

@@ -23,6 +23,7 @@
 #include "services/time/TimeUtils.h"
 #include "store/StoreManagerCombined.h"
 #include "ui/text/fonts/FontController.h"
+#include "ui/views/ViewPresentationManager.h"
 
 namespace velmora {
 
@@ -87,7 +88,10 @@ bool SeasonPassButton::Refresh(bool shouldShow) {
                                                                             TimeUtils::ServerTimeNow()));
     int earned = 0;
     RewardsQueue& queue = RewardsQueue::Instance();
-    if (_animationHelper && _animationHelper->IsActiveAndEnabled() && queue.TotalQueuedSeasonPassPoints() > 0) {
+    // The won points rise over the icon only in sight: a screen over the home, such as a race's introduction, would
+    // hide them, so they wait for it to go.
+    if (_animationHelper && _animationHelper->IsActiveAndEnabled() && queue.TotalQueuedSeasonPassPoints() > 0 &&
+        !ViewPresentationManager::Instance().IsPresenting()) {
         earned = queue.TotalQueuedSeasonPassPoints();
         queue.ClearSeasonPassPoints();
     }

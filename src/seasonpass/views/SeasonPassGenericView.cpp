@@ -84,6 +84,7 @@ void SeasonPassGenericView::Configure(ViewType viewType, const Ptr<SeasonPassEve
     StopAllCoroutines();
     SetActiveIfNotNull(_closeButtonContainer, showCloseButton);
     SetTextIfNotNull(_eventNameText, SeasonPassEvent::Name(event));
+    SetTextIfNotNull(_overText, Localize("SEASON_PASS:OVER_BODY", SeasonPassEvent::Name(event)));
     if (const std::string description = SeasonPassEvent::Description(event); !description.empty()) {
         SetTextIfNotNull(_eventDescriptionText, description);
     }
@@ -178,6 +179,7 @@ DESCRIBE(SeasonPassGenericView) {
     OPTIONAL_FIELD(_closeButtonContainer);
     OPTIONAL_FIELD(_eventNameText);
     OPTIONAL_FIELD(_eventDescriptionText);
+    OPTIONAL_FIELD(_overText);
     OPTIONAL_FIELD(_timerText);
     OPTIONAL_FIELD(_nowTextContainer);
     OPTIONAL_FIELD(_gemRewardContainers);

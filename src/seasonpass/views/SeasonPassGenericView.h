@@ -41,6 +41,8 @@ private:
     Ref<GameObject> _closeButtonContainer;
     Ref<FontController> _eventNameText;
     Ref<FontController> _eventDescriptionText;
+    /// The thanks of a season over, which names the season.
+    Ref<FontController> _overText;
     Ref<FontController> _timerText;
     std::vector<Ref<GameObject>> _gemRewardContainers;
     Ref<GameObject> _diyRewardContainerSingle;

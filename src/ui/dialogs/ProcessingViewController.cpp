@@ -13,6 +13,19 @@ namespace {
 // Weak, so that a scene load, which empties the presentation stack, leaves none current.
 Global<Ref<ProcessingViewController>> current;
 
+/// The busy dialog keeps the back key from the screens under it, and answers it only where its wait may be left.
+class ProcessingBackBehaviour : public AndroidBackNoOpBehavior {
+    DESCRIBED(ProcessingBackBehaviour, AndroidBackNoOpBehavior)
+
+    void Invoke() override {
+        if (const Ptr<ProcessingViewController> controller = *current) {
+            controller->BackPressed();
+        }
+    }
+};
+
+DESCRIBE(ProcessingBackBehaviour) {}
+
 } // namespace
 
 void ProcessingViewController::Present(const std::string& dialogName) {
@@ -45,8 +58,23 @@ void ProcessingViewController::AddendText(const std::string& text) {
     label->SetText(Localize("PROCESSING:PROCESSING") + " " + text);
 }
 
+void ProcessingViewController::LetBackLeave(Action<> left) {
+    if (const Ptr<ProcessingViewController> controller = *current) {
+        controller->_left = std::move(left);
+    }
+}
+
+void ProcessingViewController::BackPressed() {
+    if (!_left) {
+        return;
+    }
+    const Action<> left = std::exchange(_left, {});
+    Dismiss();
+    left.InvokeIfSet();
+}
+
 void ProcessingViewController::Configure(const Ref<GameObject>& root) {
-    GetOrAddComponent<AndroidBackNoOpBehavior>(root);
+    GetOrAddComponent<ProcessingBackBehaviour>(root);
 }
 
 void ProcessingViewController::OnDismissed() {

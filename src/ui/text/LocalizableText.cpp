@@ -1,9 +1,28 @@
 #include "ui/text/LocalizableText.h"
 
 #include "app/localization/LocalizationManager.h"
+#include "engine/core/Strings.h"
 #include "engine/text/Text.h"
 
 namespace velmora {
+
+namespace {
+
+/// The first "{N}" of a text, or nothing.
+std::string FirstPlaceholder(std::string_view text) {
+    for (size_t open = text.find('{'); open != text.npos; open = text.find('{', open + 1)) {
+        size_t close = open + 1;
+        while (close < text.size() && std::isdigit(static_cast<unsigned char>(text[close]))) {
+            ++close;
+        }
+        if (close > open + 1 && close < text.size() && text[close] == '}') {
+            return std::string(text.substr(open, close - open + 1));
+        }
+    }
+    return {};
+}
+
+} // namespace
 
 void LocalizableText::RefreshAll() {
     for (const Ref<LocalizableText>& text : FindObjectsOfType<LocalizableText>(true))
@@ -34,7 +53,7 @@ void LocalizableText::Refresh() {
     label.DowngradeFontStyle = downgradeFontStyle;
     label.DowngradeLineSpacing = downgradeLineSpacing;
     label.SetDowngradeFontColor(downgradeFontColor);
-    if (bypassLocalization || _localizationKey.empty())
+    if (bypassLocalization || filledByView || _localizationKey.empty())
         return;
     FetchLocalizedString();
     AssignLocalizedTextOnTextComponent();
@@ -68,6 +87,15 @@ void LocalizableText::Awake() {
 void LocalizableText::CheckContent() {
     if (!GetComponent<FontController>() || !GetComponent<Text>())
         throw std::invalid_argument("a LocalizableText needs a Text and a FontController on its object");
+    if (filledByView || _localizationKey.empty()) {
+        return;
+    }
+    if (const std::string placeholder =
+            FirstPlaceholder(LocalizationManager::Instance().GetStringForKey(_localizationKey));
+        !placeholder.empty()) {
+        throw std::invalid_argument(Concat("the text ", _localizationKey, " would show its placeholder ", placeholder,
+                                           " unfilled; a label that its view fills says filledByView=\"true\""));
+    }
 }
 
 void LocalizableText::SetTemplateText(const std::string& text) {
@@ -80,6 +108,7 @@ DESCRIBE(LocalizableText) {
     SETTER("text", SetTemplateText);
     FIELD(_localizationKey);
     FIELD(bypassLocalization);
+    FIELD(filledByView);
     FIELD(dynamicTextRequiringLocalization);
     FIELD(alwaysDowngradeFont);
     FIELD(skipDowngradeOffset);

@@ -23,6 +23,9 @@ public:
     bool AssignLocalizedTextOnTextComponent();
 
     bool bypassLocalization = false;
+    /// The view writes this label itself, filling the placeholders of its key's text: a key whose text has
+    /// placeholders ("{0}") is only for such a label, which the key never overwrites, a change of language included.
+    bool filledByView = false;
     /// A note to translators; nothing reads it.
     bool dynamicTextRequiringLocalization = false;
     bool alwaysDowngradeFont = false;

@@ -120,8 +120,15 @@ TEST(ContentBuild, EachFaultNamesItsFileAndLine) {
         {R"(<Object name="@NO:KEY"/>)", "unknown string key \"NO:KEY\""},
         {R"(<Object pos="${wide} 0"/>)", "unknown variable \"wide\""},
         {R"(<Instance template="no/such"/>)", "unknown template \"no/such\""},
+        {R"(<Object><c:Text/><c:FontController/><c:LocalizableText text="@CASE:NAMED"/></Object>)",
+         "the text CASE:NAMED would show its placeholder {0} unfilled"},
     };
-    std::map<std::string, std::string> files = {{"src/View.cpp", "\nLoad(\"app/Missing\");"}};
+    std::map<std::string, std::string> files = {
+        {"src/View.cpp", "\nLoad(\"app/Missing\");"},
+        {"content/strings/case.txt", "CASE:NAMED = Thank you for playing {0}!\n"},
+        // The view that writes the label fills the placeholder.
+        {"content/templates/Filled.xml",
+         R"(<Object><c:Text/><c:FontController/><c:LocalizableText text="@CASE:NAMED" filledByView="true"/></Object>)"}};
     for (size_t i = 0; i < std::size(cases); ++i) {
         files[Concat("content/templates/Case", i, ".xml")] = "<Object>\n" + cases[i].first + "\n</Object>";
     }
@@ -130,6 +137,7 @@ TEST(ContentBuild, EachFaultNamesItsFileAndLine) {
         EXPECT_THAT(faults, testing::HasSubstr(Concat("content/templates/Case", i, ".xml:2: ", cases[i].second)));
     }
     EXPECT_THAT(faults, testing::HasSubstr("src/View.cpp:2: no asset has the path \"app/Missing\""));
+    EXPECT_THAT(faults, testing::Not(testing::HasSubstr("Filled.xml")));
 }
 
 TEST(ContentBuild, TheCodesPathsAndKeysCountUnlessACommentOrAMarkOfUnfinishedWorkHoldsThem) {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "rewards/RewardItemView.h"
+#include "ui/back/AndroidBackButtonManager.h"
 
 namespace velmora {
 
@@ -49,7 +50,7 @@ private:
 };
 
 /// At a season's end, every reached tier not yet collected, grouped by item, collected with one press.
-class PVPLeagueSeasonResetRewardView : public Component {
+class PVPLeagueSeasonResetRewardView : public Component, public IAndroidBackButtonCallbackHandler {
     DESCRIBED(PVPLeagueSeasonResetRewardView, Component)
 public:
     static constexpr char kTemplate[] = "events/pvp/PVPLeagueSeasonResetRewardView";
@@ -61,6 +62,8 @@ public:
     static RewardList GroupedUnclaimedRewards();
     void Configure();
     void OnOKButtonPressed();
+    /// The back key collects them too: they are owed until collected, and would bring the season's screens back.
+    void Invoke() override { OnOKButtonPressed(); }
 
 private:
     Ref<RewardListView> _rewardListView;
