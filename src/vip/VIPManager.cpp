@@ -655,7 +655,8 @@ CONTRIBUTE(RewardGrants, 300, "vip", {.itemId = AppConfig::VIPTicketItemId, .cre
 CONTRIBUTE(LevelWinRows, 700, "vip", {.row = "VIPCurrency", .amount = &WonTickets});
 
 // An introduction, among the others: in the paced stage, which the play button never asks, a veteran whose visits each
-// filled with announcements never met it, and the wheel stayed out of reach.
+// filled with announcements never met it, and the wheel stayed out of reach. Its note on the play button, where it
+// ends, holds the rest of the home's popups until the player starts the level it points at.
 CONTRIBUTE(HomePopups, 50, "vip", {.stage = HomePopups::Stage::Tutorial, .show = &ShowPopups});
 
 namespace {

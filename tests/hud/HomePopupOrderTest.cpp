@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "driver/PuzzleDriver.h"
 #include "engine/core/Files.h"
@@ -223,6 +224,9 @@ protected:
 };
 
 TEST_F(HomePopupsOfAVeteran, EachVisitShowsAFewPopupsAndTheOthersComeOnTheNextVisits) {
+    // The VIP introduction ends at its note on the play button, which holds the home's popups until a level starts;
+    // these visits follow each other without one.
+    App::User().CompleteTutorial(Tutorials::VIPIntro);
     PassEveryHomePopup(driver);
 
     const std::vector<std::vector<std::string>> visits = Visits();
@@ -233,7 +237,7 @@ TEST_F(HomePopupsOfAVeteran, EachVisitShowsAFewPopupsAndTheOthersComeOnTheNextVi
         EXPECT_LE(visit.size(), static_cast<size_t>(HomePopups::kPopupsInAVisitAtMost)) << Join(visit, ", ");
         all.insert(all.end(), visit.begin(), visit.end());
     }
-    for (const char* step : {"daily bonus", "web store gift", "teams", "bundle pack", "season pass tutorial", "vip"}) {
+    for (const char* step : {"daily bonus", "web store gift", "teams", "bundle pack", "season pass tutorial"}) {
         EXPECT_NE(std::ranges::find(all, step), all.end()) << step << " never came: " << Join(all, ", ");
     }
 }
