@@ -64,6 +64,9 @@ Rect Inset(const Rect& rect, float margin) {
 /// The safe area, and within the board's own rectangle sideways and, upright, at the top, so that the dialog keeps off
 /// the counters around the board. On a screen on its side the counters stand beside the board, and the band above it
 /// is free: there the dialog may stand over the board rather than on its top row.
+/// The rows of the boosts that the player may use during the level.
+constexpr const char* kBoostRows[] = {"Boosts", "RightBoosts"};
+
 Rect RoomBesideTheBoard(const Ref<GameObject>& puzzleScreen) {
     const Rect safe = Screen::SafeArea();
     Rect room = safe;
@@ -72,8 +75,19 @@ Rect RoomBesideTheBoard(const Ref<GameObject>& puzzleScreen) {
         const Ref<ViewManager> views = ViewManager::Main();
         const Vec2 low = ViewManagerExtensions::ScreenRectMin(views, &RectTransform::Of(*area));
         const Vec2 high = ViewManagerExtensions::ScreenRectMax(views, &RectTransform::Of(*area));
-        const float top = DeviceUtils::IsGamePortraitOrientation() ? high.y : safe.YMax();
-        room = Rect::FromMinMax(Vec2(low.x, safe.y), Vec2(high.x, top)).Intersection(safe);
+        const bool upright = DeviceUtils::IsGamePortraitOrientation();
+        const float top = upright ? high.y : safe.YMax();
+        // Upright, the boosts stand in a row at the foot, under the board: the first level's dialog covered the top of
+        // their bar. The dialog keeps above them.
+        float bottom = safe.y;
+        for (const char* row : kBoostRows) {
+            const Ref<GameObject> boosts = upright ? FindRecursively(puzzleScreen, row) : nullptr;
+            if (boosts && boosts->ActiveInHierarchy()) {
+                bottom = std::max(bottom,
+                                  ViewManagerExtensions::ScreenRectMax(views, boosts->GetComponent<RectTransform>()).y);
+            }
+        }
+        room = Rect::FromMinMax(Vec2(low.x, bottom), Vec2(high.x, top)).Intersection(safe);
     }
     return Inset(room, kScreenMargin * Screen::Size().y);
 }
