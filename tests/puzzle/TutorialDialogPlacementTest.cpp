@@ -117,46 +117,7 @@ Rect ShownRect(GameObject& object) {
                             ViewManagerExtensions::ScreenRectMax(views, &rect));
 }
 
-/// What of the boost bars the step's dialog covers, by name; empty when it leaves them in sight.
-std::string BoostsCovered(const TutorialStep& step) {
-    const Ref<GameObject> panel = step.dialog->dialog->GetTransform()->Find("Panel")->GetGameObject();
-    const Rect shown = ShownRect(*panel);
-    for (const char* row : {"Controls/Boosts", "Controls/RightBoosts"}) {
-        if (const Ref<GameObject> boosts = Driver::Find(row);
-            boosts && boosts->ActiveInHierarchy() && shown.Overlaps(ShownRect(*boosts))) {
-            return row;
-        }
-    }
-    return "";
-}
-
 using TutorialDialogs = GameFixture;
-
-// The first level's box, under the board, covered the top of the booster bar.
-TEST_F(TutorialDialogs, TheFirstLevelsLessonsLeaveTheBoostsInSightOnEitherShape) {
-    OnEachShape([&](DeviceShape) {
-        PuzzleDriver puzzle(driver);
-        puzzle.EnterLevel(1);
-        GameController& game = GameController::Instance();
-        for (int stepNumber = 1; game.InTutorial(); ++stepNumber) {
-            const Ref<TutorialStep> step = game.Game().GetTutorial()->CurrentStep();
-            ASSERT_TRUE(step);
-            driver.WaitUntil([&] { return !step->dialog || step->dialog->dialog; }, "the step's dialog");
-            driver.Advance(0.5);
-            if (step->dialog && step->dialog->dialog) {
-                EXPECT_EQ(BoostsCovered(*step), "") << "step " << stepNumber;
-            }
-            const TutorialActionMessage& action = *step->stepMessage->action;
-            if (step->action->ActionType() == TutorialActionType::Swap && action.swap) {
-                puzzle.Swap({action.swap->slot1X, action.swap->slot1Y}, {action.swap->slot2X, action.swap->slot2Y});
-            } else if (step->action->ActionType() == TutorialActionType::Dialog) {
-                puzzle.CloseTutorialDialog();
-            } else {
-                break;
-            }
-        }
-    });
-}
 
 TEST_F(TutorialDialogs, AGreyedStepDimsTheWholeHeadsUpDisplayOnEitherShape) {
     constexpr int kFirstKeepsakeLevel = 21;

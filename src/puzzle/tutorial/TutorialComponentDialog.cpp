@@ -64,17 +64,7 @@ Rect Inset(const Rect& rect, float margin) {
 /// The safe area, and within the board's own rectangle sideways and, upright, at the top, so that the dialog keeps off
 /// the counters around the board. On a screen on its side the counters stand beside the board, and the band above it
 /// is free: there the dialog may stand over the board rather than on its top row.
-/// Whether the dialog of that size at scale 1, put in that place, stands over one of the cells that its step teaches.
-bool HidesATaughtCell(const TutorialDialogPlace& place, Vec2 unscaled, const std::vector<Rect>& taught) {
-    const Vec2 size = unscaled * place.scale;
-    const Rect shown{place.centre.x - size.x / 2, place.centre.y - size.y / 2, size.x, size.y};
-    return std::ranges::any_of(taught, [&](const Rect& cell) { return shown.Overlaps(cell); });
-}
-
-/// The rows of the boosts that the player may use during the level.
-constexpr const char* kBoostRows[] = {"Boosts", "RightBoosts"};
-
-Rect RoomBesideTheBoard(const Ref<GameObject>& puzzleScreen, bool clearOfBoosts) {
+Rect RoomBesideTheBoard(const Ref<GameObject>& puzzleScreen) {
     const Rect safe = Screen::SafeArea();
     Rect room = safe;
     const Ref<BoardFraming> area = puzzleScreen ? puzzleScreen->GetComponentInChildren<BoardFraming>() : nullptr;
@@ -82,19 +72,8 @@ Rect RoomBesideTheBoard(const Ref<GameObject>& puzzleScreen, bool clearOfBoosts)
         const Ref<ViewManager> views = ViewManager::Main();
         const Vec2 low = ViewManagerExtensions::ScreenRectMin(views, &RectTransform::Of(*area));
         const Vec2 high = ViewManagerExtensions::ScreenRectMax(views, &RectTransform::Of(*area));
-        const bool upright = DeviceUtils::IsGamePortraitOrientation();
-        const float top = upright ? high.y : safe.YMax();
-        // Upright, the boosts stand in a row at the foot, under the board: the first level's dialog covered the top of
-        // their bar. The dialog keeps above them where it can.
-        float bottom = safe.y;
-        for (const char* row : kBoostRows) {
-            const Ref<GameObject> boosts = upright && clearOfBoosts ? FindRecursively(puzzleScreen, row) : nullptr;
-            if (boosts && boosts->ActiveInHierarchy()) {
-                bottom = std::max(bottom,
-                                  ViewManagerExtensions::ScreenRectMax(views, boosts->GetComponent<RectTransform>()).y);
-            }
-        }
-        room = Rect::FromMinMax(Vec2(low.x, bottom), Vec2(high.x, top)).Intersection(safe);
+        const float top = DeviceUtils::IsGamePortraitOrientation() ? high.y : safe.YMax();
+        room = Rect::FromMinMax(Vec2(low.x, safe.y), Vec2(high.x, top)).Intersection(safe);
     }
     return Inset(room, kScreenMargin * Screen::Size().y);
 }
@@ -214,9 +193,8 @@ void TutorialComponentDialog::KeepTaughtCellsInSight() {
 
     TutorialDialogRoom room;
     const Ref<RootView> screen = PuzzleRootView();
-    const Ref<GameObject> screenObject = screen ? screen->GetGameObject() : nullptr;
-    room.bounds =
-        teaches ? RoomBesideTheBoard(screenObject, true) : Inset(Screen::SafeArea(), kScreenMargin * Screen::Size().y);
+    room.bounds = teaches ? RoomBesideTheBoard(screen ? screen->GetGameObject() : nullptr)
+                          : Inset(Screen::SafeArea(), kScreenMargin * Screen::Size().y);
     room.smallestScale = DeviceUtils::IsGamePortraitOrientation() ? kSmallestUprightScale : kSmallestLandscapeScale;
     if (teaches) {
         const std::vector<Ptr<RecipeItemMessage>> goals = game.Puzzle()->RecipeItems();
@@ -233,13 +211,7 @@ void TutorialComponentDialog::KeepTaughtCellsInSight() {
         }
     }
     const Vec3 here = camera->WorldToScreenPoint(GetTransform()->Position());
-    TutorialDialogPlace place = PlaceTutorialDialog(Vec2(here), size, scale, room);
-    if (teaches && HidesATaughtCell(place, size / scale, room.taught)) {
-        // Above the boosts there is too little room beside what the step teaches: the dialog may stand over their bar
-        // rather than over the lesson.
-        room.bounds = RoomBesideTheBoard(screenObject, false);
-        place = PlaceTutorialDialog(Vec2(here), size, scale, room);
-    }
+    const TutorialDialogPlace place = PlaceTutorialDialog(Vec2(here), size, scale, room);
     const Vec3 there = camera->ScreenToWorldPoint(Vec3(place.centre, here.z));
     GetTransform()->SetPosition(Vec3(there.x, there.y, GetTransform()->Position().z));
     dialog->GetTransform()->SetLocalScale(Vec3(place.scale));
