@@ -127,6 +127,9 @@ public:
     void UpdateEventHUD();
     /// The icons that showed at the last pass, by rail.
     std::vector<std::string> ShownIcons(bool rightRail) const;
+    /// How many icons the rail holds at the current layout before the lowest priorities wait; an icon with something
+    /// to collect never waits, and shows beyond it.
+    static int RailCapacity(bool rightRail);
     /// What each icon that shows on either rail draws, its pills and badges too, in `space`, where it stands now.
     std::vector<Rect> ShownIconBounds(const RectTransform& space) const;
     /// The same for the buttons at the foot of the left rail that show: the room task list's, the room list's and the

@@ -16,9 +16,12 @@ namespace velmora {
 
 namespace {
 
-/// The portrait layouts leave room for one more icon a rail.
+/// How many icons a rail holds before the lowest priorities wait for a place: the new upright layouts leave room for
+/// one more on the left rail. The right rail shares its edge with the gem counter's offers and the play button's
+/// widgets, and an upright phone has room for no more there than a screen on its side. A rail that holds more than one
+/// column's height goes on in a second column inwards (`LayOutRails`).
 constexpr int kIconsPerRail = 5;
-constexpr int kIconsPerPortraitRail = 6;
+constexpr int kIconsPerUprightLeftRail = 6;
 
 /// An icon that hides its picture and keeps its object takes no place on its rail.
 void TakePlace(const Ref<IHUDIconView>& icon, bool shows) {
@@ -30,12 +33,16 @@ void TakePlace(const Ref<IHUDIconView>& icon, bool shows) {
     }
 }
 
-/// Higher priorities first; among equals, the order in which they were offered.
-void RefreshIconsViews(std::vector<Ref<IHUDIconView>>& icons, int maxCount) {
-    std::ranges::stable_sort(icons, std::greater(), [](const Ref<IHUDIconView>& icon) { return icon->Priority(); });
+/// Icons with something to collect first, then higher priorities; among equals, the order in which they were offered.
+/// A full rail lets the others wait, never one with something to collect: that one shows past the capacity too, so
+/// that what a player has earned is always in reach.
+void RefreshIconsViews(std::vector<Ref<IHUDIconView>>& icons, int capacity) {
+    std::ranges::stable_sort(icons, std::greater(), [](const Ref<IHUDIconView>& icon) {
+        return std::pair(icon->HasSomethingToCollect(), icon->Priority());
+    });
     int shown = 0;
     for (const Ref<IHUDIconView>& icon : icons) {
-        if (shown < maxCount && icon->Refresh(true)) {
+        if ((shown < capacity || icon->HasSomethingToCollect()) && icon->Refresh(true)) {
             ++shown;
             TakePlace(icon, true);
         } else {
@@ -102,13 +109,13 @@ void HUDView::UpdateEventHUD() {
     for (const Ref<Component>& icon : _contributedIcons) {
         AddIconView(icon);
     }
-    const int maxCount = App::Config().GetPortraitMode() < PortraitMode::V2 ? kIconsPerRail : kIconsPerPortraitRail;
-    RefreshIconsViews(_leftIconViews, maxCount);
-    const bool piggyBankShows = _piggyBankButton && _piggyBankButton->ActiveInHierarchy();
-    // The right rail shares its edge with the gem counter's offers and the play button's widgets, and an upright phone
-    // has room for no more than a screen on its side: the lowest priorities wait for a place.
-    RefreshIconsViews(_rightIconViews, std::min(maxCount, kIconsPerRail) - (piggyBankShows ? 1 : 0));
+    RefreshIconsViews(_leftIconViews, RailCapacity(false));
+    RefreshIconsViews(_rightIconViews, RailCapacity(true));
     LayOutRails();
+}
+
+int HUDView::RailCapacity(bool rightRail) {
+    return !rightRail && App::Config().GetPortraitMode() >= PortraitMode::V2 ? kIconsPerUprightLeftRail : kIconsPerRail;
 }
 
 void HUDView::UpdateFeatureWidgets() {

@@ -28,6 +28,8 @@ bool HomePopups::MayShow(bool highPriority) {
     return last <= now - (highPriority ? kHighPriorityPopupGap : kPopupGap);
 }
 
+// TODO(home-popups): a step that opens several dialogs one after another, such as a team's contest with its stats and
+// its rewards, counts once towards the visit's popups: each dialog that the player meets should count.
 void HomePopups::Showed() {
     App::User().lastEventPopupTime = static_cast<int>(TimeUtils::ServerTimeNow());
     ++*shownThisVisit;

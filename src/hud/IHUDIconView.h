@@ -17,6 +17,9 @@ public:
     /// Whether the icon's first showing points at it, holding the rest of the home until it is pressed. The HUD leaves
     /// the buttons of such an icon on when it takes the others away, or the player would have no way on.
     virtual bool IsSpotlit() const { return false; }
+    /// Whether the icon holds something for the player to take now, such as a bank that can be broken open or a reward
+    /// to claim. Such an icon never waits for a place on a full rail.
+    virtual bool HasSomethingToCollect() const { return false; }
     /// Lets the icon take taps or not, as the HUD turns its buttons on and off; answers false to leave that to the HUD,
     /// which turns each of the icon's buttons.
     virtual bool SetTappable(bool /*tappable*/) { return false; }

@@ -221,6 +221,13 @@ bool PiggyBankButton::IsSpotlit() const {
     return IsFTUEActive();
 }
 
+/// A bank that can be broken open, or whose purchase waits at the store.
+bool PiggyBankButton::HasSomethingToCollect() const {
+    const ShownBank shown = Running();
+    return shown.record &&
+           (App::Store().HasPendingPiggyPurchase() || shown.record->gems >= PiggyBankManager::MinGems(*shown.bank));
+}
+
 void PiggyBankButton::OnButtonPressed() {
     if (!PiggyBankGates::IsPiggyBank()) {
         return;

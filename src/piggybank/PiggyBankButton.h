@@ -22,6 +22,7 @@ public:
     int Priority() const override { return Normal; }
     bool Refresh(bool shouldShow) override;
     bool IsSpotlit() const override;
+    bool HasSomethingToCollect() const override;
     void OnButtonPressed();
     /// Shows the bank in the look of how full it is, without playing what changed.
     void Setup();

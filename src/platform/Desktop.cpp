@@ -27,6 +27,8 @@ namespace {
 constexpr size_t kInstallationIdSize = 16;
 constexpr int kKilobyte = 1024;
 constexpr char kDefaultLocale[] = "en_US";
+/// The desktop's program that hands a link to the program the user chose for it.
+constexpr char kLinkOpener[] = "xdg-open";
 
 /// A file that holds more is no id of ours.
 constexpr size_t kMaxInstallationFileSize = 4096;
@@ -159,12 +161,25 @@ void OpenLink(const std::string& url) {
     // A checkout page's query may hold a token.
     PlatformLog::Write("link", url.substr(0, url.find('?')));
     if (!Clock::IsSimulated()) {
-        Launch("xdg-open", url);
+        Launch(kLinkOpener, url);
         return;
     }
     // The browser comes in front of the game and takes the focus, as the window system would report it: the player is
     // away until the game has the focus again, and a web checkout waits for that return.
     Application::SetFocused(false);
+}
+
+bool CanOpenLinks() {
+    if (Clock::IsSimulated()) {
+        return true;
+    }
+    const char* path = std::getenv("PATH");
+    for (const std::string& folder : Split(path ? path : "", ':')) {
+        if (!folder.empty() && access((folder + "/" + kLinkOpener).c_str(), X_OK) == 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void OpenMailLink(const std::string& address, const std::string& subject, const std::string& body) {

@@ -23,6 +23,9 @@ std::string InstallationId();
 /// Opens an http or https address in the browser, and throws `PlatformError` for any other. A run on a simulated
 /// clock only records it, and the game loses the focus to the browser as it would on a device.
 void OpenLink(const std::string& url);
+/// Whether `OpenLink` has a browser to give a page to: the desktop's opener of links is installed, as it is not under a
+/// bare X server. A run on a simulated clock, which only records links, always has.
+bool CanOpenLinks();
 /// Opens a new e-mail in the mail program, to one plain address, and throws `PlatformError` for any other address.
 /// Subject and body are escaped; a run on a simulated clock only records the address.
 void OpenMailLink(const std::string& address, const std::string& subject, const std::string& body);

@@ -104,6 +104,10 @@ void VxDeviceUtils::openUrl(const std::string& url) const {
     Desktop::OpenLink(url);
 }
 
+bool VxDeviceUtils::canOpenUrl() const {
+    return Status(!PlatformFaults::IsSet(PlatformFault::DeviceActions) && Desktop::CanOpenLinks());
+}
+
 void VxDeviceUtils::openAppInPlayStore(const std::string& url) const {
     RecordAction("open the store page " + url);
 }

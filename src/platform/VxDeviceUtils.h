@@ -32,6 +32,7 @@ public:
     bool supportOpenNotificationSettings() const;
     void openNotificationSettings() const;
     void openUrl(const std::string& url) const;
+    bool canOpenUrl() const;
     void openAppInPlayStore(const std::string& url) const;
     bool canRequestReview() const;
     void requestReview() const;

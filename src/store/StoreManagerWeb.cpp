@@ -12,6 +12,7 @@
 #include "config/player/AppUser.h"
 #include "core/events/LifecycleHelper.h"
 #include "engine/app/Application.h"
+#include "engine/app/Preferences.h"
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
@@ -35,6 +36,10 @@
 
 namespace velmora {
 namespace {
+
+constexpr int64_t kSecondsPerDay = 86400;
+/// The UTC day on which the gift's popup was last shown.
+constexpr const char* kFreeGiftOfferedDayKey = "WebstoreFreeGiftOfferedDay";
 
 Global<StoreManagerWeb> instance;
 
@@ -514,7 +519,6 @@ bool StoreManagerWeb::ShowFreeGift() {
 
 int64_t StoreManagerWeb::FreeGiftCooldown() const {
     constexpr int64_t kMillisecondsPerSecond = 1000;
-    constexpr int64_t kSecondsPerDay = 86400;
     const Ptr<WebstoreMessage> saved = WebstoreClient::Instance().WebstoreState();
     if (!saved || saved->freeGiftLastClaimedMs <= 0) {
         return 0;
@@ -525,10 +529,15 @@ int64_t StoreManagerWeb::FreeGiftCooldown() const {
 }
 
 bool StoreManagerWeb::ShowWebstoreFreeGiftPopupIfNeeded() {
-    if (!ShowFreeGift() || FreeGiftCooldown() >= 1 || giftPopupShownThisSession) {
+    // The gift is claimed on its page: without a browser its Claim could only fail. A day's gift is offered once that
+    // day, however often the game starts; the shop's row keeps it in reach.
+    const int today = static_cast<int>(TimeUtils::UnixTime() / kSecondsPerDay);
+    if (!ShowFreeGift() || FreeGiftCooldown() >= 1 || giftPopupShownThisSession ||
+        Preferences::GetInt(kFreeGiftOfferedDayKey, -1) == today || !DeviceUtils::Instance().CanOpenURL()) {
         return false;
     }
     giftPopupShownThisSession = true;
+    Preferences::SetInt(kFreeGiftOfferedDayKey, today);
     SmartCurrencyWebFreeGiftDialog::Present();
     return true;
 }

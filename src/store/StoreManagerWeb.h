@@ -65,7 +65,7 @@ public:
     bool ShowFreeGift();
     /// Seconds until the gift can be claimed again: the next UTC midnight after the last claim. 0 when it can now.
     int64_t FreeGiftCooldown() const;
-    /// Presents the gift's popup, once a run.
+    /// Presents the gift's popup, once a day and only where a browser can open the gift's page.
     bool ShowWebstoreFreeGiftPopupIfNeeded();
     /// Presents what a gift brought that was granted while the player was not waiting for it, such as one claimed on
     /// its page before the game started: the home shows it among its popups rather than over whatever is open then.

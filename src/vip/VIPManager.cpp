@@ -44,6 +44,7 @@
 #include "rewards/Rewards.h"
 #include "services/time/TimeUtils.h"
 #include "ui/dialogs/BasicDialogViewController.h"
+#include "ui/views/ViewPresentationManager.h"
 #include "vip/VIPEvents.h"
 #include "vip/VIPFTUEView.h"
 #include "vip/VIPIntroView.h"
@@ -127,6 +128,14 @@ void AddRows(std::vector<Ptr<EntryJson>>& rows) {
     for (Ptr<EntryJson>& row : VIPManager::Instance().EncodeEntries()) {
         rows.push_back(std::move(row));
     }
+}
+
+Routine WelcomeOnceUncovered() {
+    co_yield NextFrame();
+    while (ViewPresentationManager::Instance().IsPresenting()) {
+        co_yield NextFrame();
+    }
+    BasicDialogViewController<VIPNarrativeIntroView>::Present(VIPNarrativeIntroView::kTemplatePath);
 }
 
 bool ShowPopups() {
@@ -601,8 +610,10 @@ bool VIPManager::ShowIntroDialog(Action<Ref<VIPIntroView>> configHandler, Action
 }
 
 void VIPManager::PreCellConversationShown(int64_t cellId) {
-    if (cellId == kFirstVIPCellId) {
-        BasicDialogViewController<VIPNarrativeIntroView>::Present(VIPNarrativeIntroView::kTemplatePath);
+    // The welcome stood over the story that had just come up, before a word of it was read: it comes once the story
+    // and whatever else is up have gone.
+    if (const Ref<HomeController> home = HomeController::Instance(); home && cellId == kFirstVIPCellId) {
+        home->StartCoroutine(WelcomeOnceUncovered());
     }
 }
 
@@ -643,7 +654,10 @@ CONTRIBUTE(RewardGrants, 300, "vip", {.itemId = AppConfig::VIPTicketItemId, .cre
 
 CONTRIBUTE(LevelWinRows, 700, "vip", {.row = "VIPCurrency", .amount = &WonTickets});
 
-CONTRIBUTE(HomePopups, 50, "vip", {.stage = HomePopups::Stage::Low, .show = &ShowPopups});
+// An introduction, among the others: in the paced stage, which the play button never asks, a veteran whose visits each
+// filled with announcements never met it, and the wheel stayed out of reach. Its note on the play button, where it
+// ends, holds the rest of the home's popups until the player starts the level it points at.
+CONTRIBUTE(HomePopups, 50, "vip", {.stage = HomePopups::Stage::Tutorial, .show = &ShowPopups});
 
 namespace {
 

@@ -830,11 +830,11 @@ void ShootPopup(Driver& driver, std::string& lastViews, int& count) {
     ++count;
 }
 
-void PassHomePopupsOfVisits(Driver& driver, std::string_view until, bool nextVisits) {
+void PassHomePopupsOfVisits(Driver& driver, std::string_view until, bool nextVisits, double quietSeconds = 60) {
     std::string lastViews;
     int shots = 0;
-    // The quieter popups wait half a minute after the last one; a minute with nothing up means the chain is done.
-    constexpr double kQuietSeconds = 60;
+    // The quieter popups wait half a minute after the last one; by default a minute with nothing up means the chain is
+    // done.
     // A veteran's announcements and introductions take some ten visits; a step that shows on every visit runs past it.
     constexpr int kVisitsAtMost = 30;
     int visits = 0;
@@ -868,7 +868,7 @@ void PassHomePopupsOfVisits(Driver& driver, std::string_view until, bool nextVis
                    std::ranges::any_of(kButtonTutorials, [](auto& t) { return Driver::Find(t.note) != nullptr; }) ||
                    std::ranges::any_of(kEventsMenuPointers, [](auto* name) { return Driver::Find(name) != nullptr; });
         };
-        if (!driver.TryWaitUntil(somethingUp, kQuietSeconds)) {
+        if (!driver.TryWaitUntil(somethingUp, quietSeconds)) {
             ShootPopup(driver, lastViews, shots);
             if (!nextVisits || !HomePopups::VisitIsFull()) {
                 return;
@@ -888,8 +888,8 @@ void PassEveryHomePopup(Driver& driver, std::string_view until) {
     PassHomePopupsOfVisits(driver, until, true);
 }
 
-void PassThisVisitsHomePopups(Driver& driver) {
-    PassHomePopupsOfVisits(driver, {}, false);
+void PassThisVisitsHomePopups(Driver& driver, double quietSeconds) {
+    PassHomePopupsOfVisits(driver, {}, false, quietSeconds);
 }
 
 } // namespace velmora

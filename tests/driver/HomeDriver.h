@@ -13,8 +13,9 @@ void PassHomePopups(Driver& driver);
 /// the home stays quiet, or until a view named `until` shows. The popups that wait for the next visit are passed too,
 /// as the player who plays a level between the visits meets them.
 void PassEveryHomePopup(Driver& driver, std::string_view until = {});
-/// The same for the popups of this visit alone.
-void PassThisVisitsHomePopups(Driver& driver);
+/// The same for the popups of this visit alone; the visit is over once nothing has come for `quietSeconds`, as for a
+/// player who then presses play.
+void PassThisVisitsHomePopups(Driver& driver, double quietSeconds = 60);
 
 /// Takes the home's first gift of boosts when it is up, and closes the level-start dialog that follows it.
 void TakeFirstBoostGift(Driver& driver);

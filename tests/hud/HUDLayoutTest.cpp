@@ -492,6 +492,48 @@ INSTANTIATE_TEST_SUITE_P(AtEveryShape, HUDLayoutCrowdTest,
                                          Crowd{"tablet", DeviceShape::Tablet, 0, "pt_BR", 70, 5, true}),
                          [](const auto& test) { return std::string(test.param.name); });
 
+/// On the tournament's day, with the season pass running, the right rail held five icons of higher priorities than the
+/// piggy bank's, which was simply not shown, with 503 gems in it above its 400 minimum, in every room and across
+/// restarts, and no other way to the bank.
+TEST_F(HUDLayoutTest, AFullRailLetsALowerPriorityWaitButNeverAnIconWithSomethingToCollect) {
+    constexpr int64_t kTournamentDay = 1'798'772'400;
+    constexpr const char* kPiggyBank = "PiggyBankHUDButton(Clone)";
+    for (const DeviceShape device : {DeviceShape::Phone, DeviceShape::Tablet}) {
+        SCOPED_TRACE(EnumName(device));
+        LaunchOptions options = DefaultOptions();
+        options.device = device;
+        options.dataFolder /= Concat("full-rail-", EnumName(device));
+        options.backend = "local";
+        options.now = kTournamentDay;
+        Launch(options);
+        for (const char* line : {"player 250", "finish 462", "popups", "tournament enter", "pass start"}) {
+            driver.Run(line);
+        }
+        struct Bank {
+            int gems;
+            bool collectable;
+        };
+        for (const Bank bank : {Bank{120, false}, Bank{503, true}}) {
+            SCOPED_TRACE(Concat(bank.gems, " gems"));
+            driver.Run(Concat("piggy ", bank.gems));
+            HUD()->UpdateEventHUD();
+            driver.Run("popups");
+            driver.Advance(3);
+            const std::vector<std::string> right = HUD()->ShownIcons(true);
+            ASSERT_EQ(right.size(), static_cast<size_t>(HUDView::RailCapacity(true))) << "the rail is full";
+            EXPECT_EQ(std::ranges::count(right, kPiggyBank), bank.collectable ? 1 : 0)
+                << "a bank under its minimum waits for a place; one that can be broken open never does";
+            EXPECT_EQ(ExpectRailsClear(), right.size() + HUD()->ShownIcons(false).size());
+            ExpectRailsOnTheirOwnHalves();
+        }
+        LaunchOptions again = options;
+        again.now = kTournamentDay + 60;
+        Launch(again);
+        driver.Run("popups");
+        EXPECT_EQ(std::ranges::count(HUD()->ShownIcons(true), kPiggyBank), 1) << "after a restart";
+    }
+}
+
 /// A veteran has every feature's icon: at 60 five on the left, the most that one column holds above the task list
 /// once shrunk as far as a finger allows; at 250 a sixth, which no column of tappable icons holds, so that the rail
 /// stands in two even columns.
@@ -510,6 +552,9 @@ TEST_F(HUDLayoutTest, AVeteranOnAnUprightPhoneSeesTheLeftRailWholeAndClearOfTheT
         Launch(options);
         driver.Run("advance 5");
         driver.Run(Concat("player ", veteran.level));
+        // The VIP introduction leads to its note at the play button, which holds the other introductions, the
+        // matches' among them, until a level is played.
+        driver.Run("tutorial VIPIntro");
         driver.Run("popups");
         const std::vector<Ref<GameObject>> left = Icons(*Driver::Find(HUDView::kLeftRailName));
         ASSERT_EQ(left.size(), veteran.leftIcons);

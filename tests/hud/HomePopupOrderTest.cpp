@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "driver/PuzzleDriver.h"
 #include "engine/core/Files.h"
@@ -57,13 +58,13 @@ const std::vector<StageOrder> kOrders = {
       "bundle pack",
       "gem sale"}},
     {Stage::Tutorial,
-     {"events tab", "super rainbow", "piggy bank tutorial", "streak chest tutorial", "daily gem pack tutorial",
+     {"vip", "events tab", "super rainbow", "piggy bank tutorial", "streak chest tutorial", "daily gem pack tutorial",
       "season pass tutorial", "pvp tutorial", "tournament tutorial", "lte prefetch", "lte tutorial",
       "chain rewards tutorial", "survival streak tutorial", "total wins", "infinite energy boost tutorial",
       "three round streak"}},
     {Stage::Low,
-     {"vip", "piggy bank", "streak chest", "daily gem pack", "season pass notice", "tournament day",
-      "lte unlock coming soon", "lte running", "lte coming soon", "social media"}},
+     {"piggy bank", "streak chest", "daily gem pack", "season pass notice", "tournament day", "lte unlock coming soon",
+      "lte running", "lte coming soon", "social media"}},
 };
 
 std::vector<std::string> AskedIn(Stage stage, const std::vector<std::string>& among) {
@@ -82,7 +83,7 @@ TEST(HomePopupOrderTest, EachStageAsksItsStepsInThePrioritiesOrder) {
     }
 }
 
-TEST(HomePopupOrderTest, TheVIPStepWaitsForTheLowStageSoThePlayButtonNeverAsksIt) {
+TEST(HomePopupOrderTest, TheVIPIntroductionIsNoAnnouncementOfTheHighStage) {
     EXPECT_TRUE(AskedIn(Stage::High, {"vip"}).empty());
 }
 
@@ -223,6 +224,9 @@ protected:
 };
 
 TEST_F(HomePopupsOfAVeteran, EachVisitShowsAFewPopupsAndTheOthersComeOnTheNextVisits) {
+    // The VIP introduction ends at its note on the play button, which holds the home's popups until a level starts;
+    // these visits follow each other without one.
+    App::User().CompleteTutorial(Tutorials::VIPIntro);
     PassEveryHomePopup(driver);
 
     const std::vector<std::vector<std::string>> visits = Visits();
@@ -256,6 +260,25 @@ TEST_F(HomePopupsOfAVeteran, AFullVisitLeavesThePlayButtonToThePlayerAndTheNextV
     const size_t secondVisit = Logged("the home's popup chain showed ").size() - firstVisit;
     EXPECT_GE(secondVisit, 1u) << "what waited came on the next visit";
     EXPECT_LE(secondVisit, static_cast<size_t>(HomePopups::kPopupsInAVisitAtMost));
+}
+
+// A level-250 player who played as soon as each visit's popups were over never met the VIP introduction in eight
+// visits: it waited in the paced stage, half a minute after the last popup, so that the wheel stayed out of reach.
+TEST_F(HomePopupsOfAVeteran, APlayerWhoPlaysAtOnceAfterEachVisitMeetsTheVIPIntroductionWithinAFewVisits) {
+    constexpr int kVisits = 8;
+    constexpr double kPlaysAfterSeconds = 5;
+    const auto introduced = [] { return std::ranges::count(Logged("the home's popup chain showed "), "vip") > 0; };
+    for (int visit = 0; visit < kVisits && !introduced(); ++visit) {
+        PassThisVisitsHomePopups(driver, kPlaysAfterSeconds);
+        if (introduced()) {
+            break;
+        }
+        PressPlay(driver);
+        PressStartDialogPlay(driver);
+        PuzzleDriver(driver).WaitForLevelStart();
+        driver.Run("win");
+    }
+    EXPECT_TRUE(introduced()) << "shown: " << Join(Logged("the home's popup chain showed "), ", ");
 }
 
 } // namespace

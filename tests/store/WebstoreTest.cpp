@@ -6,6 +6,7 @@
 #include "config/player/Tutorials.h"
 #include "core/events/LifecycleHelper.h"
 #include "engine/app/Application.h"
+#include "engine/app/Preferences.h"
 #include "engine/core/Time.h"
 #include "engine/net/WebRequest.h"
 #include "events/chainrewards/ChainRewardsTrack.h"
@@ -538,9 +539,12 @@ TEST_F(WebstoreTest, AGiftThatCannotBeGrantedIsAbortedAndLeftToTheBackend) {
     EXPECT_EQ(answers.back(), "korrinError");
 }
 
-TEST_F(WebstoreTest, TheGiftPopupComesOnceARunAndOnlyWhileTheGiftIsOfferedAndReady) {
+// The popup came at every launch, eight of eight, and where no browser could open the gift's page its Claim only
+// failed.
+TEST_F(WebstoreTest, TheGiftPopupComesOnceADayAndOnlyWhileTheGiftIsOfferedReadyAndItsPageCanOpen) {
     constexpr int64_t kDay = 86400;
     const int64_t now = TimeUtils::UnixTime();
+    const int today = static_cast<int>(now / kDay);
     const std::string gift = App::State()->webstore->freeGiftProductId;
     ASSERT_FALSE(gift.empty());
     struct Case {
@@ -548,21 +552,29 @@ TEST_F(WebstoreTest, TheGiftPopupComesOnceARunAndOnlyWhileTheGiftIsOfferedAndRea
         std::string product;
         int64_t claimedMs;
         bool shownThisRun;
+        /// The day on which the popup last showed, in an earlier run.
+        int offeredOn;
+        bool browser;
         bool shows;
     };
     const Case cases[] = {
-        {"never claimed", gift, 0, false, true},
-        {"claimed before today's UTC midnight", gift, (now / kDay * kDay - 1) * 1000, false, true},
-        {"claimed today", gift, now * 1000, false, false},
-        {"no gift offered", "", 0, false, false},
-        {"shown already this run", gift, 0, true, false},
+        {"never claimed", gift, 0, false, -1, true, true},
+        {"claimed before today's UTC midnight", gift, (now / kDay * kDay - 1) * 1000, false, today - 1, true, true},
+        {"claimed today", gift, now * 1000, false, -1, true, false},
+        {"no gift offered", "", 0, false, -1, true, false},
+        {"shown already this run", gift, 0, true, -1, true, false},
+        {"shown already today, at an earlier launch", gift, 0, false, today, true, false},
+        {"no browser to open the gift's page", gift, 0, false, -1, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         App::State()->webstore->freeGiftProductId = c.product;
         App::State()->webstore->freeGiftLastClaimedMs = c.claimedMs;
         StoreManagerWeb::giftPopupShownThisSession = c.shownThisRun;
+        Preferences::SetInt("WebstoreFreeGiftOfferedDay", c.offeredOn);
+        PlatformFaults::Set(PlatformFault::DeviceActions, !c.browser);
         EXPECT_EQ(Web().ShowWebstoreFreeGiftPopupIfNeeded(), c.shows);
+        PlatformFaults::Set(PlatformFault::DeviceActions, false);
         EXPECT_EQ(StoreManagerWeb::giftPopupShownThisSession, c.shows || c.shownThisRun);
         EXPECT_EQ(ViewPresentationManager::Instance().IsPresenting(), c.shows);
         if (c.shows) {

@@ -6,6 +6,7 @@
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "decor/stories/QuestConversationViewController.h"
+#include "driver/HomeDriver.h"
 #include "driver/PuzzleDriver.h"
 #include "engine/scene/GameObject.h"
 #include "home/HomeController.h"
@@ -13,6 +14,7 @@
 #include "messages/content/CellMessage.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "ui/views/ViewPresentationManager.h"
 #include "vip/VIPFixture.h"
 
 #include <gtest/gtest.h>
@@ -110,17 +112,25 @@ TEST_F(VIPTutorialTest, ANewChapterAfterTheLastEpisodeBringsTheNewContentFace) {
     EXPECT_FALSE(VIP().wasFinished);
 }
 
-// The VIP rooms' first cell opens with their story, and the introduction of the VIP rooms' narrator follows it;
-// another cell's story brings no introduction.
-TEST_F(VIPTutorialTest, TheFirstVIPCellsOpeningStoryBringsTheNarratorsIntroduction) {
-    for (const int64_t cellId : {VIPManager::kFirstVIPCellId + 1, VIPManager::kFirstVIPCellId}) {
+// The VIP rooms' first cell opens with their story, and the introduction of the VIP rooms' narrator follows it, once
+// the story has gone: "Welcome, VIP!" popped over the story as it came up. Another cell's story brings no introduction.
+TEST_F(VIPTutorialTest, TheFirstVIPCellsOpeningStoryBringsTheNarratorsIntroductionOnceItHasGone) {
+    for (const int64_t cellId : {VIPManager::kFirstVIPCellId, VIPManager::kFirstVIPCellId + 1}) {
         SCOPED_TRACE(cellId);
         const Ptr<CellMessage> cell = App::Context()->GetCell(cellId);
         ASSERT_TRUE(cell);
         ASSERT_FALSE(App::Context()->GetCellConversations(cellId).empty());
         QuestConversationViewController::ShowCellPreConversation(cell, {});
         driver.Advance(1);
-        EXPECT_EQ(Shown("VIPNarrativeIntroView"), cellId == VIPManager::kFirstVIPCellId);
+        EXPECT_FALSE(Shown("VIPNarrativeIntroView")) << "over the story";
+        SkipStoryIfShowing(driver);
+        driver.Advance(2);
+        EXPECT_EQ(Shown("VIPNarrativeIntroView"), cellId == VIPManager::kFirstVIPCellId)
+            << ViewPresentationManager::Instance().ToString();
+        if (Shown("VIPNarrativeIntroView")) {
+            driver.Back();
+            driver.WaitGone("VIPNarrativeIntroView");
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include "app/screens/AppUpdateDialog.h"
 #include "app/screens/LoadingFullScreenViewController.h"
 #include "app/screens/PreGameLoginScreenView.h"
+#include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -88,6 +89,9 @@ bool PuzzleIsPortrait() {
     return Mode() >= PortraitMode::V1;
 }
 
+/// How often the game looks at how the device is held.
+constexpr float kHeldCheckInterval = 0.1f;
+
 bool HomeIsPortrait() {
     return Mode() >= PortraitMode::V2;
 }
@@ -158,14 +162,44 @@ void ApplicationController::Awake() {
     _homeController = FindTagged<HomeController>("Home");
     _gameController = FindTagged<GameController>("GameController");
 
-    Screen::SetAutorotateTo(ScreenOrientation::LandscapeLeft, !HomeIsPortrait());
-    Screen::SetAutorotateTo(ScreenOrientation::LandscapeRight, !HomeIsPortrait());
-    Screen::SetAutorotateTo(ScreenOrientation::PortraitUpsideDown, false);
-    Screen::SetAutorotateTo(ScreenOrientation::Portrait, HomeIsPortrait());
+    AllowTheLayoutsTurns();
 
     DeviceUtils::DidReceiveMemoryWarning() += Bind(this, &ApplicationController::OnReceiveMemoryWarning);
     TouchInput::CreateInstanceIfNeeded();
     StartCoroutine(S3Utils::RetryFailedUploads());
+    StartCoroutine(FollowHowTheDeviceIsHeld());
+}
+
+void ApplicationController::AllowTheLayoutsTurns() {
+    Screen::SetAutorotateTo(ScreenOrientation::LandscapeLeft, !HomeIsPortrait());
+    Screen::SetAutorotateTo(ScreenOrientation::LandscapeRight, !HomeIsPortrait());
+    Screen::SetAutorotateTo(ScreenOrientation::PortraitUpsideDown, false);
+    Screen::SetAutorotateTo(ScreenOrientation::Portrait, HomeIsPortrait());
+}
+
+// A phone of the upright layouts that is turned on its side plays the landscape layout, which has room for what the
+// upright ones leave out, and turned back the upright one again: at once at home, while a level keeps the layout it
+// started in until the player is home again.
+Routine ApplicationController::FollowHowTheDeviceIsHeld() {
+    for (;;) {
+        co_yield WaitForSeconds(kHeldCheckInterval);
+        const ScreenOrientation held = Screen::DeviceOrientation();
+        const bool onItsSide = held == ScreenOrientation::LandscapeLeft || held == ScreenOrientation::LandscapeRight;
+        Experiment797_Portrait& layout = Experiment797_Portrait::Instance();
+        if (onItsSide == layout.HeldOnItsSide() || state != ApplicationControllerState::Home || _isGameLoading ||
+            _stateTransitionRoutine.IsRunning()) {
+            continue;
+        }
+        const bool wasUpright = HomeIsPortrait();
+        layout.SetHeldOnItsSide(onItsSide);
+        if (HomeIsPortrait() == wasUpright) {
+            continue;
+        }
+        Log::Info("The device is held {0}: the home takes its {1} layout", onItsSide ? "on its side" : "upright",
+                  wasUpright ? "landscape" : "upright");
+        AllowTheLayoutsTurns();
+        RotateDevice(HomeIsPortrait() ? ScreenOrientation::Portrait : ScreenOrientation::AutoRotation);
+    }
 }
 
 void ApplicationController::Start() {

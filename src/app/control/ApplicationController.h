@@ -85,6 +85,9 @@ private:
     void SetHomeActive(bool active);
     void PresentHUD(bool withMusic);
     void SetupCamera();
+    /// The orientations that the home's layout may turn the screen to.
+    void AllowTheLayoutsTurns();
+    Routine FollowHowTheDeviceIsHeld();
 
     void OnReceiveMemoryWarning();
     Routine HandleMemoryWarning();

@@ -113,7 +113,7 @@ PortraitMode Experiment797_Portrait::GetPortraitMode() const {
         return PortraitMode::V1;
     }
     const bool upright = Variant() == kSecondPortraitVariant || SavedUser()->HasFlag(UserFlags::PortraitModeEnabled);
-    return upright ? PortraitMode::V2_7 : PortraitMode::Disabled;
+    return upright && !_heldOnItsSide ? PortraitMode::V2_7 : PortraitMode::Disabled;
 }
 
 int Experiment809_NewGemEconomy::GetModifiedGems(int gems) {

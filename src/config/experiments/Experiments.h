@@ -93,6 +93,13 @@ public:
     /// The answer is `GetPortraitMode`.
     static bool Enabled() = delete;
     PortraitMode GetPortraitMode() const;
+    /// Whether a phone of the upright layouts is held on its side. It then plays the landscape layout, as a screen on
+    /// its side has room for what the upright layouts leave out. The game sets it where a change of layout is safe.
+    bool HeldOnItsSide() const { return _heldOnItsSide; }
+    void SetHeldOnItsSide(bool held) { _heldOnItsSide = held; }
+
+private:
+    bool _heldOnItsSide = false;
 };
 
 /// Chooses the total-wins races on the new engine.

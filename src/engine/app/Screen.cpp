@@ -88,6 +88,12 @@ ScreenOrientation Screen::DeviceOrientation() {
     return state->device.held;
 }
 
+void Screen::SetDeviceOrientation(ScreenOrientation held) {
+    if (held != AutoRotation && held != Unknown) {
+        state->device.held = held;
+    }
+}
+
 void Screen::SetOrientation(ScreenOrientation wanted) {
     state->wanted = wanted == Unknown ? AutoRotation : wanted;
 }

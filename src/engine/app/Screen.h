@@ -23,6 +23,9 @@ Rect SafeArea();
 ScreenOrientation Orientation();
 /// How the device is held, whatever the screen shows.
 ScreenOrientation DeviceOrientation();
+/// The player turns the device, as a window does whose shape turns from upright to wide or back. The screen follows
+/// when the game lets it turn that way; never AutoRotation or Unknown.
+void SetDeviceOrientation(ScreenOrientation held);
 void SetOrientation(ScreenOrientation wanted);
 /// Whether AutoRotation may choose this orientation. At first all may.
 bool AutorotatesTo(ScreenOrientation orientation);

@@ -278,6 +278,7 @@ void Window::FillDisplay() {
     SDL_GetWindowPosition(_window, &_windowedBounds.x, &_windowedBounds.y);
     SDL_GetWindowSize(_window, &_windowedBounds.z, &_windowedBounds.w);
     _screenSizeWhenFilled = _screenSize;
+    _heldWhenFilled = Screen::DeviceOrientation();
     _fillsDisplay = true;
     SDL_SetWindowBordered(_window, SDL_FALSE);
     SDL_SetWindowPosition(_window, display.x, display.y);
@@ -287,18 +288,36 @@ void Window::FillDisplay() {
 void Window::LeaveDisplay() {
     _fillsDisplay = false;
     SDL_SetWindowBordered(_window, SDL_TRUE);
-    // The screen may have turned meanwhile, and the window takes its new shape.
-    if (_screenSize != _screenSizeWhenFilled) {
+    // The screen may have turned meanwhile, and the window takes its new shape; unless it turned only as the display's
+    // shape turned the device, which the window's old shape turns back.
+    if (_screenSize != _screenSizeWhenFilled && Screen::DeviceOrientation() == _heldWhenFilled) {
         return FitToDesktop();
     }
     SDL_SetWindowSize(_window, _windowedBounds.z, _windowedBounds.w);
     SDL_SetWindowPosition(_window, _windowedBounds.x, _windowedBounds.y);
 }
 
+// A window that the player drags wide, that a window manager maximises or that F11 lays over a wide display is a
+// device turned on its side, and one made upright again is turned back: the game follows as it would follow a phone.
+// The window's own turns, as the screen turns, agree with the screen and change nothing.
+void Window::FollowWindowShape() {
+    glm::ivec2 size{0};
+    SDL_GetWindowSize(_window, &size.x, &size.y);
+    const ScreenOrientation held = Screen::DeviceOrientation();
+    const bool heldWide = held == ScreenOrientation::LandscapeLeft || held == ScreenOrientation::LandscapeRight;
+    if (size.x == size.y || (size.x > size.y) == heldWide) {
+        return;
+    }
+    Screen::SetDeviceOrientation(size.x > size.y ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait);
+}
+
 void Window::HandleWindowChange(int change) {
     if (change == SDL_WINDOWEVENT_FOCUS_GAINED || change == SDL_WINDOWEVENT_FOCUS_LOST) {
         Application::SetFocused(change == SDL_WINDOWEVENT_FOCUS_GAINED);
         return;
+    }
+    if (change == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        FollowWindowShape();
     }
     if (change == SDL_WINDOWEVENT_EXPOSED || change == SDL_WINDOWEVENT_SHOWN || change == SDL_WINDOWEVENT_RESTORED) {
         _pictureLost = true;

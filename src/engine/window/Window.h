@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/app/Screen.h"
 #include "engine/core/Math.h"
 
 #include <chrono>
@@ -38,6 +39,8 @@ private:
 
     void Handle(const SDL_Event& event);
     void HandleWindowChange(int change);
+    /// The window's shape, wide or upright, is how the device is held.
+    void FollowWindowShape();
     /// F11 fills the screen with the game's picture, and brings the window back.
     void ToggleFullScreen();
     /// Where no window manager fills the screen, the window is laid over the display by hand, without its frame.
@@ -65,6 +68,7 @@ private:
     bool _fillsDisplay = false;
     glm::ivec4 _windowedBounds{0};
     Vec2 _screenSizeWhenFilled;
+    ScreenOrientation _heldWhenFilled = ScreenOrientation::Unknown;
 };
 
 } // namespace velmora

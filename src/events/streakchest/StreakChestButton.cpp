@@ -128,6 +128,13 @@ bool StreakChestButton::Refresh(bool shouldShow) {
     return true;
 }
 
+bool StreakChestButton::HasSomethingToCollect() const {
+    const Ptr<StreakChestEventMessage> event =
+        StreakChestGates::IsStreakChest() ? StreakChestManager::Instance().GetActiveStreakChestEvent() : nullptr;
+    const Ptr<UserStreakChestMessage> record = RecordOf(event);
+    return record && !EventsView::CanShow() && StreakChest::ReadyToRedeem(*record, *event);
+}
+
 void StreakChestButton::EnableButtons() {
     SetButtonsEnabled(GetGameObject(), true);
 }

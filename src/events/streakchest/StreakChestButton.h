@@ -20,6 +20,7 @@ public:
     static Ref<StreakChestButton> Current();
 
     int Priority() const override { return Low; }
+    bool HasSomethingToCollect() const override;
     bool Refresh(bool shouldShow) override;
     /// The icon shows: a chest runs and the events tab does not hold it.
     bool CanShow() const;

@@ -112,6 +112,17 @@ bool SeasonPassButton::IsSpotlit() const {
     return _tutorialSpotlight && _tutorialSpotlight->ActiveSelf();
 }
 
+bool SeasonPassButton::HasSomethingToCollect() const {
+    if (!SeasonPassGates::IsSeasonPass()) {
+        return false;
+    }
+    const Ptr<SeasonPassEventMessage> season =
+        SeasonPassManager::Instance().GetActiveOrExpiredDialogNotSeenEvent(false);
+    return season && SeasonPassEvent::UserEvent(*season) &&
+           (StoreManagerCombined::Instance().HasPendingSeasonPassPurchase() ||
+            SeasonPassEvent::GetRewardsToCollectCount(*season) >= 1);
+}
+
 void SeasonPassButton::RefreshBadge(int rewardsToCollect) {
     if (StoreManagerCombined::Instance().HasPendingSeasonPassPurchase()) {
         SetActiveIfNotNull(_badge, true);

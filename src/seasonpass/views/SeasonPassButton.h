@@ -26,6 +26,7 @@ public:
     int Priority() const override { return High; }
     bool Refresh(bool shouldShow) override;
     bool IsSpotlit() const override;
+    bool HasSomethingToCollect() const override;
     void RefreshBadge(int rewardsToCollect);
     void OnButtonPressed();
     void ShowTutorialSpotlight(bool shown);

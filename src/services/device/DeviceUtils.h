@@ -115,6 +115,8 @@ public:
     virtual void OpenAppNotificationSettings() = 0;
     /// Opens an http or https address in the browser, and refuses any other. False when no browser could be given it.
     virtual bool OpenURL(const std::string& url) = 0;
+    /// Whether there is a browser to open an address in, so that what waits on a page can be offered at all.
+    virtual bool CanOpenURL() { return false; }
     virtual bool CanRequestReview() { return false; }
     virtual void RequestReview() {}
     virtual bool CanComposeEmail() { return false; }

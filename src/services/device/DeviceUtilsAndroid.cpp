@@ -143,6 +143,11 @@ bool DeviceUtilsAndroid::OpenURL(const std::string& url) {
     return TryPlugin("VxAndroid: Failed to open URL: {0}", [&] { _vxAndroidUtils.openUrl(url); });
 }
 
+bool DeviceUtilsAndroid::CanOpenURL() {
+    return AskPlugin("VxAndroid: Failed to check if a URL can be opened: {0}", false,
+                     [&] { return _vxAndroidUtils.canOpenUrl(); });
+}
+
 void DeviceUtilsAndroid::RequestReview() {
     if (AskPlugin("VxAndroid: Failed to check if can request review: {0}", false,
                   [&] { return _vxAndroidUtils.canRequestReview(); })) {

@@ -54,6 +54,7 @@ public:
     bool SupportOpenAppNotificationSettings() override;
     void OpenAppNotificationSettings() override;
     bool OpenURL(const std::string& url) override;
+    bool CanOpenURL() override;
     bool CanRequestReview() override { return true; }
     void RequestReview() override;
     bool CanComposeEmail() override;

@@ -71,6 +71,13 @@ bool DailyGemPackButton::Refresh(bool shouldShow) {
     return true;
 }
 
+bool DailyGemPackButton::HasSomethingToCollect() const {
+    const Ptr<UserDailyGemPackMessage> pack =
+        DailyGemPackGates::IsDailyGemPack() ? DailyGemPackManager::Instance().GetUserDailyGemPack() : nullptr;
+    return pack && DailyGemPackManager::GDP(*pack) &&
+           (App::Store().HasPendingDailyGemPackPurchase() || DailyGemPackManager::ReadyToRedeem(*pack));
+}
+
 void DailyGemPackButton::EnableButtons() {
     SetButtonsEnabled(GetGameObject(), true);
 }

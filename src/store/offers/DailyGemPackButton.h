@@ -18,6 +18,7 @@ public:
     static Ref<DailyGemPackButton> Current();
 
     int Priority() const override { return Normal; }
+    bool HasSomethingToCollect() const override;
     bool Refresh(bool shouldShow) override;
     void UpdateGemAmount(const Ptr<UserDailyGemPackMessage>& pack);
     void OnButtonPressed();

@@ -161,13 +161,19 @@ TEST_F(RealWindow, ShowsItsIconTakesClicksBeforeAndAfterAResizeAndQuitsCleanly) 
     EXPECT_TRUE(
         Files::WriteUnflushed(Files::ProgramFolder() / "window-test/screenshot.png", ReadDisplay(folder).EncodePng()));
 
-    // In a window of 900 by 400 the picture is 225 wide, between black bars.
-    ASSERT_TRUE(Perform("search --name Velmora windowsize %1 900 400 windowmove %1 0 0"));
-    ASSERT_TRUE(ComesToShow(kGold, 450, 200));
-    EXPECT_TRUE(ComesToShow(kTeal, 342, 10));
-    EXPECT_TRUE(ComesToShow(Color::Black(), 333, 10));
-    ASSERT_TRUE(Perform("mousemove 495 200 click 1"));
-    EXPECT_TRUE(ComesToShow(kCoral, 450, 200));
+    // In a window of 400 by 900 the picture is 711 tall, between black bars.
+    ASSERT_TRUE(Perform("search --name Velmora windowsize %1 400 900 windowmove %1 0 0"));
+    ASSERT_TRUE(ComesToShow(kGold, 200, 450));
+    EXPECT_TRUE(ComesToShow(kTeal, 200, 100));
+    EXPECT_TRUE(ComesToShow(Color::Black(), 200, 90));
+    ASSERT_TRUE(Perform("mousemove 205 450 click 1"));
+    EXPECT_TRUE(ComesToShow(kCoral, 200, 450));
+
+    // Dragged wider than tall, the window is the device turned on its side: the screen, free to turn, turns, and the
+    // window takes its new shape within the display.
+    ASSERT_TRUE(Perform("search --name Velmora windowsize %1 900 400"));
+    EXPECT_TRUE(ComesToShow(kCoral, 500, 500));
+    EXPECT_TRUE(ComesToShow(kTeal, 60, 500)) << "the picture reaches across the window on its side";
 
     EXPECT_EQ(game.Stop(), 0);
 }
