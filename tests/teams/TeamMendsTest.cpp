@@ -59,6 +59,26 @@ protected:
         driver.WaitUntil([] { return TeamListener::Instance().Team() != nullptr; }, "the team to arrive");
     }
 
+    /// A new team of the player's own, its chat open past the chat's first step.
+    void OpenANewTeamsChat() {
+        Player().CompleteTutorial(Tutorials::JoinTeamOffer);
+        Player().CompleteTutorial(Tutorials::TeamLeagues);
+        CreateTeam("Tea Time");
+        Open(TeamCentralTab::Chat);
+        driver.Tap("Next");
+        driver.Advance(1);
+    }
+
+    /// The lines of the team's chat as the backend holds them.
+    std::vector<Ptr<ChatMessage>> ChatRoom() {
+        const auto fetched = New<std::vector<Ptr<ChatMessage>>>();
+        ChatAPI::Instance().GetMessages(
+            TeamListener::Instance().Team()->id,
+            [fetched](bool, std::vector<Ptr<ChatMessage>> messages) { *fetched = messages; });
+        driver.WaitUntil([fetched] { return !fetched->empty(); }, "the room");
+        return *fetched;
+    }
+
     void Send(const std::string& text) {
         driver.Tap("ChatTabView(Clone)/Chat/Compose/Input");
         const Ref<InputField> field = Driver::Find("ChatTabView(Clone)/Chat/Compose/Input")->GetComponent<InputField>();
@@ -96,21 +116,12 @@ TEST_F(TeamMendsTest, ASearchThatFailsPutsTheListBack) {
 }
 
 TEST_F(TeamMendsTest, AFailedSendCanBeSentAgainAndOnlyTheSentTextIsHeldBack) {
-    Player().CompleteTutorial(Tutorials::JoinTeamOffer);
-    Player().CompleteTutorial(Tutorials::TeamLeagues);
-    CreateTeam("Tea Time");
-    Open(TeamCentralTab::Chat);
-    driver.Tap("Next");
-    driver.Advance(1);
+    OpenANewTeamsChat();
     Network::OverrideReachability(false);
     Send("hello team");
     Network::OverrideReachability(std::nullopt);
     Send("hello team");
-    const auto fetched = New<std::vector<Ptr<ChatMessage>>>();
-    ChatAPI::Instance().GetMessages(TeamListener::Instance().Team()->id,
-                                    [fetched](bool, std::vector<Ptr<ChatMessage>> messages) { *fetched = messages; });
-    driver.WaitUntil([fetched] { return !fetched->empty(); }, "the room");
-    EXPECT_EQ(std::ranges::count(*fetched, std::string("hello team"), &ChatMessage::text), 1);
+    EXPECT_EQ(std::ranges::count(ChatRoom(), std::string("hello team"), &ChatMessage::text), 1);
 }
 
 // The mark of unread lines stood above the line the player had just sent.
@@ -154,12 +165,7 @@ TEST_F(TeamMendsTest, TheFirstTeamPaysItsCoinsOnceEvenAcrossAKill) {
 // The chat's field cut a pasted line at 500 characters and sent the rest, and the name fields dropped a 16th letter:
 // the text is kept whole, and refused with its reason.
 TEST_F(TeamMendsTest, TextOverItsLimitIsKeptWholeInItsFieldAndRefusedWithItsReason) {
-    Player().CompleteTutorial(Tutorials::JoinTeamOffer);
-    Player().CompleteTutorial(Tutorials::TeamLeagues);
-    CreateTeam("Tea Time");
-    Open(TeamCentralTab::Chat);
-    driver.Tap("Next");
-    driver.Advance(1);
+    OpenANewTeamsChat();
     constexpr char kInput[] = "ChatTabView(Clone)/Chat/Compose/Input";
     const auto typed = [&](const std::string& text) {
         driver.Tap(kInput);
@@ -178,12 +184,8 @@ TEST_F(TeamMendsTest, TextOverItsLimitIsKeptWholeInItsFieldAndRefusedWithItsReas
     typed(longest);
     driver.Tap("Send");
     driver.WaitUntil([&] { return Driver::Find(kInput)->GetComponent<InputField>()->GetText().empty(); }, "the send");
-    const auto fetched = New<std::vector<Ptr<ChatMessage>>>();
-    ChatAPI::Instance().GetMessages(TeamListener::Instance().Team()->id,
-                                    [fetched](bool, std::vector<Ptr<ChatMessage>> messages) { *fetched = messages; });
-    driver.WaitUntil([fetched] { return !fetched->empty(); }, "the room");
     std::vector<std::string> texts;
-    for (const Ptr<ChatMessage>& message : *fetched) {
+    for (const Ptr<ChatMessage>& message : ChatRoom()) {
         if (message->userID == MyUserId() && !message->text.empty()) {
             texts.push_back(message->text);
         }
