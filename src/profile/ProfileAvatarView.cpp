@@ -24,44 +24,15 @@ constexpr const char* kPicture = "avatars/avatar_";
 
 } // namespace
 
-namespace {
-
-std::string StarterPicture(int n) {
-    return Concat(kPicture, n < 10 ? "0" : "", n);
-}
-
-/// The avatar's own picture, or one of the starter set chosen by the key or, without one, by the user id.
-std::string DrawnPicture(std::string_view avatar, int userID) {
+// Another player wears the avatar they chose, also when it is the player's own: every new player starts with the same
+// one, so teammates often share it.
+std::string ProfileAvatarView::PicturePath(std::string_view avatar, int userID) {
     if (std::string own = AvatarOption::PicturePath(avatar); !own.empty()) {
         return own;
     }
     const uint64_t key = Unicode::IsBlank(avatar) ? static_cast<uint64_t>(userID) : StableHash(avatar);
-    return StarterPicture(static_cast<int>(key % ProfileAvatarView::kPictureCount) + 1);
-}
-
-} // namespace
-
-// On the player's screen nobody else wears the player's own face, so that the player always finds themselves at a
-// glance in a chat, a list or a board; another player who drew it wears one of the other starter faces, the same one
-// each time.
-std::string ProfileAvatarView::PicturePath(std::string_view avatar, int userID) {
-    std::string picture = DrawnPicture(avatar, userID);
-    const LocalProfileViewData me;
-    if (userID != 0 && userID == me.UserId()) {
-        return picture;
-    }
-    const std::string mine = DrawnPicture(ProfileManager::Instance().Profile()->avatar, me.UserId());
-    if (picture != mine) {
-        return picture;
-    }
-    std::vector<std::string> others;
-    for (int n = 1; n <= kPictureCount; ++n) {
-        if (StarterPicture(n) != mine) {
-            others.push_back(StarterPicture(n));
-        }
-    }
-    const auto place = static_cast<size_t>(static_cast<uint32_t>(userID) % others.size());
-    return others[place];
+    const int n = static_cast<int>(key % kPictureCount) + 1;
+    return Concat(kPicture, n < 10 ? "0" : "", n);
 }
 
 void ProfileAvatarView::Configure(ProfileFocus focus) {

@@ -28,8 +28,7 @@ public:
                    const std::vector<uint64_t>& masteries = {});
 
     /// The picture of an avatar key: its own when the game has one; a player without a key is still shown the same
-    /// picture each time, by user id, and an unknown key always the same one of the starter set. Only the local
-    /// player wears the local player's picture.
+    /// picture each time, by user id, and an unknown key always the same one of the starter set.
     static std::string PicturePath(std::string_view avatar, int userID);
 
     /// A tap opens the player's profile, where masteries are open, or does what the screen gave in its place.

@@ -177,6 +177,23 @@ bool IsExpired(const SeasonPassEventMessage& event) {
     return EventManager::IsCompleted(EndTime(event));
 }
 
+// The schedule's round of the season starts after the record's ended, which no change of the time zone brings about
+// for the same round.
+bool ReturnsAfterItsRecord(const SeasonPassEventMessage& event) {
+    const Ptr<UserSeasonPassEventMessage> record = UserEvent(event);
+    return record && EventManager::IsCompleted(record->endTime) &&
+           EventManager::GetStartDate(event.localStartDate) >= record->endTime;
+}
+
+int64_t StartingTime(const SeasonPassEventMessage& event) {
+    return ReturnsAfterItsRecord(event) ? EventManager::GetStartDate(event.localStartDate) : StartTime(event);
+}
+
+int64_t EndingTime(const SeasonPassEventMessage& event) {
+    return ReturnsAfterItsRecord(event) ? EventManager::GetEndDate(event.localStartDate, event.localDays)
+                                        : EndTime(event);
+}
+
 bool IsDeluxe(const SeasonPassEventMessage& event) {
     const int season = SeasonId(event);
     if (!SeasonPassGates::IsDeluxeSeasonPass() || season < kDeluxeExperimentMinSeasonId ||

@@ -71,6 +71,13 @@ int64_t StartTime(const SeasonPassEventMessage& event);
 int64_t EndTime(const SeasonPassEventMessage& event);
 bool IsActive(const SeasonPassEventMessage& event);
 bool IsExpired(const SeasonPassEventMessage& event);
+/// Whether the schedule brings the season's id round again after the player's record of it ended: that round is a new
+/// season, whose dates are the schedule's, while the record still answers for what the ended one owes.
+bool ReturnsAfterItsRecord(const SeasonPassEventMessage& event);
+/// The dates that starting the season for the player takes: the schedule's for a season that returns after its
+/// record, else `StartTime` and `EndTime`.
+int64_t StartingTime(const SeasonPassEventMessage& event);
+int64_t EndingTime(const SeasonPassEventMessage& event);
 bool IsDeluxe(const SeasonPassEventMessage& event);
 /// Whether other players see the deluxe season on the player's profile.
 bool HasDeluxeSocialRewards(const SeasonPassEventMessage& event);

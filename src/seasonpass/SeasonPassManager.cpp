@@ -80,6 +80,10 @@ std::string Flag(bool value) {
     return value ? "1" : "0";
 }
 
+bool RunsForAStart(const SeasonPassEventMessage& event) {
+    return EventManager::IsActive(StartingTime(event), EndingTime(event));
+}
+
 } // namespace
 
 SeasonPassManager& SeasonPassManager::Instance() {
@@ -217,10 +221,13 @@ Ptr<SeasonPassEventMessage> SeasonPassManager::GetUpcomingEvent(bool requireDIYR
     const int64_t now = TimeUtils::ServerTimeNow();
     Ptr<SeasonPassEventMessage> choice;
     for (const Ptr<SeasonPassEventMessage>& event : SeasonPassEvents()) {
-        if (IsExpired(*event) || IsActive(*event) || StartTime(*event) - now >= kUpcomingEventTimeWindow) {
+        const int64_t start = StartingTime(*event);
+        const int64_t end = EndingTime(*event);
+        if (EventManager::IsCompleted(end) || EventManager::IsActive(start, end) ||
+            start - now >= kUpcomingEventTimeWindow) {
             continue;
         }
-        if ((!choice || StartTime(*event) < StartTime(*choice)) && AssetsReady(*event, true)) {
+        if ((!choice || start < StartingTime(*choice)) && AssetsReady(*event, true)) {
             choice = event;
         }
     }
@@ -282,7 +289,7 @@ Ptr<SeasonPassEventMessage> SeasonPassManager::StartNextEvent() {
     Ptr<SeasonPassEventMessage> next;
     if (App::User().IsNewPuzzleEngineAndEconomy()) {
         const auto found = std::ranges::find_if(events, [](const Ptr<SeasonPassEventMessage>& event) {
-            return IsActive(*event) && event->version == kNewPuzzleEngineExperimentVersion;
+            return RunsForAStart(*event) && event->version == kNewPuzzleEngineExperimentVersion;
         });
         if (found != events.end()) {
             if (!AssetsReady(**found, true)) {
@@ -293,7 +300,8 @@ Ptr<SeasonPassEventMessage> SeasonPassManager::StartNextEvent() {
     }
     if (!next) {
         const auto found = std::ranges::find_if(events, [](const Ptr<SeasonPassEventMessage>& event) {
-            return IsActive(*event) && event->version != kNewPuzzleEngineExperimentVersion && AssetsReady(*event, true);
+            return RunsForAStart(*event) && event->version != kNewPuzzleEngineExperimentVersion &&
+                   AssetsReady(*event, true);
         });
         next = found != events.end() ? *found : nullptr;
     }
@@ -307,8 +315,8 @@ Ptr<SeasonPassEventMessage> SeasonPassManager::StartNextEvent() {
 }
 
 void SeasonPassManager::StartEvent(SeasonPassEventMessage& event) {
-    const int64_t start = StartTime(event);
-    const int64_t end = EndTime(event);
+    const int64_t start = StartingTime(event);
+    const int64_t end = EndingTime(event);
     const Ptr<UserStateMessage> user = App::User().User();
     const Ptr<UserSeasonPassEventMessage> old = user->seasonPass;
     auto record = New<UserSeasonPassEventMessage>();

@@ -24,27 +24,32 @@ namespace {
 
 using ProfileAvatarTest = LoggedInFixture;
 
-TEST_F(ProfileAvatarTest, NobodyButThePlayerWearsThePlayersFaceAndEveryoneKeepsTheSameFace) {
+// Every new player starts with the same avatar, so a teammate who wears the player's own is the rule, not a clash.
+TEST_F(ProfileAvatarTest, AnotherPlayerWearsTheFaceTheyChoseAlsoWhenItIsThePlayersOwn) {
     ProfileManager::Instance().Profile()->avatar = "avatar_03";
     const int me = LocalProfileViewData().UserId();
-    const std::string mine = ProfileAvatarView::PicturePath("avatar_03", me);
-    EXPECT_EQ(mine, "avatars/avatar_03");
-    EXPECT_EQ(ProfileAvatarView::PicturePath("avatar_05", 77), "avatars/avatar_05") << "another face stays";
-    EXPECT_EQ(ProfileAvatarView::PicturePath("68_01", 77), "avatars/68_01") << "a guest's own face";
+    EXPECT_EQ(ProfileAvatarView::PicturePath("avatar_03", me), "avatars/avatar_03");
+    const struct {
+        std::string_view avatar;
+        int userID;
+        std::string_view picture;
+    } cases[] = {{"avatar_03", me + 1, "avatars/avatar_03"},
+                 {"avatar_03", me + 2, "avatars/avatar_03"},
+                 {"avatar_05", 77, "avatars/avatar_05"},
+                 {"68_01", 77, "avatars/68_01"}};
+    for (const auto& [avatar, userID, picture] : cases) {
+        EXPECT_EQ(ProfileAvatarView::PicturePath(avatar, userID), picture) << avatar << " worn by " << userID;
+    }
 
     std::set<std::string> worn;
     for (int other = 1; other <= 40; ++other) {
-        if (other == me) {
-            continue;
-        }
-        for (const std::string_view avatar : {"avatar_03", "", "unknown_key"}) {
+        for (const std::string_view avatar : {"", "unknown_key"}) {
             const std::string picture = ProfileAvatarView::PicturePath(avatar, other);
-            EXPECT_NE(picture, mine) << other << " with '" << avatar << "'";
             EXPECT_EQ(ProfileAvatarView::PicturePath(avatar, other), picture) << "the same face each time";
             worn.insert(picture);
         }
     }
-    EXPECT_GT(worn.size(), 8U) << "the others are spread over the starter faces";
+    EXPECT_GT(worn.size(), 8U) << "players without a face are spread over the starter faces";
 }
 
 // The largest board holds fifty, the player and 49 rivals: with twelve faces for them all, two neighbours could share

@@ -336,6 +336,52 @@ TEST_F(PVPMatchRoomTest, EachIconOfAReturningCopyOpensItsCell) {
     EXPECT_TRUE(Player().IsExpansionDone(roomId));
 }
 
+/// The guest suite comes back two days later, and the match's card loads it under the search, as the player left it
+/// bought out: once the next match is paired, the room on screen stands undecorated, every cell to buy again.
+TEST_F(PVPMatchRoomTest, TheNextMatchInARoomThatComesBackShowsItUndecoratedOnceItIsPaired) {
+    constexpr int64_t kTwoDays = 2 * 86'400;
+    Launch(AtNoonOnTheLocalBackend(kGuestSuiteDay));
+    EnterTheMatchRoom();
+    ASSERT_FALSE(HasFatalFailure());
+    const int64_t roomId = PVPManager::Instance().CurrentMatch()->expansionId;
+    for (int bought = 0; bought < 20; ++bought) {
+        driver.Run("popups");
+        driver.Advance(2);
+        const std::vector<Ref<CellBehaviour>> cells = HomeController::Instance()->Cells();
+        const auto shown =
+            std::ranges::find_if(cells, [](const Ref<CellBehaviour>& cell) { return cell->CTAShowing(); });
+        if (shown == cells.end()) {
+            break;
+        }
+        driver.Run(Concat("decorate ", (*shown)->Cell()->id, " 1"));
+    }
+    ASSERT_TRUE(Player().IsExpansionDone(roomId));
+    const int firstMatch = PVPManager::Instance().CurrentMatch()->matchId;
+
+    Kill();
+    LaunchOptions later = AtNoonOnTheLocalBackend(kGuestSuiteDay);
+    later.now = kGuestSuiteDay.noon + kTwoDays;
+    Launch(later);
+    driver.Run("popups");
+    driver.WaitUntil([] { return PVPManager::Instance().ScheduledExpansion() != nullptr; }, "the day's match room");
+    ASSERT_EQ(ExpansionMessage::GetRepeatedExpansionBaseId(PVPManager::Instance().ScheduledExpansion()->id),
+              kGuestSuiteDay.roomId);
+    driver.Run("match enter");
+    driver.WaitUntil([roomId] { return HomeController::Instance()->ActiveExpansionID() == roomId; },
+                     "the room under the search");
+    driver.Run("match request");
+    driver.Run("match wait");
+    ASSERT_NE(PVPManager::Instance().CurrentMatch()->matchId, firstMatch);
+    driver.Run("popups");
+    driver.Advance(3);
+    EXPECT_EQ(HomeController::Instance()->ActiveExpansionID(), roomId);
+    EXPECT_EQ(Player().GetExpansionCellCount(roomId), 0);
+    for (const Ref<CellBehaviour>& cell : HomeController::Instance()->Cells()) {
+        EXPECT_EQ(cell->ActiveOption(), 0) << "cell " << cell->Cell()->id << " still shows its option";
+        EXPECT_FALSE(Completed(*cell->Cell())) << cell->Cell()->id;
+    }
+}
+
 /// A view that comes and goes while the camera flies to a tapped icon, as a notice of the match does, leaves the tap
 /// standing: the cell's drag dialog opens once the camera is there, over or after the view, and the tap is not dropped.
 TEST_F(PVPMatchRoomTest, AViewThatComesDuringTheFlightToATappedIconLeavesItsCellToOpen) {

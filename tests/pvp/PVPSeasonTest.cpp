@@ -2,6 +2,8 @@
 #include "messages/pvp/PVPReplies.h"
 #include "profile/LocalProfileViewData.h"
 #include "pvp/MatchFixture.h"
+#include "pvp/match/PVPMatch.h"
+#include "pvp/match/PVPScore.h"
 
 namespace velmora::test {
 namespace {
@@ -203,6 +205,45 @@ TEST_F(PVPSeasonTest, ARoomThePlayerOwnsIsPlayedInACopyForTheWholeSeasonFromRule
     ASSERT_TRUE(Manager().ScheduledExpansion());
     EXPECT_EQ(Manager().ScheduledExpansion()->id, copy);
 }
+
+/// The rules version of a season: copies of owned rooms from 3 on.
+class PVPReturningRoomTest : public MatchFixture, public testing::WithParamInterface<int> {};
+
+// The content puts a room on more than one day of a season. The room bought out in the first match came back decorated
+// for the next, whose score started at the full room's with nothing left to buy.
+TEST_P(PVPReturningRoomTest, EveryMatchInARoomThatComesBackStartsFromItsUndecoratedCells) {
+    AddNineCellRoom();
+    const Ptr<PVPEventMessage> event = AddSeason(1, 30, {kRoom, 5002, kRoom}, {});
+    event->version = GetParam();
+    ASSERT_TRUE(Manager().HandleMatchUpdated(MatchJson(7, 30, PVPMatchState::Active, 100)));
+    const int64_t room = Manager().CurrentMatch()->expansionId;
+    ASSERT_TRUE(Player().HasExpansion(room) || Player().Expand(room, false));
+    for (int number = 1; number <= 9; ++number) {
+        Choose(room, number, 1);
+    }
+    ASSERT_EQ(Player().GetExpansionCellCount(room), 9);
+    const PVPScore full = GetPlayerScore(Manager().CurrentMatch());
+    ASSERT_GT(full.MeterScore(), 0);
+
+    At(kMarch1 + 2 * kDay + 3600);
+    const Ptr<PVPMatchJson> later = MatchJson(9, 30, PVPMatchState::Active, 300, kMarch1 + 2 * kDay);
+    later->dayIndex = 2;
+    ASSERT_TRUE(Manager().HandleMatchUpdated(later));
+    const Ptr<UserPVPMatchMessage> match = Manager().CurrentMatch();
+    EXPECT_EQ(match->expansionId, room) << "the season's one room stays";
+    EXPECT_FALSE(Player().IsExpansionDone(room));
+    EXPECT_EQ(Player().GetExpansionCellCount(room), 0);
+    EXPECT_EQ(GetPlayerScore(match).MeterScore(), 0);
+    EXPECT_EQ(Manager().NumCellsCanBeCompleted(), 0) << "no currency yet";
+
+    const Ptr<PVPMatchJson> again = MatchJson(9, 30, PVPMatchState::Active, 301, kMarch1 + 2 * kDay);
+    again->dayIndex = 2;
+    Choose(room, 1, 2);
+    ASSERT_TRUE(Manager().HandleMatchUpdated(again));
+    EXPECT_EQ(Player().GetExpansionCellCount(room), 1) << "an update of the match keeps what was bought in it";
+}
+
+INSTANTIATE_TEST_SUITE_P(ByRulesVersion, PVPReturningRoomTest, testing::Values(2, 3));
 
 } // namespace
 } // namespace velmora::test

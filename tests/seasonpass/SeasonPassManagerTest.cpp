@@ -194,6 +194,54 @@ TEST_F(SeasonPassManagerTest, AtTheSeasonsEndEveryReachedStepIsPaidOnceBeforeThe
     EXPECT_EQ(saved->seasonPass->lifetimePremiumPurchases, 0);
 }
 
+// Season ids come round again: a player who missed the seasons between kept the old record of the returning id, whose
+// dates held the new round inactive for all its days.
+TEST_F(SeasonPassManagerTest, ASeasonWhoseIdComesRoundAgainAfterItsRecordEndedIsANewSeasonOnceTheOldOneIsPaid) {
+    const Ptr<SeasonPassEventMessage> first = StandardSeason(1, 56);
+    ASSERT_EQ(Passes().StartNextEvent(), first);
+    saved->seasonPass->points = 80;
+    saved->seasonPass->premiumPurchased = true;
+    saved->seasonPass->lifetimePremiumPurchases = 1;
+    constexpr int64_t kThreeSeasons = 84 * 86'400;
+    SeasonPassManager::SeasonPassEvents().clear();
+    Passes().Reset();
+    const Ptr<SeasonPassEventMessage> again = Schedule(1, "LD:2027-05-24", 28);
+    At(kMarch1 + kThreeSeasons + 7200);
+    EXPECT_FALSE(Passes().GetActiveEvent()) << "the old round's record is no running season";
+    EXPECT_FALSE(Passes().StartNextEvent()) << "the old round still owes its rewards";
+    EXPECT_EQ(saved->seasonPass->points, 80);
+
+    const int coins = Player().Coins();
+    Items basic;
+    Items furniture;
+    CollectAllUnclaimedRewards(*again, basic, furniture);
+    EXPECT_EQ(Player().Coins(), coins + 10 + 50 + 500 + 800) << "paid by the old round's record";
+    ASSERT_EQ(Passes().StartNextEvent(), again);
+    EXPECT_EQ(Passes().GetActiveEvent(), again);
+    EXPECT_EQ(saved->seasonPass->startTime, kMarch1 + kThreeSeasons);
+    EXPECT_EQ(saved->seasonPass->endTime, kMarch1 + kThreeSeasons + 28 * 86'400);
+    EXPECT_EQ(saved->seasonPass->points, 0);
+    EXPECT_FALSE(saved->seasonPass->premiumPurchased);
+    EXPECT_EQ(saved->seasonPass->lifetimePremiumPurchases, 1);
+    EXPECT_EQ(saved->seasonPass->previousSeasonPassId, 1);
+    EXPECT_EQ(CollectAllUnclaimedRewards(*again, basic, furniture).size(), 1u) << "only the new round's first step";
+    EXPECT_EQ(Player().Coins(), coins + 1360 + 10);
+}
+
+// Eleven hours west, the schedule's round of the same season ends after the record's: it is the round that ended.
+TEST_F(SeasonPassManagerTest, ARecordThatEndedIsNoReasonToStartItsOwnRoundAgainInAnotherTimeZone) {
+    const Ptr<SeasonPassEventMessage> first = StandardSeason(1, 56);
+    ASSERT_EQ(Passes().StartNextEvent(), first);
+    saved->seasonPass->points = 40;
+    Items basic;
+    Items furniture;
+    CollectAllUnclaimedRewards(*first, basic, furniture);
+    Clock::SetTimeZone("Pacific/Pago_Pago");
+    At(saved->seasonPass->endTime + 3600);
+    EXPECT_FALSE(Passes().StartNextEvent());
+    EXPECT_EQ(saved->seasonPass->points, 40);
+}
+
 TEST_F(SeasonPassManagerTest, ANewEconomySeasonWhoseArtIsMissingStartsNothingElse) {
     NameTheme("missing", "nosuchtheme");
     Step(10, 0, kCoins, 10);

@@ -20,7 +20,7 @@ namespace velmora::test {
 struct Wallet {
     int gems = 0;
     int coins = 0;
-    /// Boosts and other items, with their counts.
+    /// Boosts and other items, with their counts, by id: the saved map keeps the order in which they came.
     std::vector<std::pair<int, int>> items;
     /// Of unlimited lives and unlimited boosts, to the minute.
     int64_t unlimitedMinutes = 0;
@@ -40,9 +40,11 @@ struct Wallet {
         for (const auto& [item, endTime] : user.infinitePuzzleItems) {
             unlimitedSeconds += std::max<int64_t>(0, endTime - now);
         }
+        std::vector<std::pair<int, int>> items(user.puzzleItems.begin(), user.puzzleItems.end());
+        std::ranges::sort(items);
         return {.gems = App::User().Gems(),
                 .coins = App::User().Coins(),
-                .items = {user.puzzleItems.begin(), user.puzzleItems.end()},
+                .items = std::move(items),
                 .unlimitedMinutes = (unlimitedSeconds + kSecondsPerMinute / 2) / kSecondsPerMinute,
                 .furniture = user.diyItems.size()};
     }

@@ -49,6 +49,17 @@ constexpr int64_t kLongestMatch = 7 * 86'400;
 constexpr char kMessageDialog[] = "events/pvp/PVPMessageDialog";
 constexpr char kNetworkErrorDialog[] = "events/pvp/PVPNetworkErrorDialog";
 
+/// A match starts from the room's undecorated cells: the season plays a room that the content puts on several days in
+/// one copy, which holds what the player bought in the match of an earlier day.
+void StartUndecorated(const UserPVPMatchMessage& match) {
+    AppUser& player = App::User();
+    const int64_t room = match.expansionId;
+    if (room <= 0 || (player.GetExpansionCellCount(room) == 0 && !player.IsExpansionDone(room))) {
+        return;
+    }
+    player.ResetExpansion(room, "pvpMatchRoomReset", match.matchId, match.dayIndex);
+}
+
 void RefreshHome() {
     if (const Ref<HomeController> home = HomeController::Instance()) {
         home->Refresh(true, true);
@@ -246,6 +257,7 @@ void PVPManager::ReplaceMatch(const Ptr<UserPVPEventMessage>& record, const PVPM
     match->opponent = OpponentOf(json);
     match->lastUpdatedServer = json.lastUpdated;
     match->lastUpdatedClient = TimeUtils::ServerTimeNow();
+    StartUndecorated(*match);
     record->match = match;
     switch (match->state) {
     case PVPMatchState::Active: TrackMatchUpdate("pvpMatchStart", record, match, match->opponent); break;

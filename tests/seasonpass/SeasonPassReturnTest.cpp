@@ -1,0 +1,101 @@
+#include "app/state/SaveNow.h"
+#include "config/player/Tutorials.h"
+#include "engine/core/Strings.h"
+#include "messages/seasonpass/SeasonPassMessages.h"
+#include "messages/user/UserStateMessage.h"
+#include "seasonpass/SeasonPassEvent.h"
+#include "seasonpass/SeasonPassManager.h"
+#include "support/GameFixture.h"
+#include "support/KillFrames.h"
+#include "support/Wallet.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace velmora::test {
+namespace {
+
+/// The schedule's seasons run four weeks each and their ids come round every third season.
+constexpr int64_t kSeason = 28 * 86'400;
+constexpr int kReturningId = 900002;
+/// The first day of a round of the returning id, and the round three seasons before it.
+constexpr int64_t kRoundStarts = 1'805'932'800;
+constexpr int64_t kOldRoundStarts = kRoundStarts - 3 * kSeason;
+constexpr int kOldPoints = 120;
+
+/// A player of the pass back after missing two seasons, whose record is of the returning id's old round: its points
+/// reached and the premium pass bought, none of its rewards collected.
+class SeasonPassReturnTest : public GameFixture {
+protected:
+    void SetUp() override {}
+
+    static LaunchOptions Options(int frame) {
+        LaunchOptions options = DefaultOptions();
+        options.now = kRoundStarts + 7200;
+        options.backend = "local";
+        options.dataFolder /= Concat("pass-return-", frame);
+        return options;
+    }
+
+    void Arrive(const LaunchOptions& options) {
+        Launch(options);
+        Saved().level = SeasonPassManager::kMinLevel + 4;
+        for (const Tutorials tutorial : {Tutorials::SeasonPassHUDIcon, Tutorials::SeasonPassFreeReward,
+                                         Tutorials::SeasonPassPremium, Tutorials::SeasonPassDeluxe}) {
+            Player().CompleteTutorial(tutorial);
+        }
+        auto record = New<UserSeasonPassEventMessage>();
+        record->id = kReturningId;
+        record->startTime = static_cast<int>(kOldRoundStarts);
+        record->endTime = static_cast<int>(kOldRoundStarts + kSeason);
+        record->points = kOldPoints;
+        record->premiumPurchased = true;
+        record->lifetimePremiumPurchases = 1;
+        Saved().seasonPass = record;
+        SaveNow();
+    }
+
+    static Ptr<UserSeasonPassEventMessage> Record() { return App::User().User()->seasonPass; }
+};
+
+// The old round's record held the returning round inactive for all its days: no pass, no icon.
+TEST_F(SeasonPassReturnTest, TheReturningRoundStartsAfreshOnceTheOldOnesRewardsArePaidOnceWhateverFrameAKillComesAt) {
+    Wallet paid;
+    for (const int frame : KillFrames()) {
+        SCOPED_TRACE(Concat("killed ", frame, " frames after the old round paid"));
+        const LaunchOptions options = Options(frame);
+        Arrive(options);
+        ASSERT_FALSE(SeasonPassManager::Instance().GetActiveEvent()) << "the old round's record runs nothing";
+        const Wallet before = Wallet::Held();
+        // As the home's popups do at the next visit.
+        ASSERT_TRUE(SeasonPassManager::Instance().ShowDialogIfNeeded(true));
+        driver.WaitUntil([] { return Record()->startTime == kOldRoundStarts && !Record()->rewardsCollected.empty(); },
+                         "the old round's rewards");
+        driver.Step(frame);
+        Kill();
+        Launch(options);
+        driver.Run("popups");
+        const Wallet after = Wallet::Held();
+        EXPECT_NE(after, before) << "the old round's rewards are not lost";
+        if (frame == KillFrames().front()) {
+            paid = after;
+        }
+        EXPECT_EQ(after, paid) << "nor paid twice";
+        const Ptr<SeasonPassEventMessage> running = SeasonPassManager::Instance().GetActiveEvent();
+        ASSERT_TRUE(running) << "the returning round runs";
+        EXPECT_EQ(running->id, kReturningId);
+        EXPECT_EQ(Record()->startTime, kRoundStarts);
+        EXPECT_EQ(Record()->points, 0);
+        EXPECT_FALSE(Record()->premiumPurchased);
+        EXPECT_EQ(Record()->lifetimePremiumPurchases, 1);
+        EXPECT_EQ(Record()->previousSeasonPassId, kReturningId);
+        std::filesystem::remove_all(options.dataFolder);
+        if (HasFailure()) {
+            return;
+        }
+    }
+}
+
+} // namespace
+} // namespace velmora::test
