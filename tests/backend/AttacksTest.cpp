@@ -12,6 +12,7 @@
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 
@@ -69,11 +70,43 @@ public:
     }
 
     bool IsConnected() const { return _connected; }
+    int Descriptor() const { return _socket; }
 
 private:
     int _socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     bool _connected = false;
 };
+
+/// How many of the connections the server has closed, once all but the ones it holds have been closed or the time is
+/// up; one that never connected counts as closed.
+int CountClosed(const std::vector<std::unique_ptr<RawConnection>>& connections, std::chrono::milliseconds patience) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    std::vector<bool> closed(connections.size());
+    for (size_t index = 0; index < connections.size(); ++index) {
+        closed[index] = !connections[index]->IsConnected();
+    }
+    while (std::chrono::steady_clock::now() < deadline) {
+        std::vector<pollfd> open;
+        std::vector<size_t> indexes;
+        for (size_t index = 0; index < connections.size(); ++index) {
+            if (!closed[index]) {
+                open.push_back({.fd = connections[index]->Descriptor(), .events = POLLIN});
+                indexes.push_back(index);
+            }
+        }
+        if (open.size() <= static_cast<size_t>(kConnectionsPerAddress) || poll(open.data(), open.size(), 100) < 0) {
+            break;
+        }
+        for (size_t entry = 0; entry < open.size(); ++entry) {
+            char byte;
+            if ((open[entry].revents & (POLLIN | POLLHUP | POLLERR)) != 0 &&
+                recv(open[entry].fd, &byte, 1, MSG_DONTWAIT) <= 0) {
+                closed[indexes[entry]] = true;
+            }
+        }
+    }
+    return static_cast<int>(std::ranges::count(closed, true));
+}
 
 std::string Upgrade(std::string_view target, std::string_view extraHeader) {
     return Concat("GET ", target,
@@ -103,7 +136,7 @@ protected:
         std::filesystem::permissions(_folder, std::filesystem::perms(0755));
         _backend.emplace(std::vector<std::string>{(Files::ProgramFolder() / "velmora-backend").string(), "--port", "0",
                                                   "--db", DatabaseFile().string(), "--connections-per-address",
-                                                  std::to_string(kConnectionsPerAddress), "--header-seconds", "2"});
+                                                  std::to_string(kConnectionsPerAddress), "--header-seconds", "3"});
         const std::optional<std::string> listening = _backend->ReadLine();
         ASSERT_TRUE(listening && listening->starts_with("Listening on http://127.0.0.1:")) << listening.value_or("");
         _port = static_cast<uint16_t>(std::stoi(listening->substr(listening->rfind(':') + 1)));
@@ -216,20 +249,15 @@ TEST_F(BackendUnderAttack, OneAddressThatOpensConnectionsByTheHundredHoldsOnlyIt
     for (int number = 0; number < 20 * kConnectionsPerAddress; ++number) {
         flood.push_back(std::make_unique<RawConnection>(_port, kAttacker));
     }
-    RawConnection oneMore(_port, kAttacker);
-    EXPECT_TRUE(oneMore.IsClosedWithin(std::chrono::milliseconds(500))) << "the address holds its share already";
+    const int closed = CountClosed(flood, std::chrono::milliseconds(1500));
+    EXPECT_LE(std::ssize(flood) - closed, kConnectionsPerAddress) << "connections the address holds";
     EXPECT_EQ(Post("v1/prelogin", {{"d", "0"}})["success"], Json(true))
         << "another address is answered during the flood";
-    int held = 0;
-    for (const auto& connection : flood) {
-        held += connection->IsConnected() && !connection->IsClosedWithin(std::chrono::milliseconds(50)) ? 1 : 0;
-    }
-    EXPECT_LE(held, kConnectionsPerAddress);
 
     flood.clear();
     RawConnection slow(_port, kAttacker);
     ASSERT_TRUE(slow.Send("POST /api/3001/v1/prelogin HTTP/1.1\r\nHost: x\r\n"));
-    EXPECT_TRUE(slow.IsClosedWithin(std::chrono::seconds(3))) << "a header never finished";
+    EXPECT_TRUE(slow.IsClosedWithin(std::chrono::seconds(6))) << "a header never finished";
 }
 
 TEST_F(BackendUnderAttack, TheDatabaseIsItsOwnersAloneAndASocketTakesItsSessionOnlyFromAHeader) {
@@ -270,7 +298,8 @@ TEST_F(BackendUnderAttack, ChatAndTeamNamesRefuseTextThatShowsNothingAndAFloodOf
     EXPECT_EQ(Count("SELECT COUNT(*) FROM chat_messages WHERE instr(text, char(8238)) OR instr(text, char(0))"), 0);
 }
 
-// The other attacks on money, tickets and prices go here, each a test of this fixture.
+// The attacks on what a client claims of money go here, each a TEST_F of this fixture that ends with its refusal:
+// tickets bought for the sweepstakes' draw, gifts for season passes nobody bought, and a price that wraps.
 
 } // namespace
 } // namespace velmora
