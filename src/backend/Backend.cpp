@@ -82,7 +82,8 @@ Backend::Backend(Options options)
 
     _server.emplace(_options.address, _options.port,
                     HttpServer::Handlers{.request = std::bind_front(&Backend::Serve, this),
-                                         .socket = std::bind_front(&Backend::AdmitSocket, this)});
+                                         .socket = std::bind_front(&Backend::AdmitSocket, this)},
+                    _options.connectionLimits);
     if (_options.ticksOnItsOwn) {
         _server->Every(kTickInterval, [this] { Tick(); });
     }
@@ -108,6 +109,7 @@ void Backend::Tick() {
                 registered.feature.tick(tick);
             }
         }
+        _objects.Expire(tick.now);
         transaction.Commit();
     } catch (const std::exception& error) {
         Log::Error("The backend's timed work failed: {0}", error.what());
@@ -126,7 +128,7 @@ HttpReply Backend::Serve(const HttpRequest& request) {
         return pages->serve(request, _database, Clock::UnixSeconds());
     }
     if (ObjectStore::Handles(request)) {
-        return _objects.Serve(request, Clock::UnixSeconds());
+        return _objects.Serve(request, Clock::UnixSeconds(), SessionAccount(request));
     }
     std::vector<int64_t> numbers;
     const Endpoint* endpoint = FindEndpoint(request.path, numbers);
@@ -141,11 +143,16 @@ HttpReply Backend::Serve(const HttpRequest& request) {
 }
 
 std::optional<AccountId> Backend::AdmitSocket(const HttpRequest& request) {
-    if (request.path != kSocketPath) {
+    return request.path == kSocketPath ? SessionAccount(request) : std::nullopt;
+}
+
+std::optional<AccountId> Backend::SessionAccount(const HttpRequest& request) {
+    const std::string credential = request.Header("authorization");
+    if (!credential.starts_with(kSocketCredentialScheme)) {
         return std::nullopt;
     }
     try {
-        return OpenCall(request, request.query).SignedInAccount();
+        return OpenCall(request, std::string_view(credential).substr(kSocketCredentialScheme.size())).SignedInAccount();
     } catch (const RequestError&) {
         return std::nullopt;
     }
@@ -154,7 +161,7 @@ std::optional<AccountId> Backend::AdmitSocket(const HttpRequest& request) {
 Ptr<KorrinApiResponseJson> Backend::Answer(const Endpoint& endpoint, const HttpRequest& request,
                                            std::vector<int64_t> pathNumbers) {
     try {
-        Call call = OpenCall(request, request.body);
+        Call call = OpenCall(request, WebForm::Parse(request.body).Find("q").value_or(""));
         if (_options.heard) {
             _options.heard(request.path, call.Fields());
         }
@@ -176,8 +183,8 @@ Ptr<KorrinApiResponseJson> Backend::Answer(const Endpoint& endpoint, const HttpR
     }
 }
 
-Call Backend::OpenCall(const HttpRequest& request, std::string_view form) {
-    const Bytes fields = _protector.Unprotect(DecodeBase64Field("q", WebForm::Parse(form).Find("q").value_or("")));
+Call Backend::OpenCall(const HttpRequest& request, std::string_view protectedFields) {
+    const Bytes fields = _protector.Unprotect(DecodeBase64Field("q", protectedFields));
     if (fields.empty()) {
         throw RequestError("The request cannot be read");
     }

@@ -34,8 +34,11 @@ public:
         /// Publishes a schedule written afresh each day; without it, the schedule is that of the published content.
         ContentFiles::ScheduleWriter scheduleWriter;
         RivalSettings rivals;
+        /// What one client address may hold of the server's connections.
+        HttpServer::Limits connectionLimits;
         /// The key that the object store's signed writes must be made with; empty, it takes none.
         ObjectStore::Keys storageKeys;
+        ObjectStore::Quota uploadQuota;
         /// Told of each API call that can be read, with its path and its fields as the client sent them: a trace of
         /// what the clients ask, on the server's own thread.
         std::function<void(std::string_view path, const WebForm& fields)> heard;
@@ -61,16 +64,19 @@ public:
 private:
     HttpReply Serve(const HttpRequest& request);
     std::optional<AccountId> AdmitSocket(const HttpRequest& request);
+    /// The account whose session the request's "Authorization" header carries, outside the API's calls.
+    std::optional<AccountId> SessionAccount(const HttpRequest& request);
     void Tick();
     Ptr<KorrinApiResponseJson> Answer(const Endpoint& endpoint, const HttpRequest& request,
                                       std::vector<int64_t> pathNumbers);
-    Call OpenCall(const HttpRequest& request, std::string_view form);
+    /// `protectedFields` is the Base64 text of the protected, URL-encoded fields.
+    Call OpenCall(const HttpRequest& request, std::string_view protectedFields);
 
     Options _options;
     ByteProtector _protector;
     ContentFiles _content;
     Database _database;
-    ObjectStore _objects{_database, _options.storageKeys};
+    ObjectStore _objects{_database, _options.storageKeys, _options.uploadQuota};
     /// Last, so that it stops before anything that its handlers use is gone.
     std::optional<HttpServer> _server;
 };

@@ -99,10 +99,26 @@ HttpReply Refuse(HttpStatus status, std::string_view code, std::string_view reas
             .body = Concat("<Error><Code>", code, "</Code><Message>", reason, "</Message></Error>")};
 }
 
-bool IsPublicFolder(std::string_view path) {
-    return std::ranges::any_of(ObjectStore::kPublicFolders, [&](std::string_view folder) {
-        return path.starts_with(folder) && path.find("/../") == std::string_view::npos;
-    });
+/// The players' folder that holds the path, and whether the path must name its player; nothing outside them.
+std::optional<bool> PlayersFolderOf(std::string_view path) {
+    if (path.find("/../") != std::string_view::npos) {
+        return std::nullopt;
+    }
+    for (const auto& [folder, namesPlayer] : ObjectStore::kPlayersFolders) {
+        if (path.starts_with(folder) && path.size() > folder.size()) {
+            return namesPlayer;
+        }
+    }
+    return std::nullopt;
+}
+
+/// The game names a room's picture "…_u<account>.jpg", after the id that the server gave the player.
+bool NamesPlayer(std::string_view path, AccountId player) {
+    return path.ends_with(Concat("_u", player, ".jpg"));
+}
+
+int64_t FirstNumber(Rows rows) {
+    return rows.Next() ? rows.Integer(0) : 0;
 }
 
 } // namespace
@@ -111,11 +127,15 @@ bool ObjectStore::Handles(const HttpRequest& request) {
     return (request.method == "PUT" || request.method == "HEAD") && !request.path.starts_with("/api/");
 }
 
-HttpReply ObjectStore::Serve(const HttpRequest& request, int64_t now) {
+HttpReply ObjectStore::Serve(const HttpRequest& request, int64_t now, std::optional<AccountId> player) {
     if (request.path.size() < 2 || request.path.size() > kMaxPathLength || request.path.front() != '/') {
         return Refuse(HttpStatus::BadRequest, "InvalidURI", "The object's path cannot be used");
     }
-    return request.method == "PUT" ? Put(request, now) : Head(request);
+    return request.method == "PUT" ? Put(request, now, player) : Head(request);
+}
+
+void ObjectStore::Expire(int64_t now) {
+    _database.Execute("DELETE FROM uploaded_objects WHERE stored < ?", now - _quota.keptSeconds);
 }
 
 std::string ObjectStore::CheckSignature(const HttpRequest& request, int64_t now) const {
@@ -168,26 +188,60 @@ std::string ObjectStore::CheckSignature(const HttpRequest& request, int64_t now)
     return {};
 }
 
-HttpReply ObjectStore::Put(const HttpRequest& request, int64_t now) {
-    const bool signedRequest = !request.Header("authorization").empty();
-    if (!signedRequest && !IsPublicFolder(request.path)) {
-        return Refuse(HttpStatus::Forbidden, "AccessDenied", "the request is not signed");
+std::string ObjectStore::CheckPlayersWrite(const HttpRequest& request, AccountId player) {
+    const std::optional<bool> namesPlayer = PlayersFolderOf(request.path);
+    if (!namesPlayer) {
+        return "a player writes only in the players' folders";
     }
-    if (signedRequest) {
+    if (*namesPlayer && !NamesPlayer(request.path, player)) {
+        return "the path is not the player's";
+    }
+    Rows owner = _database.Query("SELECT account FROM uploaded_objects WHERE path = ?", request.path);
+    if (owner.Next() && owner.Integer(0) != player) {
+        return "the object is another's";
+    }
+    const auto size = static_cast<int64_t>(request.body.size());
+    if (size > _quota.objectBytes) {
+        return "the object is larger than an upload may be";
+    }
+    const int64_t players = FirstNumber(_database.Query("SELECT COALESCE(SUM(size), 0) FROM uploaded_objects "
+                                                        "WHERE account = ? AND path <> ?",
+                                                        player, request.path));
+    if (players + size > _quota.playerBytes) {
+        return "the player's uploads are full";
+    }
+    const int64_t all = FirstNumber(_database.Query("SELECT COALESCE(SUM(size), 0) FROM uploaded_objects WHERE "
+                                                    "account IS NOT NULL AND path <> ?",
+                                                    request.path));
+    if (all + size > _quota.storeBytes) {
+        return "the store's uploads are full";
+    }
+    return {};
+}
+
+HttpReply ObjectStore::Put(const HttpRequest& request, int64_t now, std::optional<AccountId> player) {
+    const bool keySigned = request.Header("authorization").starts_with(SignatureV4::kAlgorithm);
+    if (keySigned) {
         if (const std::string problem = CheckSignature(request, now); !problem.empty()) {
             return Refuse(HttpStatus::Forbidden, "SignatureDoesNotMatch", problem);
         }
+    } else if (!player) {
+        return Refuse(HttpStatus::Forbidden, "AccessDenied", "the request is not signed");
+    } else if (const std::string problem = CheckPlayersWrite(request, *player); !problem.empty()) {
+        return Refuse(HttpStatus::Forbidden, "AccessDenied", problem);
     }
     const std::string etag = Concat("\"", Digest::ToHex(Digest::Md5(AsBytes(request.body))), "\"");
-    std::string contentType = request.Header("content-type");
-    _database.Execute("INSERT OR REPLACE INTO storedObjects(path, contentType, etag, body) VALUES(?, ?, ?, ?)",
-                      request.path, contentType, etag, AsBytes(request.body));
+    const std::string contentType = request.Header("content-type");
+    const int64_t owner = keySigned ? 0 : *player;
+    _database.Execute("INSERT OR REPLACE INTO uploaded_objects(path, account, contentType, etag, size, stored, body) "
+                      "VALUES(?, NULLIF(?, 0), ?, ?, ?, ?, ?)",
+                      request.path, owner, contentType, etag, static_cast<int64_t>(request.body.size()), now,
+                      AsBytes(request.body));
     return {.headers = {{"ETag", etag}}};
 }
 
 HttpReply ObjectStore::Head(const HttpRequest& request) {
-    Rows rows =
-        _database.Query("SELECT contentType, etag, length(body) FROM storedObjects WHERE path = ?", request.path);
+    Rows rows = _database.Query("SELECT contentType, etag FROM uploaded_objects WHERE path = ?", request.path);
     if (!rows.Next()) {
         return {.status = HttpStatus::NotFound};
     }

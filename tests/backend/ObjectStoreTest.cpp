@@ -1,6 +1,7 @@
 #include "backend/ObjectStore.h"
 
 #include "engine/app/Application.h"
+#include "engine/core/Format.h"
 #include "engine/net/SignatureV4.h"
 #include "support/TestEngine.h"
 
@@ -46,9 +47,20 @@ void SetHeader(HttpRequest& request, const std::string& name, const std::string&
     }
 }
 
-TEST(ObjectStore, TakesOnlyAPutSignedWithItsOwnKeyForThisBodyAndTime) {
+/// A store's tables beside those of the accounts that its players' uploads belong to.
+Database StoreDatabase() {
     Database database(Application::DataPath() / "store.sqlite");
+    database.ExecuteScript(Accounts::kSchema);
     database.ExecuteScript(ObjectStore::kSchema);
+    return database;
+}
+
+AccountId NewAccount(Database& database) {
+    return Accounts(database).Create(kNow, "127.0.0.1");
+}
+
+TEST(ObjectStore, TakesOnlyAPutSignedWithItsOwnKeyForThisBodyAndTime) {
+    Database database = StoreDatabase();
     const ObjectStore store(database, kKeys);
 
     struct Case {
@@ -79,8 +91,7 @@ TEST(ObjectStore, TakesOnlyAPutSignedWithItsOwnKeyForThisBodyAndTime) {
 }
 
 TEST(ObjectStore, StoresAnAcceptedPutAndAnswersItsTagToAHeadButRefusesUnsignedWritesOutsideThePublicFolders) {
-    Database database(Application::DataPath() / "store.sqlite");
-    database.ExecuteScript(ObjectStore::kSchema);
+    Database database = StoreDatabase();
     ObjectStore store(database, kKeys);
 
     const HttpReply stored = store.Serve(SignedPut("picture"), kNow);
@@ -92,9 +103,58 @@ TEST(ObjectStore, StoresAnAcceptedPutAndAnswersItsTagToAHeadButRefusesUnsignedWr
     EXPECT_EQ(store.Serve({.method = "HEAD", .path = "/tools/none.png"}, kNow).status, HttpStatus::NotFound);
 
     EXPECT_EQ(store.Serve({.method = "PUT", .path = "/tools/x.png", .body = "x"}, kNow).status, HttpStatus::Forbidden);
-    EXPECT_EQ(store.Serve({.method = "PUT", .path = "/vl_ss/7/x.jpg", .body = "x"}, kNow).status, HttpStatus::Ok);
-    EXPECT_EQ(store.Serve({.method = "PUT", .path = "/vl_ss/../tools/x.png", .body = "x"}, kNow).status,
-              HttpStatus::Forbidden);
+}
+
+// Anyone could once fill the players' database through the public folders, with no quota and nothing ever removed.
+TEST(ObjectStore, APlayersFolderTakesOnlyASignedInPlayersOwnPicturesWithinTheirQuotaAndLetsThemGoInTime) {
+    Database database = StoreDatabase();
+    ObjectStore store(database, kKeys, {.objectBytes = 10, .playerBytes = 25, .storeBytes = 40, .keptSeconds = 100});
+    const AccountId ann = NewAccount(database);
+    const AccountId ben = NewAccount(database);
+    const AccountId cy = NewAccount(database);
+    const auto picture = [](AccountId player, int number) {
+        return Concat("/vl_ss/7/", number, "_phone_u", player, ".jpg");
+    };
+    const auto put = [&](std::string path, std::optional<AccountId> player, std::string body = "0123456789",
+                         int64_t now = kNow) {
+        return store.Serve({.method = "PUT", .path = std::move(path), .body = std::move(body)}, now, player).status;
+    };
+    struct Case {
+        const char* what;
+        std::string path;
+        std::optional<AccountId> player;
+        std::string body = "0123456789";
+        HttpStatus status = HttpStatus::Forbidden;
+    };
+    const Case cases[] = {
+        {"without a session", picture(ann, 1), std::nullopt},
+        {"a device test without a session", "/vl/deviceTests/t1/x.jpg", std::nullopt},
+        {"another's path", picture(ben, 1), ann},
+        {"a path that names nobody", "/vl_ss/7/1_phone_.jpg", ann},
+        {"outside the folders", "/tools/x.png", ann},
+        {"the folder itself", "/vl_ss/", ann},
+        {"out of the folder", "/vl_ss/../tools/x_u1.jpg", ann},
+        {"too large", picture(ann, 1), ann, "0123456789A"},
+        {"the player's own", picture(ann, 1), ann, "0123456789", HttpStatus::Ok},
+        {"again", picture(ann, 1), ann, "9876543210", HttpStatus::Ok},
+        {"a second", picture(ann, 2), ann, "0123456789", HttpStatus::Ok},
+        {"beyond the player's quota", picture(ann, 3), ann},
+        {"a device test", "/vl/deviceTests/t1/x.jpg", ben, "0123456789", HttpStatus::Ok},
+        {"another's device test", "/vl/deviceTests/t1/x.jpg", cy},
+        {"a third player's, within the store's quota", picture(cy, 1), cy, "01234567", HttpStatus::Ok},
+        {"beyond the store's quota", picture(ben, 1), ben, "012"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(put(c.path, c.player, c.body), c.status) << c.what;
+    }
+    EXPECT_EQ(store.Serve({.method = "HEAD", .path = picture(ann, 1)}, kNow).headers,
+              (std::vector<std::pair<std::string, std::string>>{{"ETag", "\"e388c1c5df4933fa01f6da9f92595589\""}}));
+
+    store.Expire(kNow + 100);
+    EXPECT_EQ(put(picture(ben, 1), ben, "012", kNow + 100), HttpStatus::Forbidden) << "nothing old enough yet";
+    store.Expire(kNow + 101);
+    EXPECT_EQ(store.Serve({.method = "HEAD", .path = picture(ann, 1)}, kNow + 101).status, HttpStatus::NotFound);
+    EXPECT_EQ(put(picture(ben, 1), ben, "012", kNow + 101), HttpStatus::Ok);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "home/HomeController.h"
 
-#include "backend/Backend.h"
+#include "app/backend/BackendAddress.h"
+#include "app/backend/Tracker.h"
+#include "backend/store/Database.h"
 #include "engine/app/Application.h"
 
 #include "engine/app/Preferences.h"
@@ -14,13 +16,15 @@
 namespace velmora::test {
 namespace {
 
-/// The pictures of a room that the server's configuration asks for, sent to the local backend's public folder.
+/// The pictures of a room that the server's configuration asks for, sent to the player's folder of the backend, which
+/// takes them from the players that it signed in.
 class RoomPictureUploadTest : public GameFixture {
 protected:
     void SetUp() override {
-        LaunchOptions options = DefaultOptions();
-        options.settings["clientFilesBucket"] = Concat("http://127.0.0.1:", server.Port());
+        LaunchOptions options = WithTheLocalBackend();
+        options.settings["clientFilesBucket"] = "http://velmora.localhost";
         Launch(options);
+        ASSERT_TRUE(driver.TryWaitUntil([] { return Tracker::LoggedIn(); }, 5));
         home = HomeController::Instance();
         Ptr<UserConfigMessage>& config = App::State()->userConfig;
         if (!config) {
@@ -42,8 +46,6 @@ protected:
         }
     }
 
-    const Files::Path folder = Application::DataPath();
-    backend::Backend server{{.databaseFile = folder / "bucket.sqlite", .contentFolder = folder / "remote"}};
     Ref<HomeController> home;
 };
 
@@ -59,10 +61,11 @@ TEST_F(RoomPictureUploadTest, ARoomIsPicturedAtItsStartAtTenCellsAndAtItsLastTwo
     home->UploadScreenshotIfNeeded();
     ASSERT_TRUE(driver.TryWaitUntil([] { return !Preferences::GetString("vlm_ss_cache").empty(); }, 5));
     EXPECT_EQ(Preferences::GetString("vlm_ss_cache"), Concat(":", home->ActiveExpansionID(), "-0:"));
-    backend::Database database(folder / "bucket.sqlite");
-    backend::Rows pictures = database.Query("SELECT path, contentType FROM storedObjects");
+    backend::Database database(Application::DataPath() / BackendAddress::kBuiltInFile);
+    backend::Rows pictures = database.Query("SELECT path, contentType FROM uploaded_objects");
     ASSERT_TRUE(pictures.Next());
     EXPECT_TRUE(pictures.Text(0).starts_with(Concat("/vl_ss/", home->ActiveExpansionID(), "/0_"))) << pictures.Text(0);
+    EXPECT_TRUE(pictures.Text(0).ends_with(Concat("_", Tracker::UserID(), ".jpg"))) << pictures.Text(0);
     EXPECT_EQ(pictures.Text(1), "image/jpeg");
     EXPECT_FALSE(home->ShouldUploadScreenshot());
 

@@ -113,6 +113,49 @@ TEST_F(TeamBackendTest, FinalRefusalsBeginWithOneAndSessionTroubleDoesNot) {
     EXPECT_FALSE(session->errorMessage.starts_with('1')) << session->errorMessage;
 }
 
+TEST_F(TeamBackendTest, TextThatShowsNothingIsRefusedAndWhatHidesOrTurnsTextIsNotStored) {
+    Play("first");
+    const std::string nul(1, '\0');
+    for (const std::string& name : {nul + nul + nul, std::string("\u200B\u200B\u200B"),
+                                    std::string("\u3164\u3164\u3164"), std::string("\u202E\u202E\u202E")}) {
+        EXPECT_FALSE(Create(name, false)) << "a team named " << Base64::Encode(AsBytes(name));
+    }
+    ASSERT_TRUE(Create("\u200BPorch\u202E Club\u2066", false));
+    const Ptr<TeamProfileJson> team = MyTeam();
+    EXPECT_EQ(team->name, "Porch Club");
+    const std::string path = Concat("/api/3001/v1/chat/", team->id, "/messages/text");
+    for (const std::string& text : {nul, std::string(" \u200B\t\uFEFF "), std::string("\u2067\u2069")}) {
+        const auto refused = Post(path, {{"text", text}});
+        EXPECT_FALSE(refused->success) << Base64::Encode(AsBytes(text));
+        EXPECT_TRUE(refused->errorMessage.starts_with('1')) << refused->errorMessage;
+    }
+    EXPECT_TRUE(Post(path, {{"text", "abc\u202Edef\u200B 👩\u200D🍳" + nul}})->success);
+    const auto [fetched, messages] =
+        Await<bool, std::vector<Ptr<ChatMessage>>>([&](auto done) { ChatAPI::Instance().GetMessages(team->id, done); });
+    ASSERT_TRUE(fetched);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[1]->text, "abcdef 👩\u200D🍳");
+}
+
+TEST_F(TeamBackendTest, AMemberWhoWritesFasterThanAnyoneReadsIsToldToWait) {
+    Play("first");
+    ASSERT_TRUE(Create("Porch Club", false));
+    const int room = MyTeam()->id;
+    const auto send = [room](int line) {
+        return Await<bool, std::optional<std::string>>(
+            [&](auto done) { ChatAPI::Instance().SendText(room, Concat("line ", line), done); });
+    };
+    int line = 0;
+    for (; line < 10; ++line) {
+        ASSERT_TRUE(get<0>(send(line))) << line;
+    }
+    const auto [sent, why] = send(line);
+    EXPECT_FALSE(sent);
+    EXPECT_EQ(why, "chatTooFast");
+    Advance(11);
+    EXPECT_TRUE(get<0>(send(++line))) << "a few seconds later";
+}
+
 TEST_F(TeamBackendTest, AMasteryLevelSharedToTheChatKeepsItsBadgeForTheTeam) {
     Play("first");
     ASSERT_TRUE(Create("Porch Club", false));

@@ -650,6 +650,8 @@ TEST_F(TeamDialogsTest, AReaderWhoScrolledBackKeepsTheirPlaceWhileANewerOneFollo
             const auto sent = New<std::optional<bool>>();
             ChatAPI::Instance().SendText(room, Concat("line ", ++line), [sent](bool ok) { *sent = ok; });
             driver.WaitUntil([sent] { return sent->has_value(); }, "the line");
+            // At the pace that the backend takes lines from one member.
+            driver.Advance(1);
         }
         driver.Advance(2);
     };
@@ -685,7 +687,7 @@ TEST_F(TeamDialogsTest, AChatThatFittedItsViewFollowsItsNewestLinesAsItGrowsPast
         ChatAPI::Instance().SendText(TeamListener::Instance().Team()->id, Concat("line ", line),
                                      [sent](bool ok) { *sent = ok; });
         driver.WaitUntil([sent] { return sent->has_value(); }, "the line");
-        driver.Advance(0.5);
+        driver.Advance(1);
     }
     driver.Advance(1);
     ASSERT_GT(scroll->Content()->Height(), scroll->Viewport().Height()) << "grown past its view";

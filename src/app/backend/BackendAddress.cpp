@@ -129,6 +129,10 @@ bool BuiltInFailed() {
     return peer->builtInFailed;
 }
 
+bool IsBackend(std::string_view address) {
+    return !peer->isOff && address.starts_with(peer->root) && address.substr(peer->root.size()).starts_with('/');
+}
+
 std::string Api(const std::string& path) {
     return peer->root + path;
 }

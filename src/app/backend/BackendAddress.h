@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 /// Where the backend is. The launch option `backend` is "local" (one is started inside the game on first use, with its
 /// database in the data folder), "off", or an address such as "https://example.com".
@@ -15,6 +16,8 @@ bool BuiltInFailed();
 
 /// The address of a path such as "/api/3001/v1/data".
 std::string Api(const std::string& path);
+/// Whether the address is one of the backend's own, the only place that is shown the player's session.
+bool IsBackend(std::string_view address);
 /// The address of the realtime socket, without a query.
 std::string Socket();
 /// The root of the downloadable content files. It ends in "/3001".

@@ -11,7 +11,9 @@
 #include "engine/net/Network.h"
 #include "engine/net/WebRequest.h"
 #include "messages/app/AppStateMessage.h"
+#include "messages/app/SocketMessages.h"
 #include "messages/base/Json.h"
+#include "services/native/KorrinRequest.h"
 #include "services/native/RoRaz.h"
 #include "services/time/TimeUtils.h"
 
@@ -48,6 +50,16 @@ Ptr<UserStateMessage> Tracker::User() {
 
 std::string Tracker::SessionToken() {
     return State() ? State()->sessionToken : "";
+}
+
+std::string Tracker::SessionCredential() {
+    if (SessionToken().empty()) {
+        return {};
+    }
+    KorrinRequest fields;
+    fields.AddField("st", SessionToken());
+    const std::optional<std::string> credential = fields.ToWWWForm().Find("q");
+    return credential ? Concat(kSocketCredentialScheme, *credential) : std::string();
 }
 
 void Tracker::SetSessionToken(const std::string& token) {

@@ -49,6 +49,9 @@ public:
     static std::string SessionToken();
     static std::string ReadSessionToken();
     static std::string UserID();
+    /// The value of the header "Authorization" that proves the session to the backend outside its calls, for its
+    /// socket and its uploads, where a URL would leave it in proxies' logs; empty without a session.
+    static std::string SessionCredential();
     static void SetSessionToken(const std::string& token);
     static bool IsReadEnabled();
     /// False for the rest of the run once this device has taken over another account.

@@ -84,14 +84,13 @@ void WebSocketManager::ClearSocket() {
 }
 
 void WebSocketManager::InitSocket() {
-    KorrinRequest parameters;
-    parameters.AddField("st", Tracker::SessionToken());
-    const WebForm query = parameters.ToWWWForm();
-    if (_webSocket || query.Fields().empty()) {
+    const std::string credential = Tracker::SessionCredential();
+    if (_webSocket || credential.empty()) {
         return;
     }
 
-    _webSocket = New<WebSocket>(BackendAddress::Socket() + "?" + query.Encoded());
+    _webSocket = New<WebSocket>(BackendAddress::Socket(),
+                                std::vector<std::pair<std::string, std::string>>{{"Authorization", credential}});
     _webSocket->opened += Bind(this, &WebSocketManager::OnOpen);
     _webSocket->binaryReceived += Bind(this, &WebSocketManager::OnBinaryMessage);
     _webSocket->closed += Bind(this, &WebSocketManager::OnClosed);

@@ -25,6 +25,7 @@ constexpr Database::Sql kChatSchema = R"(
         action_user_name TEXT NOT NULL,
         new_role INTEGER NOT NULL);
     CREATE INDEX IF NOT EXISTS chat_messages_by_team ON chat_messages (team, id);
+    CREATE INDEX IF NOT EXISTS chat_messages_by_writer ON chat_messages (user_id, type, time);
     CREATE TABLE IF NOT EXISTS team_presence (
         user_id INTEGER PRIMARY KEY,
         online INTEGER NOT NULL,
@@ -55,6 +56,10 @@ constexpr int kGiftMaxPerUser = 10;
 constexpr int kFirstNewGiftSeason = 48;
 /// The reply that tells the game that every share of a gift is taken.
 constexpr char kMaxClaimed[] = "maxClaimed";
+/// A member writes at most this many lines in any `kBurstSeconds`; the game tells the player to slow down.
+constexpr int64_t kBurstLines = 10;
+constexpr int64_t kBurstSeconds = 10;
+constexpr char kTooFast[] = "chatTooFast";
 /// What a fetch of a room gives: its latest entries, oldest first.
 constexpr int kRoomHistory = 150;
 constexpr int kTextMessage = 1;
@@ -152,12 +157,18 @@ Reply ClaimSeasonPassGift(Call& call) {
 
 Reply SendText(Call& call) {
     const UserId user = SignedInMember(call);
-    const std::string text = call.Field("text", 4 * kMaxTextLength);
-    if (Unicode::IsBlank(text)) {
+    const std::string text =
+        std::string(Unicode::Trim(Unicode::WithoutHiddenCharacters(call.Field("text", 4 * kMaxTextLength), true)));
+    if (Unicode::ShowsNothing(text)) {
         Refuse("Nothing to send");
     }
     if (Unicode::Utf16Length(text) > kMaxTextLength) {
         Refuse("The text is too long");
+    }
+    Rows recent = call.database.Query("SELECT COUNT(*) FROM chat_messages WHERE user_id = ? AND type = ? AND time > ?",
+                                      user, kTextMessage, call.now - kBurstSeconds);
+    if (recent.Next() && recent.Integer(0) >= kBurstLines) {
+        throw RequestError(kTooFast);
     }
     PostChat(call, Room(call), kTextMessage, user, text);
     return Acknowledge();

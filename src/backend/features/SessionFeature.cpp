@@ -18,7 +18,17 @@ namespace {
 
 constexpr size_t kLargeFieldLimit = HttpServer::kMaxRequestSize;
 constexpr size_t kMinAppsidLength = 16;
-constexpr int64_t kEventsKeptPerAccount = 5000;
+/// What a player's analytics may hold, in all and for each account, and how long it is kept: the store takes events
+/// until then without ever filling the disk under the accounts and the chat. A larger event is acknowledged and
+/// dropped, so that the game sends it no more.
+constexpr size_t kMaxEventBytes = 8 << 10;
+constexpr int64_t kEventsKeptPerAccount = 1000;
+constexpr int64_t kEventBytesPerAccount = 1 << 20;
+constexpr int64_t kEventsKeptInAll = 65'536;
+constexpr int64_t kEventsKeptSeconds = 30 * 86400;
+constexpr int64_t kEventsSweepSeconds = 60;
+/// The analytics entries that a player sends replace the last; larger ones are not kept.
+constexpr size_t kMaxEntriesBytes = 64 << 10;
 
 constexpr Database::Sql kSessionSchema = R"(
     CREATE TABLE IF NOT EXISTS client_events (
@@ -28,6 +38,7 @@ constexpr Database::Sql kSessionSchema = R"(
         received_time INTEGER NOT NULL,
         event TEXT NOT NULL,
         UNIQUE (account, guid));
+    CREATE INDEX IF NOT EXISTS client_events_by_age ON client_events (received_time);
     CREATE TABLE IF NOT EXISTS analytics_entries (
         account INTEGER PRIMARY KEY REFERENCES accounts ON DELETE CASCADE,
         entries TEXT NOT NULL);
@@ -80,8 +91,11 @@ void ReconcilePlayer(Call& call, const Account& account, LoginResponseJson& repl
 }
 
 void StoreEntries(Call& call, AccountId account) {
-    if (const Json entries = ReadJsonList(call, "entries"); entries.IsArray()) {
-        call.database.Execute("REPLACE INTO analytics_entries VALUES (?, ?)", account, entries.ToString());
+    const Json entries = ReadJsonList(call, "entries");
+    if (const std::string text = entries.IsArray() ? entries.ToString() : ""; !text.empty()) {
+        if (text.size() <= kMaxEntriesBytes) {
+            call.database.Execute("REPLACE INTO analytics_entries VALUES (?, ?)", account, text);
+        }
     }
 }
 
@@ -91,16 +105,19 @@ std::vector<std::string> StoreEvents(Call& call, AccountId account) {
     const Json events = ReadJsonList(call, "events");
     for (const Json& event : events.Elements()) {
         const auto guid = event["guid"].To<std::string>();
-        call.database.Execute("INSERT OR IGNORE INTO client_events (account, guid, received_time, event) "
-                              "VALUES (?, NULLIF(?, ''), ?, ?)",
-                              account, guid, call.now, event.ToString());
+        if (const std::string text = event.ToString(); text.size() <= kMaxEventBytes) {
+            call.database.Execute("INSERT OR IGNORE INTO client_events (account, guid, received_time, event) "
+                                  "VALUES (?, NULLIF(?, ''), ?, ?)",
+                                  account, guid, call.now, text);
+        }
         if (!guid.empty()) {
             guids.push_back(guid);
         }
     }
-    call.database.Execute("DELETE FROM client_events WHERE id IN "
-                          "(SELECT id FROM client_events WHERE account = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
-                          account, kEventsKeptPerAccount);
+    call.database.Execute("DELETE FROM client_events WHERE id IN (SELECT id FROM (SELECT id, ROW_NUMBER() OVER newest "
+                          "AS place, SUM(length(CAST(event AS BLOB))) OVER newest AS bytes FROM client_events WHERE "
+                          "account = ? WINDOW newest AS (ORDER BY id DESC)) WHERE place > ? OR bytes > ?)",
+                          account, kEventsKeptPerAccount, kEventBytesPerAccount);
     return guids;
 }
 
@@ -234,13 +251,26 @@ Reply Sync(Call& call) {
     return reply;
 }
 
+/// Events go once they are old, and the oldest of all once there are more than the store keeps.
+void SweepEvents(Tick& tick) {
+    if (tick.now % kEventsSweepSeconds != 0) {
+        return;
+    }
+    tick.database.Execute("DELETE FROM client_events WHERE received_time < ?", tick.now - kEventsKeptSeconds);
+    tick.database.Execute("DELETE FROM client_events WHERE id IN (SELECT id FROM client_events ORDER BY id DESC "
+                          "LIMIT -1 OFFSET ?)",
+                          kEventsKeptInAll);
+}
+
 Feature SessionFeature() {
     return {.schema = kSessionSchema,
-            .endpoints = {
-                {"/api/3001/v1/prelogin", PreLogin},
-                {"/api/3001/v3/login", Login},
-                {"/api/3001/v1/data", Sync},
-            }};
+            .endpoints =
+                {
+                    {"/api/3001/v1/prelogin", PreLogin},
+                    {"/api/3001/v3/login", Login},
+                    {"/api/3001/v1/data", Sync},
+                },
+            .tick = &SweepEvents};
 }
 
 } // namespace

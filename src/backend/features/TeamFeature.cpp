@@ -120,7 +120,8 @@ bool SameProfile(const SocketTeamMemberUpdateMessage& one, const SocketTeamMembe
 /// Stores the profile that a player's call gives, and tells their teammates' open games of a change at once.
 void StoreProfile(Call& call, UserId user, const ProfileJson& profile) {
     const Ptr<SocketTeamMemberUpdateMessage> before = StoredProfile(call.database, user);
-    const std::string name(Unicode::Utf16Prefix(profile.name, kMaxNameLength * 2));
+    const std::string name(
+        Unicode::Trim(Unicode::Utf16Prefix(Unicode::WithoutHiddenCharacters(profile.name), kMaxNameLength * 2)));
     call.database.Execute("UPDATE team_players SET name = CASE WHEN ? = '' THEN name ELSE ? END, avatar = ?, "
                           "level = ?, season = ?, keys = ?, opt_out = ? WHERE user_id = ?",
                           name, name, profile.avatar.empty() ? std::string("default") : profile.avatar,
@@ -295,16 +296,16 @@ int64_t TeamOfToken(Database& database, std::string_view token) {
 }
 
 std::string CheckedName(const Call& call) {
-    std::string name(Unicode::Trim(call.Field("name")));
+    std::string name(Unicode::Trim(Unicode::WithoutHiddenCharacters(call.Field("name"))));
     const int length = Unicode::Utf16Length(name);
-    if (length < kMinNameLength || length > kMaxNameLength) {
+    if (length < kMinNameLength || length > kMaxNameLength || Unicode::ShowsNothing(name)) {
         Refuse("A team's name needs 3 to 15 letters");
     }
     return name;
 }
 
 std::string CheckedDescription(const Call& call) {
-    std::string description = call.Field("description");
+    std::string description = Unicode::WithoutHiddenCharacters(call.Field("description"), true);
     if (Unicode::Utf16Length(description) > kMaxDescriptionLength) {
         Refuse("The description is too long");
     }

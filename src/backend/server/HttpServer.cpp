@@ -26,7 +26,6 @@ namespace websocket = beast::websocket;
 using Tcp = asio::ip::tcp;
 using Request = http::request<http::string_body>;
 
-constexpr std::chrono::seconds kIdleTimeout{60};
 constexpr std::chrono::milliseconds kAcceptRetryDelay{100};
 constexpr size_t kMaxIncomingFrameSize = 4 << 10;
 constexpr size_t kMaxQueuedFrames = 256;
@@ -53,12 +52,61 @@ HttpRequest Summarize(Request& request, const Tcp::socket& socket) {
             .headers = std::move(headers)};
 }
 
+/// The connections open from each client address. Only on the server's thread.
+class AddressCounts {
+public:
+    explicit AddressCounts(int limit) : _limit(limit) {}
+
+    /// Counts one more connection from the address, unless it holds its limit already.
+    bool Admit(const std::string& address) {
+        int& count = _counts[address];
+        if (count >= _limit) {
+            return false;
+        }
+        ++count;
+        return true;
+    }
+
+    void Release(const std::string& address) {
+        if (const auto found = _counts.find(address); found != _counts.end() && --found->second <= 0) {
+            _counts.erase(found);
+        }
+    }
+
+private:
+    int _limit;
+    std::map<std::string, int> _counts;
+};
+
+/// One connection counted against its address for as long as it lives, whether it answers requests or became a
+/// socket.
+class Admission {
+public:
+    Admission(AddressCounts& counts, std::string address) : _counts(&counts), _address(std::move(address)) {}
+    Admission(Admission&& other) noexcept
+        : _counts(std::exchange(other._counts, nullptr)), _address(std::move(other._address)) {}
+    Admission(const Admission&) = delete;
+    Admission& operator=(const Admission&) = delete;
+    ~Admission() {
+        if (_counts) {
+            _counts->Release(_address);
+        }
+    }
+
+private:
+    AddressCounts* _counts;
+    std::string _address;
+};
+
 /// One open WebSocket. It lives as long as its pending read.
 class SocketSession : public std::enable_shared_from_this<SocketSession> {
 public:
     /// With a `clockHolder`, each frame queued here holds the stepped clock of this process until it is read.
-    SocketSession(Tcp::socket socket, Request upgrade, const void* clockHolder)
-        : _stream(std::move(socket)), _upgrade(std::move(upgrade)), _clockHolder(clockHolder) {}
+    SocketSession(Tcp::socket socket, Request upgrade, const void* clockHolder, Admission admission)
+        : _stream(std::move(socket)),
+          _upgrade(std::move(upgrade)),
+          _clockHolder(clockHolder),
+          _admission(std::move(admission)) {}
 
     // The frames that will never be written hold nothing.
     ~SocketSession() {
@@ -133,11 +181,14 @@ private:
     std::deque<Bytes> _outgoing;
     bool _accepted = false;
     const void* _clockHolder;
+    Admission _admission;
 };
 
 /// What all connections share.
 struct Site {
     HttpServer::Handlers handlers;
+    HttpServer::Limits limits;
+    AddressCounts connections{limits.connectionsPerAddress};
     std::multimap<HttpServer::ChannelId, std::weak_ptr<SocketSession>> sockets;
     /// What the frames that hold a stepped clock are held for, once the server does so.
     std::atomic<const void*> clockHolder = nullptr;
@@ -146,12 +197,14 @@ struct Site {
 /// One HTTP connection, answering its requests in turn until it closes or becomes a WebSocket.
 class HttpSession : public std::enable_shared_from_this<HttpSession> {
 public:
-    HttpSession(Tcp::socket socket, Site& site) : _stream(std::move(socket)), _site(site) {}
+    HttpSession(Tcp::socket socket, Site& site, Admission admission)
+        : _stream(std::move(socket)), _site(site), _admission(std::move(admission)) {}
 
+    // A client that sends nothing, or a header a byte at a time, is let go at the deadline.
     void ReadRequest() {
         _parser.emplace();
         _parser->body_limit(HttpServer::kMaxRequestSize);
-        _stream.expires_after(kIdleTimeout);
+        _stream.expires_after(_site.limits.headerDeadline);
         // The header is read alone because only then is a declared length held against the limit.
         http::async_read_header(_stream, _buffer, *_parser,
                                 beast::bind_front_handler(&HttpSession::OnHeader, shared_from_this()));
@@ -162,6 +215,7 @@ private:
         if (error) {
             return OnRequest(error, 0);
         }
+        _stream.expires_after(_site.limits.bodyDeadline);
         http::async_read(_stream, _buffer, *_parser,
                          beast::bind_front_handler(&HttpSession::OnRequest, shared_from_this()));
     }
@@ -195,8 +249,8 @@ private:
         if (!channel) {
             return Refuse(http::status::unauthorized);
         }
-        const auto session =
-            std::make_shared<SocketSession>(_stream.release_socket(), std::move(request), _site.clockHolder.load());
+        const auto session = std::make_shared<SocketSession>(_stream.release_socket(), std::move(request),
+                                                             _site.clockHolder.load(), std::move(_admission));
         std::erase_if(_site.sockets, [](const auto& entry) { return entry.second.expired(); });
         _site.sockets.emplace(*channel, session);
         session->Start();
@@ -225,7 +279,7 @@ private:
     }
 
     void WriteResponse() {
-        _stream.expires_after(kIdleTimeout);
+        _stream.expires_after(_site.limits.bodyDeadline);
         http::async_write(_stream, _response, beast::bind_front_handler(&HttpSession::OnWritten, shared_from_this()));
     }
 
@@ -240,14 +294,17 @@ private:
     beast::flat_buffer _buffer;
     std::optional<http::request_parser<http::string_body>> _parser;
     http::response<http::string_body> _response;
+    Admission _admission;
 };
 
 } // namespace
 
 class HttpServer::Listener {
 public:
-    Listener(const Tcp::endpoint& endpoint, Handlers handlers)
-        : _acceptor(_io, endpoint), _port(_acceptor.local_endpoint().port()), _site{std::move(handlers), {}} {
+    Listener(const Tcp::endpoint& endpoint, Handlers handlers, Limits limits)
+        : _site{.handlers = std::move(handlers), .limits = limits},
+          _acceptor(_io, endpoint),
+          _port(_acceptor.local_endpoint().port()) {
         Accept();
         _thread = std::thread([this] { _io.run(); });
     }
@@ -325,8 +382,15 @@ private:
             if (error) {
                 return AcceptLater();
             }
-            socket.set_option(Tcp::no_delay(true), error);
-            std::make_shared<HttpSession>(std::move(socket), _site)->ReadRequest();
+            const Tcp::endpoint peer = socket.remote_endpoint(error);
+            std::string address = error ? std::string() : peer.address().to_string();
+            // One more from an address that holds its share is closed at once, and costs it nothing.
+            if (!error && _site.connections.Admit(address)) {
+                socket.set_option(Tcp::no_delay(true), error);
+                std::make_shared<HttpSession>(std::move(socket), _site,
+                                              Admission(_site.connections, std::move(address)))
+                    ->ReadRequest();
+            }
             Accept();
         });
     }
@@ -348,12 +412,13 @@ private:
         _retryTimer.async_wait([this](beast::error_code) { Accept(); });
     }
 
+    /// First, so that the connections that the context still holds when it goes can leave it their counts.
+    Site _site;
     asio::io_context _io;
     Tcp::acceptor _acceptor;
     asio::steady_timer _retryTimer{_io};
     std::vector<std::unique_ptr<asio::steady_timer>> _timers;
     uint16_t _port;
-    Site _site;
     std::thread _thread;
 };
 
@@ -362,9 +427,9 @@ std::string HttpRequest::Header(std::string_view name) const {
     return found == headers.end() ? std::string() : found->second;
 }
 
-HttpServer::HttpServer(const std::string& address, uint16_t port, Handlers handlers)
-    : _listener(std::make_unique<Listener>(Tcp::endpoint(asio::ip::make_address(address), port), std::move(handlers))) {
-}
+HttpServer::HttpServer(const std::string& address, uint16_t port, Handlers handlers, Limits limits)
+    : _listener(std::make_unique<Listener>(Tcp::endpoint(asio::ip::make_address(address), port), std::move(handlers),
+                                           limits)) {}
 
 HttpServer::~HttpServer() = default;
 

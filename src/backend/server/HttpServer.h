@@ -50,10 +50,23 @@ public:
         std::function<std::optional<ChannelId>(const HttpRequest&)> socket;
     };
 
+    /// What one client may hold of the server, so that no address can take every connection from the others.
+    struct Limits {
+        /// Connections open at once from one address, sockets included; the next is closed as soon as it comes.
+        /// Behind a proxy, every player comes from the proxy's address.
+        int connectionsPerAddress = 100;
+        /// How long a connection may take to send a request's header, and to wait for its next request.
+        std::chrono::milliseconds headerDeadline{10'000};
+        /// How long the body of a request may then take, at most `kMaxRequestSize` of it.
+        std::chrono::milliseconds bodyDeadline{30'000};
+    };
+
     static constexpr size_t kMaxRequestSize = 8 << 20;
 
     /// Port 0 takes any free port. Throws when the address cannot be listened on.
-    HttpServer(const std::string& address, uint16_t port, Handlers handlers);
+    HttpServer(const std::string& address, uint16_t port, Handlers handlers, Limits limits);
+    HttpServer(const std::string& address, uint16_t port, Handlers handlers)
+        : HttpServer(address, port, std::move(handlers), Limits{}) {}
     ~HttpServer();
 
     uint16_t Port() const;

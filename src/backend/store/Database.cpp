@@ -81,8 +81,12 @@ void Database::Transaction::Commit() {
 
 Database::Database(const std::filesystem::path& file) : _connection(nullptr, sqlite3_close) {
     sqlite3* connection = nullptr;
-    // SQLite makes its file open to every reader, and its journals take the file's permissions.
-    Files::CreateIfMissing(file);
+    // It holds every save and the winners' addresses. SQLite would make its file open to every reader, and its
+    // journals take the file's permissions; those of an older server are mended.
+    Files::CreatePrivate(file);
+    for (const char* journal : {"-wal", "-shm", "-journal"}) {
+        Files::MakePrivate(file.string() + journal);
+    }
     const int status = sqlite3_open(file.c_str(), &connection);
     _connection.reset(connection);
     Check(status);

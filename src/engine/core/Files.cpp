@@ -167,6 +167,37 @@ bool Files::CreateIfMissing(const Path& path) {
     return true;
 }
 
+bool Files::CreatePrivate(const Path& path) {
+    if (refusingWrites) {
+        return false;
+    }
+    std::error_code error;
+    fs::path existing = path.parent_path();
+    while (!existing.empty() && !fs::exists(existing, error)) {
+        existing = existing.parent_path();
+    }
+    if (!path.parent_path().empty()) {
+        fs::create_directories(path.parent_path(), error);
+    }
+    for (fs::path made = path.parent_path(); made != existing && !made.empty(); made = made.parent_path()) {
+        fs::permissions(made, fs::perms::owner_all, error);
+    }
+    constexpr mode_t kPrivate = 0600;
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, kPrivate);
+    if (descriptor < 0) {
+        return false;
+    }
+    const bool isPrivate = fchmod(descriptor, kPrivate) == 0;
+    close(descriptor);
+    return isPrivate;
+}
+
+bool Files::MakePrivate(const Path& path) {
+    std::error_code error;
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, error);
+    return !error || !fs::exists(path, error);
+}
+
 bool Files::Remove(const Path& path) {
     if (refusingWrites) {
         return !Exists(path);

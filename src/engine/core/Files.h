@@ -33,6 +33,11 @@ std::optional<std::string> ReadText(const Path& path, size_t limit);
 bool MakeFolders(const Path& folder);
 /// Makes an empty file unless one is there, as Write would make it, for what writes it in place (a log, a database).
 bool CreateIfMissing(const Path& path);
+/// Makes the file unless one is there, and keeps it for its owner alone (0600) whatever folder it is in, as one there
+/// already is made; the folders made for it are its owner's alone too (0700). For what holds players' secrets.
+bool CreatePrivate(const Path& path);
+/// Keeps a file that is there for its owner alone; true also when there is none.
+bool MakePrivate(const Path& path);
 
 /// True when nothing is there afterwards.
 bool Remove(const Path& path);

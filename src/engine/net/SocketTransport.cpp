@@ -28,6 +28,7 @@ constexpr std::chrono::seconds kHandshakeTimeout{30};
 
 struct ConnectionPlan {
     Url url;
+    SocketTransport::Headers headers;
     std::chrono::milliseconds pingInterval;
     SocketTransport::EventSink sink;
     std::unique_ptr<PendingWork> opening = std::make_unique<PendingWork>();
@@ -113,6 +114,12 @@ private:
         _socket.set_option(websocket::stream_base::timeout{
             kHandshakeTimeout, pings ? _plan.pingInterval * 2 : websocket::stream_base::none(), pings});
         _socket.read_message_max(SocketTransport::kMaxFrameSize);
+        _socket.set_option(
+            websocket::stream_base::decorator([headers = _plan.headers](websocket::request_type& request) {
+                for (const auto& [name, value] : headers) {
+                    request.set(name, value);
+                }
+            }));
         const Url& url = _plan.url;
         _socket.async_handshake(url.port.empty() ? url.host : url.host + ':' + url.port, url.PathAndQuery(),
                                 Then(&StreamConnection::ReportOpened));
@@ -204,13 +211,12 @@ SocketTransport::~SocketTransport() {
     _loop->thread.join();
 }
 
-SocketTransport::ConnectionId SocketTransport::Connect(Url url, std::chrono::milliseconds pingInterval,
+SocketTransport::ConnectionId SocketTransport::Connect(Url url, Headers headers, std::chrono::milliseconds pingInterval,
                                                        EventSink sink) {
     const ConnectionId id = ++_loop->lastId;
     asio::post(_loop->io, [loop = _loop.get(), id,
-                           plan = ConnectionPlan{std::move(url), pingInterval, std::move(sink)}]() mutable {
-        loop->Open(id, std::move(plan));
-    });
+                           plan = ConnectionPlan{std::move(url), std::move(headers), pingInterval,
+                                                 std::move(sink)}]() mutable { loop->Open(id, std::move(plan)); });
     return id;
 }
 

@@ -6,6 +6,9 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace velmora {
 
@@ -24,6 +27,8 @@ public:
     using ConnectionId = uint64_t;
     /// Called on the transport's thread. `Closed` or `Failed` is a connection's last event.
     using EventSink = std::function<void(SocketEvent)>;
+    /// Headers that the opening handshake carries, by name.
+    using Headers = std::vector<std::pair<std::string, std::string>>;
 
     static constexpr size_t kMaxFrameSize = 4 << 20;
 
@@ -31,7 +36,7 @@ public:
     ~SocketTransport();
 
     /// A ping interval of zero sends no pings. Otherwise a peer that answers none for that long counts as lost.
-    ConnectionId Connect(Url url, std::chrono::milliseconds pingInterval, EventSink sink);
+    ConnectionId Connect(Url url, Headers headers, std::chrono::milliseconds pingInterval, EventSink sink);
     void Close(ConnectionId connection);
 
 private:

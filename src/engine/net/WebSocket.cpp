@@ -34,7 +34,8 @@ struct WebSocket::Inbox {
     }
 };
 
-WebSocket::WebSocket(std::string url) : _url(std::move(url)) {}
+WebSocket::WebSocket(std::string url, std::vector<std::pair<std::string, std::string>> headers)
+    : _url(std::move(url)), _headers(std::move(headers)) {}
 
 WebSocket::~WebSocket() {
     Close();
@@ -51,7 +52,7 @@ void WebSocket::Open(std::chrono::milliseconds pingInterval) {
         return;
     }
     _transport = sharedSockets->transport;
-    _connection = _transport->Connect(*url, pingInterval, std::bind_front(&Inbox::Add, _inbox));
+    _connection = _transport->Connect(*url, _headers, pingInterval, std::bind_front(&Inbox::Add, _inbox));
 }
 
 void WebSocket::Close() {

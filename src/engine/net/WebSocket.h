@@ -5,6 +5,9 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace velmora {
 
@@ -19,7 +22,9 @@ public:
     Signal<int, const std::string&> closed;
     Signal<const std::string&> failed;
 
-    explicit WebSocket(std::string url);
+    /// The headers go with the opening handshake: the place for a credential, which a URL would leave in the logs of
+    /// every proxy on the way.
+    explicit WebSocket(std::string url, std::vector<std::pair<std::string, std::string>> headers = {});
     ~WebSocket() override;
 
     /// Once open, the connection pings at this interval and fails when the peer stops answering. Zero sends none.
@@ -37,6 +42,7 @@ private:
     void Dispatch(const SocketEvent& event);
 
     std::string _url;
+    std::vector<std::pair<std::string, std::string>> _headers;
     std::shared_ptr<Inbox> _inbox;
     Ptr<SocketTransport> _transport;
     uint64_t _connection = 0;

@@ -235,6 +235,32 @@ std::string Isolated(std::string_view text) {
     return isolated;
 }
 
+std::string WithoutHiddenCharacters(std::string_view text, bool keepLineBreaks) {
+    const auto isHidden = [](char32_t c) {
+        return c == 0x180E || c == 0x200B || (c >= 0x202A && c <= 0x202E) || (c >= 0x2060 && c <= 0x206F) ||
+               c == 0xFEFF;
+    };
+    std::string kept;
+    for (size_t offset = 0; offset < text.size();) {
+        const char32_t codePoint = Next(text, offset);
+        if (isHidden(codePoint) || (IsControl(codePoint) && !(keepLineBreaks && codePoint == U'\n'))) {
+            continue;
+        }
+        Append(kept, codePoint);
+    }
+    return kept;
+}
+
+bool ShowsNothing(std::string_view text) {
+    for (size_t offset = 0; offset < text.size();) {
+        const char32_t codePoint = Next(text, offset);
+        if (!IsWhiteSpace(codePoint) && !IsControl(codePoint) && !IsInvisible(codePoint)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool IsBlank(std::string_view text) {
     return Trim(text).empty();
 }

@@ -65,6 +65,13 @@ std::string CasedLettersWithoutAccents(std::string_view text);
 
 /// Whether the text is empty or only white space.
 bool IsBlank(std::string_view text);
+/// A player's text as others are shown it: its control characters left out (line breaks too unless
+/// `keepLineBreaks`), and the invisible ones that hide or steer the text around them: zero-width spaces, word joiners,
+/// byte-order marks and the direction embeddings, overrides and isolates. The joiners and selectors that shape emoji
+/// and scripts stay. Ill-formed bytes become U+FFFD.
+std::string WithoutHiddenCharacters(std::string_view text, bool keepLineBreaks = false);
+/// Whether the text shows nothing: empty, or only white space, control and invisible characters.
+bool ShowsNothing(std::string_view text);
 std::string_view Trim(std::string_view text);
 
 } // namespace velmora::Unicode

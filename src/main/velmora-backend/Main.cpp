@@ -35,12 +35,25 @@ int main(int argc, char** argv) {
                            "The access key of signed uploads; its secret comes from VELMORA_STORAGE_SECRET");
     commandLine.add_option("--storage-region", options.storageKeys.region, "The region that uploads are signed for")
         ->capture_default_str();
+    commandLine
+        .add_option("--connections-per-address", options.connectionLimits.connectionsPerAddress,
+                    "Connections that one client address may hold open at once; behind a proxy, give room for all")
+        ->capture_default_str()
+        ->check(CLI::PositiveNumber);
+    double headerSeconds = std::chrono::duration<double>(options.connectionLimits.headerDeadline).count();
+    commandLine
+        .add_option("--header-seconds", headerSeconds,
+                    "How long a connection may take to send a request's header, or wait for its next request")
+        ->capture_default_str()
+        ->check(CLI::PositiveNumber);
     std::optional<int64_t> now;
     commandLine.add_option("--now", now, "Starts the clock at this Unix time, as for a test of a given day");
     CLI11_PARSE(commandLine, argc, argv);
     if (now) {
         velmora::Clock::SetFromMachine(*now);
     }
+    options.connectionLimits.headerDeadline =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::duration<double>(headerSeconds));
     if (const char* secret = std::getenv("VELMORA_STORAGE_SECRET")) {
         options.storageKeys.secretAccessKey = secret;
     }

@@ -4,6 +4,10 @@
 
 namespace velmora {
 
+/// The socket's opening handshake carries the protected session fields, the text that a call's "q" holds, in the
+/// header "Authorization" after this scheme, and never in its URL, whose query every proxy logs.
+inline constexpr std::string_view kSocketCredentialScheme = "Session ";
+
 class ChatMessage;
 class PresenceMessage;
 

@@ -50,14 +50,21 @@ void ChatAPI::GetMessages(int roomID, MessagesHandler handler) {
 }
 
 void ChatAPI::SendText(int roomID, const std::string& text, Handler handler) {
+    SendText(roomID, text,
+             [handler](bool success, const std::optional<std::string>&) { handler.InvokeIfSet(success); });
+}
+
+void ChatAPI::SendText(int roomID, const std::string& text, Action<bool, std::optional<std::string>> handler) {
     if (!IsEnabled()) {
-        return handler.InvokeIfSet(false);
+        return handler.InvokeIfSet(false, std::nullopt);
     }
     KorrinRequest form = FormWith(Tracker::SessionToken());
     form.AddField("text", text);
     Tracker::Instance().ExecuteParallelRequest(
-        Format(kText, roomID), form,
-        [handler](Ptr<KorrinApiResponseJson> reply) { handler.InvokeIfSet(Success(reply)); });
+        Format(kText, roomID), form, [handler](Ptr<KorrinApiResponseJson> reply) {
+            const bool success = Success(reply);
+            handler.InvokeIfSet(success, success || !reply ? std::nullopt : std::optional(reply->errorMessage));
+        });
 }
 
 void ChatAPI::ClaimSeasonPassGift(int roomID, int messageID, Action<bool, std::optional<std::string>> handler) {

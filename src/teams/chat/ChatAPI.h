@@ -25,6 +25,8 @@ public:
 
     void GetMessages(int roomID, MessagesHandler handler);
     void SendText(int roomID, const std::string& text, Handler handler);
+    /// The handler is told the backend's reason of a refusal.
+    void SendText(int roomID, const std::string& text, Action<bool, std::optional<std::string>> handler);
     /// The handler is told the backend's reason of a failure.
     void ClaimSeasonPassGift(int roomID, int messageID, Action<bool, std::optional<std::string>> handler);
     void SendMasteryLevelUp(int roomID, uint64_t masteryID, Handler handler);

@@ -42,6 +42,8 @@ namespace velmora {
 namespace {
 
 constexpr char kNewMarker[] = "features/chat/NewChatCellView";
+/// The backend's refusal of a line written too soon after the member's last few.
+constexpr std::string_view kTooFast = "chatTooFast";
 
 bool IsHidable(const ChatMessage& message) {
     switch (message.type) {
@@ -365,23 +367,27 @@ void ChatTabView::SendText() {
     if (!_messageInput || _messageInput->GetText().empty()) {
         return;
     }
-    const std::string text(Unicode::Trim(_messageInput->GetText()));
-    if (!IsValidText(text)) {
+    const std::string text(Unicode::Trim(Unicode::WithoutHiddenCharacters(_messageInput->GetText(), true)));
+    if (Unicode::ShowsNothing(text) || !IsValidText(text)) {
         return ToastManager::PresentLocalizedWarning("TEAM_CHAT_TAB_VIEW:INVALID_MESSAGE_ERROR_TEXT");
     }
     if (text == _lastSentText) {
         return;
     }
     _lastSentText = text;
-    ChatAPI::Instance().SendText(_team ? _team->id : 0, text, Bind(this, [this](bool success) {
-                                     if (success) {
-                                         _messageInput->SetText("");
-                                         return;
-                                     }
-                                     _lastSentText.clear();
-                                     ToastManager::PresentLocalizedWarning("TEAM:NETWORK_ERROR");
-                                     WebSocketManager::Instance().ReconnectIfNeeded(true);
-                                 }));
+    ChatAPI::Instance().SendText(
+        _team ? _team->id : 0, text, Bind(this, [this](bool success, const std::optional<std::string>& refusal) {
+            if (success) {
+                _messageInput->SetText("");
+                return;
+            }
+            _lastSentText.clear();
+            if (refusal == kTooFast) {
+                return ToastManager::PresentLocalizedWarning("TEAM_CHAT_TAB_VIEW:TOO_FAST_ERROR_TEXT");
+            }
+            ToastManager::PresentLocalizedWarning("TEAM:NETWORK_ERROR");
+            WebSocketManager::Instance().ReconnectIfNeeded(true);
+        }));
 }
 
 DESCRIBE(ChatTabView) {

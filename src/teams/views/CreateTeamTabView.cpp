@@ -30,7 +30,7 @@ namespace velmora {
 namespace {
 
 std::string Trimmed(const Ref<InputField>& field) {
-    return field ? std::string(Unicode::Trim(field->GetText())) : std::string();
+    return field ? std::string(Unicode::Trim(Unicode::WithoutHiddenCharacters(field->GetText(), true))) : std::string();
 }
 
 } // namespace
@@ -117,6 +117,9 @@ void CreateTeamTabView::Configure() {
 void CreateTeamTabView::CreateTeam() {
     const std::string name = Trimmed(_nameField);
     const std::string description = Trimmed(_descriptionField);
+    if (Unicode::ShowsNothing(name)) {
+        return ToastManager::PresentLocalizedWarning("PROFILE:NAME_ERROR:INCORRECT_LENGTH");
+    }
     if (const auto error = ProfileManager::Instance().CheckName(name)) {
         return ToastManager::PresentWarning(*error);
     }

@@ -1,6 +1,8 @@
 #include "tools/uploads/ExpansionScreenshotUploader.h"
 
 #include "app/App.h"
+#include "app/backend/BackendAddress.h"
+#include "app/backend/Tracker.h"
 #include "app/content/AppContext.h"
 #include "app/control/AppController.h"
 #include "config/player/AppUser.h"
@@ -81,6 +83,10 @@ Routine ExpansionScreenshotUploader::Upload(std::string url, Bytes bytes, Comple
     const auto request = WebRequest::Put(url, std::move(bytes));
     request->SetRequestHeader("x-amz-acl", "public-read");
     request->SetRequestHeader("Content-Type", "image/jpeg");
+    // The backend takes a picture only from a player that it signed in, and another store is never shown the session.
+    if (BackendAddress::IsBackend(url)) {
+        request->SetRequestHeader("Authorization", Tracker::SessionCredential());
+    }
     request->SetTimeout(kTimeout);
     request->Send();
     while (!request->IsDone()) {

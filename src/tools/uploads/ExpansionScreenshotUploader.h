@@ -6,7 +6,7 @@
 
 namespace velmora {
 
-/// Sends JPEG pictures of the screen to the two buckets that take plain, unsigned writes: the player's room pictures
+/// Sends JPEG pictures of the screen to the two buckets that take the players' writes: the player's room pictures
 /// that the server's configuration asks for, and a developer's test pictures of every room. The buckets' hosts are the
 /// settings "clientFilesBucket" and "deviceTestsBucket", empty by default; without one, nothing is sent.
 class ExpansionScreenshotUploader {

@@ -67,6 +67,26 @@ TEST(Unicode, TrimsEveryKindOfSpace) {
     EXPECT_TRUE(Unicode::IsBlank(" \u3000"));
 }
 
+TEST(Unicode, APlayersTextLosesWhatHidesOrTurnsItButKeepsWhatShapesEmojiAndScripts) {
+    const std::string nul("\0", 1);
+    const std::tuple<std::string, std::string, bool> cases[] = {
+        {nul, "", true},
+        {nul + nul + nul, "", true},
+        {"\u200B\u200B\u200B", "", true},
+        {"\u200D\u200C\uFE0F", "\u200D\u200C\uFE0F", true},
+        {"\u3164\u3164\u3164", "\u3164\u3164\u3164", true},
+        {"abc\u202Edef\u202C", "abcdef", false},
+        {"\u2066\u05E9\u05DC\u2069 \uFEFFhi", "\u05E9\u05DC hi", false},
+        {"👩\u200D🍳 \u2764\uFE0F", "👩\u200D🍳 \u2764\uFE0F", false},
+        {"one\ntwo\x1b", "onetwo", false},
+    };
+    for (const auto& [text, kept, showsNothing] : cases) {
+        EXPECT_EQ(Unicode::WithoutHiddenCharacters(text), kept) << text;
+        EXPECT_EQ(Unicode::ShowsNothing(kept), showsNothing) << text;
+    }
+    EXPECT_EQ(Unicode::WithoutHiddenCharacters("one\ntwo", true), "one\ntwo");
+}
+
 TEST(Culture, WritesAndSortsLikeItsRegion) {
     EXPECT_EQ(Culture::Find("en_US")->FormatNumber(1234566.5), "1,234,567");
     EXPECT_EQ(Culture::Find("es-ES")->FormatNumber(1500), "1.500");
