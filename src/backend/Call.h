@@ -27,6 +27,9 @@ struct RivalSettings {
     /// The sweepstakes' prize from which on the real players who hold tickets are drawn before anyone else, so that
     /// a player can be shown a win; -1 draws every ticket alike.
     int sweepstakesPlayersPrize = -1;
+    /// Under test a draw's secret comes from the seed, so that a run repeats; otherwise from the system's secure
+    /// source, so that nobody can know it before the draw.
+    bool seededDraws = false;
 };
 
 /// One API request, with all that its handler may use. Handlers run one at a time, each in a transaction.

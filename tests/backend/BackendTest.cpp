@@ -2,6 +2,8 @@
 
 #include "backend/Feature.h"
 #include "backend/features/PlayerVersion.h"
+#include "backend/features/SeededDraws.h"
+#include "backend/features/SweepstakesDraw.h"
 #include "backend/features/SweepstakesSchedule.h"
 #include "engine/app/Application.h"
 #include "engine/core/Random.h"
@@ -438,6 +440,36 @@ TEST_F(BackendTest, AWebOrderIsListedOnceItIsPaidUntilItsOwnAccountConsumesIt) {
     EXPECT_TRUE(Post("v1/webstore/purchases/unconsumed", phone)["purchases"].Elements().empty());
 }
 
+TEST_F(BackendTest, APriceIsReckonedWithoutWrappingAndATierBeyondTheDearestHasNone) {
+    const Fields phone = SessionOf(kPhone, 1);
+    const struct {
+        const char* product;
+        std::optional<int> cents;
+    } cases[] = {
+        {"favor.60", 9999},
+        {"chainrewards.wsinf.110", 10999},
+        {"favor.1000", 99999},
+        {"favor.1001", std::nullopt},
+        {"favor.21474837", std::nullopt},
+        {"favor.21474837.d30", std::nullopt},
+        {"favor.2147483647", std::nullopt},
+        {"favor.99999999999", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const std::string product = Concat("in.dovo.velmoraplus.", c.product);
+        const Json catalogue = Post("v1/webstore/catalog", With(phone, {{"productIDs", product}}));
+        const Json checkout = Post("v1/webstore/checkout", With(phone, {{"productID", product + "_web"}}));
+        if (!c.cents) {
+            EXPECT_TRUE(catalogue["products"].Elements().empty()) << c.product;
+            EXPECT_EQ(checkout["success"], Json(false)) << c.product;
+            continue;
+        }
+        ASSERT_EQ(catalogue["products"].Elements().size(), 1u) << c.product;
+        EXPECT_EQ(catalogue["products"].Elements()[0]["price"]["amount"], Json(*c.cents)) << c.product;
+        EXPECT_EQ(checkout["success"], Json(true)) << c.product;
+    }
+}
+
 TEST_F(BackendTest, TheLoginOffersTheWebButtonsToPlayersWhoseStoreIsInTheUS) {
     const struct {
         const char* scc;
@@ -541,8 +573,9 @@ TEST_F(BackendTest, ASweepstakesNumbersTheTicketsThatThePlayerCountsAndNeverTake
 
     EXPECT_EQ(Post("v1/sweepstakes/start", With(ss, session))["tickets"].ToString(), "[]");
     const auto tickets = [&](const char* pending) {
-        return Post("v2/sweepstakes/addTickets",
-                    With(With(ss, session), {{"tickets", "1"}, {"pendingTickets", pending}}))["tickets"]
+        return Post(
+                   "v2/sweepstakes/addTickets",
+                   With(With(ss, session), {{"tickets", "1"}, {"pendingTickets", pending}, {"level", "31"}}))["tickets"]
             .To<std::vector<int64_t>>();
     };
     const std::vector<int64_t> five = tickets("5");
@@ -581,7 +614,8 @@ TEST_F(BackendTest, OnlyAWinnerGetsClaimInstructionsAndTheAddressGoesBackOnlyToT
     const Fields tablet = SessionOf(kTablet, 30);
     const Fields ss = {{"ssID", Concat(event.id)}, {"level", "30"}, {"totalRewardedTickets", "0"}};
     Post("v1/sweepstakes/start", With(ss, phone));
-    Post("v2/sweepstakes/addTickets", With(With(ss, phone), {{"tickets", "4"}, {"pendingTickets", "4"}}));
+    Post("v2/sweepstakes/addTickets",
+         With(With(ss, phone), {{"tickets", "4"}, {"pendingTickets", "4"}, {"level", "32"}}));
 
     Clock::Simulate(event.drawTime + 60);
     const Json login = Login(kPhone, 31);
@@ -614,6 +648,110 @@ TEST_F(BackendTest, OnlyAWinnerGetsClaimInstructionsAndTheAddressGoesBackOnlyToT
     const Ptr<WebRequest> rules =
         Finish(WebRequest::Get(Concat("http://127.0.0.1:", port, SweepstakesSchedule::kRulesPath, event.RulesName())));
     EXPECT_NE(rules->Text().find("OFFICIAL RULES"), std::string::npos);
+}
+
+TEST_F(BackendTest, ASweepstakesGivesOnlyTheTicketsOfTheWinsThatItHeardOfAtTheirPace) {
+    const SweepstakesSchedule::Event event = IntoANewSweepstakes();
+    const Fields ss = With(SessionOf(kPhone, 30), {{"ssID", Concat(event.id)}});
+    Post("v1/sweepstakes/start", With(ss, {{"level", "30"}}));
+    const auto held = [&](int level, int pending, int rewarded) {
+        return Post("v2/sweepstakes/addTickets", With(ss, {{"level", Concat(level)},
+                                                           {"tickets", "1"},
+                                                           {"pendingTickets", Concat(pending)},
+                                                           {"totalRewardedTickets", Concat(rewarded)}}))["tickets"]
+            .Elements()
+            .size();
+    };
+    const struct {
+        const char* what;
+        int64_t minutesLater;
+        int level;
+        int pending;
+        int rewarded;
+        size_t held;
+    } steps[] = {
+        {"no win, no tickets", 0, 30, 1'000'000, 0, 0},
+        {"a win honestly counted", 3, 31, 3, 0, 3},
+        {"a win at its most: a hard level at the first try", 3, 32, 12, 0, 12},
+        {"a count beyond the wins heard of", 0, 32, 1'000'000, 0, 18},
+        {"rewards, at most as many as the wins gave", 0, 32, 1'000'000, 1'000'000, 36},
+        {"levels claimed at once: only as many as a keen player wins", 0, 5000, 1'000'000, 1'000'000, 2 * 30 * 9},
+        {"and more only at the pace of play", 60, 5000, 1'000'000, 1'000'000, 2 * (30 + 12) * 9},
+    };
+    for (const auto& step : steps) {
+        Clock::Simulate(Clock::UnixSeconds() + step.minutesLater * 60);
+        EXPECT_EQ(held(step.level, step.pending, step.rewarded), step.held) << step.what;
+    }
+}
+
+TEST_F(BackendTest, ADoubleTicketDayLetsAWinGiveTwiceAsMany) {
+    SweepstakesSchedule::Event event = IntoANewSweepstakes();
+    Clock::Simulate(event.end - 3600);
+    event = SweepstakesSchedule::EventAt(Clock::UnixSeconds());
+    const Fields ss = With(SessionOf(kPhone, 30), {{"ssID", Concat(event.id)}, {"totalRewardedTickets", "0"}});
+    Post("v1/sweepstakes/start", With(ss, {{"level", "30"}}));
+    const Json reply = Post("v2/sweepstakes/addTickets", With(ss, {{"level", "31"}, {"pendingTickets", "100"}}));
+    EXPECT_EQ(reply["tickets"].Elements().size(), 18u);
+}
+
+/// What a backend of that seed draws for a player who holds a few tickets.
+std::vector<int64_t> WinningTickets(const Files::Path& file, RivalSettings settings) {
+    Backend backend{{.databaseFile = file, .contentFolder = Application::DataPath() / "remote", .rivals = settings}};
+    const std::string address = Concat("http://127.0.0.1:", backend.Port(), "/api/3001/");
+    const auto post = [&](std::string_view path, const Fields& fields) {
+        KorrinRequest request;
+        for (const auto& [name, value] : fields) {
+            request.AddField(name, value);
+        }
+        const Ptr<WebRequest> sent = WebRequest::Post(Concat(address, path), request.ToWWWForm());
+        sent->Send();
+        EXPECT_TRUE(test::StepUntil([&] { return sent->IsDone(); }));
+        return Json::Parse(AsText(RoRaz::Unprocess(Base64::Decode(sent->Text()))));
+    };
+    const SweepstakesSchedule::Event event = SweepstakesSchedule::EventAt(Clock::UnixSeconds());
+    const Fields login = With(Player(30), {{"appsid", kPhone}});
+    const Fields ss = {{"st", post("v3/login", login)["sessionToken"].To<std::string>()}, {"ssID", Concat(event.id)}};
+    post("v1/sweepstakes/start", With(ss, {{"level", "30"}}));
+    post("v2/sweepstakes/addTickets", With(ss, {{"level", "31"}, {"pendingTickets", "9"}}));
+    const int64_t now = Clock::UnixSeconds();
+    Clock::Simulate(event.drawTime);
+    const Json drawn = post("v3/login", login);
+    Clock::Simulate(now);
+    std::vector<int64_t> tickets;
+    for (const Json& winner : drawn["userConfig"]["sweepstakes"]["winners"].Elements()) {
+        tickets.push_back(winner["ticketId"].To<int64_t>());
+    }
+    EXPECT_EQ(tickets.size(), 3u);
+    return tickets;
+}
+
+TEST_F(BackendTest, NobodyCanKnowADrawBeforeItIsMadeThoughATestSeedRepeatsIt) {
+    IntoANewSweepstakes();
+    const std::vector<int64_t> one = WinningTickets(folder / "one.sqlite", {});
+    const std::vector<int64_t> other = WinningTickets(folder / "other.sqlite", {});
+    EXPECT_NE(one, other) << "the same seed and the same tickets, but a secret of each draw's own";
+
+    const RivalSettings seeded{.seededDraws = true};
+    EXPECT_EQ(WinningTickets(folder / "seeded.sqlite", seeded), WinningTickets(folder / "again.sqlite", seeded));
+    Database database(folder / "one.sqlite");
+    Rows secret = database.Query("SELECT secret FROM sweepstakes_draws");
+    ASSERT_TRUE(secret.Next()) << "the secret is kept with the draw";
+}
+
+TEST(SweepstakesDraw, EveryTicketHasTheSameChanceWhoeverHoldsIt) {
+    const int64_t holdings[] = {1000, 3000};
+    constexpr int64_t kOthers = 4000;
+    constexpr int kDraws = 80'000;
+    std::array<int, 3> won{};
+    for (int draw = 0; draw < kDraws; ++draw) {
+        const DrawnTicket ticket = DrawnTicket::Pick(Hash(7, static_cast<uint64_t>(draw)), holdings, kOthers);
+        ++won[ticket.holder.value_or(2)];
+        EXPECT_LT(ticket.offset, ticket.holder ? holdings[*ticket.holder] : kOthers);
+    }
+    EXPECT_NEAR(won[0] / double(kDraws), 1.0 / 8, 0.01);
+    EXPECT_NEAR(won[1] / double(kDraws), 3.0 / 8, 0.01);
+    EXPECT_NEAR(won[2] / double(kDraws), 4.0 / 8, 0.01);
+    EXPECT_FALSE(DrawnTicket::Pick(5, {}, 0).holder) << "nothing to draw from";
 }
 
 TEST_F(BackendTest, AReferralCodeIsRedeemedOnceByAnotherNewPlayerAndTheBackendsOwnPlayersJoinIt) {

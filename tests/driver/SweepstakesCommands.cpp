@@ -1,16 +1,20 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
+#include "config/player/AppUser.h"
 #include "driver/Driver.h"
 #include "messages/base/Json.h"
 #include "messages/content/RemoteContextAutoMessage.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/sweepstakes/SweepstakesMessages.h"
 #include "messages/sweepstakes/SweepstakesReplies.h"
+#include "messages/user/UserStateMessage.h"
 #include "sweepstakes/SweepstakesManager.h"
 
 namespace velmora {
 
 namespace {
+
+constexpr int kMostTicketsAWin = 9;
 
 /// The reached tiers of the reward meter.
 int ReachedTiers(const SweepstakesManager& sweepstakes) {
@@ -71,8 +75,9 @@ void ReplaceTheMeter(const Driver::Words& levels) {
 
 /// "sweepstakes [board|earn N|tiers N...]": prints the sweepstakes that the player holds tickets in: their count and
 /// numbers, the reward meter's tiers reached and unclaimed, the player's rank on the board and a winner's claim;
-/// "board" first fetches the board, "earn" first earns so many tickets as a reward would, "tiers" first gives the
-/// reward meter those tiers.
+/// "board" first fetches the board, "earn" first earns so many tickets as won levels would (the player's level rising
+/// by one for each nine, the most that the server credits a win with), "tiers" first gives the reward meter those
+/// tiers.
 void SweepstakesCommand(Driver& driver, const Driver::Words& words) {
     SweepstakesManager& sweepstakes = SweepstakesManager::Instance();
     if (!words.empty() && words[0] == "board") {
@@ -81,7 +86,7 @@ void SweepstakesCommand(Driver& driver, const Driver::Words& words) {
         driver.WaitUntil([&answered] { return answered; }, "the sweepstakes board", 10);
     } else if (words.size() > 1 && words[0] == "earn" && sweepstakes.IsActive()) {
         const int tickets = static_cast<int>(Driver::Number(words[1]));
-        SweepstakesManager::Record()->totalRewardedTickets += tickets;
+        App::User().User()->level += (tickets + kMostTicketsAWin - 1) / kMostTicketsAWin;
         sweepstakes.EarnTickets(tickets);
         sweepstakes.SyncSweepstakesWithServer(true);
     } else if (words.size() > 1 && words[0] == "tiers") {

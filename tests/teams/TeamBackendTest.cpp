@@ -1,7 +1,11 @@
 #include "app/backend/ClientFixture.h"
 #include "app/backend/WebSocketManager.h"
 #include "config/game/AppConfig.h"
+#include "engine/core/Time.h"
 #include "engine/crypto/Base64.h"
+#include "engine/net/WebForm.h"
+#include "engine/net/WebRequest.h"
+#include "messages/backend/WebstoreReplies.h"
 #include "messages/teams/ChatMessages.h"
 #include "messages/teams/TeamMessages.h"
 #include "messages/user/UserStateMessage.h"
@@ -43,6 +47,38 @@ protected:
         }
         return get<0>(Await<Ptr<KorrinApiResponseJson>>(
             [&](auto done) { Client().ExecuteParallelRequest<KorrinApiResponseJson>(path, form, done); }));
+    }
+
+    /// Buys a product in the web store and pays for it on its page, as the player's browser does.
+    void BuyOnTheWeb(const std::string& product) {
+        KorrinRequest form;
+        form.AddField("st", Tracker::SessionToken());
+        form.AddField("productID", Concat("in.dovo.velmoraplus.", product, "_web"));
+        const auto [checkout] = Await<Ptr<WebstoreCheckoutResponseJson>>([&](auto done) {
+            Client().ExecuteParallelRequest<WebstoreCheckoutResponseJson>("/api/3001/v1/webstore/checkout", form, done);
+        });
+        ASSERT_TRUE(checkout && checkout->success);
+        WebForm pay;
+        pay.AddField("basket", checkout->basketId);
+        const Ptr<WebRequest> paid = WebRequest::Post(Concat("http://127.0.0.1:", server->Port(), "/webshop/pay"), pay);
+        paid->Send();
+        ASSERT_TRUE(StepUntil([&] { return paid->IsDone(); }));
+        ASSERT_THAT(paid->Text(), testing::HasSubstr("Paid."));
+    }
+
+    /// The season pass gifts in the team's chat, as its members read them.
+    static std::vector<Ptr<ChatSeasonPassGiftMessage>> Gifts(int room) {
+        const auto [fetched, messages] = Await<bool, std::vector<Ptr<ChatMessage>>>(
+            [room](auto done) { ChatAPI::Instance().GetMessages(room, done); });
+        std::vector<Ptr<ChatSeasonPassGiftMessage>> found;
+        for (const Ptr<ChatMessage>& message : messages) {
+            for (const Ptr<ChatSeasonPassGiftMessage>& gift : {message->seasonPassGift, message->premiumGift}) {
+                if (gift) {
+                    found.push_back(gift);
+                }
+            }
+        }
+        return found;
     }
 };
 
@@ -183,6 +219,7 @@ TEST_F(TeamBackendTest, ABoughtPassSharesOneGiftThatEachTeammateClaimsOnceAndIts
     ASSERT_TRUE(get<0>(Await<bool>([&](auto done) { API().JoinTeam(team->token, done); })));
 
     Play("first");
+    BuyOnTheWeb("seasonpass.wsinf.6");
     const std::string pass = R"({"profile": {"name": "Ann", "premiumSeasonId": 56}})";
     // The sync that follows the purchase shares it; a team call that says the same shares nothing more.
     const auto synced =
@@ -191,17 +228,7 @@ TEST_F(TeamBackendTest, ABoughtPassSharesOneGiftThatEachTeammateClaimsOnceAndIts
                                    {"userData", Base64::Encode(Tracker::User()->Serialize())},
                                    {"userDataVersion", Concat(AppConfig::GetTrackerDataVersion(*Tracker::User()))}});
     EXPECT_TRUE(synced->success) << synced->errorMessage;
-    const auto gifts = [room] {
-        const auto [fetched, messages] = Await<bool, std::vector<Ptr<ChatMessage>>>(
-            [room](auto done) { ChatAPI::Instance().GetMessages(room, done); });
-        std::vector<Ptr<ChatSeasonPassGiftMessage>> found;
-        for (const Ptr<ChatMessage>& message : messages) {
-            if (message->type == ChatMessageType::SeasonPassGift && message->seasonPassGift) {
-                found.push_back(message->seasonPassGift);
-            }
-        }
-        return found;
-    };
+    const auto gifts = [room] { return Gifts(room); };
     const auto claim = [room](int id) {
         return Await<bool, std::optional<std::string>>(
             [&](auto done) { ChatAPI::Instance().ClaimSeasonPassGift(room, id, done); });
@@ -228,6 +255,47 @@ TEST_F(TeamBackendTest, ABoughtPassSharesOneGiftThatEachTeammateClaimsOnceAndIts
     Play("first");
     EXPECT_FALSE(gifts()[0]->claimedByMe) << "each reader sees their own claim";
     EXPECT_EQ(gifts()[0]->claimCount, 1);
+}
+
+TEST_F(TeamBackendTest, OnlyAPassThatTheWebStoreSoldThisSeasonSharesAGiftAndOnlyOneAPurchase) {
+    Play("first");
+    ASSERT_TRUE(Create("Porch Club", false));
+    const Ptr<TeamProfileJson> team = MyTeam();
+    Play("second");
+    ASSERT_TRUE(get<0>(Await<bool>([&](auto done) { API().JoinTeam(team->token, done); })));
+
+    Play("first");
+    const auto claimEverySeason = [](bool deluxe) {
+        for (int season = 1; season <= 30; ++season) {
+            const std::string profile =
+                deluxe ? Format(R"({{"profile": {{"premiumSeasonId": {0}, "deluxeSeasonId": {0}}}}})", season)
+                       : Format(R"({{"profile": {{"premiumSeasonId": {0}}}}})", season);
+            EXPECT_TRUE(Post("/api/3001/v1/myteam", {{"socialData", profile}})->success);
+        }
+    };
+    claimEverySeason(false);
+    claimEverySeason(true);
+    EXPECT_TRUE(Gifts(team->id).empty()) << "no pass was bought";
+
+    BuyOnTheWeb("favor.20");
+    claimEverySeason(false);
+    EXPECT_TRUE(Gifts(team->id).empty()) << "gems are not a pass";
+
+    BuyOnTheWeb("seasonpass.wsinf.6");
+    claimEverySeason(false);
+    claimEverySeason(true);
+    ASSERT_EQ(Gifts(team->id).size(), 1u) << "one pass, one gift";
+    EXPECT_EQ(Gifts(team->id)[0]->coins, 100);
+
+    BuyOnTheWeb("seasonpass.deluxeupgrade.wsinf.6");
+    claimEverySeason(true);
+    ASSERT_EQ(Gifts(team->id).size(), 2u) << "the upgrade is a purchase of its own";
+    EXPECT_EQ(Gifts(team->id)[1]->coins, 250);
+
+    BuyOnTheWeb("seasonpass.wsinf.6");
+    Clock::Simulate(Clock::UnixSeconds() + 29 * 86400);
+    claimEverySeason(false);
+    EXPECT_EQ(Gifts(team->id).size(), 2u) << "a pass of a season that has ended";
 }
 
 TEST_F(TeamBackendTest, ANameAndAvatarSavedAndSyncedReachTheTeammatesOpenGameAtOnce) {

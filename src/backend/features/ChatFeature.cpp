@@ -1,4 +1,5 @@
 #include "backend/features/Teams.h"
+#include "backend/features/WebstoreGifts.h"
 #include "engine/core/Format.h"
 #include "engine/text/Unicode.h"
 #include "messages/app/SocketMessages.h"
@@ -39,6 +40,9 @@ constexpr Database::Sql kChatSchema = R"(
         max_claims INTEGER NOT NULL,
         max_per_user INTEGER NOT NULL,
         UNIQUE (user_id, season, deluxe));
+    CREATE TABLE IF NOT EXISTS chat_gift_purchases (
+        purchase INTEGER PRIMARY KEY,
+        message INTEGER NOT NULL REFERENCES chat_gifts ON DELETE CASCADE);
     CREATE TABLE IF NOT EXISTS chat_gift_claims (
         message INTEGER NOT NULL REFERENCES chat_gifts ON DELETE CASCADE,
         user_id INTEGER NOT NULL,
@@ -52,6 +56,8 @@ constexpr int kGiftCoins = 100;
 constexpr int kDeluxeGiftCoins = 250;
 constexpr int kGiftMaxClaims = 20;
 constexpr int kGiftMaxPerUser = 10;
+/// A season of the pass runs four weeks: a pass bought longer ago than that is not of the running season.
+constexpr int64_t kPassSeasonSeconds = 28 * 24 * 3600;
 /// Gifts of this season and later are entries of their own kind.
 constexpr int kFirstNewGiftSeason = 48;
 /// The reply that tells the game that every share of a gift is taken.
@@ -240,6 +246,23 @@ void PushPresence(Tick& tick) {
 
 } // namespace
 
+namespace {
+
+/// The web store order of a pass of that kind, bought in the running season, that has not shared a gift yet. A
+/// pass bought elsewhere leaves no receipt here, and shares none.
+std::optional<int64_t> UnsharedPass(Call& call, UserId user, bool deluxe) {
+    // A player's id in the teams is their account's.
+    for (const PassPurchase& purchase : PassPurchasesSince(call, user, call.now - kPassSeasonSeconds)) {
+        Rows shared = call.database.Query("SELECT 1 FROM chat_gift_purchases WHERE purchase = ?", purchase.order);
+        if (purchase.deluxe == deluxe && !shared.Next()) {
+            return purchase.order;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 void ShareSeasonPassGift(Call& call, UserId user, int season, bool deluxe) {
     const std::optional<TeamMembership> membership = season != 0 ? FindMembership(call.database, user) : std::nullopt;
     if (!membership) {
@@ -250,6 +273,10 @@ void ShareSeasonPassGift(Call& call, UserId user, int season, bool deluxe) {
     if (shared.Next()) {
         return;
     }
+    const std::optional<int64_t> purchase = UnsharedPass(call, user, deluxe);
+    if (!purchase) {
+        return;
+    }
     const bool newKind = season >= kFirstNewGiftSeason || season == -1;
     const ChatMessageType type = newKind ? ChatMessageType::SeasonPassGift : ChatMessageType::SeasonPassPremiumGift;
     const Ptr<ChatMessage> message = PostChat(call, membership->team, static_cast<int>(type), user, "");
@@ -257,6 +284,7 @@ void ShareSeasonPassGift(Call& call, UserId user, int season, bool deluxe) {
     call.database.Execute("INSERT INTO chat_gifts (message, user_id, season, deluxe, coins, max_claims, max_per_user) "
                           "VALUES (?, ?, ?, ?, ?, ?, ?)",
                           message->id, user, season, deluxe ? 1 : 0, coins, kGiftMaxClaims, kGiftMaxPerUser);
+    call.database.Execute("INSERT INTO chat_gift_purchases VALUES (?, ?)", *purchase, message->id);
     // The pushed entry goes out once the call succeeds, and carries the gift as a fetch gives it.
     ReadGift(call.database, 0, *message);
 }

@@ -1,6 +1,9 @@
 #include "backend/Feature.h"
 #include "backend/features/LeaderboardRivals.h"
+#include "backend/features/SeededDraws.h"
+#include "backend/features/SweepstakesDraw.h"
 #include "backend/features/SweepstakesSchedule.h"
+#include "engine/crypto/SecureRandom.h"
 #include "messages/base/Json.h"
 #include "messages/sweepstakes/ClaimEmailAddress.h"
 #include "messages/sweepstakes/SweepstakesReplies.h"
@@ -35,6 +38,16 @@ constexpr Database::Sql kSweepstakesSchema = R"(
         ticket INTEGER NOT NULL,
         premium INTEGER NOT NULL,
         PRIMARY KEY (sweepstakes, prize));
+    CREATE TABLE IF NOT EXISTS sweepstakes_credits (
+        account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+        sweepstakes INTEGER NOT NULL,
+        level INTEGER NOT NULL,
+        won_tickets INTEGER NOT NULL DEFAULT 0,
+        win_clock INTEGER NOT NULL,
+        PRIMARY KEY (account, sweepstakes));
+    CREATE TABLE IF NOT EXISTS sweepstakes_draws (
+        sweepstakes INTEGER PRIMARY KEY,
+        secret INTEGER NOT NULL);
     CREATE TABLE IF NOT EXISTS sweepstakes_claims (
         account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
         sweepstakes INTEGER NOT NULL,
@@ -43,8 +56,14 @@ constexpr Database::Sql kSweepstakesSchema = R"(
         PRIMARY KEY (account, sweepstakes));
 )";
 
-/// A player cannot hold more tickets than this in one sweepstakes; a count beyond it is not a player's.
+/// No count that a player sends may pass this; the tickets that they are given are capped far below it.
 constexpr int64_t kMostTickets = 1'000'000;
+/// The most that one won level gives: a first try, of a hard level, times the multiplier of the moment.
+constexpr int64_t kMostTicketsAWin = 3 * 3;
+/// Wins are credited as the server hears of them, at most one for every so many seconds on average, and at most so
+/// many at once after a pause: more than a person plays, far less than a script claims.
+constexpr int64_t kSecondsAWin = 5 * 60;
+constexpr int64_t kWinsAtOnce = 30;
 /// The backend's reply to a claim goes out this long after the address comes in, and the signed response is taken
 /// as received this long after that.
 constexpr int64_t kClaimReplyDelay = 10 * 60;
@@ -103,18 +122,59 @@ Ptr<SweepstakesTicketsResponseJson> TicketsReply(Call& call, AccountId account, 
     return reply;
 }
 
+/// What the server has credited a player with in a sweepstakes: the level of the last win it heard of, the tickets
+/// that those wins may have given, and the clock that paces the wins it credits.
+struct Credits {
+    int64_t level = 0;
+    int64_t wonTickets = 0;
+    int64_t winClock = 0;
+};
+
+Credits CreditsOf(Call& call, AccountId account, const SweepstakesSchedule::Event& event, int level) {
+    call.database.Execute(
+        "INSERT INTO sweepstakes_credits (account, sweepstakes, level, win_clock) VALUES (?, ?, ?, ?) "
+        "ON CONFLICT DO NOTHING",
+        account, event.id, level, call.now - kWinsAtOnce * kSecondsAWin);
+    Rows rows = call.database.Query(
+        "SELECT level, won_tickets, win_clock FROM sweepstakes_credits WHERE account = ? AND sweepstakes = ?", account,
+        event.id);
+    rows.Next();
+    return {.level = rows.Integer(0), .wonTickets = rows.Integer(1), .winClock = rows.Integer(2)};
+}
+
+/// Credits the wins that the player's new level stands for, each with the most tickets that a win gives now, but no
+/// more wins than the pace allows.
+Credits CreditWins(Call& call, AccountId account, const SweepstakesSchedule::Event& event, int level) {
+    Credits credits = CreditsOf(call, account, event, level);
+    const int64_t clock = std::max(credits.winClock, call.now - kWinsAtOnce * kSecondsAWin);
+    const int64_t wins = std::min<int64_t>(level - credits.level, (call.now - clock) / kSecondsAWin);
+    if (wins <= 0) {
+        return credits;
+    }
+    credits.level += wins;
+    credits.wonTickets += wins * kMostTicketsAWin * event.TicketMultiplierAt(call.now);
+    credits.winClock = clock + wins * kSecondsAWin;
+    call.database.Execute("UPDATE sweepstakes_credits SET level = ?, won_tickets = ?, win_clock = ? "
+                          "WHERE account = ? AND sweepstakes = ?",
+                          credits.level, credits.wonTickets, credits.winClock, account, event.id);
+    return credits;
+}
+
 /// Enters the player in the running sweepstakes. The player starts without tickets; a second start changes nothing.
 Reply Start(Call& call) {
     const AccountId account = call.SignedInAccount();
     const SweepstakesSchedule::Event event = RunningEvent(call);
+    const int level = IntField(call, "level");
     call.database.Execute("INSERT INTO sweepstakes_players (account, sweepstakes, level) VALUES (?, ?, ?) "
                           "ON CONFLICT DO NOTHING",
-                          account, event.id, IntField(call, "level"));
+                          account, event.id, level);
+    CreditsOf(call, account, event, level);
     return TicketsReply(call, account, event.id);
 }
 
-/// Takes the player's count of tickets as it stands, and numbers those not yet numbered. Tickets are never taken
-/// back: a lower count answers with the tickets held.
+/// Numbers the tickets of the player's count that the server can account for: those of the wins it heard of, and
+/// as many again from rewards at most, since the reward meter gives back fewer tickets than it takes to reach it.
+/// Tickets are never taken back: a lower count answers with the tickets held.
 Reply AddTickets(Call& call) {
     const AccountId account = call.SignedInAccount();
     const SweepstakesSchedule::Event event = RunningEvent(call);
@@ -126,9 +186,12 @@ Reply AddTickets(Call& call) {
                           "level = MAX(level, excluded.level), "
                           "rewarded_tickets = MAX(rewarded_tickets, excluded.rewarded_tickets)",
                           account, event.id, level, rewarded);
+    const Credits credits = CreditWins(call, account, event, level);
+    const int64_t due =
+        std::min<int64_t>(pending, credits.wonTickets + std::min<int64_t>(rewarded, credits.wonTickets));
     const int64_t held = static_cast<int64_t>(TicketsOf(call, account, event.id).size());
-    if (pending > held) {
-        IssueTickets(call, account, event, pending - held);
+    if (due > held) {
+        IssueTickets(call, account, event, due - held);
     }
     return TicketsReply(call, account, event.id);
 }
@@ -241,9 +304,24 @@ Reply Leaderboard(Call& call) {
     return reply;
 }
 
+/// The draw's secret, chosen when the sweepstakes is drawn and kept with its result; no reply carries it.
+uint64_t DrawSecret(Database& database, const SweepstakesSchedule::Event& event, const RivalSettings& settings) {
+    uint64_t secret = 0;
+    if (settings.seededDraws) {
+        secret = Hash(settings.seed, static_cast<uint64_t>(event.id), 20);
+    } else {
+        for (const uint8_t byte : SecureRandom::NextBytes(sizeof(secret))) {
+            secret = secret << 8 | byte;
+        }
+    }
+    database.Execute("INSERT INTO sweepstakes_draws VALUES (?, ?)", event.id, static_cast<int64_t>(secret));
+    return secret;
+}
+
 /// Draws the three prizes once the draw is due, and keeps them. Every ticket of the event has the same chance:
-/// the real players' tickets among the backend's own players' many.
-void DrawIfDue(Database& database, const SweepstakesSchedule::Event& event, int64_t now, int playersPrize) {
+/// the real players' tickets among the backend's own players' many, each player winning one prize at most.
+void DrawIfDue(Database& database, const SweepstakesSchedule::Event& event, int64_t now,
+               const RivalSettings& settings) {
     if (now < event.drawTime) {
         return;
     }
@@ -251,47 +329,34 @@ void DrawIfDue(Database& database, const SweepstakesSchedule::Event& event, int6
     if (drawn.Next() && drawn.Integer(0) > 0) {
         return;
     }
-    const std::vector<std::pair<AccountId, int64_t>> holders = Holders(database, event.id);
+    std::vector<std::pair<AccountId, int64_t>> holders = Holders(database, event.id);
     const std::vector<Rival> rivals =
         Rival::Field(SweepstakesSchedule::Mix(event.id, 12), BoardRules{}, event.start, 3);
-    const int64_t everyTicket = event.TicketsIssuedBy(event.end) + 1;
-    std::vector<AccountId> won;
+    const uint64_t secret = DrawSecret(database, event, settings);
+    const int playersPrize = settings.sweepstakesPlayersPrize;
     for (int prize = 0; prize < 3; ++prize) {
-        int64_t draw = static_cast<int64_t>(SweepstakesSchedule::Mix(event.id, 20 + prize) % uint64_t(everyTicket));
-        std::optional<AccountId> winner;
-        int64_t offset = 0;
-        for (const auto& [holder, tickets] : holders) {
-            if (std::ranges::find(won, holder) != won.end()) {
-                continue;
-            }
-            if (playersPrize >= 0 && prize >= playersPrize) {
-                winner = holder;
-                offset = static_cast<int64_t>(SweepstakesSchedule::Mix(event.id, 30 + prize) % uint64_t(tickets));
-                break;
-            }
-            if (draw < tickets) {
-                winner = holder;
-                offset = draw;
-                break;
-            }
-            draw -= tickets;
+        const uint64_t draw = Hash(secret, static_cast<uint64_t>(prize));
+        std::vector<int64_t> holdings;
+        for (const auto& holder : holders) {
+            holdings.push_back(holder.second);
         }
-        if (winner) {
-            won.push_back(*winner);
-            Rows ticket = database.Query("SELECT ticket FROM sweepstakes_tickets WHERE sweepstakes = ? AND account = ? "
+        const bool playersFirst = playersPrize >= 0 && prize >= playersPrize && !holders.empty();
+        const DrawnTicket ticket = DrawnTicket::Pick(draw, holdings, playersFirst ? 0 : event.OthersTickets(event.end));
+        if (ticket.holder) {
+            const AccountId winner = holders[*ticket.holder].first;
+            holders.erase(holders.begin() + static_cast<ptrdiff_t>(*ticket.holder));
+            Rows number = database.Query("SELECT ticket FROM sweepstakes_tickets WHERE sweepstakes = ? AND account = ? "
                                          "ORDER BY ticket LIMIT 1 OFFSET ?",
-                                         event.id, *winner, offset);
-            ticket.Next();
-            const PlayerName shown = NameOf(database, *winner, event.id);
-            database.Execute("INSERT INTO sweepstakes_winners VALUES (?, ?, ?, ?, ?, ?, 0)", event.id, prize, *winner,
-                             shown.name, shown.avatar, ticket.Integer(0));
+                                         event.id, winner, ticket.offset);
+            number.Next();
+            const PlayerName shown = NameOf(database, winner, event.id);
+            database.Execute("INSERT INTO sweepstakes_winners VALUES (?, ?, ?, ?, ?, ?, 0)", event.id, prize, winner,
+                             shown.name, shown.avatar, number.Integer(0));
             continue;
         }
         const Rival& rival = rivals[static_cast<size_t>(prize)];
-        const int64_t ticket = 1 + static_cast<int64_t>(SweepstakesSchedule::Mix(event.id, 40 + prize) %
-                                                        uint64_t(std::max<int64_t>(1, everyTicket)));
         database.Execute("INSERT INTO sweepstakes_winners VALUES (?, ?, NULL, ?, ?, ?, ?)", event.id, prize, rival.name,
-                         rival.avatar, event.FirstTicket() + ticket, rival.seasonID > 0 ? 1 : 0);
+                         rival.avatar, event.FirstTicket() + 1 + ticket.offset, rival.seasonID > 0 ? 1 : 0);
     }
 }
 
@@ -304,14 +369,10 @@ std::optional<int> PrizeOf(Database& database, AccountId account, int sweepstake
     return static_cast<int>(rows.Integer(0));
 }
 
-int PlayersPrize(const Call& call) {
-    return call.rivals.sweepstakesPlayersPrize;
-}
-
 Reply ClaimInstructions(Call& call) {
     const AccountId account = call.SignedInAccount();
     const SweepstakesSchedule::Event event = NamedEvent(call);
-    DrawIfDue(call.database, event, call.now, PlayersPrize(call));
+    DrawIfDue(call.database, event, call.now, call.rivals);
     const std::optional<int> prize = PrizeOf(call.database, account, event.id);
     if (!prize) {
         throw RequestError("Not a winner of this sweepstakes");
@@ -378,7 +439,7 @@ Json WinnerJson(Rows& rows) {
 /// their own profile in the game, so the row only carries their id.
 void AddToUserConfig(Call& call, AccountId, Json& config) {
     const SweepstakesSchedule::Event event = SweepstakesSchedule::EventAt(call.now);
-    DrawIfDue(call.database, event, call.now, PlayersPrize(call));
+    DrawIfDue(call.database, event, call.now, call.rivals);
     Json sweepstakes = event.ToJson();
     Json winners = Json(Json::Array{});
     Rows rows = call.database.Query("SELECT COALESCE(account, -1 - prize), name, avatar, ticket, premium "

@@ -4,6 +4,7 @@
 #include "messages/base/Json.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace velmora::backend::SweepstakesSchedule {
@@ -75,6 +76,16 @@ double MeanTickets(const Event& event, int64_t time) {
     return 0.5 + 75.0 * Progress(event, time);
 }
 
+struct Period {
+    int64_t start;
+    int64_t end;
+};
+
+/// The days of double tickets: the event's third day and its last.
+std::array<Period, 2> DoubleDays(const Event& event) {
+    return {{{event.start + 2 * kDay, event.start + 3 * kDay}, {event.end - kDay, event.end}}};
+}
+
 std::string Multiplier(int64_t start, int64_t end) {
     return Format(R"({{"startTime":"{0}","endTime":"{1}","multiplier":{2}}})", PacificDateTime(start),
                   PacificDateTime(end), kDoubleTickets);
@@ -94,7 +105,18 @@ int64_t Event::FirstTicket() const {
 }
 
 int64_t Event::TicketsIssuedBy(int64_t time) const {
-    return FirstTicket() + static_cast<int64_t>(double(kPlayers) * MeanTickets(*this, time));
+    return FirstTicket() + OthersTickets(time);
+}
+
+int64_t Event::OthersTickets(int64_t time) const {
+    return static_cast<int64_t>(double(kPlayers) * MeanTickets(*this, time));
+}
+
+int Event::TicketMultiplierAt(int64_t time) const {
+    const std::array<Period, 2> doubled = DoubleDays(*this);
+    return std::ranges::any_of(doubled, [&](const Period& day) { return time >= day.start && time < day.end; })
+               ? kDoubleTickets
+               : 1;
 }
 
 int64_t Event::RivalTickets(int64_t rank, int64_t time) const {
@@ -119,8 +141,9 @@ Json Event::ToJson() const {
     json.Set("secondPrizeGems", kSecondPrizeGems);
     json.Set("thirdPrizeGems", kThirdPrizeGems);
     Json multipliers = Json(Json::Array{});
-    multipliers.Add(Json::Parse(Multiplier(start + 2 * kDay, start + 3 * kDay)));
-    multipliers.Add(Json::Parse(Multiplier(end - kDay, end)));
+    for (const Period& day : DoubleDays(*this)) {
+        multipliers.Add(Json::Parse(Multiplier(day.start, day.end)));
+    }
     json.Set("multipliers", multipliers);
     json.Set("rulesUrl", RulesName());
     return json;

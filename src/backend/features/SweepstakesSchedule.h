@@ -32,6 +32,10 @@ struct Event {
 
     bool IsRunning(int64_t now) const { return now >= start && now < end; }
     int64_t FirstTicket() const;
+    /// The factor on a won level's tickets at that time: 2 on the days of double tickets, else 1.
+    int TicketMultiplierAt(int64_t time) const;
+    /// The tickets that the backend's own players hold by then, all told.
+    int64_t OthersTickets(int64_t time) const;
     /// The number of the last ticket given by then, to everyone.
     int64_t TicketsIssuedBy(int64_t time) const;
     /// The tickets of the backend's player at that rank.

@@ -70,7 +70,7 @@ void ReadStoredBadge(ChatMessage& message);
 void PushTeamUpdate(Call& call, int64_t team, const std::vector<AccountId>& others = {});
 
 /// The player's season pass, bought while they are in a team, shares coins with their teammates in its chat: one
-/// gift a season and kind of pass.
+/// gift a season and kind of pass, and one a purchase, for a pass of the running season that the web store sold them.
 void ShareSeasonPassGift(Call& call, UserId user, int season, bool deluxe);
 /// Says to the team's players that a bot came or went.
 void SetBotPresence(Tick& tick, int64_t team, UserId bot, bool online);

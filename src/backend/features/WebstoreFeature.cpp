@@ -18,6 +18,8 @@ constexpr int kCentsPerTier = 100;
 /// "in.dovo.velmoraplus.chainrewards.60" do in the game's catalogue.
 constexpr int kTopStepName = 60;
 constexpr int kTopStepTier = 100;
+/// No tier is dearer than this, $999.99: a larger number names no product that a store would sell.
+constexpr int64_t kMostTier = 1000;
 /// The web store gives a tenth more gems than the platform store.
 constexpr float kBonusPercent = 1.1f;
 
@@ -52,6 +54,7 @@ constexpr int64_t kMillisecondsPerSecond = 1000;
 constexpr int32_t kNoFlow = 0;
 constexpr int32_t kTwoButtonsFlow = 2;
 
+constexpr std::string_view kSeasonPassFamily = "seasonpass";
 /// The kinds of product that the game sells, each the first word after the game's identifier.
 constexpr std::string_view kProductFamilies[] = {"bundlepack",    "bundlepackalt", "chainrewards", "dailygempack",
                                                  "favor",         "noforcedads",   "piggybank",    "seasonpass",
@@ -78,14 +81,14 @@ std::optional<std::vector<std::string>> ProductWords(std::string_view productId)
 }
 
 /// "in.dovo.velmoraplus.favor.20.d30" costs a dollar less one cent for each tier, less 30 percent; the tier is the
-/// number after the family, but for the top step. Nothing else has a price.
+/// number after the family, but for the top step. Nothing else has a price, nor does a tier beyond the dearest.
 std::optional<int> PriceInCents(std::string_view productId) {
     const std::optional<std::vector<std::string>> words = ProductWords(productId);
     if (!words) {
         return std::nullopt;
     }
-    std::optional<int> tier;
-    int discount = 0;
+    std::optional<int64_t> tier;
+    int64_t discount = 0;
     for (const std::string& part : *words) {
         if (!tier) {
             tier = ParseInt(part);
@@ -96,10 +99,10 @@ std::optional<int> PriceInCents(std::string_view productId) {
             discount = ParseInt(part.substr(1)).value_or(0);
         }
     }
-    if (!tier || *tier <= 0 || discount < 0 || discount >= 100) {
+    if (!tier || *tier <= 0 || *tier > kMostTier || discount < 0 || discount >= 100) {
         return std::nullopt;
     }
-    return *tier * kCentsPerTier * (100 - discount) / 100 - 1;
+    return static_cast<int>(*tier * kCentsPerTier * (100 - discount) / 100 - 1);
 }
 
 /// The country of the player's store account, or else that of the device's locale ("en_US" or "en-US").
@@ -251,6 +254,27 @@ Ptr<WebstoreMessage> WebstoreStateFor(Call& call, AccountId account) {
     webstore->freeGiftProductId = kFreeGiftProductId;
     webstore->freeGiftLastClaimedMs = claimed.Integer(0) * kMillisecondsPerSecond;
     return webstore;
+}
+
+std::vector<PassPurchase> PassPurchasesSince(Call& call, AccountId account, int64_t since) {
+    std::vector<PassPurchase> purchases;
+    Rows rows = call.database.Query("SELECT id, product, paid_time FROM webstore_orders WHERE account = ? AND "
+                                    "paid_time IS NOT NULL AND paid_time >= ? ORDER BY paid_time, id",
+                                    account, since);
+    while (rows.Next()) {
+        std::string product = rows.Text(1);
+        if (product.ends_with("_web")) {
+            product.erase(product.size() - 4);
+        }
+        const std::optional<std::vector<std::string>> words = ProductWords(product);
+        if (!words || !product.starts_with(Concat(ApplicationInfo::kIdentifier, ".", kSeasonPassFamily, "."))) {
+            continue;
+        }
+        const bool deluxe =
+            std::ranges::any_of(*words, [](const std::string& word) { return word.starts_with("deluxe"); });
+        purchases.push_back({.order = rows.Integer(0), .deluxe = deluxe, .paidTime = rows.Integer(2)});
+    }
+    return purchases;
 }
 
 namespace {
