@@ -1,3 +1,4 @@
+#include "backend/features/SweepstakesSchedule.h"
 #include "backend/store/Database.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Format.h"
@@ -11,6 +12,7 @@
 #include "support/TestEngine.h"
 
 #include <arpa/inet.h>
+#include <ctime>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -29,6 +31,7 @@ constexpr int kConnectionsPerAddress = 8;
 /// The attacker's address; loopback answers every 127.x.y.z, and the honest player keeps 127.0.0.1.
 constexpr char kAttacker[] = "127.0.0.2";
 constexpr auto kPromptly = std::chrono::seconds(5);
+constexpr int64_t kDay = 86'400;
 
 /// A bare TCP connection from a chosen address, which says and reads what a script would.
 class RawConnection {
@@ -134,12 +137,31 @@ protected:
         // A folder that others may read, as a server's working folder often is; what the server makes in it may not.
         std::filesystem::create_directories(_folder);
         std::filesystem::permissions(_folder, std::filesystem::perms(0755));
-        _backend.emplace(std::vector<std::string>{(Files::ProgramFolder() / "velmora-backend").string(), "--port", "0",
-                                                  "--db", DatabaseFile().string(), "--connections-per-address",
-                                                  std::to_string(kConnectionsPerAddress), "--header-seconds", "3"});
+        Start({});
+    }
+
+    void Start(const std::vector<std::string>& options) {
+        std::vector<std::string> command{(Files::ProgramFolder() / "velmora-backend").string(),
+                                         "--port",
+                                         "0",
+                                         "--db",
+                                         DatabaseFile().string(),
+                                         "--connections-per-address",
+                                         std::to_string(kConnectionsPerAddress),
+                                         "--header-seconds",
+                                         "3"};
+        command.insert(command.end(), options.begin(), options.end());
+        _backend.emplace(command);
         const std::optional<std::string> listening = _backend->ReadLine();
         ASSERT_TRUE(listening && listening->starts_with("Listening on http://127.0.0.1:")) << listening.value_or("");
         _port = static_cast<uint16_t>(std::stoi(listening->substr(listening->rfind(':') + 1)));
+    }
+
+    /// The same server on the same database, started again with `options`, such as a clock of its own.
+    void Restart(const std::vector<std::string>& options) {
+        kill(_backend->Id(), SIGTERM);
+        _backend.reset();
+        Start(options);
     }
 
     // Whatever the attack, the server still serves an honest player at once: a login, a sync, a team and its chat.
@@ -298,8 +320,45 @@ TEST_F(BackendUnderAttack, ChatAndTeamNamesRefuseTextThatShowsNothingAndAFloodOf
     EXPECT_EQ(Count("SELECT COUNT(*) FROM chat_messages WHERE instr(text, char(8238)) OR instr(text, char(0))"), 0);
 }
 
-// The attacks on what a client claims of money go here, each a TEST_F of this fixture that ends with its refusal:
-// tickets bought for the sweepstakes' draw, gifts for season passes nobody bought, and a price that wraps.
+// A million tickets claimed with no win, or with one: the server numbers only those of the wins that it heard of.
+TEST_F(BackendUnderAttack, ASweepstakesCountsOnlyTheTicketsOfTheWinsThatTheServerHeardOf) {
+    const backend::SweepstakesSchedule::Event running = backend::SweepstakesSchedule::EventAt(
+        backend::SweepstakesSchedule::EventAt(std::time(nullptr)).start + 18 * kDay);
+    Restart({"--now", std::to_string(running.start + kDay)});
+    const Fields ss = With(SessionOf("a greedy phone", 30), {{"ssID", Concat(running.id)}});
+    Post("v1/sweepstakes/start", With(ss, {{"level", "30"}}));
+    const auto held = [&](int level) {
+        const Json reply = Post("v2/sweepstakes/addTickets", With(ss, {{"level", Concat(level)},
+                                                                       {"tickets", "1"},
+                                                                       {"pendingTickets", "1000000"},
+                                                                       {"totalRewardedTickets", "1000000"}}));
+        return reply["tickets"].Elements().size();
+    };
+    EXPECT_EQ(held(30), 0u) << "no win";
+    EXPECT_LE(held(31), 18u) << "one win, its rewards at most as many again";
+    EXPECT_LE(Count("SELECT COUNT(*) FROM sweepstakes_tickets"), 18);
+}
+
+// A teammate who names every season's pass in what the team's calls carry, having bought none, gives nobody a gift.
+TEST_F(BackendUnderAttack, NamingSeasonPassesThatNobodyBoughtMintsNoGifts) {
+    const Fields leader = SessionOf("a generous leader's phone", 250);
+    ASSERT_EQ(Post("v1/team/create", With(With(leader, NewTeam()), {{"name", "Free Coins"}}))["success"], Json(true));
+    for (int season = 1; season <= 30; ++season) {
+        const std::string social = Format(
+            R"({{"profile": {{"name": "Ann", "level": 250, "premiumSeasonId": {0}, "deluxeSeasonId": {0}}}}})", season);
+        Post("v1/myteam", With(leader, {{"socialData", social}}));
+    }
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM chat_gifts"), 0);
+}
+
+// A price tier that would wrap past the largest 32-bit number is no product: no price in the catalogue, no checkout.
+TEST_F(BackendUnderAttack, APriceThatWouldWrapIsNotSold) {
+    const Fields phone = SessionOf("a bargain hunter's phone", 30);
+    const std::string product = "in.dovo.velmoraplus.favor.21474837";
+    EXPECT_TRUE(Post("v1/webstore/catalog", With(phone, {{"productIDs", product}}))["products"].Elements().empty());
+    EXPECT_EQ(Post("v1/webstore/checkout", With(phone, {{"productID", product + "_web"}}))["success"], Json(false));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM webstore_orders"), 0);
+}
 
 } // namespace
 } // namespace velmora
