@@ -44,10 +44,8 @@ public:
     static constexpr char kAnimationTriggerLose[] = "Lose";
     static constexpr char kRenderTextureKeyPlayer[] = "PVPResultsPlayer";
     static constexpr char kRenderTextureKeyOpponent[] = "PVPResultsOpponent";
-    static constexpr int kPointsWon = 3;
-    static constexpr int kPointsLost = -1;
 
-    /// A missing callback does nothing.
+    /// `pointsOffset` is what the match moved the season's points by. A missing callback does nothing.
     static void Present(int pointsOffset, Action<> onViewDismiss);
 
     const PVPScore& PlayerScore();
