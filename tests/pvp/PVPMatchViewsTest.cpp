@@ -117,6 +117,21 @@ TEST_F(PVPMatchViewsTest, APassWearersCardShowsTheGoldFrameAndTheNameInThePasssS
     EXPECT_TRUE(Driver::Shown("Pair/Player/Names/Name"));
 }
 
+// The results stood four seconds and more with no button, and a loss at no points said "-1" all the same.
+TEST_F(PVPMatchViewsTest, TheResultsOfferTheirButtonAtOnceWhichLeadsToTheOutcomeAndThenCloses) {
+    PVPResultsView::Present(0, {});
+    driver.WaitFor("PVPResultsView");
+    driver.Advance(0.5f);
+    ASSERT_TRUE(Driver::Shown("PVPResultsView/Okay"));
+    EXPECT_FALSE(Driver::Shown("Outcome/Won") || Driver::Shown("Outcome/Lost"));
+    driver.Tap("PVPResultsView/Okay");
+    driver.Advance(1);
+    EXPECT_TRUE(Driver::Shown("Outcome/Won") || Driver::Shown("Outcome/Lost")) << "the button goes to the outcome";
+    EXPECT_FALSE(Driver::Shown("Outcome/Lost/Points")) << "a match that moved no points shows none taken";
+    driver.Tap("PVPResultsView/Okay");
+    driver.WaitGone("PVPResultsView");
+}
+
 TEST_F(PVPMatchViewsTest, TheRemindingBriefOfAMatchUnderWayShowsTheOpponentOffersNoSearchAndCanBeClosed) {
     OpenTheBriefUnread(driver, true);
     EXPECT_FALSE(Driver::Shown("PVPRequirementsView/Start"));

@@ -204,6 +204,7 @@ void PVPResultsView::AdvanceScoring() {
     if (_dismissed) {
         return;
     }
+    _outcomeShown = true;
     SetTrigger(PlayerWon() ? kAnimationTriggerWin : kAnimationTriggerLose);
     SetTrigger(kAnimationTriggerNext);
 }
@@ -214,6 +215,11 @@ void PVPResultsView::AdvanceAnimationButtonPressed() {
 }
 
 void PVPResultsView::OkayButtonPressed() {
+    // The button stands from the start: before the outcome it goes straight to it, as a tap on the rooms does, so
+    // that no one waits through the scoring without a way on.
+    if (!_outcomeShown) {
+        return AdvanceAnimationButtonPressed();
+    }
     DialogUtil::FadeOutAndHide(this);
 }
 

@@ -88,6 +88,7 @@ private:
 
     Ptr<CoroutineHelper> _pendingStep;
     bool _dismissed = false;
+    bool _outcomeShown = false;
     std::optional<PVPScore> _playerScore;
     std::optional<PVPScore> _opponentScore;
     int _pointsOffset = 0;
