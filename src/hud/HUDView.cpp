@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/control/ApplicationController.h"
+#include "app/localization/LocalizationManager.h"
 #include "app/screens/PreGameLoginScreenView.h"
 #include "app/state/GameState.h"
 #include "config/game/AppConfig.h"
@@ -188,7 +189,10 @@ void HUDView::ShowGemSaleTimer() {
     SetActiveIfNotNull(_gemSaleTimer, left > 0);
     if (left > 0 && _gemSaleCountdownLabel) {
         _gemSaleCountdownLabel->SetupCountdown(
-            left, [](int seconds) { return TimeUtils::FormatTwoDigitDHMSString(seconds); }, nullptr, nullptr);
+            left,
+            // The pill says what its time is for: alone under the gems, a red time read as a warning of nothing.
+            [](int seconds) { return Localize("GEM_SALE:HUD_TIMER", TimeUtils::FormatTwoDigitDHMSString(seconds)); },
+            nullptr, nullptr);
     }
 }
 

@@ -32,14 +32,17 @@
 
 namespace velmora {
 
-HUDViewController::HUDViewController()
-    : _exitDialogController(New<MessageViewController>(MessageOptions{
-          .header = Localize("EXIT:HEADER:EXIT_GAME"),
-          .message = Localize("EXIT:BODY:EXIT_GAME"),
-          .positiveButtonText = Localize("EXIT:BUTTON:EXIT"),
-          .confirmPositive = [] { DeviceUtils::Instance().ExitGame(); },
-          .showCloseButton = true,
-      })) {}
+HUDViewController::HUDViewController() = default;
+
+MessageOptions HUDViewController::ExitDialogOptions() {
+    return {
+        .header = Localize("EXIT:HEADER:EXIT_GAME"),
+        .message = Localize("EXIT:BODY:EXIT_GAME"),
+        .positiveButtonText = Localize("EXIT:BUTTON:EXIT"),
+        .confirmPositive = [] { DeviceUtils::Instance().ExitGame(); },
+        .showCloseButton = true,
+    };
+}
 
 void HUDViewController::ShowView() {
     ViewManagerExtensions::FindOrCreate<RootView>(ViewManager::Main(), kRootView,
@@ -112,6 +115,8 @@ void HUDViewController::HandleBackButtonPressed() {
         return;
     }
     CoreRenderer::SetPaused(true);
+    // Its words are read as it opens, in the language chosen now, which the settings may have changed since.
+    _exitDialogController = New<MessageViewController>(ExitDialogOptions());
     _exitDialogController->SetPostDismissCallback([] { CoreRenderer::SetPaused(false); });
     MessageViewController::Present(_exitDialogController);
 }

@@ -7,6 +7,7 @@ namespace velmora {
 
 class HUDView;
 class MessageViewController;
+struct MessageOptions;
 
 /// Brings up the home's root view that carries the HUD, hears of its showing and dismissal and of the device's back
 /// key, and turns the HUD's requests into the screens they open.
@@ -47,6 +48,8 @@ public:
     static bool IsEnergyFull();
     /// The exit dialog on screen, if any.
     const Ptr<MessageViewController>& ExitDialog() const { return _exitDialogController; }
+    /// The words and buttons of the dialog that asks whether to leave the game, in the language of the moment.
+    static MessageOptions ExitDialogOptions();
 
 private:
     void OnRootViewReady(Ref<GameObject> root);

@@ -80,6 +80,12 @@ bool CellFree(const CellMessage& cell) {
     return Bought(GetLTE(cell));
 }
 
+/// The tickets of the event whose room the home shows.
+int TicketBalance() {
+    const Ptr<LTE> event = LTEManager::Instance().LTEForExpansion(LTEExpansionID());
+    return event ? event->Tickets() : 0;
+}
+
 CONTRIBUTE(FeatureRooms, 100, "lte",
            {.startRoom = &StartRoom,
             .owns = &Owns,
@@ -89,6 +95,7 @@ CONTRIBUTE(FeatureRooms, 100, "lte",
             .cellCurrencyIcon = &CellCurrencyIcon,
             .cellsCanBeCompleted = &CellsTicketsComplete,
             .lacksCurrency = &LacksTickets,
+            .currencyBalance = &TicketBalance,
             .cellFree = &CellFree});
 
 } // namespace

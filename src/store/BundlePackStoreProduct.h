@@ -23,8 +23,11 @@ public:
     int RewardAmount() const { return _storeProduct->Amount(); }
     /// In cents.
     int Price() const;
-    /// The price of the undiscounted product.
+    /// The price of the undiscounted product: that of the pack that a sale's pack takes the place of in the shop,
+    /// which the player knows, else the product's base.
     std::string OriginalPriceString() const;
+    /// The shop lists this sale's pack in place of `regular`.
+    void SetReplaces(Ptr<BundlePackStoreProduct> regular) { _replaces = std::move(regular); }
     Ptr<BundlePackMessage> GetBundlePackMessage() const;
     /// The pack as the web store credits it, its bonus gems included; absent where the web store does not sell it.
     Ptr<BundlePackMessage> GetWebBundlePackMessage() const;
@@ -39,6 +42,7 @@ public:
 private:
     Ptr<StoreProduct> _storeProduct;
     Ptr<WebProduct> _webProduct;
+    Ptr<BundlePackStoreProduct> _replaces;
 };
 
 } // namespace velmora

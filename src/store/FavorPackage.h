@@ -20,8 +20,11 @@ public:
     const Ptr<StoreProduct>& storeProduct() const { return _storeProduct; }
     const Ptr<WebProduct>& webProduct() const { return _webProduct; }
     bool SupportsWebPurchase() const;
-    /// The undiscounted package; this one when there is none.
+    /// The undiscounted package: the one that a sale's package takes the place of in the shop, whose price the player
+    /// knows, else the product's base; this one when there is none.
     Ptr<FavorPackage> BaseFavorPackage() const;
+    /// The shop lists this sale's package in place of `regular`.
+    void SetReplaces(Ptr<FavorPackage> regular) { _replaces = std::move(regular); }
 
     /// Buys the web product when `web` is set, else the store product. The success callback gets the gems bought,
     /// written for the player.
@@ -31,6 +34,7 @@ public:
 private:
     Ptr<StoreProduct> _storeProduct;
     Ptr<WebProduct> _webProduct;
+    Ptr<FavorPackage> _replaces;
 };
 
 } // namespace velmora

@@ -47,6 +47,9 @@ bool FavorPackage::SupportsWebPurchase() const {
 }
 
 Ptr<FavorPackage> FavorPackage::BaseFavorPackage() const {
+    if (_replaces) {
+        return _replaces;
+    }
     const Ptr<Product> base = StoreManager::Instance().GetProduct(_storeProduct->BaseProductId);
     if (!base) {
         return Ptr<FavorPackage>(const_cast<FavorPackage*>(this));
@@ -81,6 +84,9 @@ int BundlePackStoreProduct::Price() const {
 }
 
 std::string BundlePackStoreProduct::OriginalPriceString() const {
+    if (_replaces) {
+        return _replaces->PriceString();
+    }
     const Ptr<StoreProduct> product = GetProduct();
     const Ptr<StoreProduct> base = product ? product->BaseProduct() : nullptr;
     return base ? base->PriceString() : "";

@@ -75,8 +75,9 @@ std::string TicketPicture(CurrencyType type) {
 
 BoardWinItem TicketsForLevel(const PuzzleMessage& puzzle) {
     const SweepstakesManager& sweepstakes = SweepstakesManager::Instance();
-    return {.amount = sweepstakes.GetTicketsForLevel(puzzle.level, IsHardLevel(puzzle), false),
-            .doubled = sweepstakes.IsMultiplierActive()};
+    const int tickets = sweepstakes.GetTicketsForLevel(puzzle.level, IsHardLevel(puzzle), false);
+    // A player who has not joined wins no tickets, so nothing is doubled for them either.
+    return {.amount = tickets, .doubled = tickets > 0 && sweepstakes.IsMultiplierActive()};
 }
 
 int CreditSweepstakesTickets(int quantity) {
@@ -433,11 +434,7 @@ int SweepstakesManager::GetTicketsForLevel(int level, bool hard, bool won) const
         return 0;
     }
     const int attempt = PuzzleManager::Instance().GetAttempts(level) + (won ? 0 : 1);
-    int tickets = App::User().IsNewPuzzleEngineAndEconomy() ? (attempt < 2 ? 2 : 1) : std::max(1, 4 - attempt);
-    if (hard) {
-        tickets *= kHardLevelMultiplier;
-    }
-    return tickets * MultiplierValue(*this);
+    return SweepstakesTickets::ForWin(attempt, App::User().IsNewPuzzleEngineAndEconomy(), hard, MultiplierValue(*this));
 }
 
 void SweepstakesManager::LevelWon(int level, bool hard) {

@@ -4,6 +4,7 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/Ptr.h"
 #include "messages/sweepstakes/SweepstakesMessages.h"
+#include "messages/sweepstakes/SweepstakesTickets.h"
 
 #include <cstdint>
 #include <vector>
@@ -26,8 +27,8 @@ class UserSweepstakesMessage;
 /// the reward meter, the leaderboard's ranks and a winner's in-game prize.
 class SweepstakesManager {
 public:
-    static constexpr int kHardLevelMultiplier = 3;
-    static constexpr int kTicketDaysMultiplier = 2;
+    static constexpr int kHardLevelMultiplier = SweepstakesTickets::kHardLevelMultiplier;
+    static constexpr int kTicketDaysMultiplier = SweepstakesTickets::kTicketDaysMultiplier;
     static constexpr int64_t kSyncInterval = 60;
     static constexpr int64_t kTimeWarningInterval = 86400;
     static constexpr float kRefreshSeconds = 10;

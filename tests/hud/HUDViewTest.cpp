@@ -31,6 +31,7 @@
 #include "support/GameFixture.h"
 #include "support/Rooms.h"
 #include "tools/debug/DebugLevels.h"
+#include "ui/text/LocalizableText.h"
 #include "ui/text/fonts/FontController.h"
 
 #include <gtest/gtest.h>
@@ -151,6 +152,17 @@ TEST_F(HUDViewTest, BackAtHomeAsksToLeaveWithTheRoomPausedUntilTheDialogCloses) 
     driver.WaitGone("MessageDialog");
     EXPECT_FALSE(CoreRenderer::Paused());
     EXPECT_TRUE(HUDWorks());
+}
+
+TEST_F(HUDViewTest, TheLeaveQuestionSpeaksTheLanguageChosenSinceTheGameStarted) {
+    ASSERT_TRUE(HUDWorks());
+    App::User().SetLanguageCode("de");
+    LocalizableText::RefreshAll();
+    driver.Back();
+    driver.WaitFor("MessageDialog");
+    EXPECT_EQ(Driver::Texts("MessageDialog/Positive"), "Verlassen") << "not the English of the game's start";
+    driver.Tap("MessageDialog/Close");
+    driver.WaitGone("MessageDialog");
 }
 
 TEST_F(HUDViewTest, APopupDueTakesTheFirstPressOfPlayAndASecondWithinTenSecondsStartsTheLevel) {

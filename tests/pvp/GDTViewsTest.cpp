@@ -357,6 +357,39 @@ TEST_F(GDTViewsTest, EachRoundsCardStandsInItsStateAtOnce) {
     EXPECT_EQ(Driver::Texts("GDTDialog/Brackets/Secondary"), "Round 1");
 }
 
+// The round's card said "Your place: -" while the match's board gave the player a place.
+TEST_F(GDTViewsTest, TheRoundUnderWaySaysThePlaceThatTheMatchsBoardGives) {
+    Manager().TryToEnterExpansion(nullptr, nullptr, nullptr);
+    driver.WaitUntil([] { return IsMatched(CurrentMatch(Manager().UserEvent())); }, "the match");
+    driver.Run("home");
+    CurrentMatch(Manager().UserEvent())->rank = 12;
+    GDTDialogView::Present(false);
+    driver.WaitFor("GDTDialog/Rounds");
+    driver.Advance(1);
+    const Ref<GDTDialogItemView> today =
+        Driver::Find("GDTDialog/Rounds")->GetComponentsInChildren<GDTDialogItemView>().front();
+    EXPECT_THAT(Driver::Texts(*today->GetGameObject()), testing::HasSubstr("Your place: 12"));
+}
+
+// The finals of a player who never reached them said "Starts in: Starting soon" all the while they ran.
+TEST_F(GDTViewsTest, AFinalThatRunsWithoutThePlayerCountsDownItsTimeLeft) {
+    const GDTRoundInfo* finals = GDTRoundInfos::Round(GDTRoundInfos::RoundCount() - 1);
+    ASSERT_TRUE(finals);
+    const int64_t during = StartTime(finals) + 3600;
+    App::State()->timeSkew = 0;
+    App::State()->lastKnownServerTime = during;
+    Clock::Simulate(during);
+    GDTDialogView::Present(false);
+    driver.WaitFor("GDTDialog/Rounds");
+    driver.Advance(1);
+    const Ref<GDTDialogItemView> card =
+        Driver::Find("GDTDialog/Rounds")->GetComponentsInChildren<GDTDialogItemView>().back();
+    ASSERT_TRUE(FindRecursively(card->GetGameObject(), "Locked")->ActiveSelf()) << "the player has no place in them";
+    EXPECT_TRUE(FindRecursively(card->GetGameObject(), "TimeLeft")->ActiveSelf());
+    EXPECT_FALSE(FindRecursively(card->GetGameObject(), "StartsIn")->ActiveSelf());
+    EXPECT_THAT(Driver::Texts(*card->GetGameObject()), testing::Not(testing::HasSubstr("Starting soon")));
+}
+
 // A round the player went down from says so where its emblem stands; the emblem stayed under the words, and the two
 // read as neither. The words take the emblem's place, and a card in another state shows its emblem again.
 TEST_F(GDTViewsTest, ARoundThePlayerWentDownFromShowsItsWordsInPlaceOfItsEmblem) {

@@ -1,6 +1,7 @@
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/extensions/RectTransformExtensions.h"
+#include "engine/canvas/widgets/Button.h"
 #include "hud/episodes/EpisodeView.h"
 #include "messages/pvp/PVPMessages.h"
 #include "messages/pvp/PVPReplies.h"
@@ -116,6 +117,21 @@ TEST_F(PVPMatchViewsTest, APassWearersCardShowsTheGoldFrameAndTheNameInThePasssS
     EXPECT_TRUE(Driver::Shown("Pair/Player/Names/Name"));
 }
 
+// The results stood four seconds and more with no button, and a loss at no points said "-1" all the same.
+TEST_F(PVPMatchViewsTest, TheResultsOfferTheirButtonAtOnceWhichLeadsToTheOutcomeAndThenCloses) {
+    PVPResultsView::Present(0, {});
+    driver.WaitFor("PVPResultsView");
+    driver.Advance(0.5f);
+    ASSERT_TRUE(Driver::Shown("PVPResultsView/Okay"));
+    EXPECT_FALSE(Driver::Shown("Outcome/Won") || Driver::Shown("Outcome/Lost"));
+    driver.Tap("PVPResultsView/Okay");
+    driver.Advance(1);
+    EXPECT_TRUE(Driver::Shown("Outcome/Won") || Driver::Shown("Outcome/Lost")) << "the button goes to the outcome";
+    EXPECT_FALSE(Driver::Shown("Outcome/Lost/Points")) << "a match that moved no points shows none taken";
+    driver.Tap("PVPResultsView/Okay");
+    driver.WaitGone("PVPResultsView");
+}
+
 TEST_F(PVPMatchViewsTest, TheRemindingBriefOfAMatchUnderWayShowsTheOpponentOffersNoSearchAndCanBeClosed) {
     OpenTheBriefUnread(driver, true);
     EXPECT_FALSE(Driver::Shown("PVPRequirementsView/Start"));
@@ -134,6 +150,19 @@ TEST_F(PVPMatchViewsTest, TheMatchesCardPointsAtItsWayInUntilThePlayerFirstTakes
     driver.Tap("Active/Buttons/Enter");
     EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::PVPEnterEpisode));
     EXPECT_FALSE(Driver::Shown("Active/Buttons/Enter/EnterHint"));
+}
+
+// The card's crown did nothing before the player first went into a match's room, and looked as ready as ever.
+TEST_F(PVPMatchViewsTest, TheCardsRewardsButtonStandsGreyedUntilThePlayerFirstGoesIntoAMatch) {
+    Saved().tutorials[int(Tutorials::PVPEnterEpisode)] = false;
+    EpisodeView::Present(0, kPVPTab);
+    driver.WaitFor("Active/Buttons/Enter");
+    driver.Advance(1);
+    const auto ready = [] { return Driver::Find("Top/Rewards")->GetComponent<Button>()->IsInteractable(); };
+    EXPECT_FALSE(ready());
+    Player().CompleteTutorial(Tutorials::PVPEnterEpisode);
+    PVPManager::DataUpdated().Invoke();
+    EXPECT_TRUE(ready());
 }
 
 // The everyone board lists the backend's fifty and then the player, thousands of places down: their row stays at the

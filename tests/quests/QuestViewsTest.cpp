@@ -81,6 +81,14 @@ TEST_F(QuestViewsTest, TheListShowsEachQuestsProgressAndPutsTheDoneOnesFirst) {
     EXPECT_EQ(apples->ViewCount, 1) << "each row counts once as seen";
 }
 
+// A quest not yet begun showed an empty meter and no figure at all.
+TEST_F(QuestViewsTest, AQuestNotYetBegunShowsHowFarThereIsToGo) {
+    Give("CollectColor1", 45, 0);
+    const std::vector<Ref<QuestRowView>> rows = OpenList();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_THAT(Driver::Texts(*rows[0]->GetGameObject()), HasSubstr("0/45"));
+}
+
 // A done quest's tick stood out past its meter's end into the reward's column, over the edge of the claim button.
 TEST_F(QuestViewsTest, ADoneQuestsTickKeepsClearOfItsClaimButtonOnEachShape) {
     OnEachShape([&](DeviceShape) {

@@ -2,6 +2,8 @@
 #include "referral/SocialReferralManager.h"
 #include "referral/views/SocialReferralView.h"
 #include "support/GameFixture.h"
+#include "support/RunningSweepstakes.h"
+#include "sweepstakes/views/SweepstakesView.h"
 
 namespace velmora::test {
 namespace {
@@ -23,6 +25,33 @@ TEST_F(SocialReferralDialogTest, TheListSaysWhereFriendsWillShowUntilTheFirstJoi
     SocialReferralManager::Refreshed().Invoke();
     driver.Step(2);
     EXPECT_FALSE(Driver::Shown("NoFriendsYet")) << Driver::Texts("SocialReferralDialog");
+}
+
+// The dialogs' "i" in the top-left corner lay half hidden under the end of the title's ribbon.
+TEST_F(SocialReferralDialogTest, TheInfoButtonsOfTitledDialogsStandClearOfTheirRibbons) {
+    const std::pair<const char*, void (*)()> kDialogs[] = {
+        {"SocialReferralDialog", [] { SocialReferralView::Present(false); }},
+        {"SweepstakesDialog",
+         [] {
+             RunSweepstakes()->eventLiveShown = true;
+             SweepstakesView::Present(false);
+         }},
+    };
+    OnEachShape([&](DeviceShape shape) {
+        for (const auto& [name, present] : kDialogs) {
+            present();
+            const Ref<GameObject> dialog = driver.WaitFor(name);
+            driver.Advance(1);
+            const Ref<GameObject> corner = Driver::Find("Panel/InfoCorner");
+            const Ref<GameObject> ribbon = Driver::Find("Panel/Header");
+            ASSERT_TRUE(corner && ribbon) << name;
+            EXPECT_GT(corner->GetTransform()->SiblingIndex(), ribbon->GetTransform()->SiblingIndex())
+                << name << " on shape " << int(shape) << ": drawn over the ribbon's end";
+            EXPECT_TRUE(Driver::CanBeTapped(*Driver::Find("Panel/InfoCorner/Info"))) << name;
+            Destroy(dialog);
+            driver.Advance(1);
+        }
+    });
 }
 
 } // namespace

@@ -45,6 +45,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace velmora::test {
 namespace {
 
@@ -257,6 +259,35 @@ TEST_F(CurrencyShopTest, EveryCardShowsWholeOnEachShape) {
             }
         },
         Options());
+}
+
+// The sale struck out $9.99 for the pack of 1,050 gems that the shop had shown at $10.99 until then: its base product's
+// price, where the shop beside the web store lists a variant that stands for it.
+TEST_F(CurrencyShopTest, ASalesPackStrikesOutThePriceThatTheShopShowedForItsPack) {
+    App::State()->webstore->purchaseFlow = static_cast<int32_t>(WebstoreClient::StorePurchaseFlow::TwoButtons);
+    Open();
+    std::map<int, std::string> regular;
+    for (const Ptr<FavorPackage>& pack : View()->GetAvailableFavorPackages(false)) {
+        regular[pack->RewardAmount()] = pack->PriceString();
+    }
+    const auto sale = New<GemSaleMessage>();
+    sale->saleProductIds = {"in.dovo.velmoraplus.favor.10.5inf.d30", "in.dovo.velmoraplus.favor.20.5inf.d30",
+                            "in.dovo.velmoraplus.favor.40.5inf.d30", "in.dovo.velmoraplus.favor.80.5inf.d30"};
+    sale->percentOff = 30;
+    sale->startTimeUTC = TimeUtils::ServerTimeNow() - 60;
+    sale->expirationTimeUTC = TimeUtils::ServerTimeNow() + 86400;
+    App::State()->userConfig->gemSale = sale;
+    Saved().level = GemSaleManager::kMinLevel;
+    int onSale = 0;
+    for (const Ptr<FavorPackage>& pack : View()->GetAvailableFavorPackages(false)) {
+        if (pack->Discount() == 0) {
+            continue;
+        }
+        ++onSale;
+        ASSERT_TRUE(regular.contains(pack->RewardAmount())) << pack->ProductId();
+        EXPECT_EQ(pack->BaseFavorPackage()->PriceString(), regular[pack->RewardAmount()]) << pack->ProductId();
+    }
+    EXPECT_EQ(onSale, 4);
 }
 
 // The store writes its prices for its account's language, as a German reads them: "0,99 $", not "$0.99".

@@ -164,6 +164,52 @@ TEST_F(SweepstakesButtonTest, TheLevelStartDialogMarksTheDoubledTicketsOnlyWhile
     EXPECT_TRUE(LevelStartShowsTheMark());
 }
 
+// A double-ticket day promised "2x Double tickets!" to a player who had not joined, whose wins pay no tickets at all.
+TEST_F(SweepstakesButtonTest, APlayerWhoHasNotJoinedIsPromisedNoDoubledTickets) {
+    Launch();
+    AddDoubleTicketPeriod();
+    Saved().tutorials[int(Tutorials::SweepstakesV2FTUE)] = false;
+    EXPECT_FALSE(LevelStartShowsTheMark());
+}
+
+/// The figures of a text, in their order.
+std::vector<int> FiguresOf(const std::string& text) {
+    std::vector<int> figures;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool starts = std::isdigit(static_cast<unsigned char>(text[i])) &&
+                            (i == 0 || !std::isdigit(static_cast<unsigned char>(text[i - 1])));
+        if (starts) {
+            figures.push_back(std::atoi(text.c_str() + i));
+        }
+    }
+    return figures;
+}
+
+// The rules said 3, 2 and 1 tickets for a first, a second and a later win where the game paid 2 and 1.
+TEST_F(SweepstakesButtonTest, TheRulesStateTheTicketsThatAWinPaysByItsTryInEitherEconomy) {
+    constexpr int kLevel = 40;
+    Saved().attempts.resize(kLevel);
+    for (const bool newEconomy : {true, false}) {
+        Saved().SetFlag(UserFlags::IsNewPuzzleEngineAndEconomy, newEconomy);
+        std::vector<int> paid;
+        for (const int attempts : {1, 2, 3}) {
+            Saved().attempts[kLevel - 1] = attempts;
+            paid.push_back(SweepstakesManager::Instance().GetTicketsForLevel(kLevel, false, true));
+        }
+        const std::vector<int> stated =
+            paid[1] == paid[2] ? std::vector<int>{paid[0], paid[2]} : std::vector<int>{paid[0], paid[1], paid[2]};
+        SweepstakesView::PresentInfo({});
+        const Ref<GameObject> dialog = driver.WaitFor("SweepstakesInfoDialog");
+        driver.Advance(1);
+        const std::string body = Driver::Texts("SweepstakesInfoDialog/Body");
+        EXPECT_EQ(FiguresOf(body), stated) << body;
+        EXPECT_EQ(Driver::Texts("SweepstakesInfoDialog/Rules/Prizes/Grand/Place"), "Grand prize")
+            << "the prizes begin with the first";
+        Destroy(dialog);
+        driver.Advance(1);
+    }
+}
+
 /// The sweepstakes' cell of the events tab as it stands once shown.
 class SweepstakesEventCellTest : public SweepstakesButtonTest {
 protected:

@@ -2,6 +2,7 @@
 
 #include "engine/core/Strings.h"
 #include "messages/base/Json.h"
+#include "messages/sweepstakes/SweepstakesTickets.h"
 
 #include <algorithm>
 #include <array>
@@ -188,9 +189,11 @@ std::string RulesHtml(const Event& event) {
         "<p>NO PURCHASE NECESSARY TO ENTER OR WIN. A PURCHASE WILL NOT INCREASE YOUR CHANCES OF WINNING."
         "<p><b>1. Entry period.</b> The sweepstakes begins on {1} and ends on {2} (Pacific Time)."
         "<p><b>2. How to enter.</b> Win puzzle levels in the game to collect tickets:"
-        "<p><ul><ul>a level won on the first try gives 3 tickets, on the second 2, afterwards 1;</ul></ul>"
-        "<p><ul><ul>hard levels give three times as many;</ul></ul>"
-        "<p><ul><ul>on double-ticket days every won level gives twice as many.</ul></ul>"
+        "<p><ul><ul>a level won on the first try gives {3} tickets, any later win {4};</ul></ul>"
+        "<p><ul><ul>in the classic puzzle economy, a first-try win gives {5}, a second-try win {6} and any later win "
+        "{7};</ul></ul>"
+        "<p><ul><ul>hard levels give {8} times as many;</ul></ul>"
+        "<p><ul><ul>on double-ticket days every won level gives {9} times as many.</ul></ul>"
         "<p>Each ticket is one entry and carries its own nine-digit number."
         "<p><b>3. Prizes.</b> One grand prize, one second prize of gems and one third prize of gems. Prizes are "
         "drawn at random from all tickets shortly after the entry period ends."
@@ -198,7 +201,10 @@ std::string RulesHtml(const Event& event) {
         "days. A prize not claimed in time is forfeited."
         "<p><b>5. Eligibility.</b> Open to legal residents of the United States who are 18 or older. Void where "
         "prohibited.",
-        event.id, PacificDateTime(event.start), PacificDateTime(event.end));
+        event.id, PacificDateTime(event.start), PacificDateTime(event.end), SweepstakesTickets::BaseTickets(1, true),
+        SweepstakesTickets::BaseTickets(2, true), SweepstakesTickets::BaseTickets(1, false),
+        SweepstakesTickets::BaseTickets(2, false), SweepstakesTickets::BaseTickets(3, false),
+        SweepstakesTickets::kHardLevelMultiplier, SweepstakesTickets::kTicketDaysMultiplier);
 }
 
 } // namespace velmora::backend::SweepstakesSchedule

@@ -14,6 +14,8 @@
 #include "core/routines/Sequence.h"
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Image.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "game/dialogs/InterstitialFollowUps.h"
 #include "game/dialogs/LevelCompletionViewController.h"
 #include "game/dialogs/LevelGoalsDisplay.h"
@@ -74,6 +76,10 @@ void LevelWinView::Start() {
     SetActiveIfNotNull(_rewardView, true);
     ShowNumber(_basicRewardText, _controller->basicReward);
     ShowNumber(_moveBonusText, _controller->moveBonus);
+    // A few moves' bonus can round away to no coins at all: the line shows only a bonus that there is.
+    if (const Ref<Transform> line = _moveBonusText ? _moveBonusText->GetTransform()->Parent() : nullptr) {
+        line->GetGameObject()->SetActive(_controller->moveBonus > 0);
+    }
     ShowNumber(_totalRewardText, 0);
     _gemRewardView->SetActive(_controller->gemReward > 0);
     ShowNumber(_gemRewardText, _controller->gemReward);

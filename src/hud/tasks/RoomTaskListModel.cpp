@@ -44,11 +44,16 @@ int RoomTaskListDataBuilder::ComputeNotificationCount(int64_t expansionId) {
 
 RoomTaskListViewModel RoomTaskListDataBuilder::BuildForExpansion(int64_t expansionId) {
     RoomTaskListViewModel model;
+    AppUser& user = App::User();
+    model.balance = FeatureRooms::CurrencyBalance(expansionId).value_or(user.Coins());
+    model.balanceIconPath = kCoinIcon;
     const Ptr<ExpansionMessage> room = App::Context()->GetExpansion(expansionId);
     if (!room || Cells(*room).empty()) {
         return model;
     }
-    AppUser& user = App::User();
+    if (const Ptr<CellMessage>& first = Cells(*room).begin()->second) {
+        model.balanceIconPath = ResolveCurrencyIcon(*first);
+    }
     const int64_t active = user.ActiveExpansionID();
     model.totalTasks = CellCountOf(active);
     model.completedTasks = model.totalTasks > 0 ? user.GetExpansionCellCount(active) : 0;

@@ -30,6 +30,10 @@ struct RoomTaskListViewModel {
     int totalTasks = 0;
     int remainingTasksForPhase = 0;
     int notificationCount = 0;
+    /// What the player holds of the currency that the room's tasks cost, and its picture: the coins in a story room,
+    /// a feature's own currency in the feature's room.
+    int balance = 0;
+    std::string balanceIconPath;
 };
 
 /// Gathers the next tasks of a room and its progress.

@@ -72,7 +72,8 @@ void RoomTaskListView::Configure() {
     _pendingTasks.clear();
     std::ranges::copy_if(_model.tasks, std::back_inserter(_pendingTasks),
                          [](const TaskItemData& task) { return !task.isCompleted; });
-    SetTextIfNotNull(_coinsText, LocalizationManager::Instance().GetStringForNumber(user.Coins()));
+    SetTextIfNotNull(_coinsText, LocalizationManager::Instance().GetStringForNumber(_model.balance));
+    LoadSprite(_balanceIcon, _model.balanceIconPath);
     if (_progressSlider) {
         _progressSlider->SetValueWithoutNotify(Progress(_model.completedTasks, _model.totalTasks));
     }
@@ -243,6 +244,7 @@ DESCRIBE(RoomTaskListView) {
     FIELD(_itemViewPrefabRect);
     FIELD(_allCompleted);
     FIELD(_coinsText);
+    OPTIONAL_FIELD(_balanceIcon);
     FIELD(_progressSlider);
     FIELD(_progressText);
     OPTIONAL_FIELD(_rewardTooltip);

@@ -53,6 +53,7 @@ private:
     Ref<RectTransform> _itemViewPrefabRect;
     Ref<GameObject> _allCompleted;
     Ref<FontController> _coinsText;
+    Ref<Image> _balanceIcon;
     Ref<Slider> _progressSlider;
     Ref<FontController> _progressText;
     Ref<RewardTooltipView> _rewardTooltip;

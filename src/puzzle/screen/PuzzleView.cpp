@@ -132,6 +132,9 @@ void PuzzleView::SetUpCounters() {
     for (const auto& [container, shown] : counters) {
         shown ? ShowCounter(container) : container->SetActive(false);
     }
+    if (_controller->VIPTickets() > 0) {
+        ShowVIPTicket();
+    }
     if (_controller->PVPCurrency() > 0) {
         ShowPVPTicket();
     }
@@ -154,19 +157,22 @@ void PuzzleView::SetUpCounters() {
     }
 }
 
+void PuzzleView::ShowVIPTicket() {
+    ShowCounter(_vipTicketContainer, _vipTicketImage, TilePropertyType::VIPTicket);
+}
+
 void PuzzleView::ShowPVPTicket() {
-    ShowCounter(_pvpCurrencyContainer);
-    if (const std::string picture = CurrencyDrops::Picture(TilePropertyType::PVPCurrency, "");
-        _pvpCurrencyImage && !picture.empty()) {
-        LoadSprite(_pvpCurrencyImage, picture);
-    }
+    ShowCounter(_pvpCurrencyContainer, _pvpCurrencyImage, TilePropertyType::PVPCurrency);
 }
 
 void PuzzleView::ShowGDTTicket() {
-    ShowCounter(_gdtCurrencyContainer);
-    if (const std::string picture = CurrencyDrops::Picture(TilePropertyType::GDTCurrency, "");
-        _gdtCurrencyImage && !picture.empty()) {
-        LoadSprite(_gdtCurrencyImage, picture);
+    ShowCounter(_gdtCurrencyContainer, _gdtCurrencyImage, TilePropertyType::GDTCurrency);
+}
+
+void PuzzleView::ShowCounter(const Ref<GameObject>& container, const Ref<Image>& image, TilePropertyType type) {
+    ShowCounter(container);
+    if (const std::string picture = CurrencyDrops::Picture(type, ""); image && !picture.empty()) {
+        LoadSprite(image, picture);
     }
 }
 
@@ -425,6 +431,7 @@ DESCRIBE(PuzzleView) {
     FIELD(_vipTicketContainer);
     FIELD(_vipTicketAmountText);
     FIELD(_vipTicketTarget);
+    OPTIONAL_FIELD(_vipTicketImage);
     FIELD(_pvpCurrencyContainer);
     OPTIONAL_FIELD(_pvpCurrencyImage);
     FIELD(_pvpCurrencyAmountText);

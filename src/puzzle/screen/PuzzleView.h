@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "messages/puzzle/BoardEnums.h"
 
 namespace velmora {
 
@@ -34,8 +35,8 @@ public:
     bool GrayScreenOverlay() const;
     void SetGrayScreenOverlay(bool shown);
 
-    void ShowVIPTicket() { ShowCounter(_vipTicketContainer); }
-    /// Show the counter with the picture of the current match's, or the current round's, currency.
+    /// Show the counter with the picture of the VIP tickets, the current match's or the current round's currency.
+    void ShowVIPTicket();
     void ShowPVPTicket();
     void ShowGDTTicket();
 
@@ -67,6 +68,8 @@ private:
     void ShrinkGoalsToFit();
     void ShowDifficulty();
     void ShowCounter(const Ref<GameObject>& container);
+    /// Shows a feature's counter with the picture that the feature gives its currency's tiles, where it gives one.
+    void ShowCounter(const Ref<GameObject>& container, const Ref<Image>& image, TilePropertyType type);
     void SetUpCounters();
     void SetUpLevelWinItems();
     void ShowSeasonPassPoints(int points, int pointsToNextMilestone);
@@ -101,6 +104,7 @@ private:
     Ref<GameObject> _vipTicketContainer;
     Ref<FontController> _vipTicketAmountText;
     Ref<RectTransform> _vipTicketTarget;
+    Ref<Image> _vipTicketImage;
     Ref<GameObject> _pvpCurrencyContainer;
     Ref<Image> _pvpCurrencyImage;
     Ref<FontController> _pvpCurrencyAmountText;

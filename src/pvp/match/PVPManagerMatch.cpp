@@ -325,7 +325,10 @@ void PVPManager::CompleteMatch(int matchId) {
     const int o = opponentScore.TotalScore();
     const bool won = p >= o;
     const int change = won ? kLeaguePointsGainedPerWin : kLeaguePointsLostPerLoss;
-    SetPoints(std::max(0, Points() + change));
+    const int before = Points();
+    SetPoints(before + change);
+    // The points never fall below nothing, so what the results show is what the season's points really moved by.
+    const int applied = Points() - before;
     if (const auto& rewards = AdditionalPVPRewards(); !rewards.empty()) {
         AwardUser(rewards, "PVPWin", true);
     }
@@ -353,7 +356,7 @@ void PVPManager::CompleteMatch(int matchId) {
     if (IsReadyForNextMatch(match)) {
         DownloadScheduledExpansion();
     }
-    ShowResults(change);
+    ShowResults(applied);
 }
 
 void PVPManager::ShowResults(int change) {

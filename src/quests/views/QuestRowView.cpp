@@ -120,6 +120,10 @@ void QuestRowView::ShowProgress(const UserQuestProgressMessage& quest) {
         ResetSlider(_progressSlider, float(quest.SecondaryTarget), float(quest.MaxSecondaryProgress));
         showText(Localize("QUEST_METER:BEST_LEVEL_PROGRESS", Number(quest.MaxSecondaryProgress),
                           Number(quest.SecondaryTarget)));
+    } else {
+        // Nothing done yet still says how far there is to go.
+        ResetSlider(_progressSlider, float(std::max(quest.Target, 1)), 0);
+        showText(Localize("QUEST_METER:PROGRESS", Number(0), Number(quest.Target)));
     }
 }
 

@@ -106,11 +106,19 @@ std::vector<Ptr<Pack>> AllPacks(bool (StoreProduct::*isKind)() const) {
             continue;
         }
         // Beside the web store the shop lists, in place of the base product, a variant that stands for it.
-        std::erase_if(packs, [&](const Ptr<Pack>& pack) {
+        const auto replaced = [&](const Ptr<Pack>& pack) {
             return pack->ProductId() == product->BaseProductId ||
                    pack->storeProduct()->WebstoreProductId == product->BaseProductId;
-        });
-        packs.push_back(New<Pack>(product, nullptr));
+        };
+        const auto regular = std::ranges::find_if(packs, replaced);
+        const auto onSale = New<Pack>(product, nullptr);
+        // The price struck out is the one that the shop showed for the pack until the sale: the variant's, where
+        // the shop listed it, which can differ from the base product's.
+        if (regular != packs.end()) {
+            onSale->SetReplaces(*regular);
+        }
+        std::erase_if(packs, replaced);
+        packs.push_back(onSale);
     }
     return packs;
 }

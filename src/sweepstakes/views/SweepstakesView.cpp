@@ -8,6 +8,7 @@
 #include "core/extensions/GameObjectExtensions.h"
 #include "game/dialogs/LevelWinRows.h"
 #include "messages/puzzle/PuzzleMessage.h"
+#include "puzzle/control/LevelRules.h"
 #include "services/assets/PrefabLoader.h"
 #include "services/time/TimeUtils.h"
 #include "sweepstakes/SweepstakesManager.h"
@@ -258,7 +259,18 @@ void SweepstakesTicketView::SetNumber(int64_t number) {
     SetTextIfNotNull(_ticketNumber, NumberText(number));
 }
 
+std::string SweepstakesInfoView::TicketsText(bool newEconomy) {
+    const int first = SweepstakesTickets::BaseTickets(1, newEconomy);
+    const int second = SweepstakesTickets::BaseTickets(2, newEconomy);
+    const int later = SweepstakesTickets::BaseTickets(3, newEconomy);
+    if (second == later) {
+        return Localize("SWEEPSTAKES_INFO_DIALOG:BODY_FIRST_TRY", first, later);
+    }
+    return Localize("SWEEPSTAKES_INFO_DIALOG:BODY", first, second, later);
+}
+
 void SweepstakesInfoView::Start() {
+    SetTextIfNotNull(_ticketsText, TicketsText(App::User().IsNewPuzzleEngineAndEconomy()));
     SetTextIfNotNull(_hardLevelNumber,
                      Localize("SWEEPSTAKES_INFO_DIALOG:MULTIPLY_TOTAL_TEXT", SweepstakesManager::kHardLevelMultiplier));
     SetTextIfNotNull(_ticketDaysNumber, Localize("SWEEPSTAKES_INFO_DIALOG:MULTIPLY_TOTAL_TEXT",
@@ -268,7 +280,11 @@ void SweepstakesInfoView::Start() {
 namespace {
 
 void ShowDoubleTicketsMark(const PuzzleMessage& puzzle, const Ref<GameObject>& strips) {
-    if (puzzle.level >= 1 && SweepstakesManager::Instance().IsMultiplierActive()) {
+    // The strip promises doubled tickets, so it shows only where the level pays tickets at all: a player who has not
+    // joined the sweepstakes gets none.
+    const SweepstakesManager& sweepstakes = SweepstakesManager::Instance();
+    if (puzzle.level >= 1 && sweepstakes.IsMultiplierActive() &&
+        sweepstakes.GetTicketsForLevel(puzzle.level, IsHardLevel(puzzle), false) > 0) {
         PrefabLoader::InstantiateOnObject(strips, SweepstakesMultiplierView::kLevelStartMarkPath);
     }
 }
@@ -334,6 +350,7 @@ DESCRIBE(SweepstakesTicketView) {
 }
 
 DESCRIBE(SweepstakesInfoView) {
+    OPTIONAL_FIELD(_ticketsText);
     OPTIONAL_FIELD(_hardLevelNumber);
     OPTIONAL_FIELD(_ticketDaysNumber);
 }

@@ -95,9 +95,14 @@ private:
 class SweepstakesInfoView : public Component {
     DESCRIBED(SweepstakesInfoView, Component)
 
+public:
+    /// How many tickets a win gives by its try, as the game pays them under the economy given.
+    static std::string TicketsText(bool newEconomy);
+
 private:
     void Start() override;
 
+    Ref<FontController> _ticketsText;
     Ref<FontController> _hardLevelNumber;
     Ref<FontController> _ticketDaysNumber;
 };

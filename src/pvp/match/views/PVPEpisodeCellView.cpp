@@ -149,6 +149,11 @@ void PVPEpisodeCellView::ConfigureItem() {
     }
     SetActiveIfNotNull(_leaderboardContainer, manager.IsEligibleForLeaderboards());
     SetActiveIfNotNull(_enterHint, EnterHintDue());
+    // The rewards and the boards open once the player has first gone into a match's room: until then their buttons
+    // stand greyed, rather than looking ready and doing nothing.
+    const bool entered = App::User().IsTutorialCompleted(Tutorials::PVPEnterEpisode);
+    SetInteractableIfNotNull(_rewardsButton, entered);
+    SetInteractableIfNotNull(_leaderboardButton, entered);
     const bool eligible = manager.IsEligible();
     SetActiveIfNotNull(_avatarEligibleContainer, eligible);
     SetActiveIfNotNull(_avatarIneligibleContainer, !eligible);
@@ -315,6 +320,8 @@ void PVPInfoDialog::OnOKButtonPressed() {
 
 DESCRIBE(PVPEpisodeCellView) {
     FIELD(_enterButton);
+    OPTIONAL_FIELD(_rewardsButton);
+    OPTIONAL_FIELD(_leaderboardButton);
     FIELD(_enterButtonText);
     FIELD(_timeRemainingText);
     OPTIONAL_FIELD(_leaderboardContainer);

@@ -56,6 +56,8 @@ private:
 
     Ref<EpisodeView> _view;
     Ref<Button> _enterButton;
+    Ref<Button> _rewardsButton;
+    Ref<Button> _leaderboardButton;
     Ref<FontController> _enterButtonText;
     Ref<CountdownLabel> _timeRemainingText;
     Ref<GameObject> _leaderboardContainer;

@@ -139,7 +139,11 @@ void PVPResultsView::Configure() {
     if (a < b) {
         SetTextIfNotNull(_playerLostDescriptionText,
                          localization.GetStringForKey("PVP_RESULTS_VIEW:BODY_LOSE", opponent ? opponent->name : ""));
-        SetTextIfNotNull(_playerLostPointsText, Format("{0}", kPointsLost));
+        // A loss at no points takes none away: the line shows only what was really taken.
+        SetTextIfNotNull(_playerLostPointsText, Format("{0}", _pointsOffset));
+        if (_playerLostPointsText) {
+            _playerLostPointsText->GetGameObject()->SetActive(_pointsOffset < 0);
+        }
     } else {
         if (_playerWonAvatarView) {
             _playerWonAvatarView->Configure(ProfileFocus::General);
@@ -147,7 +151,7 @@ void PVPResultsView::Configure() {
         if (_playerWonLeagueBadgeView) {
             _playerWonLeagueBadgeView->Configure(Points());
         }
-        SetTextIfNotNull(_playerWonPointsText, Format("+{0}", kPointsWon));
+        SetTextIfNotNull(_playerWonPointsText, Format("+{0}", _pointsOffset));
         if (_additionalRewardListView) {
             const auto& extra = PVPManager::AdditionalPVPRewards();
             _additionalRewardListView->GetGameObject()->SetActive(!extra.empty());
@@ -200,6 +204,7 @@ void PVPResultsView::AdvanceScoring() {
     if (_dismissed) {
         return;
     }
+    _outcomeShown = true;
     SetTrigger(PlayerWon() ? kAnimationTriggerWin : kAnimationTriggerLose);
     SetTrigger(kAnimationTriggerNext);
 }
@@ -210,6 +215,11 @@ void PVPResultsView::AdvanceAnimationButtonPressed() {
 }
 
 void PVPResultsView::OkayButtonPressed() {
+    // The button stands from the start: before the outcome it goes straight to it, as a tap on the rooms does, so
+    // that no one waits through the scoring without a way on.
+    if (!_outcomeShown) {
+        return AdvanceAnimationButtonPressed();
+    }
     DialogUtil::FadeOutAndHide(this);
 }
 

@@ -44,10 +44,8 @@ public:
     static constexpr char kAnimationTriggerLose[] = "Lose";
     static constexpr char kRenderTextureKeyPlayer[] = "PVPResultsPlayer";
     static constexpr char kRenderTextureKeyOpponent[] = "PVPResultsOpponent";
-    static constexpr int kPointsWon = 3;
-    static constexpr int kPointsLost = -1;
 
-    /// A missing callback does nothing.
+    /// `pointsOffset` is what the match moved the season's points by. A missing callback does nothing.
     static void Present(int pointsOffset, Action<> onViewDismiss);
 
     const PVPScore& PlayerScore();
@@ -90,6 +88,7 @@ private:
 
     Ptr<CoroutineHelper> _pendingStep;
     bool _dismissed = false;
+    bool _outcomeShown = false;
     std::optional<PVPScore> _playerScore;
     std::optional<PVPScore> _opponentScore;
     int _pointsOffset = 0;

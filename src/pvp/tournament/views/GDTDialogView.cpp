@@ -212,6 +212,12 @@ void GDTDialogItemView::Configure(int index, const Ref<GDTDialogView>& parentVie
         pending = late;
     }
 
+    const int64_t startsIn =
+        state == GDTRoundState::Locked || state == GDTRoundState::Pending ? StartTime(info) - now : 0;
+    // A later round that the player has no place in may already run, as the finals do for those who went out: its
+    // card counts down its time left, not a start that has passed. The first round is open to all until it is joined.
+    const bool underWay = index > 0 && state == GDTRoundState::Locked && startsIn < 1 && TimeRemaining(info) > 0;
+
     SetTextIfNotNull(_roundNameText, RoundName(index));
     ApplyThemeIfNotNull(_roundThemedObject, info->theme);
     if (_adapter) {
@@ -221,6 +227,7 @@ void GDTDialogItemView::Configure(int index, const Ref<GDTDialogView>& parentVie
         _adapter->SetBool("IsDemoted", demoted);
         _adapter->SetBool("IsFinalRound", final);
         _adapter->SetBool("IsResultsPending", pending);
+        _adapter->SetBool("IsUnderWay", underWay);
         _adapter->SetBool("IsConfigured", true);
         // The card stands in its new state at once, without the change being seen.
         _adapter->Advance(1);
@@ -228,8 +235,6 @@ void GDTDialogItemView::Configure(int index, const Ref<GDTDialogView>& parentVie
     const GDTBracket bracket = round ? GetBracket(round) : CurrentBracket(record);
     ApplyThemeIfNotNull(_panelThemedObject, PanelTheme(bracket, state, IsActive(info)));
 
-    const int64_t startsIn =
-        state == GDTRoundState::Locked || state == GDTRoundState::Pending ? StartTime(info) - now : 0;
     ShowCountdown(_startsInLabels, startsIn);
     ShowCountdown(_timeRemainingLabels, left);
 
@@ -295,8 +300,17 @@ void GDTDialogItemView::FormatStrings() {
         advanced && !advanced->expansions.empty() ? advanced->expansions.back() : nullptr;
     const bool final = _index == GDTRoundInfos::RoundCount() - 1;
     const int dayOfRound = std::clamp(DayIndex(record) - info->StartDayIndex + 1, 1, std::max(info->TotalDays, 1));
+    // In the round under way, the place is the one that the match's board gives the player now, as its board shows.
+    Ptr<UserGDTMatchMessage> playing;
+    for (const Ptr<UserGDTRoundMessage>& round : GetRounds(record)) {
+        const Ptr<UserGDTMatchMessage> match = round && round->roundIndex == _index ? CurrentMatch(round) : nullptr;
+        if (IsMatched(match) && match->rank >= 1) {
+            playing = match;
+        }
+    }
+    const Ptr<UserGDTMatchMessage> placed = advanced ? advanced : playing;
     const std::string place = advanced ? Localized(Format("GENERIC_WORD:PLACE_{0}", advanced->rank)) : std::string();
-    const std::string rank = advanced ? Format("{0}", advanced->rank) : std::string("-");
+    const std::string rank = placed ? Format("{0}", placed->rank) : std::string("-");
     if (_localizedKeys.empty()) {
         for (const Ref<LocalizableText>& text : _localizedText) {
             _localizedKeys.push_back(text && text->HasValidKey() ? text->LocalizationKey() : std::string());

@@ -19,6 +19,7 @@
 #include "teams/PlayerTeam.h"
 #include "teams/TeamListener.h"
 #include "teams/TeamRecords.h"
+#include "teams/chat/ChatAPI.h"
 #include "teams/contest/TeamContest.h"
 #include "teams/contest/TeamContestManager.h"
 #include "teams/contest/TeamContestRecords.h"
@@ -179,6 +180,17 @@ void TeamContestTabInactiveView::ShowRewardsTapped() {
 }
 
 void TeamContestTabInactiveView::AskTeamTapped() {
+    // The ask is a message in the team's chat, in the asker's words, which the chat shows as it comes back; a second
+    // tap in the same visit would only say it again.
+    if (!_asked) {
+        _asked = true;
+        const std::string ask = Localize("TEAM_CONTEST_TAB_VIEW:ASK_TEAM_MESSAGE", kMinOptedIn);
+        ChatAPI::Instance().SendText(PlayerTeam::TeamId(), ask, [](bool sent) {
+            if (!sent) {
+                ToastManager::PresentLocalizedWarning("TEAM:NETWORK_ERROR");
+            }
+        });
+    }
     if (const Ref<TeamCentralView> central = TeamCentralView::CurrentInstance()) {
         central->SelectChatTab();
     }

@@ -112,6 +112,7 @@ private:
     Ref<GameObject> _nonLeaderView;
     Ref<GameObject> _tooFewView;
     Ref<FontController> _tooFewOptInCount;
+    bool _asked = false;
 };
 
 /// The team waits for its opponents: a slot a team, searching until it is found.
