@@ -13,6 +13,7 @@
 #include "teams/chat/ChatMessageKinds.h"
 #include "teams/views/ChatCellViews.h"
 #include "teams/views/ChatTabView.h"
+#include "teams/views/TeamCentralView.h"
 
 #include <algorithm>
 
@@ -96,6 +97,22 @@ void PrintTeam(Driver& driver) {
     }
 }
 
+/// Prints the last rows that the team's chat lists as it shows them, opening it if it is not open; it fetches nothing
+/// itself, so the rows are what the open chat was given.
+void PrintOpenChat(Driver& driver) {
+    if (!Driver::Find("ChatTabView")) {
+        TeamCentralView::Present(TeamCentralTab::Chat);
+    }
+    const Ref<ChatTabView> tab = driver.WaitFor("ChatTabView")->GetComponent<ChatTabView>();
+    driver.Advance(kPresenceWait);
+    const int rows = tab ? tab->RowCount() : 0;
+    for (int row = std::max(0, rows - static_cast<int>(kChatRows)); row < rows; ++row) {
+        if (const Ptr<ChatMessage> entry = tab->EntryAt(row)) {
+            driver.Out() << "  > " << ChatRow(*entry) << "\n";
+        }
+    }
+}
+
 /// Waits for the backend's answer to a team call, and prints it.
 void AwaitAnswer(Driver& driver, const std::function<void(TeamAPI::Handler)>& call, std::string_view what) {
     const auto answer = New<std::optional<bool>>();
@@ -157,13 +174,15 @@ void PromoteMember(Driver& driver, const std::string& name) {
         "the new role");
 }
 
-/// `team` prints the team; `team create NAME`, `team ask TOKEN`, `team approve`, `team promote NAME` and `team leave`
-/// change it.
+/// `team` prints the team, `team chat` what its open chat shows; `team create NAME`, `team ask TOKEN`, `team approve`,
+/// `team promote NAME` and `team leave` change it.
 void TeamCommand(Driver& driver, const Driver::Words& words) {
     const std::string action = words.empty() ? "" : words[0];
     WaitForBackend(driver);
     if (action.empty()) {
         PrintTeam(driver);
+    } else if (action == "chat") {
+        PrintOpenChat(driver);
     } else if (action == "create" && words.size() == 2) {
         CreateTeam(driver, words[1]);
     } else if (action == "ask" && words.size() == 2) {
@@ -185,7 +204,7 @@ void TeamCommand(Driver& driver, const Driver::Words& words) {
             driver, [&](TeamAPI::Handler handler) { TeamAPI::Instance().LeaveTeam(team->id, std::move(handler)); },
             "the leave's answer");
     } else {
-        throw std::runtime_error("team: expected create NAME, ask TOKEN, approve, promote NAME or leave");
+        throw std::runtime_error("team: expected chat, create NAME, ask TOKEN, approve, promote NAME or leave");
     }
 }
 
@@ -203,7 +222,7 @@ void ChatCommand(Driver& driver, const Driver::Words& words) {
     driver.Out() << (**answer ? "sent\n" : "refused\n");
 }
 
-DRIVER_COMMAND("team [create|ask|approve|promote|leave] [NAME|TOKEN]", TeamCommand);
+DRIVER_COMMAND("team [chat|create|ask|approve|promote|leave] [NAME|TOKEN]", TeamCommand);
 DRIVER_COMMAND("chat TEXT...", ChatCommand);
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/layout/Layout.h"
+#include "engine/canvas/layout/LayoutGroup.h"
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
@@ -28,6 +30,7 @@
 #include "teams/chat/ChatAPI.h"
 #include "teams/chat/ChatEntries.h"
 #include "teams/chat/ChatListener.h"
+#include "teams/chat/PlayerChat.h"
 #include "teams/ftue/TeamChestInfoView.h"
 #include "teams/ftue/TeamFtueManager.h"
 #include "teams/teamchest/TeamChestManager.h"
@@ -115,6 +118,24 @@ void ChatTabView::OnEnable() {
     if (_watchingChest) {
         StartCoroutine(DoTeamChestRefresh());
     }
+}
+
+void ChatTabView::OnDestroy() {
+    if (const Ptr<ScrollableViewControllerCollection<RowController>> list = std::exchange(_collection, nullptr)) {
+        list->Dispose();
+    }
+    if (_sizer) {
+        Destroy(_sizer);
+    }
+}
+
+// However many entries a burst brings within a frame, the list takes them in once.
+void ChatTabView::Update() {
+    if (!std::exchange(_chatChanged, false) || TeamFtueManager::Instance().IsActive()) {
+        return;
+    }
+    _messages = ChatListener::Instance().Messages();
+    Refresh();
 }
 
 void ChatTabView::OnDisable() {
@@ -275,27 +296,15 @@ void ChatTabView::OnTeamUpdated(Ptr<TeamProfileJson> team) {
     }
 }
 
-// A member's new name or avatar shows at once on their rows.
+// A member's new name or avatar shows at once on their rows in view; the others show them as they come into view.
 void ChatTabView::OnMemberUpdated(Ptr<TeamMemberJson> member) {
-    if (!member || !_scrollContent) {
-        return;
-    }
-    for (int i = 0; i < _scrollContent->GetTransform()->ChildCount(); ++i) {
-        const Ref<ChatCellView> row =
-            _scrollContent->GetTransform()->GetChild(i)->GetGameObject()->GetComponent<ChatCellView>();
-        if (row && row->Message && row->Message->userID == member->id) {
-            row->Refresh();
-            row->RefreshAvatar();
-        }
+    if (member && _collection) {
+        _collection->Refresh();
     }
 }
 
 void ChatTabView::OnChatUpdated() {
-    if (TeamFtueManager::Instance().IsActive()) {
-        return;
-    }
-    _messages = ChatListener::Instance().Messages();
-    Refresh();
+    _chatChanged = true;
 }
 
 void ChatTabView::OnPresenceUpdated() {
@@ -317,14 +326,14 @@ void ChatTabView::RefreshConnection() {
 }
 
 void ChatTabView::Refresh() {
-    if (!_scrollContent) {
+    if (!_scrollContent || !_scrollRect) {
         return;
     }
     std::vector<Ptr<ChatMessage>> listed;
     if (_team) {
         for (const Ptr<ChatMessage>& message : _messages) {
             message->Team = _team;
-            if (!(Hidden(*message) && IsHidable(*message))) {
+            if (!(Hidden(*message) && IsHidable(*message)) && IsSupported(*message)) {
                 listed.push_back(message);
             }
         }
@@ -333,28 +342,132 @@ void ChatTabView::Refresh() {
         user->lastChatRoomID = _team->id;
         user->lastChatMessageID = listed.empty() ? 0 : std::ranges::max(listed, {}, &ChatMessage::id)->id;
     }
-    // The rebuild moves the list itself; where the reader was is taken before it.
+    // The new rows move the list itself; where the reader was is taken before them.
     _rebuilding = true;
     const float fromTop = ContentHeight(_scrollRect) - _previousScrollPosition;
-    DestroyAllChildren(_scrollContent, true);
-    bool marked = false;
-    for (const Ptr<ChatMessage>& message : listed) {
-        if (!IsSupported(*message)) {
-            continue;
-        }
-        // The player's own lines are read as they are sent: the mark stands before the first line of someone else.
-        if (_lastChatId != 0 && !marked && message->id > _lastChatId && !IsMe(*message)) {
-            marked = true;
-            if (const Ref<GameObject> marker = PrefabLoader::InstantiateOnObject(_scrollContent, kNewMarker)) {
-                marker->SetActive(true);
-            }
-        }
-        ChatCellView::Create(_scrollContent, message);
+    _rows = ListRows(listed);
+    for (Row& row : _rows) {
+        row.height = MeasuredHeight(row);
     }
+    if (!_collection) {
+        _collection = New<ScrollableViewControllerCollection<RowController>>(
+            Ref<RectTransform>(_scrollContent->GetComponent<RectTransform>()),
+            Ref<RectTransform>(&_scrollRect->Viewport()), Ref<ChatTabView>(this), "Chat");
+    }
+    _collection->Refresh();
     StartCoroutine(KeepReaderPlace(_previousScrollPosition, fromTop));
     if (const Ref<TeamCentralView> central = TeamCentralView::CurrentInstance()) {
         central->RefreshChatBadge();
     }
+}
+
+// The player's own lines are read as they are sent: the mark stands before the first line of someone else.
+std::vector<ChatTabView::Row> ChatTabView::ListRows(const std::vector<Ptr<ChatMessage>>& listed) const {
+    const bool filterOn = PlayerChat::ChatBadWordFilterEnabled();
+    std::vector<Row> rows;
+    rows.reserve(listed.size() + 1);
+    bool marked = false;
+    for (const Ptr<ChatMessage>& message : listed) {
+        std::string path = ChatCellView::TemplateFor(*message, filterOn);
+        if (path.empty()) {
+            continue;
+        }
+        if (_lastChatId != 0 && !marked && message->id > _lastChatId && !IsMe(*message)) {
+            marked = true;
+            rows.push_back({nullptr, kNewMarker});
+        }
+        rows.push_back({message, std::move(path)});
+    }
+    return rows;
+}
+
+float ChatTabView::RowWidth() const {
+    const Ref<RectTransform> column = _scrollContent ? _scrollContent->GetComponent<RectTransform>() : nullptr;
+    if (!column) {
+        return 0;
+    }
+    const Ref<LayoutGroup> group = _scrollContent->GetComponent<LayoutGroup>();
+    return std::max(0.0f, column->RectSize().x - (group ? group->Padding().Total(kHorizontal) : 0));
+}
+
+// Each entry is sized once, by a row of its template filled with it at the list's width; only an entry that comes
+// into view is given a row of its own.
+float ChatTabView::MeasuredHeight(const Row& row) {
+    const float width = RowWidth();
+    if (width != _measuredWidth) {
+        _heights.clear();
+        _measuredWidth = width;
+    }
+    const bool revealed = row.message && BadWordRevealed(*row.message);
+    const HeightKey key{row.message ? row.message->id : 0, row.templatePath, revealed};
+    if (const auto known = _heights.find(key); known != _heights.end()) {
+        return known->second;
+    }
+    if (!_sizer) {
+        _sizer = GameObject::Create<RectTransform>("ChatRowSizer");
+    }
+    Ref<GameObject>& sizing = _sizingRows[row.templatePath];
+    if (!sizing) {
+        sizing = PrefabLoader::InstantiateOnObject(_sizer, row.templatePath);
+        if (!sizing) {
+            return 0;
+        }
+        sizing->SetActive(true);
+    }
+    const Ref<ChatCellView> cell = sizing->GetComponent<ChatCellView>();
+    if (cell && row.message && !cell->Show(row.message, false)) {
+        return 0;
+    }
+    const float height = Layout::PreferredHeightAt(*sizing->GetComponent<RectTransform>(), width);
+    _heights.emplace(key, height);
+    return height;
+}
+
+void ChatTabView::RowChanged(const ChatMessage& message) {
+    const auto found = std::ranges::find_if(_rows, [&](const Row& row) { return row.message.Get() == &message; });
+    if (found == _rows.end() || !_collection) {
+        return;
+    }
+    found->height = MeasuredHeight(*found);
+    _collection->Refresh();
+}
+
+int ChatTabView::MadeRowCount() const {
+    return _collection ? static_cast<int>(_collection->VisibleViewControllers().size()) : 0;
+}
+
+Ptr<ChatMessage> ChatTabView::EntryAt(int row) const {
+    return row >= 0 && row < RowCount() ? _rows[row].message : nullptr;
+}
+
+Ptr<ChatTabView::RowController> ChatTabView::MakeViewController(int index) {
+    return New<RowController>(GetViewControllerPoolKey(index), kRowPoolLimit, Bind(this, &ChatTabView::ShowRow));
+}
+
+// A row takes the whole of its place in the list, which was sized for it.
+void ChatTabView::ShowRow(Ref<ChatCellView> cell, int index) {
+    if (index < 0 || index >= RowCount()) {
+        return;
+    }
+    const Ref<GameObject> made = cell ? cell->GetGameObject() : nullptr;
+    if (made) {
+        RectTransform& rect = *made->GetComponent<RectTransform>();
+        rect.SetAnchors({0, 0}, {1, 1});
+        rect.SetPivot({0.5f, 0.5f});
+        rect.SetSizeDelta({0, 0});
+        rect.SetAnchoredPosition({0, 0});
+    }
+    if (cell && _rows[index].message) {
+        cell->Show(_rows[index].message);
+    }
+}
+
+std::string ChatTabView::GetViewControllerPoolKey(int index) const {
+    return index >= 0 && index < RowCount() ? _rows[index].templatePath : std::string();
+}
+
+LayoutElementConfig ChatTabView::GetViewLayoutConfig(int index) const {
+    return {.preferredHeight = index >= 0 && index < RowCount() ? _rows[index].height : 0, .flexibleWidth = 1};
 }
 
 void ChatTabView::OnSubmit(std::string /*text*/) {
