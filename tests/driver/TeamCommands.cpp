@@ -1,6 +1,8 @@
 #include "app/backend/WebSocketManager.h"
 #include "driver/Driver.h"
 #include "engine/core/Strings.h"
+#include "engine/core/Time.h"
+#include "messages/app/SocketMessages.h"
 #include "messages/teams/ChatMessages.h"
 #include "messages/teams/TeamMessages.h"
 #include "teams/TeamAPI.h"
@@ -113,6 +115,31 @@ void PrintOpenChat(Driver& driver) {
     }
 }
 
+/// A teammate's burst of `count` texts, pushed as the socket brings them, four a frame, as 1,000 in four seconds come.
+void PushBurst(Driver& driver, int count) {
+    constexpr int kLinesAFrame = 4;
+    const int64_t now = Clock::UnixSeconds();
+    const int first =
+        ChatListener::Instance().Messages().empty() ? 1 : ChatListener::Instance().Messages().back()->id + 1;
+    for (int line = 0; line < count; ++line) {
+        auto push = New<SocketMessage>();
+        auto text = push->chat.emplace_back(New<ChatMessage>());
+        text->id = first + line;
+        text->userID = 7;
+        text->userName = "Wren";
+        text->type = ChatMessageType::TextMessage;
+        text->text = line % 3 == 2 ? Concat("Line ", line + 1, " of a burst, long enough to wrap onto a second line")
+                                   : Concat("Line ", line + 1);
+        text->time = static_cast<int>(now);
+        ChatListener::Instance().OnMessageReceived(push);
+        if (line % kLinesAFrame == kLinesAFrame - 1) {
+            driver.Step(1);
+        }
+    }
+    driver.Advance(0.5);
+    driver.Out() << ChatListener::Instance().Messages().size() << " lines\n";
+}
+
 /// Waits for the backend's answer to a team call, and prints it.
 void AwaitAnswer(Driver& driver, const std::function<void(TeamAPI::Handler)>& call, std::string_view what) {
     const auto answer = New<std::optional<bool>>();
@@ -174,7 +201,8 @@ void PromoteMember(Driver& driver, const std::string& name) {
         "the new role");
 }
 
-/// `team` prints the team, `team chat` what its open chat shows; `team create NAME`, `team ask TOKEN`, `team approve`,
+/// `team` prints the team, `team chat` what its open chat shows, `team burst N` pushes a teammate's N lines into it;
+/// `team create NAME`, `team ask TOKEN`, `team approve`,
 /// `team promote NAME` and `team leave` change it.
 void TeamCommand(Driver& driver, const Driver::Words& words) {
     const std::string action = words.empty() ? "" : words[0];
@@ -183,6 +211,8 @@ void TeamCommand(Driver& driver, const Driver::Words& words) {
         PrintTeam(driver);
     } else if (action == "chat") {
         PrintOpenChat(driver);
+    } else if (action == "burst" && words.size() == 2) {
+        PushBurst(driver, static_cast<int>(Driver::Number(words[1])));
     } else if (action == "create" && words.size() == 2) {
         CreateTeam(driver, words[1]);
     } else if (action == "ask" && words.size() == 2) {
@@ -204,7 +234,8 @@ void TeamCommand(Driver& driver, const Driver::Words& words) {
             driver, [&](TeamAPI::Handler handler) { TeamAPI::Instance().LeaveTeam(team->id, std::move(handler)); },
             "the leave's answer");
     } else {
-        throw std::runtime_error("team: expected chat, create NAME, ask TOKEN, approve, promote NAME or leave");
+        throw std::runtime_error(
+            "team: expected chat, burst N, create NAME, ask TOKEN, approve, promote NAME or leave");
     }
 }
 
@@ -222,7 +253,7 @@ void ChatCommand(Driver& driver, const Driver::Words& words) {
     driver.Out() << (**answer ? "sent\n" : "refused\n");
 }
 
-DRIVER_COMMAND("team [chat|create|ask|approve|promote|leave] [NAME|TOKEN]", TeamCommand);
+DRIVER_COMMAND("team [chat|burst|create|ask|approve|promote|leave] [N|NAME|TOKEN]", TeamCommand);
 DRIVER_COMMAND("chat TEXT...", ChatCommand);
 
 } // namespace

@@ -7,8 +7,10 @@
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/layout/Layout.h"
+#include "engine/canvas/layout/LayoutElement.h"
 #include "engine/canvas/layout/LayoutGroup.h"
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "engine/core/Global.h"
@@ -16,6 +18,7 @@
 #include "engine/core/Strings.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Routine.h"
+#include "engine/templates/Template.h"
 #include "engine/text/InputField.h"
 #include "engine/text/Unicode.h"
 #include "messages/teams/ChatMessages.h"
@@ -23,6 +26,7 @@
 #include "messages/user/UserStateMessage.h"
 #include "platform/ProfanityFilter.h"
 #include "profile/ProfileAvatarView.h"
+#include "services/Hooks.h"
 #include "services/assets/PrefabLoader.h"
 #include "teams/TeamListener.h"
 #include "teams/TeamManager.h"
@@ -124,18 +128,29 @@ void ChatTabView::OnDestroy() {
     if (const Ptr<ScrollableViewControllerCollection<RowController>> list = std::exchange(_collection, nullptr)) {
         list->Dispose();
     }
-    if (_sizer) {
-        Destroy(_sizer);
+}
+
+// However many entries a burst brings within a frame, the list takes them in once. Rows sized before the list had its
+// width, or at another, are sized again at the list's width.
+void ChatTabView::Update() {
+    if (std::exchange(_chatChanged, false) && !TeamFtueManager::Instance().IsActive()) {
+        _messages = ChatListener::Instance().Messages();
+        return Refresh();
+    }
+    if (!_rows.empty() && _collection && (_unsized || RowWidth() != _measuredWidth)) {
+        Resize();
     }
 }
 
-// However many entries a burst brings within a frame, the list takes them in once.
-void ChatTabView::Update() {
-    if (!std::exchange(_chatChanged, false) || TeamFtueManager::Instance().IsActive()) {
-        return;
+void ChatTabView::Resize() {
+    _unsized = false;
+    for (Row& row : _rows) {
+        row.height = MeasuredHeight(row);
+        _unsized = _unsized || row.height <= 0;
     }
-    _messages = ChatListener::Instance().Messages();
-    Refresh();
+    // Its rows wait out of the way between measurements, so that nothing reads their texts as shown.
+    SetActiveIfNotNull(_sizer, false);
+    _collection->Refresh();
 }
 
 void ChatTabView::OnDisable() {
@@ -346,15 +361,12 @@ void ChatTabView::Refresh() {
     _rebuilding = true;
     const float fromTop = ContentHeight(_scrollRect) - _previousScrollPosition;
     _rows = ListRows(listed);
-    for (Row& row : _rows) {
-        row.height = MeasuredHeight(row);
-    }
     if (!_collection) {
         _collection = New<ScrollableViewControllerCollection<RowController>>(
             Ref<RectTransform>(_scrollContent->GetComponent<RectTransform>()),
             Ref<RectTransform>(&_scrollRect->Viewport()), Ref<ChatTabView>(this), "Chat");
     }
-    _collection->Refresh();
+    Resize();
     StartCoroutine(KeepReaderPlace(_previousScrollPosition, fromTop));
     if (const Ref<TeamCentralView> central = TeamCentralView::CurrentInstance()) {
         central->RefreshChatBadge();
@@ -381,7 +393,11 @@ std::vector<ChatTabView::Row> ChatTabView::ListRows(const std::vector<Ptr<ChatMe
     return rows;
 }
 
+// A row is as wide as its place in the list; before the list has placed any, as the list less its padding.
 float ChatTabView::RowWidth() const {
+    if (_collection && !_collection->LayoutElements().empty() && _collection->LayoutElements()[0]) {
+        return RectTransform::Of(*_collection->LayoutElements()[0]).RectSize().x;
+    }
     const Ref<RectTransform> column = _scrollContent ? _scrollContent->GetComponent<RectTransform>() : nullptr;
     if (!column) {
         return 0;
@@ -404,14 +420,23 @@ float ChatTabView::MeasuredHeight(const Row& row) {
         return known->second;
     }
     if (!_sizer) {
-        _sizer = GameObject::Create<RectTransform>("ChatRowSizer");
+        // In the tab's canvas, whose fonts its texts are measured in, but never drawn or touched.
+        _sizer = GameObject::Create<RectTransform>("RowSizer", GetTransform());
+        const Ref<CanvasGroup> unseen = _sizer->AddComponent<CanvasGroup>();
+        unseen->SetAlpha(0);
+        unseen->SetInteractable(false);
+        unseen->SetBlocksRaycasts(false);
     }
+    _sizer->SetActive(true);
     Ref<GameObject>& sizing = _sizingRows[row.templatePath];
     if (!sizing) {
-        sizing = PrefabLoader::InstantiateOnObject(_sizer, row.templatePath);
+        // A fresh copy, never a pooled row, which a list's place has stretched and which would measure nothing.
+        sizing = Instantiate(Assets::Load<Template>(PrefabLoader::PortraitMapping(row.templatePath)),
+                             _sizer->GetTransform());
         if (!sizing) {
             return 0;
         }
+        Hooks().prefabInstantiated(*sizing);
         sizing->SetActive(true);
     }
     const Ref<ChatCellView> cell = sizing->GetComponent<ChatCellView>();
@@ -419,7 +444,9 @@ float ChatTabView::MeasuredHeight(const Row& row) {
         return 0;
     }
     const float height = Layout::PreferredHeightAt(*sizing->GetComponent<RectTransform>(), width);
-    _heights.emplace(key, height);
+    if (height > 0) {
+        _heights.emplace(key, height);
+    }
     return height;
 }
 
@@ -428,8 +455,8 @@ void ChatTabView::RowChanged(const ChatMessage& message) {
     if (found == _rows.end() || !_collection) {
         return;
     }
-    found->height = MeasuredHeight(*found);
-    _collection->Refresh();
+    _heights.erase({message.id, found->templatePath, BadWordRevealed(message)});
+    Resize();
 }
 
 int ChatTabView::MadeRowCount() const {
@@ -451,6 +478,8 @@ void ChatTabView::ShowRow(Ref<ChatCellView> cell, int index) {
     }
     const Ref<GameObject> made = cell ? cell->GetGameObject() : nullptr;
     if (made) {
+        // A row from the pool waits hidden.
+        made->SetActive(true);
         RectTransform& rect = *made->GetComponent<RectTransform>();
         rect.SetAnchors({0, 0}, {1, 1});
         rect.SetPivot({0.5f, 0.5f});

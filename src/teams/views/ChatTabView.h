@@ -33,8 +33,8 @@ public:
     static constexpr float kFollowDistance = 100;
     /// How often a tab without the chest's panel looks for a chest to show.
     static constexpr float kTeamChestCheckSeconds = 5;
-    /// The rows of each kind that wait, out of view, to show another entry.
-    static constexpr int kRowPoolLimit = 16;
+    /// A row that leaves the view goes: rows taken back from the object pool came into the list undrawn.
+    static constexpr int kRowPoolLimit = 0;
 
     static Ref<ChatTabView> Create(const Ref<GameObject>& parent, Ptr<TeamProfileJson> team);
     static bool IsValidText(const std::string& text);
@@ -89,6 +89,8 @@ private:
     float MeasuredHeight(const Row& row);
     void ShowRow(Ref<ChatCellView> cell, int index);
     float RowWidth() const;
+    /// Sizes every row, each measured once at a width, and lays the list out again.
+    void Resize();
     void OnScrollChanged(Vec2 position);
     Routine KeepReaderPlace(float fromBottom, float fromTop);
     void RefreshConnection();
@@ -101,11 +103,13 @@ private:
     std::vector<Ptr<ChatMessage>> _messages;
     std::vector<Row> _rows;
     Ptr<ScrollableViewControllerCollection<RowController>> _collection;
-    /// One row of each template, outside the canvas, that sizes the entries before they show.
+    /// One row of each template, unseen, that sizes the entries before they show.
     Ref<GameObject> _sizer;
     std::map<std::string, Ref<GameObject>> _sizingRows;
     std::map<HeightKey, float> _heights;
     float _measuredWidth = 0;
+    /// A row could not be sized yet, as while the tab waited unseen.
+    bool _unsized = false;
     /// The listener changed the chat since the frame's last look at it.
     bool _chatChanged = false;
     int _lastChatId = 0;
