@@ -44,6 +44,8 @@
 #include "teams/views/TeamDialogs.h"
 #include "ui/text/fonts/FontController.h"
 
+#include <ranges>
+
 namespace velmora {
 
 namespace {
@@ -138,15 +140,27 @@ void ChatTabView::Update() {
         return Refresh();
     }
     if (!_rows.empty() && _collection && (_unsized || RowWidth() != _measuredWidth)) {
-        Resize();
+        ResizeKeepingPlace();
     }
 }
 
+void ChatTabView::ResizeKeepingPlace() {
+    // The new rows move the list itself; where the reader was is taken before them.
+    _rebuilding = true;
+    const float fromTop = ContentHeight(_scrollRect) - _previousScrollPosition;
+    Resize();
+    StartCoroutine(KeepReaderPlace(_previousScrollPosition, fromTop));
+}
+
+// The newest rows are sized first, a frame's share of them at a time; the others stand at the height of their kind's
+// last row until their turn, so that a burst of a thousand lines never holds a frame.
 void ChatTabView::Resize() {
     _unsized = false;
-    for (Row& row : _rows) {
-        row.height = MeasuredHeight(row);
-        _unsized = _unsized || row.height <= 0;
+    int budget = kRowsSizedAFrame;
+    for (Row& row : std::views::reverse(_rows)) {
+        const std::optional<float> height = MeasuredHeight(row, budget);
+        row.height = height.value_or(_typicalHeights[row.templatePath]);
+        _unsized = _unsized || !height;
     }
     // Its rows wait out of the way between measurements, so that nothing reads their texts as shown.
     SetActiveIfNotNull(_sizer, false);
@@ -357,17 +371,13 @@ void ChatTabView::Refresh() {
         user->lastChatRoomID = _team->id;
         user->lastChatMessageID = listed.empty() ? 0 : std::ranges::max(listed, {}, &ChatMessage::id)->id;
     }
-    // The new rows move the list itself; where the reader was is taken before them.
-    _rebuilding = true;
-    const float fromTop = ContentHeight(_scrollRect) - _previousScrollPosition;
     _rows = ListRows(listed);
     if (!_collection) {
         _collection = New<ScrollableViewControllerCollection<RowController>>(
             Ref<RectTransform>(_scrollContent->GetComponent<RectTransform>()),
             Ref<RectTransform>(&_scrollRect->Viewport()), Ref<ChatTabView>(this), "Chat");
     }
-    Resize();
-    StartCoroutine(KeepReaderPlace(_previousScrollPosition, fromTop));
+    ResizeKeepingPlace();
     if (const Ref<TeamCentralView> central = TeamCentralView::CurrentInstance()) {
         central->RefreshChatBadge();
     }
@@ -408,7 +418,7 @@ float ChatTabView::RowWidth() const {
 
 // Each entry is sized once, by a row of its template filled with it at the list's width; only an entry that comes
 // into view is given a row of its own.
-float ChatTabView::MeasuredHeight(const Row& row) {
+std::optional<float> ChatTabView::MeasuredHeight(const Row& row, int& budget) {
     const float width = RowWidth();
     if (width != _measuredWidth) {
         _heights.clear();
@@ -419,6 +429,10 @@ float ChatTabView::MeasuredHeight(const Row& row) {
     if (const auto known = _heights.find(key); known != _heights.end()) {
         return known->second;
     }
+    if (budget <= 0) {
+        return std::nullopt;
+    }
+    --budget;
     if (!_sizer) {
         // In the tab's canvas, whose fonts its texts are measured in, but never drawn or touched.
         _sizer = GameObject::Create<RectTransform>("RowSizer", GetTransform());
@@ -434,19 +448,21 @@ float ChatTabView::MeasuredHeight(const Row& row) {
         sizing = Instantiate(Assets::Load<Template>(PrefabLoader::PortraitMapping(row.templatePath)),
                              _sizer->GetTransform());
         if (!sizing) {
-            return 0;
+            return std::nullopt;
         }
         Hooks().prefabInstantiated(*sizing);
         sizing->SetActive(true);
     }
     const Ref<ChatCellView> cell = sizing->GetComponent<ChatCellView>();
     if (cell && row.message && !cell->Show(row.message, false)) {
-        return 0;
+        return std::nullopt;
     }
     const float height = Layout::PreferredHeightAt(*sizing->GetComponent<RectTransform>(), width);
-    if (height > 0) {
-        _heights.emplace(key, height);
+    if (height <= 0) {
+        return std::nullopt;
     }
+    _heights.emplace(key, height);
+    _typicalHeights[row.templatePath] = height;
     return height;
 }
 

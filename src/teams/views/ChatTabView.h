@@ -6,6 +6,7 @@
 #include "ui/collections/ScrollableViewControllerCollection.h"
 
 #include <map>
+#include <optional>
 
 namespace velmora {
 
@@ -35,6 +36,8 @@ public:
     static constexpr float kTeamChestCheckSeconds = 5;
     /// A row that leaves the view goes: rows taken back from the object pool came into the list undrawn.
     static constexpr int kRowPoolLimit = 0;
+    /// The most rows that one frame measures: a frame's share of a burst.
+    static constexpr int kRowsSizedAFrame = 100;
 
     static Ref<ChatTabView> Create(const Ref<GameObject>& parent, Ptr<TeamProfileJson> team);
     static bool IsValidText(const std::string& text);
@@ -86,11 +89,14 @@ private:
     /// The key of a measured height: the entry, its template, and whether a masked text shows.
     using HeightKey = std::tuple<int, std::string, bool>;
     std::vector<Row> ListRows(const std::vector<Ptr<ChatMessage>>& listed) const;
-    float MeasuredHeight(const Row& row);
+    /// The row's height at the list's width, measured unless known; none while it cannot be measured, or once the
+    /// frame's `budget` of measurements is spent.
+    std::optional<float> MeasuredHeight(const Row& row, int& budget);
     void ShowRow(Ref<ChatCellView> cell, int index);
     float RowWidth() const;
-    /// Sizes every row, each measured once at a width, and lays the list out again.
+    /// Sizes the rows, each measured once at a width, and lays the list out again.
     void Resize();
+    void ResizeKeepingPlace();
     void OnScrollChanged(Vec2 position);
     Routine KeepReaderPlace(float fromBottom, float fromTop);
     void RefreshConnection();
@@ -107,6 +113,8 @@ private:
     Ref<GameObject> _sizer;
     std::map<std::string, Ref<GameObject>> _sizingRows;
     std::map<HeightKey, float> _heights;
+    /// Each template's last measured height, which stands for a row that is still to be measured.
+    std::map<std::string, float> _typicalHeights;
     float _measuredWidth = 0;
     /// A row could not be sized yet, as while the tab waited unseen.
     bool _unsized = false;
