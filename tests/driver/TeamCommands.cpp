@@ -115,9 +115,9 @@ void PrintOpenChat(Driver& driver) {
     }
 }
 
-/// A teammate's burst of `count` texts, pushed as the socket brings them, four a frame, as 1,000 in four seconds come.
-void PushBurst(Driver& driver, int count) {
-    constexpr int kLinesAFrame = 4;
+/// A teammate's burst of `count` texts, pushed as the socket brings them, `aFrame` a frame (four, as 1,000 in four
+/// seconds come), or all in one frame for 0.
+void PushBurst(Driver& driver, int count, int aFrame) {
     const int64_t now = Clock::UnixSeconds();
     const int first =
         ChatListener::Instance().Messages().empty() ? 1 : ChatListener::Instance().Messages().back()->id + 1;
@@ -132,7 +132,7 @@ void PushBurst(Driver& driver, int count) {
                                    : Concat("Line ", line + 1);
         text->time = static_cast<int>(now);
         ChatListener::Instance().OnMessageReceived(push);
-        if (line % kLinesAFrame == kLinesAFrame - 1) {
+        if (aFrame > 0 && line % aFrame == aFrame - 1) {
             driver.Step(1);
         }
     }
@@ -201,7 +201,7 @@ void PromoteMember(Driver& driver, const std::string& name) {
         "the new role");
 }
 
-/// `team` prints the team, `team chat` what its open chat shows, `team burst N` pushes a teammate's N lines into it;
+/// `team` prints the team, `team chat` what its open chat shows, `team burst N [A_FRAME]` pushes a teammate's N lines;
 /// `team create NAME`, `team ask TOKEN`, `team approve`,
 /// `team promote NAME` and `team leave` change it.
 void TeamCommand(Driver& driver, const Driver::Words& words) {
@@ -211,8 +211,10 @@ void TeamCommand(Driver& driver, const Driver::Words& words) {
         PrintTeam(driver);
     } else if (action == "chat") {
         PrintOpenChat(driver);
-    } else if (action == "burst" && words.size() == 2) {
-        PushBurst(driver, static_cast<int>(Driver::Number(words[1])));
+    } else if (action == "burst" && words.size() >= 2) {
+        constexpr int kLinesAFrame = 4;
+        PushBurst(driver, static_cast<int>(Driver::Number(words[1])),
+                  words.size() >= 3 ? static_cast<int>(Driver::Number(words[2])) : kLinesAFrame);
     } else if (action == "create" && words.size() == 2) {
         CreateTeam(driver, words[1]);
     } else if (action == "ask" && words.size() == 2) {
@@ -235,7 +237,7 @@ void TeamCommand(Driver& driver, const Driver::Words& words) {
             "the leave's answer");
     } else {
         throw std::runtime_error(
-            "team: expected chat, burst N, create NAME, ask TOKEN, approve, promote NAME or leave");
+            "team: expected chat, burst N [A_FRAME], create NAME, ask TOKEN, approve, promote NAME or leave");
     }
 }
 
@@ -253,7 +255,7 @@ void ChatCommand(Driver& driver, const Driver::Words& words) {
     driver.Out() << (**answer ? "sent\n" : "refused\n");
 }
 
-DRIVER_COMMAND("team [chat|burst|create|ask|approve|promote|leave] [N|NAME|TOKEN]", TeamCommand);
+DRIVER_COMMAND("team [chat|burst|create|ask|approve|promote|leave] [N|NAME|TOKEN] [A_FRAME]", TeamCommand);
 DRIVER_COMMAND("chat TEXT...", ChatCommand);
 
 } // namespace

@@ -2,9 +2,7 @@
 #include "config/player/Tutorials.h"
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "engine/core/Strings.h"
-#include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
-#include "messages/app/SocketMessages.h"
 #include "messages/teams/ChatMessages.h"
 #include "store/LoggedInFixture.h"
 #include "teams/TeamAPI.h"
@@ -21,7 +19,8 @@ namespace {
 
 /// What a teammate sends in a burst.
 constexpr int kBurst = 1000;
-/// The most rows that a chat makes to show a screenful, whatever it holds: those in view and a pool of each kind.
+/// The most rows that a chat makes to show a screenful, whatever it holds: those in view, and one of each kind that
+/// sizes the entries.
 constexpr int kMostRowsMade = 40;
 
 /// A player of level 200 with a team of their own, its chat open.
@@ -50,27 +49,8 @@ protected:
         driver.WaitUntil([] { return ChatListener::Instance().Ready(); }, "the chat");
     }
 
-    /// The teammate's texts from `first` on, `count` of them, pushed one by one as the socket brings them, `each`
-    /// frames apart (all in one frame for 0).
-    void Burst(int first, int count, int each) {
-        const int64_t now = Clock::UnixSeconds();
-        for (int id = first; id < first + count; ++id) {
-            auto push = New<SocketMessage>();
-            auto text = push->chat.emplace_back(New<ChatMessage>());
-            text->id = 10'000 + id;
-            text->userID = 7;
-            text->userName = "Wren";
-            text->type = ChatMessageType::TextMessage;
-            text->text = id % 3 == 2 ? Concat("Line ", id, " of the burst, which is long enough to take two lines")
-                                     : Concat("Line ", id);
-            text->time = static_cast<int>(now);
-            ChatListener::Instance().OnMessageReceived(push);
-            if (each > 0 && (id - first) % each == 0) {
-                driver.Step(1);
-            }
-        }
-        driver.Advance(0.5);
-    }
+    /// A teammate's burst of lines, `aFrame` a frame or all in one frame for 0, as the socket brings them.
+    void Burst(int aFrame) { driver.Run(Concat("team burst ", kBurst, " ", aFrame)); }
 
     int RowsAlive() const {
         return static_cast<int>(tab->GetGameObject()->GetComponentsInChildren<ChatCellView>(true).size());
@@ -96,26 +76,26 @@ protected:
 
 TEST_F(ChatBurstTest, ABurstOfAThousandLinesListsThemAllWhileOnlyAScreenfulOfRowsIsMade) {
     // One frame takes the whole burst in, a line every frame, and four lines a frame.
-    for (const int each : {0, 1, 4}) {
-        Burst(each * kBurst, kBurst, each);
-        EXPECT_EQ(EntryRows(), ChatListener::kMaxMessages) << each;
-        EXPECT_LE(RowsAlive(), kMostRowsMade) << each;
-        EXPECT_TRUE(Shows(Concat("Line ", each * kBurst + kBurst - 1))) << "the list follows the chat down: " << each;
+    for (const int aFrame : {0, 1, 4}) {
+        Burst(aFrame);
+        EXPECT_EQ(EntryRows(), ChatListener::kMaxMessages) << aFrame;
+        EXPECT_LE(RowsAlive(), kMostRowsMade) << aFrame;
+        EXPECT_TRUE(Shows(Concat("Line ", kBurst))) << "the list follows the chat down: " << aFrame;
     }
 }
 
 TEST_F(ChatBurstTest, ScrollingToTheTopOfAThousandLinesShowsTheOldestAndBackDownTheNewest) {
-    Burst(0, kBurst, 0);
+    Burst(0);
     const Ref<ScrollRect> list = tab->GetComponentInChildren<ScrollRect>();
     ASSERT_TRUE(list);
     list->SetNormalizedPosition({0, 1});
     driver.Advance(0.5);
     EXPECT_TRUE(Shows("Line 1"));
-    EXPECT_FALSE(Shows(Concat("Line ", kBurst - 1)));
+    EXPECT_FALSE(Shows(Concat("Line ", kBurst)));
     EXPECT_LE(RowsAlive(), kMostRowsMade);
     list->SetNormalizedPosition({0, 0});
     driver.Advance(0.5);
-    EXPECT_TRUE(Shows(Concat("Line ", kBurst - 1)));
+    EXPECT_TRUE(Shows(Concat("Line ", kBurst)));
     EXPECT_FALSE(Shows("Line 1"));
 }
 

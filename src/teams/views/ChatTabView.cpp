@@ -475,10 +475,6 @@ void ChatTabView::RowChanged(const ChatMessage& message) {
     Resize();
 }
 
-int ChatTabView::MadeRowCount() const {
-    return _collection ? static_cast<int>(_collection->VisibleViewControllers().size()) : 0;
-}
-
 Ptr<ChatMessage> ChatTabView::EntryAt(int row) const {
     return row >= 0 && row < RowCount() ? _rows[row].message : nullptr;
 }

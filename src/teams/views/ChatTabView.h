@@ -54,9 +54,8 @@ public:
     void Refresh();
     /// A row whose height changed with what it shows, such as a masked text revealed, is sized again.
     void RowChanged(const ChatMessage& message);
-    /// The rows of the list, the mark of the new entries among them, and how many of them are made.
+    /// The rows of the list, the mark of the new entries among them.
     int RowCount() const { return static_cast<int>(_rows.size()); }
-    int MadeRowCount() const;
     /// The entry of a row; none for the mark.
     Ptr<ChatMessage> EntryAt(int row) const;
     /// What the online strip counts: the player, who is here, at least.
