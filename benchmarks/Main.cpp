@@ -72,6 +72,10 @@ constexpr Aim kAims[] = {
     {"Idle room after auto-pause, drawn", "IdleRoomAfterAutoPause", "framesDrawn", Kind::AtMost, 0, "frames"},
     {"Idle room after auto-pause, a core", "IdleRoomAfterAutoPause", "coreShare", Kind::Below, 0.05, ""},
     {"Match results, both rooms' pictures", "MatchResultsRoomPictures", "toBothMs", Kind::Below, 300, "ms"},
+    {"Chat burst of 1,000, 4 a frame, slowest frame", "ChatBurstOf1000Arriving/4", "slowestFrameMs", Kind::Below, 50,
+     "ms"},
+    {"Chat burst of 1,000 in one frame, slowest frame", "ChatBurstOf1000Arriving/1000", "slowestFrameMs", Kind::Below,
+     50, "ms"},
 };
 
 /// A figure of a benchmark that draws, held to its aim as a ratio: its time over that of the floor of the same run
@@ -453,6 +457,7 @@ constexpr Family kFamilies[] = {{kMemoryBenchmark},
                                 {"IdleRoomAfterAutoPause"},
                                 {"GardenFrameWhileCameraMoves", true},
                                 {"GardenPlantBake"},
+                                {"ChatBurstOf1000Arriving"},
                                 {"ChatOf1000MessagesScrolled", true},
                                 {"TournamentBoardOf1000RowsScrolled", true},
                                 {"MatchResultsRoomPictures"}};

@@ -18,6 +18,7 @@
 #include "hud/HUDView.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "messages/app/AppStateMessage.h"
+#include "messages/app/SocketMessages.h"
 #include "messages/pvp/GDTMessages.h"
 #include "messages/pvp/GDTReplies.h"
 #include "messages/teams/ChatMessages.h"
@@ -97,19 +98,27 @@ Ptr<ChatMessage> TextFrom(int id, int member, int64_t time) {
     return message;
 }
 
-/// A team of the player's own whose chat holds a thousand lines, its screen open on the chat and scrolled from end to
-/// end while drawn at 720x1280.
-void ChatOf1000MessagesScrolled(benchmark::State& state) {
-    StartGame();
-    std::ostringstream printed;
-    Driver driver(printed);
+/// What the backend sends of a room when it is fetched: the rest of a long chat comes as pushes.
+constexpr int kFetchedRows = 150;
+
+/// A teammate's push of one line, as the socket brings it.
+Ptr<SocketMessage> PushOf(int id, int64_t time) {
+    auto push = New<SocketMessage>();
+    push->chat.push_back(TextFrom(id, 7, time));
+    return push;
+}
+
+/// A team of the player's own whose chat holds the first 150 lines of `kRows` as the fetch gave them, its screen open
+/// on the chat; the list, or none when the game could not open it.
+Ref<ScrollRect> OpenChat(benchmark::State& state, Driver& driver) {
     OpenHome(driver);
     driver.WaitUntil([] { return WebSocketManager::Instance().IsConnected(); }, "the socket");
     driver.Run("team create Lanternfolk");
     driver.WaitUntil([] { return TeamListener::Instance().Team() != nullptr; }, "the team");
+    driver.WaitUntil([] { return ChatListener::Instance().Ready(); }, "the chat");
     std::vector<Ptr<ChatMessage>> chat;
     const int64_t now = Clock::UnixSeconds();
-    for (int id = 1; id <= kRows; ++id) {
+    for (int id = 1; id <= kFetchedRows; ++id) {
         chat.push_back(TextFrom(id, id % 2 == 0 ? App::State()->NumericUserID() : 7, now - (kRows - id) * 60));
     }
     ChatListener::Instance().PatchMessages(chat);
@@ -121,7 +130,7 @@ void ChatOf1000MessagesScrolled(benchmark::State& state) {
     const Ref<GameObject> teams = menu ? FindRecursively(menu->GetGameObject(), "Teams") : nullptr;
     if (!teams) {
         state.SkipWithError("no Teams tab at home");
-        return EndGame();
+        return nullptr;
     }
     teams->GetComponent<Button>()->Click();
     driver.WaitFor("TeamCentralDialog");
@@ -131,8 +140,63 @@ void ChatOf1000MessagesScrolled(benchmark::State& state) {
     const Ref<ScrollRect> list = tab->GetComponentInChildren<ScrollRect>();
     if (!list) {
         state.SkipWithError("the chat has no list");
+    }
+    return list;
+}
+
+/// The rest of the chat pushed into the open chat, `each` a frame, every frame drawn; the slowest frame's time.
+double PushRest(int each) {
+    const int64_t now = Clock::UnixSeconds();
+    double slowest = 0;
+    for (int id = kFetchedRows + 1; id <= kRows;) {
+        for (const int last = std::min(kRows, id + each - 1); id <= last; ++id) {
+            ChatListener::Instance().OnMessageReceived(PushOf(id, now - (kRows - id) * 60));
+        }
+        const auto begin = std::chrono::steady_clock::now();
+        StepAndDraw();
+        const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - begin;
+        slowest = std::max(slowest, spent.count());
+    }
+    return slowest;
+}
+
+/// The chat opened on what the fetch gave, then the rest of a thousand lines pushed by a teammate while it shows and
+/// is drawn at 720x1280: four a frame, as 1,000 in four seconds come, and all in one frame. Each run is a chat of its
+/// own; the slowest frame of all the runs is the figure.
+void ChatBurstOf1000Arriving(benchmark::State& state) {
+    const int each = static_cast<int>(state.range(0));
+    double slowest = 0;
+    for (auto _ : state) {
+        StartGame();
+        std::ostringstream printed;
+        Driver driver(printed);
+        const Ref<ScrollRect> list = OpenChat(state, driver);
+        if (!list) {
+            return EndGame();
+        }
+        // The screen's shaders and pictures are ready before the burst, as a window's would be.
+        StepAndDraw();
+        const double run = PushRest(each);
+        slowest = std::max(slowest, run);
+        state.SetIterationTime(run / 1000);
+        state.counters["rows"] = static_cast<double>(ChatListener::Instance().Messages().size());
+        EndGame();
+    }
+    state.counters["slowestFrameMs"] = slowest;
+}
+
+/// The chat built as a window builds it, 150 fetched and the rest pushed, then scrolled from end to end while drawn at
+/// 720x1280.
+void ChatOf1000MessagesScrolled(benchmark::State& state) {
+    StartGame();
+    std::ostringstream printed;
+    Driver driver(printed);
+    const Ref<ScrollRect> list = OpenChat(state, driver);
+    if (!list) {
         return EndGame();
     }
+    PushRest(kRows);
+    driver.Advance(1);
     DrawWhileScrolled(state, *list, kChatLayers);
     state.counters["rows"] = static_cast<double>(ChatListener::Instance().Messages().size());
     EndGame();
@@ -230,6 +294,7 @@ void MatchResultsRoomPictures(benchmark::State& state) {
     EndGame();
 }
 
+BENCHMARK(ChatBurstOf1000Arriving)->Arg(4)->Arg(kRows)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(ChatOf1000MessagesScrolled)->Iterations(kDrawnRuns)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(TournamentBoardOf1000RowsScrolled)->Iterations(kDrawnRuns)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(MatchResultsRoomPictures)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -1,6 +1,8 @@
 #include "app/backend/WebSocketManager.h"
 #include "driver/Driver.h"
 #include "engine/core/Strings.h"
+#include "engine/core/Time.h"
+#include "messages/app/SocketMessages.h"
 #include "messages/teams/ChatMessages.h"
 #include "messages/teams/TeamMessages.h"
 #include "teams/TeamAPI.h"
@@ -13,6 +15,7 @@
 #include "teams/chat/ChatMessageKinds.h"
 #include "teams/views/ChatCellViews.h"
 #include "teams/views/ChatTabView.h"
+#include "teams/views/TeamCentralView.h"
 
 #include <algorithm>
 
@@ -96,6 +99,47 @@ void PrintTeam(Driver& driver) {
     }
 }
 
+/// Prints the last rows that the team's chat lists as it shows them, opening it if it is not open; it fetches nothing
+/// itself, so the rows are what the open chat was given.
+void PrintOpenChat(Driver& driver) {
+    if (!Driver::Find("ChatTabView")) {
+        TeamCentralView::Present(TeamCentralTab::Chat);
+    }
+    const Ref<ChatTabView> tab = driver.WaitFor("ChatTabView")->GetComponent<ChatTabView>();
+    driver.Advance(kPresenceWait);
+    const int rows = tab ? tab->RowCount() : 0;
+    for (int row = std::max(0, rows - static_cast<int>(kChatRows)); row < rows; ++row) {
+        if (const Ptr<ChatMessage> entry = tab->EntryAt(row)) {
+            driver.Out() << "  > " << ChatRow(*entry) << "\n";
+        }
+    }
+}
+
+/// A teammate's burst of `count` texts, pushed as the socket brings them, `aFrame` a frame (four, as 1,000 in four
+/// seconds come), or all in one frame for 0.
+void PushBurst(Driver& driver, int count, int aFrame) {
+    const int64_t now = Clock::UnixSeconds();
+    const int first =
+        ChatListener::Instance().Messages().empty() ? 1 : ChatListener::Instance().Messages().back()->id + 1;
+    for (int line = 0; line < count; ++line) {
+        auto push = New<SocketMessage>();
+        auto text = push->chat.emplace_back(New<ChatMessage>());
+        text->id = first + line;
+        text->userID = 7;
+        text->userName = "Wren";
+        text->type = ChatMessageType::TextMessage;
+        text->text = line % 3 == 2 ? Concat("Line ", line + 1, " of a burst, long enough to wrap onto a second line")
+                                   : Concat("Line ", line + 1);
+        text->time = static_cast<int>(now);
+        ChatListener::Instance().OnMessageReceived(push);
+        if (aFrame > 0 && line % aFrame == aFrame - 1) {
+            driver.Step(1);
+        }
+    }
+    driver.Advance(0.5);
+    driver.Out() << ChatListener::Instance().Messages().size() << " lines\n";
+}
+
 /// Waits for the backend's answer to a team call, and prints it.
 void AwaitAnswer(Driver& driver, const std::function<void(TeamAPI::Handler)>& call, std::string_view what) {
     const auto answer = New<std::optional<bool>>();
@@ -157,13 +201,20 @@ void PromoteMember(Driver& driver, const std::string& name) {
         "the new role");
 }
 
-/// `team` prints the team; `team create NAME`, `team ask TOKEN`, `team approve`, `team promote NAME` and `team leave`
-/// change it.
+/// `team` prints the team, `team chat` what its open chat shows, `team burst N [A_FRAME]` pushes a teammate's N lines;
+/// `team create NAME`, `team ask TOKEN`, `team approve`,
+/// `team promote NAME` and `team leave` change it.
 void TeamCommand(Driver& driver, const Driver::Words& words) {
     const std::string action = words.empty() ? "" : words[0];
     WaitForBackend(driver);
     if (action.empty()) {
         PrintTeam(driver);
+    } else if (action == "chat") {
+        PrintOpenChat(driver);
+    } else if (action == "burst" && words.size() >= 2) {
+        constexpr int kLinesAFrame = 4;
+        PushBurst(driver, static_cast<int>(Driver::Number(words[1])),
+                  words.size() >= 3 ? static_cast<int>(Driver::Number(words[2])) : kLinesAFrame);
     } else if (action == "create" && words.size() == 2) {
         CreateTeam(driver, words[1]);
     } else if (action == "ask" && words.size() == 2) {
@@ -185,7 +236,8 @@ void TeamCommand(Driver& driver, const Driver::Words& words) {
             driver, [&](TeamAPI::Handler handler) { TeamAPI::Instance().LeaveTeam(team->id, std::move(handler)); },
             "the leave's answer");
     } else {
-        throw std::runtime_error("team: expected create NAME, ask TOKEN, approve, promote NAME or leave");
+        throw std::runtime_error(
+            "team: expected chat, burst N [A_FRAME], create NAME, ask TOKEN, approve, promote NAME or leave");
     }
 }
 
@@ -203,7 +255,7 @@ void ChatCommand(Driver& driver, const Driver::Words& words) {
     driver.Out() << (**answer ? "sent\n" : "refused\n");
 }
 
-DRIVER_COMMAND("team [create|ask|approve|promote|leave] [NAME|TOKEN]", TeamCommand);
+DRIVER_COMMAND("team [chat|burst|create|ask|approve|promote|leave] [N|NAME|TOKEN] [A_FRAME]", TeamCommand);
 DRIVER_COMMAND("chat TEXT...", ChatCommand);
 
 } // namespace

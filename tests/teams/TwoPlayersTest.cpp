@@ -13,11 +13,11 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-/// Whether the player's `team` comes to print the row within a few of the backend's seconds.
-bool ComesToShow(Program& player, const std::string& row) {
+/// Whether the player's `team`, or another such command, comes to print the row within a few of the backend's seconds.
+bool ComesToShow(Program& player, const std::string& row, const std::string& command = "team") {
     constexpr int kLooks = 20;
     for (int look = 0; look < kLooks; ++look) {
-        if (player.Run("team").find(row) != std::string::npos) {
+        if (player.Run(command).find(row) != std::string::npos) {
             return true;
         }
         std::this_thread::sleep_for(250ms);
@@ -32,9 +32,14 @@ protected:
         // and leaving the backend running.
         std::signal(SIGPIPE, SIG_IGN);
         std::filesystem::create_directories(_folder);
+        StartBackend("0");
+    }
+
+    /// The backend on that port, any free one for "0", over the test's database.
+    void StartBackend(const std::string& port) {
         std::vector<std::string> arguments{Beside("velmora-backend"),
                                            "--port",
-                                           "0",
+                                           port,
                                            "--address",
                                            "127.0.0.1",
                                            "--db",
@@ -46,6 +51,13 @@ protected:
         const std::optional<std::string> listening = _backend->ReadLine();
         ASSERT_TRUE(listening && listening->starts_with("Listening on http://127.0.0.1:")) << listening.value_or("");
         _url = listening->substr(std::string("Listening on ").size());
+    }
+
+    /// Stops the backend and starts it again where the players look for it, with what it had stored.
+    void RestartBackend() {
+        const std::string port = _url.substr(_url.rfind(':') + 1);
+        _backend.reset();
+        StartBackend(port);
     }
 
     /// The Unix time at which the backend's clock starts, the machine's own when 0.
@@ -119,6 +131,23 @@ TEST_F(TwoPlayers, OneMakesATeamTheOtherJoinsItAndTheyChatAndSeeEachOtherOnline)
 
     second->Stop();
     EXPECT_TRUE(ComesToShow(*first, "Player2 - Member, level 250\n")) << "the second player left, yet shows online";
+}
+
+TEST_F(TwoPlayers, AnOpenChatShowsWhatATeammateSaysAfterTheBackendRestarts) {
+    const auto first = Player("first", 1);
+    const auto second = Player("second", 2);
+    JoinUp(*first, *second);
+    for (const char* tutorial : {"TeamIntro", "TeamFtue", "TeamContest", "TeamLeagues", "JoinTeamOffer"}) {
+        first->Run(Concat("tutorial ", tutorial));
+    }
+    first->Run("home");
+    EXPECT_EQ(second->Run("chat Before the restart"), "sent\n");
+    EXPECT_TRUE(ComesToShow(*first, ": Before the restart\n", "team chat"));
+
+    RestartBackend();
+    EXPECT_EQ(second->Run("chat After the restart"), "sent\n");
+    EXPECT_TRUE(ComesToShow(*first, ": After the restart\n", "team chat"))
+        << "the open chat took nothing in after its socket came back";
 }
 
 // On a phone held sideways, where masteries show.

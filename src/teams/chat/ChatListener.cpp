@@ -45,6 +45,7 @@ void ChatListener::Init() {
     }
     _initialized = true;
     WebSocketManager::Instance().Disconnected += Bind(this, &ChatListener::OnDisconnected);
+    WebSocketManager::Instance().Connected += Bind(this, &ChatListener::OnConnected);
     WebSocketManager::Instance().MessageReceived += Bind(this, &ChatListener::OnMessageReceived);
 }
 
@@ -128,6 +129,10 @@ bool ChatListener::PatchMessages(const std::vector<Ptr<ChatMessage>>& messages) 
             changed = true;
         }
     }
+    // What a reconnect fetches may be older than the pushes that came in while it was asked for.
+    if (changed && !std::ranges::is_sorted(_messages, {}, &ChatMessage::id)) {
+        std::ranges::stable_sort(_messages, {}, &ChatMessage::id);
+    }
     if (std::ssize(_messages) > kMaxMessages) {
         _messages.erase(_messages.begin(), _messages.end() - kMaxMessages);
     }
@@ -181,6 +186,27 @@ void ChatListener::OnMessageReceived(Ptr<SocketMessage> message) {
 
 void ChatListener::OnDisconnected() {
     _ready = false;
+}
+
+// The room that was listed before the socket went down takes the pushes again at once, and what was said meanwhile
+// joins what it holds, so that an open chat shows it without being reopened. The team is fetched again too, but a
+// team that comes back the same asks nothing of its room.
+void ChatListener::OnConnected() {
+    const Ptr<TeamProfileJson> team = PlayerTeam::Team();
+    if (_roomID == 0 || !team || team->id != _roomID) {
+        return;
+    }
+    _ready = true;
+    const int room = _roomID;
+    ChatAPI::Instance().GetMessages(room,
+                                    Bind(this, [this, room](bool success, std::vector<Ptr<ChatMessage>> messages) {
+                                        if (!success || room != _roomID) {
+                                            return;
+                                        }
+                                        if (PatchMessages(messages)) {
+                                            Updated.Invoke();
+                                        }
+                                    }));
 }
 
 PresenceListener& PresenceListener::Instance() {

@@ -12,8 +12,8 @@ class ChatMessage;
 class PresenceMessage;
 class SocketMessage;
 
-/// The player's team's chat room as it stands: fetched whole when the team changes or the socket has been down, and
-/// kept current by the socket's pushes while it is up.
+/// The player's team's chat room as it stands: fetched whole when the team changes, kept current by the socket's pushes
+/// while it is up, and given what was said while it was down as soon as it is up again.
 class ChatListener : public Object {
 public:
     using Handler = Action<bool, std::vector<Ptr<ChatMessage>>>;
@@ -45,6 +45,7 @@ public:
     bool PatchMessages(const std::vector<Ptr<ChatMessage>>& messages);
     void OnMessageReceived(Ptr<SocketMessage> message);
     void OnDisconnected();
+    void OnConnected();
 
 private:
     void FilterMessages();
@@ -78,6 +79,7 @@ public:
     void UpdateStatus(const std::vector<Ptr<PresenceMessage>>* statuses, bool fullUpdate);
     void OnMessageReceived(Ptr<SocketMessage> message);
     void OnDisconnected();
+    void OnConnected();
 
 private:
     const PresenceMessage* Find(int userID) const;

@@ -19,6 +19,7 @@
 #include "teams/chat/PlayerChat.h"
 #include "teams/leagues/TeamLeagueIconDisplay.h"
 #include "teams/leagues/TeamLeagueManager.h"
+#include "teams/views/ChatTabView.h"
 #include "teams/views/TeamDialogs.h"
 #include "ui/text/fonts/FontController.h"
 
@@ -117,21 +118,27 @@ Ref<ChatCellView> ChatCellView::Create(const Ref<GameObject>& parent, Ptr<ChatMe
     }
     made->SetActive(true);
     const Ref<ChatCellView> cell = made->GetComponent<ChatCellView>();
-    if (!cell) {
-        return nullptr;
-    }
-    try {
-        cell->Message = message;
-        cell->RefreshTime();
-        cell->Refresh();
-        cell->RefreshAvatar();
-    } catch (const std::exception& error) {
-        Log::Error("Failed to configure chat cell view for message: {0}", Json::ToJson(message));
-        Log::Exception(error, "ChatCellView::Create");
+    if (!cell || !cell->Show(std::move(message))) {
         Destroy(made);
         return nullptr;
     }
     return cell;
+}
+
+bool ChatCellView::Show(Ptr<ChatMessage> message, bool withFace) {
+    try {
+        Message = message;
+        RefreshTime();
+        Refresh();
+        if (withFace) {
+            RefreshAvatar();
+        }
+    } catch (const std::exception& error) {
+        Log::Error("Failed to configure chat cell view for message: {0}", Json::ToJson(message));
+        Log::Exception(error, "ChatCellView::Show");
+        return false;
+    }
+    return true;
 }
 
 // A fresh entry has no age to tell, and its line gives its room to the text.
@@ -212,11 +219,14 @@ void TheirBadWordMessageCellView::OnRevealTapped() {
     }
     if (!App::User().IsTutorialCompleted(Tutorials::DisableChatBwf)) {
         App::User().CompleteTutorial(Tutorials::DisableChatBwf);
-        return TeamConfirmationView::PresentDisableChatFilter(Message,
-                                                              Bind(this, &TheirBadWordMessageCellView::Refresh));
+        return TeamConfirmationView::PresentDisableChatFilter(Message, Bind(this, [this] {
+                                                                  Refresh();
+                                                                  ResizeInChat();
+                                                              }));
     }
     SetBadWordRevealed(*Message, true);
     Refresh();
+    ResizeInChat();
 }
 
 void TheirBadWordMessageCellView::OnHideTapped() {
@@ -225,6 +235,13 @@ void TheirBadWordMessageCellView::OnHideTapped() {
     }
     SetBadWordRevealed(*Message, false);
     Refresh();
+    ResizeInChat();
+}
+
+void TheirBadWordMessageCellView::ResizeInChat() {
+    if (const Ref<ChatTabView> chat = GetComponentInParent<ChatTabView>()) {
+        chat->RowChanged(*Message);
+    }
 }
 
 DESCRIBE(TheirBadWordMessageCellView) {
@@ -242,6 +259,8 @@ DESCRIBE(TheirBadWordMessageCellView) {
 void TeamNewsCellView::Refresh() {
     SetTextIfNotNull(_messageText, EventText(*Message));
 }
+
+DESCRIBE(NewEntriesMarkCellView) {}
 
 DESCRIBE(TeamNewsCellView) {
     FIELD(_messageText);

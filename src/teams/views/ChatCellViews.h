@@ -23,6 +23,9 @@ public:
     /// Empty for a value that is no role.
     static std::string NewRoleText(TeamRole role, const std::string& actionUserName, const std::string& userName);
 
+    /// Fills a row, new or reused, with the entry, and with the writer's face unless it is only being sized; false
+    /// when it cannot show the entry, which the log then tells.
+    bool Show(Ptr<ChatMessage> message, bool withFace = true);
     virtual void Refresh() = 0;
     /// The age is written once: rows are rebuilt with every change of the chat.
     void RefreshTime();
@@ -69,6 +72,9 @@ public:
     void OnHideTapped();
 
 private:
+    /// Its height changes with the text shown or masked.
+    void ResizeInChat();
+
     std::vector<Ref<FontController>> _nameTexts;
     std::vector<Ref<GameObject>> _nameContainers;
     std::vector<Ref<GameObject>> _seasonPassNameContainers;
@@ -76,6 +82,13 @@ private:
     Ref<GameObject> _revealedContainer;
     Ref<GameObject> _hiddenContainer;
     Ref<FontController> _hiddenTimeText;
+};
+
+/// The mark before the first entry that the player has not read.
+class NewEntriesMarkCellView : public ChatCellView {
+    DESCRIBED(NewEntriesMarkCellView, ChatCellView)
+public:
+    void Refresh() override {}
 };
 
 /// News of the team: who joined, left, was removed or took a new role, and the team's leagues.

@@ -7,13 +7,18 @@
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/layout/Layout.h"
+#include "engine/canvas/layout/LayoutElement.h"
+#include "engine/canvas/layout/LayoutGroup.h"
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Routine.h"
+#include "engine/templates/Template.h"
 #include "engine/text/InputField.h"
 #include "engine/text/Unicode.h"
 #include "messages/teams/ChatMessages.h"
@@ -21,6 +26,7 @@
 #include "messages/user/UserStateMessage.h"
 #include "platform/ProfanityFilter.h"
 #include "profile/ProfileAvatarView.h"
+#include "services/Hooks.h"
 #include "services/assets/PrefabLoader.h"
 #include "teams/TeamListener.h"
 #include "teams/TeamManager.h"
@@ -28,6 +34,7 @@
 #include "teams/chat/ChatAPI.h"
 #include "teams/chat/ChatEntries.h"
 #include "teams/chat/ChatListener.h"
+#include "teams/chat/PlayerChat.h"
 #include "teams/ftue/TeamChestInfoView.h"
 #include "teams/ftue/TeamFtueManager.h"
 #include "teams/teamchest/TeamChestManager.h"
@@ -36,6 +43,8 @@
 #include "teams/views/TeamCentralView.h"
 #include "teams/views/TeamDialogs.h"
 #include "ui/text/fonts/FontController.h"
+
+#include <ranges>
 
 namespace velmora {
 
@@ -117,6 +126,47 @@ void ChatTabView::OnEnable() {
     if (_watchingChest) {
         StartCoroutine(DoTeamChestRefresh());
     }
+}
+
+void ChatTabView::OnDestroy() {
+    if (const Ptr<ScrollableViewControllerCollection<RowController>> list = std::exchange(_collection, nullptr)) {
+        list->Dispose();
+    }
+}
+
+// However many entries a burst brings within a frame, the list takes them in once. Rows sized before the list had its
+// width, or at another, are sized again at the list's width.
+void ChatTabView::Update() {
+    if (std::exchange(_chatChanged, false) && !TeamFtueManager::Instance().IsActive()) {
+        _messages = ChatListener::Instance().Messages();
+        return Refresh();
+    }
+    if (!_rows.empty() && _collection && (_unsized || RowWidth() != _measuredWidth)) {
+        ResizeKeepingPlace();
+    }
+}
+
+void ChatTabView::ResizeKeepingPlace() {
+    // The new rows move the list itself; where the reader was is taken before them.
+    _rebuilding = true;
+    const float fromTop = ContentHeight(_scrollRect) - _previousScrollPosition;
+    Resize();
+    StartCoroutine(KeepReaderPlace(_previousScrollPosition, fromTop));
+}
+
+// The newest rows are sized first, a frame's share of them at a time; the others stand at the height of their kind's
+// last row until their turn, so that a burst of a thousand lines never holds a frame.
+void ChatTabView::Resize() {
+    _unsized = false;
+    int budget = kRowsSizedAFrame;
+    for (Row& row : std::views::reverse(_rows)) {
+        const std::optional<float> height = MeasuredHeight(row, budget);
+        row.height = height.value_or(_typicalHeights[row.templatePath]);
+        _unsized = _unsized || !height;
+    }
+    // Its rows wait out of the way between measurements, so that nothing reads their texts as shown.
+    SetActiveIfNotNull(_sizer, false);
+    _collection->Refresh();
 }
 
 void ChatTabView::OnDisable() {
@@ -277,27 +327,15 @@ void ChatTabView::OnTeamUpdated(Ptr<TeamProfileJson> team) {
     }
 }
 
-// A member's new name or avatar shows at once on their rows.
+// A member's new name or avatar shows at once on their rows in view; the others show them as they come into view.
 void ChatTabView::OnMemberUpdated(Ptr<TeamMemberJson> member) {
-    if (!member || !_scrollContent) {
-        return;
-    }
-    for (int i = 0; i < _scrollContent->GetTransform()->ChildCount(); ++i) {
-        const Ref<ChatCellView> row =
-            _scrollContent->GetTransform()->GetChild(i)->GetGameObject()->GetComponent<ChatCellView>();
-        if (row && row->Message && row->Message->userID == member->id) {
-            row->Refresh();
-            row->RefreshAvatar();
-        }
+    if (member && _collection) {
+        _collection->Refresh();
     }
 }
 
 void ChatTabView::OnChatUpdated() {
-    if (TeamFtueManager::Instance().IsActive()) {
-        return;
-    }
-    _messages = ChatListener::Instance().Messages();
-    Refresh();
+    _chatChanged = true;
 }
 
 void ChatTabView::OnPresenceUpdated() {
@@ -319,14 +357,14 @@ void ChatTabView::RefreshConnection() {
 }
 
 void ChatTabView::Refresh() {
-    if (!_scrollContent) {
+    if (!_scrollContent || !_scrollRect) {
         return;
     }
     std::vector<Ptr<ChatMessage>> listed;
     if (_team) {
         for (const Ptr<ChatMessage>& message : _messages) {
             message->Team = _team;
-            if (!(Hidden(*message) && IsHidable(*message))) {
+            if (!(Hidden(*message) && IsHidable(*message)) && IsSupported(*message)) {
                 listed.push_back(message);
             }
         }
@@ -335,28 +373,144 @@ void ChatTabView::Refresh() {
         user->lastChatRoomID = _team->id;
         user->lastChatMessageID = listed.empty() ? 0 : std::ranges::max(listed, {}, &ChatMessage::id)->id;
     }
-    // The rebuild moves the list itself; where the reader was is taken before it.
-    _rebuilding = true;
-    const float fromTop = ContentHeight(_scrollRect) - _previousScrollPosition;
-    DestroyAllChildren(_scrollContent, true);
-    bool marked = false;
-    for (const Ptr<ChatMessage>& message : listed) {
-        if (!IsSupported(*message)) {
-            continue;
-        }
-        // The player's own lines are read as they are sent: the mark stands before the first line of someone else.
-        if (_lastChatId != 0 && !marked && message->id > _lastChatId && !IsMe(*message)) {
-            marked = true;
-            if (const Ref<GameObject> marker = PrefabLoader::InstantiateOnObject(_scrollContent, kNewMarker)) {
-                marker->SetActive(true);
-            }
-        }
-        ChatCellView::Create(_scrollContent, message);
+    _rows = ListRows(listed);
+    if (!_collection) {
+        _collection = New<ScrollableViewControllerCollection<RowController>>(
+            Ref<RectTransform>(_scrollContent->GetComponent<RectTransform>()),
+            Ref<RectTransform>(&_scrollRect->Viewport()), Ref<ChatTabView>(this), "Chat");
     }
-    StartCoroutine(KeepReaderPlace(_previousScrollPosition, fromTop));
+    ResizeKeepingPlace();
     if (const Ref<TeamCentralView> central = TeamCentralView::CurrentInstance()) {
         central->RefreshChatBadge();
     }
+}
+
+// The player's own lines are read as they are sent: the mark stands before the first line of someone else.
+std::vector<ChatTabView::Row> ChatTabView::ListRows(const std::vector<Ptr<ChatMessage>>& listed) const {
+    const bool filterOn = PlayerChat::ChatBadWordFilterEnabled();
+    std::vector<Row> rows;
+    rows.reserve(listed.size() + 1);
+    bool marked = false;
+    for (const Ptr<ChatMessage>& message : listed) {
+        std::string path = ChatCellView::TemplateFor(*message, filterOn);
+        if (path.empty()) {
+            continue;
+        }
+        if (_lastChatId != 0 && !marked && message->id > _lastChatId && !IsMe(*message)) {
+            marked = true;
+            rows.push_back({nullptr, kNewMarker});
+        }
+        rows.push_back({message, std::move(path)});
+    }
+    return rows;
+}
+
+// A row is as wide as its place in the list; before the list has placed any, as the list less its padding.
+float ChatTabView::RowWidth() const {
+    if (_collection && !_collection->LayoutElements().empty() && _collection->LayoutElements()[0]) {
+        return RectTransform::Of(*_collection->LayoutElements()[0]).RectSize().x;
+    }
+    const Ref<RectTransform> column = _scrollContent ? _scrollContent->GetComponent<RectTransform>() : nullptr;
+    if (!column) {
+        return 0;
+    }
+    const Ref<LayoutGroup> group = _scrollContent->GetComponent<LayoutGroup>();
+    return std::max(0.0f, column->RectSize().x - (group ? group->Padding().Total(kHorizontal) : 0));
+}
+
+// Each entry is sized once, by a row of its template filled with it at the list's width; only an entry that comes
+// into view is given a row of its own.
+std::optional<float> ChatTabView::MeasuredHeight(const Row& row, int& budget) {
+    const float width = RowWidth();
+    if (width != _measuredWidth) {
+        _heights.clear();
+        _measuredWidth = width;
+    }
+    const bool revealed = row.message && BadWordRevealed(*row.message);
+    const HeightKey key{row.message ? row.message->id : 0, row.templatePath, revealed};
+    if (const auto known = _heights.find(key); known != _heights.end()) {
+        return known->second;
+    }
+    if (budget <= 0) {
+        return std::nullopt;
+    }
+    --budget;
+    if (!_sizer) {
+        // In the tab's canvas, whose fonts its texts are measured in, but never drawn or touched.
+        _sizer = GameObject::Create<RectTransform>("RowSizer", GetTransform());
+        const Ref<CanvasGroup> unseen = _sizer->AddComponent<CanvasGroup>();
+        unseen->SetAlpha(0);
+        unseen->SetInteractable(false);
+        unseen->SetBlocksRaycasts(false);
+    }
+    _sizer->SetActive(true);
+    Ref<GameObject>& sizing = _sizingRows[row.templatePath];
+    if (!sizing) {
+        // A fresh copy, never a pooled row, which a list's place has stretched and which would measure nothing.
+        sizing = Instantiate(Assets::Load<Template>(PrefabLoader::PortraitMapping(row.templatePath)),
+                             _sizer->GetTransform());
+        if (!sizing) {
+            return std::nullopt;
+        }
+        Hooks().prefabInstantiated(*sizing);
+        sizing->SetActive(true);
+    }
+    const Ref<ChatCellView> cell = sizing->GetComponent<ChatCellView>();
+    if (cell && row.message && !cell->Show(row.message, false)) {
+        return std::nullopt;
+    }
+    const float height = Layout::PreferredHeightAt(*sizing->GetComponent<RectTransform>(), width);
+    if (height <= 0) {
+        return std::nullopt;
+    }
+    _heights.emplace(key, height);
+    _typicalHeights[row.templatePath] = height;
+    return height;
+}
+
+void ChatTabView::RowChanged(const ChatMessage& message) {
+    const auto found = std::ranges::find_if(_rows, [&](const Row& row) { return row.message.Get() == &message; });
+    if (found == _rows.end() || !_collection) {
+        return;
+    }
+    _heights.erase({message.id, found->templatePath, BadWordRevealed(message)});
+    Resize();
+}
+
+Ptr<ChatMessage> ChatTabView::EntryAt(int row) const {
+    return row >= 0 && row < RowCount() ? _rows[row].message : nullptr;
+}
+
+Ptr<ChatTabView::RowController> ChatTabView::MakeViewController(int index) {
+    return New<RowController>(GetViewControllerPoolKey(index), kRowPoolLimit, Bind(this, &ChatTabView::ShowRow));
+}
+
+// A row takes the whole of its place in the list, which was sized for it.
+void ChatTabView::ShowRow(Ref<ChatCellView> cell, int index) {
+    if (index < 0 || index >= RowCount()) {
+        return;
+    }
+    const Ref<GameObject> made = cell ? cell->GetGameObject() : nullptr;
+    if (made) {
+        // A row from the pool waits hidden.
+        made->SetActive(true);
+        RectTransform& rect = *made->GetComponent<RectTransform>();
+        rect.SetAnchors({0, 0}, {1, 1});
+        rect.SetPivot({0.5f, 0.5f});
+        rect.SetSizeDelta({0, 0});
+        rect.SetAnchoredPosition({0, 0});
+    }
+    if (cell && _rows[index].message) {
+        cell->Show(_rows[index].message);
+    }
+}
+
+std::string ChatTabView::GetViewControllerPoolKey(int index) const {
+    return index >= 0 && index < RowCount() ? _rows[index].templatePath : std::string();
+}
+
+LayoutElementConfig ChatTabView::GetViewLayoutConfig(int index) const {
+    return {.preferredHeight = index >= 0 && index < RowCount() ? _rows[index].height : 0, .flexibleWidth = 1};
 }
 
 void ChatTabView::OnSubmit(std::string /*text*/) {

@@ -39,6 +39,26 @@ TEST_F(TitleScreen, TheBackKeyQuitsWithinHalfASecondOfFrames) {
     EXPECT_TRUE(Application::IsQuitting()) << "after " << waited << " s of frames at the game's frame rate";
 }
 
+// The play button ignored taps for about 200 ms after it showed, so a player's first tap or two went nowhere: it grew
+// into its place, and a tap on where it stands was outside it until it had.
+TEST_F(TitleScreen, ThePlayButtonTakesATapAnywhereOnItAsSoonAsItShows) {
+    ASSERT_TRUE(driver.TryWaitUntil([] { return static_cast<bool>(Driver::Find("PreGame/Start")); }, 30));
+    driver.Advance(1);
+    const Rect button = RectUtility::ScreenBounds(*Driver::Find("PreGame/Start")->GetComponent<RectTransform>());
+    // Fractions of the button's size from its centre, to where the tap lands.
+    const Vec2 kSpots[] = {{0, 0}, {0.4f, 0.3f}, {-0.4f, -0.3f}, {0.45f, 0}, {0, -0.4f}};
+    for (const Vec2& spot : kSpots) {
+        SCOPED_TRACE(Concat(spot.x, " ", spot.y));
+        LaunchOptions options = DefaultOptions();
+        options.dataFolder /= Concat("title-tap-", spot.x, "-", spot.y);
+        Start(options);
+        ASSERT_TRUE(driver.TryWaitUntil([] { return static_cast<bool>(Driver::Find("PreGame/Start")); }, 30));
+        driver.TapAt(button.Center() + spot * Vec2(button.width, button.height));
+        driver.Advance(0.5);
+        EXPECT_FALSE(Driver::Shown("PreGame/Start")) << "the first tap on play was dropped";
+    }
+}
+
 /// How a player may hold the game at its title.
 struct Shape {
     const char* name;

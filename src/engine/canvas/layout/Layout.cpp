@@ -161,6 +161,13 @@ void Layout::Fit(RectTransform& rect, int axis) {
     LayoutRoles::Of(rect).ForEachFitter([axis](ILayoutFitter& fitter) { fitter.Fit(axis); });
 }
 
+float Layout::PreferredHeightAt(RectTransform& rect, float width) {
+    rect.SetSizeOnAxis(kHorizontal, width);
+    Fit(rect, kHorizontal);
+    ArrangeTree(rect, kHorizontal);
+    return std::max(Measure(rect, kVertical).preferred, 0.0f);
+}
+
 void Layout::MarkForRebuild(RectTransform& rect) {
     RectTransform* root = &rect;
     while (ArrangingGroup(*root)) {

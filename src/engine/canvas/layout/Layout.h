@@ -33,6 +33,9 @@ namespace Layout {
 LayoutSizes Measure(RectTransform& rect, int axis);
 /// Runs the object's fitters.
 void Fit(RectTransform& rect, int axis);
+/// How tall the object asks to be when it is `width` wide: it takes the width, its tree is arranged across it, and
+/// its height is measured, without waiting for the frame's layout. A list sizes a row from it before the row shows.
+float PreferredHeightAt(RectTransform& rect, float width);
 
 void MarkForRebuild(RectTransform& rect);
 /// Has the group move some of its children again, without anything measured, once everything marked is laid out.

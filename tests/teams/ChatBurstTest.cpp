@@ -1,0 +1,103 @@
+#include "app/backend/WebSocketManager.h"
+#include "config/player/Tutorials.h"
+#include "engine/canvas/widgets/ScrollRect.h"
+#include "engine/core/Strings.h"
+#include "engine/scene/GameObject.h"
+#include "messages/teams/ChatMessages.h"
+#include "store/LoggedInFixture.h"
+#include "teams/TeamAPI.h"
+#include "teams/TeamListener.h"
+#include "teams/chat/ChatListener.h"
+#include "teams/views/ChatCellViews.h"
+#include "teams/views/ChatTabView.h"
+#include "teams/views/TeamCentralView.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora::test {
+namespace {
+
+/// What a teammate sends in a burst.
+constexpr int kBurst = 1000;
+/// The most rows that a chat makes to show a screenful, whatever it holds: those in view, and one of each kind that
+/// sizes the entries.
+constexpr int kMostRowsMade = 40;
+
+/// A player of level 200 with a team of their own, its chat open.
+class ChatBurstTest : public LoggedInFixture {
+protected:
+    void SetUp() override {
+        LoggedInFixture::SetUp();
+        Saved().level = 200;
+        Player().CompleteTutorial(Tutorials::JoinTeamOffer);
+        Player().CompleteTutorial(Tutorials::TeamLeagues);
+        WebSocketManager::Instance().ReconnectIfNeeded(true);
+        driver.WaitUntil([] { return WebSocketManager::Instance().IsConnected(); }, "the socket");
+        const auto done = New<std::optional<bool>>();
+        TeamAPI::Instance().CreateTeam("Lanternfolk", "", "cat", 200, false, "FR", 0, [done](bool ok) { *done = ok; });
+        driver.WaitUntil([done] { return done->has_value(); }, "the new team");
+        ASSERT_TRUE(**done);
+        driver.WaitUntil([] { return TeamListener::Instance().Team() != nullptr; }, "the team to arrive");
+        TeamCentralView::Present(TeamCentralTab::Chat);
+        driver.WaitFor("TeamCentralDialog");
+        driver.Advance(1);
+        if (Driver::Shown("Next")) {
+            driver.Tap("Next");
+        }
+        tab = driver.WaitFor("ChatTabView(Clone)")->GetComponent<ChatTabView>();
+        ASSERT_TRUE(tab);
+        driver.WaitUntil([] { return ChatListener::Instance().Ready(); }, "the chat");
+    }
+
+    /// A teammate's burst of lines, `aFrame` a frame or all in one frame for 0, as the socket brings them.
+    void Burst(int aFrame) { driver.Run(Concat("team burst ", kBurst, " ", aFrame)); }
+
+    int RowsAlive() const {
+        return static_cast<int>(tab->GetGameObject()->GetComponentsInChildren<ChatCellView>(true).size());
+    }
+
+    /// The rows that list an entry, the mark of the new ones aside.
+    int EntryRows() const {
+        int entries = 0;
+        for (int row = 0; row < tab->RowCount(); ++row) {
+            entries += tab->EntryAt(row) != nullptr;
+        }
+        return entries;
+    }
+
+    /// Whether one of the texts that the tab shows is the line.
+    bool Shows(const std::string& line) const {
+        const std::string texts = " | " + Driver::Texts(*tab->GetGameObject()) + " | ";
+        return texts.find(" | " + line + " | ") != std::string::npos;
+    }
+
+    Ref<ChatTabView> tab;
+};
+
+TEST_F(ChatBurstTest, ABurstOfAThousandLinesListsThemAllWhileOnlyAScreenfulOfRowsIsMade) {
+    // One frame takes the whole burst in, a line every frame, and four lines a frame.
+    for (const int aFrame : {0, 1, 4}) {
+        Burst(aFrame);
+        EXPECT_EQ(EntryRows(), ChatListener::kMaxMessages) << aFrame;
+        EXPECT_LE(RowsAlive(), kMostRowsMade) << aFrame;
+        EXPECT_TRUE(Shows(Concat("Line ", kBurst))) << "the list follows the chat down: " << aFrame;
+    }
+}
+
+TEST_F(ChatBurstTest, ScrollingToTheTopOfAThousandLinesShowsTheOldestAndBackDownTheNewest) {
+    Burst(0);
+    const Ref<ScrollRect> list = tab->GetComponentInChildren<ScrollRect>();
+    ASSERT_TRUE(list);
+    list->SetNormalizedPosition({0, 1});
+    driver.Advance(0.5);
+    EXPECT_TRUE(Shows("Line 1"));
+    EXPECT_FALSE(Shows(Concat("Line ", kBurst)));
+    EXPECT_LE(RowsAlive(), kMostRowsMade);
+    list->SetNormalizedPosition({0, 0});
+    driver.Advance(0.5);
+    EXPECT_TRUE(Shows(Concat("Line ", kBurst)));
+    EXPECT_FALSE(Shows("Line 1"));
+}
+
+} // namespace
+} // namespace velmora::test
