@@ -85,6 +85,8 @@ constexpr int kTeamLevel = 250;
 constexpr char kContestDebugSetting[] = "VELMORA_CONTEST_DEBUG";
 constexpr int kBotMembers = 12;
 constexpr int kLevelsToOpenTheSecondTier = 10;
+/// The backend's debug call ends a contest a minute after it is made.
+constexpr double kUntilAnExpiringContestEnds = 61;
 constexpr int kTeammate = 9001;
 /// A member's most, of which two open the team chest's first level.
 constexpr int kKeysGiven = 48;
@@ -369,6 +371,7 @@ void FinishATeamContest(Driver& driver) {
         driver.Run(Concat("contest teamwin ", level));
     }
     driver.Run("contest expire");
+    driver.Advance(kUntilAnExpiringContestEnds);
     driver.Run(Concat("contest wait ", static_cast<int>(TeamContestState::None)));
     LoadTheContestsResults(driver);
 }
