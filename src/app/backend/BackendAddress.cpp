@@ -137,16 +137,32 @@ private:
             return {};
         }
         BuiltInFile set = SetAside(file, SetAsideFiles::Outcome::Kept);
+        if (!set.aside) {
+            return set;
+        }
         for (const char* part : {"", "-wal"}) {
-            const Files::Path from = set.aside ? Files::Path(set.aside->string() + part) : Files::Path();
-            if (!from.empty() && Files::Exists(from)) {
-                const Files::Path to = file.string() + part;
-                std::filesystem::copy_file(from, to, error);
-                std::filesystem::permissions(
-                    to, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, error);
+            const Files::Path from = set.aside->string() + part;
+            const Files::Path to = file.string() + part;
+            if (Files::Exists(from) && !CopyForTheOwner(from, to)) {
+                // A copy that cannot be made leaves the file where it was, as it was.
+                Files::Remove(file);
+                Files::Remove(file.string() + "-wal");
+                MoveJournals(*set.aside, file);
+                std::filesystem::rename(*set.aside, file, error);
+                return {};
             }
         }
         return set;
+    }
+
+    static bool CopyForTheOwner(const Files::Path& from, const Files::Path& to) {
+        std::error_code error;
+        std::filesystem::copy_file(from, to, error);
+        if (!error) {
+            std::filesystem::permissions(to, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                         error);
+        }
+        return !error;
     }
 
     static bool HoldsADatabase(const Files::Path& file) {
