@@ -11,6 +11,7 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -249,6 +250,25 @@ TEST_F(SaveProblems, ABuiltInBackendsFileThatHoldsNoDatabaseIsSetAsideOnceAndTol
             return;
         }
     }
+}
+
+TEST_F(SaveProblems, ABuiltInBackendsFileThatCannotBeWrittenIsSetAsideAndCopiedSoTheAccountStays) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "the superuser writes a file whatever its mode says";
+    }
+    const LaunchOptions options = Online("read-only");
+    Launch(options);
+    driver.WaitUntil([] { return Tracker::LoggedIn(); }, "the login");
+    const std::string account = Tracker::UserID();
+    Restart(options);
+    chmod((options.dataFolder / "backend.sqlite").c_str(), 0400);
+    Launch(options);
+    driver.WaitUntil([] { return Tracker::LoggedIn(); }, "the login");
+    EXPECT_EQ(Tracker::UserID(), account);
+    driver.WaitFor("MessageDialog");
+    EXPECT_THAT(Driver::Texts("MessageDialog"), testing::HasSubstr("backend.sqlite.unreadable"));
+    EXPECT_THAT(Driver::Texts("MessageDialog"), testing::HasSubstr("nothing is lost"));
+    EXPECT_EQ(ModeOf(options.dataFolder / "backend.sqlite"), 0600u);
 }
 
 /// A disk that takes no more, as a limit on the size of this process's files shows it: a write past it fails as a full
