@@ -2,6 +2,9 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Engine.h"
+#include "engine/app/Preferences.h"
+#include "engine/app/SetAsideFiles.h"
+#include "engine/core/Files.h"
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
@@ -18,6 +21,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <thread>
 
@@ -33,39 +38,60 @@ constexpr char kLinkOpener[] = "xdg-open";
 /// A file that holds more is no id of ours.
 constexpr size_t kMaxInstallationFileSize = 4096;
 
-/// Moves what stands in the file's place, such as a folder, out of the way, so that the new id can be written.
-void SetAside(const Files::Path& file) {
+/// The installation's id as it was last read, kept in the preferences too: a damaged file takes it back from there, so
+/// that the device stays the player's account on the server.
+constexpr char kInstallationCopyKey[] = "installationId";
+constexpr char kInstallationFile[] = "installation_id";
+
+bool IsInstallationId(std::string_view id) {
+    return id.size() == kInstallationIdSize * 2 &&
+           std::ranges::all_of(id, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
+}
+
+bool StandsThere(const Files::Path& file) {
     std::error_code error;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(file, error)) ||
-        std::filesystem::is_regular_file(std::filesystem::symlink_status(file, error))) {
-        return;
-    }
-    Files::Path aside = file.string() + ".unreadable";
-    for (int number = 2; std::filesystem::exists(std::filesystem::symlink_status(aside, error)); ++number) {
-        aside = Concat(file.string(), ".unreadable", number);
-    }
-    std::filesystem::rename(file, aside, error);
-    if (error) {
-        Log::Warning("What stands in the place of {0} could not be set aside: {1}", file.string(), error.message());
-    } else {
-        Log::Warning("What stood in the place of {0} was set aside as {1}", file.string(), aside.string());
-    }
+    return std::filesystem::exists(std::filesystem::symlink_status(file, error));
 }
 
 struct Installation {
     std::string id;
 
     Installation() {
-        const Files::Path file = Application::DataPath() / "installation_id";
+        const Files::Path file = Application::DataPath() / kInstallationFile;
         id = Trim(Files::ReadText(file, kMaxInstallationFileSize).value_or(""));
-        if (id.size() == kInstallationIdSize * 2) {
+        if (IsInstallationId(id)) {
+            KeepCopy();
             return;
         }
-        // Any other content is damaged, and is replaced once: the next start reads the new id.
-        SetAside(file);
-        id = SecureRandom::NextHex(kInstallationIdSize);
+        // Anything else in its place is damaged: it is set aside, and the id comes back from its copy where there
+        // is one, else a new one begins.
+        const std::string copy = Preferences::GetString(kInstallationCopyKey);
+        const bool damaged = StandsThere(file);
+        std::optional<Files::Path> aside;
+        if (damaged) {
+            std::error_code error;
+            aside = Files::SetAside(file, ".unreadable", error);
+            if (!aside) {
+                Log::Warning("The damaged {0} could not be set aside: {1}", file.string(), error.message());
+            }
+        }
+        id = IsInstallationId(copy) ? copy : SecureRandom::NextHex(kInstallationIdSize);
         if (!Files::WriteText(file, id)) {
             Log::Warning("The installation's id could not be stored in {0}", file.string());
+        }
+        KeepCopy();
+        if (damaged) {
+            Log::Warning("The damaged {0} was {1}", file.string(), id == copy ? "restored from its copy" : "replaced");
+            SetAsideFiles::Add({.file = kInstallationFile,
+                                .aside = aside ? aside->filename().string() : "",
+                                .outcome = id == copy ? SetAsideFiles::Outcome::Kept : SetAsideFiles::Outcome::Lost});
+        }
+    }
+
+    void KeepCopy() const {
+        if (Preferences::GetString(kInstallationCopyKey) != id) {
+            Preferences::SetString(kInstallationCopyKey, id);
+            Preferences::Save();
         }
     }
 };

@@ -110,17 +110,21 @@ void Claim(Ptr<Quest> quest) {
     if (quest->Claimed) {
         return;
     }
-    quest->Claimed = true;
-    if (Visible(*quest)) {
-        AwardUser(Reward(*quest), Concat("Quest_", quest->Type), true);
+    // The claim, its reward and the count of quests completed reach the disk in one write, so that a kill can neither
+    // lose nor repeat the reward, nor keep it without its count.
+    {
+        const GameState::SaveHold hold;
+        quest->Claimed = true;
+        if (Visible(*quest)) {
+            AwardUser(Reward(*quest), Concat("Quest_", quest->Type), true);
+        }
+        QuestManager::RefreshQuests();
+        if (!quest->IsMastery()) {
+            ++App::User().User()->questsCompleted;
+        }
+        UpdateQuestProgress::QuestCompleted();
+        Raise(QuestClaimed{});
     }
-    QuestManager::RefreshQuests();
-    if (!quest->IsMastery()) {
-        ++App::User().User()->questsCompleted;
-    }
-    UpdateQuestProgress::QuestCompleted();
-    Raise(QuestClaimed{});
-    // The claim and its reward reach the disk together, so that a kill can neither lose nor repeat the reward.
     GameState::Instance().SaveSync();
 }
 

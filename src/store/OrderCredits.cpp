@@ -1,6 +1,7 @@
 #include "store/OrderCredits.h"
 
 #include "app/App.h"
+#include "app/state/GameState.h"
 #include "app/state/SaveNow.h"
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
@@ -41,15 +42,21 @@ bool OrderCredits::Credit(const CreditedOrder& order) {
     if (user.IsOrderCredited(order.orderId)) {
         return false;
     }
-    if (!CreditByKind(order)) {
-        Log::Error("The order of {0} has nothing to grant", order.product.ProductId);
-        return false;
+    {
+        // The grant and the record of its order reach the disk in one write. A grant that saves on its own, as the
+        // piggy bank's does as it breaks, would otherwise be on disk without its order, which a kill would leave to be
+        // credited again.
+        const GameState::SaveHold hold;
+        if (!CreditByKind(order)) {
+            Log::Error("The order of {0} has nothing to grant", order.product.ProductId);
+            return false;
+        }
+        const StoreProduct& product = order.product;
+        user.SetPurchaseCount(user.PurchaseCount() + 1);
+        user.AddPurchasedProductId(product.ProductId);
+        user.AddPurchasedBaseProductId(product.ProductId, product.BaseProductId);
+        user.AddCreditedOrder(order.orderId);
     }
-    const StoreProduct& product = order.product;
-    user.SetPurchaseCount(user.PurchaseCount() + 1);
-    user.AddPurchasedProductId(product.ProductId);
-    user.AddPurchasedBaseProductId(product.ProductId, product.BaseProductId);
-    user.AddCreditedOrder(order.orderId);
     // On disk before the store hears that the order may be consumed.
     WriteSave();
     return true;

@@ -176,6 +176,7 @@ void VIPWheelView::OnSpinFinished(Ptr<WheelWedgeInfoMessage> wedge) {
     _previousSpinCost = CurrentSpinCost();
     _lastHitWedge = wedge;
     ++_numSpins;
+    PayOut(wedge);
     if (_numSpins == 1) {
         CoroutineHelper::DoAfterDelay(_upgradeDelay, Bind(this, [this](bool stopped) {
                                           if (!stopped && !_collecting) {
@@ -192,6 +193,16 @@ void VIPWheelView::OnSpinFinished(Ptr<WheelWedgeInfoMessage> wedge) {
     }
     PlayOffer();
     RefreshUI();
+}
+
+void VIPWheelView::PayOut(const Ptr<WheelWedgeInfoMessage>& wedge) {
+    if (!wedge || wedge->amount <= 0) {
+        return;
+    }
+    // A spin's prize is the player's once the wheel stops, with the gems that the spin cost: a close or a kill before
+    // Collect must not take it back.
+    AwardUser(New<RewardItemMessage>(wedge->itemId, wedge->amount), "vip_wheel", true);
+    SaveNow();
 }
 
 void VIPWheelView::PlayOffer() {
@@ -234,9 +245,6 @@ void VIPWheelView::CollectAndExit() {
     if (std::exchange(_collecting, true) || !_wheel) {
         return;
     }
-    AwardUser(_wheel->TotalWinnings, "vip_wheel", true);
-    // The prizes are the player's from here on, whenever the game may end.
-    SaveNow();
     const int tickets = _wheel->TotalWinningsForID(RewardItemMessage::VIPTicketItemId) + _puzzleWinnings;
     RewardsQueue::Instance().QueueVIPTickets(tickets);
     SetTextIfNotNull(_finalRewardCount, Number(tickets));

@@ -42,6 +42,7 @@ public:
     void Invoke() override;
 
     void OnSpinFinished(Ptr<WheelWedgeInfoMessage> wedge);
+    void PayOut(const Ptr<WheelWedgeInfoMessage>& wedge);
     void Upgrade();
 
     int NumSpins() const { return _numSpins; }

@@ -24,6 +24,7 @@
 #include "messages/teams/TeamMessages.h"
 #include "pvp/tournament/GDTManager.h"
 #include "pvp/tournament/GDTRoundInfos.h"
+#include "pvp/tournament/GDTRules.h"
 #include "pvp/tournament/views/GDTRewardViews.h"
 #include "quests/PlayerQuests.h"
 #include "quests/QuestQueries.h"
@@ -84,6 +85,8 @@ constexpr int kTeamLevel = 250;
 constexpr char kContestDebugSetting[] = "VELMORA_CONTEST_DEBUG";
 constexpr int kBotMembers = 12;
 constexpr int kLevelsToOpenTheSecondTier = 10;
+/// The backend's debug call ends a contest a minute after it is made.
+constexpr double kUntilAnExpiringContestEnds = 61;
 constexpr int kTeammate = 9001;
 /// A member's most, of which two open the team chest's first level.
 constexpr int kKeysGiven = 48;
@@ -107,6 +110,14 @@ struct ClaimPath {
     void (*again)(Driver&) = nullptr;
     /// The day's bonus is left to be collected, as the path's own.
     bool leavesTheDailyBonus = false;
+    /// A count of the player's that the claim moves with its pay-out, such as the quests completed.
+    int (*count)() = nullptr;
+    /// Where the claim only brings its pay-out's view, the player's press on that view, which the kill may come
+    /// before; after a relaunch the game offers that view again, so a claim cut short is taken there.
+    void (*collect)(Driver&) = nullptr;
+    /// The arrival is long (a contest played out through the backend), so it is made once, and each claim starts
+    /// from a copy of its data folder, as a relaunch finds it.
+    bool arrivesOnce = false;
 };
 
 void PrintTo(const ClaimPath& path, std::ostream* out) {
@@ -198,22 +209,36 @@ void DecideTheFinals(GDTBracket bracket) {
     ASSERT_FALSE(GDTManager::RewardsForRank(GDTManager::Instance().ActiveEvent(), bracket, 1).empty());
 }
 
+/// The finals over and their results closed, as the results' view goes on to the finals' reward when it closes.
+void CloseTheFinalsResults(Driver& driver) {
+    const Ptr<UserGDTRoundMessage> finals = GDTManager::Instance().UserEvent()->rounds.back();
+    finals->showingCompletionFlow = finals->matches.back()->showingCompletionFlow = true;
+    Clock::Simulate(EndTime(finals) + 1);
+    GDTManager::Instance().CompletionFlow();
+    driver.WaitFor("GDTRewardView");
+}
+
+bool TheFinalsRewardIsOffered() {
+    const Ptr<UserGDTEventMessage> record = GDTManager::Instance().UserEvent();
+    return record && !record->rewardsClaimed;
+}
+
 /// Collects the finals' reward on its view, which the home offers again after a relaunch.
 void CollectTheFinalsReward(Driver& driver) {
+    if (!TheFinalsRewardIsOffered()) {
+        return;
+    }
     if (!Driver::Find("GDTRewardView")) {
-        const Ptr<UserGDTEventMessage> record = GDTManager::Instance().UserEvent();
-        const Ptr<UserGDTRoundMessage> finals = record->rounds.back();
-        GDTRewardView::Present(GDTManager::Instance().ActiveEvent(), record, finals, finals->matches.back(), false,
-                               nullptr);
+        ASSERT_TRUE(GDTManager::Instance().OfferUnclaimedFinalsReward()) << "the finals' reward offered again";
     }
     driver.WaitFor("GDTRewardView");
     driver.Advance(1);
     driver.Tap("GDTRewardView/Collect");
 }
 
-bool TheFinalsRewardIsOffered() {
+int TheTournamentsFinishes() {
     const Ptr<UserGDTEventMessage> record = GDTManager::Instance().UserEvent();
-    return record && !record->rewardsClaimed;
+    return record ? record->top1kDiamondFinishes * 1000 + record->top1kGoldFinishes : -1;
 }
 
 /// The friend whom the backend has redeem the player's code, once they are past the first tier's level.
@@ -346,6 +371,7 @@ void FinishATeamContest(Driver& driver) {
         driver.Run(Concat("contest teamwin ", level));
     }
     driver.Run("contest expire");
+    driver.Advance(kUntilAnExpiringContestEnds);
     driver.Run(Concat("contest wait ", static_cast<int>(TeamContestState::None)));
     LoadTheContestsResults(driver);
 }
@@ -356,12 +382,15 @@ bool TheContestsPlaceIsOffered() {
 }
 
 const ClaimPath kPaths[] = {
-    {"quest", 0, nullptr,
-     [](Driver&) {
-         App::State()->lastKnownServerTime = TimeUtils::ServerTimeNow();
-         questId = GiveTodaysQuest("CollectColor1", 10, 10)->Id;
-     },
-     [](Driver&) { Claim(TheQuest()); }, [] { return TheQuest() && !TheQuest()->Claimed; }},
+    {.name = "quest",
+     .arrive =
+         [](Driver&) {
+             App::State()->lastKnownServerTime = TimeUtils::ServerTimeNow();
+             questId = GiveTodaysQuest("CollectColor1", 10, 10)->Id;
+         },
+     .claim = [](Driver&) { Claim(TheQuest()); },
+     .claimable = [] { return TheQuest() && !TheQuest()->Claimed; },
+     .count = [] { return App::User().User()->questsCompleted; }},
     {"season pass step", kInASeason, nullptr,
      [](Driver&) {
          App::User().User()->level = SeasonPassManager::kMinLevel;
@@ -435,13 +464,17 @@ const ClaimPath kPaths[] = {
     {.name = "tournament finals",
      .now = kInATournament,
      .arrive = [](Driver&) { DecideTheFinals(GDTBracket::Primary); },
-     .claim = CollectTheFinalsReward,
-     .claimable = TheFinalsRewardIsOffered},
+     .claim = CloseTheFinalsResults,
+     .claimable = TheFinalsRewardIsOffered,
+     .count = TheTournamentsFinishes,
+     .collect = CollectTheFinalsReward},
     {.name = "tournament finals of the second bracket",
      .now = kInATournament,
      .arrive = [](Driver&) { DecideTheFinals(GDTBracket::Secondary); },
-     .claim = CollectTheFinalsReward,
-     .claimable = TheFinalsRewardIsOffered},
+     .claim = CloseTheFinalsResults,
+     .claimable = TheFinalsRewardIsOffered,
+     .count = TheTournamentsFinishes,
+     .collect = CollectTheFinalsReward},
     {.name = "referrers reward",
      .arrive = ReferAFriend,
      .claim = ClaimTheFriendsFirstTier,
@@ -455,18 +488,20 @@ const ClaimPath kPaths[] = {
      .arrive = FinishATeamContest,
      .claim = [](Driver&) { TeamContestManager::Instance().ShowResultDialogIfNeeded(); },
      .claimable = TheContestsPlaceIsOffered,
-     .again = LoadTheContestsResults},
+     .again = LoadTheContestsResults,
+     .arrivesOnce = true},
 };
 
 /// What a claim can add to: the player's wallet and the feature's own currency.
 struct Holdings {
     Wallet wallet;
     int own = 0;
+    int count = 0;
 
     bool operator==(const Holdings&) const = default;
     friend void PrintTo(const Holdings& held, std::ostream* out) {
         PrintTo(held.wallet, out);
-        *out << ", " << held.own << " of the feature's own";
+        *out << ", " << held.own << " of the feature's own, a count of " << held.count;
     }
 };
 
@@ -491,14 +526,38 @@ protected:
         return options;
     }
 
-    static Holdings HeldFor(const ClaimPath& path) { return {Wallet::Held(), path.own ? path.own() : 0}; }
+    static Holdings HeldFor(const ClaimPath& path) {
+        return {Wallet::Held(), path.own ? path.own() : 0, path.count ? path.count() : 0};
+    }
+
+    /// The press on the claim's view, where the path has one.
+    void Collect(const ClaimPath& path) {
+        if (path.collect) {
+            path.collect(driver);
+            driver.Step(10);
+        }
+    }
+
+    /// Where a path that arrives once keeps its arrival.
+    static constexpr int kArrival = -2;
 
     void Arrive(const ClaimPath& path, int frame) {
         std::filesystem::remove_all(Options(path, frame).dataFolder);
         takesTodaysDailyBonus = !path.leavesTheDailyBonus;
-        Launch(Options(path, frame));
-        path.arrive(driver);
-        SaveNow();
+        const std::filesystem::path arrival = Options(path, kArrival).dataFolder;
+        if (path.arrivesOnce && !std::filesystem::exists(arrival)) {
+            Launch(Options(path, kArrival));
+            path.arrive(driver);
+            SaveNow();
+        }
+        if (path.arrivesOnce) {
+            LaunchOnACopyOf(arrival, Options(path, frame));
+            path.again(driver);
+        } else {
+            Launch(Options(path, frame));
+            path.arrive(driver);
+            SaveNow();
+        }
         ASSERT_TRUE(path.claimable()) << "nothing to claim";
     }
 };
@@ -510,6 +569,7 @@ TEST_P(KillAfterClaimTest, AKillAtAnyFrameAfterAClaimLeavesItPaidExactlyOnce) {
     const Holdings before = HeldFor(path);
     path.claim(driver);
     driver.Step(10);
+    Collect(path);
     const Holdings credited = HeldFor(path);
     ASSERT_NE(credited, before) << "the claim paid nothing";
     EXPECT_FALSE(path.claimable()) << "a claim is offered once";
@@ -524,7 +584,9 @@ TEST_P(KillAfterClaimTest, AKillAtAnyFrameAfterAClaimLeavesItPaidExactlyOnce) {
             path.again(driver);
         }
         // A claim that the kill cut short before it was saved is still offered, and the player claims it again.
-        if (path.claimable()) {
+        if (path.collect) {
+            Collect(path);
+        } else if (path.claimable()) {
             path.claim(driver);
             driver.Step(10);
         }
@@ -532,9 +594,10 @@ TEST_P(KillAfterClaimTest, AKillAtAnyFrameAfterAClaimLeavesItPaidExactlyOnce) {
         EXPECT_FALSE(path.claimable());
         std::filesystem::remove_all(Options(path, frame).dataFolder);
         if (HasFailure()) {
-            return;
+            break;
         }
     }
+    std::filesystem::remove_all(Options(path, kArrival).dataFolder);
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, KillAfterClaimTest, testing::ValuesIn(kPaths), [](const auto& test) {

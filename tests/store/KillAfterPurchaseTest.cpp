@@ -1,6 +1,9 @@
 #include "app/backend/BackendAddress.h"
+#include "app/state/SaveFile.h"
 #include "app/state/SaveNow.h"
 #include "backend/store/Database.h"
+#include "config/player/PlayerEvents.h"
+#include "core/events/Listeners.h"
 #include "engine/app/Application.h"
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
@@ -317,6 +320,43 @@ TEST_P(KillAfterPurchaseTest, AKillAtAnyFrameAfterAPurchaseLeavesItCreditedExact
             return;
         }
     }
+}
+
+/// What the save file held as the piggy bank's grant was told, while a test watches for it.
+struct OnDiskAtTheCredit {
+    bool watching = false;
+    bool seen = false;
+    bool bankBroken = false;
+    bool orderCredited = false;
+};
+OnDiskAtTheCredit onDisk;
+
+void ReadTheDiskAtTheCredit(const PurchaseCredited& credited) {
+    if (!onDisk.watching || credited.kind != "piggy bank") {
+        return;
+    }
+    const Ptr<AppStateMessage> saved = SaveFile().Read();
+    ASSERT_TRUE(saved && saved->user) << "a save on disk";
+    onDisk.seen = true;
+    onDisk.bankBroken = std::ranges::any_of(saved->user->piggyBanks,
+                                            [](const auto& bank) { return bank.second && bank.second->purchased; });
+    onDisk.orderCredited = !saved->user->creditedOrderIds.empty();
+}
+
+LISTEN(PurchaseCredited, 10000, "a test's look at the disk", &ReadTheDiskAtTheCredit);
+
+// The bank saves itself as it breaks; were that write on its own, a kill after it would leave the order to be
+// credited again, on the next bank, which moves its counter a second time.
+TEST_F(KillAfterPurchaseTest, ABrokenPiggyBankReachesTheDiskOnlyWithItsOrder) {
+    const CreditingPath path = {"platform piggy bank", Checkout::Platform, "in.dovo.velmoraplus.piggybank.3"};
+    LaunchAndWaitForTheStores(Options(path, -2));
+    onDisk = {.watching = true};
+    Order(path);
+    driver.Step(10);
+    onDisk.watching = false;
+    ASSERT_TRUE(onDisk.seen) << "the bank was broken";
+    EXPECT_TRUE(!onDisk.bankBroken || onDisk.orderCredited) << "the broken bank was saved without its order";
+    std::filesystem::remove_all(Options(path, -2).dataFolder);
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, KillAfterPurchaseTest, testing::ValuesIn(kPaths), [](const auto& test) {

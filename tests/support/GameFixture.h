@@ -11,6 +11,8 @@
 #include "services/time/TimeUtils.h"
 #include "support/TestEngine.h"
 
+#include <filesystem>
+
 #include <array>
 
 namespace velmora::test {
@@ -78,6 +80,13 @@ protected:
     /// The next launch follows a kill: nothing is saved on the way out.
     void Kill() { _killed = true; }
 
+    /// The next launch starts on a copy of another data folder, taken once the game before it has ended: as a relaunch
+    /// finds that folder, without the way that led to it.
+    void LaunchOnACopyOf(const std::filesystem::path& folder, const LaunchOptions& options) {
+        _copyFrom = folder;
+        Launch(options);
+    }
+
     /// The same, but stops at the first frame.
     void Start(LaunchOptions options) {
         for (const int experiment : {771, 780, 792, 796, 807, 808, 809, 810, 811}) {
@@ -85,10 +94,14 @@ protected:
         }
         if (std::exchange(_killed, false)) {
             Engine::Abandon();
-            Engine::Start(options);
         } else {
-            Restart(options);
+            Engine::Shutdown();
         }
+        if (const std::filesystem::path from = std::exchange(_copyFrom, {}); !from.empty()) {
+            std::filesystem::remove_all(options.dataFolder);
+            std::filesystem::copy(from, options.dataFolder, std::filesystem::copy_options::recursive);
+        }
+        Engine::Start(options);
         std::destroy_at(&driver);
         std::construct_at(&driver)->Launch();
         TakeTodaysDailyBonus();
@@ -115,6 +128,7 @@ protected:
 
 private:
     bool _killed = false;
+    std::filesystem::path _copyFrom;
 };
 
 } // namespace velmora::test

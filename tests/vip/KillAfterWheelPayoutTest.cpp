@@ -21,9 +21,9 @@ class KillAfterWheelPayoutTest : public GameFixture {
 protected:
     void SetUp() override {}
 
-    static LaunchOptions Options(int frame) {
+    static LaunchOptions Options(int frame, const char* how = "killed") {
         LaunchOptions options = DefaultOptions();
-        options.dataFolder /= Concat("wheel-payout-", frame);
+        options.dataFolder /= Concat("wheel-payout-", how, "-", frame);
         return options;
     }
 
@@ -37,18 +37,29 @@ protected:
         SaveNow();
     }
 
-    /// Spins the free spin, waits for the richer wheel and leaves; answers the tickets that the wheel itself won.
-    int SpinOnceAndCollect() {
+    /// Spins the free spin and waits for the wheel to stop; answers the tickets that the wheel itself won.
+    int SpinOnce() {
         VIPWheelView::Present(kPuzzleTickets, {});
         const Ref<VIPWheelView> view = driver.WaitFor("VIPWheelView")->GetComponent<VIPWheelView>();
         driver.Advance(1);
         const Ref<WheelView> wheel = view->GetGameObject()->GetComponentInChildren<WheelView>();
         view->FreeSpin();
         driver.WaitUntil([&] { return view->NumSpins() == 1 && !wheel->IsSpinning(); }, "the free spin");
+        return wheel->TotalWinningsForID(RewardItemMessage::VIPTicketItemId);
+    }
+
+    /// The same, then waits for the richer wheel and leaves.
+    int SpinOnceAndCollect() {
+        const int won = SpinOnce();
         driver.Advance(2);
-        const int won = wheel->TotalWinningsForID(RewardItemMessage::VIPTicketItemId);
-        view->CollectAndExit();
+        driver.Find("VIPWheelView")->GetComponent<VIPWheelView>()->CollectAndExit();
         return won;
+    }
+
+    void ExpectPaidOnce(int tickets) {
+        EXPECT_EQ(VIPManager::Instance().Tickets(), tickets);
+        EXPECT_EQ(VIPManager::Instance().UserVIP()->lifetimeTickets, tickets);
+        EXPECT_EQ(VIPManager::Instance().UserVIP()->wheelSeenCount, 1);
     }
 };
 
@@ -64,10 +75,31 @@ TEST_F(KillAfterWheelPayoutTest, AKillAtAnyFrameAfterTheWheelPaysLeavesItsTicket
         driver.Step(frame);
         Kill();
         Launch(options);
-        EXPECT_EQ(VIPManager::Instance().Tickets(), before + won);
-        EXPECT_EQ(VIPManager::Instance().UserVIP()->lifetimeTickets, before + won);
-        EXPECT_EQ(VIPManager::Instance().UserVIP()->wheelSeenCount, 1);
+        ExpectPaidOnce(before + won);
         std::filesystem::remove_all(options.dataFolder);
+    }
+}
+
+// The game closed as a player closes it, or killed, while the wheel waits for Collect after its spin.
+TEST_F(KillAfterWheelPayoutTest, AWheelLeftBetweenItsSpinAndCollectKeepsItsPrize) {
+    for (const bool killed : {false, true}) {
+        for (const int frame : killed ? KillFrames() : std::vector{0}) {
+            SCOPED_TRACE(Concat(killed ? "killed " : "closed ", frame, " frames after the spin stopped"));
+            const LaunchOptions options = Options(frame, killed ? "killed" : "closed");
+            Arrive(options);
+            const int before = VIPManager::Instance().Tickets();
+            const int won = SpinOnce();
+            driver.Step(frame);
+            if (killed) {
+                Kill();
+            }
+            Launch(options);
+            ExpectPaidOnce(before + won);
+            std::filesystem::remove_all(options.dataFolder);
+            if (HasFailure()) {
+                return;
+            }
+        }
     }
 }
 

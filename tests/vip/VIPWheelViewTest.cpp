@@ -87,18 +87,20 @@ TEST_F(VIPWheelViewTest, ASpinPressedTwiceWhileTheWheelTurnsIsPaidOnce) {
     EXPECT_EQ(view->NumSpins(), 2);
 }
 
-TEST_F(VIPWheelViewTest, LeavingPaysTheWheelsPrizesOnceAndSendsEveryTicketHome) {
+TEST_F(VIPWheelViewTest, EachSpinPaysItsPrizeOnceAndLeavingSendsEveryTicketHome) {
     Player().CompleteTutorial(Tutorials::VIPWheel);
     const Ref<VIPWheelView> view = Open(3);
+    const int tickets = VIP().tickets;
     SpinOnce(view);
     const int won = WheelOf(view)->TotalWinningsForID(RewardItemMessage::VIPTicketItemId);
     ASSERT_GE(won, 1);
-    const int tickets = VIP().tickets;
+    EXPECT_EQ(VIP().tickets - tickets, won) << "the spin's prize is paid as the wheel stops";
     const int queued = RewardsQueue::Instance().TotalQueuedVIPTickets();
     view->CollectAndExit();
     view->CollectAndExit();
     view->Invoke();
-    EXPECT_EQ(VIP().tickets - tickets, won) << "the level's tickets were paid at its win";
+    EXPECT_EQ(VIP().tickets - tickets, won)
+        << "collecting pays nothing again; the level's tickets were paid at its win";
     EXPECT_EQ(RewardsQueue::Instance().TotalQueuedVIPTickets() - queued, won + 3);
     driver.WaitGone("VIPWheelView");
 }

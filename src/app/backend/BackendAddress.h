@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <system_error>
 
 /// Where the backend is. The launch option `backend` is "local" (one is started inside the game on first use, with its
 /// database in the data folder), "off", or an address such as "https://example.com".
@@ -13,6 +14,9 @@ inline constexpr char kBuiltInFile[] = "backend.sqlite";
 bool IsOff();
 /// The built-in backend was asked for and could not start, so the game plays offline.
 bool BuiltInFailed();
+/// Why the data folder refused a write when the built-in backend failed (a full disk, a folder that cannot be
+/// written): the game's own problem, not its file's. Empty when the folder took the write.
+std::error_code BuiltInProblem();
 
 /// The address of a path such as "/api/3001/v1/data".
 std::string Api(const std::string& path);

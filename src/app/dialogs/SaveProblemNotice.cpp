@@ -5,8 +5,12 @@
 #include "app/localization/LocalizationManager.h"
 #include "app/screens/PreGameLoginScreenView.h"
 #include "app/state/GameState.h"
+#include "engine/app/SetAsideFiles.h"
 #include "engine/core/Files.h"
 #include "ui/dialogs/MessageViewController.h"
+
+#include <utility>
+#include <vector>
 
 namespace velmora {
 
@@ -44,6 +48,29 @@ void TellOfSetAside() {
     GameState::ForgetSetAsideSave();
 }
 
+/// What became of a file set aside, in the player's words, by the file and its outcome.
+std::string_view OutcomeKey(const SetAsideFiles::Note& note) {
+    const bool kept = note.outcome == SetAsideFiles::Outcome::Kept;
+    if (note.file == BackendAddress::kBuiltInFile) {
+        return kept ? "FILE_SET_ASIDE:SERVER_KEPT" : "FILE_SET_ASIDE:SERVER_LOST";
+    }
+    return kept ? "FILE_SET_ASIDE:ID_KEPT" : "FILE_SET_ASIDE:ID_LOST";
+}
+
+void TellOfSetAsideFiles(const std::vector<SetAsideFiles::Note>& notes) {
+    std::string message;
+    for (const SetAsideFiles::Note& note : notes) {
+        if (!message.empty()) {
+            message += "\n\n";
+        }
+        message += note.aside.empty() ? Localize("FILE_SET_ASIDE:REPLACED", note.file)
+                                      : Localize("FILE_SET_ASIDE:BODY", note.file, note.aside);
+        message += " " + Localize(OutcomeKey(note));
+    }
+    MessageViewController::Present({.header = Localize("FILE_SET_ASIDE:HEADER"), .message = message});
+    SetAsideFiles::Forget();
+}
+
 void TellOfBackendProblem() {
     MessageViewController::Present({.header = Localize("LOCAL_SERVER_PROBLEM:HEADER"),
                                     .message = Localize("LOCAL_SERVER_PROBLEM:BODY", BackendAddress::kBuiltInFile)});
@@ -76,13 +103,24 @@ void SaveProblemNotice::Update() {
         _setAsideTold = true;
         TellOfSetAside();
     }
+    if (!_filesTold) {
+        _filesTold = true;
+        if (const std::vector<SetAsideFiles::Note> notes = SetAsideFiles::Pending(); !notes.empty()) {
+            TellOfSetAsideFiles(notes);
+        }
+    }
     if (!_problemTold && state.SaveProblem()) {
         _problemTold = true;
         TellOfProblem(state.SaveProblem());
     }
     if (!_backendTold && BackendAddress::BuiltInFailed()) {
         _backendTold = true;
-        TellOfBackendProblem();
+        // A folder that takes no writes is the save's problem as much as the backend's: it is told once, as itself.
+        if (const std::error_code folder = BackendAddress::BuiltInProblem(); !folder) {
+            TellOfBackendProblem();
+        } else if (!std::exchange(_problemTold, true)) {
+            TellOfProblem(folder);
+        }
     }
 }
 

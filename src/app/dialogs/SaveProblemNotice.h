@@ -6,8 +6,9 @@
 namespace velmora {
 
 /// Tells the player, once a run, that progress cannot be saved and why, and that the built-in backend could not open
-/// its file; and once, at the first start that reaches home, that a save that could not be read was set aside. It
-/// waits for the game's screen, and for the first login, which may bring the player back.
+/// its file (a folder that takes no writes is told once, as the save's problem); and once, at the first start that
+/// reaches home, that a save that could not be read was set aside, or another file of the data folder (waiting, for the
+/// save, for the first login, which may bring the player back). It waits for the game's screen.
 class SaveProblemNotice {
 public:
     /// The key of the string that says why a save failed, in the player's words.
@@ -23,6 +24,7 @@ private:
     bool _problemTold = false;
     bool _setAsideTold = false;
     bool _backendTold = false;
+    bool _filesTold = false;
 };
 
 } // namespace velmora

@@ -207,6 +207,20 @@ bool Files::Remove(const Path& path) {
     return !error;
 }
 
+std::optional<Files::Path> Files::SetAside(const Path& path, std::string_view suffix, std::error_code& error) {
+    if (refusingWrites) {
+        error = Refused();
+        return std::nullopt;
+    }
+    const std::string name = Concat(path.string(), suffix);
+    Path aside = name;
+    for (int number = 2; fs::exists(fs::symlink_status(aside, error)); ++number) {
+        aside = Concat(name, number);
+    }
+    fs::rename(path, aside, error);
+    return error ? std::nullopt : std::optional(aside);
+}
+
 std::vector<Files::Path> Files::List(const Path& folder) {
     std::vector<Path> files;
     std::error_code error;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <system_error>
 
 /// Whole files. Failures are answered, never thrown.
@@ -41,6 +42,9 @@ bool MakePrivate(const Path& path);
 
 /// True when nothing is there afterwards.
 bool Remove(const Path& path);
+/// Moves what stands at the path (a damaged file, a folder) beside it as PATH.SUFFIX, or PATH.SUFFIX2 and on where
+/// that is taken, so that what it was stays for whoever looks; answers where it went, or nothing and why.
+std::optional<Path> SetAside(const Path& path, std::string_view suffix, std::error_code& error);
 /// Every file under a folder, at any depth, sorted.
 std::vector<Path> List(const Path& folder);
 /// The folder of the running program.

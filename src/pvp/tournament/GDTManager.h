@@ -196,6 +196,9 @@ private:
     void ShowMessageDialog(const std::string& templatePath, const std::string& headerKey, const std::string& messageKey,
                            Action<> confirmed);
     void LeaveExpansion();
+    /// Counts a place in the finals among the player's finishes, once for the tournament; false when it counted none.
+    bool CountFinish(const Ptr<UserGDTEventMessage>& record, const Ptr<UserGDTRoundMessage>& round,
+                     const Ptr<UserGDTMatchMessage>& match);
     void PresentRewardView(const Ptr<GDTEventMessage>& event, const Ptr<UserGDTEventMessage>& record,
                            const Ptr<UserGDTRoundMessage>& round, const Ptr<UserGDTMatchMessage>& match,
                            Action<> dismissed);

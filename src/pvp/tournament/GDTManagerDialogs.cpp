@@ -410,15 +410,10 @@ void GDTManager::CompletionFlow() {
     const auto [round, match, room] = CurrentMessages(record);
     const std::vector<Ptr<RewardItemMessage>> rewards = GetRewards(event, record, match);
     const bool expired = IsExpired(round);
-    if (IsFinals(round) && record && round && match && expired && !record->statsTracked && match->rank >= 1 &&
-        match->rank <= kTopFinish) {
-        record->statsTracked = true;
-        if (round->bracket == GDTBracket::Secondary) {
-            ++record->top1kGoldFinishes;
-        } else if (round->bracket == GDTBracket::Primary) {
-            ++record->top1kDiamondFinishes;
-        }
-        Raise(GDTEnded{});
+    // A place that pays is counted with its reward, in the claim's one write: the reward view that comes next may be
+    // left by a kill, and is offered again without this flow.
+    if (expired && rewards.empty() && CountFinish(record, round, match)) {
+        AppController::Instance().SaveNow();
     }
     _showingResultsView = false;
     if (IsFinals(round) && expired && !rewards.empty()) {
@@ -438,6 +433,21 @@ void GDTManager::CompletionFlow() {
     if (!LeaveExpansionIfNeeded(false, false, "", "")) {
         RefreshHome();
     }
+}
+
+bool GDTManager::CountFinish(const Ptr<UserGDTEventMessage>& record, const Ptr<UserGDTRoundMessage>& round,
+                             const Ptr<UserGDTMatchMessage>& match) {
+    if (!IsFinals(round) || !record || !match || record->statsTracked || match->rank < 1 || match->rank > kTopFinish) {
+        return false;
+    }
+    record->statsTracked = true;
+    if (round->bracket == GDTBracket::Secondary) {
+        ++record->top1kGoldFinishes;
+    } else if (round->bracket == GDTBracket::Primary) {
+        ++record->top1kDiamondFinishes;
+    }
+    Raise(GDTEnded{});
+    return true;
 }
 
 std::vector<Ptr<RewardItemMessage>> GDTManager::GetRewards(const Ptr<GDTEventMessage>& activeEvent,
@@ -468,6 +478,7 @@ void GDTManager::ClaimRewards(const Ptr<GDTEventMessage>& activeEvent, const Ptr
     {
         const GameState::SaveHold hold;
         userEvent->rewardsClaimed = true;
+        CountFinish(userEvent, round, match);
         AwardUser(rewards, Format("GDT_{0}_{1}", static_cast<int>(bracket), match->rank), true);
     }
     AppController::Instance().SaveNow();

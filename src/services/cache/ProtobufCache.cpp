@@ -37,18 +37,14 @@ bool IsPlausibleFile(const std::string& path) {
 
 /// Answers where the file went; empty when it stays.
 std::string SetAside(const std::string& path) {
-    std::string newPath = path + ".unreadable";
-    for (int number = 2; Files::Exists(newPath); ++number) {
-        newPath = Concat(path, ".unreadable", number);
-    }
     std::error_code error;
-    std::filesystem::rename(path, newPath, error);
-    if (error) {
+    const std::optional<Files::Path> aside = Files::SetAside(path, ".unreadable", error);
+    if (!aside) {
         Log::Warning("The unreadable file {0} could not be set aside: {1}", path, error.message());
         return {};
     }
-    Log::Warning("An unreadable file was set aside as {0}", newPath);
-    return newPath;
+    Log::Warning("An unreadable file was set aside as {0}", aside->string());
+    return aside->string();
 }
 
 /// A process that was killed during a write leaves its temporary file behind.

@@ -9,7 +9,11 @@
 #include "rewards/Rewards.h"
 #include "support/GameFixture.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
 
 namespace velmora::test {
 
@@ -132,17 +136,185 @@ TEST_F(SaveProblems, AFolderOrAHugeFileInPlaceOfTheSaveOrTheIdIsSetAsideOnce) {
     }
 }
 
-TEST_F(SaveProblems, ABuiltInBackendThatCannotOpenItsFileIsToldInThePlayersLanguage) {
+/// How a file of the data folder is found damaged.
+struct Damage {
+    const char* name;
+    void (*make)(const Files::Path& file);
+};
+
+/// Keeps the first half of what the file held.
+void Halve(const Files::Path& file) {
+    const std::string text = Files::ReadText(file).value_or("");
+    ASSERT_TRUE(Files::WriteText(file, text.substr(0, text.size() / 2)));
+}
+
+void Zero(const Files::Path& file) {
+    ASSERT_TRUE(Files::WriteText(file, std::string(std::filesystem::file_size(file), '\0')));
+}
+
+void Scramble(const Files::Path& file) {
+    std::string bytes(std::filesystem::file_size(file), '\0');
+    for (size_t at = 0; at < bytes.size(); ++at) {
+        bytes[at] = static_cast<char>(0x80 + (at * 37) % 0x7f);
+    }
+    ASSERT_TRUE(Files::WriteText(file, bytes));
+}
+
+void PutAFolder(const Files::Path& file) {
+    ASSERT_TRUE(Files::Remove(file));
+    std::filesystem::create_directories(file / "inside");
+}
+
+/// The player whom the built-in backend knows, on a data folder of their own.
+LaunchOptions Online(const char* folder) {
     LaunchOptions options = DefaultOptions();
-    options.dataFolder /= "server";
+    options.dataFolder /= folder;
     options.backend = "local";
-    options.locale = "fr_FR";
-    std::filesystem::create_directories(options.dataFolder);
-    ASSERT_TRUE(Files::WriteText(options.dataFolder / "backend.sqlite", std::string(8192, 'x')));
+    return options;
+}
+
+/// A kill leaves the preferences unsaved: what the game must keep of them, it writes at once.
+TEST_F(SaveProblems, ADamagedInstallationIdIsSetAsideAndTheDeviceStaysThePlayersAccountTold) {
+    const Damage damages[] = {{"half", Halve}, {"zeros", Zero}, {"random bytes", Scramble}, {"a folder", PutAFolder}};
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        const LaunchOptions options = Online(damage.name);
+        Launch(options);
+        driver.WaitUntil([] { return Tracker::LoggedIn(); }, "the login");
+        const std::string id = Desktop::InstallationId();
+        const std::string account = Tracker::UserID();
+        Kill();
+        damage.make(options.dataFolder / "installation_id");
+        Launch(options);
+        driver.WaitUntil([] { return Tracker::LoggedIn(); }, "the login");
+        EXPECT_EQ(Desktop::InstallationId(), id);
+        EXPECT_EQ(Tracker::UserID(), account) << "the same account, and its team";
+        driver.WaitFor("MessageDialog");
+        EXPECT_THAT(Driver::Texts("MessageDialog"), testing::HasSubstr("installation_id.unreadable"));
+        EXPECT_THAT(Driver::Texts("MessageDialog"), testing::HasSubstr("the same player"));
+        driver.Tap("MessageDialog/Positive");
+        driver.WaitGone("MessageDialog");
+        Kill();
+        Launch(options);
+        driver.Advance(3);
+        EXPECT_FALSE(Driver::Find("MessageDialog")) << "told once";
+        if (HasFailure()) {
+            return;
+        }
+    }
+}
+
+/// The backend's file is worth no more than what it holds: one that holds no database is set aside, as a damaged
+/// save is, and the game plays on with its server rather than offline at every start.
+TEST_F(SaveProblems, ABuiltInBackendsFileThatHoldsNoDatabaseIsSetAsideOnceAndToldInThePlayersLanguage) {
+    const auto empty = [](const Files::Path& file) { ASSERT_TRUE(Files::WriteText(file, "")); };
+    const auto garblePages = [](const Files::Path& file) {
+        std::string bytes = Files::ReadText(file).value_or("");
+        ASSERT_GT(bytes.size(), 8192u);
+        std::fill(bytes.begin() + 100, bytes.end(), '\x5a');
+        ASSERT_TRUE(Files::WriteText(file, bytes));
+    };
+    const Damage damages[] = {{"zero length", empty},
+                              {"random bytes", Scramble},
+                              {"half", Halve},
+                              {"garbled pages", garblePages},
+                              {"a folder", PutAFolder}};
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        LaunchOptions options = Online(damage.name);
+        options.locale = "fr_FR";
+        Launch(options);
+        driver.WaitUntil([] { return Tracker::LoggedIn(); }, "the login");
+        Saved().level = 12;
+        Restart(options);
+        for (const char* journal : {"-wal", "-shm"}) {
+            Files::Remove(options.dataFolder / Concat("backend.sqlite", journal));
+        }
+        damage.make(options.dataFolder / "backend.sqlite");
+        Launch(options);
+        driver.WaitUntil([] { return Tracker::LoggedIn(); }, "the login to a server started afresh");
+        EXPECT_EQ(Player().Level(), 12) << "the progress on the device";
+        driver.WaitFor("MessageDialog");
+        EXPECT_THAT(Driver::Texts("MessageDialog"), testing::HasSubstr("backend.sqlite.unreadable"));
+        EXPECT_THAT(Driver::Texts("MessageDialog"), testing::HasSubstr("repart de zéro"));
+        EXPECT_THAT(Driver::Texts("MessageDialog"), testing::Not(testing::HasSubstr("hors ligne")));
+        driver.Tap("MessageDialog/Positive");
+        driver.WaitGone("MessageDialog");
+        Launch(options);
+        driver.WaitUntil([] { return Tracker::LoggedIn(); }, "the login");
+        driver.Advance(3);
+        EXPECT_FALSE(Driver::Find("MessageDialog")) << "told once";
+        EXPECT_FALSE(Files::Exists(options.dataFolder / "backend.sqlite.unreadable2")) << "set aside once";
+        TakeExceptions();
+        if (HasFailure()) {
+            return;
+        }
+    }
+}
+
+TEST_F(SaveProblems, ABuiltInBackendsFileThatCannotBeWrittenIsSetAsideAndCopiedSoTheAccountStays) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "the superuser writes a file whatever its mode says";
+    }
+    const LaunchOptions options = Online("read-only");
     Launch(options);
+    driver.WaitUntil([] { return Tracker::LoggedIn(); }, "the login");
+    const std::string account = Tracker::UserID();
+    Restart(options);
+    chmod((options.dataFolder / "backend.sqlite").c_str(), 0400);
+    Launch(options);
+    driver.WaitUntil([] { return Tracker::LoggedIn(); }, "the login");
+    EXPECT_EQ(Tracker::UserID(), account);
     driver.WaitFor("MessageDialog");
-    EXPECT_THAT(Driver::Texts("MessageDialog"), testing::HasSubstr("backend.sqlite"));
-    EXPECT_THAT(Driver::Texts("MessageDialog"), testing::HasSubstr("hors ligne"));
+    EXPECT_THAT(Driver::Texts("MessageDialog"), testing::HasSubstr("backend.sqlite.unreadable"));
+    EXPECT_THAT(Driver::Texts("MessageDialog"), testing::HasSubstr("nothing is lost"));
+    EXPECT_EQ(ModeOf(options.dataFolder / "backend.sqlite"), 0600u);
+}
+
+/// A disk that takes no more, as a limit on the size of this process's files shows it: a write past it fails as a full
+/// disk's does.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &_before);
+        _signal = signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{.rlim_cur = bytes, .rlim_max = _before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &_before);
+        signal(SIGXFSZ, _signal);
+    }
+
+private:
+    rlimit _before{};
+    sighandler_t _signal = nullptr;
+};
+
+TEST_F(SaveProblems, AFullDiskWithTheBuiltInBackendIsToldOnceAsAFullDisk) {
+    constexpr rlim_t kRoomLeft = 4096;
+    const LaunchOptions options = Online("full");
+    Launch(options);
+    driver.WaitUntil([] { return Tracker::LoggedIn(); }, "the login");
+    Restart(options);
+    for (const char* part : {"", "-wal", "-shm"}) {
+        Files::Remove(options.dataFolder / Concat("backend.sqlite", part));
+    }
+    {
+        const FullDisk full(kRoomLeft);
+        Launch(options);
+        driver.WaitFor("MessageDialog");
+        EXPECT_THAT(Driver::Texts("MessageDialog"), testing::HasSubstr("The disk is full."));
+        EXPECT_THAT(Driver::Texts("MessageDialog"), testing::Not(testing::HasSubstr("backend.sqlite")));
+        driver.Tap("MessageDialog/Positive");
+        driver.WaitGone("MessageDialog");
+        driver.Advance(kLongerThanTheTimedSave);
+        EXPECT_TRUE(GameState::Instance().SaveProblem());
+        EXPECT_FALSE(Driver::Find("MessageDialog")) << "one message";
+    }
+    TakeExceptions();
 }
 
 TEST_F(SaveProblems, TheDataFolderAndEveryFileThatTheGameWritesThereAreForTheUserAloneEvenInAnOldFolder) {
