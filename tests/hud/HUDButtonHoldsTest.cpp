@@ -75,6 +75,9 @@ TEST_F(HUDButtonHoldsTest, EveryWayBackToAVeteransHomeLeavesTheLevelButtonTaking
             driver.Tap("SettingsDialog/Language");
             driver.Tap(language);
             driver.WaitGone("ChooseLanguageDialog");
+            // The home comes back in the new language with its popups, which a tutorial among them may hold, as a
+            // player meets them: each lets go of the buttons once it is passed.
+            driver.Run("popups");
             ExpectTheLevelButtonAnswers(language);
         }
 
