@@ -32,6 +32,20 @@ ByteView Map(const Files::Path& file) {
     return memory == MAP_FAILED ? ByteView() : ByteView(static_cast<const uint8_t*>(memory), size);
 }
 
+/// Hands back the pages of the file that a walk through it brought in: an entry read later brings back only its own.
+void ReleasePages(ByteView mapped) {
+    if (!mapped.empty()) {
+        madvise(const_cast<uint8_t*>(mapped.data()), mapped.size(), MADV_DONTNEED);
+    }
+}
+
+/// How much of the file a check of every entry keeps mapped before it hands those pages back. The system maps a
+/// file written in one piece in blocks of up to 2 MB, so a check that held the whole file, 170 MB, until its end
+/// made it most of the process's highest figure.
+constexpr size_t kPagesHeldByAWalk = 4 << 20;
+/// A checksum is taken this much at a time, so that one long entry (a piece of music) is handed back as it is read.
+constexpr size_t kChecksumPiece = 1 << 20;
+
 uint32_t ChecksumOf(ByteView bytes) {
     uLong checksum = crc32(0, nullptr, 0);
     for (size_t done = 0; done < bytes.size();) {
@@ -42,14 +56,42 @@ uint32_t ChecksumOf(ByteView bytes) {
     return static_cast<uint32_t>(checksum);
 }
 
-/// Hands back the pages of the file that a walk through it brought in: an entry read later brings back only its own.
-void ReleasePages(ByteView mapped) {
-    if (!mapped.empty()) {
-        madvise(const_cast<uint8_t*>(mapped.data()), mapped.size(), MADV_DONTNEED);
-    }
-}
-
 } // namespace
+
+/// The pages of the mapped file that a check from front to back has read and not yet handed back.
+class Package::WalkedPages {
+public:
+    explicit WalkedPages(ByteView mapped) : _from(mapped.data()) {}
+
+    /// As `ChecksumOf`, a piece at a time, handing back the pages behind it.
+    uint32_t ChecksumOf(ByteView bytes) {
+        uLong checksum = crc32(0, nullptr, 0);
+        for (size_t done = 0; done < bytes.size();) {
+            const auto piece = static_cast<uInt>(std::min(bytes.size() - done, kChecksumPiece));
+            checksum = crc32(checksum, bytes.data() + done, piece);
+            done += piece;
+            ReadUpTo(bytes.data() + done);
+        }
+        return static_cast<uint32_t>(checksum);
+    }
+
+    /// Hands back the whole pages that lie before `end`, once they come to a few megabytes.
+    void ReadUpTo(const uint8_t* end) {
+        // By address: an empty entry's bytes may lie nowhere.
+        if (reinterpret_cast<uintptr_t>(end) < reinterpret_cast<uintptr_t>(_from) + kPagesHeldByAWalk) {
+            return;
+        }
+        // Only whole pages behind the walk: the page that it is in holds bytes still to be read.
+        const auto pageSize = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+        const auto* to = reinterpret_cast<const uint8_t*>(reinterpret_cast<uintptr_t>(end) / pageSize * pageSize);
+        ReleasePages(ByteView(_from, static_cast<size_t>(to - _from)));
+        _from = to;
+    }
+
+private:
+    /// Always at the start of a page: the mapping's, or where the last hand-back ended.
+    const uint8_t* _from;
+};
 
 void Package::ReleaseResidentPages() const {
     ReleasePages(_mapped);
@@ -64,6 +106,9 @@ Ptr<Package> Package::Open(const Files::Path& file) {
         if (reader.ReadText() != kSignature) {
             return nullptr;
         }
+        // Each entry's name lies before its bytes, so reading the names touches a page of the file an entry, and the
+        // system maps up to 2 MB around each: the whole file, for the game's package, unless handed back as it goes.
+        WalkedPages walked(package->_mapped);
         const auto count = reader.Read<uint32_t>();
         for (uint32_t number = 0; number < count; ++number) {
             Entry entry{.kind = reader.ReadText(), .path = reader.ReadText()};
@@ -71,11 +116,13 @@ Ptr<Package> Package::Open(const Files::Path& file) {
             entry.bytes = reader.ReadBytes();
             entry.number = number;
             package->_entries.emplace(KeyOf(entry.kind, entry.path), entry);
+            walked.ReadUpTo(entry.bytes.data());
         }
         package->_checked = std::make_unique<std::atomic<bool>[]>(count);
     } catch (const std::out_of_range&) {
         return nullptr;
     }
+    ReleasePages(package->_mapped);
     return package;
 }
 
@@ -111,26 +158,26 @@ ByteView Package::Read(const Entry& entry) const {
 }
 
 std::string Package::FindDamage() const {
-    std::vector<const Entry*> damaged;
+    // In the file's order, so that the pages behind the walk can be handed back as it goes.
+    std::vector<const Entry*> inFileOrder;
+    inFileOrder.reserve(_entries.size());
     for (const auto& [key, entry] : _entries) {
-        if (!IsWhole(entry)) {
-            damaged.push_back(&entry);
-        }
+        inFileOrder.push_back(&entry);
     }
+    std::ranges::sort(inFileOrder, {}, &Entry::number);
+    WalkedPages walked(_mapped);
+    const auto damaged =
+        std::ranges::find_if(inFileOrder, [&](const Entry* entry) { return !IsWhole(*entry, &walked); });
     ReleasePages(_mapped);
-    if (damaged.empty()) {
-        return {};
-    }
-    const Entry& first = **std::ranges::min_element(damaged, {}, &Entry::number);
-    return Concat(first.kind, ":", first.path);
+    return damaged == inFileOrder.end() ? std::string() : Concat((*damaged)->kind, ":", (*damaged)->path);
 }
 
-bool Package::IsWhole(const Entry& entry) const {
+bool Package::IsWhole(const Entry& entry, WalkedPages* walked) const {
     std::atomic<bool>& checked = _checked[entry.number];
     if (checked.load(std::memory_order_acquire)) {
         return true;
     }
-    const bool whole = ChecksumOf(entry.bytes) == entry.checksum;
+    const bool whole = (walked ? walked->ChecksumOf(entry.bytes) : ChecksumOf(entry.bytes)) == entry.checksum;
     checked.store(whole, std::memory_order_release);
     return whole;
 }

@@ -49,7 +49,10 @@ public:
     void ReleaseResidentPages() const;
 
 private:
-    bool IsWhole(const Entry& entry) const;
+    class WalkedPages;
+
+    /// With `walked`, hands back the pages behind the check as it reads them.
+    bool IsWhole(const Entry& entry, WalkedPages* walked = nullptr) const;
 
     Files::Path _file;
     ByteView _mapped;

@@ -1,10 +1,12 @@
 #include "engine/assets/Package.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/FrameLoop.h"
+#include "platform/Desktop.h"
 #include "support/TestEngine.h"
 
 #include <cctype>
 #include <fstream>
+#include <functional>
 
 namespace velmora {
 namespace {
@@ -42,6 +44,45 @@ TEST(Package, AnEntryReadAfterItsPagesWereHandedBackReadsTheSame) {
     package->ReleaseResidentPages();
     EXPECT_EQ(AsText(package->Read(*package->Find("text", "texts/long"))), text);
     EXPECT_EQ(package->Paths("text"), std::vector<std::string>{"texts/long"});
+}
+
+/// How much more the process held at its highest while `work` ran than before it, in KB.
+int64_t PeakGrowthKilobytes(const std::function<void()>& work) {
+    if (!Desktop::ResetPeakResidentMemory()) {
+        return -1;
+    }
+    const int64_t before = Desktop::ResidentMemoryKilobytes();
+    work();
+    return Desktop::PeakResidentMemoryKilobytes() - before;
+}
+
+TEST(Package, OpeningAndCheckingItHoldOnlyAFewMegabytesOfTheFileAtOnce) {
+    constexpr size_t kMegabyte = 1 << 20;
+    constexpr int64_t kMostHeld = 12 << 10;
+    // A piece of music of 16 MB and 384 short entries of 64 KB, 40 MB in all: opening reads every entry's name, and
+    // the check hands back what it has read inside an entry too.
+    const Files::Path file = test::DefaultOptions().dataFolder / "large.pack";
+    {
+        std::vector<std::string> contents(385, std::string(64 << 10, 'x'));
+        contents.front().assign(16 * kMegabyte, 'm');
+        std::vector<Package::Entry> entries;
+        for (size_t i = 0; i < contents.size(); ++i) {
+            contents[i][i] = 'a';
+            entries.push_back({.kind = "sound", .path = Concat("sounds/", i), .bytes = AsBytes(contents[i])});
+        }
+        ASSERT_TRUE(Files::Write(file, Package::Encode(entries)));
+    }
+    Ptr<Package> package;
+    const int64_t opening = PeakGrowthKilobytes([&] { package = Package::Open(file); });
+    if (opening < 0) {
+        GTEST_SKIP() << "the system keeps the peak of resident memory from being reset";
+    }
+    ASSERT_TRUE(package);
+    std::string damage = "not checked";
+    const int64_t checking = PeakGrowthKilobytes([&] { damage = package->FindDamage(); });
+    EXPECT_EQ(damage, "");
+    EXPECT_LT(opening, kMostHeld) << "KB, of a file of 40 MB";
+    EXPECT_LT(checking, kMostHeld) << "KB, of a file of 40 MB";
 }
 
 /// The pages of the game's package that the process holds, from the system's list of its mappings.
