@@ -43,6 +43,8 @@ void ReleasePages(ByteView mapped) {
 /// file written in one piece in blocks of up to 2 MB, so a check that held the whole file, 170 MB, until its end
 /// made it most of the process's highest figure.
 constexpr size_t kPagesHeldByAWalk = 4 << 20;
+/// The largest block of a file's cache that the system maps into the process at one touch.
+constexpr uintptr_t kMappedBlock = 2 << 20;
 /// A checksum is taken this much at a time, so that one long entry (a piece of music) is handed back as it is read.
 constexpr size_t kChecksumPiece = 1 << 20;
 
@@ -95,6 +97,20 @@ private:
 
 void Package::ReleaseResidentPages() const {
     ReleasePages(_mapped);
+}
+
+void Package::ReleasePagesAround(const Entry& entry) const {
+    if (_mapped.empty()) {
+        return;
+    }
+    const auto start = reinterpret_cast<uintptr_t>(_mapped.data());
+    const uintptr_t end = start + _mapped.size();
+    const auto first = reinterpret_cast<uintptr_t>(entry.bytes.data());
+    const uintptr_t from = std::max(start, first / kMappedBlock * kMappedBlock);
+    const uintptr_t to = std::min(end, (first + entry.bytes.size() + kMappedBlock - 1) / kMappedBlock * kMappedBlock);
+    if (from < to) {
+        ReleasePages(ByteView(reinterpret_cast<const uint8_t*>(from), to - from));
+    }
 }
 
 Ptr<Package> Package::Open(const Files::Path& file) {

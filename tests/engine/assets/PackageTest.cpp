@@ -1,5 +1,6 @@
 #include "engine/assets/Package.h"
 #include "engine/assets/Assets.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/scene/FrameLoop.h"
 #include "platform/Desktop.h"
 #include "support/TestEngine.h"
@@ -115,6 +116,22 @@ TEST(Package, TheGamesPackageGivesItsPagesBackEveryFewSecondsOfFrames) {
         FrameLoop::Step(1.0 / 60);
     }
     EXPECT_LT(ResourcesResidentKilobytes(), 1 << 10);
+}
+
+TEST(Package, AnAssetMadeOfAnEntryLeavesNoneOfItsPagesBehind) {
+    const Ptr<Package> resources = Assets::Resources();
+    ASSERT_TRUE(resources);
+    const Package::Entry* largest = nullptr;
+    for (const std::string& path : resources->Paths(Sprite::kKind)) {
+        const Package::Entry* entry = resources->Find(Sprite::kKind, path);
+        largest = !largest || entry->bytes.size() > largest->bytes.size() ? entry : largest;
+    }
+    ASSERT_TRUE(largest);
+    ASSERT_GT(largest->bytes.size(), 512u << 10);
+    resources->ReleaseResidentPages();
+    ASSERT_TRUE(Assets::Load<Sprite>(largest->path));
+    EXPECT_LT(ResourcesResidentKilobytes(), 256)
+        << "KB of the package, after a picture of " << largest->bytes.size() / 1024 << " KB";
 }
 
 TEST(Package, TheBuiltContentIsWhole) {
