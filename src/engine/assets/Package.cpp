@@ -63,7 +63,8 @@ uint32_t ChecksumOf(ByteView bytes) {
 /// The pages of the mapped file that a check from front to back has read and not yet handed back.
 class Package::WalkedPages {
 public:
-    explicit WalkedPages(ByteView mapped) : _from(mapped.data()) {}
+    /// From the start of the page that `bytes` start in.
+    explicit WalkedPages(ByteView bytes) : _from(PageOf(bytes.data())) {}
 
     /// As `ChecksumOf`, a piece at a time, handing back the pages behind it.
     uint32_t ChecksumOf(ByteView bytes) {
@@ -84,13 +85,17 @@ public:
             return;
         }
         // Only whole pages behind the walk: the page that it is in holds bytes still to be read.
-        const auto pageSize = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
-        const auto* to = reinterpret_cast<const uint8_t*>(reinterpret_cast<uintptr_t>(end) / pageSize * pageSize);
+        const uint8_t* to = PageOf(end);
         ReleasePages(ByteView(_from, static_cast<size_t>(to - _from)));
         _from = to;
     }
 
 private:
+    static const uint8_t* PageOf(const uint8_t* at) {
+        const auto pageSize = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+        return reinterpret_cast<const uint8_t*>(reinterpret_cast<uintptr_t>(at) / pageSize * pageSize);
+    }
+
     /// Always at the start of a page: the mapping's, or where the last hand-back ended.
     const uint8_t* _from;
 };
@@ -193,7 +198,9 @@ bool Package::IsWhole(const Entry& entry, WalkedPages* walked) const {
     if (checked.load(std::memory_order_acquire)) {
         return true;
     }
-    const bool whole = (walked ? walked->ChecksumOf(entry.bytes) : ChecksumOf(entry.bytes)) == entry.checksum;
+    // A piece of music is checked when it is first played: what is behind the check goes back as it goes too.
+    WalkedPages own(entry.bytes);
+    const bool whole = (walked ? walked : &own)->ChecksumOf(entry.bytes) == entry.checksum;
     checked.store(whole, std::memory_order_release);
     return whole;
 }

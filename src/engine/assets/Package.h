@@ -54,7 +54,8 @@ public:
 private:
     class WalkedPages;
 
-    /// With `walked`, hands back the pages behind the check as it reads them.
+    /// Hands back the pages behind the check as it reads them, every few megabytes; with `walked`, those of a walk
+    /// through the whole file.
     bool IsWhole(const Entry& entry, WalkedPages* walked = nullptr) const;
 
     Files::Path _file;

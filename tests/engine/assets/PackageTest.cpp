@@ -8,6 +8,7 @@
 #include <cctype>
 #include <fstream>
 #include <functional>
+#include <numeric>
 
 namespace velmora {
 namespace {
@@ -57,7 +58,7 @@ int64_t PeakGrowthKilobytes(const std::function<void()>& work) {
     return Desktop::PeakResidentMemoryKilobytes() - before;
 }
 
-TEST(Package, OpeningAndCheckingItHoldOnlyAFewMegabytesOfTheFileAtOnce) {
+TEST(Package, OpeningCheckingAndReadingItHoldOnlyAFewMegabytesOfTheFileAtOnce) {
     constexpr size_t kMegabyte = 1 << 20;
     constexpr int64_t kMostHeld = 12 << 10;
     // A piece of music of 16 MB and 384 short entries of 64 KB, 40 MB in all: opening reads every entry's name, and
@@ -66,10 +67,14 @@ TEST(Package, OpeningAndCheckingItHoldOnlyAFewMegabytesOfTheFileAtOnce) {
     {
         std::vector<std::string> contents(385, std::string(64 << 10, 'x'));
         contents.front().assign(16 * kMegabyte, 'm');
-        std::vector<Package::Entry> entries;
+        std::vector<std::string> paths;
         for (size_t i = 0; i < contents.size(); ++i) {
             contents[i][i] = 'a';
-            entries.push_back({.kind = "sound", .path = Concat("sounds/", i), .bytes = AsBytes(contents[i])});
+            paths.push_back(Concat("sounds/", i));
+        }
+        std::vector<Package::Entry> entries;
+        for (size_t i = 0; i < contents.size(); ++i) {
+            entries.push_back({.kind = "sound", .path = paths[i], .bytes = AsBytes(contents[i])});
         }
         ASSERT_TRUE(Files::Write(file, Package::Encode(entries)));
     }
@@ -82,8 +87,14 @@ TEST(Package, OpeningAndCheckingItHoldOnlyAFewMegabytesOfTheFileAtOnce) {
     std::string damage = "not checked";
     const int64_t checking = PeakGrowthKilobytes([&] { damage = package->FindDamage(); });
     EXPECT_EQ(damage, "");
+    // An entry checked when it is first read, as a piece of music is when it first plays.
+    const Ptr<Package> again = Package::Open(file);
+    const Package::Entry* music = again->Find("sound", "sounds/0");
+    ASSERT_TRUE(music);
+    const int64_t reading = PeakGrowthKilobytes([&] { again->Read(*music); });
     EXPECT_LT(opening, kMostHeld) << "KB, of a file of 40 MB";
     EXPECT_LT(checking, kMostHeld) << "KB, of a file of 40 MB";
+    EXPECT_LT(reading, kMostHeld) << "KB, of an entry of 16 MB";
 }
 
 /// The pages of the game's package that the process holds, from the system's list of its mappings.
@@ -110,7 +121,9 @@ TEST(Package, TheGamesPackageGivesItsPagesBackEveryFewSecondsOfFrames) {
     ASSERT_TRUE(music);
     ASSERT_GT(music->bytes.size(), 4u << 20);
     FrameLoop::Step(1.0 / 60);
-    resources->Read(*music);
+    // As the mixer reads it, playing it to its end.
+    const ByteView samples = resources->Read(*music);
+    EXPECT_NE(std::accumulate(samples.begin(), samples.end(), uint64_t{0}), 0u);
     EXPECT_GT(ResourcesResidentKilobytes(), 4 << 10);
     for (int frame = 0; frame < 6 * 60; ++frame) {
         FrameLoop::Step(1.0 / 60);
