@@ -161,7 +161,7 @@ Ptr<Object> Assets::Load(std::string_view kind, std::string_view path, const Ptr
     Ptr<Object> asset = make({package, std::string(entry.path), package->Read(entry)});
     // What an asset is made of is copied or decoded by then; a sound's samples are read by the mixer as it plays.
     if (kind != AudioClip::kKind) {
-        package->ReleasePagesAround(entry);
+        package->ReleasePagesAround(entry.bytes);
     }
     library->loaded[key] = asset;
     return asset;

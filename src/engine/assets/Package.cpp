@@ -104,15 +104,16 @@ void Package::ReleaseResidentPages() const {
     ReleasePages(_mapped);
 }
 
-void Package::ReleasePagesAround(const Entry& entry) const {
-    if (_mapped.empty()) {
-        return;
-    }
+void Package::ReleasePagesAround(ByteView bytes) const {
     const auto start = reinterpret_cast<uintptr_t>(_mapped.data());
     const uintptr_t end = start + _mapped.size();
-    const auto first = reinterpret_cast<uintptr_t>(entry.bytes.data());
+    const auto first = reinterpret_cast<uintptr_t>(bytes.data());
+    // Bytes of another package, or none, are no business of this one.
+    if (_mapped.empty() || bytes.empty() || first < start || first + bytes.size() > end) {
+        return;
+    }
     const uintptr_t from = std::max(start, first / kMappedBlock * kMappedBlock);
-    const uintptr_t to = std::min(end, (first + entry.bytes.size() + kMappedBlock - 1) / kMappedBlock * kMappedBlock);
+    const uintptr_t to = std::min(end, (first + bytes.size() + kMappedBlock - 1) / kMappedBlock * kMappedBlock);
     if (from < to) {
         ReleasePages(ByteView(reinterpret_cast<const uint8_t*>(from), to - from));
     }

@@ -47,9 +47,10 @@ public:
     /// Hands back to the system the pages of the file that reading entries brought into memory: what was made of them
     /// needs them no more, and an entry read again brings back only its own.
     void ReleaseResidentPages() const;
-    /// Hands back the pages around one entry, in the blocks that the system maps a file in: once an asset is made of
-    /// the entry, it needs them no more, and what its neighbours read brings back only their own.
-    void ReleasePagesAround(const Entry& entry) const;
+    /// Hands back the pages around bytes of the package (an entry, or a part of one), in the blocks that the system
+    /// maps a file in: once an asset or its pixels are made of them, they are needed no more, and what the neighbours
+    /// read brings back only their own.
+    void ReleasePagesAround(ByteView bytes) const;
 
 private:
     class WalkedPages;

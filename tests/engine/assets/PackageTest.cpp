@@ -1,6 +1,8 @@
 #include "engine/assets/Package.h"
 #include "engine/assets/Assets.h"
+#include "engine/graphics/Bitmap.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture.h"
 #include "engine/scene/FrameLoop.h"
 #include "platform/Desktop.h"
 #include "support/TestEngine.h"
@@ -131,7 +133,7 @@ TEST(Package, TheGamesPackageGivesItsPagesBackEveryFewSecondsOfFrames) {
     EXPECT_LT(ResourcesResidentKilobytes(), 1 << 10);
 }
 
-TEST(Package, AnAssetMadeOfAnEntryLeavesNoneOfItsPagesBehind) {
+TEST(Package, APictureLoadedAndUnpackedLeavesNoneOfItsPagesBehind) {
     const Ptr<Package> resources = Assets::Resources();
     ASSERT_TRUE(resources);
     const Package::Entry* largest = nullptr;
@@ -142,9 +144,13 @@ TEST(Package, AnAssetMadeOfAnEntryLeavesNoneOfItsPagesBehind) {
     ASSERT_TRUE(largest);
     ASSERT_GT(largest->bytes.size(), 512u << 10);
     resources->ReleaseResidentPages();
-    ASSERT_TRUE(Assets::Load<Sprite>(largest->path));
+    const Ptr<Sprite> sprite = Assets::Load<Sprite>(largest->path);
+    ASSERT_TRUE(sprite);
     EXPECT_LT(ResourcesResidentKilobytes(), 256)
-        << "KB of the package, after a picture of " << largest->bytes.size() / 1024 << " KB";
+        << "KB of the package, after a picture of " << largest->bytes.size() / 1024 << " KB was loaded";
+    // Its pixels are unpacked when it is first drawn, or read back.
+    EXPECT_GT(sprite->GetTexture()->Pixels().Width(), 0);
+    EXPECT_LT(ResourcesResidentKilobytes(), 256) << "KB of the package, after its pixels were unpacked";
 }
 
 TEST(Package, TheBuiltContentIsWhole) {
