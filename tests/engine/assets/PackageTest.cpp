@@ -4,6 +4,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/video/VideoClip.h"
 #include "platform/Desktop.h"
 #include "support/TestEngine.h"
 
@@ -151,6 +152,17 @@ TEST(Package, APictureLoadedAndUnpackedLeavesNoneOfItsPagesBehind) {
     // Its pixels are unpacked when it is first drawn, or read back.
     EXPECT_GT(sprite->GetTexture()->Pixels().Width(), 0);
     EXPECT_LT(ResourcesResidentKilobytes(), 256) << "KB of the package, after its pixels were unpacked";
+}
+
+TEST(Package, AFilmPlayedFromItLeavesNoneOfItsFramesPagesBehind) {
+    const Ptr<VideoClip> film = Assets::Load<VideoClip>("films/intro_wide");
+    ASSERT_TRUE(film);
+    Assets::Resources()->ReleaseResidentPages();
+    Bitmap frame;
+    for (long index = 0; index < std::min(film->FrameCount(), 120L); ++index) {
+        ASSERT_TRUE(film->DecodeFrame(index, frame));
+    }
+    EXPECT_LT(ResourcesResidentKilobytes(), 256) << "KB of the package, after 120 of the film's frames";
 }
 
 TEST(Package, TheBuiltContentIsWhole) {
