@@ -4,7 +4,6 @@
 #include "engine/app/Application.h"
 #include "engine/assets/Node.h"
 #include "engine/assets/Package.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/core/Format.h"
 #include "engine/core/Global.h"
 #include "engine/core/MappedFile.h"
@@ -159,10 +158,9 @@ Ptr<Object> Assets::Load(std::string_view kind, std::string_view path, const Ptr
     }
     FallbackScope scope(package);
     Ptr<Object> asset = make({package, std::string(entry.path), package->Read(entry)});
-    // What an asset is made of is copied or decoded by then; a sound's samples are read by the mixer as it plays.
-    if (kind != AudioClip::kKind) {
-        package->ReleasePagesAround(entry.bytes);
-    }
+    // What an asset is made of is copied or decoded by then, and its check read all of it; a sound's samples come
+    // back a block at a time as the mixer plays them.
+    package->ReleasePagesAround(entry.bytes);
     library->loaded[key] = asset;
     return asset;
 }
