@@ -66,6 +66,8 @@ constexpr Aim kAims[] = {
     {"Drawn: at rest after 10 levels", kDrawnMemoryBenchmark, "restingAfter10Mb", Kind::Below, 200, "MB"},
     {"Drawn: at rest after 200 levels", kDrawnMemoryBenchmark, "restingAfter200Mb", Kind::Below, 200, "MB"},
     {"Drawn: growth at rest from level 10 to 200", kDrawnMemoryBenchmark, "restingGrowthMb", Kind::Below, 10, "MB"},
+    {"Window: highest, launch to every feature", "VeteransDayWithEveryFeature/0", "highestMb", Kind::Below, 200, "MB"},
+    {"Soak, drawn, every feature: highest", "VeteransDayWithEveryFeature/1", "highestMb", Kind::Below, 250, "MB"},
     {"A room built from its bundle", "RoomLoad", "", Kind::Below, 300, "ms"},
     {"Growth over 40 room switches, lowest", kRoomMemoryBenchmark, "growthMb", Kind::Below, 5, "MB"},
     {"The garden's plants grown", "GardenPlantBake", "", Kind::Below, 2000, "ms"},
@@ -443,6 +445,8 @@ struct Family {
 /// Memory first; the drawn cascade apart from the windowless one, which draws nothing.
 constexpr Family kFamilies[] = {{kMemoryBenchmark},
                                 {kDrawnMemoryBenchmark},
+                                {"VeteransDayWithEveryFeature/0"},
+                                {"VeteransDayWithEveryFeature/1"},
                                 {"LaunchToHome"},
                                 {"CascadeOn9x9/0"},
                                 {"CascadeOn9x9/1", true},

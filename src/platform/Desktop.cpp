@@ -176,6 +176,14 @@ int64_t PeakResidentMemoryKilobytes() {
     return 0;
 }
 
+bool ResetPeakResidentMemory() {
+    // "5" resets the peak alone, and leaves the pages' other marks.
+    std::ofstream clearRefs("/proc/self/clear_refs");
+    clearRefs << "5";
+    clearRefs.flush();
+    return clearRefs.good();
+}
+
 std::string InstallationId() {
     return installation->id;
 }

@@ -16,6 +16,9 @@ int64_t PrivateMemoryKilobytes();
 int64_t ResidentMemoryKilobytes();
 /// The most that the process has held in memory so far, as `ResidentMemoryKilobytes` counts it.
 int64_t PeakResidentMemoryKilobytes();
+/// Starts the peak again from what the process holds now, so that it measures what comes after; false where the
+/// system does not allow it.
+bool ResetPeakResidentMemory();
 
 /// A random id, kept in the data folder. The backend knows the installation by it, so it is a secret.
 std::string InstallationId();

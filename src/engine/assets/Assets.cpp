@@ -158,6 +158,9 @@ Ptr<Object> Assets::Load(std::string_view kind, std::string_view path, const Ptr
     }
     FallbackScope scope(package);
     Ptr<Object> asset = make({package, std::string(entry.path), package->Read(entry)});
+    // What an asset is made of is copied or decoded by then, and its check read all of it; a sound's samples come
+    // back a block at a time as the mixer plays them.
+    package->ReleasePagesAround(entry.bytes);
     library->loaded[key] = asset;
     return asset;
 }

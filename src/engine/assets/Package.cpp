@@ -32,6 +32,22 @@ ByteView Map(const Files::Path& file) {
     return memory == MAP_FAILED ? ByteView() : ByteView(static_cast<const uint8_t*>(memory), size);
 }
 
+/// Hands back the pages of the file that a walk through it brought in: an entry read later brings back only its own.
+void ReleasePages(ByteView mapped) {
+    if (!mapped.empty()) {
+        madvise(const_cast<uint8_t*>(mapped.data()), mapped.size(), MADV_DONTNEED);
+    }
+}
+
+/// How much of the file a check of every entry keeps mapped before it hands those pages back. The system maps a
+/// file written in one piece in blocks of up to 2 MB, so a check that held the whole file, 170 MB, until its end
+/// made it most of the process's highest figure.
+constexpr size_t kPagesHeldByAWalk = 4 << 20;
+/// The largest block of a file's cache that the system maps into the process at one touch.
+constexpr uintptr_t kMappedBlock = 2 << 20;
+/// A checksum is taken this much at a time, so that one long entry (a piece of music) is handed back as it is read.
+constexpr size_t kChecksumPiece = 1 << 20;
+
 uint32_t ChecksumOf(ByteView bytes) {
     uLong checksum = crc32(0, nullptr, 0);
     for (size_t done = 0; done < bytes.size();) {
@@ -42,17 +58,65 @@ uint32_t ChecksumOf(ByteView bytes) {
     return static_cast<uint32_t>(checksum);
 }
 
-/// Hands back the pages of the file that a walk through it brought in: an entry read later brings back only its own.
-void ReleasePages(ByteView mapped) {
-    if (!mapped.empty()) {
-        madvise(const_cast<uint8_t*>(mapped.data()), mapped.size(), MADV_DONTNEED);
-    }
-}
-
 } // namespace
+
+/// The pages of the mapped file that a check from front to back has read and not yet handed back.
+class Package::WalkedPages {
+public:
+    /// From the start of the page that `bytes` start in.
+    explicit WalkedPages(ByteView bytes) : _from(PageOf(bytes.data())) {}
+
+    /// As `ChecksumOf`, a piece at a time, handing back the pages behind it.
+    uint32_t ChecksumOf(ByteView bytes) {
+        uLong checksum = crc32(0, nullptr, 0);
+        for (size_t done = 0; done < bytes.size();) {
+            const auto piece = static_cast<uInt>(std::min(bytes.size() - done, kChecksumPiece));
+            checksum = crc32(checksum, bytes.data() + done, piece);
+            done += piece;
+            ReadUpTo(bytes.data() + done);
+        }
+        return static_cast<uint32_t>(checksum);
+    }
+
+    /// Hands back the whole pages that lie before `end`, once they come to a few megabytes.
+    void ReadUpTo(const uint8_t* end) {
+        // By address: an empty entry's bytes may lie nowhere.
+        if (reinterpret_cast<uintptr_t>(end) < reinterpret_cast<uintptr_t>(_from) + kPagesHeldByAWalk) {
+            return;
+        }
+        // Only whole pages behind the walk: the page that it is in holds bytes still to be read.
+        const uint8_t* to = PageOf(end);
+        ReleasePages(ByteView(_from, static_cast<size_t>(to - _from)));
+        _from = to;
+    }
+
+private:
+    static const uint8_t* PageOf(const uint8_t* at) {
+        const auto pageSize = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+        return reinterpret_cast<const uint8_t*>(reinterpret_cast<uintptr_t>(at) / pageSize * pageSize);
+    }
+
+    /// Always at the start of a page: the mapping's, or where the last hand-back ended.
+    const uint8_t* _from;
+};
 
 void Package::ReleaseResidentPages() const {
     ReleasePages(_mapped);
+}
+
+void Package::ReleasePagesAround(ByteView bytes) const {
+    const auto start = reinterpret_cast<uintptr_t>(_mapped.data());
+    const uintptr_t end = start + _mapped.size();
+    const auto first = reinterpret_cast<uintptr_t>(bytes.data());
+    // Bytes of another package, or none, are no business of this one.
+    if (_mapped.empty() || bytes.empty() || first < start || first + bytes.size() > end) {
+        return;
+    }
+    const uintptr_t from = std::max(start, first / kMappedBlock * kMappedBlock);
+    const uintptr_t to = std::min(end, (first + bytes.size() + kMappedBlock - 1) / kMappedBlock * kMappedBlock);
+    if (from < to) {
+        ReleasePages(ByteView(reinterpret_cast<const uint8_t*>(from), to - from));
+    }
 }
 
 Ptr<Package> Package::Open(const Files::Path& file) {
@@ -64,6 +128,9 @@ Ptr<Package> Package::Open(const Files::Path& file) {
         if (reader.ReadText() != kSignature) {
             return nullptr;
         }
+        // Each entry's name lies before its bytes, so reading the names touches a page of the file an entry, and the
+        // system maps up to 2 MB around each: the whole file, for the game's package, unless handed back as it goes.
+        WalkedPages walked(package->_mapped);
         const auto count = reader.Read<uint32_t>();
         for (uint32_t number = 0; number < count; ++number) {
             Entry entry{.kind = reader.ReadText(), .path = reader.ReadText()};
@@ -71,11 +138,13 @@ Ptr<Package> Package::Open(const Files::Path& file) {
             entry.bytes = reader.ReadBytes();
             entry.number = number;
             package->_entries.emplace(KeyOf(entry.kind, entry.path), entry);
+            walked.ReadUpTo(entry.bytes.data());
         }
         package->_checked = std::make_unique<std::atomic<bool>[]>(count);
     } catch (const std::out_of_range&) {
         return nullptr;
     }
+    ReleasePages(package->_mapped);
     return package;
 }
 
@@ -111,26 +180,28 @@ ByteView Package::Read(const Entry& entry) const {
 }
 
 std::string Package::FindDamage() const {
-    std::vector<const Entry*> damaged;
+    // In the file's order, so that the pages behind the walk can be handed back as it goes.
+    std::vector<const Entry*> inFileOrder;
+    inFileOrder.reserve(_entries.size());
     for (const auto& [key, entry] : _entries) {
-        if (!IsWhole(entry)) {
-            damaged.push_back(&entry);
-        }
+        inFileOrder.push_back(&entry);
     }
+    std::ranges::sort(inFileOrder, {}, &Entry::number);
+    WalkedPages walked(_mapped);
+    const auto damaged =
+        std::ranges::find_if(inFileOrder, [&](const Entry* entry) { return !IsWhole(*entry, &walked); });
     ReleasePages(_mapped);
-    if (damaged.empty()) {
-        return {};
-    }
-    const Entry& first = **std::ranges::min_element(damaged, {}, &Entry::number);
-    return Concat(first.kind, ":", first.path);
+    return damaged == inFileOrder.end() ? std::string() : Concat((*damaged)->kind, ":", (*damaged)->path);
 }
 
-bool Package::IsWhole(const Entry& entry) const {
+bool Package::IsWhole(const Entry& entry, WalkedPages* walked) const {
     std::atomic<bool>& checked = _checked[entry.number];
     if (checked.load(std::memory_order_acquire)) {
         return true;
     }
-    const bool whole = ChecksumOf(entry.bytes) == entry.checksum;
+    // A piece of music is checked when it is first played: what is behind the check goes back as it goes too.
+    WalkedPages own(entry.bytes);
+    const bool whole = (walked ? walked : &own)->ChecksumOf(entry.bytes) == entry.checksum;
     checked.store(whole, std::memory_order_release);
     return whole;
 }

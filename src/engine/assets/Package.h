@@ -47,9 +47,17 @@ public:
     /// Hands back to the system the pages of the file that reading entries brought into memory: what was made of them
     /// needs them no more, and an entry read again brings back only its own.
     void ReleaseResidentPages() const;
+    /// Hands back the pages around bytes of the package (an entry, or a part of one), in the blocks that the system
+    /// maps a file in: once an asset or its pixels are made of them, they are needed no more, and what the neighbours
+    /// read brings back only their own.
+    void ReleasePagesAround(ByteView bytes) const;
 
 private:
-    bool IsWhole(const Entry& entry) const;
+    class WalkedPages;
+
+    /// Hands back the pages behind the check as it reads them, every few megabytes; with `walked`, those of a walk
+    /// through the whole file.
+    bool IsWhole(const Entry& entry, WalkedPages* walked = nullptr) const;
 
     Files::Path _file;
     ByteView _mapped;

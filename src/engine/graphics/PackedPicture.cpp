@@ -41,6 +41,10 @@ Bytes PackedPicture::Write() const {
 std::function<Bitmap()> PackedPicture::Producer(const Ptr<Package>& package) const {
     return [picture = *this, package] {
         std::optional<Bitmap> pixels = Bitmap::Expand(picture.width, picture.height, picture.compressedPixels);
+        // The pixels are made when the picture is first drawn, long after its sprite was loaded.
+        if (package) {
+            package->ReleasePagesAround(picture.compressedPixels);
+        }
         if (!pixels) {
             Log::Error("The picture \"{0}\" is damaged", picture.path);
             return Bitmap(picture.width, picture.height);

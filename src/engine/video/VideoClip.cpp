@@ -203,6 +203,10 @@ bool VideoClip::DecodeFrame(long index, Bitmap& into) const {
         return false;
     }
     std::optional<Bitmap> picture = Bitmap::Decode(bytes);
+    // A film played from a package brings in its frames' pages as it goes: each frame's go back once it is decoded.
+    if (const Ptr<Package> package = _keeper.As<Package>()) {
+        package->ReleasePagesAround(bytes);
+    }
     if (!picture || picture->Width() != _width || picture->Height() != _height) {
         return false;
     }

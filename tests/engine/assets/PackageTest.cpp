@@ -1,10 +1,17 @@
 #include "engine/assets/Package.h"
 #include "engine/assets/Assets.h"
+#include "engine/graphics/Bitmap.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/video/VideoClip.h"
+#include "platform/Desktop.h"
 #include "support/TestEngine.h"
 
 #include <cctype>
 #include <fstream>
+#include <functional>
+#include <numeric>
 
 namespace velmora {
 namespace {
@@ -44,6 +51,55 @@ TEST(Package, AnEntryReadAfterItsPagesWereHandedBackReadsTheSame) {
     EXPECT_EQ(package->Paths("text"), std::vector<std::string>{"texts/long"});
 }
 
+/// How much more the process held at its highest while `work` ran than before it, in KB.
+int64_t PeakGrowthKilobytes(const std::function<void()>& work) {
+    if (!Desktop::ResetPeakResidentMemory()) {
+        return -1;
+    }
+    const int64_t before = Desktop::ResidentMemoryKilobytes();
+    work();
+    return Desktop::PeakResidentMemoryKilobytes() - before;
+}
+
+TEST(Package, OpeningCheckingAndReadingItHoldOnlyAFewMegabytesOfTheFileAtOnce) {
+    constexpr size_t kMegabyte = 1 << 20;
+    constexpr int64_t kMostHeld = 12 << 10;
+    // A piece of music of 16 MB and 384 short entries of 64 KB, 40 MB in all: opening reads every entry's name, and
+    // the check hands back what it has read inside an entry too.
+    const Files::Path file = test::DefaultOptions().dataFolder / "large.pack";
+    {
+        std::vector<std::string> contents(385, std::string(64 << 10, 'x'));
+        contents.front().assign(16 * kMegabyte, 'm');
+        std::vector<std::string> paths;
+        for (size_t i = 0; i < contents.size(); ++i) {
+            contents[i][i] = 'a';
+            paths.push_back(Concat("sounds/", i));
+        }
+        std::vector<Package::Entry> entries;
+        for (size_t i = 0; i < contents.size(); ++i) {
+            entries.push_back({.kind = "sound", .path = paths[i], .bytes = AsBytes(contents[i])});
+        }
+        ASSERT_TRUE(Files::Write(file, Package::Encode(entries)));
+    }
+    Ptr<Package> package;
+    const int64_t opening = PeakGrowthKilobytes([&] { package = Package::Open(file); });
+    if (opening < 0) {
+        GTEST_SKIP() << "the system keeps the peak of resident memory from being reset";
+    }
+    ASSERT_TRUE(package);
+    std::string damage = "not checked";
+    const int64_t checking = PeakGrowthKilobytes([&] { damage = package->FindDamage(); });
+    EXPECT_EQ(damage, "");
+    // An entry checked when it is first read, as a piece of music is when it first plays.
+    const Ptr<Package> again = Package::Open(file);
+    const Package::Entry* music = again->Find("sound", "sounds/0");
+    ASSERT_TRUE(music);
+    const int64_t reading = PeakGrowthKilobytes([&] { again->Read(*music); });
+    EXPECT_LT(opening, kMostHeld) << "KB, of a file of 40 MB";
+    EXPECT_LT(checking, kMostHeld) << "KB, of a file of 40 MB";
+    EXPECT_LT(reading, kMostHeld) << "KB, of an entry of 16 MB";
+}
+
 /// The pages of the game's package that the process holds, from the system's list of its mappings.
 int64_t ResourcesResidentKilobytes() {
     std::ifstream maps("/proc/self/smaps");
@@ -68,12 +124,45 @@ TEST(Package, TheGamesPackageGivesItsPagesBackEveryFewSecondsOfFrames) {
     ASSERT_TRUE(music);
     ASSERT_GT(music->bytes.size(), 4u << 20);
     FrameLoop::Step(1.0 / 60);
-    resources->Read(*music);
+    // As the mixer reads it, playing it to its end.
+    const ByteView samples = resources->Read(*music);
+    EXPECT_NE(std::accumulate(samples.begin(), samples.end(), uint64_t{0}), 0u);
     EXPECT_GT(ResourcesResidentKilobytes(), 4 << 10);
     for (int frame = 0; frame < 6 * 60; ++frame) {
         FrameLoop::Step(1.0 / 60);
     }
     EXPECT_LT(ResourcesResidentKilobytes(), 1 << 10);
+}
+
+TEST(Package, APictureLoadedAndUnpackedLeavesNoneOfItsPagesBehind) {
+    const Ptr<Package> resources = Assets::Resources();
+    ASSERT_TRUE(resources);
+    const Package::Entry* largest = nullptr;
+    for (const std::string& path : resources->Paths(Sprite::kKind)) {
+        const Package::Entry* entry = resources->Find(Sprite::kKind, path);
+        largest = !largest || entry->bytes.size() > largest->bytes.size() ? entry : largest;
+    }
+    ASSERT_TRUE(largest);
+    ASSERT_GT(largest->bytes.size(), 512u << 10);
+    resources->ReleaseResidentPages();
+    const Ptr<Sprite> sprite = Assets::Load<Sprite>(largest->path);
+    ASSERT_TRUE(sprite);
+    EXPECT_LT(ResourcesResidentKilobytes(), 256)
+        << "KB of the package, after a picture of " << largest->bytes.size() / 1024 << " KB was loaded";
+    // Its pixels are unpacked when it is first drawn, or read back.
+    EXPECT_GT(sprite->GetTexture()->Pixels().Width(), 0);
+    EXPECT_LT(ResourcesResidentKilobytes(), 256) << "KB of the package, after its pixels were unpacked";
+}
+
+TEST(Package, AFilmPlayedFromItLeavesNoneOfItsFramesPagesBehind) {
+    const Ptr<VideoClip> film = Assets::Load<VideoClip>("films/intro_wide");
+    ASSERT_TRUE(film);
+    Assets::Resources()->ReleaseResidentPages();
+    Bitmap frame;
+    for (long index = 0; index < std::min(film->FrameCount(), 120L); ++index) {
+        ASSERT_TRUE(film->DecodeFrame(index, frame));
+    }
+    EXPECT_LT(ResourcesResidentKilobytes(), 256) << "KB of the package, after 120 of the film's frames";
 }
 
 TEST(Package, TheBuiltContentIsWhole) {
