@@ -7,6 +7,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/widgets/Button.h"
+#include "engine/text/Text.h"
 #include "game/levels/PuzzleItems.h"
 #include "home/diy/RoomFurniture.h"
 #include "home/rooms/RoomQueries.h"
@@ -58,15 +59,19 @@ int RewardItemView::Configure(const Ptr<RewardItemMessage>& item, const RewardTi
     }
     if (const int coins = Coins(*item); coins >= 1) {
         ShowPicture(Icon(*item), IconSetNativeSize(*item));
-        SetQuantity(hideQuantity ? ""
-                                 : LocalizationManager::FormatQuantityString("REWARD_ITEM:{0}COINS_QUANTITY",
-                                                                             quantityLocKeyPrefix, coins));
+        if (hideQuantity) {
+            SetQuantity("");
+            return 1;
+        }
+        SetAmount(
+            LocalizationManager::FormatQuantityString("REWARD_ITEM:{0}COINS_QUANTITY", quantityLocKeyPrefix, coins),
+            coins);
         return 1;
     }
     if (const int gems = Gems(*item); gems >= 1) {
         ShowPicture(Icon(*item), IconSetNativeSize(*item));
-        SetQuantity(
-            LocalizationManager::FormatQuantityString("REWARD_ITEM:{0}GEMS_QUANTITY", quantityLocKeyPrefix, gems));
+        SetAmount(LocalizationManager::FormatQuantityString("REWARD_ITEM:{0}GEMS_QUANTITY", quantityLocKeyPrefix, gems),
+                  gems);
         return 1;
     }
     if (const Ptr<PuzzleItemMessage> puzzleItem = FindPuzzleItem(item->id)) {
@@ -133,6 +138,16 @@ void RewardItemView::ShowPicture(const std::string& sprite, bool nativeSize) {
 
 void RewardItemView::SetQuantity(const std::string& text) {
     SetTextIfNotNull(_quantityText, text);
+}
+
+void RewardItemView::SetAmount(const std::string& text, int amount) {
+    SetQuantity(text);
+    // A tile too narrow for "100 coins" in the player's language says the figure alone: its picture says what it
+    // counts.
+    const Ref<Text> label = _quantityText ? _quantityText->GetComponent<Text>() : nullptr;
+    if (label && !text.empty() && !label->FitsBox()) {
+        SetQuantity(LocalizationManager::Instance().GetStringForNumber(amount));
+    }
 }
 
 void RewardItemView::SetupTooltipHandler(const RewardList& items) {

@@ -36,6 +36,8 @@ public:
 
 private:
     void ShowPicture(const std::string& sprite, bool nativeSize);
+    /// The amount in words, or the bare figure where the words do not fit the tile.
+    void SetAmount(const std::string& text, int amount);
     std::string PuzzleItemQuantity(const RewardItemMessage& item, const RewardTimeFormatter& timeFormatter,
                                    const std::string& quantityLocKeyPrefix) const;
 

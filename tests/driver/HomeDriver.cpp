@@ -1,4 +1,5 @@
 #include "driver/HomeDriver.h"
+#include "driver/Gallery.h"
 
 #include "app/App.h"
 #include "app/control/AppController.h"
@@ -533,6 +534,21 @@ DRIVER_COMMAND("home", [](Driver& driver, const Driver::Words&) { GoHome(driver)
 DRIVER_COMMAND("sync", SyncCommand);
 DRIVER_COMMAND("views",
                [](Driver& driver, const Driver::Words&) { driver.Out() << Join(ViewsOnTheHome(), ", ") << '\n'; });
+// What a player would wince at in each view on screen, as the gallery names it: a line a flaw, and "no flaws" when
+// there is none.
+DRIVER_COMMAND("flaws", [](Driver& driver, const Driver::Words&) {
+    const Ref<ViewManager> main = ViewManager::Main();
+    int found = 0;
+    for (const Ref<GameObject>& view : main ? main->GetAttachedViews() : std::vector<Ref<GameObject>>()) {
+        for (const std::string& flaw : view ? Gallery::Flaws(*view) : std::vector<std::string>()) {
+            driver.Out() << view->Name() << ": " << flaw << '\n';
+            ++found;
+        }
+    }
+    if (found == 0) {
+        driver.Out() << "no flaws\n";
+    }
+});
 // A fresh game is still starting; its splash and start screens would be answered as popups until the count ran out.
 // With a name, the popups are answered until a view of that name shows, which is left to the script.
 // "popups shots FOLDER" answers them all, and keeps a picture of each in the folder before it is answered.

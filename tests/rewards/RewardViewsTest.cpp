@@ -1,3 +1,5 @@
+#include "app/localization/Languages.h"
+#include "core/extensions/GameObjectExtensions.h"
 #include "engine/animation/Animator.h"
 #include "engine/app/Screen.h"
 #include "engine/canvas/Image.h"
@@ -7,6 +9,7 @@
 #include "engine/text/Text.h"
 #include "messages/events/RewardMessages.h"
 #include "rewards/EventRewardView.h"
+#include "rewards/RewardItemView.h"
 #include "rewards/RewardListView.h"
 #include "rewards/RewardTooltipView.h"
 #include "rewards/TooltipManager.h"
@@ -75,6 +78,28 @@ TEST_F(RewardViews, AListFillsItsCellsInOrderOrShowsOneBoxForSeveral) {
     EXPECT_THAT(Shown(list), testing::ElementsAre(testing::HasSubstr("MultipleRewards_Gift_02")));
     list->Config(Items({{1300, 5}}), {}, true, "", EventRewardBoxType::SocialReferral2);
     EXPECT_THAT(Shown(list), testing::ElementsAre(testing::HasSubstr("gem")));
+}
+
+// "100 coins" ran past the sides of a narrow tile, such as a league tier's: where the words do not fit, the tile says
+// the figure alone beside the coin's picture, in every language.
+TEST_F(RewardViews, ANarrowTileSaysItsCoinsAndGemsWhole) {
+    const Ref<GameObject> tier = driver.Show("events/pvp/PVPRewardMeterItemView");
+    ASSERT_TRUE(tier);
+    const Ref<GameObject> tile = FindRecursively(tier, "Reward1");
+    ASSERT_TRUE(tile && tile->GetComponent<RewardItemView>());
+    for (Ref<Transform> up = tile->GetTransform(); up; up = up->Parent()) {
+        up->GetGameObject()->SetActive(true);
+    }
+    const Ref<Text> amount = FindRecursively(tile, "Amount")->GetComponent<Text>();
+    for (const Language& language : kLanguages) {
+        Player().SetLanguageCode(std::string(language.code));
+        for (const auto& [id, quantity] : {std::pair{1301, 100}, std::pair{1300, 25}}) {
+            tile->GetComponent<RewardItemView>()->Configure(New<RewardItemMessage>(id, quantity), {}, false, "", false);
+            driver.Step();
+            EXPECT_TRUE(amount->FitsBox()) << language.code << ": \"" << amount->GetText() << "\" runs past the tile";
+            EXPECT_THAT(amount->GetText(), testing::HasSubstr(quantity == 100 ? "100" : "25")) << language.code;
+        }
+    }
 }
 
 TEST_F(RewardViews, APieceOfFurnitureIsNamedByItsRoomsStrings) {

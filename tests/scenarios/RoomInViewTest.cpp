@@ -292,6 +292,25 @@ TEST_F(RoomInView, TheOptionListLeavesANewFloorInViewAboveIt) {
     }
 }
 
+/// The parlour's rug is wider than a phone's screen above the sheet, and lies to one side of the room: the camera kept
+/// its heading, and the rug stood half off the screen's right edge while the floor beside it lay bare.
+TEST_F(RoomInView, ARugTooWideForAPhoneComesToTheMiddleAboveTheSheet) {
+    constexpr int64_t kRug = 462004;
+    const Rect list = OpenOptionList(DeviceShape::Phone, kParlour, kRug);
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
+    for (const Rect& rect : RoomOnScreen::PiecesOf(*Cell(kRug))) {
+        low = glm::min(low, Vec2(rect.x, rect.y));
+        high = glm::max(high, Vec2(rect.XMax(), rect.YMax()));
+    }
+    ASSERT_TRUE(high.x > low.x && high.y > low.y) << "the rug shows";
+    const Rect rug{low.x, low.y, high.x - low.x, high.y - low.y};
+    const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    EXPECT_GE(Area(rug.Intersection(screen)), 0.85f * Area(rug)) << "the rug shows nearly whole";
+    EXPECT_NEAR(rug.Center().x, screen.Center().x, 0.1f * screen.width) << "the rug stands in the middle";
+    EXPECT_GT(rug.y, list.YMax() - 0.1f * rug.height) << "the rug stands above the sheet";
+}
+
 /// The walls run out past the camera on both sides, and the camera used to tip up to their top edge there: the room
 /// above the sheet showed the ceiling's beams over a strip of wall.
 TEST_F(RoomInView, NewWallsFillTheRoomAboveTheSheetWithLittleOfTheCeiling) {

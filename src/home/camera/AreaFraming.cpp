@@ -139,14 +139,21 @@ std::optional<AreaFraming::Pose> AreaFraming::Solve(Camera& camera, const Bounds
             return std::nullopt;
         }
         const float edgeHeight = upright ? kUprightTopHeight : kFarEdgeHeight;
-        const Vec2 miss =
-            fits ? area.Center() - seen->Center() : Vec2(0, area.y + area.height * edgeHeight - far->YMax());
+        Vec2 miss = fits ? area.Center() - seen->Center() : Vec2(0, area.y + area.height * edgeHeight - far->YMax());
+        // A flat piece too wide for the area that lies to one side, as a rug does on a phone, comes to its middle, seen
+        // as widely as the camera may: else one end runs off the screen while the area lies bare beside the other. A
+        // floor past both sides stays as it is.
+        const bool toOneSide = !fits && !upright && (seen->x > area.x || seen->XMax() < area.XMax());
+        if (toOneSide) {
+            miss.x = area.Center().x - seen->Center().x;
+        }
         // Turning right moves the room left on screen; tipping down moves it up.
         const float yaw = -Degrees(std::atan(miss.x / focal));
         float pitch = Degrees(std::atan(miss.y / focal));
         pitch = std::clamp(PitchOf(pose.rotation) + pitch, kHighestPitch, kSteepestPitch) - PitchOf(pose.rotation);
         pose.rotation = AngleAxis(yaw, kUp) * pose.rotation * AngleAxis(pitch, kRight);
-        const float halfTan = fits ? std::clamp(HalfTan(pose.fieldOfView) * scale, narrowest, widest) : own;
+        const float halfTan =
+            fits ? std::clamp(HalfTan(pose.fieldOfView) * scale, narrowest, widest) : (toOneSide ? widest : own);
         pose.fieldOfView = FieldOfViewOf(halfTan);
     }
     return pose;

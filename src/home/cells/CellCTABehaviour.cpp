@@ -617,9 +617,21 @@ void CellCTABehaviour::OnDisable() {
 }
 
 void CellCTABehaviour::LateUpdate() {
+    ShowTutorialSparkle();
     PlaceEveryIconOfTheFrame(Screen::Width(), Screen::Height());
     if (_placedFrame != Time::FrameCount()) {
         UpdateCTA(Screen::Width(), Screen::Height());
+    }
+}
+
+void CellCTABehaviour::ShowTutorialSparkle() {
+    if (!_tutorialSparkle) {
+        return;
+    }
+    const Ref<HomeController> home = HomeController::Instance();
+    const bool pointedAt = home && home->IsShowingTutorialFTUE() && !_beenTapped;
+    if (_tutorialSparkle->ActiveSelf() != pointedAt) {
+        _tutorialSparkle->SetActive(pointedAt);
     }
 }
 
@@ -722,6 +734,7 @@ DESCRIBE(CellCTABehaviour) {
     OPTIONAL_FIELD(_seasonPassImage);
     OPTIONAL_FIELD(_bouncingContainerTransform);
     OPTIONAL_FIELD(_vipReplay);
+    OPTIONAL_FIELD(_tutorialSparkle);
     OPTIONAL_FIELD(_leftArrow);
     OPTIONAL_FIELD(_rightArrow);
     HANDLER(OnObjectTapEnded);

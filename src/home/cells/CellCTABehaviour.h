@@ -85,6 +85,8 @@ private:
     void ShowFurnitureBubble(const Ptr<DIYItemMessage>& item);
     /// Hides the bubble, and so its touches, while the icon has no place to stand; shows it again after.
     void GiveWay(bool givesWay);
+    /// Lights the icon while the first cell's hint tells a new player to tap the sparkling spot.
+    void ShowTutorialSparkle();
 
     /// The width and height, in the room's units, that a piece's picture may take on the bubble's face.
     static constexpr float kThumbnailSide = 0.6f;
@@ -110,6 +112,8 @@ private:
     std::optional<Vec3> _anchor;
     /// Over the VIP room's cell last bought, whose story a tap plays again.
     Ref<GameObject> _vipReplay;
+    /// The glow and glitter round the first cell's icon while the home points a new player at it.
+    Ref<GameObject> _tutorialSparkle;
     Ref<SpriteRenderer> _leftArrow;
     Ref<SpriteRenderer> _rightArrow;
     /// Said once, not every frame.

@@ -555,8 +555,14 @@ void PVPRewardMeterView::ScrollToTier(int index, float width) {
     if (!_scrollRect || _items.empty() || width <= 0) {
         return;
     }
-    const float centre = (static_cast<float>(index) + 0.5f) / static_cast<float>(_items.size());
-    _scrollRect->SetNormalizedPosition({std::clamp(centre, 0.f, 1.f), 0});
+    // The tier's middle goes to the middle of the track, as near as the track's ends allow: a share of the content's
+    // width would scroll the first tiers partly out of sight at the left.
+    const float start = _rewardItemViewLayoutContainer ? _rewardItemViewLayoutContainer->X() : 0;
+    const float centre = start + (static_cast<float>(index) + 0.5f) * _itemWidth;
+    const float viewport = _scrollRect->Viewport().Width();
+    const float range = width - viewport;
+    const float position = range > 0 ? (centre - viewport / 2) / range : 0;
+    _scrollRect->SetNormalizedPosition({std::clamp(position, 0.f, 1.f), 0});
 }
 
 void PVPRewardMeterView::ShowPointsTooltip() {
