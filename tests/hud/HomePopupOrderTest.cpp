@@ -258,6 +258,12 @@ protected:
         return shown;
     }
 
+    static int DialogsOfStep(std::string_view name) {
+        const auto& steps = Contributions<HomePopups>::All();
+        const auto found = std::ranges::find(steps, name, [](const auto& item) { return item.name; });
+        return found == steps.end() ? 1 : found->entry.dialogs;
+    }
+
     /// The steps that each visit showed, in order, from the log's line `from` on.
     static std::vector<std::vector<std::string>> StepsOfEachVisit(size_t from = 0) {
         constexpr std::string_view kShown = "the home's popup chain showed ";
@@ -281,7 +287,7 @@ protected:
         const std::vector<std::vector<std::string>> steps = StepsOfEachVisit(from);
         ASSERT_EQ(dialogs.size(), steps.size());
         for (size_t visit = 0; visit < dialogs.size(); ++visit) {
-            if (steps[visit].size() == 1 && steps[visit].front().ends_with(" tutorial")) {
+            if (steps[visit].size() == 1 && DialogsOfStep(steps[visit].front()) > HomePopups::kPopupsInAVisitAtMost) {
                 continue;
             }
             EXPECT_LE(dialogs[visit].size(), static_cast<size_t>(HomePopups::kPopupsInAVisitAtMost))
