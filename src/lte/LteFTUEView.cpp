@@ -76,7 +76,9 @@ bool ShowTutorialIfNeeded() {
 /// A player who found an event's room before its introduction meets the introduction there, before the room's first
 /// level, however many popups the visit has shown.
 bool ShowIntroductionInTheRoom() {
-    if (!PlayerLTE() || App::User().IsTutorialCompleted(Tutorials::FirstLTE) || IsActive()) {
+    const Ptr<LTE> room = PlayerLTE();
+    // The workshop's rooms have an introduction of their own.
+    if (!room || room->IsDIY() || App::User().IsTutorialCompleted(Tutorials::FirstLTE) || IsActive()) {
         return false;
     }
     const Ref<LteFTUEView> view = GetLteFTUE();
@@ -150,7 +152,8 @@ void LteFTUEView::FirstLTETutorialStep2() {
     SetActiveIfNotNull(_lteTutorialContainer1, false);
     const Ref<BottomMenuHudView> menu = Menu();
     // In an event's room the player has already come by the tab that the spotlight would show.
-    if (!menu || menu->IsHidden() || !menu->GetGameObject()->ActiveInHierarchy() || PlayerLTE()) {
+    if (!menu || menu->IsHidden() || !menu->GetGameObject()->ActiveInHierarchy() ||
+        (PlayerLTE() && !PlayerLTE()->IsDIY())) {
         FinishLTETutorial();
         return;
     }
