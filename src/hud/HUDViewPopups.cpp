@@ -39,11 +39,16 @@ constexpr const char* kInitialBoostBundleTemplate = "home/ui/InitialBoostBundleR
 /// Where a banned player writes to, unless the launch sets another address.
 constexpr const char* kSupportEmail = "support@velmora.game";
 
+/// Whether the visit lets the step show: one that follows the player or shows nothing always may, and another only
+/// with room for the dialogs it opens.
+bool VisitLetsShow(const HomePopups::Entry& step) {
+    return step.followsThePlayer || step.showsNothing || HomePopups::VisitHasRoomFor(step.dialogs);
+}
+
 /// Runs one stage's steps in order; the first that shows something restarts the pacing and ends the run.
 bool ShowStage(Stage stage) {
     for (const auto& step : Contributions<HomePopups>::All()) {
-        if (step.entry.stage != stage ||
-            (HomePopups::VisitIsFull() && !step.entry.followsThePlayer && !step.entry.showsNothing)) {
+        if (step.entry.stage != stage || !VisitLetsShow(step.entry)) {
             continue;
         }
         if (step.entry.show && step.entry.show()) {
@@ -123,6 +128,8 @@ bool HUDView::ShowPopupsIfNeeded(bool highPriorityOnly) {
     if (TutorialActive()) {
         return false;
     }
+    // A walk through several dialogs, such as a team's introduction, is over only once its tutorial is.
+    HomePopups::ChainRuns();
     if (ShowNavigationFTUEIfNeeded()) {
         return true;
     }

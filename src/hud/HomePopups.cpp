@@ -5,6 +5,7 @@
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "services/time/TimeUtils.h"
+#include "ui/views/ViewPresentationManager.h"
 
 namespace velmora {
 
@@ -13,8 +14,22 @@ namespace {
 constexpr int64_t kHighPriorityPopupGap = 2;
 constexpr int64_t kPopupGap = 30;
 
-/// The popups shown since the player last left the home for a level, or since the launch.
+/// The popups shown since the player last left the home for a level, or since the launch, those of the steps still on
+/// screen left out.
 Global<int> shownThisVisit;
+/// The presentation stack's count of pushes when the chain last ran on a bare home.
+Global<uint64_t> pushesWhenTheChainRan;
+/// The steps shown since the chain last ran: what has been presented since then is their dialogs.
+Global<int> stepsOnScreen;
+
+/// The dialogs of the steps shown since the chain last ran, each at least one, as a tutorial over the HUD is.
+int DialogsOfTheStepsOnScreen() {
+    if (*stepsOnScreen == 0) {
+        return 0;
+    }
+    const auto presented = static_cast<int>(ViewPresentationManager::Instance().Pushes() - *pushesWhenTheChainRan);
+    return std::max(*stepsOnScreen, presented);
+}
 
 } // namespace
 
@@ -28,22 +43,38 @@ bool HomePopups::MayShow(bool highPriority) {
     return last <= now - (highPriority ? kHighPriorityPopupGap : kPopupGap);
 }
 
-// TODO(home-popups): a step that opens several dialogs one after another, such as a team's contest with its stats and
-// its rewards, counts once towards the visit's popups: each dialog that the player meets should count.
+void HomePopups::ChainRuns() {
+    *shownThisVisit += DialogsOfTheStepsOnScreen();
+    *stepsOnScreen = 0;
+    *pushesWhenTheChainRan = ViewPresentationManager::Instance().Pushes();
+}
+
 void HomePopups::Showed() {
     App::User().lastEventPopupTime = static_cast<int>(TimeUtils::ServerTimeNow());
-    ++*shownThisVisit;
+    ++*stepsOnScreen;
+}
+
+int HomePopups::ShownThisVisit() {
+    return *shownThisVisit + DialogsOfTheStepsOnScreen();
 }
 
 bool HomePopups::VisitIsFull() {
-    return *shownThisVisit >= kPopupsInAVisitAtMost;
+    return ShownThisVisit() >= kPopupsInAVisitAtMost;
+}
+
+bool HomePopups::VisitHasRoomFor(int dialogs) {
+    const int shown = ShownThisVisit();
+    return shown == 0 || shown + std::max(dialogs, 1) <= kPopupsInAVisitAtMost;
 }
 
 void HomePopups::VisitEnded() {
-    if (*shownThisVisit > 0) {
-        Log::Info("The home's visit ended after {0} popups", *shownThisVisit);
+    const int shown = ShownThisVisit();
+    if (shown > 0) {
+        Log::Info("The home's visit ended after {0} popups", shown);
     }
     *shownThisVisit = 0;
+    *stepsOnScreen = 0;
+    *pushesWhenTheChainRan = ViewPresentationManager::Instance().Pushes();
 }
 
 } // namespace velmora

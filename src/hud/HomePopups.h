@@ -9,7 +9,8 @@ namespace velmora {
 /// first that showed something; a shown step restarts the pacing of event popups.
 ///
 /// One visit to the home shows a few popups at most, so that a player who comes home to many due announcements can
-/// play after the first few; the others keep their order and come on the next visits, one after each level.
+/// play after the first few; the others keep their order and come on the next visits, one after each level. Each
+/// dialog that the player meets counts, those that a step opens one after another as much as those of separate steps.
 struct HomePopups {
     /// The popups that one visit shows, the home's guide among them, before the rest wait for the next.
     static constexpr int kPopupsInAVisitAtMost = 3;
@@ -35,14 +36,26 @@ struct HomePopups {
         /// The step never puts anything in front of the player, such as a download ahead of an event: it runs however
         /// many popups the visit has shown.
         bool showsNothing = false;
+        /// The dialogs that the step opens one after another at most, such as a team's contest with its stats and its
+        /// rewards, or a tour of a feature's screens: it starts only in a visit with room for them all, or as the
+        /// visit's first, and then a tour longer than a visit's popups is the visit's only step.
+        int dialogs = 1;
     };
 
     /// Whether the pacing lets a popup of that priority show now, after the last one shown.
     static bool MayShow(bool highPriority);
-    /// A popup showed: the pacing starts again from now, and it counts towards the visit's popups.
+    /// The chain is about to ask its steps, with nothing presented over the home: the dialogs that the last step
+    /// opened, after its first, are counted, and what is presented from now on belongs to the next step.
+    static void ChainRuns();
+    /// A popup showed: the pacing starts again from now, and it counts towards the visit's popups, with each further
+    /// dialog presented before the chain runs again.
     static void Showed();
+    /// The dialogs met in this visit so far, those of a step still on screen among them.
+    static int ShownThisVisit();
     /// Whether this visit has shown all the popups it may; only the steps that follow the player still show.
     static bool VisitIsFull();
+    /// Whether the visit has room for a step that opens that many dialogs.
+    static bool VisitHasRoomFor(int dialogs);
     /// The player leaves the home for a level: the next visit shows its own popups.
     static void VisitEnded();
 };

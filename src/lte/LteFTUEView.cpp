@@ -73,6 +73,31 @@ bool ShowTutorialIfNeeded() {
     return view && view->IsFTUEActive();
 }
 
+/// A player who found an event's room before its introduction meets the introduction there, before the room's first
+/// level, however many popups the visit has shown.
+bool ShowIntroductionInTheRoom() {
+    const Ptr<LTE> room = PlayerLTE();
+    // The workshop's rooms have an introduction of their own.
+    if (!room || room->IsDIY() || App::User().IsTutorialCompleted(Tutorials::FirstLTE) || IsActive()) {
+        return false;
+    }
+    const Ref<LteFTUEView> view = GetLteFTUE();
+    if (!view) {
+        return false;
+    }
+    view->ShowFirstLTETutorial();
+    return view->IsFTUEActive();
+}
+
+/// The back key closes the introduction, at its card or at its spotlight, as its button or the tab would.
+bool BackPressed() {
+    if (!IsActive() || !(*tutorial)->InFirstLTETutorial()) {
+        return false;
+    }
+    (*tutorial)->FinishLTETutorial();
+    return true;
+}
+
 } // namespace
 
 Ref<LteFTUEView> GetLteFTUE() {
@@ -126,7 +151,9 @@ Ref<BottomMenuHudView> LteFTUEView::Menu() const {
 void LteFTUEView::FirstLTETutorialStep2() {
     SetActiveIfNotNull(_lteTutorialContainer1, false);
     const Ref<BottomMenuHudView> menu = Menu();
-    if (!menu || menu->IsHidden() || !menu->GetGameObject()->ActiveInHierarchy()) {
+    // In an event's room the player has already come by the tab that the spotlight would show.
+    if (!menu || menu->IsHidden() || !menu->GetGameObject()->ActiveInHierarchy() ||
+        (PlayerLTE() && !PlayerLTE()->IsDIY())) {
         FinishLTETutorial();
         return;
     }
@@ -138,6 +165,7 @@ void LteFTUEView::FirstLTETutorialStep2() {
 }
 
 void LteFTUEView::FinishLTETutorial() {
+    _inFirstLTETutorial = false;
     SetActiveIfNotNull(_lteTutorialContainer1, false);
     if (const Ref<BottomMenuHudView> menu = Menu()) {
         menu->HideLTEFTUE();
@@ -244,6 +272,8 @@ DESCRIBE(LteFTUEView) {
     HANDLER(PressedHudNote);
 }
 
+CONTRIBUTE(HomePopups, 369, "lte introduction in its room",
+           {.stage = HomePopups::Stage::Tutorial, .show = &ShowIntroductionInTheRoom, .followsThePlayer = true});
 CONTRIBUTE(HomePopups, 370, "lte tutorial", {.stage = HomePopups::Stage::Tutorial, .show = &ShowTutorialIfNeeded});
 /// The arrow at the event's button stands over the HUD: it goes when the HUD does, and comes back with it while its
 /// step is still to do.
@@ -264,6 +294,7 @@ CONTRIBUTE(HUDTutorials, 370, "lte",
             .playPressed = &PlayPressed,
             .hudHidden = &HUDHidden,
             .hudShown = &HUDShown,
-            .roomButtonPressed = &RoomButtonPressed});
+            .roomButtonPressed = &RoomButtonPressed,
+            .backPressed = &BackPressed});
 
 } // namespace velmora

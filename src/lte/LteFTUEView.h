@@ -37,6 +37,8 @@ public:
     void HideHudButtonArrowWithTheHUD();
     void ShowHudButtonArrowWithTheHUD();
     bool IsFTUEActive() const;
+    /// The introduction to the first event shows, at its card or at its spotlight on the tab.
+    bool InFirstLTETutorial() const { return _inFirstLTETutorial; }
     bool IsHUDButtonArrowActive() const;
 
 private:

@@ -228,7 +228,8 @@ bool ShowPopups() {
 } // namespace
 
 CONTRIBUTE(ContextSteps, 600, "profile avatars", {.cacheReset = &ResetAvatars});
-// After the masteries' own celebrations, which wait for this introduction when it is due.
-CONTRIBUTE(HomePopups, 1560, "profile", {.stage = HomePopups::Stage::High, .show = &ShowPopups});
+// After the masteries' own celebrations, which wait for this introduction when it is due. The name's dialog, the
+// introduction, and the walk through the profile and its masteries that its tab opens.
+CONTRIBUTE(HomePopups, 1560, "profile", {.stage = HomePopups::Stage::High, .show = &ShowPopups, .dialogs = 4});
 
 } // namespace velmora

@@ -12,7 +12,8 @@ bool ShowSuperRainbowTutorial() {
     return hud && SuperRainbowTutorial::ShowIfNeeded(*hud);
 }
 
-CONTRIBUTE(HomePopups, 300, "super rainbow", {.stage = HomePopups::Stage::Tutorial, .show = &ShowSuperRainbowTutorial});
+CONTRIBUTE(HomePopups, 300, "super rainbow",
+           {.stage = HomePopups::Stage::Tutorial, .show = &ShowSuperRainbowTutorial, .dialogs = 2});
 
 } // namespace
 

@@ -165,7 +165,10 @@ void TeamManager::DebugResetTeamFTUE() {
     }
 }
 
+// The team's introduction walks the player through the team's screen, the contest's stats and its rewards.
 CONTRIBUTE(HomePopups, 2000, "teams",
-           {.stage = HomePopups::Stage::High, .show = [] { return TeamManager::Instance().ShowPopupIfNeeded(); }});
+           {.stage = HomePopups::Stage::High,
+            .show = [] { return TeamManager::Instance().ShowPopupIfNeeded(); },
+            .dialogs = 3});
 
 } // namespace velmora

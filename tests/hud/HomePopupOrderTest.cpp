@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <set>
 #include <string>
@@ -107,10 +108,10 @@ class HomePopupsAtHome : public GameFixture {
 protected:
     static constexpr int64_t kInASeason = 1810000000;
 
-    void StartAt(int level) {
+    void StartAt(int level, int64_t now = kInASeason) {
         LaunchOptions options = DefaultOptions();
         options.backend = "local";
-        options.now = kInASeason;
+        options.now = now;
         Start(options);
         driver.WaitUntil(GameState::IsInitialized, "the player to load");
         DebugLevels::SetLevel(level, false, true);
@@ -203,43 +204,126 @@ TEST_F(HomePopupsAtLevel45, EachPopupComesOnceAndInTheChainsOrder) {
 /// visit after a level shows the next few.
 class HomePopupsOfAVeteran : public HomePopupsAtHome {
 protected:
+    static constexpr int64_t kADayLater = kInASeason + 24 * 3600;
+
     void SetUp() override { StartAt(250); }
 
-    /// The steps shown in each visit that count towards its popups, those that follow the player left out.
-    static std::vector<std::vector<std::string>> Visits() {
+    /// The screens that the game passes through on its own way rather than put before the player: a room's cover, the
+    /// level's start and loading, which the player asked for, and the list of rooms.
+    static bool IsAPopup(std::string_view view) {
+        constexpr std::array<std::string_view, 3> kOwnWay = {"app/SceneTransition/", "puzzle_ui/", "world_map/"};
+        return view.find('/') != std::string_view::npos &&
+               std::ranges::none_of(kOwnWay, [&](std::string_view way) { return view.starts_with(way); });
+    }
+
+    static size_t LogLines() {
+        return Split(Files::ReadText(DefaultOptions().dataFolder / "platform.log").value_or(""), '\n').size();
+    }
+
+    /// The dialogs that each visit put before the player, as the log tells of them from its line `from` on.
+    static std::vector<std::vector<std::string>> DialogsOfEachVisit(size_t from = 0) {
+        constexpr std::string_view kView = "[view] ";
+        constexpr std::string_view kStarts = " starts";
         std::vector<std::vector<std::string>> visits(1);
-        for (const std::string& step : ShownAndVisitsEnded()) {
-            if (step == kVisitEnded) {
+        const std::vector<std::string> lines =
+            Split(Files::ReadText(DefaultOptions().dataFolder / "platform.log").value_or(""), '\n');
+        for (size_t index = from; index < lines.size(); ++index) {
+            const std::string& line = lines[index];
+            if (line.find("The home's visit ended") != std::string::npos) {
                 visits.emplace_back();
                 continue;
             }
-            const auto& steps = Contributions<HomePopups>::All();
-            const auto found = std::ranges::find(steps, step, [](const auto& item) { return item.name; });
-            if (found == steps.end() || !found->entry.followsThePlayer) {
-                visits.back().push_back(step);
+            const size_t at = line.find(kView);
+            if (at == std::string::npos || !line.ends_with(kStarts)) {
+                continue;
+            }
+            const std::string view = line.substr(at + kView.size(), line.size() - at - kView.size() - kStarts.size());
+            if (IsAPopup(view)) {
+                visits.back().push_back(view);
             }
         }
         return visits;
     }
+
+    /// The steps shown, those that follow the player left out.
+    static std::vector<std::string> Announcements() {
+        std::vector<std::string> shown;
+        for (const std::string& step : ShownAndVisitsEnded()) {
+            const auto& steps = Contributions<HomePopups>::All();
+            const auto found = std::ranges::find(steps, step, [](const auto& item) { return item.name; });
+            if (found == steps.end() || !found->entry.followsThePlayer) {
+                shown.push_back(step);
+            }
+        }
+        return shown;
+    }
+
+    static int DialogsOfStep(std::string_view name) {
+        const auto& steps = Contributions<HomePopups>::All();
+        const auto found = std::ranges::find(steps, name, [](const auto& item) { return item.name; });
+        return found == steps.end() ? 1 : found->entry.dialogs;
+    }
+
+    /// The steps that each visit showed, in order, from the log's line `from` on.
+    static std::vector<std::vector<std::string>> StepsOfEachVisit(size_t from = 0) {
+        constexpr std::string_view kShown = "the home's popup chain showed ";
+        std::vector<std::vector<std::string>> visits(1);
+        const std::vector<std::string> lines =
+            Split(Files::ReadText(DefaultOptions().dataFolder / "platform.log").value_or(""), '\n');
+        for (size_t index = from; index < lines.size(); ++index) {
+            if (lines[index].find("The home's visit ended") != std::string::npos) {
+                visits.emplace_back();
+            } else if (const size_t at = lines[index].find(kShown); at != std::string::npos) {
+                visits.back().push_back(lines[index].substr(at + kShown.size()));
+            }
+        }
+        return visits;
+    }
+
+    /// Every visit put a few dialogs at most before the player, counting each that a step opened one after another;
+    /// only a feature's tour of its own screens, alone in its visit, may hold more.
+    static void ExpectAFewDialogsAtEachVisit(size_t from = 0) {
+        const std::vector<std::vector<std::string>> dialogs = DialogsOfEachVisit(from);
+        const std::vector<std::vector<std::string>> steps = StepsOfEachVisit(from);
+        ASSERT_EQ(dialogs.size(), steps.size());
+        for (size_t visit = 0; visit < dialogs.size(); ++visit) {
+            if (steps[visit].size() == 1 && DialogsOfStep(steps[visit].front()) > HomePopups::kPopupsInAVisitAtMost) {
+                continue;
+            }
+            EXPECT_LE(dialogs[visit].size(), static_cast<size_t>(HomePopups::kPopupsInAVisitAtMost))
+                << Join(dialogs[visit], ", ") << " from " << Join(steps[visit], ", ");
+        }
+    }
 };
 
+// A veteran's first launch met four or five dialogs before free play, the day's bonus with its reward and the team's
+// screen with its contest's stats and rewards among them, as each step counted once however many dialogs it opened.
 TEST_F(HomePopupsOfAVeteran, EachVisitShowsAFewPopupsAndTheOthersComeOnTheNextVisits) {
     // The VIP introduction ends at its note on the play button, which holds the home's popups until a level starts;
     // these visits follow each other without one.
     App::User().CompleteTutorial(Tutorials::VIPIntro);
     PassEveryHomePopup(driver);
 
-    const std::vector<std::vector<std::string>> visits = Visits();
-    ASSERT_GE(visits.size(), 3u) << "a veteran has more announcements due than a visit shows";
-    std::vector<std::string> all;
-    for (const std::vector<std::string>& visit : visits) {
-        // The home's guide comes first and counts too.
-        EXPECT_LE(visit.size(), static_cast<size_t>(HomePopups::kPopupsInAVisitAtMost)) << Join(visit, ", ");
-        all.insert(all.end(), visit.begin(), visit.end());
-    }
+    ASSERT_GE(DialogsOfEachVisit().size(), 3u) << "a veteran has more announcements due than a visit shows";
+    ExpectAFewDialogsAtEachVisit();
+    const std::vector<std::string> all = Announcements();
     for (const char* step : {"daily bonus", "web store gift", "teams", "bundle pack", "season pass tutorial"}) {
         EXPECT_NE(std::ranges::find(all, step), all.end()) << step << " never came: " << Join(all, ", ");
     }
+}
+
+// The next day's launch brought nine dialogs in a row.
+TEST_F(HomePopupsOfAVeteran, TheNextDaysLaunchShowsAFewPopupsAtEachVisitToo) {
+    App::User().CompleteTutorial(Tutorials::VIPIntro);
+    PassEveryHomePopup(driver);
+    const size_t firstDay = LogLines();
+
+    takesTodaysDailyBonus = false;
+    HomePopupsAtHome::StartAt(250, kADayLater);
+    PassEveryHomePopup(driver);
+
+    EXPECT_GE(DialogsOfEachVisit(firstDay).size(), 2u) << "the new day brings more than one visit's worth";
+    ExpectAFewDialogsAtEachVisit(firstDay);
 }
 
 TEST_F(HomePopupsOfAVeteran, AFullVisitLeavesThePlayButtonToThePlayerAndTheNextVisitGoesOn) {

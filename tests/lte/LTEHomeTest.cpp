@@ -8,6 +8,7 @@
 #include "driver/PuzzleDriver.h"
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
+#include "hud/HomePopups.h"
 #include "hud/episodes/EpisodeCellView.h"
 #include "hud/episodes/EpisodeView.h"
 #include "hud/episodes/EventRoomTabs.h"
@@ -32,6 +33,7 @@
 #include "support/ContentCopy.h"
 #include "support/GameFixture.h"
 #include "ui/views/ViewManager.h"
+#include "ui/views/ViewPresentationManager.h"
 #include "vip/VIPManager.h"
 
 #include "app/localization/LocalizationManager.h"
@@ -438,6 +440,44 @@ TEST_F(LTEHomeTest, TheIntroductionSpotlightsTheChallengesTabWhoseTapEndsItOnceA
     }
     EXPECT_FALSE(Driver::Find("LteFTUEView/Intro")) << "once only";
     EXPECT_FALSE(menu->LTETutorialActive());
+}
+
+// A veteran whose visit was full of other popups came into an event's room by its invitation and played there before
+// its introduction came; under the introduction, the back key did nothing.
+TEST_F(LTEHomeTest, APlayerInAnEventsRoomBeforeItsIntroductionMeetsItThereBeforePlayingAndTheBackKeyClosesIt) {
+    Arrive(21, DeviceShape::Phone);
+    const Ptr<LTE> festival = LTEManager::Instance().ActiveLTERoom();
+    ASSERT_TRUE(festival);
+    AppUser& user = App::User();
+    user.User()->tutorials[int(Tutorials::FirstLTE)] = false;
+    LTEPopupView::Present(festival);
+    driver.Tap("LTE_PopupDialog/Enter");
+    driver.WaitUntil([] { return App::User().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+                     "the festival's first room");
+    driver.WaitGone("LTE_PopupDialog");
+    driver.Run("skip");
+    for (int popup = 0; popup < HomePopups::kPopupsInAVisitAtMost; ++popup) {
+        HomePopups::Showed();
+    }
+    ASSERT_TRUE(HomePopups::VisitIsFull());
+
+    const Ref<HUDView> hud = HomeController::Instance()->HUD();
+    const bool introduced = driver.TryWaitUntil(
+        [&] {
+            hud->ShowPopupsIfNeeded(true);
+            return Driver::Find("LteFTUEView/Intro") != nullptr;
+        },
+        5);
+    ASSERT_TRUE(introduced) << "the introduction comes in the room, before its first level";
+    driver.Advance(1);
+    driver.Back();
+    driver.Advance(1);
+    EXPECT_FALSE(Driver::Find("LteFTUEView/Intro"));
+    EXPECT_TRUE(user.IsTutorialCompleted(Tutorials::FirstLTE));
+    EXPECT_FALSE(hud->BottomMenuHUD()->LTETutorialActive()) << "no spotlight on the tab that the player came by";
+    EXPECT_FALSE(hud->TutorialActive());
+    EXPECT_FALSE(ViewPresentationManager::Instance().IsPresenting()) << "the key asked nothing else";
+    EXPECT_EQ(user.ActiveExpansionID(), 1001);
 }
 
 TEST_F(LTEHomeTest, WhileTheFestivalsTicketsDropTheTopBarWidensAsFarAsTheScreenGoesAndThePlayButtonGlows) {

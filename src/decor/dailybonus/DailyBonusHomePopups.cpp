@@ -10,7 +10,8 @@ bool ShowDailyBonus() {
     return DailyBonusManager::Instance().ShowPopupIfNeeded();
 }
 
-CONTRIBUTE(HomePopups, 200, "daily bonus", {.stage = HomePopups::Stage::High, .show = &ShowDailyBonus});
+// The day's bonus, then its reward as it is collected.
+CONTRIBUTE(HomePopups, 200, "daily bonus", {.stage = HomePopups::Stage::High, .show = &ShowDailyBonus, .dialogs = 2});
 
 } // namespace
 

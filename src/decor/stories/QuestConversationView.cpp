@@ -31,6 +31,7 @@
 #include "profile/ProfileManager.h"
 #include "services/assets/PrefabLoader.h"
 #include "services/audio/AudioController.h"
+#include "services/input/DebounceManager.h"
 #include "services/telemetry/Breadcrumbs.h"
 #include "ui/behaviours/Fades.h"
 #include "ui/dialogs/Dialog.h"
@@ -495,6 +496,7 @@ void QuestConversationView::NextTapped() {
         return;
     }
     _skippedConfig = _config;
+    DebounceManager::Instance().HoldWhileTapsGoOn(GetGameObject());
     const Ref<HomeController> home = HomeController::Instance();
     if (mode == "camera") {
         if (home) {

@@ -168,7 +168,7 @@ DESCRIBE(StreakChestFTUEView) {
 }
 
 CONTRIBUTE(HomePopups, 355, "streak chest tutorial",
-           {.stage = HomePopups::Stage::Tutorial, .show = &ShowStreakChestTutorialIfNeeded});
+           {.stage = HomePopups::Stage::Tutorial, .show = &ShowStreakChestTutorialIfNeeded, .dialogs = 2});
 CONTRIBUTE(HUDTutorials, 340, "streak chest", {.active = &IsStreakChestFTUEActive});
 
 } // namespace velmora

@@ -64,6 +64,10 @@ Rect Inset(const Rect& rect, float margin) {
 /// The safe area, and within the board's own rectangle sideways and, upright, at the top, so that the dialog keeps off
 /// the counters around the board. On a screen on its side the counters stand beside the board, and the band above it
 /// is free: there the dialog may stand over the board rather than on its top row.
+// TODO(puzzle-tutorial): upright on a phone, the first level's box covers the top of the booster bar. A room kept above
+// the bar leaves no band beside the board that holds the box at a readable scale, so the box then stands over the
+// board's edge rows (level 2's top row, level 1's last); what is missing is a place chosen per step that covers neither
+// the bar nor any cell, such as a smaller box in the band above the board.
 Rect RoomBesideTheBoard(const Ref<GameObject>& puzzleScreen) {
     const Rect safe = Screen::SafeArea();
     Rect room = safe;

@@ -83,7 +83,7 @@ DESCRIBE(QuestFTUEView) {
 
 // The first of the features' tutorials on the home.
 CONTRIBUTE(HomePopups, 100, "quests tutorial",
-           {.stage = HomePopups::Stage::Tutorial, .show = &QuestFTUEView::ShowQuestFTUEIfNeeded});
+           {.stage = HomePopups::Stage::Tutorial, .show = &QuestFTUEView::ShowQuestFTUEIfNeeded, .dialogs = 2});
 CONTRIBUTE(HUDTutorials, 100, "quests", {.active = &QuestFTUEView::IsQuestFTUEActive});
 
 } // namespace velmora

@@ -385,7 +385,7 @@ DESCRIBE(SeasonPassFTUEView) {
 }
 
 CONTRIBUTE(HomePopups, 362, "season pass tutorial",
-           {.stage = HomePopups::Stage::Tutorial, .show = &ShowSeasonPassTutorialIfNeeded});
+           {.stage = HomePopups::Stage::Tutorial, .show = &ShowSeasonPassTutorialIfNeeded, .dialogs = 4});
 CONTRIBUTE(HUDTutorials, 1450, "season pass", {.active = &TutorialActive});
 CONTRIBUTE(CellOptionListTutorials, 200, "season pass",
            {.optionsShown = &PlacementOptionsShown,

@@ -1,6 +1,7 @@
 #include "services/input/DebounceManager.h"
 
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 
 namespace velmora {
 
@@ -16,7 +17,35 @@ void DebounceManager::EndWhenGone(const Ref<GameObject>& view) {
     _endsWithView = static_cast<bool>(view);
 }
 
+void DebounceManager::HoldWhileTapsGoOn(const Ref<GameObject>& view) {
+    _readOnView = view;
+    _holdsWhileTapsGoOn = static_cast<bool>(view);
+    _lastLiftTime = Time::PreciseNow();
+}
+
+bool DebounceManager::ReadingOnPastTheView() const {
+    const bool viewGone = !_readOnView || !_readOnView->ActiveInHierarchy();
+    return _holdsWhileTapsGoOn && viewGone && Time::PreciseNow() - _lastLiftTime <= kReadOnRhythm;
+}
+
+void DebounceManager::Update() {
+    if (!_holdsWhileTapsGoOn) {
+        return;
+    }
+    // A press that the pause refused still keeps the rhythm going. It counts from its lift, so that a press is judged
+    // by the taps before it.
+    if (Input::IsPointerUp()) {
+        _lastLiftTime = Time::PreciseNow();
+    } else if (!ReadingOnPastTheView() && (!_readOnView || !_readOnView->ActiveInHierarchy())) {
+        _holdsWhileTapsGoOn = false;
+        _readOnView = nullptr;
+    }
+}
+
 bool DebounceManager::HasDelayElapsed() const {
+    if (ReadingOnPastTheView()) {
+        return false;
+    }
     const bool viewGone = _endsWithView && (!_pressedView || !_pressedView->ActiveInHierarchy());
     return viewGone || Time::PreciseNow() - _lastTouchUpTime > _baseDebounceDelay;
 }

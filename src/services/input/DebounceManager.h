@@ -22,7 +22,14 @@ public:
     /// ends with it, so that the first tap after a dialog has gone reaches what lay under it. While the view is still
     /// shown the pause holds, and a tap beside a dialog that is still fading out sets nothing off.
     void EndWhenGone(const Ref<GameObject>& view);
+    /// The press read on through a view that takes a tap anywhere, such as a story. Once the view has gone the pause
+    /// lasts until the finger has rested for `kReadOnRhythm`, however often it pressed meanwhile: a player who taps
+    /// through a story goes on tapping for a moment after its end, and those taps set nothing off under it.
+    void HoldWhileTapsGoOn(const Ref<GameObject>& view);
     bool HasDelayElapsed() const;
+
+    /// Longer than the pause between the taps of a player who reads through a story.
+    static constexpr double kReadOnRhythm = 0.6;
 
     /// In seconds of game time.
     float DebounceDelay() const { return _baseDebounceDelay; }
@@ -30,11 +37,18 @@ public:
     float DevicePerformanceScalar() const { return 1; }
 
 private:
+    void Update() override;
+    bool ReadingOnPastTheView() const;
+
     float _baseDebounceDelay = 0.3f;
     double _lastTouchUpTime = 0;
     /// The view that the last press came from, held by `EndWhenGone`; empty when the press named none.
     Ref<GameObject> _pressedView;
     bool _endsWithView = false;
+    /// The view read on by taps, held by `HoldWhileTapsGoOn`, and the last time a finger lifted since.
+    Ref<GameObject> _readOnView;
+    bool _holdsWhileTapsGoOn = false;
+    double _lastLiftTime = 0;
     Signal<> _debounceEvents;
 };
 

@@ -123,7 +123,7 @@ DESCRIBE(DailyGemPackFTUEView) {
 }
 
 CONTRIBUTE(HomePopups, 360, "daily gem pack tutorial",
-           {.stage = HomePopups::Stage::Tutorial, .show = &ShowDailyGemPackTutorialIfNeeded});
+           {.stage = HomePopups::Stage::Tutorial, .show = &ShowDailyGemPackTutorialIfNeeded, .dialogs = 2});
 CONTRIBUTE(HUDTutorials, 360, "daily gem pack", {.active = &IsDailyGemPackFTUEActive});
 
 } // namespace velmora

@@ -128,6 +128,7 @@ bool GemSaleManager::ShowPopupIfNeeded() {
     return true;
 }
 
-CONTRIBUTE(HomePopups, 2200, "gem sale", {.stage = HomePopups::Stage::High, .show = &ShowPopup});
+// The sale's card stands over the gem shop that it opens.
+CONTRIBUTE(HomePopups, 2200, "gem sale", {.stage = HomePopups::Stage::High, .show = &ShowPopup, .dialogs = 2});
 
 } // namespace velmora

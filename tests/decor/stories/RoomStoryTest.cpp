@@ -1,10 +1,14 @@
 #include "core/extensions/DictionaryExtensions.h"
 #include "decor/stories/QuestConversationView.h"
+#include "engine/app/Screen.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/input/Input.h"
 #include "engine/scene/ComponentSearch.h"
 #include "home/HomeController.h"
 #include "home/cells/CellBehaviour.h"
+#include "home/cells/CellCTABehaviour.h"
 #include "home/completion/RoomCompleteView.h"
+#include "home/decurse/DecurseViewController.h"
 #include "home/rooms/RoomQueries.h"
 #include "hud/episodes/EpisodeCellView.h"
 #include "hud/episodes/EpisodeView.h"
@@ -250,6 +254,40 @@ TEST_F(RoomStoryTest, AnAnswerTheRoomsEndAndTheNextRoomEachOutliveAKillRightAfte
     Kill();
     Launch();
     EXPECT_EQ(HomeController::Instance()->ActiveExpansionID(), kNextRoom) << "the room before it again";
+}
+
+// A player who read the opening story by tapping went on tapping for a moment after its end, and one of those taps
+// opened the purchase card of a task whose icon had just come back under the finger.
+TEST_F(RoomStoryTest, TapsThatGoOnPastAStorysEndOpenNothingUnderItAndALaterTapDoes) {
+    constexpr double kBetweenTaps = 0.25;
+    constexpr int kTapsPastTheEnd = 8;
+    ASSERT_TRUE(StoryShows());
+    Player().SetCoins(kPlentyOfCoins);
+    const Vec2 at(static_cast<float>(Screen::Width()) / 2, static_cast<float>(Screen::Height()) * 0.62f);
+    const auto tap = [&](Vec2 point) {
+        Input::InjectPointerDown(point);
+        driver.Step(6);
+        Input::InjectPointerUp(point);
+    };
+    for (int taps = 0; taps < 40 && Story(); ++taps) {
+        tap(at);
+        driver.Advance(kBetweenTaps);
+    }
+    ASSERT_FALSE(Story()) << "the taps read the story to its end";
+    for (int taps = 0; taps < kTapsPastTheEnd; ++taps) {
+        tap(at);
+        driver.Advance(kBetweenTaps);
+        EXPECT_FALSE(HomeController::Instance()->ActiveDecurseView()) << "tap " << taps << " past the story's end";
+    }
+
+    driver.Advance(1);
+    const std::vector<Ref<CellBehaviour>> cells = HomeController::Instance()->Cells();
+    const auto shown = std::ranges::find_if(cells, [](const Ref<CellBehaviour>& cell) { return cell->CTAShowing(); });
+    ASSERT_NE(shown, cells.end()) << "a task's icon is back";
+    tap((*shown)->CTA()->ScreenRect().Center());
+    driver.Advance(1);
+    const Ptr<DecurseViewController> card = HomeController::Instance()->ActiveDecurseView();
+    EXPECT_TRUE(card && card->Cell() == *shown) << "a tap once the finger has rested opens the task's card";
 }
 
 } // namespace

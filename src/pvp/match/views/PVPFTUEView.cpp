@@ -314,7 +314,8 @@ void PVPFTUEView::Finish(const Ref<GameObject>& container, int tutorialId) {
 
 CONTRIBUTE(HUDTutorials, 365, "pvp",
            {.active = &Active, .playPressed = &PlayPressed, .roomButtonPressed = &CompletePVPIntroTutorial});
-CONTRIBUTE(HomePopups, 366, "pvp tutorial", {.stage = HomePopups::Stage::Tutorial, .show = &ShowTutorialIfNeeded});
+CONTRIBUTE(HomePopups, 366, "pvp tutorial",
+           {.stage = HomePopups::Stage::Tutorial, .show = &ShowTutorialIfNeeded, .dialogs = 2});
 
 DESCRIBE(PVPFTUEView) {
     FIELD(_introTutorialContainer);
