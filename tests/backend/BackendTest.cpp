@@ -359,6 +359,18 @@ TEST_F(BackendTest, AnEventSentTwiceIsStoredOnceAndAcknowledgedBothTimes) {
     EXPECT_EQ(Count("SELECT count(*) FROM client_events WHERE guid = 'g1'"), 1);
 }
 
+// What a player's analytics carry piles up with every sync: the latest of each player goes after thirty days.
+TEST_F(BackendTest, APlayersLatestAnalyticsEntriesGoOnceTheyAreOld) {
+    Post("v1/data", With(With(Player(1), SessionOf(kPhone, 1)), {{"entries", R"([{"k1": "a row"}])"}}));
+    EXPECT_EQ(Count("SELECT count(*) FROM analytics_latest"), 1);
+    Clock::Simulate(Clock::UnixSeconds() + 29 * 86'400 - Clock::UnixSeconds() % 60);
+    backend.RunTimedWork();
+    EXPECT_EQ(Count("SELECT count(*) FROM analytics_latest"), 1) << "kept within thirty days";
+    Clock::Simulate(Clock::UnixSeconds() + 2 * 86'400);
+    backend.RunTimedWork();
+    EXPECT_EQ(Count("SELECT count(*) FROM analytics_latest"), 0);
+}
+
 TEST_F(BackendTest, AStartedSurvivalStreakEchoesItsLevelAndMatchesTheSignedInPlayerWith99Others) {
     const Fields streak = {{"eventId", "18854"},  {"level", "65"},      {"puzzleScheduleId", "3"},
                            {"puzzleSetId", "12"}, {"puzzleIndex", "4"}, {"socialData", ""}};

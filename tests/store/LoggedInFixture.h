@@ -55,7 +55,7 @@ protected:
         EXPECT_TRUE(**saved) << "the save reached the backend";
         backend::Database database(DefaultOptions().dataFolder / "server.sqlite");
         std::string entries;
-        for (backend::Rows rows = database.Query("SELECT entries FROM analytics_entries"); rows.Next();) {
+        for (backend::Rows rows = database.Query("SELECT entries FROM analytics_latest"); rows.Next();) {
             entries += rows.Text(0);
         }
         return entries;

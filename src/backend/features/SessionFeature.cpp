@@ -27,8 +27,10 @@ constexpr int64_t kEventBytesPerAccount = 1 << 20;
 constexpr int64_t kEventsKeptInAll = 65'536;
 constexpr int64_t kEventsKeptSeconds = 30 * 86400;
 constexpr int64_t kEventsSweepSeconds = 60;
-/// The analytics entries that a player sends replace the last; larger ones are not kept.
+/// The analytics entries that a player sends replace the last; larger ones are not kept, nor any for longer than the
+/// events, and all players' together hold at most so many bytes, the most lately sent kept.
 constexpr size_t kMaxEntriesBytes = 64 << 10;
+constexpr int64_t kEntriesBytesInAll = 64 << 20;
 
 constexpr Database::Sql kSessionSchema = R"(
     CREATE TABLE IF NOT EXISTS client_events (
@@ -39,9 +41,12 @@ constexpr Database::Sql kSessionSchema = R"(
         event TEXT NOT NULL,
         UNIQUE (account, guid));
     CREATE INDEX IF NOT EXISTS client_events_by_age ON client_events (received_time);
-    CREATE TABLE IF NOT EXISTS analytics_entries (
+    DROP TABLE IF EXISTS analytics_entries;
+    CREATE TABLE IF NOT EXISTS analytics_latest (
         account INTEGER PRIMARY KEY REFERENCES accounts ON DELETE CASCADE,
+        received_time INTEGER NOT NULL,
         entries TEXT NOT NULL);
+    CREATE INDEX IF NOT EXISTS analytics_latest_by_age ON analytics_latest (received_time);
 )";
 
 Bytes ReadPlayer(const Call& call) {
@@ -94,7 +99,7 @@ void StoreEntries(Call& call, AccountId account) {
     const Json entries = ReadJsonList(call, "entries");
     if (const std::string text = entries.IsArray() ? entries.ToString() : ""; !text.empty()) {
         if (text.size() <= kMaxEntriesBytes) {
-            call.database.Execute("REPLACE INTO analytics_entries VALUES (?, ?)", account, text);
+            call.database.Execute("REPLACE INTO analytics_latest VALUES (?, ?, ?)", account, call.now, text);
         }
     }
 }
@@ -251,7 +256,7 @@ Reply Sync(Call& call) {
     return reply;
 }
 
-/// Events go once they are old, and the oldest of all once there are more than the store keeps.
+/// Events and analytics entries go once they are old, and the oldest of all once there are more than the store keeps.
 void SweepEvents(Tick& tick) {
     if (tick.now % kEventsSweepSeconds != 0) {
         return;
@@ -260,6 +265,12 @@ void SweepEvents(Tick& tick) {
     tick.database.Execute("DELETE FROM client_events WHERE id IN (SELECT id FROM client_events ORDER BY id DESC "
                           "LIMIT -1 OFFSET ?)",
                           kEventsKeptInAll);
+    tick.database.Execute("DELETE FROM analytics_latest WHERE received_time < ?", tick.now - kEventsKeptSeconds);
+    tick.database.Execute(
+        "DELETE FROM analytics_latest WHERE account IN (SELECT account FROM (SELECT account, "
+        "SUM(length(CAST(entries AS BLOB))) OVER (ORDER BY received_time DESC, account DESC) AS bytes "
+        "FROM analytics_latest) WHERE bytes > ?)",
+        kEntriesBytesInAll);
 }
 
 Feature SessionFeature() {

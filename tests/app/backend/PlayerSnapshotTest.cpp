@@ -44,7 +44,7 @@ protected:
     /// The names of the rows that the backend holds of the player, as the last login or sync sent them.
     static std::vector<std::string> StoredRows() {
         backend::Database database(DefaultOptions().dataFolder / BackendAddress::kBuiltInFile);
-        backend::Rows stored = database.Query("SELECT entries FROM analytics_entries");
+        backend::Rows stored = database.Query("SELECT entries FROM analytics_latest");
         std::vector<std::string> names;
         while (stored.Next()) {
             const Json entries = Json::Parse(stored.Text(0));
