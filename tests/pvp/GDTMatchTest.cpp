@@ -154,6 +154,47 @@ TEST_F(GDTMatchTest, EnteringAsksTheBackendForAMatchAndMakesThePendingRoomOfTheD
     EXPECT_EQ(match->expansions[1]->expansionState, GDTExpansionState::Pending);
 }
 
+// The content puts a room on a day of each round, and the tournament plays it in one copy. The copy bought out in the
+// first round came back decorated in the second, whose room started at the full room's score with nothing to buy.
+TEST_F(GDTMatchTest, ARoomThatComesBackInALaterRoundStartsFromItsUndecoratedCells) {
+    const int64_t copy = kBaseRoom + 200'100'000;
+    AddRoom(copy, {1, 2, 3, 4, 5, 6, 7, 8, 9}, 3);
+    auto schedule = New<GDTExpansionScheduleMessage>();
+    schedule->id = 1;
+    schedule->expansionId = kBaseRoom;
+    schedule->itemCostScheduleId = 3;
+    context->autoRegisteredMessages->gdtExpansionSchedule.push_back(schedule);
+    auto cost = New<PVPItemCostScheduleMessage>();
+    cost->id = 3;
+    cost->cost = 10;
+    context->autoRegisteredMessages->pvpItemCostSchedule.push_back(cost);
+    record = Record({GDTBracket::Primary, GDTBracket::Primary});
+    record->repeatedExpansionMap[kBaseRoom] = copy;
+    const auto first = AddMatch(record->rounds[0], 1, GDTMatchState::Completed, GDTExpansionState::Completed, 0);
+    ASSERT_TRUE(Player().Expand(copy, false));
+    for (int number = 1; number <= 9; ++number) {
+        Player().SetCellOption(CellMessage::IdInExpansion(copy, number), 1, false);
+    }
+    ASSERT_GT(GetPlayerScore(first->expansions[0], GDTBracket::Primary).TotalScore(), 0);
+
+    AtDay(3);
+    Manager().TryToEnterExpansion(nullptr, nullptr, nullptr);
+    const auto [round, match, room] = CurrentMessages(record);
+    ASSERT_TRUE(room);
+    ASSERT_EQ(round->roundIndex, 1);
+    EXPECT_EQ(room->expansionId, copy) << "the tournament's one copy of the room";
+    EXPECT_EQ(Player().GetExpansionCellCount(copy), 0);
+    ASSERT_TRUE(Manager().StartCurrentExpansion());
+    EXPECT_EQ(GetPlayerScore(room, GDTBracket::Primary).TotalScore(), 0);
+    EXPECT_EQ(GetMatchScore(match, GDTBracket::Primary), 0);
+
+    // Entering again on the same day keeps what was bought in the day's room.
+    Player().SetCellOption(CellMessage::IdInExpansion(copy, 1), 2, false);
+    Manager().TryToEnterExpansion(nullptr, nullptr, nullptr);
+    EXPECT_EQ(match->expansions.size(), 1u);
+    EXPECT_EQ(Player().GetExpansionCellCount(copy), 1);
+}
+
 TEST_F(GDTMatchTest, ThePassiveMatchFetchWaitsTenMinutesTheActiveFiveAndAForcedOneNone) {
     const GDTRequestKey key{kTournament, 0, 0, 1};
     IGDTAPI& api = IGDTAPI::Instance();

@@ -1,5 +1,7 @@
 #include "pvp/match/MatchCells.h"
 
+#include "app/App.h"
+#include "config/player/AppUser.h"
 #include "home/rooms/RoomQueries.h"
 #include "messages/content/ExpansionMessage.h"
 #include "puzzle/picker/SubtractiveRandom.h"
@@ -55,6 +57,14 @@ void PatchCosts(const ExpansionMessage& room, const std::vector<int>& costs) {
 
 int Index(int64_t cellId) {
     return static_cast<int>(cellId % CellMessage::kIdsPerExpansion) - 1;
+}
+
+void StartUndecorated(int64_t roomId, const std::string& category, int matchId, int dayIndex) {
+    AppUser& player = App::User();
+    if (roomId <= 0 || (player.GetExpansionCellCount(roomId) == 0 && !player.IsExpansionDone(roomId))) {
+        return;
+    }
+    player.ResetExpansion(roomId, category, matchId, dayIndex);
 }
 
 int OptionAt(const std::vector<int>& options, int64_t cellId) {

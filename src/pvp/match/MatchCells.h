@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace velmora {
@@ -14,7 +15,7 @@ class ExpansionMessage;
 /// What a decorating match reads off its room's cells, shared by the match and the tournament: which cells are
 /// required, the order that prices them and that a generated opponent buys them in, the costs of a cost schedule laid
 /// over them, the options by cell index that scoring takes, and the must-have groups drawn from the seed when the
-/// room names none.
+/// room names none, and a match's room cleared as it starts.
 ///
 /// A second mode patches its room once with `PatchCosts` and its own schedule, keeps its own patched flag, and scores
 /// with `PVPScore` from `Options` and `Groups`.
@@ -39,6 +40,11 @@ int OptionAt(const std::vector<int>& options, int64_t cellId);
 /// One slot for each cell of the room, filled with the option that `optionOf` gives for the cell's id; cells whose
 /// number lies past the room's count get no slot.
 std::vector<int> Options(const ExpansionMessage& room, const std::function<int(int64_t cellId)>& optionOf);
+
+/// Clears what the player bought in the room, when anything, for a match or a tournament's day that starts in it: a
+/// season plays a room that its schedule puts on several days in one copy, which still holds what was bought on an
+/// earlier day. The reset is tracked under `category` with the match and its day.
+void StartUndecorated(int64_t roomId, const std::string& category, int matchId, int dayIndex);
 
 /// Three groups of three of these cell ids in an order drawn from the low 31 bits of the seed, which every device
 /// draws alike. Fewer than nine cells make only the full groups that they fill.

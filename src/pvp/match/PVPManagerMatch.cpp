@@ -20,6 +20,7 @@
 #include "profile/ProfileParts.h"
 #include "profile/dialog/ProfileView.h"
 #include "pvp/match/FakePVPOpponent.h"
+#include "pvp/match/MatchCells.h"
 #include "pvp/match/PVPAPI.h"
 #include "pvp/match/PVPEvents.h"
 #include "pvp/match/PVPManager.h"
@@ -48,17 +49,6 @@ constexpr int64_t kLongestMatch = 7 * 86'400;
 
 constexpr char kMessageDialog[] = "events/pvp/PVPMessageDialog";
 constexpr char kNetworkErrorDialog[] = "events/pvp/PVPNetworkErrorDialog";
-
-/// A match starts from the room's undecorated cells: the season plays a room that the content puts on several days in
-/// one copy, which holds what the player bought in the match of an earlier day.
-void StartUndecorated(const UserPVPMatchMessage& match) {
-    AppUser& player = App::User();
-    const int64_t room = match.expansionId;
-    if (room <= 0 || (player.GetExpansionCellCount(room) == 0 && !player.IsExpansionDone(room))) {
-        return;
-    }
-    player.ResetExpansion(room, "pvpMatchRoomReset", match.matchId, match.dayIndex);
-}
 
 void RefreshHome() {
     if (const Ref<HomeController> home = HomeController::Instance()) {
@@ -257,7 +247,7 @@ void PVPManager::ReplaceMatch(const Ptr<UserPVPEventMessage>& record, const PVPM
     match->opponent = OpponentOf(json);
     match->lastUpdatedServer = json.lastUpdated;
     match->lastUpdatedClient = TimeUtils::ServerTimeNow();
-    StartUndecorated(*match);
+    MatchCells::StartUndecorated(match->expansionId, "pvpMatchRoomReset", match->matchId, match->dayIndex);
     record->match = match;
     switch (match->state) {
     case PVPMatchState::Active: TrackMatchUpdate("pvpMatchStart", record, match, match->opponent); break;

@@ -13,6 +13,7 @@
 #include "messages/content/ExpansionMessage.h"
 #include "messages/pvp/GDTReplies.h"
 #include "pvp/match/BoardRanks.h"
+#include "pvp/match/MatchCells.h"
 #include "pvp/tournament/GDTAPI.h"
 #include "pvp/tournament/GDTManager.h"
 #include "pvp/tournament/GDTRoundInfos.h"
@@ -237,6 +238,8 @@ void GDTManager::TryToStartExpansion(const Ptr<UserGDTMatchMessage>& match, cons
         room->startingLevel = App::User().Level();
         room->expansionVariant = GetExpansionVariant(scheduled->id);
         match->expansions.push_back(room);
+        // The day's room record is new, but the copy of the room may come back from an earlier round or day.
+        MatchCells::StartUndecorated(room->expansionId, "gdtRoomReset", match->matchId, day);
     }
     TryToSwitchToExpansion(room, failure, success, loading);
 }
