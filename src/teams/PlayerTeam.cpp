@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/control/AppController.h"
 #include "config/player/AppUser.h"
+#include "messages/events/TeamChestMessages.h"
 #include "messages/profile/ProfileMessages.h"
 #include "messages/teams/TeamMessages.h"
 #include "profile/ProfileManager.h"
@@ -46,7 +47,7 @@ void SetTeamContestOptOut(bool optOut) {
 
 int TotalTeamChestKeys() {
     const Ptr<UserStateMessage> user = App::User().User();
-    return user ? user->totalTeamChestKeys : 0;
+    return user ? kSavedTotalTeamChestKeys.Of(user) : 0;
 }
 
 } // namespace velmora::PlayerTeam
