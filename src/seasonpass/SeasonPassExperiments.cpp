@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "config/experiments/Experiments.h"
 #include "config/player/AppUser.h"
+#include "messages/user/UserStateMessage.h"
 #include "seasonpass/SeasonPassGates.h"
 
 namespace velmora {

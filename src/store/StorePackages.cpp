@@ -6,6 +6,7 @@
 #include "config/player/PlayerEvents.h"
 #include "engine/core/Strings.h"
 #include "messages/store/BundlePackMessages.h"
+#include "messages/user/UserStateMessage.h"
 #include "store/BundlePackStoreProduct.h"
 #include "store/FavorPackage.h"
 #include "store/SeasonPassStoreProduct.h"

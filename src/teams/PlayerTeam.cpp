@@ -6,6 +6,7 @@
 #include "messages/events/TeamChestMessages.h"
 #include "messages/profile/ProfileMessages.h"
 #include "messages/teams/TeamMessages.h"
+#include "messages/user/UserStateMessage.h"
 #include "profile/ProfileManager.h"
 #include "teams/TeamListener.h"
 #include "teams/TeamRecords.h"

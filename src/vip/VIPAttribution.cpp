@@ -4,6 +4,7 @@
 #include "config/player/PlayerEvents.h"
 #include "engine/core/Strings.h"
 #include "messages/content/ExpansionMessage.h"
+#include "messages/user/UserStateMessage.h"
 
 #include <algorithm>
 

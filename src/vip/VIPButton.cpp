@@ -4,6 +4,7 @@
 #include "config/player/AppUser.h"
 #include "hud/HUDView.h"
 #include "messages/content/ExpansionMessage.h"
+#include "messages/user/UserStateMessage.h"
 #include "messages/vip/VIPMessages.h"
 #include "vip/VIPManager.h"
 #include "vip/VIPMessageExtensions.h"

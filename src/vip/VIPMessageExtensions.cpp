@@ -7,6 +7,7 @@
 #include "core/extensions/DictionaryExtensions.h"
 #include "home/rooms/RoomQueries.h"
 #include "messages/content/ExpansionMessage.h"
+#include "messages/user/UserStateMessage.h"
 #include "messages/vip/VIPMessages.h"
 #include "vip/VIPManager.h"
 

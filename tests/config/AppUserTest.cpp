@@ -2,6 +2,7 @@
 #include "messages/piggybank/PiggyBankMessages.h"
 #include "messages/quests/QuestMessages.h"
 #include "messages/user/PlayerBalances.h"
+#include "messages/user/UserStateMessage.h"
 #include "quests/PlayerQuests.h"
 #include "services/time/TimeUtils.h"
 #include "store/bundles/BundleGrants.h"

@@ -2,6 +2,7 @@
 #include "app/backend/ClientEventData.h"
 #include "engine/core/Global.h"
 #include "messages/content/CellMessage.h"
+#include "messages/user/UserStateMessage.h"
 #include "support/PlayerFixture.h"
 
 namespace velmora::test {

@@ -6,6 +6,7 @@
 #include "lte/LTEManager.h"
 #include "messages/base/Json.h"
 #include "messages/lte/LTEMessages.h"
+#include "messages/user/UserStateMessage.h"
 #include "support/BackendReplies.h"
 #include "support/PlayerFixture.h"
 

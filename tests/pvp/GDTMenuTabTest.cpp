@@ -3,6 +3,7 @@
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
 #include "hud/menu/BottomMenuHudView.h"
+#include "messages/user/UserStateMessage.h"
 #include "pvp/tournament/GDTManager.h"
 #include "support/GameFixture.h"
 

@@ -1,3 +1,4 @@
+#include "messages/user/UserStateMessage.h"
 #include "pvp/TournamentFixture.h"
 
 namespace velmora::test {

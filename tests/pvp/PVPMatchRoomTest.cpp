@@ -28,6 +28,7 @@
 #include "messages/content/CellMessage.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/pvp/PVPMessages.h"
+#include "messages/user/UserStateMessage.h"
 #include "profile/dialog/ProfileGeneralInfoView.h"
 #include "profile/dialog/ProfileView.h"
 #include "pvp/LocalPairing.h"

@@ -1,4 +1,5 @@
 #include "pvp/match/PVPScore.h"
+#include "messages/user/UserStateMessage.h"
 #include "pvp/MatchFixture.h"
 #include "pvp/match/MatchCells.h"
 

@@ -1,6 +1,7 @@
 #include "events/scheduler/EventSchedulerManager.h"
 #include "messages/pvp/PVPMessages.h"
 #include "messages/pvp/PVPReplies.h"
+#include "messages/user/UserStateMessage.h"
 #include "profile/LocalProfileViewData.h"
 #include "pvp/MatchFixture.h"
 #include "pvp/match/PVPMatch.h"

@@ -1,5 +1,6 @@
 #include "config/player/AppUser.h"
 #include "driver/PuzzleDriver.h"
+#include "messages/user/UserStateMessage.h"
 #include "puzzle/control/GameController.h"
 #include "support/GameFixture.h"
 

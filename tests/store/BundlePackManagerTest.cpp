@@ -4,6 +4,7 @@
 #include "config/game/AppConfig.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/store/BundlePackMessages.h"
+#include "messages/user/UserStateMessage.h"
 #include "services/time/TimeUtils.h"
 #include "store/LoggedInFixture.h"
 #include "store/StoreManagerCombined.h"

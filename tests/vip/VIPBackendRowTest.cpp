@@ -1,4 +1,5 @@
 #include "config/player/Tutorials.h"
+#include "messages/user/UserStateMessage.h"
 #include "store/LoggedInFixture.h"
 #include "vip/VIPManager.h"
 

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "hud/RewardsQueue.h"
 #include "messages/events/RewardMessages.h"
+#include "messages/user/UserStateMessage.h"
 #include "vip/VIPFixture.h"
 #include "vip/WheelView.h"
 

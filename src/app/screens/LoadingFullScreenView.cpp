@@ -6,6 +6,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
+#include "messages/user/UserStateMessage.h"
 #include "services/audio/AudioController.h"
 
 namespace velmora {

@@ -10,6 +10,7 @@
 #include "messages/profile/ProfileMessages.h"
 #include "messages/pvp/GDTMessages.h"
 #include "messages/quests/QuestMessages.h"
+#include "messages/user/UserStateMessage.h"
 #include "profile/ProfileManager.h"
 
 namespace velmora {

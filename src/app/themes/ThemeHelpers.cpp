@@ -4,6 +4,7 @@
 #include "app/backend/WebstoreClient.h"
 #include "config/player/AppUser.h"
 #include "core/themes/ThemedObject.h"
+#include "messages/user/UserStateMessage.h"
 
 namespace velmora {
 

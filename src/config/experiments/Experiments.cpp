@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/events/BoostStreakMessages.h"
+#include "messages/user/UserStateMessage.h"
 #include "services/device/DeviceUtils.h"
 
 namespace velmora {

@@ -1,5 +1,7 @@
 #include "config/player/AppUser.h"
 
+#include "config/player/AppUserFields.h"
+
 #include "app/App.h"
 #include "app/control/AppController.h"
 #include "app/state/GameState.h"
@@ -7,6 +9,7 @@
 #include "config/player/PlayerEvents.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "messages/app/AppStateMessage.h"
+#include "messages/user/UserStateMessage.h"
 
 namespace velmora {
 

@@ -1,5 +1,7 @@
 #include "config/player/AppUser.h"
 
+#include "config/player/AppUserFields.h"
+
 #include "app/App.h"
 #include "app/backend/Tracker.h"
 #include "app/content/AppContext.h"
@@ -11,6 +13,7 @@
 #include "core/extensions/DictionaryExtensions.h"
 #include "messages/content/PuzzleItemMessage.h"
 #include "messages/user/PlayerBalances.h"
+#include "messages/user/UserStateMessage.h"
 #include "services/ads/AdMediationManager.h"
 
 namespace velmora {

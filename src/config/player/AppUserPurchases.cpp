@@ -1,10 +1,13 @@
 #include "config/player/AppUser.h"
 
+#include "config/player/AppUserFields.h"
+
 #include "app/App.h"
 #include "app/backend/ClientEventData.h"
 #include "config/game/AppConfig.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "messages/app/AppStateMessage.h"
+#include "messages/user/UserStateMessage.h"
 #include "services/time/TimeUtils.h"
 
 namespace velmora {

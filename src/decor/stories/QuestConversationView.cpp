@@ -28,6 +28,7 @@
 #include "messages/content/CellMessage.h"
 #include "messages/content/ConversationMessage.h"
 #include "messages/content/ExpansionMessage.h"
+#include "messages/user/UserStateMessage.h"
 #include "profile/ProfileManager.h"
 #include "services/assets/PrefabLoader.h"
 #include "services/audio/AudioController.h"

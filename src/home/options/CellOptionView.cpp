@@ -14,6 +14,7 @@
 #include "messages/content/CellMessage.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/content/ExpansionMessage.h"
+#include "messages/user/UserStateMessage.h"
 #include "ui/images/ImageExtensions.h"
 
 namespace velmora {

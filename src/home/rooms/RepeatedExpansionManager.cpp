@@ -10,6 +10,7 @@
 #include "messages/lte/LTEMessages.h"
 #include "messages/pvp/GDTMessages.h"
 #include "messages/pvp/PVPMessages.h"
+#include "messages/user/UserStateMessage.h"
 
 namespace velmora {
 

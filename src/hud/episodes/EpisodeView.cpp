@@ -25,6 +25,7 @@
 #include "hud/menu/BottomMenuHudView.h"
 #include "hud/menu/HomeTabs.h"
 #include "messages/content/ExpansionMessage.h"
+#include "messages/user/UserStateMessage.h"
 #include "render/pipeline/CoreRenderer.h"
 #include "services/assets/AssetBundleManager.h"
 #include "services/assets/PrefabLoader.h"

@@ -17,6 +17,7 @@
 #include "hud/episodes/EpisodeView.h"
 #include "hud/episodes/RoomThumbnailView.h"
 #include "messages/content/ExpansionMessage.h"
+#include "messages/user/UserStateMessage.h"
 #include "services/assets/AssetBundleManager.h"
 #include "services/audio/AudioController.h"
 #include "ui/images/ImageExtensions.h"

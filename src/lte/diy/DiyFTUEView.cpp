@@ -29,6 +29,7 @@
 #include "messages/content/CellMessage.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/content/ExpansionMessage.h"
+#include "messages/user/UserStateMessage.h"
 #include "quests/views/QuestHUDIconView.h"
 #include "quests/views/QuestListView.h"
 #include "ui/behaviours/FollowRectTransformUIObject.h"

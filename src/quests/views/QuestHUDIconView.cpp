@@ -14,6 +14,7 @@
 #include "hud/HUDView.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/quests/QuestMessages.h"
+#include "messages/user/UserStateMessage.h"
 #include "quests/PlayerQuests.h"
 #include "quests/QuestManager.h"
 #include "quests/QuestRecords.h"

@@ -17,6 +17,7 @@
 #include "messages/content/DIYMessages.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/seasonpass/SeasonPassMessages.h"
+#include "messages/user/UserStateMessage.h"
 #include "rewards/Rewards.h"
 #include "seasonpass/RewardedFurniture.h"
 #include "seasonpass/views/SeasonPassRewardView.h"

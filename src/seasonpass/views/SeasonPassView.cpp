@@ -23,6 +23,7 @@
 #include "messages/content/DIYMessages.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/seasonpass/SeasonPassMessages.h"
+#include "messages/user/UserStateMessage.h"
 #include "rewards/RewardListView.h"
 #include "seasonpass/RewardedFurniture.h"
 #include "seasonpass/SeasonPassManager.h"

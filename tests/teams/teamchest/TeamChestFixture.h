@@ -3,6 +3,7 @@
 #include "app/startup/AppHooks.h"
 #include "messages/events/TeamChestMessages.h"
 #include "messages/teams/TeamMessages.h"
+#include "messages/user/UserStateMessage.h"
 #include "support/PlayerFixture.h"
 #include "teams/TeamListener.h"
 #include "teams/teamchest/TeamChestManager.h"
