@@ -8,7 +8,6 @@
 #include "engine/graphics/Graphics.h"
 #include "engine/scene/GameObject.h"
 #include "game/levels/PuzzleManager.h"
-#include "messages/user/UserStateMessage.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
 #include "store/CurrencyShopViewController.h"

@@ -12,7 +12,6 @@
 #include "game/dialogs/LevelWinRows.h"
 #include "hud/HomePopups.h"
 #include "messages/puzzle/PuzzleMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "puzzle/control/LevelHooks.h"
 #include "services/time/TimeUtils.h"
 #include "ui/dialogs/BasicDialogViewController.h"

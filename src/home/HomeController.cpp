@@ -17,7 +17,6 @@
 #include "home/rooms/Undoables.h"
 #include "hud/HUDView.h"
 #include "messages/content/ExpansionMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "render/pipeline/RenderSystem.h"
 #include "services/assets/AssetBundleManager.h"
 #include "services/telemetry/Breadcrumbs.h"

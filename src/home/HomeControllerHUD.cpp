@@ -15,7 +15,6 @@
 #include "hud/HUDView.h"
 #include "hud/HomePopups.h"
 #include "hud/RewardsQueue.h"
-#include "messages/user/UserStateMessage.h"
 #include "render/pipeline/RenderSystem.h"
 #include "render/techart/GardenCompleteAnimationController.h"
 #include "ui/views/ViewPresentationManager.h"

@@ -16,7 +16,6 @@
 #include "hud/menu/BottomMenuHudView.h"
 #include "hud/menu/BottomMenuScreens.h"
 #include "messages/content/ExpansionMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "services/telemetry/TelemetrySpan.h"
 #include "services/time/TimeUtils.h"
 #include "ui/dialogs/MessageViewController.h"

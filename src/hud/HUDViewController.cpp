@@ -17,7 +17,6 @@
 #include "hud/episodes/EventRoomTabs.h"
 #include "hud/tasks/RoomTaskListView.h"
 #include "messages/content/ExpansionMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "puzzle/control/LevelScreens.h"
 #include "render/pipeline/CoreRenderer.h"
 #include "services/device/DeviceUtils.h"

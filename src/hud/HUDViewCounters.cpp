@@ -23,7 +23,6 @@
 #include "hud/tasks/RoomTaskListModel.h"
 #include "hud/tasks/RoomTaskListView.h"
 #include "messages/content/ExpansionMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "services/ads/RewardedVideoManager.h"
 #include "services/assets/PrefabLoader.h"
 #include "ui/animation/AnimatorStateMachineAdapter.h"

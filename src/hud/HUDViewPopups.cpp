@@ -18,7 +18,6 @@
 #include "messages/app/AppStateMessage.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/puzzle/PuzzleMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "messages/vip/VIPMessages.h"
 #include "puzzle/control/LevelRules.h"
 #include "rewards/EventRewardBoxType.h"

@@ -13,7 +13,6 @@
 #include "hud/HomePopups.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "messages/content/ExpansionMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "services/assets/PrefabLoader.h"
 #include "ui/animation/AnimatorStateMachineAdapter.h"
 #include "ui/images/ImageExtensions.h"

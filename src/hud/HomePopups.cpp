@@ -4,7 +4,6 @@
 #include "config/player/AppUser.h"
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
-#include "messages/user/UserStateMessage.h"
 #include "services/time/TimeUtils.h"
 #include "ui/views/ViewPresentationManager.h"
 

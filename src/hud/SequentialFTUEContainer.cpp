@@ -6,7 +6,6 @@
 #include "app/state/GameState.h"
 #include "config/player/AppUser.h"
 #include "engine/canvas/widgets/Button.h"
-#include "messages/user/UserStateMessage.h"
 
 #include <fmt/format.h>
 

@@ -9,7 +9,6 @@
 #include "lte/LTEManager.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/lte/LTEMessages.h"
-#include "messages/user/UserStateMessage.h"
 
 namespace velmora {
 

@@ -23,7 +23,6 @@
 #include "lte/PlayerLTE.h"
 #include "lte/diy/DIYWorkshop.h"
 #include "messages/content/ExpansionMessage.h"
-#include "messages/user/UserStateMessage.h"
 
 // The events' tabs of the list of rooms: the limited-time events' rooms in their own cells, with the coming unlock
 // weekend after them.

@@ -13,7 +13,6 @@
 #include "lte/LteFTUEView.h"
 #include "lte/PlayerLTE.h"
 #include "lte/diy/DiyFTUEView.h"
-#include "messages/user/UserStateMessage.h"
 #include "ui/views/ViewPresentationManager.h"
 
 namespace velmora {

@@ -5,7 +5,6 @@
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
 #include "lte/diy/CustomOptionGates.h"
-#include "messages/user/UserStateMessage.h"
 
 namespace velmora::LTEGates {
 

@@ -13,7 +13,6 @@
 #include "lte/LteFTUEView.h"
 #include "lte/PlayerLTE.h"
 #include "messages/content/ExpansionMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "services/time/TimeUtils.h"
 #include "ui/text/fonts/FontController.h"
 

@@ -12,7 +12,6 @@
 #include "lte/diy/DIYManager.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/lte/LTEMessages.h"
-#include "messages/user/UserStateMessage.h"
 
 // What the limited-time rooms and the furniture events change of the home besides the room they keep: the list of
 // rooms opens in full with the furniture events, their rooms take furniture, the choice of rooms waits in an event's

@@ -7,7 +7,6 @@
 #include "lte/LTEEventDialogs.h"
 #include "lte/LTEManager.h"
 #include "lte/PlayerLTE.h"
-#include "messages/user/UserStateMessage.h"
 #include "services/time/TimeUtils.h"
 
 #include <set>

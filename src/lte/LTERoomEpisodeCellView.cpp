@@ -23,7 +23,6 @@
 #include "lte/PlayerLTE.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/lte/LTEMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "services/time/TimeUtils.h"
 #include "sweepstakes/SweepstakesGates.h"
 #include "sweepstakes/SweepstakesManager.h"

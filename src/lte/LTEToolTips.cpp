@@ -10,7 +10,6 @@
 #include "lte/LTEManager.h"
 #include "lte/PlayerLTE.h"
 #include "messages/content/ExpansionMessage.h"
-#include "messages/user/UserStateMessage.h"
 
 // The tips under the HUD's currencies that tell, the first time the player is in an event's room, what its tickets
 // are for.

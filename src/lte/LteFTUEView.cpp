@@ -16,7 +16,6 @@
 #include "lte/LTEHUDIconView.h"
 #include "lte/LTEManager.h"
 #include "lte/PlayerLTE.h"
-#include "messages/user/UserStateMessage.h"
 #include "ui/behaviours/FollowRectTransformUIObject.h"
 #include "ui/text/fonts/FontController.h"
 

@@ -4,7 +4,6 @@
 #include "config/game/AppConfig.h"
 #include "config/game/Gates.h"
 #include "config/player/AppUser.h"
-#include "messages/user/UserStateMessage.h"
 
 namespace velmora::MasteryGates {
 

@@ -13,7 +13,6 @@
 #include "hud/HUDNote.h"
 #include "hud/HUDView.h"
 #include "hud/HomePopups.h"
-#include "messages/user/UserStateMessage.h"
 #include "piggybank/PiggyBankGates.h"
 #include "piggybank/PiggyBankManager.h"
 #include "piggybank/PiggyBankView.h"

@@ -9,7 +9,6 @@
 #include "messages/app/UserConfigMessage.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/profile/ProfileMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "profile/Avatar.h"
 
 #include <map>

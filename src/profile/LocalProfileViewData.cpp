@@ -7,7 +7,6 @@
 #include "messages/app/AppStateMessage.h"
 #include "messages/profile/ProfileMessages.h"
 #include "messages/teams/TeamMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "profile/PassSeasons.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileParts.h"

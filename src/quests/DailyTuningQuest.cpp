@@ -6,7 +6,6 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "messages/app/AppStateMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "quests/PlayerQuests.h"
 #include "quests/QuestRecords.h"
 #include "quests/QuestWrapper.h"

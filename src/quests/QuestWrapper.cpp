@@ -9,7 +9,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "mastery/MasteryWrapper.h"
-#include "messages/user/UserStateMessage.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "quests/DailyTuningQuest.h"
 #include "quests/QuestQueries.h"

@@ -5,7 +5,6 @@
 #include "core/collections/Contributions.h"
 #include "mastery/MasteryWrapper.h"
 #include "messages/content/ExpansionMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "puzzle/control/BoardProgress.h"
 #include "quests/PlayerQuests.h"
 #include "quests/QuestWrapper.h"

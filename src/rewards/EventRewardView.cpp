@@ -6,7 +6,6 @@
 #include "game/levels/PuzzleItems.h"
 #include "messages/content/PuzzleItemMessage.h"
 #include "messages/events/RewardMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "rewards/RewardListView.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 

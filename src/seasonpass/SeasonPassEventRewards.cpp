@@ -5,7 +5,6 @@
 #include "config/player/AppUser.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/seasonpass/SeasonPassMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "rewards/Rewards.h"
 #include "seasonpass/SeasonPassEvent.h"
 #include "seasonpass/SeasonPassManager.h"

@@ -1,7 +1,6 @@
 #include "app/App.h"
 #include "config/experiments/Experiments.h"
 #include "config/player/AppUser.h"
-#include "messages/user/UserStateMessage.h"
 #include "seasonpass/SeasonPassGates.h"
 
 namespace velmora {

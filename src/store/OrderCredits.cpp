@@ -6,7 +6,6 @@
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
 #include "engine/core/Log.h"
-#include "messages/user/UserStateMessage.h"
 #include "store/StoreProduct.h"
 
 namespace velmora {

@@ -14,7 +14,6 @@
 #include "engine/core/Time.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/store/PurchaseMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "platform/SocialLoginSdk.h"
 #include "services/time/TimeUtils.h"
 #include "store/OrderCredits.h"

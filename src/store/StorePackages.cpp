@@ -6,7 +6,6 @@
 #include "config/player/PlayerEvents.h"
 #include "engine/core/Strings.h"
 #include "messages/store/BundlePackMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "store/BundlePackStoreProduct.h"
 #include "store/FavorPackage.h"
 #include "store/SeasonPassStoreProduct.h"

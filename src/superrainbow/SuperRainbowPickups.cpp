@@ -3,7 +3,6 @@
 #include "core/collections/Contributions.h"
 #include "game/dialogs/LevelWinRows.h"
 #include "hud/RewardsQueue.h"
-#include "messages/user/UserStateMessage.h"
 #include "superrainbow/SuperRainbowManager.h"
 
 namespace velmora {

@@ -6,7 +6,6 @@
 #include "engine/core/Global.h"
 #include "hud/HUDView.h"
 #include "hud/HomePopups.h"
-#include "messages/user/UserStateMessage.h"
 #include "superrainbow/SuperRainbowFTUEView.h"
 #include "superrainbow/SuperRainbowHUDIconView.h"
 #include "superrainbow/SuperRainbowManager.h"

@@ -4,7 +4,6 @@
 #include "config/player/AppUser.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/sweepstakes/SweepstakesReplies.h"
-#include "messages/user/UserStateMessage.h"
 #include "profile/AvatarManager.h"
 #include "profile/ProfileManager.h"
 

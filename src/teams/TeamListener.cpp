@@ -8,7 +8,6 @@
 #include "core/collections/Contributions.h"
 #include "engine/core/Global.h"
 #include "messages/app/SocketMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "teams/PlayerTeam.h"
 #include "teams/TeamAPI.h"
 #include "teams/TeamEvents.h"

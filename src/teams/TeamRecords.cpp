@@ -13,7 +13,6 @@
 #include "messages/content/LocalizableStringMessage.h"
 #include "messages/events/TeamChestMessages.h"
 #include "messages/profile/ProfileMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "profile/Avatar.h"
 #include "profile/AvatarManager.h"
 #include "profile/PassSeasons.h"

@@ -4,7 +4,6 @@
 #include "config/player/PlayerEvents.h"
 #include "engine/core/Strings.h"
 #include "messages/content/ExpansionMessage.h"
-#include "messages/user/UserStateMessage.h"
 
 #include <algorithm>
 

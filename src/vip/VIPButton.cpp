@@ -4,7 +4,6 @@
 #include "config/player/AppUser.h"
 #include "hud/HUDView.h"
 #include "messages/content/ExpansionMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "messages/vip/VIPMessages.h"
 #include "vip/VIPManager.h"
 #include "vip/VIPMessageExtensions.h"

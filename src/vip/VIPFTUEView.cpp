@@ -13,7 +13,6 @@
 #include "hud/HUDView.h"
 #include "hud/HomePopups.h"
 #include "messages/content/CellMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "ui/behaviours/FollowRectTransformUIObject.h"
 #include "ui/behaviours/FollowTransformUIObject.h"
 #include "vip/VIPManager.h"

@@ -8,7 +8,6 @@
 #include "hud/episodes/EpisodeView.h"
 #include "hud/menu/HomeTabs.h"
 #include "messages/content/ExpansionMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "messages/vip/VIPMessages.h"
 #include "vip/VIPButton.h"
 #include "vip/VIPManager.h"

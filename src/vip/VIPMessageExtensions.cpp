@@ -7,7 +7,6 @@
 #include "core/extensions/DictionaryExtensions.h"
 #include "home/rooms/RoomQueries.h"
 #include "messages/content/ExpansionMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "messages/vip/VIPMessages.h"
 #include "vip/VIPManager.h"
 

@@ -3,7 +3,6 @@
 #include "core/collections/Contributions.h"
 #include "hud/RoomCompleteNext.h"
 #include "messages/content/ExpansionMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "messages/vip/VIPMessages.h"
 #include "vip/VIPGates.h"
 #include "vip/VIPManager.h"

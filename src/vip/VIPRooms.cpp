@@ -5,7 +5,6 @@
 #include "core/collections/Contributions.h"
 #include "home/rooms/FeatureRooms.h"
 #include "messages/content/ExpansionMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "messages/vip/VIPMessages.h"
 #include "vip/VIPGates.h"
 #include "vip/VIPManager.h"

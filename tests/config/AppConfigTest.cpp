@@ -15,7 +15,6 @@
 #include "messages/store/BundlePackMessages.h"
 #include "messages/store/OfferMessages.h"
 #include "messages/store/StoreProductMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "piggybank/PiggyBankGates.h"
 #include "profile/ProfileGates.h"
 #include "pvp/PVPGates.h"

@@ -2,7 +2,6 @@
 #include "messages/piggybank/PiggyBankMessages.h"
 #include "messages/quests/QuestMessages.h"
 #include "messages/user/PlayerBalances.h"
-#include "messages/user/UserStateMessage.h"
 #include "quests/PlayerQuests.h"
 #include "services/time/TimeUtils.h"
 #include "store/bundles/BundleGrants.h"

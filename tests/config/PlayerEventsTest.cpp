@@ -2,7 +2,6 @@
 #include "app/backend/ClientEventData.h"
 #include "engine/core/Global.h"
 #include "messages/content/CellMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "support/PlayerFixture.h"
 
 namespace velmora::test {

@@ -1,7 +1,6 @@
 #include "decor/dailybonus/DailyBonusManager.h"
 #include "decor/dailybonus/DailyBonusView.h"
 #include "engine/core/Time.h"
-#include "messages/user/UserStateMessage.h"
 #include "services/audio/AudioController.h"
 #include "services/audio/AudioNode.h"
 #include "support/GameFixture.h"

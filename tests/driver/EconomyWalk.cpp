@@ -11,7 +11,6 @@
 #include "messages/content/CellMessage.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/puzzle/PuzzleMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "puzzle/control/LevelRules.h"
 
 #include <fmt/format.h>

@@ -20,7 +20,6 @@
 #include "engine/text/TextLayout.h"
 #include "home/HomeController.h"
 #include "messages/content/ExpansionMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "puzzle/animations/IBoardAnimation.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/screen/PuzzleView.h"

@@ -7,7 +7,6 @@
 #include "messages/base/Json.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/pvp/PVPMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "pvp/match/MatchCells.h"
 #include "pvp/match/PVPAPI.h"
 #include "pvp/match/PVPLeagueSchedule.h"

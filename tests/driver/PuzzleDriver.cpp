@@ -12,7 +12,6 @@
 #include "engine/core/Strings.h"
 #include "engine/graphics/Camera.h"
 #include "game/levels/PuzzleManager.h"
-#include "messages/user/UserStateMessage.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/board/TileBehaviour.h"
 #include "puzzle/control/BoardController.h"

@@ -29,7 +29,6 @@
 #include "hud/HUDView.h"
 #include "messages/base/Json.h"
 #include "messages/content/CellMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "services/input/DebounceManager.h"
 #include "tools/uploads/RoomScreenshotsManager.h"
 #include "ui/views/ViewManager.h"

@@ -9,7 +9,6 @@
 #include "messages/app/AppStateMessage.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/content/ExpansionMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "support/GameFixture.h"
 
 #include <gtest/gtest.h>

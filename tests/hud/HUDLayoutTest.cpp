@@ -8,7 +8,6 @@
 #include "home/HomeController.h"
 #include "hud/menu/BottomMenuHudButtonView.h"
 #include "hud/menu/BottomMenuHudView.h"
-#include "messages/user/UserStateMessage.h"
 #include "support/GameFixture.h"
 #include "tools/debug/DebugLevels.h"
 #include "ui/behaviours/SpotlightShade.h"

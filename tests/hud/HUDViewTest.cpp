@@ -22,7 +22,6 @@
 #include "messages/content/CellMessage.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/user/PlayerBalances.h"
-#include "messages/user/UserStateMessage.h"
 #include "render/pipeline/CoreRenderer.h"
 #include "services/ads/RewardedVideoManager.h"
 #include "services/audio/AudioController.h"

@@ -10,7 +10,6 @@
 #include "messages/lte/LTEMessages.h"
 #include "messages/puzzle/AppBoardLevelState.h"
 #include "messages/puzzle/PuzzleMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "puzzle/control/LevelHooks.h"
 #include "support/PlayerFixture.h"
 

@@ -8,7 +8,6 @@
 #include "hud/HUDView.h"
 #include "lte/LTEManager.h"
 #include "lte/PlayerLTE.h"
-#include "messages/user/UserStateMessage.h"
 #include "support/GameFixture.h"
 #include "ui/text/fonts/FontController.h"
 

@@ -11,7 +11,6 @@
 #include "lte/RepeatedLTEManager.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/lte/LTEMessages.h"
-#include "messages/user/UserStateMessage.h"
 
 namespace velmora::test {
 namespace {

@@ -3,7 +3,6 @@
 #include "messages/base/Json.h"
 #include "messages/profile/ProfileMessages.h"
 #include "messages/quests/QuestMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "quests/PlayerQuests.h"
 #include "support/BackendReplies.h"
 #include "support/PlayerFixture.h"

@@ -8,7 +8,6 @@
 #include "mastery/MasteryChain.h"
 #include "mastery/MasteryManager.h"
 #include "messages/quests/QuestMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "quests/QuestRecords.h"
 #include "support/GameFixture.h"
 #include "ui/text/fonts/FontController.h"

@@ -7,7 +7,6 @@
 #include "messages/profile/ProfileMessages.h"
 #include "messages/quests/QuestMessages.h"
 #include "messages/teams/ChatMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "profile/LocalProfileViewData.h"
 #include "profile/ProfileAvatarView.h"
 #include "profile/ProfileManager.h"

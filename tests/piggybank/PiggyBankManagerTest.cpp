@@ -3,7 +3,6 @@
 #include "messages/app/AppStateMessage.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/piggybank/PiggyBankMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "services/time/TimeUtils.h"
 #include "support/GameFixture.h"
 #include "tools/debug/DebugLevels.h"

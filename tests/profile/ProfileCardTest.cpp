@@ -13,7 +13,6 @@
 #include "hud/menu/BottomMenuHudView.h"
 #include "mastery/MasteryManager.h"
 #include "messages/profile/ProfileMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "profile/Avatar.h"
 #include "profile/AvatarManager.h"
 #include "profile/ProfileManager.h"

@@ -4,7 +4,6 @@
 #include "engine/scene/GameObject.h"
 #include "mastery/views/ProfileMasteryView.h"
 #include "messages/pvp/PVPMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "profile/LocalProfileViewData.h"
 #include "profile/dialog/ProfileGeneralInfoView.h"
 #include "pvp/match/FakePVPOpponent.h"

@@ -15,7 +15,6 @@
 #include "hud/menu/BottomMenuHudView.h"
 #include "mastery/MasteryManager.h"
 #include "messages/profile/ProfileMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "profile/LocalProfileViewData.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileTab.h"

@@ -3,7 +3,6 @@
 #include "app/App.h"
 #include "config/player/AppUser.h"
 #include "driver/PuzzleDriver.h"
-#include "messages/user/UserStateMessage.h"
 #include "puzzle/animations/charging/BoardAnimationChargingRainbowTexts.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/board/Tile.h"

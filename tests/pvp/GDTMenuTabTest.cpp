@@ -3,7 +3,6 @@
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
 #include "hud/menu/BottomMenuHudView.h"
-#include "messages/user/UserStateMessage.h"
 #include "pvp/tournament/GDTManager.h"
 #include "support/GameFixture.h"
 

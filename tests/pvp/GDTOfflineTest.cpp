@@ -8,7 +8,6 @@
 #include "engine/scene/ComponentSearch.h"
 #include "messages/profile/ProfileMessages.h"
 #include "messages/pvp/GDTMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "profile/ProfileManager.h"
 #include "pvp/tournament/GDTAPI.h"
 #include "pvp/tournament/GDTManager.h"

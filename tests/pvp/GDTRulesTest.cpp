@@ -1,4 +1,3 @@
-#include "messages/user/UserStateMessage.h"
 #include "pvp/TournamentFixture.h"
 
 namespace velmora::test {

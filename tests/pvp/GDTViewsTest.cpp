@@ -24,7 +24,6 @@
 #include "messages/content/ExpansionMessage.h"
 #include "messages/pvp/GDTMessages.h"
 #include "messages/pvp/GDTReplies.h"
-#include "messages/user/UserStateMessage.h"
 #include "profile/ProfileManager.h"
 #include "pvp/match/BoardRanks.h"
 #include "pvp/tournament/GDTAPI.h"

@@ -6,7 +6,6 @@
 #include "hud/episodes/EpisodeView.h"
 #include "messages/content/CellMessage.h"
 #include "messages/content/ExpansionMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "pvp/LocalPairing.h"
 #include "pvp/match/PVPManager.h"
 #include "pvp/match/PVPTab.h"

@@ -3,7 +3,6 @@
 #include "hud/episodes/EpisodeView.h"
 #include "hud/menu/BottomMenuHudButtonView.h"
 #include "hud/menu/BottomMenuHudView.h"
-#include "messages/user/UserStateMessage.h"
 #include "pvp/match/PVPManager.h"
 #include "pvp/match/PVPTab.h"
 #include "pvp/match/views/PVPFTUEView.h"

@@ -4,7 +4,6 @@
 #include "engine/app/Application.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/pvp/PVPMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "platform/ByteProtector.h"
 #include "pvp/LocalPairing.h"
 #include "pvp/match/PVPManager.h"

@@ -28,7 +28,6 @@
 #include "messages/content/CellMessage.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/pvp/PVPMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "profile/dialog/ProfileGeneralInfoView.h"
 #include "profile/dialog/ProfileView.h"
 #include "pvp/LocalPairing.h"

@@ -5,7 +5,6 @@
 #include "hud/episodes/EpisodeView.h"
 #include "messages/pvp/PVPMessages.h"
 #include "messages/pvp/PVPReplies.h"
-#include "messages/user/UserStateMessage.h"
 #include "profile/ProfileManager.h"
 #include "pvp/LocalPairing.h"
 #include "pvp/match/PVPAPI.h"

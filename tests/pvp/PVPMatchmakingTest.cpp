@@ -10,7 +10,6 @@
 #include "messages/content/ExpansionMessage.h"
 #include "messages/profile/ProfileMessages.h"
 #include "messages/pvp/PVPReplies.h"
-#include "messages/user/UserStateMessage.h"
 #include "profile/ProfileManager.h"
 #include "pvp/match/PVPAPI.h"
 #include "pvp/match/PVPManager.h"

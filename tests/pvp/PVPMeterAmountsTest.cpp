@@ -5,7 +5,6 @@
 #include "engine/canvas/RectUtility.h"
 #include "engine/scene/ComponentSearch.h"
 #include "engine/text/Text.h"
-#include "messages/user/UserStateMessage.h"
 #include "pvp/match/views/PVPRewardMeterView.h"
 #include "rewards/RewardItemView.h"
 #include "support/GameFixture.h"

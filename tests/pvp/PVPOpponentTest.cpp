@@ -2,7 +2,6 @@
 #include "mastery/MasteryManager.h"
 #include "messages/pvp/PVPReplies.h"
 #include "messages/quests/QuestMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "pvp/MatchFixture.h"
 #include "pvp/match/BoardRanks.h"
 #include "pvp/match/FakePVPOpponent.h"

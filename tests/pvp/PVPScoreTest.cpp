@@ -1,5 +1,4 @@
 #include "pvp/match/PVPScore.h"
-#include "messages/user/UserStateMessage.h"
 #include "pvp/MatchFixture.h"
 #include "pvp/match/MatchCells.h"
 

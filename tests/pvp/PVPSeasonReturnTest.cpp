@@ -1,7 +1,6 @@
 #include "config/player/Tutorials.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/pvp/PVPMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "pvp/match/PVPManager.h"
 #include "pvp/match/PVPMatch.h"
 #include "pvp/match/views/PVPLeagueDialogs.h"

@@ -1,7 +1,6 @@
 #include "events/scheduler/EventSchedulerManager.h"
 #include "messages/pvp/PVPMessages.h"
 #include "messages/pvp/PVPReplies.h"
-#include "messages/user/UserStateMessage.h"
 #include "profile/LocalProfileViewData.h"
 #include "pvp/MatchFixture.h"
 #include "pvp/match/PVPMatch.h"

@@ -1,6 +1,5 @@
 #include "app/startup/AppHooks.h"
 #include "messages/quests/QuestMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "quests/PlayerQuests.h"
 #include "quests/QuestManager.h"
 #include "quests/QuestQueries.h"

@@ -10,7 +10,6 @@
 #include "hud/HomePopups.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/quests/QuestMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "quests/QuestRecords.h"
 #include "quests/views/QuestFTUEView.h"
 #include "quests/views/QuestHUDIconView.h"

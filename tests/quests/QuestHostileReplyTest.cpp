@@ -1,7 +1,6 @@
 #include "app/startup/AppHooks.h"
 #include "messages/base/Json.h"
 #include "messages/quests/QuestMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "quests/PlayerQuests.h"
 #include "quests/QuestManager.h"
 #include "quests/QuestRecords.h"

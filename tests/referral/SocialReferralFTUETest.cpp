@@ -4,7 +4,6 @@
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
 #include "messages/app/UserConfigMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "support/GameFixture.h"
 
 namespace velmora::test {

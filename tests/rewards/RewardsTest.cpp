@@ -1,6 +1,5 @@
 #include "rewards/Rewards.h"
 #include "hud/RewardsQueue.h"
-#include "messages/user/UserStateMessage.h"
 #include "support/PlayerFixture.h"
 
 namespace velmora::test {

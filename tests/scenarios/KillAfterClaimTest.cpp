@@ -22,7 +22,6 @@
 #include "messages/sweepstakes/SweepstakesMessages.h"
 #include "messages/teams/TeamContestMessages.h"
 #include "messages/teams/TeamMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "pvp/tournament/GDTManager.h"
 #include "pvp/tournament/GDTRoundInfos.h"
 #include "pvp/tournament/GDTRules.h"

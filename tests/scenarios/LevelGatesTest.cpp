@@ -1,6 +1,5 @@
 #include "config/player/AppUser.h"
 #include "driver/PuzzleDriver.h"
-#include "messages/user/UserStateMessage.h"
 #include "puzzle/control/GameController.h"
 #include "support/GameFixture.h"
 

@@ -9,7 +9,6 @@
 #include "leaderboards/LeaderboardMetaData.h"
 #include "leaderboards/races/TotalWinsManager.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "support/GameFixture.h"
 
 namespace velmora::test {

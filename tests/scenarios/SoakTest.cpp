@@ -1,7 +1,6 @@
 #include "driver/GrantHistory.h"
 #include "driver/Monkey.h"
 #include "messages/events/RewardMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "rewards/Rewards.h"
 #include "support/PlayerFixture.h"
 

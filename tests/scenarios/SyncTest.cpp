@@ -14,7 +14,6 @@
 #include "messages/content/ContextMessages.h"
 #include "messages/content/LocalizableStringMessage.h"
 #include "messages/puzzle/PuzzleMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "puzzle/control/GameController.h"
 #include "support/GameFixture.h"
 

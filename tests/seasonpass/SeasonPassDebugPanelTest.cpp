@@ -3,7 +3,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/text/InputField.h"
 #include "messages/seasonpass/SeasonPassMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "seasonpass/SeasonPassEvent.h"
 #include "seasonpass/SeasonPassManager.h"
 #include "support/GameFixture.h"

@@ -4,7 +4,6 @@
 #include "config/game/AppConfig.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/store/BundlePackMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "services/time/TimeUtils.h"
 #include "store/LoggedInFixture.h"
 #include "store/StoreManagerCombined.h"

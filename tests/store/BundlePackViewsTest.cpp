@@ -13,7 +13,6 @@
 #include "engine/text/Text.h"
 #include "hud/HUDView.h"
 #include "messages/store/BundlePackMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "store/BundlePackStoreProduct.h"
 #include "store/CurrencyShopViewController.h"
 #include "store/LoggedInFixture.h"

@@ -25,7 +25,6 @@
 #include "messages/store/BundlePackMessages.h"
 #include "messages/store/OfferMessages.h"
 #include "messages/store/WebstoreMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "platform/PlatformFaults.h"
 #include "puzzle/control/GameController.h"
 #include "services/time/TimeUtils.h"

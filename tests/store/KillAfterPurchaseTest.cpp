@@ -15,7 +15,6 @@
 #include "messages/seasonpass/SeasonPassMessages.h"
 #include "messages/store/OfferMessages.h"
 #include "messages/store/WebstoreMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "piggybank/PiggyBankManager.h"
 #include "seasonpass/SeasonPassManager.h"
 #include "services/billing/GoogleIAB.h"

@@ -9,7 +9,6 @@
 #include "engine/text/Text.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/sweepstakes/SweepstakesMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "support/DateText.h"
 #include "support/GameFixture.h"
 #include "support/RunningSweepstakes.h"

@@ -5,7 +5,6 @@
 #include "messages/app/UserConfigMessage.h"
 #include "messages/sweepstakes/SweepstakesMessages.h"
 #include "messages/sweepstakes/SweepstakesReplies.h"
-#include "messages/user/UserStateMessage.h"
 #include "profile/ProfileManager.h"
 #include "support/DateText.h"
 #include "support/GameFixture.h"

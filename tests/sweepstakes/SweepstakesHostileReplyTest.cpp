@@ -1,6 +1,5 @@
 #include "messages/base/Json.h"
 #include "messages/sweepstakes/SweepstakesReplies.h"
-#include "messages/user/UserStateMessage.h"
 #include "support/BackendReplies.h"
 #include "support/PlayerFixture.h"
 #include "support/RunningSweepstakes.h"

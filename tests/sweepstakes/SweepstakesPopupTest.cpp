@@ -1,7 +1,6 @@
 #include "app/localization/LocalizationManager.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/sweepstakes/SweepstakesMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "support/GameFixture.h"
 #include "support/RunningSweepstakes.h"
 #include "sweepstakes/SweepstakesManager.h"

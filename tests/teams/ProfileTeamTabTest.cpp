@@ -7,7 +7,6 @@
 #include "engine/core/Strings.h"
 #include "engine/scene/GameObject.h"
 #include "messages/teams/TeamMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "profile/LocalProfileViewData.h"
 #include "profile/dialog/ProfileGeneralInfoView.h"
 #include "profile/dialog/ProfileView.h"

@@ -24,7 +24,6 @@
 #include "messages/teams/ChatMessages.h"
 #include "messages/teams/TeamContestMessages.h"
 #include "messages/teams/TeamMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "profile/ProfileManager.h"
 #include "services/time/TimeUtils.h"
 #include "support/GameFixture.h"

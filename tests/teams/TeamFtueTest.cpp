@@ -14,7 +14,6 @@
 #include "messages/teams/ChatMessages.h"
 #include "messages/teams/TeamContestMessages.h"
 #include "messages/teams/TeamMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "support/Rooms.h"
 #include "support/TeamPlayerFixture.h"
 #include "teams/PlayerTeam.h"

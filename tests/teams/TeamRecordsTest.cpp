@@ -3,7 +3,6 @@
 #include "messages/base/Json.h"
 #include "messages/content/LocalizableStringMessage.h"
 #include "messages/teams/TeamMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "support/PlayerFixture.h"
 #include "teams/TeamManager.h"
 

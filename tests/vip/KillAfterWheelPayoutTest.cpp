@@ -2,7 +2,6 @@
 #include "config/player/Tutorials.h"
 #include "engine/scene/GameObject.h"
 #include "messages/events/RewardMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "messages/vip/VIPMessages.h"
 #include "support/GameFixture.h"
 #include "support/KillFrames.h"

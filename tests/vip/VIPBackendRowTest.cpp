@@ -1,5 +1,4 @@
 #include "config/player/Tutorials.h"
-#include "messages/user/UserStateMessage.h"
 #include "store/LoggedInFixture.h"
 #include "vip/VIPManager.h"
 

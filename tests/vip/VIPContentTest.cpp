@@ -6,7 +6,6 @@
 #include "messages/content/ExpansionMessage.h"
 #include "messages/content/RemoteContextAutoMessage.h"
 #include "messages/events/RewardMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "messages/vip/VIPMessages.h"
 #include "support/GameFixture.h"
 #include "vip/VIPManager.h"

@@ -5,7 +5,6 @@
 #include "home/cells/CTAUtils.h"
 #include "hud/HUDView.h"
 #include "hud/menu/BottomMenuHudView.h"
-#include "messages/user/UserStateMessage.h"
 #include "messages/vip/VIPMessages.h"
 #include "support/GameFixture.h"
 #include "vip/VIPManager.h"

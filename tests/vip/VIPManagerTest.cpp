@@ -6,7 +6,6 @@
 #include "core/collections/Contributions.h"
 #include "messages/backend/EntryJson.h"
 #include "messages/puzzle/PuzzleMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "puzzle/control/CurrencyDrops.h"
 #include "puzzle/picker/TileTable.h"
 #include "services/time/TimeUtils.h"

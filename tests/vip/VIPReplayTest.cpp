@@ -12,7 +12,6 @@
 #include "home/cells/CellCTABehaviour.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/app/ClientEvent.h"
-#include "messages/user/UserStateMessage.h"
 #include "messages/vip/VIPMessages.h"
 #include "support/GameFixture.h"
 #include "vip/VIPManager.h"

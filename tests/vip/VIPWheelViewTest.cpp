@@ -6,7 +6,6 @@
 #include "engine/scene/GameObject.h"
 #include "hud/RewardsQueue.h"
 #include "messages/events/RewardMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "vip/VIPFixture.h"
 #include "vip/WheelView.h"
 

@@ -13,7 +13,6 @@
 #include "messages/app/AppStateMessage.h"
 #include "messages/app/SocketMessages.h"
 #include "messages/base/Json.h"
-#include "messages/user/UserStateMessage.h"
 #include "services/native/KorrinRequest.h"
 #include "services/native/RoRaz.h"
 #include "services/time/TimeUtils.h"

@@ -22,7 +22,6 @@
 #include "messages/content/ExpansionRoomMessage.h"
 #include "messages/content/RemoteContextAutoMessage.h"
 #include "messages/seasonpass/SeasonPassMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "services/telemetry/Breadcrumbs.h"
 
 namespace velmora {

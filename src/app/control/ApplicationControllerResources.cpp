@@ -13,7 +13,6 @@
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Texture.h"
 #include "engine/scene/Scene.h"
-#include "messages/user/UserStateMessage.h"
 #include "services/device/DeviceUtils.h"
 #include "services/telemetry/Breadcrumbs.h"
 

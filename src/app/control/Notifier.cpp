@@ -7,7 +7,6 @@
 #include "core/collections/Contributions.h"
 #include "engine/core/Random.h"
 #include "messages/app/LocalNotificationMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "platform/ApplicationInfo.h"
 #include "services/device/DeviceNotifications.h"
 #include "services/time/TimeUtils.h"

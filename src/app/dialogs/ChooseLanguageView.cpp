@@ -5,7 +5,6 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
 #include "game/dialogs/PauseViewController.h"
-#include "messages/user/UserStateMessage.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/screen/PuzzleView.h"
 #include "puzzle/screen/PuzzleViewController.h"

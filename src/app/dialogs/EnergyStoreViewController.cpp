@@ -11,7 +11,6 @@
 #include "core/themes/ThemedObject.h"
 #include "engine/canvas/widgets/Toggle.h"
 #include "game/levels/PuzzleItems.h"
-#include "messages/user/UserStateMessage.h"
 #include "services/ads/RewardedVideoManager.h"
 #include "services/time/TimeUtils.h"
 #include "store/CurrencyShopViewController.h"

@@ -16,7 +16,6 @@
 #include "hud/transfer/TransferAccountDialog.h"
 #include "leaderboards/LeaderboardGates.h"
 #include "messages/profile/ProfileMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "profile/LocalProfileViewData.h"
 #include "profile/ProfileManager.h"
 #include "profile/UpdateProfileView.h"

@@ -6,7 +6,6 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
-#include "messages/user/UserStateMessage.h"
 #include "services/audio/AudioController.h"
 
 namespace velmora {

@@ -16,7 +16,6 @@
 #include "engine/input/Input.h"
 #include "home/HomeController.h"
 #include "hud/HUDViewController.h"
-#include "messages/user/UserStateMessage.h"
 #include "puzzle/control/GameController.h"
 #include "render/pipeline/CoreRenderer.h"
 #include "services/assets/AssetBundleManager.h"

@@ -4,7 +4,6 @@
 #include "app/backend/WebstoreClient.h"
 #include "config/player/AppUser.h"
 #include "core/themes/ThemedObject.h"
-#include "messages/user/UserStateMessage.h"
 
 namespace velmora {
 

@@ -9,7 +9,6 @@
 #include "core/collections/Contributions.h"
 #include "engine/app/Application.h"
 #include "messages/app/UserConfigMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "services/ads/InterstitialManager.h"
 #include "services/ads/RewardedVideoManager.h"
 #include "services/device/DeviceUtils.h"

@@ -3,7 +3,6 @@
 #include "app/App.h"
 #include "app/backend/WebstoreClient.h"
 #include "config/player/AppUser.h"
-#include "messages/user/UserStateMessage.h"
 #include "platform/ApplicationInfo.h"
 
 namespace velmora {

@@ -9,7 +9,6 @@
 #include "config/player/PlayerEvents.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "messages/app/AppStateMessage.h"
-#include "messages/user/UserStateMessage.h"
 
 namespace velmora {
 

@@ -13,7 +13,6 @@
 #include "core/extensions/DictionaryExtensions.h"
 #include "messages/content/PuzzleItemMessage.h"
 #include "messages/user/PlayerBalances.h"
-#include "messages/user/UserStateMessage.h"
 #include "services/ads/AdMediationManager.h"
 
 namespace velmora {

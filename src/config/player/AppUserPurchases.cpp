@@ -7,7 +7,6 @@
 #include "config/game/AppConfig.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "messages/app/AppStateMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "services/time/TimeUtils.h"
 
 namespace velmora {

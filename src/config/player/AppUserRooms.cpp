@@ -12,7 +12,6 @@
 #include "core/collections/Contributions.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "core/extensions/ListExtensions.h"
-#include "messages/user/UserStateMessage.h"
 #include "services/assets/AssetBundleManager.h"
 
 namespace velmora {

@@ -8,7 +8,6 @@
 #include "engine/core/Strings.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/content/DIYMessages.h"
-#include "messages/user/UserStateMessage.h"
 
 namespace velmora {
 

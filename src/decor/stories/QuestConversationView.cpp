@@ -28,7 +28,6 @@
 #include "messages/content/CellMessage.h"
 #include "messages/content/ConversationMessage.h"
 #include "messages/content/ExpansionMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "profile/ProfileManager.h"
 #include "services/assets/PrefabLoader.h"
 #include "services/audio/AudioController.h"

@@ -8,7 +8,6 @@
 #include "events/booststreak/BoostStreakEvent.h"
 #include "home/HomeController.h"
 #include "messages/events/BoostStreakMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "services/time/TimeUtils.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/dialogs/Dialog.h"

@@ -11,7 +11,6 @@
 #include "game/dialogs/warnings/FeatureLoseWarnings.h"
 #include "game/dialogs/warnings/MultiWarningUpsellWarningViewUtil.h"
 #include "messages/events/BoostStreakMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "puzzle/control/LevelHooks.h"
 #include "services/assets/PrefabLoader.h"
 #include "ui/text/fonts/FontController.h"

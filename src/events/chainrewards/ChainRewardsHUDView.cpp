@@ -15,7 +15,6 @@
 #include "hud/HUDView.h"
 #include "hud/HomePopups.h"
 #include "messages/events/ChainRewardsMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "services/time/TimeUtils.h"
 #include "store/PurchaseFailure.h"
 #include "store/StoreManagerCombined.h"

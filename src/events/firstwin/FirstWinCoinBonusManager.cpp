@@ -15,7 +15,6 @@
 #include "game/levels/LevelCoinBonuses.h"
 #include "messages/events/ScheduleMessages.h"
 #include "messages/puzzle/PuzzleMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "puzzle/control/LevelHooks.h"
 
 namespace velmora {

@@ -3,7 +3,6 @@
 #include "app/App.h"
 #include "config/game/Gates.h"
 #include "config/player/AppUser.h"
-#include "messages/user/UserStateMessage.h"
 
 namespace velmora::FirstWinGates {
 

@@ -17,7 +17,6 @@
 #include "home/HomeController.h"
 #include "hud/HUDIcons.h"
 #include "messages/events/StreakChestMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "services/time/TimeUtils.h"
 #include "ui/text/fonts/FontController.h"
 #include "ui/views/ViewPresentationManager.h"

@@ -11,7 +11,6 @@
 #include "events/streakchest/StreakChestProgressView.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/events/StreakChestMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "services/assets/PrefabLoader.h"
 #include "services/time/TimeUtils.h"
 #include "store/CurrencyShopViewController.h"

@@ -18,7 +18,6 @@
 #include "hud/HomePopups.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "messages/events/StreakChestMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "ui/behaviours/FollowRectTransformUIObject.h"
 
 namespace velmora {

@@ -16,7 +16,6 @@
 #include "hud/HUDIcons.h"
 #include "hud/HomePopups.h"
 #include "messages/events/SurvivalStreakMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "services/time/TimeUtils.h"
 #include "ui/text/fonts/FontController.h"
 

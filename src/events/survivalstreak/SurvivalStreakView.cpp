@@ -16,7 +16,6 @@
 #include "events/survivalstreak/SurvivalStreakTooltipView.h"
 #include "hud/SequentialFTUEContainer.h"
 #include "messages/events/SurvivalStreakMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "profile/ProfileAvatarView.h"
 #include "rewards/RewardItemView.h"
 #include "services/audio/AudioController.h"

@@ -26,7 +26,6 @@
 #include "messages/events/ChestMessages.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/events/StreakChestMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "services/telemetry/Breadcrumbs.h"
 #include "services/time/TimeUtils.h"
 #include "ui/images/ImageExtensions.h"

@@ -15,7 +15,6 @@
 #include "game/levels/LevelReport.h"
 #include "game/levels/PuzzleItems.h"
 #include "game/levels/PuzzleManager.h"
-#include "messages/user/UserStateMessage.h"
 #include "puzzle/animations/boosts/BoardAnimationPreGameBoostEnter.h"
 #include "puzzle/boosts/Boost.h"
 #include "puzzle/boosts/BoostController.h"

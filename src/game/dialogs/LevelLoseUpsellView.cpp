@@ -20,7 +20,6 @@
 #include "game/levels/PuzzleItems.h"
 #include "game/levels/PuzzleManager.h"
 #include "messages/puzzle/PuzzleMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelHooks.h"

@@ -6,7 +6,6 @@
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/RectTransform.h"
 #include "game/dialogs/LevelStartView.h"
-#include "messages/user/UserStateMessage.h"
 #include "puzzle/boosts/Boost.h"
 #include "puzzle/boosts/BoostController.h"
 #include "puzzle/boosts/PuzzleBoostView.h"

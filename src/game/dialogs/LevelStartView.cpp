@@ -21,7 +21,6 @@
 #include "game/levels/PuzzleManager.h"
 #include "messages/events/ScheduleMessages.h"
 #include "messages/puzzle/PuzzleMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "puzzle/control/LevelFeatures.h"
 #include "puzzle/control/LevelKinds.h"
 #include "puzzle/control/LevelRules.h"

@@ -10,7 +10,6 @@
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/puzzle/TutorialMessage.h"
 #include "messages/teams/TeamContestMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "puzzle/board/ChainLock.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/BoardController.h"

@@ -8,7 +8,6 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/graphics/Camera.h"
 #include "game/map/MapPage.h"
-#include "messages/user/UserStateMessage.h"
 #include "services/assets/PrefabLoader.h"
 
 namespace velmora {

@@ -9,7 +9,6 @@
 #include "engine/canvas/widgets/Button.h"
 #include "game/levels/PuzzleManager.h"
 #include "game/map/AppWorldMapController.h"
-#include "messages/user/UserStateMessage.h"
 #include "services/assets/PrefabLoader.h"
 #include "ui/images/ImageExtensions.h"
 #include "ui/text/fonts/FontController.h"

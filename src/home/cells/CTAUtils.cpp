@@ -6,7 +6,6 @@
 #include "home/rooms/FeatureRooms.h"
 #include "home/rooms/RoomQueries.h"
 #include "messages/content/ExpansionMessage.h"
-#include "messages/user/UserStateMessage.h"
 
 namespace velmora::CTAUtils {
 

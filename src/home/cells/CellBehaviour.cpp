@@ -39,7 +39,6 @@
 #include "messages/content/CellMessage.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/content/ExpansionMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "render/pipeline/RenderSystem.h"
 #include "render/techart/AnimationOverride.h"
 #include "render/techart/LightVectors.h"

@@ -14,7 +14,6 @@
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Shader.h"
 #include "home/HomeController.h"
-#include "messages/user/UserStateMessage.h"
 #include "render/pipeline/AOPostEffect.h"
 #include "render/pipeline/CoreRenderer.h"
 #include "render/pipeline/RenderCamera.h"

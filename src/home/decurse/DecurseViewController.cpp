@@ -10,7 +10,6 @@
 #include "home/rooms/RoomQueries.h"
 #include "messages/content/CellMessage.h"
 #include "messages/content/ExpansionMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "services/telemetry/TelemetrySpan.h"
 #include "services/telemetry/TelemetryViewLifecycleHelper.h"
 #include "ui/behaviours/FollowTransformUIObject.h"

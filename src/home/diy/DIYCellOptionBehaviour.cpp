@@ -18,7 +18,6 @@
 #include "messages/content/CellMessage.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/content/ExpansionMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "render/pipeline/CoreRenderer.h"
 #include "render/pipeline/RenderCamera.h"
 #include "render/pipeline/RenderSystem.h"

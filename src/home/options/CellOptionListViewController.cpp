@@ -14,7 +14,6 @@
 #include "home/rooms/RoomQueries.h"
 #include "messages/content/CellMessage.h"
 #include "messages/content/ExpansionMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "puzzle/control/GameController.h"
 
 namespace velmora {

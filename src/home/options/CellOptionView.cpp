@@ -14,7 +14,6 @@
 #include "messages/content/CellMessage.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/content/ExpansionMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "ui/images/ImageExtensions.h"
 
 namespace velmora {

@@ -9,7 +9,6 @@
 #include "engine/graphics/Texture.h"
 #include "engine/scene/Scene.h"
 #include "home/HomeController.h"
-#include "messages/user/UserStateMessage.h"
 #include "services/telemetry/Breadcrumbs.h"
 
 namespace velmora {

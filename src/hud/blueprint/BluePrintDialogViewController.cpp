@@ -11,7 +11,6 @@
 #include "home/rooms/Room2DAssets.h"
 #include "home/rooms/RoomQueries.h"
 #include "messages/content/ExpansionMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "services/audio/AudioController.h"
 #include "ui/text/fonts/FontController.h"
 

@@ -10,7 +10,6 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/video/VideoPlayer.h"
-#include "messages/user/UserStateMessage.h"
 #include "services/audio/AudioController.h"
 #include "services/telemetry/TelemetrySpan.h"
 #include "ui/dialogs/BasicDialogViewController.h"

@@ -25,7 +25,6 @@
 #include "hud/menu/BottomMenuHudView.h"
 #include "hud/menu/HomeTabs.h"
 #include "messages/content/ExpansionMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "render/pipeline/CoreRenderer.h"
 #include "services/assets/AssetBundleManager.h"
 #include "services/assets/PrefabLoader.h"

@@ -17,7 +17,6 @@
 #include "hud/episodes/EpisodeView.h"
 #include "hud/episodes/RoomThumbnailView.h"
 #include "messages/content/ExpansionMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "services/assets/AssetBundleManager.h"
 #include "services/audio/AudioController.h"
 #include "ui/images/ImageExtensions.h"

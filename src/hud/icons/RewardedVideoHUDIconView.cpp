@@ -9,7 +9,6 @@
 #include "core/extensions/GameObjectExtensions.h"
 #include "hud/HUDIcons.h"
 #include "hud/RewardsQueue.h"
-#include "messages/user/UserStateMessage.h"
 #include "services/ads/RewardedVideoManager.h"
 
 namespace velmora {

@@ -20,7 +20,6 @@
 #include "hud/episodes/EventRoomTabs.h"
 #include "hud/menu/BottomMenuHudButtonView.h"
 #include "hud/menu/BottomMenuScreens.h"
-#include "messages/user/UserStateMessage.h"
 #include "services/assets/PrefabLoader.h"
 #include "ui/behaviours/SpotlightShade.h"
 #include "ui/dialogs/DialogUnderlay.h"

@@ -9,7 +9,6 @@
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/leaderboards/SocialDataJson.h"
 #include "messages/profile/ProfileMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "profile/LocalProfileViewData.h"
 #include "profile/PassSeasons.h"
 #include "profile/ProfileManager.h"

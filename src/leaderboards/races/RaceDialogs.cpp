@@ -7,7 +7,6 @@
 #include "home/HomeController.h"
 #include "leaderboards/LeaderboardGates.h"
 #include "leaderboards/races/RaceManager.h"
-#include "messages/user/UserStateMessage.h"
 #include "ui/behaviours/FollowRectTransformUIObject.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/dialogs/Dialog.h"

@@ -6,7 +6,6 @@
 #include "leaderboards/races/RaceGates.h"
 #include "leaderboards/races/ThreeRoundStreakManager.h"
 #include "leaderboards/races/TotalWinsManager.h"
-#include "messages/user/UserStateMessage.h"
 
 namespace velmora {
 

@@ -13,7 +13,6 @@
 #include "leaderboards/races/RaceLevelStartPanels.h"
 #include "leaderboards/races/totalwins/TotalWinsLevelStartPanels.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "puzzle/control/LevelHooks.h"
 #include "services/device/DeviceUtils.h"
 

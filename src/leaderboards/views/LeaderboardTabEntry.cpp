@@ -13,7 +13,6 @@
 #include "messages/app/AppStateMessage.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/leaderboards/ScoreLeaderboard.h"
-#include "messages/user/UserStateMessage.h"
 #include "profile/UpdateProfileView.h"
 
 namespace velmora::LeaderboardTabEntry {

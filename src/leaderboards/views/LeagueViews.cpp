@@ -7,7 +7,6 @@
 #include "core/themes/ThemedObject.h"
 #include "engine/canvas/Image.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/dialogs/Dialog.h"
 #include "ui/images/ImageExtensions.h"

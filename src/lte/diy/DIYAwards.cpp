@@ -12,7 +12,6 @@
 #include "lte/diy/DIYManager.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/content/ExpansionMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "rewards/Rewards.h"
 
 // A furniture event's finished room gives its piece of furniture, once for the first part. The room is saved as

@@ -18,7 +18,6 @@
 #include "messages/content/CellMessage.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/content/ExpansionMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "services/time/TimeUtils.h"
 #include "ui/text/fonts/FontController.h"
 

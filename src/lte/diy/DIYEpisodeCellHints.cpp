@@ -15,7 +15,6 @@
 #include "lte/diy/WorkshopCardPart.h"
 #include "messages/content/CellMessage.h"
 #include "messages/content/DIYMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "seasonpass/RewardedFurniture.h"
 #include "ui/text/fonts/FontController.h"
 

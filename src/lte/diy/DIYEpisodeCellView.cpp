@@ -27,7 +27,6 @@
 #include "lte/diy/WorkshopCardPart.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/content/ExpansionMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "seasonpass/SeasonPassEvent.h"
 #include "services/time/TimeUtils.h"
 #include "ui/images/ImageExtensions.h"

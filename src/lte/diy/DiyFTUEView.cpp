@@ -29,7 +29,6 @@
 #include "messages/content/CellMessage.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/content/ExpansionMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "quests/views/QuestHUDIconView.h"
 #include "quests/views/QuestListView.h"
 #include "ui/behaviours/FollowRectTransformUIObject.h"

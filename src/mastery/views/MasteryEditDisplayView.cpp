@@ -13,7 +13,6 @@
 #include "mastery/views/MasteryBadge.h"
 #include "messages/profile/ProfileMessages.h"
 #include "messages/quests/QuestMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "profile/ProfileAvatarView.h"
 #include "profile/ProfileManager.h"
 #include "profile/dialog/ProfileConfirmationView.h"

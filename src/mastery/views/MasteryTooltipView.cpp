@@ -10,7 +10,6 @@
 #include "mastery/MasteryChain.h"
 #include "mastery/MasteryWrapper.h"
 #include "messages/quests/QuestMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "quests/QuestRecords.h"
 #include "ui/images/ImageExtensions.h"
 #include "ui/text/fonts/FontController.h"

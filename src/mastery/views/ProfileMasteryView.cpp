@@ -18,7 +18,6 @@
 #include "mastery/views/MasteryTooltipView.h"
 #include "messages/profile/IProfileViewData.h"
 #include "messages/quests/QuestMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "profile/ProfileParts.h"
 #include "profile/dialog/ProfileView.h"
 #include "services/assets/PrefabLoader.h"

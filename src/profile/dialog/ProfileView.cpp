@@ -23,7 +23,6 @@
 #include "messages/profile/ProfileMessages.h"
 #include "messages/pvp/PVPMessages.h"
 #include "messages/teams/TeamMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "profile/Avatar.h"
 #include "profile/AvatarManager.h"
 #include "profile/LocalProfileViewData.h"

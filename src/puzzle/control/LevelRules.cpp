@@ -10,7 +10,6 @@
 #include "messages/app/UserConfigMessage.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/puzzle/PuzzleSettingsMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "puzzle/control/LevelFlow.h"
 #include "puzzle/control/LevelKinds.h"
 #include "puzzle/control/PuzzleConfig.h"

@@ -5,7 +5,6 @@
 #include "config/game/DeveloperSettings.h"
 #include "config/player/AppUser.h"
 #include "messages/puzzle/PuzzleMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "services/Hooks.h"
 
 namespace velmora {

@@ -5,7 +5,6 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "core/extensions/GameObjectExtensions.h"
-#include "messages/user/UserStateMessage.h"
 #include "puzzle/control/LevelScreens.h"
 #include "ui/text/fonts/FontController.h"
 

@@ -9,7 +9,6 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "messages/puzzle/PuzzleMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "puzzle/board/BoardEffects.h"
 #include "puzzle/control/BackgroundController.h"
 #include "puzzle/control/BoardController.h"

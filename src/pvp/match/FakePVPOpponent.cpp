@@ -10,7 +10,6 @@
 #include "messages/content/ExpansionMessage.h"
 #include "messages/profile/ProfileMessages.h"
 #include "messages/pvp/PVPMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "profile/Avatar.h"
 #include "profile/AvatarManager.h"
 #include "profile/ProfileManager.h"

@@ -10,7 +10,6 @@
 #include "hud/episodes/EventRoomTabs.h"
 #include "hud/menu/HomeTabs.h"
 #include "messages/pvp/PVPMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "pvp/match/PVPButton.h"
 #include "pvp/match/PVPManager.h"
 #include "pvp/match/PVPMatch.h"

@@ -17,7 +17,6 @@
 #include "messages/app/AppStateMessage.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/pvp/PVPReplies.h"
-#include "messages/user/UserStateMessage.h"
 #include "profile/ProfileParts.h"
 #include "profile/dialog/ProfileView.h"
 #include "pvp/match/FakePVPOpponent.h"

@@ -9,7 +9,6 @@
 #include "home/rooms/RoomQueries.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/content/RepeatedExpansionIds.h"
-#include "messages/user/UserStateMessage.h"
 #include "pvp/match/FakePVPOpponent.h"
 #include "pvp/match/MatchCells.h"
 #include "pvp/match/PVPManager.h"

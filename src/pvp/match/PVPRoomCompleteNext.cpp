@@ -6,7 +6,6 @@
 #include "hud/RoomCompleteNext.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/pvp/PVPMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "pvp/match/PVPManager.h"
 #include "pvp/match/PVPTab.h"
 #include "pvp/match/views/PVPPrompts.h"

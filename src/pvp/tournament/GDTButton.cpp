@@ -7,7 +7,6 @@
 #include "config/player/Tutorials.h"
 #include "core/routines/CoroutineHelper.h"
 #include "messages/content/ExpansionMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "pvp/tournament/GDTAPI.h"
 #include "pvp/tournament/GDTManager.h"
 #include "pvp/tournament/GDTRules.h"

@@ -12,7 +12,6 @@
 #include "messages/app/AppStateMessage.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/pvp/GDTReplies.h"
-#include "messages/user/UserStateMessage.h"
 #include "pvp/match/BoardRanks.h"
 #include "pvp/match/MatchCells.h"
 #include "pvp/tournament/GDTAPI.h"

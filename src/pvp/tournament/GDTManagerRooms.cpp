@@ -19,7 +19,6 @@
 #include "messages/puzzle/AppBoardLevelState.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/pvp/GDTReplies.h"
-#include "messages/user/UserStateMessage.h"
 #include "puzzle/control/CurrencyDrops.h"
 #include "puzzle/control/LevelHooks.h"
 #include "pvp/match/MatchCells.h"

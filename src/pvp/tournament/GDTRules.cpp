@@ -8,7 +8,6 @@
 #include "events/EventManager.h"
 #include "home/rooms/RoomQueries.h"
 #include "messages/content/ExpansionMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "pvp/match/MatchCells.h"
 #include "pvp/tournament/GDTManager.h"
 #include "pvp/tournament/GDTRoundInfos.h"

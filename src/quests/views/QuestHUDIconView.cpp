@@ -14,7 +14,6 @@
 #include "hud/HUDView.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/quests/QuestMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "quests/PlayerQuests.h"
 #include "quests/QuestManager.h"
 #include "quests/QuestRecords.h"

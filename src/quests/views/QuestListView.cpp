@@ -10,7 +10,6 @@
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "engine/scene/GameObject.h"
 #include "messages/quests/QuestMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "quests/PlayerQuests.h"
 #include "quests/QuestManager.h"
 #include "quests/QuestQueries.h"

@@ -12,7 +12,6 @@
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
 #include "hud/HomePopups.h"
-#include "messages/user/UserStateMessage.h"
 #include "referral/ReferralGates.h"
 #include "referral/SocialReferralManager.h"
 #include "referral/views/SocialReferralView.h"

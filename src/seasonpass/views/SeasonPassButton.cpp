@@ -15,7 +15,6 @@
 #include "hud/HomePopups.h"
 #include "hud/RewardsQueue.h"
 #include "messages/seasonpass/SeasonPassMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "seasonpass/SeasonPassGates.h"
 #include "seasonpass/SeasonPassManager.h"
 #include "seasonpass/SeasonPassTheme.h"

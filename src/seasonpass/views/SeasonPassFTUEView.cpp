@@ -25,7 +25,6 @@
 #include "messages/content/DIYMessages.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/seasonpass/SeasonPassMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "seasonpass/SeasonPassGates.h"
 #include "seasonpass/SeasonPassManager.h"
 #include "seasonpass/views/SeasonPassButton.h"

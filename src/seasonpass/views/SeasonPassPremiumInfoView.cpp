@@ -17,7 +17,6 @@
 #include "messages/content/DIYMessages.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/seasonpass/SeasonPassMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "rewards/Rewards.h"
 #include "seasonpass/RewardedFurniture.h"
 #include "seasonpass/views/SeasonPassRewardView.h"

@@ -23,7 +23,6 @@
 #include "messages/content/DIYMessages.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/seasonpass/SeasonPassMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "rewards/RewardListView.h"
 #include "seasonpass/RewardedFurniture.h"
 #include "seasonpass/SeasonPassManager.h"

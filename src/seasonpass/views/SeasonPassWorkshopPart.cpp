@@ -16,7 +16,6 @@
 #include "messages/content/DIYMessages.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/events/RewardMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "seasonpass/RewardedFurniture.h"
 #include "seasonpass/SeasonPassGates.h"
 #include "seasonpass/SeasonPassManager.h"

@@ -10,7 +10,6 @@
 #include "home/HomeController.h"
 #include "hud/HUDIcons.h"
 #include "messages/store/OfferMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "store/StoreManagerCombined.h"
 #include "store/offers/DailyGemPackGates.h"
 #include "store/offers/DailyGemPackManager.h"

@@ -12,7 +12,6 @@
 #include "hud/HUDView.h"
 #include "hud/HomePopups.h"
 #include "messages/store/OfferMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "store/offers/DailyGemPackButton.h"
 #include "store/offers/DailyGemPackGates.h"
 #include "store/offers/DailyGemPackManager.h"

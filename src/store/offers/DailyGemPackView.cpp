@@ -13,7 +13,6 @@
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/store/OfferMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "rewards/EventRewardBoxType.h"
 #include "rewards/EventRewardView.h"
 #include "services/assets/PrefabLoader.h"

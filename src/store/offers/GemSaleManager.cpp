@@ -12,7 +12,6 @@
 #include "messages/app/AppStateMessage.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/store/OfferMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "services/time/TimeUtils.h"
 #include "store/StoreManagerCombined.h"
 #include "store/offers/GemSaleView.h"

@@ -11,7 +11,6 @@
 #include "game/levels/PuzzleItems.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/store/BundlePackMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "rewards/RewardListView.h"
 #include "services/assets/PrefabLoader.h"
 #include "services/audio/AudioController.h"

@@ -12,7 +12,6 @@
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "engine/particles/ParticleSystem.h"
 #include "messages/store/BundlePackMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "services/ads/RewardedVideoManager.h"
 #include "services/assets/PrefabLoader.h"
 #include "services/device/DeviceUtils.h"

@@ -4,7 +4,6 @@
 #include "config/player/AppUser.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "hud/RewardsQueue.h"
-#include "messages/user/UserStateMessage.h"
 #include "services/ads/RewardedVideoManager.h"
 #include "services/assets/PrefabLoader.h"
 #include "store/CurrencyShopViewController.h"

@@ -5,7 +5,6 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
 #include "messages/store/BundlePackMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "store/BundlePackStoreProduct.h"
 #include "store/PurchaseFailure.h"
 #include "store/StoreManagerCombined.h"

@@ -10,7 +10,6 @@
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/themes/ThemedObject.h"
 #include "messages/store/BundlePackMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "services/time/TimeUtils.h"
 #include "store/BundleContent.h"
 #include "store/StoreManager.h"

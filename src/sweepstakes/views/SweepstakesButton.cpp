@@ -13,7 +13,6 @@
 #include "hud/HUDView.h"
 #include "hud/HomePopups.h"
 #include "hud/RewardsQueue.h"
-#include "messages/user/UserStateMessage.h"
 #include "services/time/TimeUtils.h"
 #include "sweepstakes/SweepstakesGates.h"
 #include "sweepstakes/SweepstakesManager.h"

@@ -5,7 +5,6 @@
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "home/HomeController.h"
-#include "messages/user/UserStateMessage.h"
 #include "services/time/TimeUtils.h"
 #include "sweepstakes/SweepstakesManager.h"
 #include "sweepstakes/views/SweepstakesButton.h"

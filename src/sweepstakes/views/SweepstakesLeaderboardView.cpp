@@ -9,7 +9,6 @@
 #include "core/routines/Schedule.h"
 #include "engine/canvas/Image.h"
 #include "messages/sweepstakes/SweepstakesReplies.h"
-#include "messages/user/UserStateMessage.h"
 #include "profile/Avatar.h"
 #include "profile/ProfileAvatarView.h"
 #include "rewards/Rewards.h"

@@ -16,7 +16,6 @@
 #include "engine/text/Text.h"
 #include "messages/content/PuzzleItemMessage.h"
 #include "messages/sweepstakes/SweepstakesMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "rewards/EventRewardView.h"
 #include "rewards/Rewards.h"
 #include "services/time/TimeUtils.h"

@@ -10,7 +10,6 @@
 #include "engine/text/InputField.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/sweepstakes/SweepstakesMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "services/time/TimeUtils.h"
 #include "sweepstakes/SweepstakesAPI.h"
 #include "sweepstakes/SweepstakesClaim.h"

@@ -8,7 +8,6 @@
 #include "core/extensions/GameObjectExtensions.h"
 #include "game/dialogs/LevelWinRows.h"
 #include "messages/puzzle/PuzzleMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "puzzle/control/LevelRules.h"
 #include "services/assets/PrefabLoader.h"
 #include "services/time/TimeUtils.h"

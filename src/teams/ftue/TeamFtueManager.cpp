@@ -13,7 +13,6 @@
 #include "messages/teams/ChatMessages.h"
 #include "messages/teams/TeamContestMessages.h"
 #include "messages/teams/TeamMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "services/time/TimeUtils.h"
 #include "teams/TeamGates.h"
 #include "teams/TeamManager.h"

@@ -8,7 +8,6 @@
 #include "engine/core/Global.h"
 #include "engine/scene/GameObject.h"
 #include "messages/teams/TeamMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "teams/PlayerTeam.h"
 #include "teams/TeamRecords.h"
 #include "teams/leagues/TeamLeagueDialogs.h"

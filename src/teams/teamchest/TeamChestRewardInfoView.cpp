@@ -14,7 +14,6 @@
 #include "engine/scene/Routine.h"
 #include "game/levels/PuzzleItems.h"
 #include "messages/events/TeamChestMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "rewards/RewardListView.h"
 #include "rewards/RewardTooltipView.h"
 #include "rewards/Rewards.h"

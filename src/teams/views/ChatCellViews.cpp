@@ -11,7 +11,6 @@
 #include "messages/base/Json.h"
 #include "messages/teams/ChatMessages.h"
 #include "messages/teams/TeamMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "profile/ProfileAvatarView.h"
 #include "services/assets/PrefabLoader.h"
 #include "teams/TeamRecords.h"

@@ -17,7 +17,6 @@
 #include "messages/events/RewardMessages.h"
 #include "messages/teams/TeamContestMessages.h"
 #include "messages/teams/TeamMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "profile/ProfileManager.h"
 #include "profile/UpdateProfileView.h"
 #include "rewards/Rewards.h"

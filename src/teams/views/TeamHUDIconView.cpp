@@ -10,7 +10,6 @@
 #include "engine/scene/GameObject.h"
 #include "messages/teams/TeamContestMessages.h"
 #include "messages/teams/TeamMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "teams/PlayerTeam.h"
 #include "teams/TeamGates.h"
 #include "teams/TeamListener.h"

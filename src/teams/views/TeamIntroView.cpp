@@ -7,7 +7,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Routine.h"
 #include "messages/events/TeamChestMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "profile/ProfileManager.h"
 #include "profile/UpdateProfileView.h"
 #include "services/time/TimeUtils.h"

@@ -14,7 +14,6 @@
 #include "home/cells/CellBehaviour.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "messages/content/CellMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "tools/debug/DebugTools.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 

@@ -14,7 +14,6 @@
 #include "home/rooms/RoomQueries.h"
 #include "hud/episodes/EpisodeView.h"
 #include "messages/content/ExpansionMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "messages/vip/VIPMessages.h"
 #include "services/assets/PrefabLoader.h"
 #include "ui/animation/AnimatorStateMachineAdapter.h"

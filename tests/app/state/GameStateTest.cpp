@@ -3,7 +3,6 @@
 #include "config/game/AppConfig.h"
 #include "engine/app/Preferences.h"
 #include "messages/app/LocalNotificationMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "services/time/TimeUtils.h"
 #include "support/GameFixture.h"
 

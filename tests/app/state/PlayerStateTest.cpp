@@ -4,7 +4,6 @@
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/pvp/GDTMessages.h"
 #include "messages/quests/QuestMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "support/PlayerFixture.h"
 
 namespace velmora::test {

@@ -5,7 +5,6 @@
 #include "engine/app/Preferences.h"
 #include "engine/core/Task.h"
 #include "messages/events/RewardMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "platform/Desktop.h"
 #include "rewards/Rewards.h"
 #include "support/GameFixture.h"

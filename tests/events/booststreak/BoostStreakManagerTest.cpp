@@ -9,7 +9,6 @@
 #include "game/levels/LevelReport.h"
 #include "messages/events/BoostStreakMessages.h"
 #include "messages/puzzle/PuzzleMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "support/PlayerFixture.h"
 

@@ -10,7 +10,6 @@
 #include "support/PlayerFixture.h"
 
 #include "engine/core/Time.h"
-#include "messages/user/UserStateMessage.h"
 
 namespace velmora::test {
 namespace {

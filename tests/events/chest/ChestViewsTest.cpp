@@ -5,7 +5,6 @@
 #include "events/chest/ChestProgressView.h"
 #include "messages/events/ChestMessages.h"
 #include "messages/events/RewardMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "rewards/RewardTooltipView.h"
 #include "support/GameFixture.h"
 #include "ui/text/fonts/FontController.h"

@@ -3,7 +3,6 @@
 #include "app/state/GameState.h"
 #include "engine/core/Files.h"
 #include "messages/app/ClientEvent.h"
-#include "messages/user/UserStateMessage.h"
 #include "support/GameFixture.h"
 #include "tools/debug/DebugLevels.h"
 

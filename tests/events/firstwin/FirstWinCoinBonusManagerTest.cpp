@@ -8,7 +8,6 @@
 #include "support/PlayerFixture.h"
 
 #include "engine/core/Time.h"
-#include "messages/user/UserStateMessage.h"
 
 namespace velmora::test {
 namespace {

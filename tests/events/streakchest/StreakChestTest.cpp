@@ -6,7 +6,6 @@
 #include "events/streakchest/StreakChestManager.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/events/StreakChestMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "support/PlayerFixture.h"
 #include "support/WeekStreakChest.h"
 

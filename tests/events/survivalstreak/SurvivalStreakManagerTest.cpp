@@ -6,7 +6,6 @@
 #include "messages/events/RewardMessages.h"
 #include "messages/events/ScheduleMessages.h"
 #include "messages/events/SurvivalStreakMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "support/PlayerFixture.h"
 
 namespace velmora::test {

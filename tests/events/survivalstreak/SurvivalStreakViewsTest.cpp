@@ -20,7 +20,6 @@
 #include "hud/HUDView.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/events/SurvivalStreakMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "support/GameFixture.h"
 #include "ui/text/fonts/FontController.h"
 

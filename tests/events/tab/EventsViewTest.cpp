@@ -17,7 +17,6 @@
 #include "messages/events/StreakChestMessages.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/profile/ProfileMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "profile/ProfileManager.h"
 #include "support/GameFixture.h"
 #include "ui/text/fonts/FontController.h"

@@ -4,7 +4,6 @@
 #include "engine/text/Text.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
 #include "game/dialogs/warnings/MultiWarningUpsellWarningViewUtil.h"
-#include "messages/user/UserStateMessage.h"
 #include "support/GameFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,5 @@
 #include "app/content/AppContext.h"
 #include "game/levels/PuzzleManager.h"
-#include "messages/user/UserStateMessage.h"
 #include "support/GameFixture.h"
 
 #include <gtest/gtest.h>

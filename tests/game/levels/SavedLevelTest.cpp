@@ -3,7 +3,6 @@
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/puzzle/SlotMessage.h"
 #include "messages/puzzle/TileMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "support/PlayerFixture.h"
 
 namespace velmora::test {

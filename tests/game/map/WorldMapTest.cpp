@@ -1,7 +1,6 @@
 #include "app/control/ApplicationController.h"
 #include "game/map/AppWorldMapController.h"
 #include "game/map/MapPage.h"
-#include "messages/user/UserStateMessage.h"
 #include "support/GameFixture.h"
 
 #include <gtest/gtest.h>

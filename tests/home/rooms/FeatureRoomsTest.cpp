@@ -6,7 +6,6 @@
 #include "lte/PlayerLTE.h"
 #include "messages/content/CellMessage.h"
 #include "messages/content/ExpansionMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "messages/vip/VIPMessages.h"
 #include "support/PlayerFixture.h"
 #include "vip/VIPManager.h"

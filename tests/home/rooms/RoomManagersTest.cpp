@@ -1,7 +1,6 @@
 #include "home/rooms/ExpansionCostManager.h"
 #include "home/rooms/ExpansionOrderManager.h"
 #include "home/rooms/RepeatedExpansionManager.h"
-#include "messages/user/UserStateMessage.h"
 #include "support/PlayerFixture.h"
 
 namespace velmora::test {

@@ -7,7 +7,6 @@
 #include "home/camera/HomeCamera.h"
 #include "home/camera/UniversalCameraController.h"
 #include "home/rooms/SceneTransitionFader.h"
-#include "messages/user/UserStateMessage.h"
 #include "render/pipeline/CoreRenderer.h"
 #include "render/pipeline/RenderCamera.h"
 #include "support/GameFixture.h"

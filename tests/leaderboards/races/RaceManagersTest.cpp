@@ -15,7 +15,6 @@
 #include "messages/events/RewardMessages.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/leaderboards/ScoreLeaderboard.h"
-#include "messages/user/UserStateMessage.h"
 #include "puzzle/control/GameController.h"
 #include "support/PlayerFixture.h"
 

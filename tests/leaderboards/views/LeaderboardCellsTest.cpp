@@ -13,7 +13,6 @@
 #include "lte/LTEManager.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/lte/LTEMessages.h"
-#include "messages/user/UserStateMessage.h"
 
 namespace velmora::test {
 namespace {

@@ -30,7 +30,6 @@
 #include "messages/events/RewardMessages.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/leaderboards/ScoreLeaderboard.h"
-#include "messages/user/UserStateMessage.h"
 #include "profile/ProfileManager.h"
 #include "support/GameFixture.h"
 #include "ui/text/fonts/FontController.h"

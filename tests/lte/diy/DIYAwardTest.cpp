@@ -4,7 +4,6 @@
 #include "lte/LTEFixture.h"
 #include "lte/diy/DIYManager.h"
 #include "messages/content/DIYMessages.h"
-#include "messages/user/UserStateMessage.h"
 
 namespace velmora::test {
 namespace {

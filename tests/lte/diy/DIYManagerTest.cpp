@@ -2,7 +2,6 @@
 
 #include "messages/content/CellMessage.h"
 #include "messages/content/DIYMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "support/PlayerFixture.h"
 
 namespace velmora::test {

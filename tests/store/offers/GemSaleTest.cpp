@@ -12,7 +12,6 @@
 #include "messages/app/UserConfigMessage.h"
 #include "messages/store/OfferMessages.h"
 #include "messages/store/WebstoreMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "services/time/TimeUtils.h"
 #include "store/BundlePackStoreProduct.h"
 #include "store/FavorPackage.h"

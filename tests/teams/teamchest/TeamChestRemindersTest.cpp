@@ -4,7 +4,6 @@
 #include "messages/app/LocalNotificationMessage.h"
 #include "messages/events/TeamChestMessages.h"
 #include "messages/teams/TeamMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "support/PlayerFixture.h"
 #include "support/TestStrings.h"
 #include "teams/TeamListener.h"

@@ -5,7 +5,6 @@
 #include "messages/events/TeamChestMessages.h"
 #include "messages/leaderboards/SocialDataJson.h"
 #include "messages/teams/TeamMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "support/BackendReplies.h"
 #include "teams/TeamListener.h"
 #include "teams/teamchest/TeamChestAPI.h"

@@ -11,7 +11,6 @@
 #include "messages/content/DIYMessages.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/lte/LTEMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "support/GameFixture.h"
 #include "ui/views/ViewManager.h"
 

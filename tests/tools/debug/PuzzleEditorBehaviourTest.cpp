@@ -11,7 +11,6 @@
 #include "engine/graphics/Bitmap.h"
 #include "game/levels/PuzzleManager.h"
 #include "messages/puzzle/PuzzleMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleConfig.h"

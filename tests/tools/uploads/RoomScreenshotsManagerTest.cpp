@@ -1,7 +1,6 @@
 #include "tools/uploads/RoomScreenshotsManager.h"
 
 #include "messages/content/ExpansionMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "support/GameFixture.h"
 #include "tools/uploads/ExpansionScreenshotUploader.h"
 

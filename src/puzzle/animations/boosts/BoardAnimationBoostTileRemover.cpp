@@ -4,7 +4,6 @@
 #include "config/player/AppUser.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Camera.h"
-#include "messages/user/UserStateMessage.h"
 #include "puzzle/animations/AnimationSteps.h"
 #include "puzzle/animations/generic/BoardAnimationShake.h"
 #include "puzzle/board/BoardEffects.h"

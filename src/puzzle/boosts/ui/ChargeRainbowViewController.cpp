@@ -9,7 +9,6 @@
 #include "config/player/AppUser.h"
 #include "core/extensions/ListExtensions.h"
 #include "messages/puzzle/PuzzleMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "puzzle/boosts/Boost.h"
 #include "puzzle/boosts/BoostController.h"
 #include "puzzle/control/GameController.h"

@@ -7,7 +7,6 @@
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/scene/Scene.h"
-#include "messages/user/UserStateMessage.h"
 #include "puzzle/animations/swaps/TileSwapBehaviours.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/board/TileBehaviour.h"

@@ -18,7 +18,6 @@
 #include "messages/content/ExpansionMessage.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/pvp/PVPMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "profile/ProfileAvatarView.h"
 #include "pvp/match/PVPAPI.h"
 #include "pvp/match/PVPManager.h"

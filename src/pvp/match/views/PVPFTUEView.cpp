@@ -12,7 +12,6 @@
 #include "hud/HomePopups.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "messages/content/ExpansionMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "pvp/match/PVPAPI.h"
 #include "pvp/match/PVPManager.h"
 #include "pvp/match/PVPTab.h"

@@ -8,7 +8,6 @@
 #include "core/extensions/GameObjectExtensions.h"
 #include "hud/HUDIcons.h"
 #include "hud/HUDView.h"
-#include "messages/user/UserStateMessage.h"
 #include "pvp/match/PVPButton.h"
 #include "pvp/match/PVPManager.h"
 #include "pvp/match/PVPTab.h"

@@ -20,7 +20,6 @@
 #include "messages/content/ConversationMessage.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/profile/ProfileMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "profile/Avatar.h"
 #include "profile/AvatarManager.h"
 #include "profile/ProfileAvatarView.h"

@@ -22,7 +22,6 @@
 #include "hud/HUDView.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/pvp/PVPMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "pvp/match/PVPAPI.h"
 #include "pvp/match/PVPLeagueSchedule.h"
 #include "pvp/match/PVPManager.h"

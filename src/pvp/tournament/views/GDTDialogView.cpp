@@ -20,7 +20,6 @@
 #include "home/HomeController.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/profile/ProfileMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "profile/ProfileManager.h"
 #include "profile/UpdateProfileView.h"
 #include "pvp/tournament/GDTAPI.h"

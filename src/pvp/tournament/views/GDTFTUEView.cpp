@@ -14,7 +14,6 @@
 #include "hud/menu/BottomMenuHudButtonView.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "messages/content/ExpansionMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "pvp/tournament/GDTManager.h"
 #include "pvp/tournament/GDTRules.h"
 #include "pvp/tournament/views/GDTDialogView.h"

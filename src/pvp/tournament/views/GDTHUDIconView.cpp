@@ -9,7 +9,6 @@
 #include "core/themes/ThemedObject.h"
 #include "engine/core/Global.h"
 #include "hud/HUDIcons.h"
-#include "messages/user/UserStateMessage.h"
 #include "pvp/tournament/GDTButton.h"
 #include "pvp/tournament/GDTManager.h"
 #include "pvp/tournament/GDTRoundInfos.h"

@@ -11,7 +11,6 @@
 #include "home/HomeController.h"
 #include "home/rooms/RoomQueries.h"
 #include "messages/content/ExpansionMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "pvp/match/MatchWishes.h"
 #include "pvp/tournament/GDTManager.h"
 #include "pvp/tournament/GDTRoundInfos.h"

@@ -14,7 +14,6 @@
 #include "messages/app/AppStateMessage.h"
 #include "messages/teams/TeamContestMessages.h"
 #include "messages/teams/TeamMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "services/assets/PrefabLoader.h"
 #include "services/time/TimeUtils.h"
 #include "teams/PlayerTeam.h"
