@@ -107,8 +107,8 @@ Ptr<UserLeaderboardEventMessage> UserEvent(const LeaderboardEventMessage& event)
     if (!user) {
         return nullptr;
     }
-    const auto found = user->leaderboardsById.find(event.id);
-    return found == user->leaderboardsById.end() ? nullptr : found->second;
+    const auto found = kSavedLeaderboards.Of(user).find(event.id);
+    return found == kSavedLeaderboards.Of(user).end() ? nullptr : found->second;
 }
 
 int64_t StartTime(const LeaderboardEventMessage& event) {

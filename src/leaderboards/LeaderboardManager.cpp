@@ -137,7 +137,7 @@ Global<ScoresBefore> scoresBefore;
 
 void NoteScores(const LevelResult&) {
     scoresBefore->byId.clear();
-    for (const auto& [id, entry] : App::User().User()->leaderboardsById) {
+    for (const auto& [id, entry] : App::User().Saved(kSavedLeaderboards)) {
         scoresBefore->byId[id] = entry ? entry->score : 0;
     }
 }
@@ -150,7 +150,7 @@ int VideoState(const RewardedVideoTrackingMessage& video) {
 void TrackProgress(const LevelResult& result, LevelOutcome outcome) {
     const Ptr<PuzzleMessage>& puzzle = result.puzzle;
     const Ptr<UserStateMessage> user = App::User().User();
-    for (const auto& [id, stored] : user->leaderboardsById) {
+    for (const auto& [id, stored] : kSavedLeaderboards.Of(user)) {
         const Ptr<LeaderboardEventMessage> event = LeaderboardManager::Instance().GetEvent(id);
         if (!event || LeaderboardEvent::IsCompleted(*event)) {
             continue;
@@ -164,7 +164,7 @@ void TrackProgress(const LevelResult& result, LevelOutcome outcome) {
             App::User().IsPayer() ? 1 : 0, VideoState(puzzle->PreGameVideoTracking()), puzzle->revision,
             VideoState(puzzle->UpsellVideoTracking()), IsHardLevel(*puzzle) ? 1 : 0, puzzle->PuzzleSetId(),
             puzzle->lteID, puzzle->crashCount,
-            GetValueOrDefault(user->leaderboardHistory, LeaderboardEvent::GroupKey(*event)));
+            GetValueOrDefault(kSavedLeaderboardHistory.Of(user), LeaderboardEvent::GroupKey(*event)));
     }
 }
 
@@ -339,7 +339,7 @@ std::vector<Ptr<LeaderboardEventMessage>> LeaderboardManager::ActiveEvents() con
     if (!LeaderboardGates::IsLeaderboard() || !user) {
         return events;
     }
-    for (const auto& [id, record] : Records(user->leaderboardsById)) {
+    for (const auto& [id, record] : Records(kSavedLeaderboards.Of(user))) {
         if (!record || record->seenCompleteFlow) {
             continue;
         }
@@ -373,7 +373,7 @@ Ptr<LeaderboardEventMessage> LeaderboardManager::ScheduledEvent() const {
     }
     const int64_t now = TimeUtils::ServerTimeNow();
     for (const Ptr<LeaderboardEventMessage>& event : LeaderboardEvents()) {
-        if (!IsKnown(event) || !LeaderboardEvent::IsActive(*event) || user->leaderboardsById.contains(event->id) ||
+        if (!IsKnown(event) || !LeaderboardEvent::IsActive(*event) || kSavedLeaderboards.Of(user).contains(event->id) ||
             !LeaderboardEvent::IsExperimentEnabled(*event)) {
             continue;
         }
@@ -383,7 +383,7 @@ Ptr<LeaderboardEventMessage> LeaderboardManager::ScheduledEvent() const {
             continue;
         }
         if (event->lteID == 0 || BoardRooms::WeekendRuns() ||
-            (BoardRooms::Held(event->lteID) != 0 && user->ltes.contains(event->lteID))) {
+            (BoardRooms::Held(event->lteID) != 0 && kSavedLTEs.Of(user).contains(event->lteID))) {
             return event;
         }
     }
@@ -403,10 +403,10 @@ Ptr<LeaderboardEventMessage> LeaderboardManager::StartNextEvent() {
     if (event->lteID != 0 && BoardRooms::WeekendRuns()) {
         score = BoardRooms::WeekendTicketsEarned();
     } else if (event->lteID != 0) {
-        const auto lte = User()->ltes.find(event->lteID);
-        score = lte != User()->ltes.end() && lte->second ? lte->second->ticketsEarned : 0;
+        const auto lte = kSavedLTEs.Of(User()).find(event->lteID);
+        score = lte != kSavedLTEs.Of(User()).end() && lte->second ? lte->second->ticketsEarned : 0;
     }
-    if (User()->leaderboardsById.contains(event->id) || !kind.UsesLegacyAutoJoin) {
+    if (kSavedLeaderboards.Of(User()).contains(event->id) || !kind.UsesLegacyAutoJoin) {
         return nullptr;
     }
     return CreateUserLeaderboardEventMessage(*event, score) ? event : nullptr;
@@ -425,7 +425,7 @@ LeaderboardManager::CreateUserLeaderboardEventMessage(const LeaderboardEventMess
     record->endTime = DetermineUserEventEndTime(event);
     record->score = score;
     record->version = *version;
-    User()->leaderboardsById[event.id] = record;
+    kSavedLeaderboards.Of(User())[event.id] = record;
     if (*version > 1) {
         record->league = GetLeagueTier(GetEvent(event.id));
     }
@@ -443,7 +443,7 @@ int LeaderboardManager::GetLeagueTier(const Ptr<LeaderboardEventMessage>& event)
     if (!event || !LeaderboardEvent::MetaData(*event).UseLeagueTier || !User()) {
         return 0;
     }
-    return GetValueOrDefault(User()->leagueLookup, LeaderboardEvent::GroupKey(*event));
+    return GetValueOrDefault(kSavedLeagueLookup.Of(User()), LeaderboardEvent::GroupKey(*event));
 }
 
 void LeaderboardManager::JoinLeaderboard(const Ptr<LeaderboardEventMessage>& event, JoinHandler handler) {
@@ -483,7 +483,7 @@ std::vector<Ptr<LeaderboardEventMessage>> LeaderboardManager::RecentlyCompletedE
     if (!LeaderboardGates::IsLeaderboard() || !User()) {
         return events;
     }
-    for (const auto& [id, record] : Records(User()->leaderboardsById)) {
+    for (const auto& [id, record] : Records(kSavedLeaderboards.Of(User()))) {
         if (!record || record->seenCompleteFlow) {
             continue;
         }
@@ -541,7 +541,7 @@ void LeaderboardManager::SendCompletionStats(const LeaderboardEventMessage& even
                                              const Ptr<ScoreLeaderboard>& board) {
     AddClientEvent("complete", event, record, board);
     const std::string group = LeaderboardEvent::GroupKey(event);
-    int history = GetValueOrDefault(User()->leaderboardHistory, group);
+    int history = GetValueOrDefault(kSavedLeaderboardHistory.Of(User()), group);
     if (record.rank == 1) {
         history += 1;
         if (group == kRoundStreak) {
@@ -550,7 +550,7 @@ void LeaderboardManager::SendCompletionStats(const LeaderboardEventMessage& even
     } else {
         history -= 1;
     }
-    User()->leaderboardHistory[group] = std::clamp(history, -HISTORY_RANGE, HISTORY_RANGE);
+    kSavedLeaderboardHistory.Of(User())[group] = std::clamp(history, -HISTORY_RANGE, HISTORY_RANGE);
     record.completionStatsSent = true;
     App::User().SaveSoon();
 }
@@ -577,7 +577,7 @@ void LeaderboardManager::MarkSeenCompleteFlow(const Ptr<LeaderboardEventMessage>
     }
     const std::string group = LeaderboardEvent::GroupKey(*event);
     if (group == kTotalWins) {
-        User()->leaderboardsById.erase(event->id);
+        kSavedLeaderboards.Of(User()).erase(event->id);
         LeaderboardAPI::Instance().RemoveListener(event->id);
     } else if (group == kRoundStreak) {
         StartNextRound(event);
@@ -592,7 +592,7 @@ void LeaderboardManager::StartNextRound(const Ptr<LeaderboardEventMessage>& even
     int round = record ? record->league : 0;
     const int score = record ? record->score : 0;
     const bool wasFirst = record && record->rank == 1;
-    User()->leaderboardsById.erase(event->id);
+    kSavedLeaderboards.Of(User()).erase(event->id);
     LeaderboardAPI::Instance().RemoveListener(event->id);
     const LeaderboardMetaData& kind = LeaderboardEvent::MetaData(*event);
     // Measured by the later of the two server clocks, the one by which the event is over: a round started on an event
@@ -652,7 +652,7 @@ void LeaderboardManager::AwardAndShowQualificationGift(const Ptr<LeaderboardEven
 bool LeaderboardManager::ShowLegacyClaimToasterIfNeeded(const Ref<GameObject>& container) {
     std::vector<Ptr<LeaderboardEventMessage>> recorded;
     if (User()) {
-        for (const auto& [id, record] : Records(User()->leaderboardsById)) {
+        for (const auto& [id, record] : Records(kSavedLeaderboards.Of(User()))) {
             if (const Ptr<LeaderboardEventMessage> event = GetEvent(id)) {
                 recorded.push_back(event);
             }
@@ -683,7 +683,7 @@ void LeaderboardManager::PruneOldLeaderboards() {
     }
     const int64_t now = TimeUtils::ServerTimeNow();
     std::vector<int> stale;
-    for (const auto& [id, record] : user->leaderboardsById) {
+    for (const auto& [id, record] : kSavedLeaderboards.Of(user)) {
         if (!record) {
             stale.push_back(id);
             continue;
@@ -697,10 +697,10 @@ void LeaderboardManager::PruneOldLeaderboards() {
         }
     }
     for (const int id : stale) {
-        user->leaderboardsById.erase(id);
+        kSavedLeaderboards.Of(user).erase(id);
     }
-    if (!user->leagueLookup.empty()) {
-        user->leagueLookup[kRoundStreak] = 0;
+    if (!kSavedLeagueLookup.Of(user).empty()) {
+        kSavedLeagueLookup.Of(user)[kRoundStreak] = 0;
     }
 }
 
@@ -734,7 +734,7 @@ void LeaderboardManager::AddClientEvent(const std::string& action, const Leaderb
     const int myRank = found ? static_cast<int>(mine - entries.begin()) + 1 : 0;
     const int myScore = found ? (*mine)->score : 0;
     const std::string group = LeaderboardEvent::GroupKey(event);
-    const int history = GetValueOrDefault(User()->leaderboardHistory, group);
+    const int history = GetValueOrDefault(kSavedLeaderboardHistory.Of(User()), group);
     const int endTime = record.version > 1 ? static_cast<int>(LeaderboardEvent::EndTime(event))
                         : board            ? board->endTime
                                            : 0;

@@ -152,7 +152,7 @@ bool LTE::IsUnlockEvent() const {
 }
 
 bool LTE::IsPurchased() const {
-    return ContainsItem(App::User().User()->unlockedLTEs, id);
+    return ContainsItem(App::User().Saved(kSavedUnlockedLTEs), id);
 }
 
 Ptr<ExpansionMessage> LTE::Expansion() const {

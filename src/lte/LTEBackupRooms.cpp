@@ -194,7 +194,7 @@ std::vector<Ptr<UserLTEReplacementMessage>> LTEManager::GetPart1Replacements() c
     const Ptr<UserStateMessage> user = App::User().User();
     const int64_t now = TimeUtils::ServerTimeNow();
     std::vector<int64_t> ended;
-    for (const auto& [lteId, replacement] : user->lteReplacements) {
+    for (const auto& [lteId, replacement] : kSavedLTEReplacements.Of(user)) {
         // The entries of events that the content does not know are kept, for when it knows them again.
         const Ptr<LTEMessage> message = GetLTEMessage(lteId);
         if (message && LTE::Create(message, nullptr)->endTime < now) {
@@ -202,10 +202,10 @@ std::vector<Ptr<UserLTEReplacementMessage>> LTEManager::GetPart1Replacements() c
         }
     }
     for (const int64_t lteId : ended) {
-        user->lteReplacements.erase(lteId);
+        kSavedLTEReplacements.Of(user).erase(lteId);
     }
     std::vector<Ptr<UserLTEReplacementMessage>> entries;
-    for (const auto& [lteId, replacement] : user->lteReplacements) {
+    for (const auto& [lteId, replacement] : kSavedLTEReplacements.Of(user)) {
         if (replacement) {
             entries.push_back(replacement);
         }
@@ -214,7 +214,7 @@ std::vector<Ptr<UserLTEReplacementMessage>> LTEManager::GetPart1Replacements() c
 }
 
 Ptr<UserLTEReplacementMessage> LTEManager::GetPart1Replacement(int64_t lteId) const {
-    return GetValueOrDefault(App::User().User()->lteReplacements, lteId);
+    return GetValueOrDefault(App::User().Saved(kSavedLTEReplacements), lteId);
 }
 
 void LTEManager::SetPart1Replacement(LTEMessage& message, int64_t replacementExpansionId) const {
@@ -222,7 +222,7 @@ void LTEManager::SetPart1Replacement(LTEMessage& message, int64_t replacementExp
     auto replacement = New<UserLTEReplacementMessage>();
     replacement->expansionId = replacementExpansionId;
     replacement->resetNeeded = App::User().HasExpansion(replacementExpansionId);
-    App::User().User()->lteReplacements[message.id] = replacement;
+    App::User().Saved(kSavedLTEReplacements)[message.id] = replacement;
     ClientEventData event(message.id, replacementExpansionId, replacement->resetNeeded ? "1" : "0");
     event.Set(30, AppConfig::VERSION());
     Tracker::Instance().AddClientEvent(kReplacementEvent, event);
@@ -230,7 +230,7 @@ void LTEManager::SetPart1Replacement(LTEMessage& message, int64_t replacementExp
 
 void LTEManager::ApplyReplacementsToContext() const {
     GetPart1Replacements();
-    for (const auto& [lteId, replacement] : App::User().User()->lteReplacements) {
+    for (const auto& [lteId, replacement] : App::User().Saved(kSavedLTEReplacements)) {
         if (const Ptr<LTEMessage> message = GetLTEMessage(lteId); message && replacement) {
             message->expansionId = replacement->expansionId;
         }

@@ -153,10 +153,10 @@ bool LTEManager::IsLteExpansion(int64_t id) {
 OrderedMap<int64_t, Ptr<UserLTEMessage>>& LTEManager::UserLTEs() const {
     // An empty map is also what a save from before the records reads as, so the migration runs on it; it only
     // adds records for rooms entered without one.
-    if (App::User().User()->ltes.empty()) {
+    if (App::User().Saved(kSavedLTEs).empty()) {
         InitializeUserLtes();
     }
-    return App::User().User()->ltes;
+    return App::User().Saved(kSavedLTEs);
 }
 
 void LTEManager::InitializeUserLtes() const {
@@ -183,7 +183,7 @@ void LTEManager::InitializeUserLtes() const {
                 record->expansions.push_back(message->part3ExpansionId);
             }
         }
-        user->ltes[message->id] = record;
+        kSavedLTEs.Of(user)[message->id] = record;
     }
 }
 
@@ -192,8 +192,8 @@ bool LTEManager::DeprecatedIsEligibleForLTERoom(const LTEMessage& message) const
         return false;
     }
     const Ptr<UserStateMessage> user = App::User().User();
-    if (const auto found = user->_deprecated_eligibleLTEs.find(message.id);
-        found != user->_deprecated_eligibleLTEs.end()) {
+    if (const auto found = kSavedOldEligibleLTEs.Of(user).find(message.id);
+        found != kSavedOldEligibleLTEs.Of(user).end()) {
         return found->second;
     }
     return !App::User().HasExpansion(message.expansionId) && TimeUtils::ServerTimeNow() < message.endTime;
@@ -305,7 +305,7 @@ bool LTEManager::IsSupported(const Ptr<LTEMessage>& message) {
 }
 
 bool LTEManager::IsPurchased(const Ptr<LTE>& lte) const {
-    return lte && ContainsItem(App::User().User()->unlockedLTEs, lte->id);
+    return lte && ContainsItem(App::User().Saved(kSavedUnlockedLTEs), lte->id);
 }
 
 Ptr<LTEMessage> LTEManager::FindUpcoming(int64_t maxEnd) const {
@@ -366,7 +366,7 @@ bool LTEManager::CanStart(const Ptr<LTEMessage>& message) const {
         return true;
     }
     const Ptr<UserLTEReplacementMessage> replacement =
-        GetValueOrDefault(App::User().User()->lteReplacements, message->id);
+        GetValueOrDefault(App::User().Saved(kSavedLTEReplacements), message->id);
     return replacement && replacement->expansionId == message->expansionId &&
            !App::User().IsExpansionDone(message->expansionId);
 }
@@ -482,7 +482,7 @@ void LTEManager::AddUserLTE(const Ptr<LTE>& episode, bool starting) {
             record->level = 1;
         }
     }
-    user.User()->ltes[episode->id] = record;
+    kSavedLTEs.Of(user.User())[episode->id] = record;
     _cachedLTEs.Invalidate();
     LTEUnlockManager::Reset();
 }
@@ -510,19 +510,19 @@ std::string LTEManager::GetComingSoonText(int64_t timeLeft) const {
 }
 
 int LTEManager::LastUpcomingLTEReminder() const {
-    return App::User().User()->lastUpcomingLTEReminder;
+    return App::User().Saved(kSavedLastUpcomingLTEReminder);
 }
 
 void LTEManager::SetLastUpcomingLTEReminder(int time) {
-    App::User().User()->lastUpcomingLTEReminder = time;
+    App::User().Saved(kSavedLastUpcomingLTEReminder) = time;
 }
 
 int LTEManager::LastCurrentLTEReminder() const {
-    return App::User().User()->lastCurrentLTEReminder;
+    return App::User().Saved(kSavedLastCurrentLTEReminder);
 }
 
 void LTEManager::SetLastCurrentLTEReminder(int time) {
-    App::User().User()->lastCurrentLTEReminder = time;
+    App::User().Saved(kSavedLastCurrentLTEReminder) = time;
 }
 
 Ptr<LTE> GetLTE(const PuzzleMessage& puzzle) {

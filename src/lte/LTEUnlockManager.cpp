@@ -82,7 +82,7 @@ Ptr<UserLTEUnlockEventMessage> StartRecord(const LTEUnlockEventMessage& event) {
     record->eventId = event.id;
     record->startLevel = user.Level();
     record->isEligible = IsEligibleForUnlock(event);
-    user.User()->unlockLTE = record;
+    kSavedUnlockLTE.Of(user.User()) = record;
     if (record->isEligible) {
         TakeOverTickets(event, *record);
         user.User()->tutorials[int(IsLTEWeekend(event) ? Tutorials::LTEUnlock : Tutorials::DIYUnlock)] = false;
@@ -106,7 +106,7 @@ Ptr<UserLTEUnlockEventMessage> UserEvent() {
     if (!event) {
         return nullptr;
     }
-    Ptr<UserLTEUnlockEventMessage> record = App::User().User()->unlockLTE;
+    Ptr<UserLTEUnlockEventMessage> record = App::User().Saved(kSavedUnlockLTE);
     if (!record || record->eventId != event->id) {
         record = StartRecord(*event);
     }
@@ -299,7 +299,7 @@ std::set<int64_t> UnlockedBaseExpansions() {
         return *caches->unlockedBaseExpansions;
     }
     std::set<int64_t> bases;
-    if (const Ptr<UserLTEUnlockEventMessage> record = App::User().User()->unlockLTE) {
+    if (const Ptr<UserLTEUnlockEventMessage> record = App::User().Saved(kSavedUnlockLTE)) {
         const OrderedMap<int64_t, Ptr<UserLTEMessage>>& records = LTEManager::Instance().UserLTEs();
         for (const auto& [lteId, entry] : record->unlockedLTEs) {
             const Ptr<UserLTEMessage> own = GetValueOrDefault(records, lteId);
@@ -562,7 +562,7 @@ void ExpansionComplete(int64_t expansionId) {
 }
 
 bool ListsUnlocked(int64_t lteId) {
-    const Ptr<UserLTEUnlockEventMessage> record = App::User().User()->unlockLTE;
+    const Ptr<UserLTEUnlockEventMessage> record = App::User().Saved(kSavedUnlockLTE);
     const Ptr<LTEUnlockEventMessage> event = ActiveEvent();
     return record && event && record->eventId == event->id && record->unlockedLTEs.contains(lteId);
 }
@@ -608,10 +608,10 @@ bool ShowPopupsIfNeeded(bool highPriority, const Action<>& completionHandler) {
     const Ptr<LTEUnlockEventMessage> upcoming = UpcomingEvent();
     const Ptr<UserStateMessage> user = App::User().User();
     const int64_t now = TimeUtils::Now();
-    if (!upcoming || now - user->lastUpcomingLTEUnlockReminder <= kReminderSeconds) {
+    if (!upcoming || now - kSavedLastUpcomingUnlockReminder.Of(user) <= kReminderSeconds) {
         return false;
     }
-    user->lastUpcomingLTEUnlockReminder = now;
+    kSavedLastUpcomingUnlockReminder.Of(user) = now;
     CountdownView::Present(
         ComingSoonPrefab(*upcoming), StartTime(*upcoming),
         [](int left) { return LTEManager::Instance().GetComingSoonText(left); }, completionHandler);
@@ -621,7 +621,7 @@ bool ShowPopupsIfNeeded(bool highPriority, const Action<>& completionHandler) {
 bool ShowExpiredDialogIfNeeded(const Action<>& completionHandler) {
     AppUser& user = App::User();
     const Ptr<UserLTEUnlockEventMessage> current = UserEvent();
-    const Ptr<UserLTEUnlockEventMessage> last = user.User()->unlockLTE;
+    const Ptr<UserLTEUnlockEventMessage> last = kSavedUnlockLTE.Of(user.User());
     const Ptr<LTE> lte = PlayerLTE();
     const int64_t room = user.ActiveExpansionID();
     const auto weekend = last ? std::ranges::find_if(LTEUnlockEvents(),
@@ -656,7 +656,7 @@ CONTRIBUTE(EventPopups, 400, "lte unlock", {.showHighPriority = &UnlockWithPopup
 CONTRIBUTE(HomePopups, 1155, "lte unlock coming soon", {.stage = HomePopups::Stage::Low, .show = &ShowComingSoon});
 
 Ptr<EntryJson> GetEntry() {
-    const Ptr<UserLTEUnlockEventMessage> record = App::User().User()->unlockLTE;
+    const Ptr<UserLTEUnlockEventMessage> record = App::User().Saved(kSavedUnlockLTE);
     if (!record) {
         return nullptr;
     }

@@ -5,6 +5,7 @@
 #include "engine/core/Global.h"
 #include "lte/LTE.h"
 #include "lte/LTEManager.h"
+#include "messages/lte/LTEMessages.h"
 #include "messages/user/UserStateMessage.h"
 
 namespace velmora {
@@ -31,12 +32,12 @@ Cached& CacheOfThisPlayer() {
 
 int64_t LTEExpansionID() {
     const Ptr<UserStateMessage> user = App::User().User();
-    return user ? user->currentLTExpansionID : 0;
+    return user ? kSavedCurrentLTERoom.Of(user) : 0;
 }
 
 void SetLTEExpansionID(int64_t id) {
     if (const Ptr<UserStateMessage> user = App::User().User()) {
-        user->currentLTExpansionID = id;
+        kSavedCurrentLTERoom.Of(user) = id;
     }
 }
 

@@ -289,7 +289,7 @@ bool MasteryManager::HandlePopupsAndToasts(MasteryToastTiming timing) {
 
 bool MasteryManager::ShouldShowMasteryBackfillLevelUpView(const ChainList& chains) const {
     const Ptr<UserStateMessage> user = App::User().User();
-    if (!MasteryLevelUpView::CanShow(chains) || !user || user->shownMasteryBackfillLevelUpView) {
+    if (!MasteryLevelUpView::CanShow(chains) || !user || kSavedMasteryBackfillShown.Of(user)) {
         return false;
     }
     if (chains.size() == 1) {
@@ -315,21 +315,21 @@ void MasteryManager::SaveServerStats() {
         return;
     }
     const MasteryStatsMessage& stats = *state->userConfig->masteryStats;
-    user->questsCompletedServer = stats.questsCompleted;
+    kSavedQuestsCompletedServer.Of(user) = stats.questsCompleted;
     user->teamContestLevelFirstAttemptWinsServer = stats.teamContestLevelFirstAttemptWins;
-    if (user->streakChest) {
-        user->streakChest->lifetimePurchasesServer = stats.streakChestPurchases;
+    if (kSavedStreakChest.Of(user)) {
+        kSavedStreakChest.Of(user)->lifetimePurchasesServer = stats.streakChestPurchases;
     }
-    if (user->seasonPass) {
-        user->seasonPass->lifetimePremiumPurchasesServer = stats.seasonPassPremiumPurchases;
+    if (kSavedSeasonPass.Of(user)) {
+        kSavedSeasonPass.Of(user)->lifetimePremiumPurchasesServer = stats.seasonPassPremiumPurchases;
     }
-    if (user->pvp) {
-        user->pvp->lifetimeWinsServer = stats.pvpMatchWins;
-        user->pvp->topLeagueFinishesServer = stats.pvpTopLeagueFinishes;
-        user->pvp->top10kFinishesServer = stats.pvpTop10kFinishes;
+    if (kSavedPVP.Of(user)) {
+        kSavedPVP.Of(user)->lifetimeWinsServer = stats.pvpMatchWins;
+        kSavedPVP.Of(user)->topLeagueFinishesServer = stats.pvpTopLeagueFinishes;
+        kSavedPVP.Of(user)->top10kFinishesServer = stats.pvpTop10kFinishes;
     }
-    if (user->sweepstakes) {
-        user->sweepstakes->top10kFinishesServer = stats.sweepstakesTop10kFinishes;
+    if (kSavedSweepstakes.Of(user)) {
+        kSavedSweepstakes.Of(user)->top10kFinishesServer = stats.sweepstakesTop10kFinishes;
     }
 }
 

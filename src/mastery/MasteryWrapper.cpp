@@ -10,6 +10,7 @@
 #include "messages/profile/ProfileMessages.h"
 #include "messages/pvp/GDTMessages.h"
 #include "messages/pvp/PVPMessages.h"
+#include "messages/quests/QuestMessages.h"
 #include "messages/seasonpass/SeasonPassMessages.h"
 #include "messages/sweepstakes/SweepstakesMessages.h"
 #include "messages/teams/TeamMessages.h"
@@ -79,29 +80,29 @@ std::optional<int> TeamContestScore() {
     return std::nullopt;
 }
 
-template <class Record, Ptr<Record> UserStateMessage::* kRecord>
-const Record* RecordOf() {
+template <class Saved>
+const Saved* RecordOf(const ContributedField<Ptr<Saved>>& field) {
     const UserStateMessage* user = User();
-    return user ? ((*user).*kRecord).Get() : nullptr;
+    return user ? field.Of(*user).Get() : nullptr;
 }
 
 std::optional<int> PVPMatchWins() {
-    const auto* pvp = RecordOf<UserPVPEventMessage, &UserStateMessage::pvp>();
+    const auto* pvp = RecordOf(kSavedPVP);
     return pvp ? std::optional(pvp->lifetimeWins + pvp->lifetimeWinsServer) : std::nullopt;
 }
 
 std::optional<int> PVPTopLeagueFinishes() {
-    const auto* pvp = RecordOf<UserPVPEventMessage, &UserStateMessage::pvp>();
+    const auto* pvp = RecordOf(kSavedPVP);
     return pvp ? std::optional(pvp->topLeagueFinishes + pvp->topLeagueFinishesServer) : std::nullopt;
 }
 
 std::optional<int> PVPTop10K() {
-    const auto* pvp = RecordOf<UserPVPEventMessage, &UserStateMessage::pvp>();
+    const auto* pvp = RecordOf(kSavedPVP);
     return pvp ? std::optional(pvp->top10kFinishes + pvp->top10kFinishesServer) : std::nullopt;
 }
 
 std::optional<int> SweepstakesTop10K() {
-    const auto* sweepstakes = RecordOf<UserSweepstakesMessage, &UserStateMessage::sweepstakes>();
+    const auto* sweepstakes = RecordOf(kSavedSweepstakes);
     return sweepstakes ? std::optional(sweepstakes->top10kFinishes + sweepstakes->top10kFinishesServer) : std::nullopt;
 }
 
@@ -110,26 +111,26 @@ std::optional<int> VIPTickets() {
     if (!user) {
         return std::nullopt;
     }
-    if (!user->vip) {
-        user->vip = New<UserVIPMessage>();
+    if (!kSavedVIP.Of(*user)) {
+        kSavedVIP.Of(*user) = New<UserVIPMessage>();
     }
-    return user->vip->lifetimeTickets;
+    return kSavedVIP.Of(*user)->lifetimeTickets;
 }
 
 std::optional<int> QuestsCompleted() {
     const UserStateMessage* user = User();
-    return user ? std::optional(user->questsCompleted + user->questsCompletedServer) : std::nullopt;
+    return user ? std::optional(kSavedQuestsCompleted.Of(*user) + kSavedQuestsCompletedServer.Of(*user)) : std::nullopt;
 }
 
 std::optional<int> SeasonPassPurchases() {
-    const auto* pass = RecordOf<UserSeasonPassEventMessage, &UserStateMessage::seasonPass>();
+    const auto* pass = RecordOf(kSavedSeasonPass);
     return pass ? std::optional(pass->lifetimePremiumPurchases + pass->lifetimePremiumPurchasesServer +
                                 pass->lifetimeDeluxePurchases)
                 : std::nullopt;
 }
 
 std::optional<int> StreakChestPurchases() {
-    const auto* chest = RecordOf<UserStreakChestMessage, &UserStateMessage::streakChest>();
+    const auto* chest = RecordOf(kSavedStreakChest);
     return chest ? std::optional(chest->lifetimePurchases + chest->lifetimePurchasesServer) : std::nullopt;
 }
 
@@ -144,12 +145,12 @@ std::optional<int> YearsPlayed() {
 }
 
 std::optional<int> GDTDiamond() {
-    const auto* gdt = RecordOf<UserGDTEventMessage, &UserStateMessage::gdt>();
+    const auto* gdt = RecordOf(kSavedGDT);
     return gdt ? std::optional(gdt->top1kDiamondFinishes) : std::nullopt;
 }
 
 std::optional<int> GDTGold() {
-    const auto* gdt = RecordOf<UserGDTEventMessage, &UserStateMessage::gdt>();
+    const auto* gdt = RecordOf(kSavedGDT);
     return gdt ? std::optional(gdt->top1kGoldFinishes) : std::nullopt;
 }
 

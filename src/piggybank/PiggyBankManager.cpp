@@ -20,6 +20,7 @@
 #include "hud/HomePopups.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/backend/EntryJson.h"
+#include "messages/piggybank/PiggyBankMessages.h"
 #include "messages/puzzle/AppBoardLevelState.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/user/UserStateMessage.h"
@@ -170,7 +171,7 @@ namespace {
 
 /// The saved records, one per bank id.
 OrderedMap<int, Ptr<UserPiggyBankMessage>>& UserPiggyBanks() {
-    return App::State()->user->piggyBanks;
+    return kSavedPiggyBanks.Of(App::State()->user);
 }
 
 /// A skipped level fills the persistent bank as a won one would.

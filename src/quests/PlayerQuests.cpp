@@ -5,6 +5,8 @@
 #include "core/extensions/ListExtensions.h"
 #include "engine/core/Global.h"
 #include "messages/app/AppStateMessage.h"
+#include "messages/quests/QuestMessages.h"
+#include "messages/user/UserStateMessage.h"
 #include "quests/QuestQueries.h"
 
 namespace velmora::PlayerQuests {
@@ -39,9 +41,9 @@ bool HasEnded(const Quest& quest) {
 /// Stands in for a quest list while no player is loaded.
 Global<QuestList> unsavedQuests;
 
-QuestList& SavedQuests(QuestList UserStateMessage::* list) {
+QuestList& SavedQuests(const ContributedField<QuestList>& list) {
     if (const Ptr<UserStateMessage> user = App::User().User()) {
-        return (*user).*list;
+        return list.Of(user);
     }
     unsavedQuests->clear();
     return *unsavedQuests;
@@ -50,11 +52,11 @@ QuestList& SavedQuests(QuestList UserStateMessage::* list) {
 } // namespace
 
 QuestList& ActiveStandardQuests() {
-    return SavedQuests(&UserStateMessage::activeQuests);
+    return SavedQuests(kSavedActiveQuests);
 }
 
 QuestList& PendingQuests() {
-    return SavedQuests(&UserStateMessage::pendingQuests);
+    return SavedQuests(kSavedPendingQuests);
 }
 
 QuestList& StandardQuestHistory() {
@@ -89,12 +91,12 @@ Ptr<Quest> GetQuestById(const std::string& id, bool activeOnly) {
 
 int MaxQuestId() {
     const Ptr<UserStateMessage> user = App::User().User();
-    return user ? user->maxQuestId : 0;
+    return user ? kSavedMaxQuestId.Of(user) : 0;
 }
 
 void SetMaxQuestId(int id) {
     if (const Ptr<UserStateMessage> user = App::User().User()) {
-        user->maxQuestId = id;
+        kSavedMaxQuestId.Of(user) = id;
     }
 }
 

@@ -95,7 +95,7 @@ std::string DeviceCultureName() {
 
 /// Answers whether the records' dates should be converted too.
 bool MigrateCurrentDailyQuestDate(UserStateMessage& user) {
-    const std::string old = user.currentDailyQuestDate;
+    const std::string old = kSavedCurrentDailyQuestDate.Of(user);
     if (old.empty() || old.starts_with(kInvariantYearStart)) {
         return false;
     }
@@ -103,7 +103,7 @@ bool MigrateCurrentDailyQuestDate(UserStateMessage& user) {
     if (!date) {
         Log::Error(Format("Failed to parse current daily quest date {0} to local culture {1}: {2}", old,
                           DeviceCultureName(), "not a date"));
-        user.currentDailyQuestDate.clear();
+        kSavedCurrentDailyQuestDate.Of(user).clear();
         return true;
     }
     const std::string converted = InvariantDate(*date);
@@ -112,7 +112,7 @@ bool MigrateCurrentDailyQuestDate(UserStateMessage& user) {
         return false;
     }
     Log::Warning(Concat("Migrating current daily quest date from ", old, " to ", converted));
-    user.currentDailyQuestDate = converted;
+    kSavedCurrentDailyQuestDate.Of(user) = converted;
     return true;
 }
 
@@ -278,7 +278,7 @@ bool AddNewQuests() {
         return false;
     }
     const std::string today = TodayStartDate();
-    if (!user->currentDailyQuestDate.empty() && today <= user->currentDailyQuestDate) {
+    if (!kSavedCurrentDailyQuestDate.Of(user).empty() && today <= kSavedCurrentDailyQuestDate.Of(user)) {
         return false;
     }
     // Yesterday's quests go first, as they expire at midnight or are claimed.
@@ -294,7 +294,7 @@ bool AddNewQuests() {
         std::vector<Ptr<QuestMessage>> pool = QuestManager::GetQuestList(category, excluded);
         DealOne(pool, today, excluded);
     }
-    user->currentDailyQuestDate = today;
+    kSavedCurrentDailyQuestDate.Of(user) = today;
     return true;
 }
 

@@ -120,7 +120,7 @@ void Claim(Ptr<Quest> quest) {
         }
         QuestManager::RefreshQuests();
         if (!quest->IsMastery()) {
-            ++App::User().User()->questsCompleted;
+            ++App::User().Saved(kSavedQuestsCompleted);
         }
         UpdateQuestProgress::QuestCompleted();
         Raise(QuestClaimed{});

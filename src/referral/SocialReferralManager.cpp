@@ -19,6 +19,7 @@
 #include "messages/app/AppStateMessage.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/backend/EntryJson.h"
+#include "messages/referral/ReferralMessages.h"
 #include "messages/referral/ReferralReplies.h"
 #include "messages/user/UserStateMessage.h"
 #include "referral/ReferralGates.h"
@@ -56,7 +57,7 @@ Ptr<UserStateMessage> User() {
 }
 
 std::vector<int>& Friends() {
-    return User()->friends;
+    return kSavedFriends.Of(User());
 }
 
 void Raise() {
@@ -103,7 +104,7 @@ bool SocialReferralManager::IsEligibleToJoin() const {
 bool SocialReferralManager::ShouldShowCodeRedemption() const {
     const Ptr<UserStateMessage> user = User();
     const Ptr<UserConfigMessage> config = App::UserConfig();
-    if (!user || !config || user->referredByUserId > 0) {
+    if (!user || !config || kSavedReferredByUserId.Of(user) > 0) {
         return false;
     }
     const Ptr<SessionMessage> session = SessionManager::Instance().Session();
@@ -146,10 +147,10 @@ OrderedSet<std::string>& SocialReferralManager::BlackListedCodes() {
 
 Ptr<ClaimedReferralRewardsMessage> SocialReferralManager::ClaimedReferralRewardsMessage() {
     const Ptr<UserStateMessage> user = User();
-    if (!user->claimedReferralRewards) {
-        user->claimedReferralRewards = New<velmora::ClaimedReferralRewardsMessage>();
+    if (!kSavedClaimedReferralRewards.Of(user)) {
+        kSavedClaimedReferralRewards.Of(user) = New<velmora::ClaimedReferralRewardsMessage>();
     }
-    return user->claimedReferralRewards;
+    return kSavedClaimedReferralRewards.Of(user);
 }
 
 void SocialReferralManager::RequestCode() {
@@ -195,7 +196,7 @@ void SocialReferralManager::InviteLinkArrived(const Ptr<ReferralCodeMessage>& co
 }
 
 void SocialReferralManager::RedeemCode(const std::string& code) {
-    if (User()->referredByUserId >= 1) {
+    if (kSavedReferredByUserId.Of(User()) >= 1) {
         return;
     }
     SocialReferralAPI::Instance().RedeemCode(
@@ -204,7 +205,7 @@ void SocialReferralManager::RedeemCode(const std::string& code) {
 
 void SocialReferralManager::RedeemAnswered(const std::string& code, const Ptr<SocialReferralRedeemCodeJson>& reply) {
     // A player is referred once: a late or repeated answer names no second referrer.
-    if (User()->referredByUserId >= 1) {
+    if (kSavedReferredByUserId.Of(User()) >= 1) {
         return;
     }
     if (reply && reply->success && reply->referrerProfile && reply->referrerProfile->id > 0) {
@@ -222,7 +223,7 @@ void SocialReferralManager::Redeemed(const std::string& code, const Ptr<SocialRe
     if (std::ranges::find(friends, referrer->id) == friends.end()) {
         friends.push_back(referrer->id);
     }
-    User()->referredByUserId = referrer->id;
+    kSavedReferredByUserId.Of(User()) = referrer->id;
     Raise();
     SocialReferralWelcomeView::Present(referrer);
     AppController::SaveNowIfRunning();
@@ -260,8 +261,8 @@ void SocialReferralManager::ReferralsAnswered(const Ptr<SocialReferralReferralsJ
     std::vector<int>& friends = Friends();
     friends.clear();
     Referrals().clear();
-    if (User()->referredByUserId > 0) {
-        friends.push_back(User()->referredByUserId);
+    if (kSavedReferredByUserId.Of(User()) > 0) {
+        friends.push_back(kSavedReferredByUserId.Of(User()));
     }
     // Rewards are kept by account: a row without one, or an account listed twice, would pay a friend's tiers and
     // count towards the bonus once for every row. The backend's own players have ids below zero.
@@ -448,7 +449,7 @@ void AddEntries(std::vector<Ptr<EntryJson>>& rows) {
 /// start.
 void PayWelcomeLeftUnpaid() {
     const Ptr<UserStateMessage> user = App::User().User();
-    if (user && user->referredByUserId > 0 && !SocialReferralManager::Instance().IsWelcomeRewardClaimed()) {
+    if (user && kSavedReferredByUserId.Of(user) > 0 && !SocialReferralManager::Instance().IsWelcomeRewardClaimed()) {
         SocialReferralWelcomeView::GrantWelcomeReward();
     }
 }

@@ -18,6 +18,7 @@
 #include "messages/content/DIYMessages.h"
 #include "messages/content/PuzzleItemMessage.h"
 #include "messages/user/PlayerBalances.h"
+#include "messages/user/UserStateMessage.h"
 #include "services/ads/AdMediationManager.h"
 #include "services/telemetry/Breadcrumbs.h"
 #include "services/time/TimeUtils.h"

@@ -85,7 +85,7 @@ std::string Prefab(const DIYItemMessage& piece) {
 
 bool Owned(const DIYItemMessage& piece) {
     const Ptr<UserStateMessage> user = App::User().User();
-    return user && UserDIYItemMessage::Owns(user->diyItems, piece.id);
+    return user && UserDIYItemMessage::Owns(kSavedDIYItems.Of(user), piece.id);
 }
 
 bool RewardedFurnitureAssetsReady(const DIYItemMessage& piece, bool downloadIfNecessary) {

@@ -86,7 +86,8 @@ const LevelRewardMessage* FirstAbove(const Track& track, int points) {
 
 Ptr<UserSeasonPassEventMessage> UserEvent(const SeasonPassEventMessage& event) {
     const Ptr<UserStateMessage> user = App::User().User();
-    return user && user->seasonPass && user->seasonPass->id == event.id ? user->seasonPass : nullptr;
+    return user && kSavedSeasonPass.Of(user) && kSavedSeasonPass.Of(user)->id == event.id ? kSavedSeasonPass.Of(user)
+                                                                                          : nullptr;
 }
 
 int Points(const SeasonPassEventMessage& event) {

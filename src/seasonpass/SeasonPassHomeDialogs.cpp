@@ -19,7 +19,7 @@ using ViewType = SeasonPassGenericView::ViewType;
 
 Ptr<UserSeasonPassEventMessage> PlayerRecord() {
     const Ptr<UserStateMessage> user = App::User().User();
-    return user ? user->seasonPass : nullptr;
+    return user ? kSavedSeasonPass.Of(user) : nullptr;
 }
 
 } // namespace
@@ -42,10 +42,10 @@ bool SeasonPassManager::ShowLowPriorityDialog() {
         return false;
     }
     const Ptr<UserStateMessage> user = App::User().User();
-    if (!user->seasonPass) {
-        user->seasonPass = New<UserSeasonPassEventMessage>();
+    if (!kSavedSeasonPass.Of(user)) {
+        kSavedSeasonPass.Of(user) = New<UserSeasonPassEventMessage>();
     }
-    user->seasonPass->lastUpcomingEventNotifyTime = now;
+    kSavedSeasonPass.Of(user)->lastUpcomingEventNotifyTime = now;
     SeasonPassGenericView::Present(ViewType::ComingSoon, upcoming);
     return true;
 }

@@ -34,7 +34,7 @@ bool CreditSeasonPass(const CreditedOrder& order) {
     SeasonPassManager& passes = SeasonPassManager::Instance();
     const Ptr<UserStateMessage> user = App::User().User();
     const Ptr<SeasonPassEventMessage> event =
-        user && user->seasonPass ? passes.GetSeasonPass(user->seasonPass->id) : nullptr;
+        user && kSavedSeasonPass.Of(user) ? passes.GetSeasonPass(kSavedSeasonPass.Of(user)->id) : nullptr;
     const PurchaseType type =
         event ? SeasonPassEvent::GetPurchaseTypeForBoughtProduct(*event, order.product.ProductId) : PurchaseType::None;
     const std::string origin = passes.purchaseOrigin.empty() ? "pending" : passes.purchaseOrigin;
@@ -97,7 +97,8 @@ void AddRows(std::vector<Ptr<EntryJson>>& rows) {
 void ThankForSeasonPass(const std::string& productId, const std::string&, const Action<>& next) {
     const Ptr<UserStateMessage> user = App::User().User();
     const Ptr<SeasonPassEventMessage> event =
-        user && user->seasonPass ? SeasonPassManager::Instance().GetSeasonPass(user->seasonPass->id) : nullptr;
+        user && kSavedSeasonPass.Of(user) ? SeasonPassManager::Instance().GetSeasonPass(kSavedSeasonPass.Of(user)->id)
+                                          : nullptr;
     const PurchaseType type =
         event ? SeasonPassEvent::GetPurchaseTypeForBoughtProduct(*event, productId) : PurchaseType::None;
     if (type == PurchaseType::None) {

@@ -48,15 +48,15 @@ Global<Signals> signals;
 
 Ptr<UserSeasonPassEventMessage> PlayerRecord() {
     const Ptr<UserStateMessage> user = App::User().User();
-    return user ? user->seasonPass : nullptr;
+    return user ? kSavedSeasonPass.Of(user) : nullptr;
 }
 
 Ptr<UserSeasonPassEventMessage> EnsureRecord() {
     const Ptr<UserStateMessage> user = App::User().User();
-    if (!user->seasonPass) {
-        user->seasonPass = New<UserSeasonPassEventMessage>();
+    if (!kSavedSeasonPass.Of(user)) {
+        kSavedSeasonPass.Of(user) = New<UserSeasonPassEventMessage>();
     }
-    return user->seasonPass;
+    return kSavedSeasonPass.Of(user);
 }
 
 bool Gate() {
@@ -318,7 +318,7 @@ void SeasonPassManager::StartEvent(SeasonPassEventMessage& event) {
     const int64_t start = StartingTime(event);
     const int64_t end = EndingTime(event);
     const Ptr<UserStateMessage> user = App::User().User();
-    const Ptr<UserSeasonPassEventMessage> old = user->seasonPass;
+    const Ptr<UserSeasonPassEventMessage> old = kSavedSeasonPass.Of(user);
     auto record = New<UserSeasonPassEventMessage>();
     record->id = event.id;
     record->startTime = static_cast<int>(start);
@@ -330,7 +330,7 @@ void SeasonPassManager::StartEvent(SeasonPassEventMessage& event) {
         record->lifetimePremiumPurchasesServer = old->lifetimePremiumPurchasesServer;
         record->lifetimeDeluxePurchases = old->lifetimeDeluxePurchases;
     }
-    user->seasonPass = record;
+    kSavedSeasonPass.Of(user) = record;
     Log::Info("[SeasonPass] Season {0} started, event {1}", SeasonId(event), event.id);
 }
 

@@ -21,6 +21,7 @@
 #include "messages/store/BundlePackMessages.h"
 #include "messages/store/PurchaseMessages.h"
 #include "messages/store/WebstoreMessages.h"
+#include "messages/user/UserStateMessage.h"
 #include "services/device/DeviceUtils.h"
 #include "services/telemetry/Breadcrumbs.h"
 #include "services/time/TimeUtils.h"

@@ -10,6 +10,7 @@
 #include "engine/net/WebRequest.h"
 #include "leaderboards/backend/SocialTracker.h"
 #include "messages/app/UserConfigMessage.h"
+#include "messages/sweepstakes/SweepstakesMessages.h"
 #include "messages/sweepstakes/SweepstakesReplies.h"
 #include "messages/user/UserStateMessage.h"
 #include "platform/Monitoring.h"
@@ -169,7 +170,7 @@ void SweepstakesAPI::GetLeaderboard(bool force, Action<Ptr<SweepstakesLeaderboar
         }
         return;
     }
-    const Ptr<UserSweepstakesMessage> record = App::User().User()->sweepstakes;
+    const Ptr<UserSweepstakesMessage> record = App::User().Saved(kSavedSweepstakes);
     KorrinRequest form;
     form.AddField("st", token);
     form.AddField("socialData", SocialTracker::Instance().EncodeSocialData());

@@ -158,7 +158,7 @@ Ptr<SweepstakesMessage> SweepstakesManager::Message() {
 
 Ptr<UserSweepstakesMessage> SweepstakesManager::Record() {
     const Ptr<UserStateMessage> user = App::User().User();
-    return user ? user->sweepstakes : nullptr;
+    return user ? kSavedSweepstakes.Of(user) : nullptr;
 }
 
 const std::vector<Ptr<SweepstakesMeterRewardMessage>>& SweepstakesManager::MeterRewards() {
@@ -416,7 +416,7 @@ void SweepstakesManager::StartNewSweepstakes() {
         if (!tickets || !current || current->id != id || !user) {
             return;
         }
-        const Ptr<UserSweepstakesMessage> previous = user->sweepstakes;
+        const Ptr<UserSweepstakesMessage> previous = kSavedSweepstakes.Of(user);
         auto record = New<UserSweepstakesMessage>();
         record->id = id;
         record->ticketIds = *tickets;
@@ -425,7 +425,7 @@ void SweepstakesManager::StartNewSweepstakes() {
         record->pendingTicketCount = static_cast<int>(tickets->size());
         record->top10kFinishes = previous ? previous->top10kFinishes : 0;
         record->top10kFinishesServer = previous ? previous->top10kFinishesServer : 0;
-        user->sweepstakes = record;
+        kSavedSweepstakes.Of(user) = record;
     });
 }
 

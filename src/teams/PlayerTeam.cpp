@@ -3,8 +3,10 @@
 #include "app/App.h"
 #include "app/control/AppController.h"
 #include "config/player/AppUser.h"
+#include "messages/events/TeamChestMessages.h"
 #include "messages/profile/ProfileMessages.h"
 #include "messages/teams/TeamMessages.h"
+#include "messages/user/UserStateMessage.h"
 #include "profile/ProfileManager.h"
 #include "teams/TeamListener.h"
 #include "teams/TeamRecords.h"
@@ -46,7 +48,7 @@ void SetTeamContestOptOut(bool optOut) {
 
 int TotalTeamChestKeys() {
     const Ptr<UserStateMessage> user = App::User().User();
-    return user ? user->totalTeamChestKeys : 0;
+    return user ? kSavedTotalTeamChestKeys.Of(user) : 0;
 }
 
 } // namespace velmora::PlayerTeam

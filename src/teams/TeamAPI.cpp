@@ -9,6 +9,7 @@
 #include "engine/core/Strings.h"
 #include "engine/text/Unicode.h"
 #include "leaderboards/backend/SocialTracker.h"
+#include "messages/teams/TeamContestMessages.h"
 #include "messages/user/UserStateMessage.h"
 #include "services/native/KorrinRequest.h"
 #include "services/telemetry/Breadcrumbs.h"
@@ -87,7 +88,7 @@ Ptr<UserStateMessage> User() {
 
 void PresetPriorTeam(int id, const char* log) {
     if (const Ptr<UserStateMessage> user = User()) {
-        user->priorTeamId = id;
+        kSavedPriorTeamId.Of(user) = id;
     }
     Log::Info(Concat(log, id));
 }
@@ -96,12 +97,12 @@ void PresetPriorTeam(int id, const char* log) {
 /// was removed, and is told so once.
 void NoticeRemoval(const TeamResponseJson& reply) {
     const Ptr<UserStateMessage> user = User();
-    if (!user || reply.priorTeamID <= 0 || reply.priorTeamID == user->priorTeamId) {
+    if (!user || reply.priorTeamID <= 0 || reply.priorTeamID == kSavedPriorTeamId.Of(user)) {
         return;
     }
-    Log::Info(Format("New Prior Team {0} vs {1}", reply.priorTeamID, user->priorTeamId));
+    Log::Info(Format("New Prior Team {0} vs {1}", reply.priorTeamID, kSavedPriorTeamId.Of(user)));
     RemovedFromTeamView::Present(PrintableName(reply.priorTeamName), reply.priorTeamAvatar);
-    user->priorTeamId = reply.priorTeamID;
+    kSavedPriorTeamId.Of(user) = reply.priorTeamID;
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "hud/HomePopups.h"
 #include "messages/content/LocalizableStringMessage.h"
 #include "messages/events/RewardMessages.h"
+#include "messages/teams/TeamContestMessages.h"
 #include "messages/user/UserStateMessage.h"
 #include "rewards/EventRewardBoxType.h"
 #include "rewards/EventRewardView.h"
@@ -55,7 +56,7 @@ bool TeamManager::IsEligibleToJoin() const {
 
 bool TeamManager::HasBeenOnTeam() const {
     const Ptr<UserStateMessage> user = App::User().User();
-    return PlayerTeam::TeamId() >= 1 || (user && user->priorTeamId > 0);
+    return PlayerTeam::TeamId() >= 1 || (user && kSavedPriorTeamId.Of(user) > 0);
 }
 
 std::string TeamManager::GetLocalAvatarPath(const std::string& avatar) {
@@ -157,7 +158,7 @@ void TeamManager::DebugResetTeamFTUE() {
     if (!user) {
         return;
     }
-    user->priorTeamId = 0;
+    kSavedPriorTeamId.Of(user) = 0;
     for (const Tutorials tutorial : {Tutorials::TeamIntro, Tutorials::TeamPreview, Tutorials::TeamFtue,
                                      Tutorials::ExtendedTeamIntro, Tutorials::TeamContest, Tutorials::TeamLeagues,
                                      Tutorials::TeamNudge, Tutorials::JoinedTeam, Tutorials::JoinTeamOffer}) {

@@ -194,7 +194,7 @@ Ptr<VIPStateMessage> VIPManager::State() const {
 }
 
 Ptr<UserVIPMessage> VIPManager::UserVIP() const {
-    Ptr<UserVIPMessage>& vip = App::State()->user->vip;
+    Ptr<UserVIPMessage>& vip = kSavedVIP.Of(App::State()->user);
     if (!vip) {
         vip = New<UserVIPMessage>();
     }

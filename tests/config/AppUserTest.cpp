@@ -264,12 +264,12 @@ TEST_F(AppUserTest, ClaimedQuestsRetireIntoACappedHistory) {
     for (int i = 0; i < 100; ++i) {
         state->questHistory.push_back(quest(Concat("old", i), "daily", true));
     }
-    saved->activeQuests = {quest("a", "daily", true), quest("b", "daily", true), quest("open", "daily", false),
-                           quest("mastery", "mastery", true), quest("social", "socialAchievement", true)};
+    kSavedActiveQuests.Of(saved) = {quest("a", "daily", true), quest("b", "daily", true), quest("open", "daily", false),
+                                    quest("mastery", "mastery", true), quest("social", "socialAchievement", true)};
 
     EXPECT_TRUE(PlayerQuests::RemoveEndedQuests());
     EXPECT_FALSE(PlayerQuests::RemoveEndedQuests());
-    EXPECT_EQ(saved->activeQuests.size(), 3u);
+    EXPECT_EQ(kSavedActiveQuests.Of(saved).size(), 3u);
     EXPECT_EQ(state->questHistory.front()->Id, "old2");
     EXPECT_FALSE(PlayerQuests::GetQuestById("b", true));
     EXPECT_EQ(PlayerQuests::GetQuestById("b", false), state->questHistory.back());

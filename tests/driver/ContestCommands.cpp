@@ -131,8 +131,8 @@ void TeamChestCommand(Driver& driver, const Driver::Words& words) {
     const std::string action = words.empty() ? "" : words[0];
     if (action == "tab") {
         TeamCentralView::Present(TeamCentralTab::Chat);
-    } else if (action == "end" && App::User().User()->teamChest) {
-        App::User().User()->teamChest->endTime = static_cast<int>(TimeUtils::ServerTimeNow() - 1);
+    } else if (action == "end" && App::User().Saved(kSavedTeamChest)) {
+        App::User().Saved(kSavedTeamChest)->endTime = static_cast<int>(TimeUtils::ServerTimeNow() - 1);
     } else if (action == "keys" && words.size() >= 2) {
         if (chest.GetCurrentOrStartNextEvent()) {
             chest.IncrementScore(static_cast<int>(Driver::Number(words[1])));

@@ -63,7 +63,7 @@ void LTECommand(Driver& driver, const Driver::Words& words) {
                                          {"days", weekend->localDays}}));
     }
     const Ptr<LTEUnlockEventMessage> running = LTEUnlockManager::ActiveEvent();
-    const Ptr<UserLTEUnlockEventMessage> record = App::User().User()->unlockLTE;
+    const Ptr<UserLTEUnlockEventMessage> record = App::User().Saved(kSavedUnlockLTE);
     const Ptr<LTE> next = LTEManager::Instance().FindNextEvent();
     driver.Out() << Json::Object({{"now", now},
                                   {"events", events},

@@ -391,7 +391,7 @@ std::multiset<GrantRecord> SavedGrants() {
 
 int JoinedBoards() {
     int joined = 0;
-    for (const auto& [id, record] : App::State()->user->leaderboardsById) {
+    for (const auto& [id, record] : kSavedLeaderboards.Of(App::State()->user)) {
         joined += record && record->bucketID > 0 ? 1 : 0;
     }
     return joined;

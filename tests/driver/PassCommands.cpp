@@ -86,7 +86,7 @@ void PassCommand(Driver& driver, const Driver::Words& words) {
         SeasonPassGenericView::Present(SeasonPassGenericView::ViewType::Info, running, {}, Localize("IAP:OK"), {},
                                        true);
     }
-    const Ptr<UserSeasonPassEventMessage> record = App::User().User() ? App::User().User()->seasonPass : nullptr;
+    const Ptr<UserSeasonPassEventMessage> record = App::User().User() ? App::User().Saved(kSavedSeasonPass) : nullptr;
     const Ptr<SeasonPassEventMessage> event = record ? passes.GetSeasonPass(record->id) : nullptr;
     Json::Array scheduled;
     for (const Ptr<SeasonPassEventMessage>& season : SeasonPassManager::SeasonPassEvents()) {

@@ -52,10 +52,10 @@ void QuestsCommand(Driver& driver, const Driver::Words& words) {
     }
     const Ptr<UserStateMessage> user = App::User().User();
     driver.Out() << Json::Object({{"today", TodayStartDate()},
-                                  {"dealt", user ? user->currentDailyQuestDate : std::string()},
+                                  {"dealt", user ? kSavedCurrentDailyQuestDate.Of(user) : std::string()},
                                   {"level", App::User().Level()},
                                   {"minLevel", DailyQuestManager::MinLevel()},
-                                  {"claimedInAll", user ? user->questsCompleted : 0},
+                                  {"claimedInAll", user ? kSavedQuestsCompleted.Of(user) : 0},
                                   {"quests", quests}})
                         .ToString()
                  << '\n';

@@ -34,7 +34,7 @@ void Print(Driver& driver) {
                                        {"badge", referral.BadgeCount()},
                                        {"settingsButton", referral.ShouldShowSettingsButton()},
                                        {"codeEntry", referral.ShouldShowCodeRedemption()},
-                                       {"referredBy", user ? user->referredByUserId : 0},
+                                       {"referredBy", user ? kSavedReferredByUserId.Of(user) : 0},
                                        {"welcomeClaimed", referral.IsWelcomeRewardClaimed()},
                                        {"coins", App::User().Coins()},
                                        {"barred", barred}}))

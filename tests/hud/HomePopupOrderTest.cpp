@@ -190,7 +190,7 @@ TEST_F(HomePopupsAtLevel45, EachPopupComesOnceAndInTheChainsOrder) {
     // Each board that the home started introduces itself, the held event room's and the day's colour board alike.
     const std::string intro =
         Concat(LeaderboardMetaData::Get("leaderboard_color1_v1").LeaderboardIntroViewTemplatePath, " starts");
-    const auto boards = std::ranges::count_if(App::User().User()->leaderboardsById, [](const auto& entry) {
+    const auto boards = std::ranges::count_if(App::User().Saved(kSavedLeaderboards), [](const auto& entry) {
         const Ptr<LeaderboardEventMessage> event = LeaderboardManager::Instance().GetEvent(entry.first);
         return event && LeaderboardEvent::MetaData(*event).UsesLegacyAutoJoin;
     });

@@ -3,6 +3,7 @@
 #include "leaderboards/LeaderboardFixture.h"
 #include "leaderboards/views/LeaderboardViewV2.h"
 #include "messages/app/SocketMessages.h"
+#include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/user/UserStateMessage.h"
 
 namespace velmora::test {
@@ -130,7 +131,7 @@ TEST_F(LeaderboardListenerTest, ARemovedListenerLeavesTheSocketAndLeavesTheNextR
 
 TEST_F(LeaderboardListenerTest, AReloadOfAnEventWithoutARecordAnswersFailure) {
     LeaderboardAPI::Instance().RemoveListener(event->id);
-    saved->leaderboardsById.clear();
+    kSavedLeaderboards.Of(saved).clear();
     std::optional<bool> answer;
     LeaderboardAPI::Instance().Reload(*event, [&](bool success, Ptr<ScoreLeaderboard>) { answer = success; });
     EXPECT_EQ(answer, false);
@@ -161,7 +162,7 @@ TEST_F(LeaderboardListenerTest, AHeldBoardFillsTheRecordAndIsAskedForAgainOnceTh
 // A race's board whose record has gone asks for the board once: the listener answers from its hold at once, and the
 // view, with still no record to read, asked again from inside that answer until the stack ran out.
 TEST_F(LeaderboardListenerTest, ABoardWithNoRecordToReadAsksOnceRatherThanFromItsOwnAnswer) {
-    saved->leaderboardsById.clear();
+    kSavedLeaderboards.Of(saved).clear();
     const Ref<LeaderboardViewV2> view = GameObject::Create("Race")->AddComponent<LeaderboardViewV2>();
     view->ConfigureActive(event, nullptr, false, false);
 }

@@ -6,6 +6,7 @@
 #include "leaderboards/races/InfiniteEnergyBoostManager.h"
 #include "leaderboards/races/ThreeRoundStreakManager.h"
 #include "leaderboards/races/TotalWinsManager.h"
+#include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/user/UserStateMessage.h"
 
 namespace velmora::test {
@@ -31,7 +32,7 @@ TEST_F(LeaderboardManagerTest, BelowTheMinimumLevelNoLeaderboardIsActiveSchedule
          {Case{true, 41, false}, Case{true, 42, true}, Case{false, 120, false}, Case{false, 121, true}}) {
         saved->SetFlag(UserFlags::IsNewPuzzleEngineAndEconomy, c.newEngine);
         saved->level = c.level;
-        saved->leaderboardsById.erase(3);
+        kSavedLeaderboards.Of(saved).erase(3);
         AddEvent(3, kColour, kMarch1, kMarch1 + 2 * kDay);
         EXPECT_EQ(Manager().ActiveEvents().size(), c.open ? 1u : 0u) << c.level;
         EXPECT_EQ(Manager().RecentlyCompletedEvents().size(), c.open ? 1u : 0u) << c.level;
@@ -180,7 +181,7 @@ TEST_F(LeaderboardManagerTest, ARaceResultCountsInTheHistoryOnceAndTheHistorySta
         PassSeconds(11);
         Manager().ShowResult(event->id, false, nullptr);
         EXPECT_TRUE(record->completionStatsSent);
-        return saved->leaderboardHistory["leaderboard_total_wins"];
+        return kSavedLeaderboardHistory.Of(saved)["leaderboard_total_wins"];
     };
     std::vector<int> history;
     for (int i = 0; i < 6; ++i) {
@@ -192,9 +193,9 @@ TEST_F(LeaderboardManagerTest, ARaceResultCountsInTheHistoryOnceAndTheHistorySta
     EXPECT_EQ(history, (std::vector<int>{1, 2, 3, 4, 5, 5, 4, 3, 2, 1, 0, -1, -2, -3, -4, -5, -5}));
     EXPECT_EQ(Reported("leaderboard").size(), 17u) << "one \"complete\" each";
 
-    saved->leaderboardHistory["leaderboard_round_streak"] = -3;
+    kSavedLeaderboardHistory.Of(saved)["leaderboard_round_streak"] = -3;
     race(kRoundStreak, 1);
-    EXPECT_EQ(saved->leaderboardHistory["leaderboard_round_streak"], 0);
+    EXPECT_EQ(kSavedLeaderboardHistory.Of(saved)["leaderboard_round_streak"], 0);
 }
 
 TEST_F(LeaderboardManagerTest, AWonRoundLeadsToTheNextUntilTheLastAndNoRoundStartsInTheLastHour) {
@@ -225,14 +226,14 @@ TEST_F(LeaderboardManagerTest, PruningForgetsSeenRecordsAfterSixtyDaysAndRoundsP
     Enter(*recent)->seenCompleteFlow = true;
     Enter(*unseen);
     Enter(*rounds)->league = ThreeRoundStreakManager::kRoundCount;
-    saved->leagueLookup["leaderboard_round_streak"] = 2;
+    kSavedLeagueLookup.Of(saved)["leaderboard_round_streak"] = 2;
     Manager().PruneOldLeaderboards();
     std::vector<int> kept;
-    for (const auto& [id, record] : saved->leaderboardsById) {
+    for (const auto& [id, record] : kSavedLeaderboards.Of(saved)) {
         kept.push_back(id);
     }
     EXPECT_EQ(kept, (std::vector<int>{2, 3}));
-    EXPECT_EQ(saved->leagueLookup["leaderboard_round_streak"], 0);
+    EXPECT_EQ(kSavedLeagueLookup.Of(saved)["leaderboard_round_streak"], 0);
 }
 
 TEST_F(LeaderboardManagerTest, AnUpcomingCellTakesTheLookOfItsBoardsKind) {

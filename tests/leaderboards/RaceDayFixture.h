@@ -13,6 +13,7 @@
 #include "leaderboards/races/ThreeRoundStreakManager.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/profile/ProfileMessages.h"
+#include "messages/user/UserStateMessage.h"
 #include "profile/ProfileManager.h"
 #include "support/GameFixture.h"
 

@@ -34,7 +34,7 @@ protected:
         if (part2 > 0) {
             record->expansions.push_back(part2);
         }
-        App::User().User()->ltes[id] = record;
+        App::User().Saved(kSavedLTEs)[id] = record;
     }
 
     static Ptr<UserLTEMessage> Record(int64_t eventId) {

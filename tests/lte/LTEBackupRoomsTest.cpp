@@ -60,7 +60,7 @@ TEST_F(LTEBackupRoomsTest, AnUnplayedRoomOfAnEarlierEventOfTheSameSeasonIsTheSec
     EXPECT_EQ(drawn, (std::set<int64_t>{1011, 1012})) << "without a room of its season, one of none at random";
 
     ASSERT_TRUE(Manager().StartNextLTERoom());
-    const Ptr<UserLTEMessage> record = saved->ltes.at(kThisEvent);
+    const Ptr<UserLTEMessage> record = kSavedLTEs.Of(saved).at(kThisEvent);
     ASSERT_EQ(record->expansions.size(), 2u);
     EXPECT_TRUE(drawn.contains(record->expansions[1]));
     EXPECT_EQ(record->part2ResetState, LTEExpansionResetState::None);
@@ -87,32 +87,32 @@ TEST_F(LTEBackupRoomsTest, AnEnteredRoomWithoutACellDoneIsStillFresh) {
 TEST_F(LTEBackupRoomsTest, AnUnfinishedRoomIsReusedOnlyOnceItsLastEventLiesThreeMonthsBack) {
     AddPlayedRoom(3, 1020, 89);
     EXPECT_EQ(Backup(), 0) << "89 days";
-    saved->ltes.at(3)->startTime = int(kMarch1 - 90 * kDay);
+    kSavedLTEs.Of(saved).at(3)->startTime = int(kMarch1 - 90 * kDay);
     EXPECT_EQ(Backup(), 1020) << "90 days";
 
     AddPlayedRoom(4, 1020, 20);
     EXPECT_EQ(Backup(), 0) << "its latest use counts";
-    saved->ltes.erase(4);
+    kSavedLTEs.Of(saved).erase(4);
 
     AddPlayedRoom(5, 1021, 120);
     EXPECT_EQ(Backup(), 1021) << "the one used longest ago";
-    saved->ltes.at(5)->startTime = int(kMarch1 - 90 * kDay);
+    kSavedLTEs.Of(saved).at(5)->startTime = int(kMarch1 - 90 * kDay);
     EXPECT_EQ(Backup(), 1020) << "a tie goes to the first in the player's rooms";
 
-    auto replacement = saved->lteReplacements[40] = New<UserLTEReplacementMessage>();
+    auto replacement = kSavedLTEReplacements.Of(saved)[40] = New<UserLTEReplacementMessage>();
     replacement->expansionId = 1020;
     EXPECT_EQ(Backup(), 1021) << "a room that stands in for another event's first part is left alone";
 
     AddPlayedRoom(6, 1022, 200, true);
-    saved->lteReplacements.clear();
-    saved->ltes.at(3)->startTime = saved->ltes.at(5)->startTime = int(kMarch1 - 100 * kDay);
+    kSavedLTEReplacements.Of(saved).clear();
+    kSavedLTEs.Of(saved).at(3)->startTime = kSavedLTEs.Of(saved).at(5)->startTime = int(kMarch1 - 100 * kDay);
     EXPECT_EQ(Backup(), 1020) << "a finished room is not reused";
 }
 
 TEST_F(LTEBackupRoomsTest, AReusedSecondPartIsResetOnItsFirstEntryOnly) {
     AddPlayedRoom(3, 1020, 100);
     ASSERT_TRUE(Manager().StartNextLTERoom());
-    const Ptr<UserLTEMessage> record = saved->ltes.at(kThisEvent);
+    const Ptr<UserLTEMessage> record = kSavedLTEs.Of(saved).at(kThisEvent);
     EXPECT_EQ(record->expansions, (std::vector<int64_t>{kThisRoom, 1020}));
     EXPECT_EQ(record->part2ResetState, LTEExpansionResetState::ResetNeeded);
 
@@ -131,9 +131,9 @@ TEST_F(LTEBackupRoomsTest, AReusedSecondPartIsResetOnItsFirstEntryOnly) {
 
 TEST_F(LTEBackupRoomsTest, AnOldRoomWithoutASeasonIsCopiedOnceAYearAndASecondHasPassed) {
     AddPlayedRoom(3, 1020, 365, true);
-    saved->ltes.at(3)->startTime = int(kMarch1 - 31'536'000);
+    kSavedLTEs.Of(saved).at(3)->startTime = int(kMarch1 - 31'536'000);
     EXPECT_EQ(Backup(), 0);
-    saved->ltes.at(3)->startTime = int(kMarch1 - 31'536'001);
+    kSavedLTEs.Of(saved).at(3)->startTime = int(kMarch1 - 31'536'001);
     EXPECT_EQ(Backup(), 101'020);
     EXPECT_TRUE(context->GetExpansion(101'020)) << "the copy is in the content";
 
@@ -164,9 +164,9 @@ TEST_F(LTEReplacementTest, AnEventWhoseRoomThePlayerHasGetsAnotherThatIsResetOnI
 }
 
 TEST_F(LTEReplacementTest, TheReplacementIsWrittenIntoTheContentAgainUntilItsEventHasEnded) {
-    auto replacement = saved->lteReplacements[kThisEvent] = New<UserLTEReplacementMessage>();
+    auto replacement = kSavedLTEReplacements.Of(saved)[kThisEvent] = New<UserLTEReplacementMessage>();
     replacement->expansionId = 1020;
-    auto unknown = saved->lteReplacements[99] = New<UserLTEReplacementMessage>();
+    auto unknown = kSavedLTEReplacements.Of(saved)[99] = New<UserLTEReplacementMessage>();
     unknown->expansionId = 1021;
 
     Manager().ApplyReplacementsToContext();
@@ -174,13 +174,13 @@ TEST_F(LTEReplacementTest, TheReplacementIsWrittenIntoTheContentAgainUntilItsEve
 
     At(kMarch1 + 8 * kDay);
     EXPECT_EQ(Manager().GetPart1Replacements(), (std::vector{unknown})) << "an unknown event's entry is kept";
-    EXPECT_FALSE(saved->lteReplacements.contains(kThisEvent));
+    EXPECT_FALSE(kSavedLTEReplacements.Of(saved).contains(kThisEvent));
 }
 
 TEST_F(LTEReplacementTest, WithoutABackupRoomAnEventThePlayerCannotEnterIsNotOffered) {
     Hold(kThisRoom, true);
     EXPECT_FALSE(Manager().FindUpcoming(0));
-    EXPECT_TRUE(saved->lteReplacements.empty());
+    EXPECT_TRUE(kSavedLTEReplacements.Of(saved).empty());
 }
 
 } // namespace

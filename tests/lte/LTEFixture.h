@@ -6,6 +6,7 @@
 #include "lte/LTEManager.h"
 #include "messages/base/Json.h"
 #include "messages/lte/LTEMessages.h"
+#include "messages/user/UserStateMessage.h"
 #include "support/BackendReplies.h"
 #include "support/PlayerFixture.h"
 
@@ -61,7 +62,7 @@ protected:
 
     /// The player's record of an event that began at `start`, on these rooms.
     Ptr<UserLTEMessage> AddRecord(int64_t id, std::vector<int64_t> rooms, int64_t start) {
-        auto record = saved->ltes[id] = New<UserLTEMessage>();
+        auto record = kSavedLTEs.Of(saved)[id] = New<UserLTEMessage>();
         record->lteId = id;
         record->expansions = std::move(rooms);
         record->startTime = int(start);
@@ -78,7 +79,7 @@ protected:
                                  const std::function<void()>& prepare = {}) {
         for (const auto& c : cases) {
             context->limitedTimeEpisodes.clear();
-            saved->ltes.clear();
+            kSavedLTEs.Of(saved).clear();
             if (prepare) {
                 prepare();
             }
@@ -88,10 +89,10 @@ protected:
             const Ptr<LTE> started = start();
             EXPECT_EQ(started != nullptr, c.expected) << c.what;
             if (!started) {
-                EXPECT_TRUE(saved->ltes.empty()) << c.what;
+                EXPECT_TRUE(kSavedLTEs.Of(saved).empty()) << c.what;
                 continue;
             }
-            const Ptr<UserLTEMessage> record = saved->ltes.at(id);
+            const Ptr<UserLTEMessage> record = kSavedLTEs.Of(saved).at(id);
             EXPECT_GT(int64_t{record->endTime}, Clock::UnixSeconds()) << c.what;
             for (const int cost : record->ticketCost) {
                 EXPECT_GE(cost, 0) << c.what;

@@ -309,7 +309,7 @@ TEST_F(LTEHomeTest, AnEventRoomsCardShowsWhetherItRunsWaitsHasRunOutOrWasBoughtB
         lte->startTime = now + each.startIn;
         lte->endTime = now + each.endIn;
         lte->gameMode = each.drop ? int(LTEGameMode::Drop) : 0;
-        std::vector<int64_t>& bought = App::User().User()->unlockedLTEs;
+        std::vector<int64_t>& bought = App::User().Saved(kSavedUnlockedLTEs);
         bought.clear();
         if (each.bought) {
             bought.push_back(lte->id);
@@ -325,7 +325,7 @@ TEST_F(LTEHomeTest, AnEventRoomsCardShowsWhetherItRunsWaitsHasRunOutOrWasBoughtB
         EXPECT_EQ(cell->ExpansionDescription() == Localize("LTE_DROP:DEFAULT_ROOM_DESCRIPTION"), each.drop);
         EXPECT_FALSE(Shows(cell, "Countdown"));
     }
-    App::User().User()->unlockedLTEs.clear();
+    App::User().Saved(kSavedUnlockedLTEs).clear();
 }
 
 TEST_F(LTEHomeTest, TheEventsInvitationTakesThePlayerIntoItsFirstRoomOrClosesItselfOnceTheEventHasRunOut) {
@@ -568,7 +568,7 @@ TEST_F(LTEHomeTest, TheFestivalsIconStartsARoomDueToStartOverWithItsOpeningConve
     const auto held = user->expansions[1001] = New<UserExpansionMessage>();
     held->id = 1001;
     held->options = {2, 1};
-    const auto replacement = user->lteReplacements[festival->id] = New<UserLTEReplacementMessage>();
+    const auto replacement = kSavedLTEReplacements.Of(user)[festival->id] = New<UserLTEReplacementMessage>();
     replacement->expansionId = 1001;
     replacement->resetNeeded = true;
     const auto conversation = [] { return ViewManager::Main()->GetViewComponent<QuestConversationView>(); };

@@ -2,6 +2,7 @@
 #include "lte/LTEFixture.h"
 #include "lte/LTEManager.h"
 #include "messages/base/Json.h"
+#include "messages/lte/LTEMessages.h"
 #include "support/BackendReplies.h"
 
 namespace velmora::test {
@@ -27,7 +28,7 @@ TEST_F(LTEHostileReplyTest, AnEventThatTheContentGarblesStartsOnlyWithTimesAndPr
     ExpectServedEventsStart(
         kCases, 100, 1001, [] { return Manager().StartNextLTERoom(); },
         [this](const LTE&, const char* what) {
-            EXPECT_LE(saved->ltes.begin()->second->startTime, Clock::UnixSeconds()) << what;
+            EXPECT_LE(kSavedLTEs.Of(saved).begin()->second->startTime, Clock::UnixSeconds()) << what;
         },
         [this] { context->limitedTimeEpisodes.push_back(nullptr); });
 }

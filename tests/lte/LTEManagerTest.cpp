@@ -23,7 +23,7 @@ TEST_F(LTEManagerTest, NoEventRoomStartsBeforeLevelTwentyOne) {
     saved->level = 20;
     EXPECT_FALSE(Manager().StartNextLTERoom());
     EXPECT_TRUE(Manager().LTEs().empty());
-    EXPECT_TRUE(saved->ltes.empty());
+    EXPECT_TRUE(kSavedLTEs.Of(saved).empty());
 
     saved->level = 21;
     EXPECT_TRUE(Manager().StartNextLTERoom());
@@ -37,7 +37,7 @@ TEST_F(LTEManagerTest, ATwoPartEventFixesItsPricesAsItStartsAndBlocksAnotherWhil
     const Ptr<LTE> started = Manager().StartNextLTERoom();
     ASSERT_TRUE(started);
     EXPECT_EQ(started->id, 7);
-    const Ptr<UserLTEMessage> record = saved->ltes.at(7);
+    const Ptr<UserLTEMessage> record = kSavedLTEs.Of(saved).at(7);
     EXPECT_EQ(record->expansions, (std::vector<int64_t>{1001, 1002}));
     EXPECT_EQ(record->ticketCost, (std::vector<int>{500, 700}));
     EXPECT_EQ(record->startLevel, 21);
@@ -46,7 +46,7 @@ TEST_F(LTEManagerTest, ATwoPartEventFixesItsPricesAsItStartsAndBlocksAnotherWhil
 
     EXPECT_FALSE(Manager().StartNextLTERoom()) << "one event runs at a time";
     EXPECT_FALSE(Manager().StartNextDIY());
-    EXPECT_EQ(saved->ltes.size(), 1u);
+    EXPECT_EQ(kSavedLTEs.Of(saved).size(), 1u);
     EXPECT_EQ(Manager().ActiveLTE()->id, 7);
     EXPECT_EQ(Manager().LTEForExpansion(1002)->id, 7);
 
@@ -60,7 +60,7 @@ TEST_F(LTEManagerTest, AnEventsAnalyticsRowCarriesItsRecordItsPricesAndHowFarThe
     EXPECT_FALSE(LTE::Create(event, nullptr)->EncodeEntry()) << "no row without the player's record";
 
     ASSERT_TRUE(Manager().StartNextLTERoom());
-    const Ptr<UserLTEMessage> record = saved->ltes.at(7);
+    const Ptr<UserLTEMessage> record = kSavedLTEs.Of(saved).at(7);
     record->ticketsEarned = 40;
     record->tickets = 12;
     Hold(1001, true);
@@ -114,8 +114,8 @@ TEST_F(LTEManagerTest, AFirstFurnitureEventAlwaysTakesTheWorkshopsFirstRoom) {
     const Ptr<LTE> diy = Manager().StartNextDIY();
     ASSERT_TRUE(diy);
     EXPECT_EQ(diy->expansionId, 2001);
-    EXPECT_EQ(saved->ltes.at(7)->expansions, (std::vector<int64_t>{2001}));
-    EXPECT_EQ(saved->ltes.at(7)->ticketCost, (std::vector<int>{10})) << "100 tickets in drop mode";
+    EXPECT_EQ(kSavedLTEs.Of(saved).at(7)->expansions, (std::vector<int64_t>{2001}));
+    EXPECT_EQ(kSavedLTEs.Of(saved).at(7)->ticketCost, (std::vector<int>{10})) << "100 tickets in drop mode";
 }
 
 TEST_F(LTEManagerTest, AFurnitureEventOutsideDropModeIsNeverSupported) {
@@ -139,11 +139,11 @@ TEST_F(LTEManagerTest, AddingARecordTwiceChangesNothingAndAOnePartRoomWithoutBac
     const Ptr<LTEMessage> event = AddEvent(7, 1001, "LD:2027-03-01", 7);
     const Ptr<LTE> lte = LTE::Create(event, nullptr);
     Manager().AddUserLTE(lte, true);
-    const Ptr<UserLTEMessage> record = saved->ltes.at(7);
+    const Ptr<UserLTEMessage> record = kSavedLTEs.Of(saved).at(7);
     EXPECT_EQ(record->expansions, (std::vector<int64_t>{1001, 0}));
     record->tickets = 40;
     Manager().AddUserLTE(lte, true);
-    EXPECT_EQ(saved->ltes.at(7), record);
+    EXPECT_EQ(kSavedLTEs.Of(saved).at(7), record);
     EXPECT_EQ(Manager().GetLTE(7)->Tickets(), 40);
     EXPECT_EQ(Manager().GetLTE(7)->TotalParts(), 1);
 }
@@ -158,7 +158,7 @@ TEST_F(LTEManagerTest, ARoomSharedByEventsBelongsToTheLastActiveOneElseTheLastOn
                    {9, kMarch1 - 28 * kDay, kMarch1 - 21 * kDay}};
     for (const auto& each : kEvents) {
         AddEvent(each.id, 1001, "", 0);
-        auto record = saved->ltes[each.id] = New<UserLTEMessage>();
+        auto record = kSavedLTEs.Of(saved)[each.id] = New<UserLTEMessage>();
         record->lteId = each.id;
         record->expansions = {1001};
         record->startTime = int(each.start);
@@ -196,8 +196,8 @@ TEST_F(LTEManagerTest, AWonLevelOfTheEventCountsAndSoDoesAWinWithoutATicket) {
     hooks->won({puzzle, board});
     board.collectionItems = 0;
     hooks->won({puzzle, board});
-    EXPECT_EQ(saved->ltes.at(7)->level, 2);
-    EXPECT_EQ(saved->ltes.at(7)->zeroTicketPuzzles, 1);
+    EXPECT_EQ(kSavedLTEs.Of(saved).at(7)->level, 2);
+    EXPECT_EQ(kSavedLTEs.Of(saved).at(7)->zeroTicketPuzzles, 1);
 }
 
 /// Prices of one event, by its shape and mode.
@@ -277,7 +277,7 @@ TEST_F(LTEManagerTest, TheBadgeCountsTheCellsTheTicketsBuyAndStopsAtThree) {
     StepFrames();
     lte->EarnTickets(1000);
     EXPECT_EQ(lte->CellsCanBeCompleted(), 3);
-    EXPECT_EQ(saved->ltes.at(7)->ticketsEarned, 1002);
+    EXPECT_EQ(kSavedLTEs.Of(saved).at(7)->ticketsEarned, 1002);
 }
 
 TEST_F(LTEManagerTest, ADropEventPaysInSilverAndShowsTheFallingTicket) {

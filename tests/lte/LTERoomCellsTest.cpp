@@ -16,6 +16,7 @@
 #include "lte/LTEManager.h"
 #include "messages/content/CellMessage.h"
 #include "messages/content/ExpansionMessage.h"
+#include "messages/lte/LTEMessages.h"
 #include "messages/user/UserStateMessage.h"
 #include "support/GameFixture.h"
 
@@ -88,7 +89,7 @@ TEST_F(LTERoomCellsTest, ACellCostsTheFestivalsTicketsAndTheRoomCountsWhatTheyPa
     EXPECT_EQ(CTAUtils::ComputeNotificationCount(kFestivalRoom), GetNumCellsCanBeCompleted(*room, cost));
     EXPECT_GE(CTAUtils::ComputeNotificationCount(kFestivalRoom), 1);
 
-    App::User().User()->unlockedLTEs.push_back(festival->id);
+    App::User().Saved(kSavedUnlockedLTEs).push_back(festival->id);
     EXPECT_EQ(CTAUtils::ComputeNotificationCount(kFestivalRoom), int(RemainingCells(*room).size()))
         << "a bought event pays for every cell left";
 }
@@ -101,7 +102,7 @@ TEST_F(LTERoomCellsTest, TheFestivalsRoomHasItsPlanButtonAsACareerRoomDoes) {
 }
 
 TEST_F(LTERoomCellsTest, OnceTheFestivalIsBoughtTheDragCardSaysFreeWithNoTicket) {
-    App::User().User()->unlockedLTEs.push_back(festival->id);
+    App::User().Saved(kSavedUnlockedLTEs).push_back(festival->id);
     const Ref<CellBehaviour> cell = FirstOpenCell();
     ASSERT_TRUE(cell);
     cell->ShowDecurse();

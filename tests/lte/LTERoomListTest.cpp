@@ -2,6 +2,7 @@
 #include "lte/LTE.h"
 #include "lte/LTEFixture.h"
 #include "messages/content/ExpansionMessage.h"
+#include "messages/lte/LTEMessages.h"
 
 namespace velmora::test {
 namespace {
@@ -45,7 +46,7 @@ TEST_F(LTERoomListTest, PastEventsListTheOwnedRoomsThatAreFinishedAndAtMostTwoUn
     AddPastEvent(15, 1015, 10, false, false);
     EXPECT_EQ(Listed().first, (std::vector<int64_t>{1014, 1012, 1013})) << "by the events' start";
 
-    saved->unlockedLTEs.push_back(11);
+    kSavedUnlockedLTEs.Of(saved).push_back(11);
     EXPECT_EQ(Listed().first, (std::vector<int64_t>{1011, 1014, 1012, 1013})) << "a bought room always shows";
 }
 

@@ -55,7 +55,7 @@ protected:
 
     static std::vector<int64_t> Unlocked() {
         std::vector<int64_t> ids;
-        for (const auto& [id, entry] : App::User().User()->unlockLTE->unlockedLTEs) {
+        for (const auto& [id, entry] : App::User().Saved(kSavedUnlockLTE)->unlockedLTEs) {
             ids.push_back(id);
         }
         return ids;
@@ -75,7 +75,7 @@ TEST_F(LTEUnlockWeekendTest, ThreeUnfinishedEventsOpenWithTwoUnplayedOnesAndShar
     context->GetExpansion(1010)->lteSeason = "winter";
 
     LTEUnlockManager::UnlockIfNeeded();
-    const Ptr<UserLTEUnlockEventMessage> record = saved->unlockLTE;
+    const Ptr<UserLTEUnlockEventMessage> record = kSavedUnlockLTE.Of(saved);
     ASSERT_TRUE(record);
     EXPECT_TRUE(record->isInitialized);
     EXPECT_EQ(Unlocked(), (std::vector<int64_t>{3, 2, 1, 8, 5}))
@@ -94,7 +94,7 @@ TEST_F(LTEUnlockWeekendTest, ThreeUnfinishedEventsOpenWithTwoUnplayedOnesAndShar
     EXPECT_EQ(unplayed->Tickets(), 120);
     unplayed->SpendTickets(20);
     EXPECT_EQ(LTEUnlockManager::Tickets(), 100);
-    EXPECT_EQ(saved->ltes.at(1)->tickets, 0) << "the event's own tickets are left alone";
+    EXPECT_EQ(kSavedLTEs.Of(saved).at(1)->tickets, 0) << "the event's own tickets are left alone";
     EXPECT_EQ(LTEUnlockManager::FirstUnlockedLTE()->id, 3);
 
     Hold(1002, true);
@@ -145,7 +145,7 @@ TEST_F(LTEUnlockWeekendTest, AnEventThatRunsAcrossTheWeekendIsHiddenAndLeavesIts
     running->startTime = int(kWeekendStart + kDay);
     running->endTime = int(running->startTime + 7 * kDay);
     AddRecord(20, {1020}, kWeekendStart + kDay)->tickets = 70;
-    saved->ltes.at(20)->ticketsEarned = 90;
+    kSavedLTEs.Of(saved).at(20)->ticketsEarned = 90;
     AddPast(4, 1004, 50);
 
     LTEUnlockManager::UnlockIfNeeded();
@@ -172,13 +172,13 @@ TEST_F(LTEUnlockWeekendTest, OnlyTheFirstFiveUnfinishedRoomsEnteredCostLess) {
 
 TEST_F(LTEUnlockWeekendTest, OldEventsThePlayerFinishedAYearAgoComeBackAsCopiesThatSurviveARebuild) {
     Played(1, 1001, 400, true);
-    saved->ltes.at(1)->startTime = int(kLongAgo);
+    kSavedLTEs.Of(saved).at(1)->startTime = int(kLongAgo);
     Played(2, 1002, 100, true);
 
     LTEUnlockManager::UnlockIfNeeded();
     EXPECT_EQ(Unlocked(), (std::vector<int64_t>{100'001})) << "only the room unused for a year is copied";
-    EXPECT_EQ(saved->unlockLTE->initialDuplicateCount, 1);
-    const Ptr<UserLTEMessage> copy = saved->ltes.at(100'001);
+    EXPECT_EQ(kSavedUnlockLTE.Of(saved)->initialDuplicateCount, 1);
+    const Ptr<UserLTEMessage> copy = kSavedLTEs.Of(saved).at(100'001);
     EXPECT_EQ(copy->expansions, (std::vector<int64_t>{101'001}));
 
     std::erase_if(context->limitedTimeEpisodes, [](const Ptr<LTEMessage>& each) { return each->id == 100'001; });
@@ -197,14 +197,14 @@ TEST_F(LTEUnlockWeekendTest, OldEventsThePlayerFinishedAYearAgoComeBackAsCopiesT
 
 TEST_F(LTEUnlockWeekendTest, ARoomThatCannotBeCopiedAgainStopsTheCopyingAndOpensNothing) {
     Played(1, 1001, 400, true);
-    saved->ltes.at(1)->startTime = int(kLongAgo);
+    kSavedLTEs.Of(saved).at(1)->startTime = int(kLongAgo);
     for (int repeat = 1; repeat < RepeatedExpansionIds::kMaxRepeats; ++repeat) {
         Hold(RepeatedExpansionIds::GetRepeatedExpansionId(1001, repeat, RepeatedExpansionIds::SubFeature::None));
     }
 
     LTEUnlockManager::UnlockIfNeeded();
     EXPECT_TRUE(Unlocked().empty());
-    EXPECT_EQ(saved->unlockLTE->duplicateCount, 0);
+    EXPECT_EQ(kSavedUnlockLTE.Of(saved)->duplicateCount, 0);
     EXPECT_EQ(RepeatedLTEManager::Instance().FindRepeats(1), (std::vector<int64_t>{1})) << "no copy is left behind";
 }
 
@@ -242,7 +242,7 @@ TEST_F(RepeatedLTETest, ANewCopyOfACopyIsNumberedAfterAllCopiesOfItsBase) {
 TEST_F(LTEUnlockWeekendTest, TheWeekendsPopupShowsOnceARecordAndItsNoticeOnceADayBeforeIt) {
     Played(2, 1011, 60);
     EXPECT_TRUE(LTEUnlockManager::ShowPopupsIfNeeded(true, {})) << "the weekend has begun";
-    EXPECT_TRUE(App::User().User()->unlockLTE->showedPopup);
+    EXPECT_TRUE(App::User().Saved(kSavedUnlockLTE)->showedPopup);
     EXPECT_FALSE(LTEUnlockManager::ShowPopupsIfNeeded(true, {})) << "once a record";
 
     LTEUnlockManager::Reset();

@@ -57,7 +57,7 @@ protected:
 };
 
 TEST_F(MasteryLevelUpTest, AJumpOverTwoLevelsPaysOnlyTheTopOneAndAcknowledgesBoth) {
-    Saved().shownMasteryBackfillLevelUpView = true;
+    kSavedMasteryBackfillShown.Of(Saved()) = true;
     Saved().tutorials[int(Tutorials::ProfileMastery)] = true;
     const Ptr<MasteryChain> chain = WinsChain(300);
     ASSERT_TRUE(chain);
@@ -95,7 +95,7 @@ TEST_F(MasteryLevelUpTest, TheFirstCelebrationOfMuchProgressPaysAtMostTenThousan
     for (const char* single : {"Badge", "Mastery", "Level", "Reward"}) {
         EXPECT_FALSE(FindRecursively(dialog, single)->ActiveInHierarchy()) << single;
     }
-    EXPECT_TRUE(Saved().shownMasteryBackfillLevelUpView);
+    EXPECT_TRUE(kSavedMasteryBackfillShown.Of(Saved()));
     for (const Ptr<Quest>& level : chain->Chain) {
         EXPECT_TRUE(level->Claimed);
     }
@@ -109,7 +109,7 @@ TEST_F(MasteryLevelUpTest, TheFirstCelebrationOfMuchProgressPaysAtMostTenThousan
 }
 
 TEST_F(MasteryLevelUpTest, ADialogClosedByItsCrossStillLetsTheHomeGoOn) {
-    Saved().shownMasteryBackfillLevelUpView = true;
+    kSavedMasteryBackfillShown.Of(Saved()) = true;
     Saved().tutorials[int(Tutorials::ProfileMastery)] = true;
     ASSERT_TRUE(WinsChain(60));
 

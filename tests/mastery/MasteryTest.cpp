@@ -87,21 +87,21 @@ TEST_F(MasteryTest, ACountThatPassesSeveralThresholdsCompletesEachLevelItPasses)
 
 TEST_F(MasteryTest, ABoughtSeasonPassCountsAtOnceWithoutWaitingForTheNextLogin) {
     saved->level = 60;
-    saved->seasonPass = New<UserSeasonPassEventMessage>();
+    kSavedSeasonPass.Of(saved) = New<UserSeasonPassEventMessage>();
     DefineChain("SeasonPassPremiumPurchases", 5, {1, 3});
     MasteryManager::Instance().Refresh();
     ASSERT_TRUE(Chain(5));
     EXPECT_TRUE(Chain(5)->IsLocked());
-    saved->seasonPass->lifetimePremiumPurchases = 1;
+    kSavedSeasonPass.Of(saved)->lifetimePremiumPurchases = 1;
     Raise(PurchaseCredited{"season pass"});
     EXPECT_TRUE(Chain(5)->Chain[0]->Complete());
 }
 
 TEST_F(MasteryTest, WhatTheMatchesTheTournamentTheTeamAndTheVIPRoomsRaiseMovesTheirMasteriesAtOnce) {
     state->userID = "u42";
-    saved->pvp = New<UserPVPEventMessage>();
-    saved->gdt = New<UserGDTEventMessage>();
-    saved->vip = New<UserVIPMessage>();
+    kSavedPVP.Of(saved) = New<UserPVPEventMessage>();
+    kSavedGDT.Of(saved) = New<UserGDTEventMessage>();
+    kSavedVIP.Of(saved) = New<UserVIPMessage>();
     const auto me = New<TeamMemberJson>();
     me->id = 42;
     const auto teammate = New<TeamMemberJson>();
@@ -113,22 +113,22 @@ TEST_F(MasteryTest, WhatTheMatchesTheTournamentTheTeamAndTheVIPRoomsRaiseMovesTh
     const std::vector<Case> cases = {
         {"PVPMatchWins",
          [&] {
-             saved->pvp->lifetimeWins = 3;
+             kSavedPVP.Of(saved)->lifetimeWins = 3;
              Raise(PVPMatchEnded{true});
          }},
         {"PVPTopLeagueFinishes",
          [&] {
-             saved->pvp->topLeagueFinishesServer = 3;
+             kSavedPVP.Of(saved)->topLeagueFinishesServer = 3;
              Raise(PVPSeasonEnded{7});
          }},
         {"GDTTop1KGoldFinishes",
          [&] {
-             saved->gdt->top1kGoldFinishes = 3;
+             kSavedGDT.Of(saved)->top1kGoldFinishes = 3;
              Raise(GDTEnded{});
          }},
         {"VIPLifetimeCurrency",
          [&] {
-             saved->vip->lifetimeTickets = 3;
+             kSavedVIP.Of(saved)->lifetimeTickets = 3;
              Raise(VIPTicketsChanged{3});
          }},
         {"TeamContestTotalScore",
@@ -143,7 +143,7 @@ TEST_F(MasteryTest, WhatTheMatchesTheTournamentTheTeamAndTheVIPRoomsRaiseMovesTh
     for (const Case& each : cases) {
         MasteryManager::Instance().Forget();
         context->quests.clear();
-        saved->activeQuests.clear();
+        kSavedActiveQuests.Of(saved).clear();
         DefineChain(each.type, 9, {3, 10});
         MasteryManager::Instance().Refresh();
         ASSERT_TRUE(Chain(9)) << each.type;
@@ -206,7 +206,7 @@ TEST_F(MasteryTest, ChainsSortUnlockedFirstThenFurthestAlong) {
     DefineChain("FirstAttemptWinCount", 2, {1, 2, 500});
     DefineChain("QuestsCompleted", 3, {1, 2, 3, 4, 5, 600});
     saved->levelFirstAttemptWins = 5;
-    saved->questsCompleted = 9;
+    kSavedQuestsCompleted.Of(saved) = 9;
 
     MasteryManager::Instance().Refresh();
 
@@ -263,9 +263,9 @@ TEST_F(MasteryTest, TheServersCountsAreCopiedIntoTheRecordsThePlayerHas) {
 
     MasteryManager::Instance().SaveServerStats();
 
-    EXPECT_EQ(saved->questsCompletedServer, 12);
+    EXPECT_EQ(kSavedQuestsCompletedServer.Of(saved), 12);
     EXPECT_EQ(saved->teamContestLevelFirstAttemptWinsServer, 3);
-    EXPECT_FALSE(saved->pvp) << "a record the player lacks is not made";
+    EXPECT_FALSE(kSavedPVP.Of(saved)) << "a record the player lacks is not made";
 }
 
 } // namespace

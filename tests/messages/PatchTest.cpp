@@ -1,6 +1,8 @@
 #include "messages/app/AppStateMessage.h"
 #include "messages/base/ProtobufDictionary.h"
 #include "messages/events/BoostStreakMessages.h"
+#include "messages/referral/ReferralMessages.h"
+#include "messages/user/UserStateMessage.h"
 #include "support/TestEngine.h"
 
 #include <gmock/gmock.h>
@@ -24,10 +26,10 @@ TEST(Patch, TakesOnlyWhatThePatchSets) {
     auto patch = New<UserStateMessage>();
     patch->level = 5;
     patch->puzzleItems = {{2, 7}};
-    patch->friends = {4, 5};
+    kSavedFriends.Of(patch) = {4, 5};
     patch->session = New<SessionMessage>();
     patch->session->day = 2;
-    patch->boostStreak = New<UserBoostStreakEventMessage>();
+    kSavedBoostStreak.Of(patch) = New<UserBoostStreakEventMessage>();
 
     user->TryPatch(patch);
 
@@ -36,10 +38,10 @@ TEST(Patch, TakesOnlyWhatThePatchSets) {
     EXPECT_EQ(user->languageCode, "de");
     EXPECT_EQ(user->expansionScheduleVersion, 2);
     EXPECT_THAT(user->puzzleItems, ElementsAre(Pair(2, 7)));
-    EXPECT_THAT(user->friends, ElementsAre(4, 5));
+    EXPECT_THAT(kSavedFriends.Of(user), ElementsAre(4, 5));
     EXPECT_EQ(user->session->id, 8);
     EXPECT_EQ(user->session->day, 2);
-    EXPECT_EQ(user->boostStreak, patch->boostStreak);
+    EXPECT_EQ(kSavedBoostStreak.Of(user), kSavedBoostStreak.Of(patch));
 }
 
 TEST(Patch, ChangesAListByIndexOnlyWhenTheLengthsAgree) {

@@ -9,7 +9,10 @@
 #include "messages/content/ContextMessages.h"
 #include "messages/content/ExpansionRoomMessage.h"
 #include "messages/events/BoostStreakMessages.h"
+#include "messages/events/ChestMessages.h"
 #include "messages/pvp/PVPMessages.h"
+#include "messages/referral/ReferralMessages.h"
+#include "messages/user/UserStateMessage.h"
 #include "messages/vip/VIPMessages.h"
 
 #include <gmock/gmock.h>
@@ -84,12 +87,12 @@ TEST(WireFormat, ReadsWhatProtocWrites) {
     const UserStateMessage& user = *state->user;
     EXPECT_EQ(user.coins, -1);
     EXPECT_THAT(user.attempts, ElementsAre(1, 300));
-    EXPECT_TRUE(user.chest);
-    EXPECT_FALSE(user.boostStreak);
-    EXPECT_EQ(user.pvp->matchesPlayedFlags, UINT64_MAX);
+    EXPECT_TRUE(kSavedChest.Of(user));
+    EXPECT_FALSE(kSavedBoostStreak.Of(user));
+    EXPECT_EQ(kSavedPVP.Of(user)->matchesPlayedFlags, UINT64_MAX);
     EXPECT_THAT(user.puzzleItems, ElementsAre(Pair(9, 5), Pair(2, 0)));
     EXPECT_TRUE(user.expansions.at(7));
-    EXPECT_THAT(user.vip->chapterExpansions.at(1), ElementsAre(Pair(0, 4500), Pair(1, 4501)));
+    EXPECT_THAT(kSavedVIP.Of(user)->chapterExpansions.at(1), ElementsAre(Pair(0, 4500), Pair(1, 4501)));
 }
 
 TEST(WireFormat, LeavesOutDefaultsAndKeepsAnEmptyMessage) {
@@ -147,17 +150,17 @@ TEST(WireFormat, MergeReplacesNumbersExtendsListsAndEntersNestedMessages) {
     state->user = New<UserStateMessage>();
     state->user->level = 3;
     state->user->coins = 10;
-    state->user->friends = {1};
+    kSavedFriends.Of(state->user) = {1};
     auto update = New<AppStateMessage>();
     update->user = New<UserStateMessage>();
     update->user->level = 4;
-    update->user->friends = {2};
+    kSavedFriends.Of(update->user) = {2};
 
     ProtobufMessage::Merge(update->Serialize(), state);
 
     EXPECT_EQ(state->user->level, 4);
     EXPECT_EQ(state->user->coins, 10);
-    EXPECT_THAT(state->user->friends, ElementsAre(1, 2));
+    EXPECT_THAT(kSavedFriends.Of(state->user), ElementsAre(1, 2));
 }
 
 TEST(WireFormat, ACloneSharesNothingAndHasInheritedButNoUnsavedMembers) {

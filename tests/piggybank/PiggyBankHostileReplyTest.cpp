@@ -21,7 +21,7 @@ Ptr<UserJson> ServerCopy(int gems, int allGems) {
     bank->active = true;
     bank->gems = gems;
     bank->allGems = allGems;
-    player->piggyBanks[1] = bank;
+    kSavedPiggyBanks.Of(player)[1] = bank;
     auto user = New<UserJson>();
     user->userData = Base64::Encode(player->Serialize());
     return user;
@@ -45,7 +45,7 @@ TEST(PiggyBankHostileReplyTest, ACopyOfThePlayerWhoseBankHoldsGemsNoGameCouldSav
         const Ptr<UserStateMessage> player = DecodeServerPlayer(ServerCopy(c.gems, c.allGems));
         EXPECT_EQ(player != nullptr, c.taken) << c.what;
         if (player) {
-            EXPECT_EQ(player->piggyBanks.at(1)->gems, c.gems) << c.what;
+            EXPECT_EQ(kSavedPiggyBanks.Of(player).at(1)->gems, c.gems) << c.what;
         }
     }
 }

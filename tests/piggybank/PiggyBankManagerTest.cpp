@@ -2,6 +2,7 @@
 
 #include "messages/app/AppStateMessage.h"
 #include "messages/app/UserConfigMessage.h"
+#include "messages/piggybank/PiggyBankMessages.h"
 #include "services/time/TimeUtils.h"
 #include "support/GameFixture.h"
 #include "tools/debug/DebugLevels.h"
@@ -45,7 +46,7 @@ protected:
 TEST_F(PiggyBankTest, TheFirstBankStartsAtLevel26AndIsTheSameOnEveryLookup) {
     Saved().level = 25;
     EXPECT_EQ(Bank(), nullptr);
-    EXPECT_TRUE(Saved().piggyBanks.empty());
+    EXPECT_TRUE(kSavedPiggyBanks.Of(Saved()).empty());
 
     const auto [bank, record] = Started();
     ASSERT_TRUE(bank && record);

@@ -1,3 +1,4 @@
+#include "messages/pvp/GDTMessages.h"
 #include "pvp/TournamentFixture.h"
 #include "support/BackendReplies.h"
 
@@ -93,7 +94,7 @@ TEST_F(GDTHostileReplyTest, AMatchThatTheBackendGarblesNeitherEndsNorErrorsNorSw
     for (const auto& c : kCases) {
         const Ptr<UserGDTMatchMessage> match = StartMatch();
         EXPECT_EQ(Refresh(c.body), c.taken) << c.what;
-        const Ptr<UserGDTRoundMessage> round = saved->gdt->rounds.at(0);
+        const Ptr<UserGDTRoundMessage> round = kSavedGDT.Of(saved)->rounds.at(0);
         ASSERT_EQ(round->matches.size(), 1u) << c.what;
         EXPECT_EQ(round->matches[0], match) << c.what;
         EXPECT_EQ(match->matchState, GDTMatchState::Active) << c.what;
@@ -106,12 +107,12 @@ TEST_F(GDTHostileReplyTest, ANewMatchInAStateThatNoneHasIsNotTaken) {
     for (const char* state : {"-1", "5", "99"}) {
         Record({GDTBracket::Primary});
         EXPECT_FALSE(Refresh(MatchReply({{"state", state}}))) << state;
-        EXPECT_TRUE(saved->gdt->rounds.at(0)->matches.empty()) << state;
+        EXPECT_TRUE(kSavedGDT.Of(saved)->rounds.at(0)->matches.empty()) << state;
     }
     Record({GDTBracket::Primary});
     EXPECT_TRUE(Refresh(MatchReply({{"state", "1"}})));
-    ASSERT_EQ(saved->gdt->rounds.at(0)->matches.size(), 1u);
-    EXPECT_EQ(saved->gdt->rounds[0]->matches[0]->matchState, GDTMatchState::Pending);
+    ASSERT_EQ(kSavedGDT.Of(saved)->rounds.at(0)->matches.size(), 1u);
+    EXPECT_EQ(kSavedGDT.Of(saved)->rounds[0]->matches[0]->matchState, GDTMatchState::Pending);
 }
 
 } // namespace

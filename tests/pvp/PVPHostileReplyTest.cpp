@@ -1,3 +1,4 @@
+#include "messages/pvp/PVPMessages.h"
 #include "pvp/MatchFixture.h"
 #include "pvp/match/PVPMatch.h"
 #include "support/BackendReplies.h"
@@ -30,8 +31,8 @@ protected:
     }
 
     void StartMatch() {
-        if (saved->pvp) {
-            saved->pvp->match = nullptr;
+        if (kSavedPVP.Of(saved)) {
+            kSavedPVP.Of(saved)->match = nullptr;
         }
         ASSERT_TRUE(Manager().HandleMatchUpdated(MatchJson(7, 30, PVPMatchState::Active, 100, kMarch1, 3)));
     }

@@ -1,4 +1,5 @@
 #include "home/doobers/CurrencyPictures.h"
+#include "messages/pvp/PVPMessages.h"
 #include "messages/pvp/PVPReplies.h"
 #include "pvp/MatchFixture.h"
 
@@ -44,13 +45,13 @@ protected:
 };
 
 TEST_F(PVPMatchEndTest, ATieCountsAsAWinAndAddsThreePoints) {
-    saved->pvp->points = 20;
+    kSavedPVP.Of(saved)->points = 20;
     EndMatchWith(10);
     EXPECT_EQ(Manager().CurrentMatch()->state, PVPMatchState::Completed);
     EXPECT_TRUE(Manager().ShowingResultsView()) << "the results are on their way";
     EXPECT_EQ(Manager().Points(), 23);
-    EXPECT_EQ(saved->pvp->matchesWon, 1);
-    EXPECT_EQ(saved->pvp->lifetimeWins, 1);
+    EXPECT_EQ(kSavedPVP.Of(saved)->matchesWon, 1);
+    EXPECT_EQ(kSavedPVP.Of(saved)->lifetimeWins, 1);
     const std::vector<std::string> events = Events("pvpMatch");
     ASSERT_EQ(events.size(), 1u);
     EXPECT_NE(events[0].find("d12=1 d13=3"), std::string::npos) << events[0];
@@ -60,7 +61,7 @@ TEST_F(PVPMatchEndTest, ATieCountsAsAWinAndAddsThreePoints) {
 TEST_F(PVPMatchEndTest, ALossTakesOnePointButNeverBelowZeroAndStillPaysTheExtraRewards) {
     EndMatchWith(9);
     EXPECT_EQ(Manager().Points(), 0);
-    EXPECT_EQ(saved->pvp->matchesWon, 0);
+    EXPECT_EQ(kSavedPVP.Of(saved)->matchesWon, 0);
     ASSERT_FALSE(saved->recentRewards.empty());
     EXPECT_EQ(saved->recentRewards.back()->category, "PVPWin");
 }
@@ -87,7 +88,7 @@ TEST_F(PVPMatchEndTest, AMatchThatTheLastRefreshReplacedOrEndedInErrorIsNotScore
         PVPMatchState state;
     };
     for (const Case c : {Case{8, PVPMatchState::Active}, Case{7, PVPMatchState::Error}}) {
-        saved->pvp->match = nullptr;
+        kSavedPVP.Of(saved)->match = nullptr;
         At(kMarch1 + 60);
         ASSERT_TRUE(Manager().HandleMatchUpdated(MatchJson(7, 30, PVPMatchState::Active, 100, kMarch1, kSeed)));
         IPVPAPI::Replace(std::make_unique<ReplyingAPI>(MatchJson(c.id, 30, c.state, 500, kMarch1 + kDay)));

@@ -1,6 +1,7 @@
 #include "core/maths/ColorSpaces.h"
 #include "engine/canvas/RectTransform.h"
 #include "messages/events/RewardMessages.h"
+#include "messages/pvp/PVPMessages.h"
 #include "pvp/MatchFixture.h"
 #include "pvp/match/BoardRanks.h"
 #include "pvp/match/PVPScore.h"
@@ -122,7 +123,7 @@ TEST_F(PVPMeterTest, OnlyAPromotionIntoTheTopLeagueLeadsToTheSeasonsRules) {
     };
     for (const Case c : {Case{200, false, 200, false}, Case{300, false, 300, true}, Case{300, true, 300, false},
                          Case{300, true, 310, true}}) {
-        saved->pvp->highestPoints = c.highest;
+        kSavedPVP.Of(saved)->highestPoints = c.highest;
         dialog->Configure(c.points, c.seasonDialogShown);
         EXPECT_EQ(dialog->ShowsSeasonDialog(), c.shows) << c.points << " " << c.seasonDialogShown << " " << c.highest;
     }
@@ -132,7 +133,7 @@ TEST_F(PVPMeterTest, OnlyAPromotionIntoTheTopLeagueLeadsToTheSeasonsRules) {
 TEST_F(PVPMeterTest, TheSeasonsEndGroupsTheReachedUnclaimedTiersByItemAndLeavesOutWhatWasClaimed) {
     AddSeason(1, 30, {kRoom}, {3, 9, 15, 24});
     ASSERT_TRUE(Manager().UserEvent());
-    saved->pvp->points = 16;
+    kSavedPVP.Of(saved)->points = 16;
     Manager().ClaimedRewards()[3] = true;
     const RewardList grouped = PVPLeagueSeasonResetRewardView::GroupedUnclaimedRewards();
     ASSERT_EQ(grouped.size(), 1u);

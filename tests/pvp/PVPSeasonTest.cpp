@@ -1,4 +1,5 @@
 #include "events/scheduler/EventSchedulerManager.h"
+#include "messages/pvp/PVPMessages.h"
 #include "messages/pvp/PVPReplies.h"
 #include "profile/LocalProfileViewData.h"
 #include "pvp/MatchFixture.h"
@@ -14,10 +15,10 @@ TEST_F(PVPSeasonTest, PlayersFromLevelFiftyTakePartAndOneWhoOncePlayedStaysIn) {
     saved->level = 49;
     EXPECT_FALSE(Manager().IsEligible());
     saved->level = 40;
-    saved->pvp = New<UserPVPEventMessage>();
-    saved->pvp->pvpEventId = 5;
+    kSavedPVP.Of(saved) = New<UserPVPEventMessage>();
+    kSavedPVP.Of(saved)->pvpEventId = 5;
     EXPECT_TRUE(Manager().IsEligible());
-    saved->pvp = nullptr;
+    kSavedPVP.Of(saved) = nullptr;
     saved->level = 50;
     EXPECT_TRUE(Manager().IsEligible());
 }
@@ -88,7 +89,7 @@ TEST_F(PVPSeasonTest, ScheduleRowsBuildSeasonsOfTheirRulesVersionAndAMalformedVe
 
 TEST_F(PVPSeasonTest, RollingOverFromAboveTheTopLeagueCapsThePointsAndReopensTheHigherRewards) {
     AddSeason(1, 30, {kRoom}, {50, 300, 350, 400});
-    auto old = saved->pvp = New<UserPVPEventMessage>();
+    auto old = kSavedPVP.Of(saved) = New<UserPVPEventMessage>();
     old->pvpEventId = 29;
     old->points = old->highestPoints = 400;
     old->claimedRewards = {{50, true}, {300, true}, {350, true}, {400, true}};
@@ -122,7 +123,7 @@ TEST_F(PVPSeasonTest, FinishesAmongTheBestCountFromSeasonTwentyTwoAndAnUnrankedS
          {Case{21, 351, 5, 0, 0}, Case{22, 351, 0, 1, 0}, Case{22, 350, 10000, 0, 1}, Case{22, 351, 10001, 1, 0}}) {
         Manager().Events().clear();
         AddSeason(1, 40, {kRoom}, {});
-        auto old = saved->pvp = New<UserPVPEventMessage>();
+        auto old = kSavedPVP.Of(saved) = New<UserPVPEventMessage>();
         old->pvpEventId = c.season;
         old->points = c.points;
         old->globalLeaderboardRank = c.rank;
@@ -137,7 +138,7 @@ TEST_F(PVPSeasonTest, FinishesAmongTheBestCountFromSeasonTwentyTwoAndAnUnrankedS
 TEST_F(PVPSeasonTest, AFinishedSeasonWithUnclaimedRewardsHoldsThePlayerUntilTheyAreClaimedAndRanked) {
     const Ptr<PVPEventMessage> first = AddSeason(1, 30, {kRoom}, {10}, kMarch1 - 7 * kDay);
     const Ptr<PVPEventMessage> second = AddSeason(2, 31, {kRoom}, {10, 20});
-    auto record = saved->pvp = New<UserPVPEventMessage>();
+    auto record = kSavedPVP.Of(saved) = New<UserPVPEventMessage>();
     record->pvpEventId = 30;
     record->points = 15;
     record->globalLeaderboardRank = 40;
@@ -173,9 +174,9 @@ TEST_F(PVPSeasonTest, AMatchUpdateMovesOnlyForwardAndOnlyAMatchThatArrivesActive
     ASSERT_TRUE(Manager().UserEvent());
 
     EXPECT_TRUE(Manager().HandleMatchUpdated(MatchJson(7, 30, PVPMatchState::Pending, 100)));
-    EXPECT_EQ(saved->pvp->matchesPlayed, 0);
+    EXPECT_EQ(kSavedPVP.Of(saved)->matchesPlayed, 0);
     EXPECT_TRUE(Manager().HandleMatchUpdated(MatchJson(7, 30, PVPMatchState::Active, 101)));
-    EXPECT_EQ(saved->pvp->matchesPlayed, 0) << "an update in place is no new match";
+    EXPECT_EQ(kSavedPVP.Of(saved)->matchesPlayed, 0) << "an update in place is no new match";
     EXPECT_FALSE(Manager().HandleMatchUpdated(MatchJson(7, 30, PVPMatchState::Active, 101)));
     EXPECT_FALSE(Manager().HandleMatchUpdated(MatchJson(7, 30, PVPMatchState::Pending, 102)));
     EXPECT_FALSE(Manager().HandleMatchUpdated(MatchJson(6, 30, PVPMatchState::Active, 200)));
@@ -185,8 +186,8 @@ TEST_F(PVPSeasonTest, AMatchUpdateMovesOnlyForwardAndOnlyAMatchThatArrivesActive
     EXPECT_TRUE(Manager().HandleMatchUpdated(MatchJson(8, 30, PVPMatchState::Active, 200)));
     const Ptr<UserPVPMatchMessage> match = Manager().CurrentMatch();
     EXPECT_EQ(match->matchId, 8);
-    EXPECT_EQ(saved->pvp->matchesPlayed, 1);
-    EXPECT_EQ(saved->pvp->matchesPlayedFlags, 1u);
+    EXPECT_EQ(kSavedPVP.Of(saved)->matchesPlayed, 1);
+    EXPECT_EQ(kSavedPVP.Of(saved)->matchesPlayedFlags, 1u);
     EXPECT_EQ(Events("pvpMatchStart").size(), 1u);
 }
 

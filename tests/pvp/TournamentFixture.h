@@ -110,7 +110,7 @@ protected:
             round->bracket = brackets[i];
             round->completed = i + 1 < brackets.size();
         }
-        saved->gdt = record;
+        kSavedGDT.Of(saved) = record;
         return record;
     }
 

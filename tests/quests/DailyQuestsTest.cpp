@@ -69,7 +69,7 @@ protected:
         definition.rewardQuantity = 300;
         const Ptr<Quest> quest = CreateQuest(definition, TodayStartDate(), 1, visible);
         quest->Progress = progress;
-        saved->activeQuests.push_back(quest);
+        kSavedActiveQuests.Of(saved).push_back(quest);
         return quest;
     }
 
@@ -91,11 +91,11 @@ TEST_F(DailyQuestsTest, ADayDealsThreeEasyOneMediumAndOneHardQuestOfTypesNotHadL
     EXPECT_THAT(std::vector(types.end() - 2, types.end()), testing::ElementsAre("CreateRocketTile", "HardWinCount"));
     EXPECT_THAT(std::vector(types.begin(), types.end() - 2),
                 testing::Each(testing::AnyOf("CollectColor1", "CollectColor2", "CollectColor3", "CollectColor4")));
-    for (const Ptr<Quest>& quest : saved->activeQuests) {
+    for (const Ptr<Quest>& quest : kSavedActiveQuests.Of(saved)) {
         EXPECT_EQ(quest->StartDate, "2027-03-10");
         EXPECT_EQ(quest->DaysDuration, 1);
     }
-    EXPECT_EQ(saved->currentDailyQuestDate, "2027-03-10");
+    EXPECT_EQ(kSavedCurrentDailyQuestDate.Of(saved), "2027-03-10");
     EXPECT_FALSE(DailyQuestManager::AddNewQuests()) << "one deal a day";
 }
 
@@ -109,24 +109,24 @@ TEST_F(DailyQuestsTest, DailyQuestsOpenAtTheirLevelOnEachEngine) {
         SCOPED_TRACE(Concat(c.newEngine ? "new engine, level " : "classic, level ", c.level));
         saved->SetFlag(UserFlags::IsNewPuzzleEngineAndEconomy, c.newEngine);
         saved->level = c.level;
-        saved->currentDailyQuestDate.clear();
+        kSavedCurrentDailyQuestDate.Of(saved).clear();
 
         EXPECT_EQ(DailyQuestManager::AddNewQuests(), c.deals);
         // A player below the level keeps the day open, to be dealt as soon as they reach it.
-        EXPECT_EQ(saved->currentDailyQuestDate.empty(), !c.deals);
+        EXPECT_EQ(kSavedCurrentDailyQuestDate.Of(saved).empty(), !c.deals);
     }
 }
 
 TEST_F(DailyQuestsTest, EmptyPoolsUseUpTheDay) {
     EXPECT_TRUE(DailyQuestManager::AddNewQuests());
-    EXPECT_TRUE(saved->activeQuests.empty());
-    EXPECT_EQ(saved->currentDailyQuestDate, "2027-03-10");
+    EXPECT_TRUE(kSavedActiveQuests.Of(saved).empty());
+    EXPECT_EQ(kSavedCurrentDailyQuestDate.Of(saved), "2027-03-10");
     EXPECT_FALSE(DailyQuestManager::AddNewQuests());
 }
 
 TEST_F(DailyQuestsTest, AClockSetBackDealsNothingUntilTheStoredDayHasPassed) {
     Define("daily_easy", {"CollectColor1"});
-    saved->currentDailyQuestDate = "2027-03-12";
+    kSavedCurrentDailyQuestDate.Of(saved) = "2027-03-12";
 
     EXPECT_FALSE(DailyQuestManager::AddNewQuests());
     At(kDayOne + 3 * TimeUtils::Day);
@@ -145,7 +145,7 @@ TEST_F(DailyQuestsTest, AClaimPaysOnceAndOnlyForAQuestThePlayerCanSee) {
     Claim(hidden);
     EXPECT_EQ(Player().Coins(), coins + 300);
     EXPECT_TRUE(hidden->Claimed);
-    EXPECT_EQ(saved->questsCompleted, 2);
+    EXPECT_EQ(kSavedQuestsCompleted.Of(saved), 2);
 
     // The claim's own refresh has taken both into the history, and reported them.
     EXPECT_THAT(state->questHistory, testing::ElementsAre(shown, hidden));
@@ -185,16 +185,16 @@ TEST_F(DailyQuestsTest, OnlyAnOldCalendarsDateIsRewritten) {
     };
     // The device's calendar here is the Gregorian one, so a date that does not start with the decade stays as it is.
     for (const Case& c : {Case{"", ""}, {"2026-12-31", "2026-12-31"}, {"1999-02-03", "1999-02-03"}, {"soon", ""}}) {
-        saved->currentDailyQuestDate = c.stored;
+        kSavedCurrentDailyQuestDate.Of(saved) = c.stored;
         QuestManager::MigrateTimeToInvariantCulture();
-        EXPECT_EQ(saved->currentDailyQuestDate, c.after) << c.stored;
+        EXPECT_EQ(kSavedCurrentDailyQuestDate.Of(saved), c.after) << c.stored;
     }
 }
 
 TEST_F(DailyQuestsTest, TheTuningQuestCountsADaysPlayAndReportsItOnceTheDayIsOver) {
     saved->level = 12;
     QuestManager::RefreshQuests();
-    ASSERT_EQ(Types(saved->activeQuests), std::vector<std::string>{"DailyTuning"});
+    ASSERT_EQ(Types(kSavedActiveQuests.Of(saved)), std::vector<std::string>{"DailyTuning"});
     EXPECT_TRUE(VisibleTypes().empty());
     for (int red : {40, 25}) {
         UpdateQuestProgress::LevelStarted();
@@ -216,7 +216,7 @@ TEST_F(DailyQuestsTest, TheTuningQuestCountsADaysPlayAndReportsItOnceTheDayIsOve
     EXPECT_EQ(reported[0], "d1=2027-03-10 d2=12 d4=65 d5=0 d6=0 d7=0 d8=0 d9=0 d10=1 d11=2 d12=0 d13=0 d14=0 d15=1 "
                            "d16=2 d17=0 d18=40 d19=0 d20=0 d21=0 d22=0 d23=0 d24=1 d25=2 d26=0 d27=0 d28=0 d29=1 "
                            "d30=2 d31=0 d32=1 d33=1 d34=1 d35=7 d36=1 d37=0 d38=0");
-    EXPECT_EQ(Types(saved->activeQuests), std::vector<std::string>{"DailyTuning"});
+    EXPECT_EQ(Types(kSavedActiveQuests.Of(saved)), std::vector<std::string>{"DailyTuning"});
     EXPECT_EQ(state->dailyTuningQuestData->Date, "2027-03-11");
     EXPECT_TRUE(state->dailyTuningQuestData->ColorCounts.empty());
 }
@@ -228,7 +228,7 @@ TEST_F(DailyQuestsTest, TheClassicEngineHasNoTuningQuest) {
     At(kDayOne + TimeUtils::Day + 1);
     QuestManager::RefreshQuests();
 
-    EXPECT_TRUE(saved->activeQuests.empty());
+    EXPECT_TRUE(kSavedActiveQuests.Of(saved).empty());
     EXPECT_TRUE(Events("dailyTuningQuest").empty());
 }
 
@@ -252,7 +252,7 @@ TEST_P(DailyQuestsAtMidnight, MidnightInThePlayersZoneEndsTheDayAndDealsAnew) {
     QuestManager::RefreshQuests();
     const std::vector<std::string> firstDay = VisibleTypes();
     ASSERT_EQ(firstDay.size(), 5u);
-    EXPECT_EQ(saved->currentDailyQuestDate, "2027-03-10");
+    EXPECT_EQ(kSavedCurrentDailyQuestDate.Of(saved), "2027-03-10");
     const Ptr<Quest> claimed = PlayerQuests::VisibleActiveQuests().front();
     claimed->Progress = claimed->Target;
     Claim(claimed);
@@ -264,7 +264,7 @@ TEST_P(DailyQuestsAtMidnight, MidnightInThePlayersZoneEndsTheDayAndDealsAnew) {
 
     At(localMidnight + 1);
     QuestManager::RefreshQuests();
-    EXPECT_EQ(saved->currentDailyQuestDate, "2027-03-11");
+    EXPECT_EQ(kSavedCurrentDailyQuestDate.Of(saved), "2027-03-11");
     const std::vector<std::string> secondDay = VisibleTypes();
     ASSERT_EQ(secondDay.size(), 5u);
     for (const std::string& type : secondDay) {

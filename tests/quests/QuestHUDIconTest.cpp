@@ -80,7 +80,7 @@ TEST_F(QuestHUDIconTest, TheBubbleCountsNewAndWaitingQuestsAndTheIconIsTickedWhi
     EXPECT_TRUE(Shown("QuestHUDIcon/Unchecked"));
     EXPECT_FALSE(Shown("QuestHUDIcon/Checked"));
 
-    for (const Ptr<Quest>& quest : Saved().activeQuests) {
+    for (const Ptr<Quest>& quest : kSavedActiveQuests.Of(Saved())) {
         quest->ViewCount = 1;
     }
     ShownIcon();

@@ -66,13 +66,13 @@ TEST_F(QuestHostileReplyTest, OnlyAQuestThatPlayCanCompleteAndThatPaysIsDealt) {
          false},
     };
     for (const auto& c : kCases) {
-        saved->activeQuests.clear();
-        saved->currentDailyQuestDate.clear();
+        kSavedActiveQuests.Of(saved).clear();
+        kSavedCurrentDailyQuestDate.Of(saved).clear();
         Define({c.body});
         ASSERT_TRUE(DailyQuestManager::AddNewQuests()) << c.what;
-        ASSERT_EQ(saved->activeQuests.size(), c.expected ? 1u : 0u) << c.what;
+        ASSERT_EQ(kSavedActiveQuests.Of(saved).size(), c.expected ? 1u : 0u) << c.what;
         if (c.expected) {
-            const Ptr<UserQuestProgressMessage> quest = saved->activeQuests[0];
+            const Ptr<UserQuestProgressMessage> quest = kSavedActiveQuests.Of(saved)[0];
             EXPECT_FALSE(quest->Complete()) << c.what << ": nothing was played yet";
             EXPECT_GT(RewardQuantity(*quest), 0) << c.what;
         }
@@ -82,8 +82,8 @@ TEST_F(QuestHostileReplyTest, OnlyAQuestThatPlayCanCompleteAndThatPaysIsDealt) {
 TEST_F(QuestHostileReplyTest, ADefinitionThatIsNoneIsPassedOverForTheReadableOnes) {
     Define({"null", R"({"id":1,"type":"WinCount","target":10,"rewardType":1301,"rewardQuantity":300})", "null"});
     ASSERT_TRUE(DailyQuestManager::AddNewQuests());
-    ASSERT_EQ(saved->activeQuests.size(), 1u);
-    EXPECT_EQ(saved->activeQuests[0]->Type, "WinCount");
+    ASSERT_EQ(kSavedActiveQuests.Of(saved).size(), 1u);
+    EXPECT_EQ(kSavedActiveQuests.Of(saved)[0]->Type, "WinCount");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "messages/app/AppStateMessage.h"
+#include "messages/quests/QuestMessages.h"
 #include "puzzle/control/BoardProgress.h"
 #include "quests/PlayerQuests.h"
 #include "quests/QuestQueries.h"
@@ -20,13 +21,13 @@ protected:
 
     Ptr<Quest> Activate(const std::string& type, int target, int progress = 0, int secondaryTarget = 0) {
         const auto quest = New<Quest>();
-        quest->Id = Concat("Q", std::ssize(saved->activeQuests) + 1);
+        quest->Id = Concat("Q", std::ssize(kSavedActiveQuests.Of(saved)) + 1);
         quest->Type = type;
         quest->Target = target;
         quest->Progress = quest->LevelStartProgress = progress;
         quest->SecondaryTarget = secondaryTarget;
         quest->_visible = true;
-        saved->activeQuests.push_back(quest);
+        kSavedActiveQuests.Of(saved).push_back(quest);
         return quest;
     }
 };
@@ -49,10 +50,10 @@ TEST_F(QuestProgressTest, AnEarlyExitSetsTheQuestsBackToWhereTheLevelBegan) {
 TEST_F(QuestProgressTest, AnEarlyExitAfterALoadKeepsTheSavedProgress) {
     Activate("CollectColor3", 50, 9);
     const Ptr<UserStateMessage> loaded = saved->DeepClone<UserStateMessage>();
-    saved->activeQuests = loaded->activeQuests;
+    kSavedActiveQuests.Of(saved) = kSavedActiveQuests.Of(loaded);
 
     RollBackLevelProgress();
-    EXPECT_EQ(saved->activeQuests[0]->Progress, 9);
+    EXPECT_EQ(kSavedActiveQuests.Of(saved)[0]->Progress, 9);
 }
 
 TEST_F(QuestProgressTest, AQuestAsksForOneToastWhenItReachesItsTarget) {
@@ -176,8 +177,8 @@ TEST_F(QuestProgressTest, QuestsAddedOrRemovedDuringAnEventDoNotChangeWhoHearsIt
     for (const Ptr<Quest>& quest : before) {
         EXPECT_EQ(quest->Progress, 1);
     }
-    ASSERT_EQ(saved->activeQuests.size(), 3u);
-    for (const Ptr<Quest>& quest : saved->activeQuests) {
+    ASSERT_EQ(kSavedActiveQuests.Of(saved).size(), 3u);
+    for (const Ptr<Quest>& quest : kSavedActiveQuests.Of(saved)) {
         EXPECT_EQ(quest->Progress, 0);
     }
 }

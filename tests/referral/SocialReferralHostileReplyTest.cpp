@@ -51,19 +51,19 @@ TEST_F(SocialReferralHostileReplyTest, OnlyAReadableReferrerWithAnAccountRedeems
         {R"({"success":"yes","referrerProfile":{"id":42}})", 0},
     };
     for (const auto& c : kCases) {
-        saved->referredByUserId = 0;
-        saved->friends.clear();
+        kSavedReferredByUserId.Of(saved) = 0;
+        kSavedFriends.Of(saved).clear();
         Referral().RedeemAnswered("ABCD2345", ReplyFromBody<SocialReferralRedeemCodeJson>(c.body));
-        EXPECT_EQ(saved->referredByUserId, c.referrer) << c.body;
-        EXPECT_EQ(saved->friends, c.referrer ? std::vector<int>{c.referrer} : std::vector<int>{}) << c.body;
+        EXPECT_EQ(kSavedReferredByUserId.Of(saved), c.referrer) << c.body;
+        EXPECT_EQ(kSavedFriends.Of(saved), c.referrer ? std::vector<int>{c.referrer} : std::vector<int>{}) << c.body;
     }
 
     for (const char* referrer : {"42", "7"}) {
         Referral().RedeemAnswered("ABCD2345", ReplyFromBody<SocialReferralRedeemCodeJson>(Concat(
                                                   R"({"success":true,"referrerProfile":{"id":)", referrer, "}}")));
     }
-    EXPECT_EQ(saved->referredByUserId, 42) << "a repeated answer names no second referrer";
-    EXPECT_EQ(saved->friends, std::vector<int>{42});
+    EXPECT_EQ(kSavedReferredByUserId.Of(saved), 42) << "a repeated answer names no second referrer";
+    EXPECT_EQ(kSavedFriends.Of(saved), std::vector<int>{42});
 }
 
 TEST_F(SocialReferralHostileReplyTest, EachReferredPlayerCountsOnceAndRowsWithoutOneAreLeftOut) {
@@ -78,7 +78,7 @@ TEST_F(SocialReferralHostileReplyTest, EachReferredPlayerCountsOnceAndRowsWithou
     EXPECT_EQ(ReferredIds(), (std::vector<int>{10, 7, 8, 9})) << "the most rewards first";
     EXPECT_FALSE(Referral().IsBonusReferralRewardAvailable()) << "one account at level 500, however often listed";
     EXPECT_EQ(Referral().GetNumberOfUnclaimedRewards(), 5 + 2);
-    EXPECT_EQ(saved->friends, (std::vector<int>{10, 7, 8, 9}));
+    EXPECT_EQ(kSavedFriends.Of(saved), (std::vector<int>{10, 7, 8, 9}));
 
     for (const char* broken : {R"({"success":true,"referredProfiles":[{"id":11})", "", R"({"success":false})",
                                R"({"referredProfiles":[{"id":11,"level":900}]})"}) {

@@ -64,7 +64,7 @@ TEST_F(SocialReferralManagerTest, ANewPlayerMayRedeemForAWeekOfTheAccountAndSeve
     state->userConfig->userCreatedTime = static_cast<int>(Clock::UnixSeconds() - SocialReferralManager::ReferralWindow);
     EXPECT_FALSE(Referral().ShouldShowCodeRedemption()) << "a week after the account was made";
     state->userConfig->userCreatedTime = static_cast<int>(Clock::UnixSeconds() - 3600);
-    App::User().User()->referredByUserId = 3;
+    App::User().Saved(kSavedReferredByUserId) = 3;
     EXPECT_FALSE(Referral().ShouldShowCodeRedemption()) << "once redeemed";
 }
 
@@ -91,8 +91,8 @@ TEST_F(SocialReferralManagerTest, ARedeemedCodeSetsTheReferrerOnceAndCountsThemA
     reply->referrerProfile = New<SocialReferralProfileJson>();
     reply->referrerProfile->id = 42;
     Referral().RedeemAnswered("ABCD2345", reply);
-    EXPECT_EQ(App::User().User()->referredByUserId, 42);
-    EXPECT_EQ(App::User().User()->friends, std::vector<int>{42});
+    EXPECT_EQ(App::User().Saved(kSavedReferredByUserId), 42);
+    EXPECT_EQ(App::User().Saved(kSavedFriends), std::vector<int>{42});
     EXPECT_FALSE(Referral().ShouldShowCodeRedemption());
 }
 

@@ -1,5 +1,6 @@
 #include "app/control/AppController.h"
 #include "app/localization/LocalizationManager.h"
+#include "messages/referral/ReferralMessages.h"
 #include "messages/referral/ReferralReplies.h"
 #include "messages/user/UserStateMessage.h"
 #include "referral/SocialReferralManager.h"
@@ -13,7 +14,7 @@ using SocialReferralErrorTest = GameFixture;
 
 TEST_F(SocialReferralWelcomeTest, AWelcomeThatAKillLeftUnpaidIsPaidOnceAtTheNextStart) {
     // The code was redeemed and saved; the game was killed before the welcome dialog closed.
-    App::User().User()->referredByUserId = 42;
+    App::User().Saved(kSavedReferredByUserId) = 42;
     const int coins = App::User().Coins();
     AppController::Instance().SaveSync();
     Launch();

@@ -146,7 +146,7 @@ Ptr<SeasonPassEventMessage> TheSeason() {
 }
 
 Ptr<UserSweepstakesMessage> TheSweepstakes() {
-    return App::User().User()->sweepstakes;
+    return App::User().Saved(kSavedSweepstakes);
 }
 
 /// The first of the sweepstakes meter's tiers that pays something and that the player's tickets have reached,
@@ -327,7 +327,7 @@ void FillATeamChest(Driver& driver) {
     TeamChestManager::Instance().IncrementScore(kKeysGiven);
     ATeammateGivesKeys();
     driver.Advance(1);
-    App::User().User()->teamChest->endTime = static_cast<int>(TimeUtils::ServerTimeNow() - 1);
+    App::User().Saved(kSavedTeamChest)->endTime = static_cast<int>(TimeUtils::ServerTimeNow() - 1);
     ASSERT_TRUE(TeamChestManager::Instance().CurrentChestLevel()) << "the team's keys open a chest";
 }
 
@@ -378,7 +378,7 @@ void FinishATeamContest(Driver& driver) {
 
 bool TheContestsPlaceIsOffered() {
     const std::vector<Ptr<TeamContestStatsJson>> history = TeamContestManager::Instance().History();
-    return !history.empty() && history.back()->id > App::User().User()->lastRewardedTeamContestId;
+    return !history.empty() && history.back()->id > App::User().Saved(kSavedLastRewardedTeamContestId);
 }
 
 const ClaimPath kPaths[] = {
@@ -390,7 +390,7 @@ const ClaimPath kPaths[] = {
          },
      .claim = [](Driver&) { Claim(TheQuest()); },
      .claimable = [] { return TheQuest() && !TheQuest()->Claimed; },
-     .count = [] { return App::User().User()->questsCompleted; }},
+     .count = [] { return App::User().Saved(kSavedQuestsCompleted); }},
     {"season pass step", kInASeason, nullptr,
      [](Driver&) {
          App::User().User()->level = SeasonPassManager::kMinLevel;
@@ -421,7 +421,7 @@ const ClaimPath kPaths[] = {
     {"mastery level", 0, kMasteriesShow,
      [](Driver&) {
          App::User().User()->level = kMasteryLevel;
-         App::User().User()->shownMasteryBackfillLevelUpView = true;
+         App::User().Saved(kSavedMasteryBackfillShown) = true;
          App::User().CompleteTutorial(Tutorials::ProfileMastery);
          App::User().User()->totalGamesWon = kWinsForTheSecondMastery;
          ASSERT_TRUE(WinsChain()) << "a chain of won levels";

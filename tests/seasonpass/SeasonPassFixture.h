@@ -6,6 +6,7 @@
 #include "messages/content/RemoteContextAutoMessage.h"
 #include "messages/events/ScheduleMessages.h"
 #include "messages/seasonpass/SeasonPassMessages.h"
+#include "messages/user/UserStateMessage.h"
 #include "seasonpass/SeasonPassEvent.h"
 #include "seasonpass/SeasonPassManager.h"
 #include "support/PlayerFixture.h"

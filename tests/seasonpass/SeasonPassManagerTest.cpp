@@ -5,6 +5,7 @@
 #include "lte/diy/DIYManager.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/events/SurvivalStreakJson.h"
+#include "messages/seasonpass/SeasonPassMessages.h"
 #include "messages/user/UserStateMessage.h"
 #include "seasonpass/RewardedFurniture.h"
 #include "seasonpass/SeasonPassFixture.h"
@@ -89,15 +90,15 @@ TEST_F(SeasonPassManagerTest, AWinEarnsFifteenTenThenFivePointsByAttemptAndAHard
 TEST_F(SeasonPassManagerTest, TheWinThatCrossesTheMaximumKeepsItsPointsAndTheNextEarnsNone) {
     const Ptr<SeasonPassEventMessage> event = StandardSeason();
     ASSERT_TRUE(Passes().StartNextEvent());
-    saved->seasonPass->points = 95;
+    kSavedSeasonPass.Of(saved)->points = 95;
     SetAttempts(45, 1);
     Passes().LevelWon(*event, 45, true);
-    EXPECT_EQ(saved->seasonPass->points, 125);
+    EXPECT_EQ(kSavedSeasonPass.Of(saved)->points, 125);
     const std::vector<std::string> events = Events("seasonPassPointsEarned");
     ASSERT_EQ(events.size(), 1u);
     EXPECT_THAT(events[0], testing::HasSubstr("d3=125 d4=0 d5=95 d6=30 d7=1 d8=45 d9=1 d10=1 d11=1"));
     Passes().LevelWon(*event, 45, true);
-    EXPECT_EQ(saved->seasonPass->points, 125);
+    EXPECT_EQ(kSavedSeasonPass.Of(saved)->points, 125);
     EXPECT_EQ(Events("seasonPassPointsEarned").size(), 1u);
 }
 
@@ -108,7 +109,7 @@ TEST_F(SeasonPassManagerTest, MilestonesJoinBothTracksAndALevelOfBothCountsOnce)
     ASSERT_TRUE(Passes().StartNextEvent());
     const std::tuple<int, int, int> cases[] = {{0, 0, 50}, {49, 0, 1}, {50, 1, 30}, {80, 2, 20}, {100, 3, -1}};
     for (const auto& [points, milestone, toNext] : cases) {
-        saved->seasonPass->points = points;
+        kSavedSeasonPass.Of(saved)->points = points;
         EXPECT_EQ(GetHighestCompletedMilestone(*event), milestone) << points;
         EXPECT_EQ(GetPointsToNextMilestone(*event), toNext) << points;
     }
@@ -118,7 +119,7 @@ TEST_F(SeasonPassManagerTest, MilestonesJoinBothTracksAndALevelOfBothCountsOnce)
 TEST_F(SeasonPassManagerTest, AStepPaysOnceAndOnlyOnceReached) {
     const Ptr<SeasonPassEventMessage> event = StandardSeason();
     ASSERT_TRUE(Passes().StartNextEvent());
-    saved->seasonPass->points = 50;
+    kSavedSeasonPass.Of(saved)->points = 50;
     const int coins = Player().Coins();
     EXPECT_FALSE(CollectReward(*event, 2, RewardType::Regular)) << "100 points are not reached";
     ASSERT_TRUE(CollectReward(*event, 1, RewardType::Regular));
@@ -139,7 +140,7 @@ TEST_F(SeasonPassManagerTest, TheWaitingCountSkipsTheFreeInitialStepButNotThePre
     ASSERT_TRUE(Passes().StartNextEvent());
     EXPECT_EQ(GetRewardsToCollectCount(*event), 0);
     EXPECT_TRUE(HasRewardToCollect(*event)) << "the free level-0 step waits";
-    saved->seasonPass->premiumPurchased = true;
+    kSavedSeasonPass.Of(saved)->premiumPurchased = true;
     EXPECT_EQ(GetRewardsToCollectCount(*event), 1);
     EXPECT_EQ(GetRewardsToCollectCount(*event, 50), 3);
     ASSERT_TRUE(CollectInitialReward(*event, RewardType::Premium));
@@ -149,8 +150,8 @@ TEST_F(SeasonPassManagerTest, TheWaitingCountSkipsTheFreeInitialStepButNotThePre
 TEST_F(SeasonPassManagerTest, OnlyTheDeluxePassOpensThePremiumTrackToo) {
     const Ptr<SeasonPassEventMessage> event = StandardSeason();
     ASSERT_TRUE(Passes().StartNextEvent());
-    saved->seasonPass->points = 50;
-    saved->seasonPass->deluxePurchased = true;
+    kSavedSeasonPass.Of(saved)->points = 50;
+    kSavedSeasonPass.Of(saved)->deluxePurchased = true;
     EXPECT_TRUE(CanCollectReward(*event, 0, RewardType::Premium));
     EXPECT_FALSE(DeluxeRewards(*event)) << "this season has no deluxe track";
     EXPECT_FALSE(CanCollectReward(*event, 0, RewardType::Deluxe));
@@ -159,7 +160,7 @@ TEST_F(SeasonPassManagerTest, OnlyTheDeluxePassOpensThePremiumTrackToo) {
 TEST_F(SeasonPassManagerTest, StepZeroRaisesNoCollectedEventAndStepOneDoes) {
     const Ptr<SeasonPassEventMessage> event = StandardSeason();
     ASSERT_TRUE(Passes().StartNextEvent());
-    saved->seasonPass->points = 50;
+    kSavedSeasonPass.Of(saved)->points = 50;
     std::vector<int> raised;
     auto listener = New<Object>();
     SeasonPassManager::OnSeasonPassRewardCollected() += BindOwning(
@@ -174,8 +175,8 @@ TEST_F(SeasonPassManagerTest, AtTheSeasonsEndEveryReachedStepIsPaidOnceBeforeThe
     Info(2, 57, 10, 20);
     const Ptr<SeasonPassEventMessage> second = Schedule(2, "LD:2027-03-29", 28);
     ASSERT_EQ(Passes().StartNextEvent(), first);
-    saved->seasonPass->points = 80;
-    saved->seasonPass->premiumPurchased = true;
+    kSavedSeasonPass.Of(saved)->points = 80;
+    kSavedSeasonPass.Of(saved)->premiumPurchased = true;
     ASSERT_TRUE(CollectReward(*first, 1, RewardType::Regular));
     At(kMarch1 + 29 * 86'400);
     EXPECT_FALSE(Passes().GetActiveEvent());
@@ -190,8 +191,8 @@ TEST_F(SeasonPassManagerTest, AtTheSeasonsEndEveryReachedStepIsPaidOnceBeforeThe
     EXPECT_EQ(Player().Coins(), coins + 1310);
     EXPECT_EQ(Events("seasonPassEventOverRewardsCollected").size(), 2u);
     ASSERT_EQ(Passes().StartNextEvent(), second);
-    EXPECT_EQ(saved->seasonPass->previousSeasonPassId, 1);
-    EXPECT_EQ(saved->seasonPass->lifetimePremiumPurchases, 0);
+    EXPECT_EQ(kSavedSeasonPass.Of(saved)->previousSeasonPassId, 1);
+    EXPECT_EQ(kSavedSeasonPass.Of(saved)->lifetimePremiumPurchases, 0);
 }
 
 // Season ids come round again: a player who missed the seasons between kept the old record of the returning id, whose
@@ -199,9 +200,9 @@ TEST_F(SeasonPassManagerTest, AtTheSeasonsEndEveryReachedStepIsPaidOnceBeforeThe
 TEST_F(SeasonPassManagerTest, ASeasonWhoseIdComesRoundAgainAfterItsRecordEndedIsANewSeasonOnceTheOldOneIsPaid) {
     const Ptr<SeasonPassEventMessage> first = StandardSeason(1, 56);
     ASSERT_EQ(Passes().StartNextEvent(), first);
-    saved->seasonPass->points = 80;
-    saved->seasonPass->premiumPurchased = true;
-    saved->seasonPass->lifetimePremiumPurchases = 1;
+    kSavedSeasonPass.Of(saved)->points = 80;
+    kSavedSeasonPass.Of(saved)->premiumPurchased = true;
+    kSavedSeasonPass.Of(saved)->lifetimePremiumPurchases = 1;
     constexpr int64_t kThreeSeasons = 84 * 86'400;
     SeasonPassManager::SeasonPassEvents().clear();
     Passes().Reset();
@@ -209,7 +210,7 @@ TEST_F(SeasonPassManagerTest, ASeasonWhoseIdComesRoundAgainAfterItsRecordEndedIs
     At(kMarch1 + kThreeSeasons + 7200);
     EXPECT_FALSE(Passes().GetActiveEvent()) << "the old round's record is no running season";
     EXPECT_FALSE(Passes().StartNextEvent()) << "the old round still owes its rewards";
-    EXPECT_EQ(saved->seasonPass->points, 80);
+    EXPECT_EQ(kSavedSeasonPass.Of(saved)->points, 80);
 
     const int coins = Player().Coins();
     Items basic;
@@ -218,12 +219,12 @@ TEST_F(SeasonPassManagerTest, ASeasonWhoseIdComesRoundAgainAfterItsRecordEndedIs
     EXPECT_EQ(Player().Coins(), coins + 10 + 50 + 500 + 800) << "paid by the old round's record";
     ASSERT_EQ(Passes().StartNextEvent(), again);
     EXPECT_EQ(Passes().GetActiveEvent(), again);
-    EXPECT_EQ(saved->seasonPass->startTime, kMarch1 + kThreeSeasons);
-    EXPECT_EQ(saved->seasonPass->endTime, kMarch1 + kThreeSeasons + 28 * 86'400);
-    EXPECT_EQ(saved->seasonPass->points, 0);
-    EXPECT_FALSE(saved->seasonPass->premiumPurchased);
-    EXPECT_EQ(saved->seasonPass->lifetimePremiumPurchases, 1);
-    EXPECT_EQ(saved->seasonPass->previousSeasonPassId, 1);
+    EXPECT_EQ(kSavedSeasonPass.Of(saved)->startTime, kMarch1 + kThreeSeasons);
+    EXPECT_EQ(kSavedSeasonPass.Of(saved)->endTime, kMarch1 + kThreeSeasons + 28 * 86'400);
+    EXPECT_EQ(kSavedSeasonPass.Of(saved)->points, 0);
+    EXPECT_FALSE(kSavedSeasonPass.Of(saved)->premiumPurchased);
+    EXPECT_EQ(kSavedSeasonPass.Of(saved)->lifetimePremiumPurchases, 1);
+    EXPECT_EQ(kSavedSeasonPass.Of(saved)->previousSeasonPassId, 1);
     EXPECT_EQ(CollectAllUnclaimedRewards(*again, basic, furniture).size(), 1u) << "only the new round's first step";
     EXPECT_EQ(Player().Coins(), coins + 1360 + 10);
 }
@@ -232,14 +233,14 @@ TEST_F(SeasonPassManagerTest, ASeasonWhoseIdComesRoundAgainAfterItsRecordEndedIs
 TEST_F(SeasonPassManagerTest, ARecordThatEndedIsNoReasonToStartItsOwnRoundAgainInAnotherTimeZone) {
     const Ptr<SeasonPassEventMessage> first = StandardSeason(1, 56);
     ASSERT_EQ(Passes().StartNextEvent(), first);
-    saved->seasonPass->points = 40;
+    kSavedSeasonPass.Of(saved)->points = 40;
     Items basic;
     Items furniture;
     CollectAllUnclaimedRewards(*first, basic, furniture);
     Clock::SetTimeZone("Pacific/Pago_Pago");
-    At(saved->seasonPass->endTime + 3600);
+    At(kSavedSeasonPass.Of(saved)->endTime + 3600);
     EXPECT_FALSE(Passes().StartNextEvent());
-    EXPECT_EQ(saved->seasonPass->points, 40);
+    EXPECT_EQ(kSavedSeasonPass.Of(saved)->points, 40);
 }
 
 TEST_F(SeasonPassManagerTest, ANewEconomySeasonWhoseArtIsMissingStartsNothingElse) {
@@ -250,7 +251,7 @@ TEST_F(SeasonPassManagerTest, ANewEconomySeasonWhoseArtIsMissingStartsNothingEls
     Schedule(1);
     Schedule(2, "LD:2027-03-02", 28, "season_pass_v20");
     EXPECT_FALSE(Passes().StartNextEvent());
-    EXPECT_FALSE(saved->seasonPass);
+    EXPECT_FALSE(kSavedSeasonPass.Of(saved));
 }
 
 TEST_F(SeasonPassManagerTest, ARunningPaidSeasonWhoseArtIsMissingIsNeverReplacedByAnOverlappingOne) {
@@ -261,13 +262,13 @@ TEST_F(SeasonPassManagerTest, ARunningPaidSeasonWhoseArtIsMissingIsNeverReplaced
     Schedule(2, "LD:2027-03-02", 28);
     const Ptr<SeasonPassEventMessage> paid = Schedule(1);
     Passes().StartEvent(*paid);
-    saved->seasonPass->premiumPurchased = true;
-    saved->seasonPass->points = 40;
+    kSavedSeasonPass.Of(saved)->premiumPurchased = true;
+    kSavedSeasonPass.Of(saved)->points = 40;
     EXPECT_FALSE(Passes().GetActiveEvent()) << "its art is missing";
     EXPECT_FALSE(Passes().StartNextEvent());
-    EXPECT_EQ(saved->seasonPass->id, 1);
-    EXPECT_TRUE(saved->seasonPass->premiumPurchased);
-    EXPECT_EQ(saved->seasonPass->points, 40);
+    EXPECT_EQ(kSavedSeasonPass.Of(saved)->id, 1);
+    EXPECT_TRUE(kSavedSeasonPass.Of(saved)->premiumPurchased);
+    EXPECT_EQ(kSavedSeasonPass.Of(saved)->points, 40);
 }
 
 TEST_F(SeasonPassManagerTest, ANewSeasonCarriesTheLifetimeCountsAndTheTeamGifts) {
@@ -276,16 +277,16 @@ TEST_F(SeasonPassManagerTest, ANewSeasonCarriesTheLifetimeCountsAndTheTeamGifts)
     Schedule(2, "LD:2027-03-29", 28);
     ASSERT_TRUE(Passes().StartNextEvent());
     ASSERT_TRUE(HandlePurchase(*first, PurchaseType::Premium, "test"));
-    saved->seasonPass->teamGiftsClaimed[56] = 2;
+    kSavedSeasonPass.Of(saved)->teamGiftsClaimed[56] = 2;
     At(kMarch1 + 29 * 86'400);
     Items basic;
     Items furniture;
     CollectAllUnclaimedRewards(*first, basic, furniture);
     ASSERT_TRUE(Passes().StartNextEvent());
-    EXPECT_EQ(saved->seasonPass->id, 2);
-    EXPECT_EQ(saved->seasonPass->lifetimePremiumPurchases, 1);
-    EXPECT_FALSE(saved->seasonPass->premiumPurchased);
-    EXPECT_EQ(saved->seasonPass->teamGiftsClaimed[56], 2);
+    EXPECT_EQ(kSavedSeasonPass.Of(saved)->id, 2);
+    EXPECT_EQ(kSavedSeasonPass.Of(saved)->lifetimePremiumPurchases, 1);
+    EXPECT_FALSE(kSavedSeasonPass.Of(saved)->premiumPurchased);
+    EXPECT_EQ(kSavedSeasonPass.Of(saved)->teamGiftsClaimed[56], 2);
 }
 
 TEST_F(SeasonPassManagerTest, DeluxeComesFromSeason48OrEarlierThroughItsExperiment) {
@@ -317,7 +318,7 @@ TEST_F(SeasonPassManagerTest, APassIsRecordedByTheRulesOfItsSeason) {
     ASSERT_TRUE(Passes().StartNextEvent());
     EXPECT_FALSE(HandlePurchase(*event, PurchaseType::Deluxe, "test")) << "not a deluxe season";
     EXPECT_FALSE(HandlePurchase(*event, PurchaseType::Upgrade, "test"));
-    EXPECT_FALSE(saved->seasonPass->deluxePurchased);
+    EXPECT_FALSE(kSavedSeasonPass.Of(saved)->deluxePurchased);
     EXPECT_TRUE(Events("seasonPassPurchased").empty());
     EXPECT_EQ(PurchaseRefusal(*event, PurchaseType::Upgrade), "not a deluxe season");
     ASSERT_TRUE(HandlePurchase(*event, PurchaseType::Premium, "test"));

@@ -66,13 +66,13 @@ protected:
 TEST_F(SeasonPassPurchaseTest, ABoughtPassIsRecordedOnceAndItsTrackOpensAtOnce) {
     Buy(PurchaseType::Premium, kSandboxBuy);
     EXPECT_EQ(outcome.successes, std::vector<PurchaseType>{PurchaseType::Premium});
-    EXPECT_TRUE(Saved().seasonPass->premiumPurchased);
-    EXPECT_EQ(Saved().seasonPass->lifetimePremiumPurchases, 1);
+    EXPECT_TRUE(kSavedSeasonPass.Of(Saved())->premiumPurchased);
+    EXPECT_EQ(kSavedSeasonPass.Of(Saved())->lifetimePremiumPurchases, 1);
     EXPECT_TRUE(SeasonPassEvent::CanCollectReward(*season, 0, SeasonPassEvent::RewardType::Premium));
     EXPECT_EQ(Saved().creditedOrderIds.size(), 1u);
     Buy(PurchaseType::Premium, "");
     EXPECT_EQ(outcome.errors, std::vector<PurchaseType>{PurchaseType::Premium}) << "a pass is bought";
-    EXPECT_EQ(Saved().seasonPass->lifetimePremiumPurchases, 1);
+    EXPECT_EQ(kSavedSeasonPass.Of(Saved())->lifetimePremiumPurchases, 1);
 }
 
 TEST_F(SeasonPassPurchaseTest, ABoughtPassIsWhatOtherPlayersSeeOfThePlayer) {
@@ -89,12 +89,12 @@ TEST_F(SeasonPassPurchaseTest, ACancelledSheetRecordsNothing) {
     Buy(PurchaseType::Deluxe, "SandboxPurchaseSheet/Cancel");
     EXPECT_EQ(outcome.cancels, 1);
     EXPECT_TRUE(outcome.successes.empty());
-    EXPECT_FALSE(Saved().seasonPass->deluxePurchased);
+    EXPECT_FALSE(kSavedSeasonPass.Of(Saved())->deluxePurchased);
 }
 
 TEST_F(SeasonPassPurchaseTest, APendingPassIsReportedAsThePassThatWasRecorded) {
     // Bought while the player has no season: the order waits with the store, as after a kill before its credit.
-    Saved().seasonPass = nullptr;
+    kSavedSeasonPass.Of(Saved()) = nullptr;
     StoreManager::Instance().Purchase(kDeluxe, nullptr);
     PressBuyUntilTheStoreTakesTheMoney(driver);
     driver.Step(10);
@@ -102,8 +102,8 @@ TEST_F(SeasonPassPurchaseTest, APendingPassIsReportedAsThePassThatWasRecorded) {
     ASSERT_EQ(SeasonPassManager::Instance().StartNextEvent(), season);
     Buy(PurchaseType::Premium, "");
     EXPECT_EQ(outcome.successes, std::vector<PurchaseType>{PurchaseType::Deluxe});
-    EXPECT_TRUE(Saved().seasonPass->deluxePurchased);
-    EXPECT_FALSE(Saved().seasonPass->premiumPurchased);
+    EXPECT_TRUE(kSavedSeasonPass.Of(Saved())->deluxePurchased);
+    EXPECT_FALSE(kSavedSeasonPass.Of(Saved())->premiumPurchased);
     EXPECT_FALSE(App::Store().HasPendingSeasonPassPurchase());
 }
 
@@ -117,15 +117,16 @@ TEST_F(SeasonPassPurchaseTest, APassCreditedAfterAKillShowsThePagesOfWhatItOpene
     driver.WaitUntil([] { return App::Store().PendingPurchasesCount() > 0; }, "the order the store still holds");
     // As the home does in a while on its own.
     AppController::CheckPendingPurchases();
-    driver.WaitUntil([] { return App::User().User()->seasonPass && App::User().User()->seasonPass->premiumPurchased; },
-                     "the pass to be credited");
+    driver.WaitUntil(
+        [] { return App::User().Saved(kSavedSeasonPass) && App::User().Saved(kSavedSeasonPass)->premiumPurchased; },
+        "the pass to be credited");
     const Ref<GameObject> page = driver.WaitFor("SeasonPassRewardView");
     EXPECT_TRUE(page->ActiveInHierarchy()) << "the thanks for the pass";
-    season = SeasonPassManager::Instance().GetSeasonPass(Saved().seasonPass->id);
+    season = SeasonPassManager::Instance().GetSeasonPass(kSavedSeasonPass.Of(Saved())->id);
     ASSERT_TRUE(season);
     EXPECT_TRUE(SeasonPassEvent::HasCollectedReward(*season, 0, SeasonPassEvent::RewardType::Premium))
         << "the premium track's first step, its lives";
-    EXPECT_EQ(Saved().seasonPass->lifetimePremiumPurchases, 1);
+    EXPECT_EQ(kSavedSeasonPass.Of(Saved())->lifetimePremiumPurchases, 1);
 }
 
 // The energy store and the confirmation of its refill know the pass only as the offer that raises the most lives.

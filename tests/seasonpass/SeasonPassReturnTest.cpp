@@ -52,11 +52,11 @@ protected:
         record->points = kOldPoints;
         record->premiumPurchased = true;
         record->lifetimePremiumPurchases = 1;
-        Saved().seasonPass = record;
+        kSavedSeasonPass.Of(Saved()) = record;
         SaveNow();
     }
 
-    static Ptr<UserSeasonPassEventMessage> Record() { return App::User().User()->seasonPass; }
+    static Ptr<UserSeasonPassEventMessage> Record() { return App::User().Saved(kSavedSeasonPass); }
 };
 
 // The old round's record held the returning round inactive for all its days: no pass, no icon.

@@ -463,7 +463,7 @@ TEST_F(SeasonPassViewsTest, TheSeasonOverThanksThePlayerForPlayingTheSeasonByIts
 }
 
 TEST_F(SeasonPassViewsTest, AScreenThatClosesForWantOfARecordLeavesTheWayOpenForTheNext) {
-    Saved().seasonPass->id = 0;
+    kSavedSeasonPass.Of(Saved())->id = 0;
     SeasonPassManager::Instance().PresentSeasonPassView(season, true, false, false);
     driver.Step(30);
     EXPECT_FALSE(SeasonPassView::CurrentlyShowing());

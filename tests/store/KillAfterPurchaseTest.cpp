@@ -11,6 +11,7 @@
 #include "events/chainrewards/ChainRewardsManager.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/events/ChainRewardsMessages.h"
+#include "messages/piggybank/PiggyBankMessages.h"
 #include "messages/seasonpass/SeasonPassMessages.h"
 #include "messages/store/OfferMessages.h"
 #include "messages/store/WebstoreMessages.h"
@@ -143,7 +144,7 @@ protected:
             },
             "both stores");
         ChainRewardsManager::Instance().StartNextEventIfNeeded();
-        ASSERT_TRUE(Saved().chainRewardsEvent) << "a chain to buy a node of";
+        ASSERT_TRUE(kSavedChainRewards.Of(Saved())) << "a chain to buy a node of";
         if (options.now == kInASeason) {
             SeasonPassManager::Instance().StartNextEvent();
             ASSERT_TRUE(SeasonPassManager::Instance().GetActiveEvent()) << "a season to buy a pass for";
@@ -154,7 +155,7 @@ protected:
     /// what the save kept.
     static void FillThePiggyBankOnce() {
         static_assert(DailyGemPackManager::MinLevel >= PiggyBankManager::kMinLevel);
-        if (!Saved().piggyBanks.empty()) {
+        if (!kSavedPiggyBanks.Of(Saved()).empty()) {
             return;
         }
         const Ptr<PiggyBankEventMessage> bank =
@@ -169,13 +170,15 @@ protected:
                 .purchases = Player().PurchaseCount(),
                 .creditedOrders = user.creditedOrderIds.size(),
                 .creditedGems = Player().CreditedGems(),
-                .dailyGemPackBought = user.dailyGemPack && user.dailyGemPack->collectionStartTime > 0,
+                .dailyGemPackBought =
+                    kSavedDailyGemPack.Of(user) && kSavedDailyGemPack.Of(user)->collectionStartTime > 0,
                 .noForcedAdsBought = NoForcedAdsManager::Instance().IsPurchased(),
-                .chainNodesPaid = user.chainRewardsEvent ? user.chainRewardsEvent->paidIndexes : std::vector<int>(),
+                .chainNodesPaid =
+                    kSavedChainRewards.Of(user) ? kSavedChainRewards.Of(user)->paidIndexes : std::vector<int>(),
                 .piggyBankGems = RunningPiggyBank() ? RunningPiggyBank()->gems : 0,
                 .piggyBankCounter = RunningPiggyBank() ? RunningPiggyBank()->piggyBankCounter : 0,
-                .seasonPassBought = {user.seasonPass && user.seasonPass->premiumPurchased,
-                                     user.seasonPass && user.seasonPass->deluxePurchased}};
+                .seasonPassBought = {kSavedSeasonPass.Of(user) && kSavedSeasonPass.Of(user)->premiumPurchased,
+                                     kSavedSeasonPass.Of(user) && kSavedSeasonPass.Of(user)->deluxePurchased}};
     }
 
     /// The bank that the player sees now; a broken one is followed by an empty one.
@@ -338,7 +341,7 @@ void ReadTheDiskAtTheCredit(const PurchaseCredited& credited) {
     const Ptr<AppStateMessage> saved = SaveFile().Read();
     ASSERT_TRUE(saved && saved->user) << "a save on disk";
     onDisk.seen = true;
-    onDisk.bankBroken = std::ranges::any_of(saved->user->piggyBanks,
+    onDisk.bankBroken = std::ranges::any_of(kSavedPiggyBanks.Of(saved->user),
                                             [](const auto& bank) { return bank.second && bank.second->purchased; });
     onDisk.orderCredited = !saved->user->creditedOrderIds.empty();
 }

@@ -11,6 +11,7 @@
 #include "messages/app/ClientEvent.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/content/PuzzleItemMessage.h"
+#include "messages/user/UserStateMessage.h"
 #include "support/TestEngine.h"
 
 namespace velmora::test {

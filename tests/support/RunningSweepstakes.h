@@ -27,7 +27,7 @@ inline Ptr<UserSweepstakesMessage> RunSweepstakes() {
     App::State()->userConfig->sweepstakes = message;
     auto record = New<UserSweepstakesMessage>();
     record->id = 9;
-    App::User().User()->sweepstakes = record;
+    App::User().Saved(kSavedSweepstakes) = record;
     return record;
 }
 

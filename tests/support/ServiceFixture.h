@@ -2,6 +2,7 @@
 
 #include "engine/core/Files.h"
 #include "messages/app/AppStateMessage.h"
+#include "messages/user/UserStateMessage.h"
 #include "platform/PlatformFaults.h"
 #include "platform/PlatformLog.h"
 #include "services/Hooks.h"

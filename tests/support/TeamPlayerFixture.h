@@ -39,7 +39,7 @@ inline Ptr<TeamChestEventMessage> ScheduleTeamChestEvent(int id) {
 /// The same, for a player who has not entered it yet.
 inline Ptr<TeamChestEventMessage> ScheduleTeamChest(int id) {
     const Ptr<TeamChestEventMessage> event = ScheduleTeamChestEvent(id);
-    App::User().User()->teamChest = nullptr;
+    App::User().Saved(kSavedTeamChest) = nullptr;
     return event;
 }
 

@@ -23,7 +23,7 @@ inline Ptr<UserQuestProgressMessage> GiveTodaysQuest(const std::string& type, in
     definition.rewardQuantity = 300;
     const Ptr<UserQuestProgressMessage> quest = CreateQuest(definition, TodayStartDate(), 1, true);
     quest->Progress = quest->LevelStartProgress = progress;
-    App::State()->user->activeQuests.push_back(quest);
+    kSavedActiveQuests.Of(App::State()->user).push_back(quest);
     return quest;
 }
 

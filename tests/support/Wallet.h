@@ -4,6 +4,7 @@
 #include "config/player/AppUser.h"
 #include "engine/core/Strings.h"
 #include "messages/app/AppStateMessage.h"
+#include "messages/content/DIYMessages.h"
 #include "messages/user/UserStateMessage.h"
 #include "services/time/TimeUtils.h"
 
@@ -46,7 +47,7 @@ struct Wallet {
                 .coins = App::User().Coins(),
                 .items = std::move(items),
                 .unlimitedMinutes = (unlimitedSeconds + kSecondsPerMinute / 2) / kSecondsPerMinute,
-                .furniture = user.diyItems.size()};
+                .furniture = kSavedDIYItems.Of(user).size()};
     }
 };
 

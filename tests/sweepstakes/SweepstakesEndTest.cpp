@@ -41,7 +41,7 @@ protected:
         record->id = 5;
         record->pendingTicketCount = 12;
         record->eventLiveShown = true;
-        App::User().User()->sweepstakes = record;
+        App::User().Saved(kSavedSweepstakes) = record;
         auto mine = New<SweepstakesLeaderboardEntryJson>();
         mine->userID = App::State()->NumericUserID();
         mine->points = 12;

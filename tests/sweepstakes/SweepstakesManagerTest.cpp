@@ -32,7 +32,7 @@ protected:
         message->endTime = DateText(now + 5 * 86400);
         message->secondPrizeGems = 50;
         message->thirdPrizeGems = 20;
-        record = saved->sweepstakes = New<UserSweepstakesMessage>();
+        record = kSavedSweepstakes.Of(saved) = New<UserSweepstakesMessage>();
         record->id = 7;
         record->pendingTicketCount = 20;
         for (int64_t ticket = 1; ticket <= 20; ++ticket) {

@@ -38,7 +38,7 @@ protected:
 TEST_F(SweepstakesPopupTest, APlayerWhoHasNotJoinedCanCloseThePopupOrLeaveItByBack) {
     for (const bool byBack : {false, true}) {
         SCOPED_TRACE(byBack ? "by back" : "by its close button");
-        App::User().User()->sweepstakes->eventLiveShown = false;
+        App::User().Saved(kSavedSweepstakes)->eventLiveShown = false;
         ASSERT_TRUE(PresentPopup());
         ASSERT_FALSE(App::User().IsTutorialCompleted(Tutorials::SweepstakesV2FTUE));
         EXPECT_TRUE(CloseShows());
@@ -49,7 +49,8 @@ TEST_F(SweepstakesPopupTest, APlayerWhoHasNotJoinedCanCloseThePopupOrLeaveItByBa
         }
         driver.Advance(1);
         EXPECT_FALSE(Driver::Find("SweepstakesPopupDialog"));
-        EXPECT_TRUE(App::User().User()->sweepstakes->eventLiveShown) << "the HUD's button shows the event from now on";
+        EXPECT_TRUE(App::User().Saved(kSavedSweepstakes)->eventLiveShown)
+            << "the HUD's button shows the event from now on";
         EXPECT_FALSE(App::User().IsTutorialCompleted(Tutorials::SweepstakesV2FTUE)) << "closing is not joining";
     }
 }
@@ -62,7 +63,7 @@ TEST_F(SweepstakesPopupTest, TheReminderAtTheHUDsButtonGoesWhenTheDialogOpens) {
           Tutorials::SweepstakesV2Leaderboard, Tutorials::SweepstakesV2Timer}) {
         App::User().CompleteTutorial(step);
     }
-    App::User().User()->sweepstakes->eventLiveShown = false;
+    App::User().Saved(kSavedSweepstakes)->eventLiveShown = false;
     ASSERT_TRUE(PresentPopup());
     driver.Back();
     driver.Advance(1);

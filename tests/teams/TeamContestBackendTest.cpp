@@ -158,7 +158,7 @@ TEST_F(TeamContestBackendTest, AFinishedContestPaysItsPlaceOnceAndNeverAnEarlier
     EXPECT_EQ(App::User().Coins(), coins + 1000);
 
     // Leaving and joining again lists the contest anew; a contest at or below the last one paid pays nothing.
-    Tracker::User()->lastRewardedTeamContestId = contest + 1;
+    kSavedLastRewardedTeamContestId.Of(Tracker::User()) = contest + 1;
     EXPECT_FALSE(manager.ShowResultDialogIfNeeded());
     EXPECT_EQ(App::User().Coins(), coins + 1000);
 }

@@ -82,7 +82,7 @@ TEST_F(TeamContestHostileReplyTest, AttemptsScoredAtTheLargestIntegersNeitherWra
 TEST_F(TeamContestHostileReplyTest, AContestOfTheLargestIdInOneReplyHoldsBackNoLaterContestsResults) {
     constexpr int kMost = std::numeric_limits<int>::max();
     TeamContestManager& manager = TeamContestManager::Instance();
-    const int& mark = App::User().User()->lastRewardedTeamContestId;
+    const int& mark = App::User().Saved(kSavedLastRewardedTeamContestId);
     /// The team's list of contests, and the standings that the backend's answer holds, as a reload takes them.
     auto reply = [&](std::vector<int> listed, std::string_view standings) {
         PlayerTeam::Team()->contestIds = std::move(listed);

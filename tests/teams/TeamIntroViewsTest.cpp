@@ -46,7 +46,7 @@ TEST_F(TeamIntroViewsTest, AStartedChestIsAnnouncedOnceToAMemberWithItsTimeAndTo
     driver.Tap("TeamIntroDialog/Panel/ChestMember/Go");
     driver.WaitGone(kIntro);
 
-    Saved().teamChest->eventStartDialogShown = false;
+    kSavedTeamChest.Of(Saved())->eventStartDialogShown = false;
     const auto left = New<std::optional<bool>>();
     TeamAPI::Instance().LeaveTeam(TeamListener::Instance().Team()->id, [left](bool ok) { *left = ok; });
     driver.WaitUntil([left] { return left->has_value(); }, "the leave");

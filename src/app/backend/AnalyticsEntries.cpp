@@ -16,6 +16,7 @@
 #include "messages/backend/EntryJson.h"
 #include "messages/base/Json.h"
 #include "messages/content/ExpansionMessage.h"
+#include "messages/user/UserStateMessage.h"
 #include "services/WireText.h"
 #include "services/device/DeviceUtils.h"
 

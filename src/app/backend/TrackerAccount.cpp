@@ -8,6 +8,7 @@
 #include "messages/app/AppStateMessage.h"
 #include "messages/app/DeviceStateMessages.h"
 #include "messages/backend/AccountReplies.h"
+#include "messages/user/UserStateMessage.h"
 #include "services/WireText.h"
 #include "services/time/TimeUtils.h"
 

@@ -19,6 +19,7 @@
 #include "messages/app/ClientEvent.h"
 #include "messages/backend/AccountReplies.h"
 #include "messages/base/Json.h"
+#include "messages/user/UserStateMessage.h"
 #include "profile/ProfileGates.h"
 #include "services/WireText.h"
 #include "services/device/DeviceUtils.h"

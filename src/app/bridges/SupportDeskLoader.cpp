@@ -15,6 +15,7 @@
 #include "home/rooms/RoomQueries.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/base/Json.h"
+#include "messages/user/UserStateMessage.h"
 #include "platform/SupportDeskSdk.h"
 #include "services/audio/AudioController.h"
 #include "services/device/DeviceUtils.h"

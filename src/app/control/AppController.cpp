@@ -22,6 +22,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "messages/app/AppStateMessage.h"
+#include "messages/user/UserStateMessage.h"
 #include "render/pipeline/CoreRenderer.h"
 #include "services/ads/InterstitialManager.h"
 #include "services/ads/RewardedVideoManager.h"

@@ -24,6 +24,7 @@
 #include "messages/app/AppStateMessage.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/puzzle/SlotMessage.h"
+#include "messages/user/UserStateMessage.h"
 #include "puzzle/control/CurrencyDrops.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleConfig.h"

@@ -6,6 +6,7 @@
 #include "config/player/AppUser.h"
 #include "core/routines/CoroutineHelper.h"
 #include "engine/assets/DeferredUnload.h"
+#include "messages/user/UserStateMessage.h"
 #include "services/audio/AudioController.h"
 #include "ui/back/BackButtonBehaviours.h"
 #include "ui/dialogs/Dialog.h"

@@ -9,6 +9,7 @@
 #include "engine/core/Strings.h"
 #include "engine/graphics/Graphics.h"
 #include "messages/backend/EntryJson.h"
+#include "messages/user/UserStateMessage.h"
 #include "services/device/DeviceUtils.h"
 #include "services/telemetry/Breadcrumbs.h"
 #include "services/telemetry/TelemetrySpan.h"

@@ -20,6 +20,7 @@
 #include "messages/events/MailboxMessages.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/store/PurchaseMessages.h"
+#include "messages/user/UserStateMessage.h"
 #include "services/device/DeviceUtils.h"
 #include "services/native/RoRaz.h"
 #include "services/telemetry/TelemetryMetadata.h"

@@ -16,6 +16,7 @@
 #include "messages/content/ContextMessages.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/content/PuzzleItemMessage.h"
+#include "messages/user/UserStateMessage.h"
 #include "services/cache/RemoteFiles.h"
 #include "services/telemetry/Breadcrumbs.h"
 #include "services/telemetry/TelemetrySpan.h"

@@ -10,6 +10,7 @@
 #include "messages/profile/ProfileMessages.h"
 #include "messages/pvp/GDTMessages.h"
 #include "messages/quests/QuestMessages.h"
+#include "messages/user/UserStateMessage.h"
 #include "profile/ProfileManager.h"
 
 namespace velmora {
@@ -88,7 +89,7 @@ void ClearPending(Quest& quest) {
 
 void RetroactivelySetClaimedFlagForMasteries(UserStateMessage& user) {
     const std::optional<int> yearsPlayed = CorrectedYearsPlayed(user);
-    std::vector<Ptr<Quest>> masteries = user.activeQuests;
+    std::vector<Ptr<Quest>> masteries = kSavedActiveQuests.Of(user);
     std::erase_if(masteries, [](const Ptr<Quest>& quest) { return !quest->IsMastery(); });
     std::ranges::stable_sort(masteries, {}, &Quest::ChainIndex);
     std::ranges::reverse(masteries);
@@ -116,10 +117,10 @@ void KeepLastOfEachDay(std::vector<Ptr<UserGDTExpansionMessage>>& rooms) {
 }
 
 void RemoveExtraGDTExpansions(UserStateMessage& user) {
-    if (!user.gdt || user.gdt->gdtEventId != kTournamentWithDuplicateDays) {
+    if (!kSavedGDT.Of(user) || kSavedGDT.Of(user)->gdtEventId != kTournamentWithDuplicateDays) {
         return;
     }
-    for (const Ptr<UserGDTRoundMessage>& round : user.gdt->rounds) {
+    for (const Ptr<UserGDTRoundMessage>& round : kSavedGDT.Of(user)->rounds) {
         for (const Ptr<UserGDTMatchMessage>& match : round->matches) {
             KeepLastOfEachDay(match->expansions);
         }
@@ -127,18 +128,18 @@ void RemoveExtraGDTExpansions(UserStateMessage& user) {
 }
 
 void MigrateActiveLeaderboardToDictionary(UserStateMessage& user) {
-    if (const auto leaderboard = std::exchange(user._deprecatedLeaderboard, nullptr)) {
-        user.leaderboardsById.try_emplace(leaderboard->id, leaderboard);
+    if (const auto leaderboard = std::exchange(kSavedOldLeaderboard.Of(user), nullptr)) {
+        kSavedLeaderboards.Of(user).try_emplace(leaderboard->id, leaderboard);
     }
 }
 
 void PopulateLeagueLookup(UserStateMessage& user) {
     int highest = 0;
-    for (const auto& [id, leaderboard] : user.leaderboardsById) {
+    for (const auto& [id, leaderboard] : kSavedLeaderboards.Of(user)) {
         highest = std::max(highest, leaderboard->league);
     }
     for (const char* kind : {"leaderboard_drop", "leaderboard_color", "leaderboard_tickets", "leaderboard_generic"}) {
-        user.leagueLookup[kind] = highest;
+        kSavedLeagueLookup.Of(user)[kind] = highest;
     }
 }
 

@@ -994,7 +994,7 @@ int SavedChestKeys(Database& database, AccountId account, int64_t event, int64_t
     }
     try {
         const Ptr<UserStateMessage> player = ProtobufMessage::Deserialize<UserStateMessage>(stored.userData);
-        const Ptr<UserTeamChestEventMessage>& chest = player->teamChest;
+        const Ptr<UserTeamChestEventMessage>& chest = kSavedTeamChest.Of(player);
         if (!chest || chest->id != event || (chest->teamId != 0 && chest->teamId != team)) {
             return 0;
         }

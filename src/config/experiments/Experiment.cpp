@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 #include "messages/app/AppStateMessage.h"
+#include "messages/user/UserStateMessage.h"
 #include "services/telemetry/Breadcrumbs.h"
 
 namespace velmora {

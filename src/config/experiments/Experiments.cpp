@@ -8,6 +8,8 @@
 #include "core/extensions/DictionaryExtensions.h"
 #include "engine/core/Random.h"
 #include "messages/app/UserConfigMessage.h"
+#include "messages/events/BoostStreakMessages.h"
+#include "messages/user/UserStateMessage.h"
 #include "services/device/DeviceUtils.h"
 
 namespace velmora {
@@ -94,7 +96,7 @@ void Experiment648_NewPuzzleEngineAndEconomy::OnCreate(ExperimentMessage& record
         SetInt(Parameter::V6, Random::Shared().Next(kFastForwardLimit));
     }
     if (newEngine) {
-        SavedUser()->boostStreak = nullptr;
+        kSavedBoostStreak.Of(SavedUser()) = nullptr;
     }
 }
 

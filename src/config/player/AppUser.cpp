@@ -1,5 +1,7 @@
 #include "config/player/AppUser.h"
 
+#include "config/player/AppUserFields.h"
+
 #include "app/App.h"
 #include "app/control/AppController.h"
 #include "app/state/GameState.h"

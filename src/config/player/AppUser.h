@@ -3,7 +3,6 @@
 #include "config/player/Tutorials.h"
 #include "core/events/VxEvent.h"
 #include "messages/base/ContributedFields.h"
-#include "messages/user/UserStateMessage.h"
 
 namespace velmora {
 
@@ -11,6 +10,12 @@ class AppStateMessage;
 class CellMessage;
 class ClientEventData;
 class ExpansionMessage;
+class GooglePurchaseMessage;
+class StoreKitTransactionMessage;
+class UserExpansionMessage;
+class UserStateMessage;
+class WebstorePurchaseMessage;
+enum class UserFlags : int32_t;
 
 /// The one way in which features read and change the player's saved progress; it is reached as `App::User()`.
 /// Before the player has loaded, the level, gems, settings and tutorials read as empty, and most of the rest throws.
@@ -244,19 +249,12 @@ public:
 private:
     Record& SavedRecord() const;
 
-    /// A field of the saved player, or an empty value when there is none.
+    /// A field of the saved player, or an empty value when there is none. Defined in `AppUserFields.h`, for the
+    /// facade's own sources.
     template <class T>
-    T Read(T UserStateMessage::* field) const {
-        const Ptr<UserStateMessage> user = User();
-        return user ? (*user).*field : T();
-    }
-
+    T Read(T UserStateMessage::* field) const;
     template <class T>
-    void Write(T UserStateMessage::* field, T value) {
-        if (const Ptr<UserStateMessage> user = User()) {
-            (*user).*field = std::move(value);
-        }
-    }
+    void Write(T UserStateMessage::* field, T value);
 
     bool HasFlag(UserFlags flag) const;
     void SetFlag(UserFlags flag, bool set);

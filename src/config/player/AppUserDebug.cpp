@@ -1,6 +1,7 @@
 #include "config/player/AppUser.h"
 
 #include "app/App.h"
+#include "messages/user/UserStateMessage.h"
 
 namespace velmora {
 

@@ -2,6 +2,7 @@
 
 #include "config/experiments/Experiments.h"
 #include "messages/user/PlayerBalances.h"
+#include "messages/user/UserStateMessage.h"
 #include "services/time/TimeUtils.h"
 
 namespace velmora {

@@ -1,5 +1,7 @@
 #include "config/player/AppUser.h"
 
+#include "config/player/AppUserFields.h"
+
 #include "app/App.h"
 #include "app/backend/ClientEventData.h"
 #include "config/game/AppConfig.h"

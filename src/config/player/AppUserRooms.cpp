@@ -1,5 +1,7 @@
 #include "config/player/AppUser.h"
 
+#include "config/player/AppUserFields.h"
+
 #include "app/App.h"
 #include "app/backend/Tracker.h"
 #include "app/content/AppContext.h"

@@ -25,7 +25,8 @@ const Ptr<BoostStreakLevelRewardMessage> StageOf(int level) {
 
 Ptr<UserBoostStreakEventMessage> UserEvent(const BoostStreakEventMessage& event) {
     const Ptr<UserStateMessage> user = App::User().User();
-    return user && user->boostStreak && user->boostStreak->id == event.id ? user->boostStreak : nullptr;
+    return user && kSavedBoostStreak.Of(user) && kSavedBoostStreak.Of(user)->id == event.id ? kSavedBoostStreak.Of(user)
+                                                                                            : nullptr;
 }
 
 bool IsAlwaysOn(const BoostStreakEventMessage& event) {

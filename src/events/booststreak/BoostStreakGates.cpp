@@ -5,6 +5,7 @@
 #include "config/player/AppUser.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "events/booststreak/BoostStreakManager.h"
+#include "messages/user/UserStateMessage.h"
 #include "puzzle/control/PuzzleConfig.h"
 
 namespace velmora::BoostStreakGates {

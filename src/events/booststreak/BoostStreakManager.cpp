@@ -246,10 +246,10 @@ Ptr<BoostStreakEventMessage> BoostStreakManager::GetEvent(int id) const {
 
 Ptr<BoostStreakEventMessage> BoostStreakManager::ActiveEvent() const {
     const Ptr<UserStateMessage> user = App::User().User();
-    if (!BoostStreakGates::IsBoostStreak() || !user || !user->boostStreak) {
+    if (!BoostStreakGates::IsBoostStreak() || !user || !kSavedBoostStreak.Of(user)) {
         return nullptr;
     }
-    const Ptr<BoostStreakEventMessage> event = GetEvent(user->boostStreak->id);
+    const Ptr<BoostStreakEventMessage> event = GetEvent(kSavedBoostStreak.Of(user)->id);
     return event && BoostStreakEvent::IsActive(*event) ? event : nullptr;
 }
 
@@ -263,7 +263,8 @@ Ptr<BoostStreakEventMessage> BoostStreakManager::StartNextEvent() {
     if (!BoostStreakGates::IsBoostStreak() || ActiveEvent() || !user || App::User().Level() < MinLevel()) {
         return nullptr;
     }
-    const Ptr<BoostStreakEventMessage> last = user->boostStreak ? GetEvent(user->boostStreak->id) : nullptr;
+    const Ptr<BoostStreakEventMessage> last =
+        kSavedBoostStreak.Of(user) ? GetEvent(kSavedBoostStreak.Of(user)->id) : nullptr;
     Ptr<BoostStreakEventMessage> chosen;
     if (AlwaysOn()) {
         chosen = AlwaysOnEvent();
@@ -285,7 +286,7 @@ Ptr<BoostStreakEventMessage> BoostStreakManager::StartNextEvent() {
     record->id = chosen->id;
     record->startTime = static_cast<int>(BoostStreakEvent::StartTime(*chosen));
     record->endTime = static_cast<int>(BoostStreakEvent::EndTime(*chosen));
-    user->boostStreak = record;
+    kSavedBoostStreak.Of(user) = record;
     App::User().SaveSoon();
     return chosen;
 }

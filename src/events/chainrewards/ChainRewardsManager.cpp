@@ -81,7 +81,7 @@ ChainRewardsManager& ChainRewardsManager::Instance() {
 
 Ptr<UserChainRewardsEventMessage> ChainRewardsManager::UserEvent() const {
     const Ptr<UserStateMessage> user = App::User().User();
-    return user && ChainRewardsGates::IsChainRewards() ? user->chainRewardsEvent : nullptr;
+    return user && ChainRewardsGates::IsChainRewards() ? kSavedChainRewards.Of(user) : nullptr;
 }
 
 bool ChainRewardsManager::HasBeenCompleted(const UserChainRewardsEventMessage& eventMessage) {
@@ -153,7 +153,7 @@ bool ChainRewardsManager::StartNextEventIfNeeded() {
     record->startTime = TimeUtils::LocalPreviousServerMidnightTime();
     record->endTime = record->startTime + kDuration;
     record->version = kVersion;
-    App::User().User()->chainRewardsEvent = record;
+    App::User().Saved(kSavedChainRewards) = record;
     SaveNow();
     return true;
 }
@@ -274,7 +274,7 @@ bool ChainRewardsManager::MarkPurchased(const std::string& productId) {
         return false;
     }
     const Ptr<UserStateMessage> user = App::User().User();
-    const Ptr<UserChainRewardsEventMessage> record = user ? user->chainRewardsEvent : nullptr;
+    const Ptr<UserChainRewardsEventMessage> record = user ? kSavedChainRewards.Of(user) : nullptr;
     if (record) {
         for (int u = record->index; u < record->index + length; ++u) {
             if (pays(track[size_t(u % length)]) && !Contains(record->paidIndexes, u)) {

@@ -14,7 +14,7 @@ namespace velmora::ChestEvent {
 
 Ptr<UserChestEventMessage> UserEvent(const ChestEventMessage& event) {
     const Ptr<UserStateMessage> user = App::User().User();
-    return user && user->chest && user->chest->id == event.id ? user->chest : nullptr;
+    return user && kSavedChest.Of(user) && kSavedChest.Of(user)->id == event.id ? kSavedChest.Of(user) : nullptr;
 }
 
 int64_t StartTime(const ChestEventMessage& event) {

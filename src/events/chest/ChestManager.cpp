@@ -206,10 +206,10 @@ Ptr<ChestEventMessage> ChestManager::GetEvent(int id) const {
 
 Ptr<ChestEventMessage> ChestManager::ActiveEvent() const {
     const Ptr<UserStateMessage> user = App::User().User();
-    if (!ChestGates::IsChestEvent() || !user || !user->chest) {
+    if (!ChestGates::IsChestEvent() || !user || !kSavedChest.Of(user)) {
         return nullptr;
     }
-    const Ptr<ChestEventMessage> event = GetEvent(user->chest->id);
+    const Ptr<ChestEventMessage> event = GetEvent(kSavedChest.Of(user)->id);
     return event && ChestEvent::IsActive(*event) && HasOneOrThreeStages(*event) ? event : nullptr;
 }
 
@@ -218,7 +218,7 @@ Ptr<ChestEventMessage> ChestManager::StartNextEvent() {
     if (!ChestGates::IsChestEvent() || ActiveEvent() || App::User().Level() < MinLevel || !user) {
         return nullptr;
     }
-    const Ptr<ChestEventMessage> last = user->chest ? GetEvent(user->chest->id) : nullptr;
+    const Ptr<ChestEventMessage> last = kSavedChest.Of(user) ? GetEvent(kSavedChest.Of(user)->id) : nullptr;
     const int64_t now = TimeUtils::ServerTimeNow();
     for (const Ptr<ChestEventMessage>& event : ChestEvents()) {
         if (!event || !ChestEvent::IsActive(*event) || ChestEvent::EndTime(*event) < now + kMinSecondsLeft ||
@@ -230,7 +230,7 @@ Ptr<ChestEventMessage> ChestManager::StartNextEvent() {
         record->startTime = static_cast<int>(ChestEvent::StartTime(*event));
         record->endTime = static_cast<int>(ChestEvent::EndTime(*event));
         record->startLevel = App::User().Level();
-        user->chest = record;
+        kSavedChest.Of(user) = record;
         App::User().SaveSoon();
         return event;
     }
@@ -276,15 +276,15 @@ namespace {
 void AddRows(std::vector<Ptr<EntryJson>>& rows) {
     const Ptr<ChestEventMessage> event = ChestManager::Instance().ActiveEvent();
     const Ptr<UserStateMessage> user = App::User().User();
-    if (!event || !user || !user->chest) {
+    if (!event || !user || !kSavedChest.Of(user)) {
         return;
     }
     auto row = New<EntryJson>();
     row->k1 = "chest";
     row->k2 = Tracker::UserID();
     row->k3 = Concat(event->id);
-    row->v1 = Concat(user->chest->level);
-    row->v2 = Concat(user->chest->startLevel);
+    row->v1 = Concat(kSavedChest.Of(user)->level);
+    row->v2 = Concat(kSavedChest.Of(user)->startLevel);
     row->v3 = AppConfig::VERSION();
     rows.push_back(std::move(row));
 }

@@ -40,7 +40,9 @@ bool Counts(UserStreakChestMessage& record, const StreakChestEventMessage& event
 
 Ptr<UserStreakChestMessage> UserStreakChest(const StreakChestEventMessage& event) {
     const Ptr<UserStateMessage> user = App::User().User();
-    return user && user->streakChest && user->streakChest->streakChestEventId == event.id ? user->streakChest : nullptr;
+    return user && kSavedStreakChest.Of(user) && kSavedStreakChest.Of(user)->streakChestEventId == event.id
+               ? kSavedStreakChest.Of(user)
+               : nullptr;
 }
 
 int GemCost(const StreakChestEventMessage& event) {

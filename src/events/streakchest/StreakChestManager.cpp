@@ -207,7 +207,7 @@ bool StreakChestManager::ValidateExperiment(const Ptr<StreakChestEventMessage>& 
 
 void StreakChestManager::StartStreakChestEvent(const StreakChestEventMessage& event) {
     const Ptr<UserStateMessage> user = App::User().User();
-    const Ptr<UserStreakChestMessage> previous = user->streakChest;
+    const Ptr<UserStreakChestMessage> previous = kSavedStreakChest.Of(user);
     auto record = New<UserStreakChestMessage>();
     record->streakChestEventId = event.id;
     record->startTime = event.globalStartTime;
@@ -217,7 +217,7 @@ void StreakChestManager::StartStreakChestEvent(const StreakChestEventMessage& ev
     record->purchaseEndTime = event.globalEndTime + timeToBuyChest;
     record->lifetimePurchases = previous ? previous->lifetimePurchases : 0;
     record->lifetimePurchasesServer = previous ? previous->lifetimePurchasesServer : 0;
-    user->streakChest = record;
+    kSavedStreakChest.Of(user) = record;
     App::User().SaveSoon();
 }
 
@@ -241,16 +241,17 @@ bool StreakChestManager::ShowStreakChestDialogIfNeeded() {
 
 Ptr<UserStreakChestMessage> StreakChestManager::UserStreakChest(int streakChestId) const {
     const Ptr<UserStateMessage> user = App::User().User();
-    return user && user->streakChest && user->streakChest->streakChestEventId == streakChestId ? user->streakChest
-                                                                                               : nullptr;
+    return user && kSavedStreakChest.Of(user) && kSavedStreakChest.Of(user)->streakChestEventId == streakChestId
+               ? kSavedStreakChest.Of(user)
+               : nullptr;
 }
 
 std::vector<Ptr<EntryJson>> StreakChestManager::EncodeEntries() const {
     const Ptr<UserStateMessage> user = App::User().User();
-    if (!StreakChestGates::IsStreakChest() || !user || !user->streakChest) {
+    if (!StreakChestGates::IsStreakChest() || !user || !kSavedStreakChest.Of(user)) {
         return {};
     }
-    const UserStreakChestMessage& record = *user->streakChest;
+    const UserStreakChestMessage& record = *kSavedStreakChest.Of(user);
     auto row = New<EntryJson>();
     row->k1 = "streakChest";
     row->k2 = Tracker::UserID();

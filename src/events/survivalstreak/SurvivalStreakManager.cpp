@@ -35,7 +35,7 @@ constexpr int kRewardExperiments[] = {785, 786};
 /// The saved streak, whether or not its event is still scheduled.
 Ptr<UserSurvivalStreakEventMessage> RawUserEvent() {
     const Ptr<UserStateMessage> user = App::User().User();
-    return user ? user->survivalStreakEvent : nullptr;
+    return user ? kSavedSurvivalStreak.Of(user) : nullptr;
 }
 
 Global<std::vector<Ptr<SurvivalStreakEventMessage>>> scheduled;
@@ -261,10 +261,10 @@ void SurvivalStreakManager::StartStreak(const Action<bool>& callback) {
                 callback.InvokeIfSet(false);
                 return;
             }
-            if (!saved->survivalStreakEvent) {
-                saved->survivalStreakEvent = New<UserSurvivalStreakEventMessage>();
+            if (!kSavedSurvivalStreak.Of(saved)) {
+                kSavedSurvivalStreak.Of(saved) = New<UserSurvivalStreakEventMessage>();
             }
-            UserSurvivalStreakEventMessage& streak = *saved->survivalStreakEvent;
+            UserSurvivalStreakEventMessage& streak = *kSavedSurvivalStreak.Of(saved);
             if (streak.id != event->id) {
                 streak.id = event->id;
                 streak.streaksStarted = 0;
@@ -284,7 +284,7 @@ void SurvivalStreakManager::StartStreak(const Action<bool>& callback) {
             streak.players = reply->GetPlayerMessages();
             App::User().SaveSoon();
             ClearMemos();
-            TrackClientEvent("start", event, saved->survivalStreakEvent);
+            TrackClientEvent("start", event, kSavedSurvivalStreak.Of(saved));
             callback.InvokeIfSet(true);
             DataUpdated.Invoke();
         });

@@ -18,6 +18,7 @@
 #include "hud/HUDView.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "hud/menu/BottomMenuScreens.h"
+#include "messages/events/BoostStreakMessages.h"
 #include "messages/user/UserStateMessage.h"
 #include "services/assets/PrefabLoader.h"
 #include "services/telemetry/Breadcrumbs.h"
@@ -316,7 +317,7 @@ void EventsView::HighlightUpcoming() {
 void EventsView::FinishFTUE() {
     EventManager::Instance().SetEventsTabFTUEActive(false);
     App::User().CompleteTutorial(Tutorials::EventsTab);
-    if (App::User().User()->boostStreak) {
+    if (App::User().Saved(kSavedBoostStreak)) {
         App::User().CompleteTutorial(Tutorials::BoostStreak);
     }
     for (const auto& item : Contributions<EventsTabEvents>::All()) {

@@ -7,6 +7,7 @@
 #include "config/player/AppUser.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "home/rooms/RoomQueries.h"
+#include "messages/user/UserStateMessage.h"
 #include "puzzle/control/PuzzleConfig.h"
 
 namespace velmora {

@@ -10,6 +10,7 @@
 #include "messages/lte/LTEMessages.h"
 #include "messages/pvp/GDTMessages.h"
 #include "messages/pvp/PVPMessages.h"
+#include "messages/user/UserStateMessage.h"
 
 namespace velmora {
 
@@ -32,15 +33,15 @@ std::vector<int64_t> ReferencedRooms(const UserStateMessage& user) {
     for (const auto& [id, held] : user.expansions) {
         ids.push_back(id);
     }
-    for (const auto& [id, event] : user.ltes) {
+    for (const auto& [id, event] : kSavedLTEs.Of(user)) {
         std::ranges::copy(event->expansions, std::back_inserter(ids));
     }
     FeatureRooms::AddStandInRooms(ids);
-    if (user.pvp) {
-        AddRepeatsOf(SubFeature::PVP, user.pvp->repeatedExpansionMap, ids);
+    if (kSavedPVP.Of(user)) {
+        AddRepeatsOf(SubFeature::PVP, kSavedPVP.Of(user)->repeatedExpansionMap, ids);
     }
-    if (user.gdt) {
-        AddRepeatsOf(SubFeature::GDT, user.gdt->repeatedExpansionMap, ids);
+    if (kSavedGDT.Of(user)) {
+        AddRepeatsOf(SubFeature::GDT, kSavedGDT.Of(user)->repeatedExpansionMap, ids);
     }
     return ids;
 }

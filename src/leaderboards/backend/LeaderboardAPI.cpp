@@ -146,14 +146,14 @@ void LeaderboardAPI::JoinLeaderboardV2(const LeaderboardEventMessage& event, int
     int tier = 0;
     if (kind.UseLeagueTier) {
         tier = LeaderboardEvent::League(event);
-        if (user && user->leagueLookup.contains(kind.GroupKey)) {
-            tier = std::max(tier, user->leagueLookup.at(kind.GroupKey));
+        if (user && kSavedLeagueLookup.Of(user).contains(kind.GroupKey)) {
+            tier = std::max(tier, kSavedLeagueLookup.Of(user).at(kind.GroupKey));
         }
     }
     if (LeaderboardManager::DebugLeagueOverride >= 0) {
         tier = LeaderboardManager::DebugLeagueOverride;
     }
-    const int history = user ? GetValueOrDefault(user->leaderboardHistory, kind.GroupKey) : 0;
+    const int history = user ? GetValueOrDefault(kSavedLeaderboardHistory.Of(user), kind.GroupKey) : 0;
 
     KorrinRequest form;
     form.AddField("st", Tracker::SessionToken());

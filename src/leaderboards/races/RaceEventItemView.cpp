@@ -42,7 +42,7 @@ Ptr<LeaderboardEventMessage> RaceEventItemView::ChooseEvent(const RaceManager& r
     }
     const LeaderboardManager& manager = LeaderboardManager::Instance();
     Ptr<LeaderboardEventMessage> chosen;
-    const auto records = App::User().User()->leaderboardsById;
+    const auto records = App::User().Saved(kSavedLeaderboards);
     for (const auto& [id, record] : records) {
         const Ptr<LeaderboardEventMessage> event = manager.GetEvent(id);
         if (event && race.IsRace(*event) && IsJoined(record.Get()) && (IsActive(*event) || !record->seenCompleteFlow)) {

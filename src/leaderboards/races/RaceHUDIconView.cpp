@@ -86,7 +86,7 @@ Ptr<LeaderboardEventMessage> RaceHUDIconView::EventFromRecords(const RaceManager
     if (!user) {
         return nullptr;
     }
-    for (const auto& [id, record] : OrderedMap<int, Ptr<UserLeaderboardEventMessage>>(user->leaderboardsById)) {
+    for (const auto& [id, record] : OrderedMap<int, Ptr<UserLeaderboardEventMessage>>(kSavedLeaderboards.Of(user))) {
         const Ptr<LeaderboardEventMessage> event = LeaderboardManager::Instance().GetEvent(id);
         if (!event || !record || !race.IsRace(*event)) {
             continue;

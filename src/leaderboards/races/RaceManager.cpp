@@ -31,7 +31,7 @@ namespace {
 std::vector<Ptr<UserLeaderboardEventMessage>> RecordsCopy() {
     std::vector<Ptr<UserLeaderboardEventMessage>> records;
     if (const Ptr<UserStateMessage> user = App::User().User()) {
-        for (const auto& [id, record] : user->leaderboardsById) {
+        for (const auto& [id, record] : kSavedLeaderboards.Of(user)) {
             if (record) {
                 records.push_back(record);
             }

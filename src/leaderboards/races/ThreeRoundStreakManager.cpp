@@ -88,7 +88,7 @@ ThreeRoundStreakManager::CreateUserLeaderboardEventMessage(const LeaderboardEven
     if (!IsEnabled() || !MayCreateRecord(event, "ThreeRoundStreak wins event already exists id={0}")) {
         return nullptr;
     }
-    LeaderboardManager::User()->leagueLookup[std::string(GroupKey())] = roundIndex;
+    kSavedLeagueLookup.Of(LeaderboardManager::User())[std::string(GroupKey())] = roundIndex;
     const Ptr<UserLeaderboardEventMessage> record =
         LeaderboardManager::Instance().CreateUserLeaderboardEventMessage(event, score);
     if (record) {

@@ -45,7 +45,7 @@ Ptr<IEventsTabEvent> ActiveTabEvent() {
         return !chosen || EndTime(*event) < EndTime(*chosen);
     };
     Ptr<LeaderboardEventMessage> chosen;
-    for (const auto& [id, record] : App::User().User()->leaderboardsById) {
+    for (const auto& [id, record] : App::User().Saved(kSavedLeaderboards)) {
         const Ptr<LeaderboardEventMessage> event = manager.GetEvent(id);
         if (record && !record->seenCompleteFlow && event && IsLegacyBoard(*event) && !HasStoppedForTab(*event) &&
             endsFirst(chosen, event)) {
@@ -114,7 +114,7 @@ std::vector<std::vector<Ptr<IEventsTabEvent>>> UpcomingTabEvents() {
 
 /// Walking through the tab introduces the boards too, to a player in a running board of no colour.
 void CompleteBoardsTutorial() {
-    const auto& records = App::User().User()->leaderboardsById;
+    const auto& records = App::User().Saved(kSavedLeaderboards);
     for (const Ptr<LeaderboardEventMessage>& event : LeaderboardManager::Instance().ActiveEvents()) {
         if (event->collectColor == 0 && records.contains(event->id)) {
             App::User().CompleteTutorial(Tutorials::Leaderboards);

@@ -76,7 +76,7 @@ Ptr<LeaderboardEventMessage> LeaderboardHUDView::ChooseEvent() {
     const LeaderboardManager& manager = LeaderboardManager::Instance();
     Ptr<LeaderboardEventMessage> chosen;
     int chosenEnd = 0;
-    const auto records = App::User().User()->leaderboardsById;
+    const auto records = App::User().Saved(kSavedLeaderboards);
     for (const auto& [id, record] : records) {
         const Ptr<LeaderboardEventMessage> event = manager.GetEvent(id);
         if (!record || record->seenCompleteFlow || !event || !IsLegacy(*event)) {

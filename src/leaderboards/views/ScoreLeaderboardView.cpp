@@ -85,7 +85,7 @@ void ScoreLeaderboardView::PresentCompletedEvent(const Ptr<LeaderboardEventMessa
     const LeaderboardMetaData& kind = MetaData(*event);
     if (board && record->version >= 2 && kind.UseLeagueTier && !kind.BypassPromotionLogic) {
         board->newLeague = board->CalculateNewLeague(GetPlayerNumericUserID());
-        App::User().User()->leagueLookup[kind.GroupKey] = board->newLeague;
+        App::User().Saved(kSavedLeagueLookup)[kind.GroupKey] = board->newLeague;
     }
     if (UsesLegacyList(*event)) {
         PresentCompleted<LeaderboardView>(event, board, completionHandler);

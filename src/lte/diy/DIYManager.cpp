@@ -72,7 +72,7 @@ bool DIYManager::IsDiyExpansion(int64_t expansionId) {
 }
 
 std::vector<Ptr<UserDIYItemMessage>>& DIYManager::UserDIYItems() const {
-    return App::User().User()->diyItems;
+    return App::User().Saved(kSavedDIYItems);
 }
 
 bool DIYManager::UserOwnsDIYItem(int64_t diyItemId) const {

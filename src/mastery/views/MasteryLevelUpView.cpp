@@ -46,7 +46,7 @@ bool InTeam() {
 /// The first of either form of the dialog is the last chance for the summing form, which never comes after it.
 void NoteShown() {
     if (const Ptr<UserStateMessage> user = App::User().User()) {
-        user->shownMasteryBackfillLevelUpView = true;
+        kSavedMasteryBackfillShown.Of(user) = true;
     }
     AppController::SaveNowIfRunning();
 }
@@ -99,7 +99,7 @@ void MasteryLevelUpView::Present(const Ptr<MasteryChain>& chain, Action<> onComp
 
 void MasteryLevelUpView::Present(const std::vector<Ptr<MasteryChain>>& chains, Action<> onComplete) {
     const Ptr<UserStateMessage> user = App::User().User();
-    if (!user || user->shownMasteryBackfillLevelUpView) {
+    if (!user || kSavedMasteryBackfillShown.Of(user)) {
         return;
     }
     BasicDialogViewController<MasteryLevelUpView>::Present(

@@ -12,6 +12,7 @@
 #include "messages/store/PurchaseMessages.h"
 #include "messages/store/WebstoreMessages.h"
 #include "messages/teams/TeamContestMessages.h"
+#include "messages/user/UserStateMessage.h"
 #include "messages/vip/VIPMessages.h"
 
 namespace velmora {

@@ -2,7 +2,6 @@
 
 #include "messages/app/UserConfigMessage.h"
 #include "messages/base/ProtobufMessage.h"
-#include "messages/user/UserStateMessage.h"
 
 namespace velmora {
 
@@ -19,6 +18,7 @@ class TcfInfoMessage;
 class TeamContestInfoStatus;
 class TeamContestNudgeDialogMessage;
 class UserQuestProgressMessage;
+class UserStateMessage;
 class VIPStateMessage;
 class WebstoreMessage;
 

@@ -4,6 +4,7 @@
 #include "messages/base/Fields.h"
 #include "messages/content/BundleSuffix.h"
 #include "messages/content/ExpansionMessage.h"
+#include "messages/user/UserStateMessage.h"
 
 namespace velmora {
 
@@ -65,5 +66,8 @@ RECORD_FIELDS(DIYInactiveCellRuleMessage) {
     PROTO(2, category);
     PROTO(3, inactiveCells);
 }
+
+const ContributedField<std::vector<Ptr<UserDIYItemMessage>>> kSavedDIYItems(UserStateMessage::Contributions(), 107,
+                                                                            "diyItems");
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "messages/base/ContributedFields.h"
 #include "messages/base/ProtobufMessage.h"
 
 namespace velmora {
@@ -65,5 +66,8 @@ class DIYInactiveCellRuleMessage : public ProtobufMessage {
     int category = 0;
     std::vector<int64_t> inactiveCells;
 };
+
+/// The pieces that the player built in the workshop.
+extern const ContributedField<std::vector<Ptr<UserDIYItemMessage>>> kSavedDIYItems;
 
 } // namespace velmora

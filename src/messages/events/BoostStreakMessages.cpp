@@ -1,6 +1,7 @@
 #include "messages/events/BoostStreakMessages.h"
 
 #include "messages/base/Fields.h"
+#include "messages/user/UserStateMessage.h"
 
 namespace velmora {
 
@@ -24,5 +25,8 @@ RECORD_FIELDS(UserBoostStreakEventMessage) {
     PROTO(4, level);
     PROTO(5, lastLevel);
 }
+
+const ContributedField<Ptr<UserBoostStreakEventMessage>> kSavedBoostStreak(UserStateMessage::Contributions(), 120,
+                                                                           "boostStreak");
 
 } // namespace velmora

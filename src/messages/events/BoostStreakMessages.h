@@ -1,5 +1,6 @@
 #pragma once
 
+#include "messages/base/ContributedFields.h"
 #include "messages/base/ProtobufMessage.h"
 #include "messages/events/RewardMessages.h"
 
@@ -36,5 +37,8 @@ class UserBoostStreakEventMessage : public ExtensibleProtobufMessage {
     /// The stage when the last puzzle started; the views animate from it.
     int lastLevel = 0;
 };
+
+/// The player's boost streak.
+extern const ContributedField<Ptr<UserBoostStreakEventMessage>> kSavedBoostStreak;
 
 } // namespace velmora

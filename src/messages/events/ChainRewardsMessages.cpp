@@ -1,6 +1,7 @@
 #include "messages/events/ChainRewardsMessages.h"
 
 #include "messages/base/Fields.h"
+#include "messages/user/UserStateMessage.h"
 
 namespace velmora {
 
@@ -17,5 +18,8 @@ RECORD_FIELDS(UserChainRewardsEventMessage) {
     PROTO(5, paidIndexes);
     PROTO(6, version);
 }
+
+const ContributedField<Ptr<UserChainRewardsEventMessage>> kSavedChainRewards(UserStateMessage::Contributions(), 206,
+                                                                             "chainRewardsEvent");
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "messages/base/ContributedFields.h"
 #include "messages/base/ProtobufMessage.h"
 #include "messages/events/RewardMessages.h"
 
@@ -26,5 +27,8 @@ class UserChainRewardsEventMessage : public ExtensibleProtobufMessage {
     std::vector<int> paidIndexes;
     int version = 0;
 };
+
+/// The player's chain rewards.
+extern const ContributedField<Ptr<UserChainRewardsEventMessage>> kSavedChainRewards;
 
 } // namespace velmora

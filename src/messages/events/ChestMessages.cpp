@@ -1,6 +1,7 @@
 #include "messages/events/ChestMessages.h"
 
 #include "messages/base/Fields.h"
+#include "messages/user/UserStateMessage.h"
 
 namespace velmora {
 
@@ -21,5 +22,7 @@ RECORD_FIELDS(UserChestEventMessage) {
     PROTO(6, lastLevel);
     PROTO(7, startLevel);
 }
+
+const ContributedField<Ptr<UserChestEventMessage>> kSavedChest(UserStateMessage::Contributions(), 117, "chest");
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "messages/base/ContributedFields.h"
 #include "messages/base/ProtobufMessage.h"
 #include "messages/events/RewardMessages.h"
 
@@ -34,5 +35,8 @@ class UserChestEventMessage : public ExtensibleProtobufMessage {
     int lastLevel = 0;
     int startLevel = 0;
 };
+
+/// The player's part of the chest event.
+extern const ContributedField<Ptr<UserChestEventMessage>> kSavedChest;
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 #include "messages/events/StreakChestMessages.h"
 
 #include "messages/base/Fields.h"
+#include "messages/user/UserStateMessage.h"
 
 namespace velmora {
 
@@ -29,5 +30,8 @@ RECORD_FIELDS(UserStreakChestMessage) {
     PROTO(11, lifetimePurchases);
     PROTO(12, lifetimePurchasesServer);
 }
+
+const ContributedField<Ptr<UserStreakChestMessage>> kSavedStreakChest(UserStateMessage::Contributions(), 146,
+                                                                      "streakChest");
 
 } // namespace velmora

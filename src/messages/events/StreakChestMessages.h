@@ -1,5 +1,6 @@
 #pragma once
 
+#include "messages/base/ContributedFields.h"
 #include "messages/base/ProtobufMessage.h"
 #include "messages/events/RewardMessages.h"
 
@@ -38,5 +39,8 @@ class UserStreakChestMessage : public ExtensibleProtobufMessage {
     /// The same count as the backend last reported it.
     int lifetimePurchasesServer = 0;
 };
+
+/// The player's streak chest.
+extern const ContributedField<Ptr<UserStreakChestMessage>> kSavedStreakChest;
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 #include "messages/events/SurvivalStreakMessages.h"
 
 #include "messages/base/Fields.h"
+#include "messages/user/UserStateMessage.h"
 
 namespace velmora {
 
@@ -45,5 +46,8 @@ RECORD_FIELDS(SurvivalStreakStateMessage) {
     PROTO(1, lastBadgeEventId);
     PROTO(2, lastIntroEventId);
 }
+
+const ContributedField<Ptr<UserSurvivalStreakEventMessage>> kSavedSurvivalStreak(UserStateMessage::Contributions(), 210,
+                                                                                 "survivalStreakEvent");
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "messages/base/ContributedFields.h"
 #include "messages/base/ProtobufMessage.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/profile/IProfileAvatarViewData.h"
@@ -71,5 +72,8 @@ class SurvivalStreakStateMessage : public ExtensibleProtobufMessage {
     int lastBadgeEventId = 0;
     int lastIntroEventId = 0;
 };
+
+/// The player's survival streak.
+extern const ContributedField<Ptr<UserSurvivalStreakEventMessage>> kSavedSurvivalStreak;
 
 } // namespace velmora

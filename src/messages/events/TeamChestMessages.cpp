@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "messages/base/Fields.h"
+#include "messages/user/UserStateMessage.h"
 
 namespace velmora {
 
@@ -48,5 +49,10 @@ RECORD_FIELDS(TeamChestResponseJson) {
     BASE_FIELDS(KorrinApiResponseJson);
     JSON_FIELD(teamChest);
 }
+
+const ContributedField<Ptr<UserTeamChestEventMessage>> kSavedTeamChest(UserStateMessage::Contributions(), 136,
+                                                                       "teamChest");
+
+const ContributedField<int> kSavedTotalTeamChestKeys(UserStateMessage::Contributions(), 156, "totalTeamChestKeys");
 
 } // namespace velmora

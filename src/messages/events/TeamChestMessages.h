@@ -1,6 +1,7 @@
 #pragma once
 
 #include "messages/backend/KorrinApiResponseJson.h"
+#include "messages/base/ContributedFields.h"
 #include "messages/base/ProtobufMessage.h"
 #include "messages/events/RewardMessages.h"
 
@@ -73,5 +74,11 @@ class TeamChestResponseJson : public KorrinApiResponseJson {
 
     Ptr<TeamChestProgress> teamChest;
 };
+
+/// The player's part of the team chest.
+extern const ContributedField<Ptr<UserTeamChestEventMessage>> kSavedTeamChest;
+
+/// The team chest's keys that the player ever earned.
+extern const ContributedField<int> kSavedTotalTeamChestKeys;
 
 } // namespace velmora

@@ -2,6 +2,7 @@
 
 #include "engine/core/Strings.h"
 #include "messages/base/Fields.h"
+#include "messages/user/UserStateMessage.h"
 
 namespace velmora {
 
@@ -74,5 +75,17 @@ RECORD_FIELDS(UserLeaderboardEventMessage) {
     PROTO(13, eventEndedDialogShown);
     PROTO(14, completionStatsSent);
 }
+
+const ContributedField<OrderedMap<std::string, int>> kSavedLeagueLookup(UserStateMessage::Contributions(), 209,
+                                                                        "leagueLookup");
+
+const ContributedField<Ptr<UserLeaderboardEventMessage>> kSavedOldLeaderboard(UserStateMessage::Contributions(), 118,
+                                                                              "_deprecatedLeaderboard");
+
+const ContributedField<OrderedMap<int, Ptr<UserLeaderboardEventMessage>>>
+    kSavedLeaderboards(UserStateMessage::Contributions(), 204, "leaderboardsById");
+
+const ContributedField<OrderedMap<std::string, int>> kSavedLeaderboardHistory(UserStateMessage::Contributions(), 214,
+                                                                              "leaderboardHistory");
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "messages/base/ContributedFields.h"
 #include "messages/base/ProtobufMessage.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/profile/IProfileAvatarViewData.h"
@@ -91,5 +92,17 @@ class UserLeaderboardEventMessage : public ExtensibleProtobufMessage {
     bool eventEndedDialogShown = false;
     bool completionStatsSent = false;
 };
+
+/// The highest league that the player reached, by kind of board.
+extern const ContributedField<OrderedMap<std::string, int>> kSavedLeagueLookup;
+
+/// The one board of old saves, which an upgrade moves into the boards by id.
+extern const ContributedField<Ptr<UserLeaderboardEventMessage>> kSavedOldLeaderboard;
+
+/// The player's part of each board, by id.
+extern const ContributedField<OrderedMap<int, Ptr<UserLeaderboardEventMessage>>> kSavedLeaderboards;
+
+/// The boards' results already shown, by board.
+extern const ContributedField<OrderedMap<std::string, int>> kSavedLeaderboardHistory;
 
 } // namespace velmora

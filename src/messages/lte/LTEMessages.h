@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/NamedEnum.h"
+#include "messages/base/ContributedFields.h"
 #include "messages/base/ProtobufMessage.h"
 
 namespace velmora {
@@ -108,5 +109,35 @@ class UserLTEUnlockEventMessage : public ExtensibleProtobufMessage {
     bool isInitialized = false;
     bool isEligible = false;
 };
+
+/// The event rooms that old saves offered.
+extern const ContributedField<OrderedMap<int64_t, bool>> kSavedOldEligibleLTEs;
+
+/// The event room that the player is in; 0 for none.
+extern const ContributedField<int64_t> kSavedCurrentLTERoom;
+
+/// When the player was last reminded of an event room to come.
+extern const ContributedField<int> kSavedLastUpcomingLTEReminder;
+
+/// The event rooms that the player unlocked.
+extern const ContributedField<std::vector<int64_t>> kSavedUnlockedLTEs;
+
+/// The player's event rooms, by id.
+extern const ContributedField<OrderedMap<int64_t, Ptr<UserLTEMessage>>> kSavedLTEs;
+
+/// The country by which the event rooms were chosen.
+extern const ContributedField<std::string> kSavedLTECountry;
+
+/// When the player was last reminded of the running event room.
+extern const ContributedField<int> kSavedLastCurrentLTEReminder;
+
+/// The player's unlock weekend.
+extern const ContributedField<Ptr<UserLTEUnlockEventMessage>> kSavedUnlockLTE;
+
+/// When the player was last reminded of an unlock weekend to come.
+extern const ContributedField<int64_t> kSavedLastUpcomingUnlockReminder;
+
+/// The event rooms replaced by others, by id.
+extern const ContributedField<OrderedMap<int64_t, Ptr<UserLTEReplacementMessage>>> kSavedLTEReplacements;
 
 } // namespace velmora

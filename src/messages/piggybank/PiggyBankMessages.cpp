@@ -1,6 +1,7 @@
 #include "messages/piggybank/PiggyBankMessages.h"
 
 #include "messages/base/Fields.h"
+#include "messages/user/UserStateMessage.h"
 
 namespace velmora {
 
@@ -28,5 +29,8 @@ RECORD_FIELDS(UserPiggyBankMessage) {
     PROTO(17, startLevel);
     PROTO(18, maxNotifyTime);
 }
+
+const ContributedField<OrderedMap<int, Ptr<UserPiggyBankMessage>>> kSavedPiggyBanks(UserStateMessage::Contributions(),
+                                                                                    122, "piggyBanks");
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/NamedEnum.h"
+#include "messages/base/ContributedFields.h"
 #include "messages/base/ProtobufMessage.h"
 
 namespace velmora {
@@ -39,5 +40,8 @@ class UserPiggyBankMessage : public ExtensibleProtobufMessage {
     int startLevel = 0;
     int maxNotifyTime = 0;
 };
+
+/// The player's piggy banks, by kind.
+extern const ContributedField<OrderedMap<int, Ptr<UserPiggyBankMessage>>> kSavedPiggyBanks;
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 #include "messages/pvp/GDTMessages.h"
 
 #include "messages/base/Fields.h"
+#include "messages/user/UserStateMessage.h"
 
 namespace velmora {
 
@@ -90,5 +91,7 @@ RECORD_FIELDS(GDTStateMessage) {
     PROTO(1, expansionId);
     PROTO(2, nextUpcomingReminder);
 }
+
+const ContributedField<Ptr<UserGDTEventMessage>> kSavedGDT(UserStateMessage::Contributions(), 197, "gdt");
 
 } // namespace velmora

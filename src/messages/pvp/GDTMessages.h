@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/NamedEnum.h"
+#include "messages/base/ContributedFields.h"
 #include "messages/base/ProtobufMessage.h"
 #include "messages/content/RoomContextAutoRegister.h"
 #include "messages/events/RewardMessages.h"
@@ -141,5 +142,8 @@ class GDTStateMessage : public ExtensibleProtobufMessage {
     int64_t expansionId = 0;
     int64_t nextUpcomingReminder = 0;
 };
+
+/// The player's decorating tournament: absent until the first.
+extern const ContributedField<Ptr<UserGDTEventMessage>> kSavedGDT;
 
 } // namespace velmora

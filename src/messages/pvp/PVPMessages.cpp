@@ -1,6 +1,7 @@
 #include "messages/pvp/PVPMessages.h"
 
 #include "messages/base/Fields.h"
+#include "messages/user/UserStateMessage.h"
 
 namespace velmora {
 
@@ -112,5 +113,7 @@ RECORD_FIELDS(UserPVPEventMessage) {
 RECORD_FIELDS(PVPStateMessage) {
     PROTO(1, expansionId);
 }
+
+const ContributedField<Ptr<UserPVPEventMessage>> kSavedPVP(UserStateMessage::Contributions(), 180, "pvp");
 
 } // namespace velmora

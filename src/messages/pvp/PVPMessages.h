@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/NamedEnum.h"
+#include "messages/base/ContributedFields.h"
 #include "messages/base/ProtobufMessage.h"
 #include "messages/content/RoomContextAutoRegister.h"
 #include "messages/events/RewardMessages.h"
@@ -170,5 +171,8 @@ class PVPStateMessage : public ExtensibleProtobufMessage {
 
     int64_t expansionId = 0;
 };
+
+/// The player's head-to-head matches: absent until the first.
+extern const ContributedField<Ptr<UserPVPEventMessage>> kSavedPVP;
 
 } // namespace velmora

@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "messages/base/Fields.h"
+#include "messages/user/UserStateMessage.h"
 
 namespace velmora {
 
@@ -83,5 +84,24 @@ RECORD_FIELDS(MasteryStatsMessage) {
     PROTO(7, sweepstakesTop10kFinishes);
     PROTO(8, teamContestLevelFirstAttemptWins);
 }
+
+const ContributedField<std::vector<Ptr<UserQuestProgressMessage>>> kSavedActiveQuests(UserStateMessage::Contributions(),
+                                                                                      147, "activeQuests");
+
+const ContributedField<std::vector<Ptr<UserQuestProgressMessage>>>
+    kSavedPendingQuests(UserStateMessage::Contributions(), 152, "pendingQuests");
+
+const ContributedField<int> kSavedMaxQuestId(UserStateMessage::Contributions(), 160, "maxQuestId");
+
+const ContributedField<std::string> kSavedCurrentDailyQuestDate(UserStateMessage::Contributions(), 161,
+                                                                "currentDailyQuestDate");
+
+const ContributedField<int> kSavedQuestsCompleted(UserStateMessage::Contributions(), 190, "questsCompleted");
+
+const ContributedField<int> kSavedQuestsCompletedServer(UserStateMessage::Contributions(), 191,
+                                                        "questsCompletedServer");
+
+const ContributedField<bool> kSavedMasteryBackfillShown(UserStateMessage::Contributions(), 192,
+                                                        "shownMasteryBackfillLevelUpView");
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "messages/base/ContributedFields.h"
 #include "messages/base/ProtobufMessage.h"
 
 #include <memory>
@@ -120,5 +121,26 @@ class MasteryStatsMessage : public ExtensibleProtobufMessage {
     int sweepstakesTop10kFinishes = 0;
     int teamContestLevelFirstAttemptWins = 0;
 };
+
+/// The quests and masteries under way.
+extern const ContributedField<std::vector<Ptr<UserQuestProgressMessage>>> kSavedActiveQuests;
+
+/// Quests waiting for their start.
+extern const ContributedField<std::vector<Ptr<UserQuestProgressMessage>>> kSavedPendingQuests;
+
+/// The last quest id handed out.
+extern const ContributedField<int> kSavedMaxQuestId;
+
+/// The day of the daily quests under way.
+extern const ContributedField<std::string> kSavedCurrentDailyQuestDate;
+
+/// Quests completed, counted here.
+extern const ContributedField<int> kSavedQuestsCompleted;
+
+/// Quests completed, as the server last counted them.
+extern const ContributedField<int> kSavedQuestsCompletedServer;
+
+/// Whether the masteries' catching-up dialog was shown.
+extern const ContributedField<bool> kSavedMasteryBackfillShown;
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 #include "messages/referral/ReferralMessages.h"
 
 #include "messages/base/Fields.h"
+#include "messages/user/UserStateMessage.h"
 
 namespace velmora {
 
@@ -36,5 +37,12 @@ RECORD_FIELDS(SocialReferralRewardMessage) {
     PROTO(1, level);
     PROTO(2, rewards);
 }
+
+const ContributedField<Ptr<ClaimedReferralRewardsMessage>>
+    kSavedClaimedReferralRewards(UserStateMessage::Contributions(), 163, "claimedReferralRewards");
+
+const ContributedField<std::vector<int>> kSavedFriends(UserStateMessage::Contributions(), 164, "friends");
+
+const ContributedField<int> kSavedReferredByUserId(UserStateMessage::Contributions(), 165, "referredByUserId");
 
 } // namespace velmora

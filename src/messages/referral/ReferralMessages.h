@@ -1,5 +1,6 @@
 #pragma once
 
+#include "messages/base/ContributedFields.h"
 #include "messages/base/ProtobufMessage.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/profile/IProfileAvatarViewData.h"
@@ -60,5 +61,14 @@ class SocialReferralRewardMessage : public ProtobufMessage {
     int level = 0;
     std::vector<Ptr<RewardItemMessage>> rewards;
 };
+
+/// The referral rewards already claimed.
+extern const ContributedField<Ptr<ClaimedReferralRewardsMessage>> kSavedClaimedReferralRewards;
+
+/// The players whom this one referred.
+extern const ContributedField<std::vector<int>> kSavedFriends;
+
+/// The player who referred this one; 0 for none.
+extern const ContributedField<int> kSavedReferredByUserId;
 
 } // namespace velmora

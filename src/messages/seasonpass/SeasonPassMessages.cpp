@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "messages/base/Fields.h"
+#include "messages/user/UserStateMessage.h"
 
 namespace velmora {
 
@@ -62,5 +63,8 @@ RECORD_FIELDS(UserSeasonPassEventMessage) {
     PROTO(16, deluxeRewardsCollected);
     PROTO(17, lifetimeDeluxePurchases);
 }
+
+const ContributedField<Ptr<UserSeasonPassEventMessage>> kSavedSeasonPass(UserStateMessage::Contributions(), 171,
+                                                                         "seasonPass");
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "messages/base/ContributedFields.h"
 #include "messages/base/ProtobufMessage.h"
 #include "messages/content/RoomContextAutoRegister.h"
 #include "messages/events/RewardMessages.h"
@@ -94,5 +95,8 @@ class UserSeasonPassEventMessage : public ExtensibleProtobufMessage {
     OrderedMap<int, bool> deluxeRewardsCollected;
     int lifetimeDeluxePurchases = 0;
 };
+
+/// The player's season pass: absent until a season is first joined.
+extern const ContributedField<Ptr<UserSeasonPassEventMessage>> kSavedSeasonPass;
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 #include "messages/store/OfferMessages.h"
 
 #include "messages/base/Fields.h"
+#include "messages/user/UserStateMessage.h"
 
 #include <numeric>
 
@@ -48,5 +49,11 @@ RECORD_FIELDS(UserNoForcedAdsMessage) {
     PROTO(2, interstitialsSincePopup);
     PROTO(3, lastPopupShownTime);
 }
+
+const ContributedField<Ptr<UserDailyGemPackMessage>> kSavedDailyGemPack(UserStateMessage::Contributions(), 157,
+                                                                        "dailyGemPack");
+
+const ContributedField<Ptr<UserNoForcedAdsMessage>> kSavedNoForcedAds(UserStateMessage::Contributions(), 188,
+                                                                      "noForcedAds");
 
 } // namespace velmora

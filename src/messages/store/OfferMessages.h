@@ -1,5 +1,6 @@
 #pragma once
 
+#include "messages/base/ContributedFields.h"
 #include "messages/base/ProtobufMessage.h"
 
 namespace velmora {
@@ -61,5 +62,11 @@ class UserNoForcedAdsMessage : public ProtobufMessage {
     int interstitialsSincePopup = 0;
     int64_t lastPopupShownTime = 0;
 };
+
+/// The player's daily gem pack.
+extern const ContributedField<Ptr<UserDailyGemPackMessage>> kSavedDailyGemPack;
+
+/// The player's purchase of no forced ads.
+extern const ContributedField<Ptr<UserNoForcedAdsMessage>> kSavedNoForcedAds;
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 #include "messages/sweepstakes/SweepstakesMessages.h"
 
 #include "messages/base/Fields.h"
+#include "messages/user/UserStateMessage.h"
 
 namespace velmora {
 
@@ -70,5 +71,8 @@ RECORD_FIELDS(SweepstakesLeaderboardRewardMessage) {
     PROTO(1, level);
     PROTO(2, items);
 }
+
+const ContributedField<Ptr<UserSweepstakesMessage>> kSavedSweepstakes(UserStateMessage::Contributions(), 187,
+                                                                      "sweepstakes");
 
 } // namespace velmora

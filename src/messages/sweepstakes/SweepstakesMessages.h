@@ -1,5 +1,6 @@
 #pragma once
 
+#include "messages/base/ContributedFields.h"
 #include "messages/base/ProtobufMessage.h"
 #include "messages/content/RoomContextAutoRegister.h"
 #include "messages/events/RewardMessages.h"
@@ -106,5 +107,8 @@ class SweepstakesLeaderboardRewardMessage : public RoomContextAutoRegisterMessag
     int level = 0;
     std::vector<Ptr<RewardItemMessage>> items;
 };
+
+/// The player's sweepstakes: absent until the player first enters one.
+extern const ContributedField<Ptr<UserSweepstakesMessage>> kSavedSweepstakes;
 
 } // namespace velmora

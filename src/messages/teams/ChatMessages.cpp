@@ -1,6 +1,7 @@
 #include "messages/teams/ChatMessages.h"
 
 #include "messages/base/Fields.h"
+#include "messages/user/UserStateMessage.h"
 
 namespace velmora {
 
@@ -42,5 +43,9 @@ RECORD_FIELDS(PresenceMessage) {
     PROTO(2, online);
     PROTO(3, lastOnlineTime);
 }
+
+const ContributedField<int> kSavedLastChatMessageID(UserStateMessage::Contributions(), 154, "lastChatMessageID");
+
+const ContributedField<int> kSavedLastChatRoomID(UserStateMessage::Contributions(), 155, "lastChatRoomID");
 
 } // namespace velmora

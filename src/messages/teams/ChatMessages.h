@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/NamedEnum.h"
+#include "messages/base/ContributedFields.h"
 #include "messages/base/ProtobufMessage.h"
 
 namespace velmora {
@@ -73,5 +74,11 @@ class PresenceMessage : public ExtensibleProtobufMessage {
     int online = 0;
     int lastOnlineTime = 0;
 };
+
+/// The last chat message that the player has seen.
+extern const ContributedField<int> kSavedLastChatMessageID;
+
+/// The chat room of that message.
+extern const ContributedField<int> kSavedLastChatRoomID;
 
 } // namespace velmora

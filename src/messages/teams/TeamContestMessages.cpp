@@ -1,6 +1,7 @@
 #include "messages/teams/TeamContestMessages.h"
 
 #include "messages/base/Fields.h"
+#include "messages/user/UserStateMessage.h"
 
 #include <algorithm>
 #include <limits>
@@ -166,5 +167,13 @@ RECORD_FIELDS(TeamContestResponseJson) {
     JSON_FIELD(stats);
     JSON_FIELD(nudgeInfo);
 }
+
+const ContributedField<Ptr<UserTeamLeaguesMessage>> kSavedTeamLeagues(UserStateMessage::Contributions(), 184,
+                                                                      "teamLeagues");
+
+const ContributedField<int> kSavedPriorTeamId(UserStateMessage::Contributions(), 169, "priorTeamId");
+
+const ContributedField<int> kSavedLastRewardedTeamContestId(UserStateMessage::Contributions(), 176,
+                                                            "lastRewardedTeamContestId");
 
 } // namespace velmora

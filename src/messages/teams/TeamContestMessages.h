@@ -1,6 +1,7 @@
 #pragma once
 
 #include "messages/backend/KorrinApiResponseJson.h"
+#include "messages/base/ContributedFields.h"
 #include "messages/base/ProtobufMessage.h"
 
 #include <limits>
@@ -225,5 +226,14 @@ struct TeamContestAsyncTeamUpdateMessage {
     int Wins = 0;
     int Score = 0;
 };
+
+/// The player's team leagues.
+extern const ContributedField<Ptr<UserTeamLeaguesMessage>> kSavedTeamLeagues;
+
+/// The team that the player was last in.
+extern const ContributedField<int> kSavedPriorTeamId;
+
+/// The last team contest whose reward was paid.
+extern const ContributedField<int> kSavedLastRewardedTeamContestId;
 
 } // namespace velmora

@@ -46,7 +46,7 @@ std::string BalanceOutOfRange(const UserStateMessage& player) {
         }
     }
     // A piggy bank's gems are paid out as the player's own when it is broken open.
-    for (const auto& [id, bank] : player.piggyBanks) {
+    for (const auto& [id, bank] : kSavedPiggyBanks.Of(player)) {
         if (bank && (!InRange(bank->gems) || !InRange(bank->allGems))) {
             return Concat("piggy bank ", id, " ", bank->gems, " of ", bank->allGems);
         }

@@ -2,28 +2,9 @@
 
 #include "messages/app/SocialMediaLinkMessages.h"
 #include "messages/base/Fields.h"
-#include "messages/content/DIYMessages.h"
-#include "messages/events/BoostStreakMessages.h"
-#include "messages/events/ChainRewardsMessages.h"
-#include "messages/events/ChestMessages.h"
 #include "messages/events/RewardMessages.h"
-#include "messages/events/StreakChestMessages.h"
-#include "messages/events/SurvivalStreakMessages.h"
-#include "messages/events/TeamChestMessages.h"
-#include "messages/leaderboards/LeaderboardMessages.h"
-#include "messages/lte/LTEMessages.h"
-#include "messages/piggybank/PiggyBankMessages.h"
 #include "messages/profile/ProfileMessages.h"
-#include "messages/pvp/GDTMessages.h"
-#include "messages/pvp/PVPMessages.h"
-#include "messages/quests/QuestMessages.h"
-#include "messages/referral/ReferralMessages.h"
-#include "messages/seasonpass/SeasonPassMessages.h"
-#include "messages/store/OfferMessages.h"
 #include "messages/store/PurchaseMessages.h"
-#include "messages/sweepstakes/SweepstakesMessages.h"
-#include "messages/teams/TeamContestMessages.h"
-#include "messages/vip/VIPMessages.h"
 
 namespace velmora {
 
@@ -162,89 +143,44 @@ RECORD_FIELDS(UserStateMessage) {
     PROTO(89, dailyBonusDay);
     PROTO(90, dailyBonusCollectionTime);
     PROTO(91, languageCode);
-    PROTO(92, _deprecated_eligibleLTEs);
-    PROTO(94, currentLTExpansionID);
-    PROTO(97, lastUpcomingLTEReminder);
     PROTO(101, userBanned);
     PROTO(102, availableExpansions);
-    PROTO(104, unlockedLTEs);
-    PROTO(106, ltes);
-    PROTO(107, diyItems);
-    PROTO(108, lteCountry);
     PROTO(116, profile);
-    PROTO(117, chest);
-    PROTO(118, _deprecatedLeaderboard);
-    PROTO(120, boostStreak);
-    PROTO(122, piggyBanks);
     PROTO(123, viewedMessageIds).Packed();
     PROTO(124, worldwideAppInstallState);
     PROTO(131, lastSpecialPackPurchaseTime);
     PROTO(132, lastBundlePackPopupTime);
-    PROTO(136, teamChest);
     PROTO(138, recentRewards);
-    PROTO(140, lastCurrentLTEReminder);
     PROTO(141, lastPuzzleVariant);
     PROTO(142, lastPurchaseTime);
     PROTO(143, maxEnergy);
     PROTO(144, cappedCostExpansionCount);
     PROTO(145, levelsSinceInterstitial);
-    PROTO(146, streakChest);
-    PROTO(147, activeQuests);
-    PROTO(152, pendingQuests);
-    PROTO(154, lastChatMessageID);
-    PROTO(155, lastChatRoomID);
-    PROTO(156, totalTeamChestKeys);
-    PROTO(157, dailyGemPack);
     PROTO(158, pendingIOSTransactions);
     PROTO(159, pendingGooglePurchases);
-    PROTO(160, maxQuestId);
-    PROTO(161, currentDailyQuestDate);
-    PROTO(163, claimedReferralRewards);
-    PROTO(164, friends);
-    PROTO(165, referredByUserId);
     PROTO(166, createdTime);
     PROTO(167, lastSkAdUpdateTime);
     PROTO(168, skadNetworkValue);
-    PROTO(169, priorTeamId);
     PROTO(170, welcomeVideoState);
-    PROTO(171, seasonPass);
     PROTO(172, infinitePuzzleItems);
     PROTO(173, temporaryMaxEnergy);
     PROTO(174, temporaryMaxEnergyEndTime);
-    PROTO(175, vip);
-    PROTO(176, lastRewardedTeamContestId);
     PROTO(177, UAFlags);
     PROTO(178, purchasedCustomAvatarCollections);
-    PROTO(180, pvp);
     PROTO(182, rewardedVideoUnlockedCellOptions);
     PROTO(183, completedStoreReviewRound);
-    PROTO(184, teamLeagues);
-    PROTO(185, unlockLTE);
-    PROTO(186, lastUpcomingLTEUnlockReminder);
-    PROTO(187, sweepstakes);
-    PROTO(188, noForcedAds);
     PROTO(189, nonConsumables);
-    PROTO(190, questsCompleted);
-    PROTO(191, questsCompletedServer);
-    PROTO(192, shownMasteryBackfillLevelUpView);
     PROTO(193, levelFirstAttemptWins);
     PROTO(194, teamContestLevelFirstAttemptWins);
     PROTO(195, teamContestLevelFirstAttemptWinsServer);
-    PROTO(197, gdt);
     PROTO(198, lastNarrativeIdentifier);
     PROTO(200, videoAdWatchHistory);
-    PROTO(201, lteReplacements);
     PROTO(202, puzzleLevelOffset);
-    PROTO(204, leaderboardsById);
     PROTO(205, socialMediaLinkClicks);
-    PROTO(206, chainRewardsEvent);
     PROTO(208, gamesWonPerRuleset);
-    PROTO(209, leagueLookup);
-    PROTO(210, survivalStreakEvent);
     PROTO(211, seenSunsetDialog);
     PROTO(212, purchasedProductIds);
     PROTO(213, purchasedBaseProductIds);
-    PROTO(214, leaderboardHistory);
     PROTO(215, expansionScheduleVersion).Default(1);
     PROTO(216, pendingWebPurchases);
     PROTO(1001, creditedOrderIds);

@@ -6,34 +6,12 @@
 
 namespace velmora {
 
-class ClaimedReferralRewardsMessage;
 class GooglePurchaseMessage;
 class ProfileMessage;
 class StoreKitTransactionMessage;
-class UserBoostStreakEventMessage;
-class UserChainRewardsEventMessage;
-class UserChestEventMessage;
-class UserDIYItemMessage;
-class UserDailyGemPackMessage;
-class UserGDTEventMessage;
-class UserLTEMessage;
-class UserLTEReplacementMessage;
-class UserLTEUnlockEventMessage;
-class UserLeaderboardEventMessage;
-class UserNoForcedAdsMessage;
 class UserNonConsumableMessage;
-class UserPVPEventMessage;
-class UserPiggyBankMessage;
-class UserQuestProgressMessage;
 class UserRewardEventMessage;
-class UserSeasonPassEventMessage;
 class UserSocialMediaLinkMessage;
-class UserStreakChestMessage;
-class UserSurvivalStreakEventMessage;
-class UserSweepstakesMessage;
-class UserTeamChestEventMessage;
-class UserTeamLeaguesMessage;
-class UserVIPMessage;
 class WebstorePurchaseMessage;
 
 /// The bits of UserStateMessage::flags. A setting's bit is set when the setting is off.
@@ -219,92 +197,47 @@ class UserStateMessage : public ExtensibleProtobufMessage {
     int dailyBonusCollectionTime = 0;
     /// Empty for the device's language.
     std::string languageCode;
-    OrderedMap<int64_t, bool> _deprecated_eligibleLTEs;
-    int64_t currentLTExpansionID = 0;
-    int lastUpcomingLTEReminder = 0;
     bool userBanned = false;
     std::vector<int64_t> availableExpansions;
-    std::vector<int64_t> unlockedLTEs;
-    OrderedMap<int64_t, Ptr<UserLTEMessage>> ltes;
-    std::vector<Ptr<UserDIYItemMessage>> diyItems;
-    std::string lteCountry;
     Ptr<ProfileMessage> profile;
-    Ptr<UserChestEventMessage> chest;
-    Ptr<UserLeaderboardEventMessage> _deprecatedLeaderboard;
-    Ptr<UserBoostStreakEventMessage> boostStreak;
-    OrderedMap<int, Ptr<UserPiggyBankMessage>> piggyBanks;
     std::vector<int> viewedMessageIds;
     int worldwideAppInstallState = 0;
     int lastSpecialPackPurchaseTime = 0;
     int lastBundlePackPopupTime = 0;
-    Ptr<UserTeamChestEventMessage> teamChest;
     std::vector<Ptr<UserRewardEventMessage>> recentRewards;
-    int lastCurrentLTEReminder = 0;
     int lastPuzzleVariant = 0;
     int lastPurchaseTime = 0;
     int maxEnergy = 0;
     int cappedCostExpansionCount = 0;
     int levelsSinceInterstitial = 0;
-    Ptr<UserStreakChestMessage> streakChest;
-    std::vector<Ptr<UserQuestProgressMessage>> activeQuests;
-    std::vector<Ptr<UserQuestProgressMessage>> pendingQuests;
-    int lastChatMessageID = 0;
-    int lastChatRoomID = 0;
-    int totalTeamChestKeys = 0;
-    Ptr<UserDailyGemPackMessage> dailyGemPack;
     std::vector<Ptr<StoreKitTransactionMessage>> pendingIOSTransactions;
     std::vector<Ptr<GooglePurchaseMessage>> pendingGooglePurchases;
-    int maxQuestId = 0;
-    std::string currentDailyQuestDate;
-    Ptr<ClaimedReferralRewardsMessage> claimedReferralRewards;
-    std::vector<int> friends;
-    int referredByUserId = 0;
     int createdTime = 0;
     int lastSkAdUpdateTime = 0;
     int skadNetworkValue = 0;
-    int priorTeamId = 0;
     int welcomeVideoState = 0;
-    Ptr<UserSeasonPassEventMessage> seasonPass;
     /// When the unlimited use of an item ends, by item id.
     OrderedMap<int, int64_t> infinitePuzzleItems;
     int temporaryMaxEnergy = 0;
     int temporaryMaxEnergyEndTime = 0;
-    Ptr<UserVIPMessage> vip;
-    int lastRewardedTeamContestId = 0;
     /// UserUAFlags.
     int UAFlags = 0;
     std::vector<int> purchasedCustomAvatarCollections;
-    Ptr<UserPVPEventMessage> pvp;
     OrderedMap<int, std::vector<int>> rewardedVideoUnlockedCellOptions;
     int completedStoreReviewRound = 0;
-    Ptr<UserTeamLeaguesMessage> teamLeagues;
-    Ptr<UserLTEUnlockEventMessage> unlockLTE;
-    int64_t lastUpcomingLTEUnlockReminder = 0;
-    Ptr<UserSweepstakesMessage> sweepstakes;
-    Ptr<UserNoForcedAdsMessage> noForcedAds;
     OrderedMap<std::string, Ptr<UserNonConsumableMessage>> nonConsumables;
-    int questsCompleted = 0;
-    int questsCompletedServer = 0;
-    bool shownMasteryBackfillLevelUpView = false;
     int levelFirstAttemptWins = 0;
     int teamContestLevelFirstAttemptWins = 0;
     int teamContestLevelFirstAttemptWinsServer = 0;
-    Ptr<UserGDTEventMessage> gdt;
     std::string lastNarrativeIdentifier;
     /// By placement.
     OrderedMap<std::string, std::vector<Ptr<WatchHistoryMessasge>>> videoAdWatchHistory;
-    OrderedMap<int64_t, Ptr<UserLTEReplacementMessage>> lteReplacements;
     int puzzleLevelOffset = 0;
-    OrderedMap<int, Ptr<UserLeaderboardEventMessage>> leaderboardsById;
     OrderedMap<int, Ptr<UserSocialMediaLinkMessage>> socialMediaLinkClicks;
-    Ptr<UserChainRewardsEventMessage> chainRewardsEvent;
     OrderedMap<int, int> gamesWonPerRuleset;
-    OrderedMap<std::string, int> leagueLookup;
-    Ptr<UserSurvivalStreakEventMessage> survivalStreakEvent;
     bool seenSunsetDialog = false;
     OrderedMap<std::string, int> purchasedProductIds;
     OrderedMap<std::string, int> purchasedBaseProductIds;
-    OrderedMap<std::string, int> leaderboardHistory;
     /// Which room order applies.
     int expansionScheduleVersion = 1;
     std::vector<Ptr<WebstorePurchaseMessage>> pendingWebPurchases;

@@ -1,6 +1,7 @@
 #include "messages/vip/VIPMessages.h"
 
 #include "messages/base/Fields.h"
+#include "messages/user/UserStateMessage.h"
 
 namespace velmora {
 
@@ -70,5 +71,7 @@ RECORD_FIELDS(UserVIPMessage) {
 RECORD_FIELDS(VIPStateMessage) {
     PROTO(1, expansionId);
 }
+
+const ContributedField<Ptr<UserVIPMessage>> kSavedVIP(UserStateMessage::Contributions(), 175, "vip");
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "messages/base/ContributedFields.h"
 #include "messages/base/ProtobufMessage.h"
 #include "messages/content/RoomContextAutoRegister.h"
 
@@ -104,5 +105,8 @@ class VIPStateMessage : public ExtensibleProtobufMessage {
 
     int64_t expansionId = 0;
 };
+
+/// The player's VIP tickets, wheel and chapters: absent until VIP first opens.
+extern const ContributedField<Ptr<UserVIPMessage>> kSavedVIP;
 
 } // namespace velmora

@@ -7,6 +7,7 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "messages/puzzle/PuzzleMessage.h"
+#include "messages/user/UserStateMessage.h"
 #include "puzzle/control/BackgroundController.h"
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"

@@ -64,7 +64,7 @@ Ptr<UserPVPEventMessage>& SavedRecord() {
         none = nullptr;
         return none;
     }
-    return state->user->pvp;
+    return kSavedPVP.Of(state->user);
 }
 
 Ptr<PVPEventMessage> EventOfSeason(int pvpEventId) {

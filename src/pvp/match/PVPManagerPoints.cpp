@@ -9,6 +9,7 @@
 #include "engine/core/Global.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/backend/EntryJson.h"
+#include "messages/pvp/PVPMessages.h"
 #include "messages/pvp/PVPReplies.h"
 #include "messages/user/UserStateMessage.h"
 #include "pvp/match/BoardRanks.h"
@@ -46,7 +47,7 @@ bool IsMilestone(int points) {
 
 Ptr<UserPVPEventMessage> SavedRecord() {
     const Ptr<AppStateMessage> state = App::State();
-    return state && state->user ? state->user->pvp : nullptr;
+    return state && state->user ? kSavedPVP.Of(state->user) : nullptr;
 }
 
 bool SameItems(const LevelRewardMessage& a, const LevelRewardMessage& b) {

@@ -22,6 +22,7 @@
 #include "messages/content/RemoteContextAutoMessage.h"
 #include "messages/content/RepeatedExpansionIds.h"
 #include "messages/events/ScheduleMessages.h"
+#include "messages/pvp/GDTMessages.h"
 #include "messages/pvp/GDTReplies.h"
 #include "messages/user/UserStateMessage.h"
 #include "pvp/PVPGates.h"
@@ -51,7 +52,7 @@ constexpr int64_t kDay = 86400;
 
 Ptr<UserGDTEventMessage>* SavedRecord() {
     const Ptr<AppStateMessage> state = App::State();
-    return state && state->user ? &state->user->gdt : nullptr;
+    return state && state->user ? &kSavedGDT.Of(state->user) : nullptr;
 }
 
 RemoteContextAutoMessage* Tables() {

@@ -16,6 +16,7 @@
 #include "hud/HomePopups.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/content/ExpansionMessage.h"
+#include "messages/pvp/GDTMessages.h"
 #include "messages/user/UserStateMessage.h"
 #include "pvp/PVPGates.h"
 #include "pvp/tournament/GDTAPI.h"
@@ -160,7 +161,7 @@ bool GDTManager::OfferUnclaimedFinalsReward() {
     if (_showingResultsView || _showingRewardView || !state || !state->user) {
         return false;
     }
-    const Ptr<UserGDTEventMessage> record = state->user->gdt;
+    const Ptr<UserGDTEventMessage> record = kSavedGDT.Of(state->user);
     const auto [round, match] = UnclaimedFinalsMatch(record);
     if (!match) {
         return false;

@@ -75,7 +75,7 @@ void SocialReferralView::Configure() {
     if (_hiding) {
         return;
     }
-    if (_checkForReferredByUpdate && App::User().User()->referredByUserId > 0) {
+    if (_checkForReferredByUpdate && App::User().Saved(kSavedReferredByUserId) > 0) {
         return HideWithUnderlay();
     }
     const bool entry = Referral().ShouldShowCodeRedemption();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Global.h"
 #include "messages/app/AppStateMessage.h"
+#include "messages/user/UserStateMessage.h"
 #include "services/Hooks.h"
 #include "services/ads/AdMediationManager.h"
 #include "services/ads/AdSettings.h"

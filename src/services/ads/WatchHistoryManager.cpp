@@ -2,6 +2,7 @@
 
 #include "core/extensions/DictionaryExtensions.h"
 #include "messages/app/AppStateMessage.h"
+#include "messages/user/UserStateMessage.h"
 #include "services/Hooks.h"
 #include "services/ads/AdSettings.h"
 #include "services/time/TimeUtils.h"

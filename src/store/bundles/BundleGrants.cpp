@@ -7,6 +7,7 @@
 #include "engine/core/Strings.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/store/OfferMessages.h"
+#include "messages/user/UserStateMessage.h"
 #include "puzzle/boosts/BoostController.h"
 #include "services/time/TimeUtils.h"
 #include "store/BundleContent.h"

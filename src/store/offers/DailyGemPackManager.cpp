@@ -119,7 +119,7 @@ Ptr<UserDailyGemPackMessage> DailyGemPackManager::GetUserDailyGemPack() {
     if (!user || !DailyGemPackGates::IsDailyGemPack()) {
         return nullptr;
     }
-    const Ptr<UserDailyGemPackMessage> old = user->dailyGemPack;
+    const Ptr<UserDailyGemPackMessage> old = kSavedDailyGemPack.Of(user);
     if (old) {
         const Ptr<DailyGemPackMessage> pack = GDP(*old);
         if (pack && old->totalCollections < DayCount(*pack) &&
@@ -139,7 +139,7 @@ Ptr<UserDailyGemPackMessage> DailyGemPackManager::GetUserDailyGemPack() {
     }
     record->packId = next->id;
     record->startTime = Now();
-    user->dailyGemPack = record;
+    kSavedDailyGemPack.Of(user) = record;
     return record;
 }
 

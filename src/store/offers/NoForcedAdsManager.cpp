@@ -92,10 +92,10 @@ Ptr<UserNoForcedAdsMessage> NoForcedAdsManager::UserMessage() const {
     if (!user) {
         return nullptr;
     }
-    if (!user->noForcedAds) {
-        user->noForcedAds = New<UserNoForcedAdsMessage>();
+    if (!kSavedNoForcedAds.Of(user)) {
+        kSavedNoForcedAds.Of(user) = New<UserNoForcedAdsMessage>();
     }
-    return user->noForcedAds;
+    return kSavedNoForcedAds.Of(user);
 }
 
 void NoForcedAdsManager::OnInterstitialShown() {

@@ -8,6 +8,7 @@
 #include "engine/text/Unicode.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/app/SocketMessages.h"
+#include "messages/teams/ChatMessages.h"
 #include "messages/teams/TeamMessages.h"
 #include "messages/user/UserStateMessage.h"
 #include "teams/PlayerTeam.h"
@@ -93,7 +94,7 @@ int ChatListener::NewCount() const {
         return 0;
     }
     return static_cast<int>(std::ranges::count_if(_messages, [&](const Ptr<ChatMessage>& message) {
-        return message->id > user->lastChatMessageID && !Hidden(*message);
+        return message->id > kSavedLastChatMessageID.Of(user) && !Hidden(*message);
     }));
 }
 

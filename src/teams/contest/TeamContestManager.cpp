@@ -21,6 +21,7 @@
 #include "messages/app/AppStateMessage.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/puzzle/PuzzleMessage.h"
+#include "messages/teams/TeamContestMessages.h"
 #include "messages/teams/TeamMessages.h"
 #include "messages/user/UserStateMessage.h"
 #include "profile/Avatar.h"
@@ -558,10 +559,10 @@ bool TeamContestManager::ShowResultDialogIfNeeded() {
     UserStateMessage& user = *App::User().User();
     // The backend's contest ids rise, so a contest at or below the last one paid was handled before: also when the
     // player has since left the team and joined it again, and the team's list names it anew.
-    if (stats->id <= user.lastRewardedTeamContestId) {
+    if (stats->id <= kSavedLastRewardedTeamContestId.Of(user)) {
         return false;
     }
-    user.lastRewardedTeamContestId = stats->id;
+    kSavedLastRewardedTeamContestId.Of(user) = stats->id;
     if (TimeUtils::ServerTimeNow() - stats->endTimeUtc > kResultShelfLife) {
         return false;
     }

@@ -155,7 +155,7 @@ bool TeamLeagueManager::ShowTeamLeaguesFTUEIfNeeded(bool newJoin, Action<> compl
 }
 
 UserTeamLeaguesMessage& TeamLeagueManager::TeamLeaguesMessage() const {
-    Ptr<UserTeamLeaguesMessage>& leagues = App::User().User()->teamLeagues;
+    Ptr<UserTeamLeaguesMessage>& leagues = App::User().Saved(kSavedTeamLeagues);
     if (!leagues) {
         leagues = New<UserTeamLeaguesMessage>();
     }

@@ -47,7 +47,7 @@ Global<std::vector<Ptr<TeamChestEventMessage>>> scheduled;
 constexpr int kMaxKeys = TeamChestRewards::kIndividualMaximum;
 
 Ptr<UserTeamChestEventMessage>& Enrolment() {
-    return App::User().User()->teamChest;
+    return App::User().Saved(kSavedTeamChest);
 }
 
 /// Every won team contest level feeds the chest, and every won numbered level.
@@ -288,7 +288,7 @@ void TeamChestManager::IncrementScore(int amount) {
     }
     const int added = std::min(amount, kMaxKeys - enrolment->userScore);
     enrolment->userScore += added;
-    App::User().User()->totalTeamChestKeys += added;
+    App::User().Saved(kSavedTotalTeamChestKeys) += added;
     RewardsQueue::Instance().Queue(RewardsQueue::Kind::Keys, added);
 }
 

@@ -210,7 +210,7 @@ void ChatTabView::Configure(Ptr<TeamProfileJson> team) {
     StartCoroutine(DoTeamChestRefresh());
     RefreshConnection();
     const Ptr<UserStateMessage> user = App::User().User();
-    _lastChatId = user && _team && user->lastChatRoomID == _team->id ? user->lastChatMessageID : 0;
+    _lastChatId = user && _team && kSavedLastChatRoomID.Of(user) == _team->id ? kSavedLastChatMessageID.Of(user) : 0;
 }
 
 void ChatTabView::ConfigureDemo() {
@@ -370,8 +370,8 @@ void ChatTabView::Refresh() {
         }
     }
     if (const Ptr<UserStateMessage> user = App::User().User(); user && _team) {
-        user->lastChatRoomID = _team->id;
-        user->lastChatMessageID = listed.empty() ? 0 : std::ranges::max(listed, {}, &ChatMessage::id)->id;
+        kSavedLastChatRoomID.Of(user) = _team->id;
+        kSavedLastChatMessageID.Of(user) = listed.empty() ? 0 : std::ranges::max(listed, {}, &ChatMessage::id)->id;
     }
     _rows = ListRows(listed);
     if (!_collection) {

@@ -25,6 +25,7 @@
 #include "hud/HUDView.h"
 #include "messages/content/ConversationMessage.h"
 #include "messages/content/ExpansionMessage.h"
+#include "messages/user/UserStateMessage.h"
 #include "render/pipeline/AOPostEffect.h"
 #include "render/pipeline/RenderSystem.h"
 #include "services/ads/AdMediationManager.h"

@@ -7,6 +7,7 @@
 #include "core/collections/Contributions.h"
 #include "game/levels/PuzzleManager.h"
 #include "game/levels/SkippedLevels.h"
+#include "messages/user/UserStateMessage.h"
 #include "puzzle/control/PuzzleConfig.h"
 
 namespace velmora {

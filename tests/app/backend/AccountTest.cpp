@@ -8,6 +8,7 @@
 #include "messages/app/SocketMessages.h"
 #include "messages/base/Json.h"
 #include "messages/content/ContextMessages.h"
+#include "messages/user/UserStateMessage.h"
 
 #include <thread>
 

@@ -61,7 +61,7 @@ TEST_F(PlayerSnapshotTest, AVeteranWhoHoldsEveryFeatureSendsEachFeaturesRowAndTh
     Player().CompleteTutorial(Tutorials::LTEEnterEpisode);
     // The home makes the player's record of the weekend as it opens its popups.
     driver.WaitUntil([] { return LTEUnlockManager::UserEvent() != nullptr; }, "the weekend");
-    ASSERT_TRUE(Saved().unlockLTE) << "the weekend's record, which the player keeps after it";
+    ASSERT_TRUE(kSavedUnlockLTE.Of(Saved())) << "the weekend's record, which the player keeps after it";
 
     Launch(At(kTournamentDay));
     Veteran();

@@ -50,8 +50,8 @@ TEST_F(UserUpgradeTest, TheOldestSaveGoesThroughEveryStepOnce) {
     }
     Hold(75, true);
     Hold(10, true);
-    saved->_deprecatedLeaderboard = New<UserLeaderboardEventMessage>();
-    saved->_deprecatedLeaderboard->league = 3;
+    kSavedOldLeaderboard.Of(saved) = New<UserLeaderboardEventMessage>();
+    kSavedOldLeaderboard.Of(saved)->league = 3;
 
     UserStateUpgradeManager::Instance().Process();
     UserStateUpgradeManager::Instance().Process();
@@ -62,22 +62,22 @@ TEST_F(UserUpgradeTest, TheOldestSaveGoesThroughEveryStepOnce) {
     EXPECT_FALSE(Player().IsExpansionDone(75));
     EXPECT_TRUE(Player().IsExpansionDone(10));
     EXPECT_EQ(saved->levelFirstAttemptWins, 3);
-    EXPECT_EQ(saved->leagueLookup.at("leaderboard_drop"), 3);
+    EXPECT_EQ(kSavedLeagueLookup.Of(saved).at("leaderboard_drop"), 3);
     EXPECT_TRUE(Player().IsNewPuzzleEngineAndEconomy());
 }
 
 TEST_F(UserUpgradeTest, LowerMasteriesAreClaimedAndDuplicateTournamentDaysDropped) {
     for (const auto [chain, index, progress] : {std::array{1, 2, 1}, {1, 0, 1}, {2, 0, 1}, {1, 3, 0}, {1, 1, 1}}) {
-        const auto quest = saved->activeQuests.emplace_back(New<UserQuestProgressMessage>());
+        const auto quest = kSavedActiveQuests.Of(saved).emplace_back(New<UserQuestProgressMessage>());
         quest->Category = "mastery";
         quest->ChainId = chain;
         quest->ChainIndex = index;
         quest->Progress = progress;
         quest->Target = 1;
     }
-    saved->gdt = New<UserGDTEventMessage>();
-    saved->gdt->gdtEventId = 1;
-    const auto round = saved->gdt->rounds.emplace_back(New<UserGDTRoundMessage>());
+    kSavedGDT.Of(saved) = New<UserGDTEventMessage>();
+    kSavedGDT.Of(saved)->gdtEventId = 1;
+    const auto round = kSavedGDT.Of(saved)->rounds.emplace_back(New<UserGDTRoundMessage>());
     auto& rooms = round->matches.emplace_back(New<UserGDTMatchMessage>())->expansions;
     for (int day : {1, 2, 1, 3}) {
         rooms.emplace_back(New<UserGDTExpansionMessage>())->dayIndex = day;
@@ -86,7 +86,7 @@ TEST_F(UserUpgradeTest, LowerMasteriesAreClaimedAndDuplicateTournamentDaysDroppe
 
     UserStateUpgradeManager::Instance().Process();
     std::string claimed;
-    for (const auto& quest : saved->activeQuests) {
+    for (const auto& quest : kSavedActiveQuests.Of(saved)) {
         claimed += quest->Claimed ? 'x' : '.';
     }
     EXPECT_EQ(claimed, ".x..x");

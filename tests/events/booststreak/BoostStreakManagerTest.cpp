@@ -59,7 +59,7 @@ TEST_F(BoostStreakManagerTest, AWinClimbsAStageUpToTheLastAndALossFallsBackToNot
         stages.push_back(Streaks().StreakLevel());
     }
     EXPECT_EQ(stages, (std::vector<int>{1, 2, 3, 3}));
-    saved->boostStreak->level = 2;
+    kSavedBoostStreak.Of(saved)->level = 2;
     Streaks().RetreatLevel();
     EXPECT_EQ(Streaks().StreakLevel(), 0) << "a loss at stage 2 costs its penalty of 2";
     Streaks().RetreatLevel();
@@ -71,8 +71,8 @@ TEST_F(BoostStreakManagerTest, AStreakIsJoinedWithAnHourLeftAndOnlyOnALaterDayTh
     EXPECT_FALSE(Streaks().StartNextEvent()) << "59 minutes left";
     At(kMarch1 + 7 * kDay - 61 * 60);
     ASSERT_EQ(Streaks().StartNextEvent(), streak);
-    EXPECT_EQ(saved->boostStreak->startTime, kMarch1);
-    EXPECT_EQ(saved->boostStreak->endTime, kMarch1 + 7 * kDay);
+    EXPECT_EQ(kSavedBoostStreak.Of(saved)->startTime, kMarch1);
+    EXPECT_EQ(kSavedBoostStreak.Of(saved)->endTime, kMarch1 + 7 * kDay);
     EXPECT_FALSE(Streaks().StartNextEvent()) << "one runs";
 
     const Ptr<BoostStreakEventMessage> sameDay = AddStreak(2, "LD:2027-03-01", 9);
@@ -89,7 +89,7 @@ TEST_F(BoostStreakManagerTest, TheGateFollowsTheEngine) {
     EXPECT_TRUE(Streaks().StartNextEvent()) << "classic, level 101";
 
     saved->SetFlag(UserFlags::IsNewPuzzleEngineAndEconomy, true);
-    saved->boostStreak = nullptr;
+    kSavedBoostStreak.Of(saved) = nullptr;
     saved->level = 40;
     saved->gamesWonPerRuleset[int(PuzzleConfig::DefaultRuleset())] = 30;
     EXPECT_FALSE(Streaks().StartNextEvent()) << "30 wins";

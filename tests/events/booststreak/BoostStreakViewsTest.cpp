@@ -34,7 +34,7 @@ protected:
             event->localStartDate = "LD:2027-03-01";
             event->localDays = 7;
         }
-        auto record = Saved().boostStreak = New<UserBoostStreakEventMessage>();
+        auto record = kSavedBoostStreak.Of(Saved()) = New<UserBoostStreakEventMessage>();
         record->id = event->id;
         record->startTime = static_cast<int>(kMarch1);
         record->endTime = static_cast<int>(kMarch1 + 7 * kDay);

@@ -35,7 +35,7 @@ protected:
     }
 
     static ChainRewardsManager& Chain() { return ChainRewardsManager::Instance(); }
-    static Ptr<UserChainRewardsEventMessage> Record() { return Saved().chainRewardsEvent; }
+    static Ptr<UserChainRewardsEventMessage> Record() { return kSavedChainRewards.Of(Saved()); }
     static void Pass(int64_t seconds) { Clock::Simulate(Clock::UnixSeconds() + seconds); }
     static std::vector<std::pair<int, int>> Items(const ChainRewardsNodeMessage& node) {
         std::vector<std::pair<int, int>> items;
@@ -66,7 +66,7 @@ TEST_F(ChainRewardsTest, TheServersModeStartsChainsKeepsThemOrSwitchesThemOff) {
     for (const Case c :
          {Case{std::nullopt, true, true}, Case{2, true, true}, Case{1, true, false}, Case{0, false, false}}) {
         SCOPED_TRACE(c.mode ? Concat("mode ", *c.mode) : std::string("no configuration"));
-        Saved().chainRewardsEvent = nullptr;
+        kSavedChainRewards.Of(Saved()) = nullptr;
         const Ptr<UserConfigMessage> config = App::State()->userConfig;
         if (c.mode) {
             config->chainRewardsEnabledMode = *c.mode;

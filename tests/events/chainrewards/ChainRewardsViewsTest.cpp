@@ -36,7 +36,7 @@ protected:
     }
 
     static ChainRewardsManager& Chain() { return ChainRewardsManager::Instance(); }
-    static Ptr<UserChainRewardsEventMessage> Record() { return Saved().chainRewardsEvent; }
+    static Ptr<UserChainRewardsEventMessage> Record() { return kSavedChainRewards.Of(Saved()); }
     static std::string Slot(int slot) { return Concat(kDialog, "/Panel/Path/Slot", slot, "/ChainRewardsNodeView"); }
     static std::string Label(int slot) {
         return Driver::Find(Slot(slot) + "/Buttons/Main/Label")->GetComponent<FontController>()->GetText();

@@ -61,9 +61,9 @@ TEST_F(ChestManagerTest, AChestStartsFromLevel30AndOnlyWithAnHourLeft) {
     EXPECT_FALSE(Chests().StartNextEvent()) << "59 minutes left";
     At(kMarch1 + 3 * 86'400 - 61 * 60);
     ASSERT_EQ(Chests().StartNextEvent(), chest) << "61 minutes left";
-    EXPECT_EQ(saved->chest->startTime, kMarch1);
-    EXPECT_EQ(saved->chest->endTime, kMarch1 + 3 * 86'400);
-    EXPECT_EQ(saved->chest->startLevel, 30);
+    EXPECT_EQ(kSavedChest.Of(saved)->startTime, kMarch1);
+    EXPECT_EQ(kSavedChest.Of(saved)->endTime, kMarch1 + 3 * 86'400);
+    EXPECT_EQ(kSavedChest.Of(saved)->startLevel, 30);
     EXPECT_EQ(Chests().ActiveEvent(), chest);
     EXPECT_FALSE(Chests().StartNextEvent()) << "one is running";
 }
@@ -86,7 +86,7 @@ TEST_F(ChestManagerTest, EachStagePaysOnceOnTheWinThatReachesIt) {
         coins.push_back(Player().Coins() - before);
     }
     EXPECT_EQ(coins, (std::vector<int>{0, 200, 0, 400, 0, 600, 0}));
-    EXPECT_EQ(saved->chest->level, 7);
+    EXPECT_EQ(kSavedChest.Of(saved)->level, 7);
     EXPECT_EQ(ChestEvent::Stage(*chest), 4);
     EXPECT_EQ(ChestEvent::StageForLevel(*chest, 3), 2);
 }
@@ -95,7 +95,7 @@ TEST_F(ChestManagerTest, OnlyAChestOfOneOrThreeStagesRuns) {
     for (const auto& [stages, runs] :
          std::vector<std::pair<std::vector<int>, bool>>{{{5}, true}, {{2, 4}, false}, {{2, 4, 6}, true}, {{}, false}}) {
         ChestManager::ChestEvents().clear();
-        saved->chest = nullptr;
+        kSavedChest.Of(saved) = nullptr;
         chest = AddChest(9, "LD:2027-03-01", 3, stages);
         Chests().StartNextEvent();
         EXPECT_EQ(Chests().ActiveEvent() != nullptr, runs) << stages.size();

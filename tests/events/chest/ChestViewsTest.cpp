@@ -40,7 +40,7 @@ protected:
                 level, std::vector<Ptr<RewardItemMessage>>{New<RewardItemMessage>(1301, 100 * level)}));
         }
         ChestManager::ChestEvents() = {event};
-        auto record = Saved().chest = New<UserChestEventMessage>();
+        auto record = kSavedChest.Of(Saved()) = New<UserChestEventMessage>();
         record->id = event->id;
         record->startTime = static_cast<int>(kMarch1);
         record->endTime = static_cast<int>(kMarch1 + 4 * 86'400);
@@ -113,7 +113,7 @@ TEST_F(ChestViews, TheWinThatReachesAStageFillsTheStripAndTheNextStartsFromNothi
     EXPECT_FLOAT_EQ(Driver::Find("Meter")->GetComponent<Slider>()->GetValue(), 1);
     EXPECT_TRUE(strip->GetComponent<Animator>()->GetCurrentAnimatorStateInfo(0).IsName("Complete"));
 
-    Saved().chest->lastLevel = 10;
+    kSavedChest.Of(Saved())->lastLevel = 10;
     strip->Configure(chest, nullptr, false, {});
     EXPECT_EQ(Text("Meter/Progress"), "0 / 10");
 }

@@ -37,7 +37,7 @@ protected:
 
     UserStreakChestMessage& Joined() {
         EXPECT_EQ(Chests().GetActiveStreakChestEvent(), chest);
-        return *saved->streakChest;
+        return *kSavedStreakChest.Of(saved);
     }
 
     void Lose(int times) {
@@ -102,7 +102,7 @@ TEST_F(StreakChestTest, AStreakOverEarlyLeavesADayToBuyButNeverLessThanTheEvents
     };
     for (const Case c : {Case{kMarch1 + 5 * kDay, kMarch1 + 7 * kDay},
                          Case{kMarch1 + 7 * kDay - 6 * kHour, kMarch1 + 8 * kDay - 6 * kHour}}) {
-        saved->streakChest = nullptr;
+        kSavedStreakChest.Of(saved) = nullptr;
         At(kMarch1 + kDay);
         UserStreakChestMessage& record = Joined();
         Lose(10);
@@ -137,7 +137,7 @@ TEST_F(StreakChestTest, TooFewGemsBuyNothing) {
     Lose(10);
     Player().DebugSetGems(StreakChest::GemCost(*chest) - 2);
     StreakChest::Redeem(*chest);
-    EXPECT_FALSE(saved->streakChest->purchased);
+    EXPECT_FALSE(kSavedStreakChest.Of(saved)->purchased);
 }
 
 } // namespace

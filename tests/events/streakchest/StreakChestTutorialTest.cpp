@@ -221,9 +221,9 @@ TEST_F(StreakChestTutorialTest, TheTabsEntryShowsTheTimeToOpenTheChestOnlyOnceIt
         driver.WaitGone("EventsView");
         return shown;
     };
-    Saved().streakChest->streakWins = 3;
+    kSavedStreakChest.Of(Saved())->streakWins = 3;
     EXPECT_FALSE(buyTimeShown()) << "while the chest fills";
-    Saved().streakChest->streakWins = 12;
+    kSavedStreakChest.Of(Saved())->streakWins = 12;
     EXPECT_TRUE(buyTimeShown()) << "once it is full";
 }
 

@@ -57,7 +57,7 @@ protected:
         return started.value_or(false);
     }
 
-    const Ptr<UserSurvivalStreakEventMessage>& Streak() const { return saved->survivalStreakEvent; }
+    const Ptr<UserSurvivalStreakEventMessage>& Streak() const { return kSavedSurvivalStreak.Of(saved); }
 };
 
 TEST_F(SurvivalStreakManagerTest, AStartMatchesThePlayerAndSevenWinsEndTheStreakWon) {

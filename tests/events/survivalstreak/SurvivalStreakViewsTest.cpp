@@ -114,7 +114,7 @@ TEST_F(SurvivalStreakViews, TheStartButtonMatchesThePlayerAtTheBackendAndLeadsTo
     driver.WaitFor("SurvivalStreakMatchingView");
     EXPECT_EQ(Manager().State()->lastIntroEventId, event->id);
     ASSERT_TRUE(Manager().InStreak());
-    EXPECT_EQ(Saved().survivalStreakEvent->players.size(), 99u);
+    EXPECT_EQ(kSavedSurvivalStreak.Of(Saved())->players.size(), 99u);
     driver.Advance(3);
     EXPECT_EQ(Text("SurvivalStreakMatchingView/Count/Players"), "100/100 players");
     driver.Tap("SurvivalStreakMatchingView/Okay");
@@ -127,7 +127,7 @@ TEST_F(SurvivalStreakViews, TheStartButtonMatchesThePlayerAtTheBackendAndLeadsTo
 
 TEST_F(SurvivalStreakViews, AWinIsShownOnceAndThinsTheFieldAsTheSurvivorsFall) {
     StartStreak();
-    auto& streak = *Saved().survivalStreakEvent;
+    auto& streak = *kSavedSurvivalStreak.Of(Saved());
     streak.playersRemaining = {75, 54, 38, 27, 20, 14, 10};
     Manager().HandleGameEnd(true);
     OpenStreakView();
@@ -165,14 +165,14 @@ protected:
 
 TEST_F(SurvivalStreakDebugStrip, ItsButtonsPlayTheLevelAtStakeAndTheViewShowsWhatChanged) {
     StartStreak();
-    Saved().survivalStreakEvent->playersRemaining = {75, 54, 38, 27, 20, 14, 10};
+    kSavedSurvivalStreak.Of(Saved())->playersRemaining = {75, 54, 38, 27, 20, 14, 10};
     OpenStreakView();
     ASSERT_TRUE(Driver::Shown("SurvivalStreakView/DebugActions/Win"));
     EXPECT_THAT(Text("SurvivalStreakView/DebugActions/Stats/Text"),
                 testing::StartsWith("0/7 won, 0 seen, 100 standing"));
     driver.Tap("SurvivalStreakView/DebugActions/Win");
     driver.Advance(3);
-    EXPECT_EQ(Saved().survivalStreakEvent->wins, 1);
+    EXPECT_EQ(kSavedSurvivalStreak.Of(Saved())->wins, 1);
     EXPECT_EQ(Text("SurvivalStreakView/LevelsCount"), "1/7 levels");
     EXPECT_THAT(Text("SurvivalStreakView/DebugActions/Stats/Text"),
                 testing::StartsWith("1/7 won, 1 seen, 75 standing"));
@@ -194,7 +194,7 @@ TEST_F(SurvivalStreakViews, ALossShowsThePlayerOutAndItsButtonCountsTheFailOnce)
     EXPECT_EQ(Text("SurvivalStreakView/Message"), "You're out! Rest a little, then try again.");
     driver.Tap("SurvivalStreakView/Next");
     driver.WaitGone("SurvivalStreakView");
-    const auto& streak = *Saved().survivalStreakEvent;
+    const auto& streak = *kSavedSurvivalStreak.Of(Saved());
     EXPECT_TRUE(streak.endDialogSeen);
     EXPECT_EQ(streak.lifetimeFails, 1);
     EXPECT_TRUE(Manager().InCooldown());
@@ -202,7 +202,7 @@ TEST_F(SurvivalStreakViews, ALossShowsThePlayerOutAndItsButtonCountsTheFailOnce)
 
 TEST_F(SurvivalStreakViews, AWonStreakLeadsToTheRewardWhichPaysTheShareOnce) {
     StartStreak();
-    auto& streak = *Saved().survivalStreakEvent;
+    auto& streak = *kSavedSurvivalStreak.Of(Saved());
     streak.playersRemaining = {75, 54, 38, 27, 20, 14, 4};
     for (int round = 0; round < 7; ++round) {
         Manager().HandleGameEnd(true);
@@ -241,7 +241,7 @@ TEST_F(SurvivalStreakViews, AStreaksNewWinIsTheFirstThingTheHomeShowsEvenWithAnU
 
 TEST_F(SurvivalStreakViews, ThreeSurvivorsAtTheEndShareInTheSingular) {
     StartStreak();
-    auto& streak = *Saved().survivalStreakEvent;
+    auto& streak = *kSavedSurvivalStreak.Of(Saved());
     streak.playersRemaining.back() = 3;
     streak.wins = 7;
     streak.seenWins = 7;

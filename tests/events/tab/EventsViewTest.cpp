@@ -45,8 +45,8 @@ protected:
         BoostStreakManager::BoostStreakEvents().clear();
         StreakChestManager::StreakChestEvents().clear();
         FirstWinCoinBonusManager::FirstWinCoinBonusEvents().clear();
-        Saved().chest = nullptr;
-        Saved().streakChest = nullptr;
+        kSavedChest.Of(Saved()) = nullptr;
+        kSavedStreakChest.Of(Saved()) = nullptr;
     }
 
     Ptr<ChestEventMessage> AddChest(int id, std::string date, std::vector<int> stages = {10, 15, 30}) {
@@ -155,7 +155,7 @@ TEST_F(EventsTab, AnEventPointedAtComesIntoSightOnAPhoneUprightOrOnItsSide) {
 TEST_F(EventsTab, AChestCellCountsFromThePreviousStage) {
     AddChest(1, "LD:2027-03-01");
     ChestManager::Instance().StartNextEvent();
-    Saved().chest->level = 13;
+    kSavedChest.Of(Saved())->level = 13;
     Open();
     EXPECT_EQ(
         Driver::Find("ChestEventItemView(Clone)/Texts/Progress/Progress")->GetComponent<FontController>()->GetText(),
@@ -177,7 +177,7 @@ protected:
         // Boards ask a player without a name for one before the first join; this one has chosen theirs.
         ProfileManager::Instance().Profile()->isNameSet = true;
         LeaderboardManager::LeaderboardEvents().clear();
-        Saved().leaderboardsById.clear();
+        kSavedLeaderboards.Of(Saved()).clear();
     }
 
     /// A board from `start` to `end`; joined, the player has a place in it, and else a record of the score alone.
@@ -215,7 +215,7 @@ TEST_F(EventsTabBoards, ABoardLeavesWhenItHasStoppedAndEachKindOfBoardToComeIsLi
     Open();
     EXPECT_EQ(Cells("Active"), std::vector<std::string>{kBoardCell});
     LeaderboardManager::Instance().CreateUserLeaderboardEventMessage(*joined, 0);
-    Saved().leaderboardsById[joined->id]->seenCompleteFlow = true;
+    kSavedLeaderboards.Of(Saved())[joined->id]->seenCompleteFlow = true;
     Open();
     EXPECT_TRUE(Cells("Active").empty());
 }

@@ -78,7 +78,7 @@ protected:
             record->cachedLeaderboard = New<CachedLeaderboardMessage>();
             record->cachedLeaderboard->entries = std::move(board);
         }
-        saved->leaderboardsById[event->id] = record;
+        kSavedLeaderboards.Of(saved)[event->id] = record;
         return record;
     }
 
@@ -135,11 +135,11 @@ TEST_F(RaceManagersTest, ANewRecordOverAJoinedOneIsRefusedAndAnUnjoinedOneIsRepl
     EXPECT_EQ(fresh->score, 0);
     EXPECT_EQ(fresh->bucketID, 0);
 
-    saved->leaderboardsById.erase(streak->id);
+    kSavedLeaderboards.Of(saved).erase(streak->id);
     const Ptr<UserLeaderboardEventMessage> round = Streak().CreateUserLeaderboardEventMessage(*streak, 0, 2);
     ASSERT_NE(round, nullptr);
     EXPECT_EQ(round->league, 2);
-    EXPECT_EQ(saved->leagueLookup["leaderboard_round_streak"], 2);
+    EXPECT_EQ(kSavedLeagueLookup.Of(saved)["leaderboard_round_streak"], 2);
 }
 
 TEST_F(RaceManagersTest, OnlyAFinisherWithinThePrizesIsRewarded) {
@@ -210,7 +210,7 @@ TEST_F(RaceManagersTest, ALostRoundClosedStartsTheNextOnlyWhileBothServerClocksL
             EXPECT_EQ(next->bucketID, 0) << c.what;
             EXPECT_EQ(next->league, 0) << c.what << ": a lost round starts the streak again";
         }
-        saved->leaderboardsById.clear();
+        kSavedLeaderboards.Of(saved).clear();
     }
 }
 
@@ -224,7 +224,7 @@ TEST_F(RaceManagersTest, TheJoinOfferWaitsForAnEndedRaceToBeClaimedAndForAJoined
     ended->globalStartTime = static_cast<int>(kMarch1 - 9 * kDay);
     ended->globalEndTime = static_cast<int>(kMarch1 - 2 * kDay);
     LeaderboardManager::LeaderboardEvents().push_back(ended);
-    saved->leaderboardsById.erase(wins->id);
+    kSavedLeaderboards.Of(saved).erase(wins->id);
     Record(ended, 15);
     EXPECT_FALSE(Wins().ShowJoinLevelStartToasterIfNeeded(container)) << "an ended race is claimed first";
 }
@@ -278,7 +278,7 @@ TEST_F(RaceManagersTest, EachRacesIconHoldsTheEventThatItsRulesSay) {
         }
     }
 
-    saved->leaderboardsById.clear();
+    kSavedLeaderboards.Of(saved).clear();
     sooner->globalEndTime = static_cast<int>(kMarch1 + kDay + kDay / 48);
     for (size_t i = 0; i < races.size(); ++i) {
         const Ptr<LeaderboardEventMessage> held = RaceHUDIconView::ChooseEvent(Streak(), races[i].second);

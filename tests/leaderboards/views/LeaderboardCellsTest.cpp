@@ -11,6 +11,7 @@
 #include "leaderboards/views/LeaderboardEventItemView.h"
 #include "lte/LTE.h"
 #include "lte/LTEManager.h"
+#include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/lte/LTEMessages.h"
 
 namespace velmora::test {
@@ -86,13 +87,13 @@ TEST_F(LeaderboardCells, TheHeldFestivalsTicketsBoardRunsBesideTheColourBoardFro
     EXPECT_TRUE(ColourBoard()) << "both boards run";
 
     // Started again, the board begins from the festival's tickets, and not at all for a player without the festival.
-    auto& records = App::User().User()->leaderboardsById;
+    auto& records = App::User().Saved(kSavedLeaderboards);
     records.erase(board->id);
-    const Ptr<UserLTEMessage> held = App::User().User()->ltes.at(festival->id);
+    const Ptr<UserLTEMessage> held = App::User().Saved(kSavedLTEs).at(festival->id);
     held->ticketsEarned = 40;
-    App::User().User()->ltes.erase(festival->id);
+    App::User().Saved(kSavedLTEs).erase(festival->id);
     EXPECT_FALSE(LeaderboardManager::Instance().StartNextEvent());
-    App::User().User()->ltes[festival->id] = held;
+    App::User().Saved(kSavedLTEs)[festival->id] = held;
     EXPECT_EQ(LeaderboardManager::Instance().StartNextEvent(), board);
     EXPECT_EQ(LeaderboardEvent::Score(*board), 40);
 }

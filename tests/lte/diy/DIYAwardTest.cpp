@@ -23,7 +23,7 @@ protected:
 
     std::vector<int64_t> Owned() const {
         std::vector<int64_t> ids;
-        for (const Ptr<UserDIYItemMessage>& owned : saved->diyItems) {
+        for (const Ptr<UserDIYItemMessage>& owned : kSavedDIYItems.Of(saved)) {
             ids.push_back(owned->diyItemId);
         }
         return ids;
@@ -34,7 +34,7 @@ TEST_F(DIYAwardTest, TheWorkshopsFinishedRoomGivesItsSofaOnce) {
     Raise(RoomCompleted{2001});
     Raise(RoomCompleted{2001});
     EXPECT_EQ(Owned(), (std::vector<int64_t>{2001}));
-    EXPECT_EQ(saved->diyItems[0]->diyId, 2);
+    EXPECT_EQ(kSavedDIYItems.Of(saved)[0]->diyId, 2);
     Raise(RoomCompleted{1001});
     EXPECT_EQ(Owned().size(), 1u) << "a room of another kind gives no furniture";
 }
@@ -46,7 +46,7 @@ TEST_F(DIYAwardTest, ARoomSavedAsFinishedBeforeAKillGivesItsSofaAtTheNextLogin) 
     steps->loggedIn();
     EXPECT_EQ(Owned(), (std::vector<int64_t>{2001}));
 
-    saved->diyItems.clear();
+    kSavedDIYItems.Of(saved).clear();
     saved->expansions.at(2001)->completedAllCells = false;
     steps->loggedIn();
     EXPECT_TRUE(Owned().empty()) << "an unfinished room gives nothing";

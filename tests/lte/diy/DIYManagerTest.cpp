@@ -31,7 +31,7 @@ protected:
 
     std::vector<int64_t> Owned() const {
         std::vector<int64_t> ids;
-        for (const Ptr<UserDIYItemMessage>& owned : saved->diyItems) {
+        for (const Ptr<UserDIYItemMessage>& owned : kSavedDIYItems.Of(saved)) {
             ids.push_back(owned->diyItemId);
         }
         return ids;
@@ -49,7 +49,7 @@ TEST_F(DIYManagerTest, AFirstPartAwardIsKeptOnceAndLaterPartsAddAgain) {
     Manager().GiveDIYAward(7, 2001, 2);
     EXPECT_EQ(Owned(), (std::vector<int64_t>{2001, 2001}));
     EXPECT_TRUE(Manager().UserOwnsDIYItem(2001));
-    EXPECT_EQ(saved->diyItems[0]->diyId, 7);
+    EXPECT_EQ(kSavedDIYItems.Of(saved)[0]->diyId, 7);
     EXPECT_EQ(Manager().UserItemsInCategory(kChairs).size(), 2u);
     EXPECT_EQ(Manager().DIYItemsToAddInExpansion(46), (std::vector<int64_t>{2001})) << "loaded once";
     EXPECT_TRUE(Manager().UserRewardedFurnitureItems()->empty());

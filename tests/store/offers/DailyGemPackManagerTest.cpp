@@ -45,7 +45,7 @@ TEST_F(DailyGemPackManagerTest, TheSmallPackIsOfferedFromItsLevelAndOnlyWhilePur
     EXPECT_EQ(record->id, 1);
     EXPECT_EQ(record->packId, 2);
     EXPECT_EQ(record->startTime, Now());
-    EXPECT_EQ(Saved().dailyGemPack, record) << "the offer is part of the save";
+    EXPECT_EQ(kSavedDailyGemPack.Of(Saved()), record) << "the offer is part of the save";
     EXPECT_EQ(Packs().GetUserDailyGemPack(), record) << "asked again, the same record";
 
     if (!App::State()->userConfig) {
@@ -118,7 +118,7 @@ TEST_F(DailyGemPackManagerTest, AnOrderOfThePackIsCreditedOnceWhateverTimesTheSt
     const std::string orderId = "GPA.daily-gem-pack-1";
     const int credited = Player().CreditedGems();
     EXPECT_TRUE(OrderCredits::Credit({.product = *product, .orderId = orderId}));
-    const Ptr<UserDailyGemPackMessage> record = Saved().dailyGemPack;
+    const Ptr<UserDailyGemPackMessage> record = kSavedDailyGemPack.Of(Saved());
     ASSERT_NE(record, nullptr);
     const int boughtAt = record->collectionStartTime;
     EXPECT_GT(boughtAt, 0);

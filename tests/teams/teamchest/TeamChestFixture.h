@@ -3,6 +3,7 @@
 #include "app/startup/AppHooks.h"
 #include "messages/events/TeamChestMessages.h"
 #include "messages/teams/TeamMessages.h"
+#include "messages/user/UserStateMessage.h"
 #include "support/PlayerFixture.h"
 #include "teams/TeamListener.h"
 #include "teams/teamchest/TeamChestManager.h"
@@ -24,10 +25,10 @@ protected:
         event->id = 5;
         event->levels = TeamChestManager::TeamChestLevels();
         TeamChestManager::TeamChestEvents() = {event};
-        saved->teamChest = New<UserTeamChestEventMessage>();
-        saved->teamChest->id = 5;
-        saved->teamChest->startTime = static_cast<int>(Clock::UnixSeconds() - 100);
-        saved->teamChest->endTime = static_cast<int>(Clock::UnixSeconds() + 86400);
+        kSavedTeamChest.Of(saved) = New<UserTeamChestEventMessage>();
+        kSavedTeamChest.Of(saved)->id = 5;
+        kSavedTeamChest.Of(saved)->startTime = static_cast<int>(Clock::UnixSeconds() - 100);
+        kSavedTeamChest.Of(saved)->endTime = static_cast<int>(Clock::UnixSeconds() + 86400);
     }
 
     static TeamChestManager& Chest() { return TeamChestManager::Instance(); }

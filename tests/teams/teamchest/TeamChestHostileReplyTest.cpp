@@ -44,7 +44,7 @@ TEST_F(TeamChestHostileReplyTest, AFloodOfMembersIsAddedUpInAMomentEachOnce) {
     }
     Pushed(updates + "]");
     EXPECT_EQ(Chest().TotalScore(), 500'000 + 100'000);
-    EXPECT_EQ(saved->teamChest->userScore, 0);
+    EXPECT_EQ(kSavedTeamChest.Of(saved)->userScore, 0);
 }
 
 TEST_F(TeamChestHostileReplyTest, ATeammatesPushedKeysCountFromNoneToFortyEight) {
@@ -64,7 +64,7 @@ TEST_F(TeamChestHostileReplyTest, ATeammatesPushedKeysCountFromNoneToFortyEight)
         Loaded(R"([{"userID":31,"score":20}])");
         Pushed(c.body);
         EXPECT_EQ(Chest().TotalScore(), c.expected) << c.what;
-        EXPECT_EQ(saved->teamChest->userScore, 0) << c.what;
+        EXPECT_EQ(kSavedTeamChest.Of(saved)->userScore, 0) << c.what;
         EXPECT_FALSE(CanBeClaimed(*TeamChestManager::TeamChestEvents()[0])) << c.what;
     }
 }
@@ -91,15 +91,15 @@ TEST_F(TeamChestHostileReplyTest, AChestThatTheScheduleGarblesIsNoneToJoin) {
         entry->id = 6;
         entry->eventType = "team_chest_v2";
         EventSchedulerManager::Instance().Populate({entry});
-        saved->teamChest = nullptr;
+        kSavedTeamChest.Of(saved) = nullptr;
         const Ptr<TeamChestEventMessage> started = Chest().GetCurrentOrStartNextEvent();
         EXPECT_EQ(started != nullptr, c.expected) << c.what;
         if (c.expected) {
-            ASSERT_TRUE(saved->teamChest) << c.what;
-            EXPECT_EQ(saved->teamChest->endTime - saved->teamChest->startTime, 3 * 86400) << c.what;
-            EXPECT_GT(saved->teamChest->endTime, Clock::UnixSeconds()) << c.what;
+            ASSERT_TRUE(kSavedTeamChest.Of(saved)) << c.what;
+            EXPECT_EQ(kSavedTeamChest.Of(saved)->endTime - kSavedTeamChest.Of(saved)->startTime, 3 * 86400) << c.what;
+            EXPECT_GT(kSavedTeamChest.Of(saved)->endTime, Clock::UnixSeconds()) << c.what;
         } else {
-            EXPECT_FALSE(saved->teamChest) << c.what;
+            EXPECT_FALSE(kSavedTeamChest.Of(saved)) << c.what;
         }
     }
 }

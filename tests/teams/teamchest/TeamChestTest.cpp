@@ -24,21 +24,21 @@ protected:
 };
 
 TEST_F(TeamChestTest, AMemberGivesAtMostFortyEightKeysAndOnlyToTheFirstTeam) {
-    saved->teamChest->userScore = 45;
+    kSavedTeamChest.Of(saved)->userScore = 45;
     Chest().IncrementScore(5);
-    EXPECT_EQ(saved->teamChest->userScore, 48);
-    EXPECT_EQ(saved->teamChest->teamId, 12);
-    EXPECT_EQ(saved->totalTeamChestKeys, 3);
+    EXPECT_EQ(kSavedTeamChest.Of(saved)->userScore, 48);
+    EXPECT_EQ(kSavedTeamChest.Of(saved)->teamId, 12);
+    EXPECT_EQ(kSavedTotalTeamChestKeys.Of(saved), 3);
     EXPECT_EQ(RewardsQueue::Instance().TotalQueued(RewardsQueue::Kind::Keys), 3);
     Chest().IncrementScore(5);
-    EXPECT_EQ(saved->teamChest->userScore, 48);
+    EXPECT_EQ(kSavedTeamChest.Of(saved)->userScore, 48);
 
-    saved->teamChest->userScore = 10;
+    kSavedTeamChest.Of(saved)->userScore = 10;
     auto other = New<TeamProfileJson>();
     other->id = 13;
     TeamListener::Instance().OnTeamUpdated(other);
     Chest().IncrementScore(5);
-    EXPECT_EQ(saved->teamChest->userScore, 10) << "keys won after changing teams are dropped";
+    EXPECT_EQ(kSavedTeamChest.Of(saved)->userScore, 10) << "keys won after changing teams are dropped";
     EXPECT_FALSE(IsEligible(*event));
 }
 
@@ -65,22 +65,22 @@ TEST_F(TeamChestTest, TeammatesKeysArriveByPushAndAreCappedWhenRead) {
 
 TEST_F(TeamChestTest, AWinBelowLevelTwoHundredNeitherEnrolsNorEarns) {
     saved->level = 199;
-    saved->teamChest = nullptr;
+    kSavedTeamChest.Of(saved) = nullptr;
     EXPECT_FALSE(Chest().GetCurrentOrStartNextEvent());
-    EXPECT_FALSE(saved->teamChest);
+    EXPECT_FALSE(kSavedTeamChest.Of(saved));
 }
 
 TEST_F(TeamChestTest, TheSocialDataTellsTheBackendThePlayersKeysInTheCurrentChestOnly) {
-    saved->teamChest->userScore = 7;
+    kSavedTeamChest.Of(saved)->userScore = 7;
     const Ptr<SocialDataJson> data = SocialTracker::Instance().SocialDataJson();
     ASSERT_EQ(data->teamChestEntries.size(), 1u);
     EXPECT_EQ(data->teamChestEntries[0]->eventID, 5);
     EXPECT_EQ(data->teamChestEntries[0]->score, 7);
-    EXPECT_EQ(data->teamChestEntries[0]->endTime, saved->teamChest->endTime);
+    EXPECT_EQ(data->teamChestEntries[0]->endTime, kSavedTeamChest.Of(saved)->endTime);
     EXPECT_NE(SocialTracker::Instance().EncodeSocialData().find(R"("teamChestEntries":[{"eventID":5)"),
               std::string::npos);
 
-    saved->teamChest = nullptr;
+    kSavedTeamChest.Of(saved) = nullptr;
     EXPECT_TRUE(SocialTracker::Instance().SocialDataJson()->teamChestEntries.empty()) << "not enrolled";
 }
 
@@ -115,7 +115,7 @@ TEST_F(TeamChestTest, TheTeamsKeysCountEachMemberOnceFromNoneToFortyEight) {
         TeamChestAPI::Instance().ProgressArrived(ReplyFromBody<TeamChestResponseJson>(c.body));
         EXPECT_EQ(Chest().Progress() != nullptr, c.loaded) << c.what;
         EXPECT_EQ(Chest().TotalScore(), c.total) << c.what;
-        EXPECT_EQ(saved->teamChest->userScore, 0) << c.what;
+        EXPECT_EQ(kSavedTeamChest.Of(saved)->userScore, 0) << c.what;
         EXPECT_FALSE(CanBeClaimed(*TeamChestManager::TeamChestEvents()[0])) << c.what;
     }
 }

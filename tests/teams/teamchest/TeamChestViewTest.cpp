@@ -57,7 +57,7 @@ protected:
         driver.Advance(0.5);
     }
 
-    static void EndEvent() { Saved().teamChest->endTime = static_cast<int>(TimeUtils::ServerTimeNow() - 1); }
+    static void EndEvent() { kSavedTeamChest.Of(Saved())->endTime = static_cast<int>(TimeUtils::ServerTimeNow() - 1); }
 
     static bool Shows(std::string_view container) {
         const Ref<GameObject> object = Driver::Find(Concat(kPanel, "/", container));
@@ -76,7 +76,7 @@ protected:
 
 TEST_F(TeamChestViewTest, ThePanelCountsTheKeysTowardsTheNextChestAndItsChestIsOpenedOnceWhenTheEventEnds) {
     TeammatesGave({{9001, 48}, {9002, 48}, {9003, 24}});
-    Saved().teamChest->userScore = 10;
+    kSavedTeamChest.Of(Saved())->userScore = 10;
     OpenChat();
 
     ASSERT_TRUE(Shows("Active"));
@@ -108,7 +108,7 @@ TEST_F(TeamChestViewTest, ThePanelCountsTheKeysTowardsTheNextChestAndItsChestIsO
     driver.Tap(Concat(kPanel, "/Complete/Claim"));
     driver.WaitFor("TeamChestRewardView");
     EXPECT_EQ(App::User().Coins(), coins + prize);
-    EXPECT_TRUE(Saved().teamChest->claimed);
+    EXPECT_TRUE(kSavedTeamChest.Of(Saved())->claimed);
     panel->OnClaimTapped();
     EXPECT_EQ(App::User().Coins(), coins + prize) << "a chest is opened once";
     driver.Advance(0.5);
@@ -116,7 +116,7 @@ TEST_F(TeamChestViewTest, ThePanelCountsTheKeysTowardsTheNextChestAndItsChestIsO
 }
 
 TEST_F(TeamChestViewTest, AChestNotReachedNamesTheFirstTargetAndClosingItEndsTheEnrolment) {
-    Saved().teamChest->userScore = 12;
+    kSavedTeamChest.Of(Saved())->userScore = 12;
     OpenChat();
     ASSERT_TRUE(Shows("Active"));
     EXPECT_EQ(Text("Active/Current/Level/Text"), "0/10");
@@ -133,7 +133,7 @@ TEST_F(TeamChestViewTest, AChestNotReachedNamesTheFirstTargetAndClosingItEndsThe
     EXPECT_NE(last.find(' '), std::string::npos) << "a word alone on the last line: " << last;
     driver.Tap(Concat(kPanel, "/Failed/Close"));
     driver.Advance(0.5);
-    EXPECT_TRUE(Saved().teamChest->claimed);
+    EXPECT_TRUE(kSavedTeamChest.Of(Saved())->claimed);
     EXPECT_FALSE(slot->ActiveSelf());
 }
 
@@ -155,7 +155,7 @@ TEST_F(TeamChestViewTest, ThePanelsHeadingReadsWholeInEveryLanguage) {
 TEST_F(TeamChestViewTest, AMemberAtTheMostKeysIsToldSoAndOneWithoutAKeyIsAskedToWin) {
     OpenChat();
     EXPECT_EQ(Text("Active/Goal/Description/Text"), Localize("TEAM_CHEST_VIEW:PARTICIPATION_NEEDED_TEXT"));
-    Saved().teamChest->userScore = 48;
+    kSavedTeamChest.Of(Saved())->userScore = 48;
     driver.Advance(0.5);
     EXPECT_TRUE(Shows("Active/Goal/Description/Maxed"));
     EXPECT_EQ(Text("Active/Goal/Description/Text"), Localize("TEAM_CHEST_VIEW:GROUP_GOAL_TEXT", 2));
@@ -170,7 +170,7 @@ TEST_F(TeamChestViewTest, TheMostKeysDialogFollowsTheLandingOfTheKeyThatReachedI
                          "the keys landing");
         driver.Advance(0.5);
     };
-    Saved().teamChest->userScore = 40;
+    kSavedTeamChest.Of(Saved())->userScore = 40;
     TeamChestManager::Instance().IncrementScore(5);
     fly();
     EXPECT_FALSE(shown()) << "45 keys";
@@ -178,7 +178,7 @@ TEST_F(TeamChestViewTest, TheMostKeysDialogFollowsTheLandingOfTheKeyThatReachedI
     EXPECT_FALSE(shown()) << "not before the key lands";
     fly();
     EXPECT_TRUE(shown()) << "48 keys";
-    EXPECT_TRUE(Saved().teamChest->maxScoreDialogShown);
+    EXPECT_TRUE(kSavedTeamChest.Of(Saved())->maxScoreDialogShown);
 }
 
 TEST(TeamChestViewReloadTest, ReloadsWaitLongerEachTimeUpToFortySeconds) {

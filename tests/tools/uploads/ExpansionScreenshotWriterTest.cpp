@@ -54,7 +54,7 @@ TEST_F(ExpansionScreenshotWriterTest, WithTheEventRoomsAnEventRoomIsPicturedTooI
     }
     EXPECT_TRUE(expected.contains(1003)) << "the hut was entered";
     EXPECT_EQ(pictured, expected) << "every room of the player's, the hut with them, on its three options";
-    const Ptr<UserLTEMessage> made = GetValueOrDefault(App::User().User()->ltes, int64_t{1003 + 1000000});
+    const Ptr<UserLTEMessage> made = GetValueOrDefault(App::User().Saved(kSavedLTEs), int64_t{1003 + 1000000});
     ASSERT_TRUE(made);
     const int64_t now = TimeUtils::ServerTimeNow();
     EXPECT_TRUE(made->startTime <= now && now < made->endTime) << "the event made for the hut runs from today";
