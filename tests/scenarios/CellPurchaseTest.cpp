@@ -83,8 +83,9 @@ protected:
     Rect WhereTheFloorsIconPopsUp() {
         // When the icons come back after the story varies by some frames with the draws of the stream for looks, and
         // with it whether the camera still eases back: pinned, the stream no longer hangs on what else the run has
-        // shown before, such as the splash.
-        Random::Cosmetic().Reseed(1);
+        // shown before, such as the splash. The seed is one whose draws bring the icons back while the camera eases,
+        // now that the first cell's icon sparkles with draws of its own; the test asks that of it before it taps.
+        Random::Cosmetic().Reseed(2);
         Player().SetCoins(100000);
         driver.Run("decorate 462001 1");
         driver.Tap("QuestConversationDialog/Chrome/Safe/Skip");
