@@ -18,8 +18,8 @@
 #include "profile/ProfileManager.h"
 #include "quests/QuestManager.h"
 #include "sweepstakes/SweepstakesGates.h"
-#include "teams/PlayerTeam.h"
 #include "teams/TeamRecords.h"
+#include "teams/TeamsService.h"
 
 namespace velmora {
 
