@@ -158,8 +158,9 @@ def print_meeting_figures(src, found, is_feature, services):
     for service in sorted(services):
         files = sorted({name for name, _, home, _, target in found if target == service})
         folders = sorted({name.split("/")[1] for name in files})
+        plain = {entry[0] for entry in found if entry[4] == service and not through_face(entry, services)}
         print(f"files outside {service}/ that include it: {len(files)} in {len(folders)} folders "
-              f"({' '.join(folders)})")
+              f"({' '.join(folders)}), {len(set(files) - plain)} of them only through its face or slots")
     for target in ("app", "home"):
         lines = [entry for entry in found if entry[2] == "render" and entry[4] == target]
         print(f"render/ into {target}/: {len(lines)} include lines")

@@ -11,6 +11,7 @@
 #include "events/EventsService.h"
 #include "events/booststreak/BoostStreakGates.h"
 #include "home/HomeController.h"
+#include "home/diy/RewardedFurniture.h"
 #include "lte/LTEManager.h"
 #include "lte/LTEUnlockManager.h"
 #include "lte/TilePropertyLimitedTimeCurrency.h"
@@ -24,7 +25,6 @@
 #include "puzzle/control/CurrencyDrops.h"
 #include "puzzle/control/LevelRules.h"
 #include "puzzle/control/PuzzleConfig.h"
-#include "seasonpass/RewardedFurniture.h"
 #include "services/assets/AssetBundleManager.h"
 #include "services/time/TimeUtils.h"
 

@@ -355,4 +355,9 @@ std::string MasteryWrapper::OtherPlayerProgressText() const {
     return LocalizeCount(Concat("MASTERY:PROGRESS:", LocalizationKey()), Message.Target, Number(Message.Target));
 }
 
+CONTRIBUTE(QuestWrapperKinds, 100, "mastery",
+           {.create = [](UserQuestProgressMessage& quest) -> std::shared_ptr<QuestWrapper> {
+               return CreateMasteryWrapper(quest);
+           }});
+
 } // namespace velmora
