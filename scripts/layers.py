@@ -10,7 +10,13 @@
     scripts/layers.py --figures prints the figures of the core that names no feature: the core's includes of features,
                                 the lines of the player's and the configuration's headers that name one, the kinds of
                                 level and the gates named outside their feature's folder, and the calls into a
-                                feature's manager from outside its folder
+                                feature's manager from outside its folder; then how the features meet: their includes of
+                                each other, through a service's face or not, the cycles between their folders, the files
+                                outside each service that include it, the renderer's includes of the app and the home,
+                                and the `Instance()` calls and singletons
+
+A feature may include another feature's folder only through a service's face or the slots it offers (`[services]`), or
+by a line of `[allowed]`, and no include between features may close a cycle of folders unless it is allowed.
 """
 import collections
 import pathlib
@@ -25,8 +31,8 @@ MANAGER_CALL = re.compile(r"\b(\w+Manager)::Instance\(\)")
 
 def read_rules(path):
     """Answers the layer of each named folder, the layers that are held, the allowed (file, include) pairs with the
-    line of each in the rules, and the folders of each name that marks unfinished work."""
-    layers, held, allowed, marks, hubs, names, kinds = {}, set(), {}, {}, [], [], {}
+    line of each in the rules, the folders of each name that marks unfinished work, and each service's face."""
+    layers, held, allowed, marks, hubs, names, kinds, services = {}, set(), {}, {}, [], [], {}, {}
     section, depth = None, 0
     for number, text in enumerate(path.read_text().splitlines(), 1):
         line = text.split("#", 1)[0].strip()
@@ -55,9 +61,121 @@ def read_rules(path):
             names.extend(words)
         elif section == "[kinds]" and len(words) >= 2:
             kinds[words[0]] = words[1:]
+        elif section == "[services]" and len(words) >= 2:
+            services[words[0]] = words[1:]
         else:
             sys.exit(f"{path}:{number}: cannot read this line")
-    return layers, held, allowed, marks, hubs, names, kinds
+    return layers, held, allowed, marks, hubs, names, kinds, services
+
+
+def between_features(found, is_feature):
+    """The includes from one feature's folder into another's."""
+    return [entry for entry in found if is_feature(entry[2]) and is_feature(entry[4])]
+
+
+def through_face(entry, services):
+    """Whether an include reaches another folder through the face of a service, or a slot that it offers."""
+    return entry[3] in services.get(entry[4], ())
+
+
+def cycles(entries):
+    """The cycles between folders that the includes make: each set of folders that reach each other (Tarjan's)."""
+    edges = collections.defaultdict(set)
+    for _, _, home, _, target in entries:
+        edges[home].add(target)
+    index, low, stack, on_stack, found = {}, {}, [], set(), []
+
+    def visit(folder):
+        index[folder] = low[folder] = len(index)
+        stack.append(folder)
+        on_stack.add(folder)
+        for target in sorted(edges[folder]):
+            if target not in index:
+                visit(target)
+                low[folder] = min(low[folder], low[target])
+            elif target in on_stack:
+                low[folder] = min(low[folder], index[target])
+        if low[folder] == index[folder]:
+            group = set()
+            while True:
+                member = stack.pop()
+                on_stack.discard(member)
+                group.add(member)
+                if member == folder:
+                    break
+            if len(group) > 1:
+                found.append(sorted(group))
+
+    for folder in sorted(edges):
+        if folder not in index:
+            visit(folder)
+    return sorted(found)
+
+
+def feature_faults(found, is_feature, services, allowed, used):
+    """The includes between features that neither go through a service's face nor are allowed. A face declares what its
+    folder offers and is not counted in the cycles of folders."""
+    entries = between_features(found, is_feature)
+    groups = [set(group) for group in cycles([entry for entry in entries if not through_face(entry, services)])]
+    faults = []
+    for entry in entries:
+        name, number, home, path, target = entry
+        if through_face(entry, services):
+            continue
+        cyclic = any(home in group and target in group for group in groups)
+        if (name, path) in allowed:
+            used.add((name, path))
+            continue
+        if cyclic:
+            faults.append(f"{name}:{number}: {home} may not include {path}: {target} reaches {home} already")
+        else:
+            face = f" other than through its face, {services[target][0]}" if target in services else ""
+            faults.append(f"{name}:{number}: the feature {home} may not include {path}{face}")
+    return faults
+
+
+INSTANCE_CALL = re.compile(r"\b\w+::Instance\(\)")
+SINGLETON = re.compile(r"\bstatic\s+[\w:<>]+\s*&\s*Instance\(\)|\bpublic\s+Singleton<")
+
+
+def print_meeting_figures(src, found, is_feature, services):
+    """Prints how the features meet: their includes of each other, the cycles, what includes each service, what the
+    renderer includes of the game, and the globals."""
+    entries = between_features(found, is_feature)
+    pairs = collections.Counter((home, target) for _, _, home, _, target in entries)
+    faced = [entry for entry in entries if through_face(entry, services)]
+    print(f"includes between features: {len(entries)} lines between {len(pairs)} pairs of folders, "
+          f"{len(faced)} of them through a service's face")
+    groups = cycles([entry for entry in entries if not through_face(entry, services)])
+    plain = {(home, target) for _, _, home, _, target in
+             (entry for entry in entries if not through_face(entry, services))}
+    mutual = sorted({tuple(sorted(pair)) for pair in plain if pair[::-1] in plain})
+    print(f"feature folders that include each other other than through a face: {len(mutual)} pairs "
+          f"({', '.join(' <-> '.join(pair) for pair in mutual)})")
+    print(f"cycles between feature folders other than through a face: {len(groups)}")
+    for group in groups:
+        print(f"    {' '.join(group)}")
+    for service in sorted(services):
+        files = sorted({name for name, _, home, _, target in found if target == service})
+        folders = sorted({name.split("/")[1] for name in files})
+        plain = {entry[0] for entry in found if entry[4] == service and not through_face(entry, services)}
+        print(f"files outside {service}/ that include it: {len(files)} in {len(folders)} folders "
+              f"({' '.join(folders)}), {len(set(files) - plain)} of them only through its face or slots")
+    for target in ("app", "home"):
+        lines = [entry for entry in found if entry[2] == "render" and entry[4] == target]
+        print(f"render/ into {target}/: {len(lines)} include lines")
+        for name, number, _, path, _ in lines:
+            print(f"    {name}:{number}: {path}")
+    calls, singletons, total = 0, 0, 0
+    for file in sorted(src.rglob("*")):
+        if file.suffix in (".h", ".cpp"):
+            text = file.read_text(errors="replace")
+            total += text.count("\n")
+            code = "\n".join(line.split("//", 1)[0] for line in text.splitlines())
+            singletons += len(SINGLETON.findall(code))
+            calls += len(INSTANCE_CALL.findall(code)) - len(re.findall(r"\b\w+::Instance\(\)\s*(?:const\s*)?\{", code))
+    print(f"Instance() calls: {calls} in {total} lines ({calls * 1000 / total:.1f} per 1,000 lines), "
+          f"{singletons} singletons")
 
 
 def count_marks(src, folders):
@@ -169,7 +287,7 @@ def includes(src):
 
 def main():
     rules = ROOT / "scripts/layers.txt"
-    layers, held, allowed, marks, hubs, names, kinds = read_rules(rules)
+    layers, held, allowed, marks, hubs, names, kinds, services = read_rules(rules)
     # A folder that the rules do not name is a feature: features sit above every named layer but the programs'.
     feature = layers["features"]
     rank = lambda folder: layers.get(folder, feature)
@@ -198,6 +316,7 @@ def main():
 
     if sys.argv[1:] == ["--figures"]:
         print_figures(ROOT / "src", rank, feature, found, names, kinds)
+        print_meeting_figures(ROOT / "src", found, lambda folder: rank(folder) == feature, services)
         return 0
 
     if sys.argv[1:] == ["--marks"]:
@@ -213,6 +332,7 @@ def main():
             used.add((name, path))
             continue
         faults.append(f"{name}:{number}: {home} may not include {path}, which is above it (see scripts/{rules.name})")
+    faults += feature_faults(found, lambda folder: rank(folder) == feature, services, allowed, used)
     for entry, number in allowed.items():
         if entry not in used:
             faults.append(f"scripts/{rules.name}:{number}: {entry[0]} no longer includes {entry[1]}: delete the line")

@@ -234,7 +234,6 @@ void HUDView::HeaderPass() {
         SetActiveIfNotNull(_LTESlideIn, false);
     }
     UpdateTutorialHUD();
-    UpdatePiggyBankButton();
     if (!IsPresenting()) {
         ShowPopupsIfNeeded(false);
     }

@@ -98,7 +98,6 @@ public:
     void UpdateSettingsBadge();
     void UpdateGemsButtonBadge();
     void UpdateBottomMenuHUD();
-    void UpdatePiggyBankButton();
     void UpdateRoomTaskListButton();
     void UpdateEventCurrency();
     void ConfigureRoomProgression();

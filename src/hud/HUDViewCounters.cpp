@@ -165,8 +165,6 @@ void HUDView::UpdateBottomMenuHUD() {
     }
 }
 
-void HUDView::UpdatePiggyBankButton() {}
-
 void HUDView::UpdateRoomTaskListButton() {
     if (!_roomTaskListButton) {
         return;

@@ -5,7 +5,7 @@
 #include "config/experiments/Experiment.h"
 #include "config/player/AppUser.h"
 #include "engine/core/Strings.h"
-#include "events/EventManager.h"
+#include "events/EventsService.h"
 #include "events/scheduler/EventsTabEvent.h"
 #include "leaderboards/BoardRooms.h"
 #include "leaderboards/LeaderboardManager.h"
@@ -128,7 +128,7 @@ int64_t EndTime(const LeaderboardEventMessage& event) {
 }
 
 bool IsActive(const LeaderboardEventMessage& event) {
-    return EventManager::IsActive(StartTime(event), EndTime(event));
+    return EventsService::IsActive(StartTime(event), EndTime(event));
 }
 
 bool IsCompleted(const LeaderboardEventMessage& event) {
@@ -145,7 +145,7 @@ bool IsCompleted(const LeaderboardEventMessage& event) {
             return true;
         }
     }
-    return EventManager::IsCompleted(EndTime(event));
+    return EventsService::IsCompleted(EndTime(event));
 }
 
 int Score(const LeaderboardEventMessage& event) {
@@ -284,10 +284,10 @@ bool HasStoppedForTab(const LeaderboardEventMessage& event) {
     const Ptr<UserLeaderboardEventMessage> record = UserEvent(event);
     if (record && record->bucketID > 0) {
         const bool resultUnseen = !record->seenCompleteFlow && IsCompleted(event);
-        return !resultUnseen && !EventManager::IsActive(event.globalStartTime, event.globalEndTime);
+        return !resultUnseen && !EventsService::IsActive(event.globalStartTime, event.globalEndTime);
     }
-    return !EventManager::IsActive(event.globalStartTime,
-                                   event.globalEndTime - MetaData(event).MinimumTimeRemainingToStart);
+    return !EventsService::IsActive(event.globalStartTime,
+                                    event.globalEndTime - MetaData(event).MinimumTimeRemainingToStart);
 }
 
 } // namespace velmora::LeaderboardEvent

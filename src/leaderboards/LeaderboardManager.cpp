@@ -11,9 +11,7 @@
 #include "core/collections/Contributions.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "engine/core/Log.h"
-#include "events/EventManager.h"
-#include "events/scheduler/EventSchedulerManager.h"
-#include "events/tab/EventsView.h"
+#include "events/EventsService.h"
 #include "game/dialogs/LevelStartPanels.h"
 #include "game/dialogs/LevelWinRows.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
@@ -25,6 +23,7 @@
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/LeaderboardGates.h"
 #include "leaderboards/LeaderboardMetaData.h"
+#include "leaderboards/LeaderboardSchedule.h"
 #include "leaderboards/backend/LeaderboardAPI.h"
 #include "leaderboards/races/InfiniteEnergyBoostManager.h"
 #include "leaderboards/races/InfiniteEnergyBoostStartView.h"
@@ -210,11 +209,11 @@ bool WaitsForName() {
 
 /// A player's first tickets board is shown in the events tab: the bottom menu points at the tab, which opens on it.
 bool PointAtFirstTicketsBoard(const Ptr<LeaderboardEventMessage>& event) {
-    if (!EventsView::CanShow() || App::User().IsTutorialCompleted(Tutorials::Leaderboards) ||
+    if (!EventsService::TabShows() || App::User().IsTutorialCompleted(Tutorials::Leaderboards) ||
         LeaderboardEvent::GroupKey(*event) != "leaderboard_tickets") {
         return false;
     }
-    const Ref<HUDView> hud = EventsView::HomeHUD();
+    const Ref<HUDView> hud = EventsService::HomeHUD();
     const Ref<BottomMenuHudView> menu = hud ? hud->BottomMenuHUD() : nullptr;
     if (!menu) {
         return false;
@@ -233,7 +232,7 @@ bool ShowHighPriorityPopup(const Action<>& closed, bool portrait) {
         const Ptr<UserLeaderboardEventMessage> record = LeaderboardEvent::UserEvent(*event);
         if (!record || record->bucketID == 0) {
             manager.MarkSeenCompleteFlow(event);
-        } else if (EventManager::IsCompleted(LeaderboardEvent::EndTime(*event)) &&
+        } else if (EventsService::IsCompleted(LeaderboardEvent::EndTime(*event)) &&
                    LeaderboardEvent::MetaData(*event).AutoShowCompletedLeaderboardView && manager.MayFetchResult()) {
             // A result fetched a moment ago waits: shown at once as closed, it would be asked for again and again
             // within the same frame, and the game would hang after the level.
@@ -351,7 +350,7 @@ std::vector<Ptr<LeaderboardEventMessage>> LeaderboardManager::ActiveEvents() con
     for (const Ptr<LeaderboardEventMessage>& event : Events(LeaderboardEvents())) {
         if (!IsKnown(event) || std::ranges::count(events, event) > 0 ||
             LeaderboardEvent::MetaData(*event).UsesLegacyAutoJoin ||
-            !EventManager::IsActive(event->globalStartTime, event->globalEndTime)) {
+            !EventsService::IsActive(event->globalStartTime, event->globalEndTime)) {
             continue;
         }
         if (!LeaderboardEvent::IsExperimentEnabled(*event)) {
@@ -558,7 +557,7 @@ void LeaderboardManager::SendCompletionStats(const LeaderboardEventMessage& even
 void LeaderboardManager::PresentResult(const Ptr<LeaderboardEventMessage>& event, const Ptr<ScoreLeaderboard>& board,
                                        Action<> completion) {
     const LeaderboardMetaData& kind = LeaderboardEvent::MetaData(*event);
-    if (EventManager::IsCompleted(LeaderboardEvent::EndTime(*event)) && kind.AutoShowExpiredDialog) {
+    if (EventsService::IsCompleted(LeaderboardEvent::EndTime(*event)) && kind.AutoShowExpiredDialog) {
         ScoreLeaderboardIntroView::PresentCompleted(event, board);
         return completion.InvokeIfSet();
     }
@@ -844,8 +843,7 @@ void ScheduleRead(bool debugEvents) {
 
 CONTRIBUTE(ScheduledEventKinds, 300, "leaderboards",
            {.prefix = "leaderboard", .scheduled = [](const EventSchedulerMessage& entry) {
-                KeepScheduled(LeaderboardManager::LeaderboardEvents(),
-                              EventSchedulerManager::ProcessLeaderboardEvent(entry));
+                KeepScheduled(LeaderboardManager::LeaderboardEvents(), LeaderboardSchedule::EventOf(entry));
             }});
 CONTRIBUTE(LTERoomsAtHome, 100, "leaderboards", {.eventId = &RoomOfARunningBoard});
 CONTRIBUTE(EventScheduleResets, 500, "leaderboards",

@@ -1,7 +1,7 @@
 #include "app/App.h"
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
-#include "events/tab/EventsView.h"
+#include "events/EventsService.h"
 #include "hud/RewardPickups.h"
 #include "hud/RewardsQueue.h"
 #include "leaderboards/LeaderboardEvent.h"
@@ -27,7 +27,8 @@ void TicketsFlown(int amount) {
 
 /// A running board sits in the events tab, whose button the tickets fly to as well while the tab is there.
 bool TicketsScoreInEventsTab() {
-    return EventsView::CanShow() && LeaderboardGates::IsLeaderboard() && !PlayerLeaderboards::ActiveEvents().empty();
+    return EventsService::TabShows() && LeaderboardGates::IsLeaderboard() &&
+           !PlayerLeaderboards::ActiveEvents().empty();
 }
 
 /// A landing score may have qualified the player for a board that starts by itself: with a name to show, it is joined.

@@ -8,9 +8,10 @@
 #include "core/collections/Contributions.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "core/extensions/ListExtensions.h"
-#include "events/EventManager.h"
+#include "events/EventsService.h"
 #include "events/booststreak/BoostStreakGates.h"
 #include "home/HomeController.h"
+#include "home/diy/RewardedFurniture.h"
 #include "lte/LTEManager.h"
 #include "lte/LTEUnlockManager.h"
 #include "lte/TilePropertyLimitedTimeCurrency.h"
@@ -24,7 +25,6 @@
 #include "puzzle/control/CurrencyDrops.h"
 #include "puzzle/control/LevelRules.h"
 #include "puzzle/control/PuzzleConfig.h"
-#include "seasonpass/RewardedFurniture.h"
 #include "services/assets/AssetBundleManager.h"
 #include "services/time/TimeUtils.h"
 
@@ -114,8 +114,8 @@ LTE::LTE(const Ptr<LTEMessage>& message, const Ptr<UserLTEMessage>& userLTE)
         }
         if (LTEUnlockManager::IsUnlocked(*this)) {
             if (const Ptr<LTEUnlockEventMessage> weekend = LTEUnlockManager::ActiveEvent()) {
-                startTime = EventManager::GetStartDate(weekend->localStartDate);
-                endTime = EventManager::GetEndDate(weekend->localStartDate, weekend->localDays);
+                startTime = EventsService::GetStartDate(weekend->localStartDate);
+                endTime = EventsService::GetEndDate(weekend->localStartDate, weekend->localDays);
             }
             currencyCode = kUnlockCurrency;
             part2ExpansionId = 0;
@@ -132,8 +132,8 @@ LTE::LTE(const Ptr<LTEMessage>& message, const Ptr<UserLTEMessage>& userLTE)
         startTime = message->startTime;
         endTime = message->endTime;
     } else {
-        startTime = EventManager::GetStartDate(message->localStartDate);
-        endTime = EventManager::GetEndDate(message->localStartDate, message->localDays);
+        startTime = EventsService::GetStartDate(message->localStartDate);
+        endTime = EventsService::GetEndDate(message->localStartDate, message->localDays);
     }
 }
 
@@ -252,11 +252,11 @@ float LTE::DropInCurrencyModeProbability() {
 }
 
 bool LTE::IsBetweenStartAndEndTime() const {
-    return EventManager::IsActive(startTime, endTime);
+    return EventsService::IsActive(startTime, endTime);
 }
 
 bool LTE::IsLastDay() const {
-    return EventManager::IsActive(endTime - kDay, endTime);
+    return EventsService::IsActive(endTime - kDay, endTime);
 }
 
 bool LTE::IsCompleted() const {

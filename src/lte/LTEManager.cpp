@@ -12,7 +12,7 @@
 #include "core/collections/Contributions.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "core/extensions/ListExtensions.h"
-#include "events/EventManager.h"
+#include "events/EventsService.h"
 #include "game/dialogs/LevelWinRows.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
 #include "game/levels/PuzzleAtHome.h"
@@ -301,7 +301,7 @@ bool LTEManager::IsSupported(const Ptr<LTEMessage>& message) {
     if (message->IsDIY() && (!LTEGates::IsDIY() || message->gameMode != LTEGameMode::Drop)) {
         return false;
     }
-    return EventManager::IsVersionSupported(message->minVersion);
+    return EventsService::IsVersionSupported(message->minVersion);
 }
 
 bool LTEManager::IsPurchased(const Ptr<LTE>& lte) const {
@@ -318,13 +318,13 @@ Ptr<LTEMessage> LTEManager::FindUpcoming(int64_t maxEnd) const {
             message->localDays < 1) {
             continue;
         }
-        const int64_t start = EventManager::GetStartDate(message->localStartDate);
-        const int64_t end = EventManager::GetEndDate(message->localStartDate, message->localDays);
+        const int64_t start = EventsService::GetStartDate(message->localStartDate);
+        const int64_t end = EventsService::GetEndDate(message->localStartDate, message->localDays);
         if (start >= now + kSearchAhead || (maxEnd != 0 && start < maxEnd)) {
             continue;
         }
         // The player's record keeps its times as the saved game's: an event that ends beyond them is none to start.
-        if (EventManager::IsCompleted(end) || end - now < kMinTimeLeft || end > std::numeric_limits<int>::max()) {
+        if (EventsService::IsCompleted(end) || end - now < kMinTimeLeft || end > std::numeric_limits<int>::max()) {
             continue;
         }
         if (std::ranges::any_of(weekends, [&](const Ptr<LTEUnlockEventMessage>& weekend) {
@@ -384,7 +384,7 @@ Ptr<LTE> LTEManager::FindNextOfKind(bool diy) const {
         const int64_t skippedEnd = std::max<int64_t>(
             message->endTime, message->localStartDate.empty()
                                   ? 0
-                                  : EventManager::GetEndDate(message->localStartDate, message->localDays));
+                                  : EventsService::GetEndDate(message->localStartDate, message->localDays));
         if (skippedEnd <= cursor) {
             return nullptr;
         }

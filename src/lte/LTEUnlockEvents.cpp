@@ -5,7 +5,7 @@
 #include "config/game/DeveloperSettings.h"
 #include "core/collections/Contributions.h"
 #include "engine/core/Global.h"
-#include "events/scheduler/EventSchedulerManager.h"
+#include "events/EventsService.h"
 #include "lte/LTEUnlockManager.h"
 #include "messages/events/ScheduleMessages.h"
 #include "messages/lte/LTEMessages.h"

@@ -11,7 +11,7 @@
 #include "core/extensions/DictionaryExtensions.h"
 #include "engine/core/Global.h"
 #include "engine/core/Random.h"
-#include "events/EventManager.h"
+#include "events/EventsService.h"
 #include "home/rooms/RepeatedExpansionManager.h"
 #include "hud/HomePopups.h"
 #include "lte/LTE.h"
@@ -94,7 +94,7 @@ Ptr<UserLTEUnlockEventMessage> StartRecord(const LTEUnlockEventMessage& event) {
 
 Ptr<LTEUnlockEventMessage> ActiveEvent() {
     for (const Ptr<LTEUnlockEventMessage>& event : LTEUnlockEvents()) {
-        if (event && EventManager::IsActive(StartTime(*event), EndTime(*event))) {
+        if (event && EventsService::IsActive(StartTime(*event), EndTime(*event))) {
             return IsEligibleForBaseFeature(*event) ? event : nullptr;
         }
     }
@@ -172,11 +172,11 @@ std::string UpcomingPrefab(const LTEUnlockEventMessage& weekend) {
 }
 
 int64_t StartTime(const LTEUnlockEventMessage& weekend) {
-    return EventManager::GetStartDate(weekend.localStartDate);
+    return EventsService::GetStartDate(weekend.localStartDate);
 }
 
 int64_t EndTime(const LTEUnlockEventMessage& weekend) {
-    return EventManager::GetEndDate(weekend.localStartDate, weekend.localDays);
+    return EventsService::GetEndDate(weekend.localStartDate, weekend.localDays);
 }
 
 bool IsLTEUnlockActive() {

@@ -8,6 +8,7 @@
 #include "engine/core/Global.h"
 #include "engine/scene/Routine.h"
 #include "mastery/MasteryGates.h"
+#include "mastery/MasteryWrapper.h"
 #include "mastery/views/MasteryLevelUpView.h"
 #include "mastery/views/MasteryToastView.h"
 #include "messages/app/AppStateMessage.h"
@@ -79,6 +80,24 @@ ChainList Filtered(const ChainList& chains, Keep keep) {
     return kept;
 }
 
+/// Every mastery reads its count again and hears the rooms' totals.
+void RefreshMasteries() {
+    const UpdateQuestProgress::ExpansionCounts counts = UpdateQuestProgress::CompletedRoomCounts();
+    for (const Ptr<UserQuestProgressMessage>& quest : PlayerQuests::ActiveStandardQuests()) {
+        MasteryWrapper* mastery = MasteryWrapperOf(*quest);
+        if (!mastery) {
+            continue;
+        }
+        mastery->Refresh();
+        mastery->HandleRefreshNormalExpansionTotal(counts.normal);
+        mastery->HandleRefreshLTEExpansionTotal(counts.limitedTime);
+        mastery->HandleRefreshDIYExpansionTotal(counts.diy);
+        if (!quest->Complete()) {
+            quest->pendingCompletion = false;
+        }
+    }
+}
+
 } // namespace
 
 MasteryManager& MasteryManager::Instance() {
@@ -110,7 +129,7 @@ void MasteryManager::Refresh() {
     }
     _map.clear();
     GetMasteryChains();
-    UpdateQuestProgress::RefreshMasteries();
+    RefreshMasteries();
 }
 
 MasteryManager::Level MasteryManager::GetUserMastery(const QuestMessage& mastery) const {

@@ -19,8 +19,8 @@
 #include "profile/ProfileManager.h"
 #include "quests/QuestManager.h"
 #include "sweepstakes/SweepstakesGates.h"
-#include "teams/PlayerTeam.h"
 #include "teams/TeamRecords.h"
+#include "teams/TeamsService.h"
 
 namespace velmora {
 
@@ -355,5 +355,10 @@ std::string MasteryWrapper::NonPendingProgressText() const {
 std::string MasteryWrapper::OtherPlayerProgressText() const {
     return LocalizeCount(Concat("MASTERY:PROGRESS:", LocalizationKey()), Message.Target, Number(Message.Target));
 }
+
+CONTRIBUTE(QuestWrapperKinds, 100, "mastery",
+           {.create = [](UserQuestProgressMessage& quest) -> std::shared_ptr<QuestWrapper> {
+               return CreateMasteryWrapper(quest);
+           }});
 
 } // namespace velmora

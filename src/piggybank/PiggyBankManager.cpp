@@ -14,7 +14,7 @@
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/animation/Animator.h"
-#include "events/scheduler/EventSchedulerManager.h"
+#include "events/EventsService.h"
 #include "game/dialogs/LevelWinRows.h"
 #include "game/levels/SkippedLevels.h"
 #include "hud/HomePopups.h"
@@ -46,10 +46,38 @@ namespace {
 Global<PiggyBankManager> instance;
 Global<std::vector<Ptr<PiggyBankEventMessage>>> scheduled;
 
+/// The three persistent banks, each with its product and limits.
+std::vector<Ptr<PiggyBankEventMessage>> PersistentBanks() {
+    struct Bank {
+        int id;
+        int minGems;
+        int maxGems;
+        std::string (*productId)();
+        float rewardsMultiplier;
+    };
+    const Bank kBanks[] = {
+        {1, 400, 600, &PiggyBankProducts::PersistentProductId, 1.0f},
+        {2, 800, 1200, &PiggyBankProducts::LargeProductId, 2.0f},
+        {3, 1200, 1800, &PiggyBankProducts::HugeProductId, 3.0f},
+    };
+    std::vector<Ptr<PiggyBankEventMessage>> banks;
+    for (const Bank& bank : kBanks) {
+        auto event = New<PiggyBankEventMessage>();
+        event->id = bank.id;
+        event->type = PiggyBankType::Persistent;
+        event->minGems = bank.minGems;
+        event->maxGems = bank.maxGems;
+        event->productId = bank.productId();
+        event->rewardsMultiplier = bank.rewardsMultiplier;
+        banks.push_back(std::move(event));
+    }
+    return banks;
+}
+
 /// The persistent banks come with every schedule but the debug events tab's.
 void ScheduleRead(bool debugEvents) {
     if (!debugEvents) {
-        PiggyBankManager::PiggyBankEvents() = EventSchedulerManager::ProcessPiggyBankEvents();
+        PiggyBankManager::PiggyBankEvents() = PersistentBanks();
     }
 }
 

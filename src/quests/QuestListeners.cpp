@@ -12,7 +12,7 @@
 #include "quests/QuestManager.h"
 #include "quests/QuestQueries.h"
 #include "quests/UpdateQuestProgress.h"
-#include "teams/TeamEvents.h"
+#include "teams/TeamsService.h"
 #include "vip/VIPEvents.h"
 
 namespace velmora {

@@ -5,7 +5,7 @@
 #include "app/backend/Tracker.h"
 #include "config/game/AppConfig.h"
 #include "core/extensions/ListExtensions.h"
-#include "events/EventManager.h"
+#include "events/EventsService.h"
 #include "quests/DailyTuningQuest.h"
 #include "quests/PlayerQuests.h"
 #include "quests/QuestRecords.h"
@@ -26,7 +26,8 @@ std::string LocalDateKey(const Quest& quest) {
 /// A dated quest runs from the local midnight of its start to that of the day after its last.
 bool WindowActive(const Quest& quest) {
     const std::string key = LocalDateKey(quest);
-    return EventManager::IsActive(EventManager::GetStartDate(key), EventManager::GetEndDate(key, quest.DaysDuration));
+    return EventsService::IsActive(EventsService::GetStartDate(key),
+                                   EventsService::GetEndDate(key, quest.DaysDuration));
 }
 
 } // namespace
@@ -43,12 +44,12 @@ int64_t ExpirationTime(const Quest& quest) {
     if (quest._expirationTime > 0) {
         return quest._expirationTime;
     }
-    return quest.StartDate.empty() ? 0 : EventManager::GetEndDate(LocalDateKey(quest), quest.DaysDuration);
+    return quest.StartDate.empty() ? 0 : EventsService::GetEndDate(LocalDateKey(quest), quest.DaysDuration);
 }
 
 bool Expired(const Quest& quest) {
     const int64_t end = ExpirationTime(quest);
-    return end == 0 || EventManager::IsCompleted(end);
+    return end == 0 || EventsService::IsCompleted(end);
 }
 
 Ptr<Quest> ActiveParent(const Quest& quest) {

@@ -4,11 +4,11 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/game/Gates.h"
 #include "config/player/AppUser.h"
+#include "core/collections/Contributions.h"
 #include "engine/core/Format.h"
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
-#include "mastery/MasteryWrapper.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "quests/DailyTuningQuest.h"
 #include "quests/QuestQueries.h"
@@ -472,8 +472,10 @@ constexpr Factory kStandardTypes[] = {&CreateDailyTuningQuestWrapper,
                                       &BuyGemsQuestWrapper::Create};
 
 WrapperPtr Resolve(Quest& quest) {
-    if (WrapperPtr mastery = CreateMasteryWrapper(quest)) {
-        return mastery;
+    for (const auto& kind : Contributions<QuestWrapperKinds>::All()) {
+        if (WrapperPtr wrapper = kind.entry.create(quest)) {
+            return wrapper;
+        }
     }
     for (Factory create : kStandardTypes) {
         if (WrapperPtr wrapper = create(quest)) {

@@ -5,6 +5,7 @@
 #include "messages/quests/QuestMessages.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,19 @@ namespace velmora {
 
 class TeamMemberJson;
 
+class QuestWrapper;
+
+/// The quest types that other features make, such as the masteries: each is asked first, in the order of its key, and
+/// answers null for a record that is not its own.
+struct QuestWrapperKinds {
+    struct Entry {
+        std::shared_ptr<QuestWrapper> (*create)(UserQuestProgressMessage& quest) = nullptr;
+    };
+};
+
 /// What a quest's type means: how its record shows, and which of the player's deeds move it on. Every quest type
-/// derives from it; the record builds and keeps its own (`WrapperOf`), a mastery's first from the mastery types.
+/// derives from it; the record builds and keeps its own (`WrapperOf`), another feature's first from its
+/// `QuestWrapperKinds`.
 class QuestWrapper {
 public:
     explicit QuestWrapper(UserQuestProgressMessage& message) : Message(message) {}

@@ -3,7 +3,6 @@
 #include "app/App.h"
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
-#include "mastery/MasteryWrapper.h"
 #include "messages/content/ExpansionMessage.h"
 #include "puzzle/control/BoardProgress.h"
 #include "quests/PlayerQuests.h"
@@ -31,13 +30,11 @@ void ToCopy(Hand&& hand) {
     }
 }
 
-struct ExpansionCounts {
-    int normal = 0;
-    int limitedTime = 0;
-    int diy = 0;
-};
+} // namespace
 
-ExpansionCounts GetExpansionCompletedCounts() {
+namespace UpdateQuestProgress {
+
+ExpansionCounts CompletedRoomCounts() {
     ExpansionCounts counts;
     AppUser& player = App::User();
     for (const auto& [id, room] : player.Expansions()) {
@@ -54,10 +51,6 @@ ExpansionCounts GetExpansionCompletedCounts() {
     }
     return counts;
 }
-
-} // namespace
-
-namespace UpdateQuestProgress {
 
 QuestList GetUpdateableQuests() {
     return PlayerQuests::ActiveStandardQuests();
@@ -141,7 +134,7 @@ void ExpansionCompleted(int64_t expansionId) {
 }
 
 void UpdateExpansionTotals() {
-    const ExpansionCounts counts = GetExpansionCompletedCounts();
+    const ExpansionCounts counts = CompletedRoomCounts();
     ToActive([&](QuestWrapper& quest) {
         quest.HandleRefreshNormalExpansionTotal(counts.normal);
         quest.HandleRefreshLTEExpansionTotal(counts.limitedTime);
@@ -191,23 +184,6 @@ void TeamContestUpdate(const TeamMemberJson& member) {
 
 void TeamJoined() {
     ToCopy([](QuestWrapper& quest) { quest.HandleTeamJoined(); });
-}
-
-void RefreshMasteries() {
-    const ExpansionCounts counts = GetExpansionCompletedCounts();
-    for (const Ptr<UserQuestProgressMessage>& quest : PlayerQuests::ActiveStandardQuests()) {
-        MasteryWrapper* mastery = MasteryWrapperOf(*quest);
-        if (!mastery) {
-            continue;
-        }
-        mastery->Refresh();
-        mastery->HandleRefreshNormalExpansionTotal(counts.normal);
-        mastery->HandleRefreshLTEExpansionTotal(counts.limitedTime);
-        mastery->HandleRefreshDIYExpansionTotal(counts.diy);
-        if (!quest->Complete()) {
-            quest->pendingCompletion = false;
-        }
-    }
 }
 
 } // namespace UpdateQuestProgress

@@ -46,8 +46,13 @@ void SweepstakesRewardCollected();
 void SeasonPassPurchased(int purchaseType);
 void TeamContestUpdate(const TeamMemberJson& member);
 void TeamJoined();
-/// Every mastery reads its count again and hears the rooms' totals.
-void RefreshMasteries();
+/// The rooms that the player has finished, by kind.
+struct ExpansionCounts {
+    int normal = 0;
+    int limitedTime = 0;
+    int diy = 0;
+};
+ExpansionCounts CompletedRoomCounts();
 
 /// A new list of the active quests, in their order, for the entries whose handlers may change the active list.
 std::vector<Ptr<UserQuestProgressMessage>> GetUpdateableQuests();

@@ -7,8 +7,9 @@
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
-#include "events/EventManager.h"
+#include "events/EventsService.h"
 #include "game/levels/PuzzleManager.h"
+#include "home/diy/RewardedFurniture.h"
 #include "hud/RewardsQueue.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/content/PuzzleItemMessage.h"
@@ -16,7 +17,6 @@
 #include "messages/seasonpass/SeasonPassMessages.h"
 #include "messages/user/UserStateMessage.h"
 #include "rewards/Rewards.h"
-#include "seasonpass/RewardedFurniture.h"
 #include "seasonpass/SeasonPassGates.h"
 #include "seasonpass/SeasonPassManager.h"
 #include "seasonpass/SeasonPassTheme.h"
@@ -162,36 +162,36 @@ int DeluxeRewardScheduleId(const SeasonPassEventMessage& event) {
 
 int64_t StartTime(const SeasonPassEventMessage& event) {
     const Ptr<UserSeasonPassEventMessage> record = UserEvent(event);
-    return record ? record->startTime : EventManager::GetStartDate(event.localStartDate);
+    return record ? record->startTime : EventsService::GetStartDate(event.localStartDate);
 }
 
 int64_t EndTime(const SeasonPassEventMessage& event) {
     const Ptr<UserSeasonPassEventMessage> record = UserEvent(event);
-    return record ? record->endTime : EventManager::GetEndDate(event.localStartDate, event.localDays);
+    return record ? record->endTime : EventsService::GetEndDate(event.localStartDate, event.localDays);
 }
 
 bool IsActive(const SeasonPassEventMessage& event) {
-    return EventManager::IsActive(StartTime(event), EndTime(event));
+    return EventsService::IsActive(StartTime(event), EndTime(event));
 }
 
 bool IsExpired(const SeasonPassEventMessage& event) {
-    return EventManager::IsCompleted(EndTime(event));
+    return EventsService::IsCompleted(EndTime(event));
 }
 
 // The schedule's round of the season starts after the record's ended, which no change of the time zone brings about
 // for the same round.
 bool ReturnsAfterItsRecord(const SeasonPassEventMessage& event) {
     const Ptr<UserSeasonPassEventMessage> record = UserEvent(event);
-    return record && EventManager::IsCompleted(record->endTime) &&
-           EventManager::GetStartDate(event.localStartDate) >= record->endTime;
+    return record && EventsService::IsCompleted(record->endTime) &&
+           EventsService::GetStartDate(event.localStartDate) >= record->endTime;
 }
 
 int64_t StartingTime(const SeasonPassEventMessage& event) {
-    return ReturnsAfterItsRecord(event) ? EventManager::GetStartDate(event.localStartDate) : StartTime(event);
+    return ReturnsAfterItsRecord(event) ? EventsService::GetStartDate(event.localStartDate) : StartTime(event);
 }
 
 int64_t EndingTime(const SeasonPassEventMessage& event) {
-    return ReturnsAfterItsRecord(event) ? EventManager::GetEndDate(event.localStartDate, event.localDays)
+    return ReturnsAfterItsRecord(event) ? EventsService::GetEndDate(event.localStartDate, event.localDays)
                                         : EndTime(event);
 }
 

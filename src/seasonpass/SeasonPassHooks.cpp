@@ -3,7 +3,7 @@
 #include "app/content/AppContext.h"
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
-#include "events/scheduler/EventSchedulerManager.h"
+#include "events/EventsService.h"
 #include "game/dialogs/LevelWinRows.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
 #include "home/doobers/CurrencyPictures.h"

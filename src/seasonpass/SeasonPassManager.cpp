@@ -9,7 +9,7 @@
 #include "config/player/PlayerEvents.h"
 #include "engine/core/Global.h"
 #include "engine/core/Strings.h"
-#include "events/EventManager.h"
+#include "events/EventsService.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/backend/EntryJson.h"
 #include "messages/content/RemoteContextAutoMessage.h"
@@ -81,7 +81,7 @@ std::string Flag(bool value) {
 }
 
 bool RunsForAStart(const SeasonPassEventMessage& event) {
-    return EventManager::IsActive(StartingTime(event), EndingTime(event));
+    return EventsService::IsActive(StartingTime(event), EndingTime(event));
 }
 
 } // namespace
@@ -223,7 +223,7 @@ Ptr<SeasonPassEventMessage> SeasonPassManager::GetUpcomingEvent(bool requireDIYR
     for (const Ptr<SeasonPassEventMessage>& event : SeasonPassEvents()) {
         const int64_t start = StartingTime(*event);
         const int64_t end = EndingTime(*event);
-        if (EventManager::IsCompleted(end) || EventManager::IsActive(start, end) ||
+        if (EventsService::IsCompleted(end) || EventsService::IsActive(start, end) ||
             start - now >= kUpcomingEventTimeWindow) {
             continue;
         }

@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/net/WebRequest.h"
-#include "leaderboards/backend/SocialTracker.h"
+#include "leaderboards/LeaderboardsService.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/sweepstakes/SweepstakesMessages.h"
 #include "messages/sweepstakes/SweepstakesReplies.h"
@@ -173,7 +173,7 @@ void SweepstakesAPI::GetLeaderboard(bool force, Action<Ptr<SweepstakesLeaderboar
     const Ptr<UserSweepstakesMessage> record = App::User().Saved(kSavedSweepstakes);
     KorrinRequest form;
     form.AddField("st", token);
-    form.AddField("socialData", SocialTracker::Instance().EncodeSocialData());
+    form.AddField("socialData", LeaderboardsService::EncodeSocialData());
     form.AddField("ssID", Concat(record ? record->id : 0));
     _lastLeaderboardRequest = now;
     _leaderboardRequested = true;

@@ -10,7 +10,7 @@
 #include "core/collections/Contributions.h"
 #include "core/routines/CoroutineHelper.h"
 #include "engine/app/Preferences.h"
-#include "events/EventManager.h"
+#include "events/EventsService.h"
 #include "game/dialogs/LevelWinRows.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
 #include "game/levels/PuzzleManager.h"
@@ -188,7 +188,7 @@ bool SweepstakesManager::IsActive() const {
     const Ptr<SweepstakesMessage> message = Message();
     const Ptr<UserSweepstakesMessage> record = Record();
     return SweepstakesGates::IsSweepstakes() && message && record && record->id == message->id &&
-           EventManager::IsActive(StartTime(), EndTime());
+           EventsService::IsActive(StartTime(), EndTime());
 }
 
 int SweepstakesManager::TimeRemaining() const {
@@ -215,7 +215,7 @@ Ptr<SweepstakesMultiplierMessage> SweepstakesManager::ActiveMultiplier() const {
         return nullptr;
     }
     for (const Ptr<SweepstakesMultiplierMessage>& period : Message()->multipliers) {
-        if (period && EventManager::IsActive(ParsedTime(period->startTime), ParsedTime(period->endTime))) {
+        if (period && EventsService::IsActive(ParsedTime(period->startTime), ParsedTime(period->endTime))) {
             return period;
         }
     }
@@ -389,7 +389,7 @@ void SweepstakesManager::Refresh() {
     if (!SweepstakesGates::IsSweepstakes() || !message) {
         return;
     }
-    if (EventManager::IsActive(StartTime(), EndTime())) {
+    if (EventsService::IsActive(StartTime(), EndTime())) {
         const Ptr<UserSweepstakesMessage> record = Record();
         // A record of an earlier sweepstakes whose end has not been shown yet holds the next one back.
         if (!record || (record->id != message->id && record->eventOverShown)) {

@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/text/Unicode.h"
-#include "leaderboards/backend/SocialTracker.h"
+#include "leaderboards/LeaderboardsService.h"
 #include "messages/teams/TeamContestMessages.h"
 #include "messages/user/UserStateMessage.h"
 #include "services/native/KorrinRequest.h"
@@ -56,7 +56,7 @@ KorrinRequest NewForm() {
 KorrinRequest JoiningForm(const std::string& teamToken) {
     KorrinRequest form = NewForm();
     form.AddField("teamToken", teamToken);
-    form.AddField("socialData", SocialTracker::Instance().EncodeSocialData());
+    form.AddField("socialData", LeaderboardsService::EncodeSocialData());
     return form;
 }
 
@@ -185,7 +185,7 @@ void TeamAPI::CreateTeam(const std::string& name, const std::string& description
     form.AddField("requiresApproval", Flag(requiresApproval));
     form.AddField("location", location);
     form.AddField("timeZone", timeZone);
-    form.AddField("socialData", SocialTracker::Instance().EncodeSocialData());
+    form.AddField("socialData", LeaderboardsService::EncodeSocialData());
     const std::string context = Format("CreateTeam {0} {1} {2} {3} {4} {5} {6}", name, description, avatar, minLevel,
                                        requiresApproval ? "True" : "False", location, timeZone);
     Post<TeamResponseJson>(kCreateTeam, form, [handler, context](Ptr<TeamResponseJson> reply) {

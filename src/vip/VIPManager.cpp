@@ -16,7 +16,7 @@
 #include "core/collections/Contributions.h"
 #include "core/events/Listeners.h"
 #include "decor/stories/StoryEvents.h"
-#include "events/EventManager.h"
+#include "events/EventsService.h"
 #include "game/dialogs/LevelWinRows.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
 #include "home/HomeController.h"
@@ -221,12 +221,12 @@ const std::vector<Ptr<VIPChapterScheduleMessage>>& VIPManager::ChapterSchedule()
     const bool laterPortrait =
         static_cast<int>(App::Config().GetPortraitMode()) >= static_cast<int>(PortraitMode::V2_2);
     for (const Ptr<VIPChapterScheduleMessage>& chapter : rows->vipChapterSchedule) {
-        if (!chapter || !EventManager::IsVersionSupported(chapter->minVersion) || !chapter->readyToGo ||
+        if (!chapter || !EventsService::IsVersionSupported(chapter->minVersion) || !chapter->readyToGo ||
             (laterPortrait && !chapter->readyToGoPortrait)) {
             continue;
         }
-        const int64_t start = EventManager::GetStartDate(chapter->localStartDate);
-        if (EventManager::IsActive(start, std::numeric_limits<int64_t>::max())) {
+        const int64_t start = EventsService::GetStartDate(chapter->localStartDate);
+        if (EventsService::IsActive(start, std::numeric_limits<int64_t>::max())) {
             _chapterSchedule->push_back(chapter);
         } else if (!_nextChapterReleaseTime || start < *_nextChapterReleaseTime) {
             _nextChapterReleaseTime = start > now ? start : now + kReleaseRetrySeconds;

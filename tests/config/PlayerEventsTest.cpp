@@ -16,17 +16,11 @@ void HearCell(const CellCompleted& completed) {
     heard->push_back(Concat("cell ", completed.cell->id));
 }
 
-void HearCurrency(const CurrencyChanged& changed) {
-    const bool coins = changed.currency == CurrencyChanged::Currency::Coins;
-    heard->push_back(Concat(coins ? "coins " : "gems ", changed.change));
-}
-
 void HearTutorial(const TutorialCompleted& completed) {
     heard->push_back(Concat("tutorial ", int(completed.tutorial)));
 }
 
 LISTEN(CellCompleted, 100, "test", &HearCell);
-LISTEN(CurrencyChanged, 100, "test", &HearCurrency);
 LISTEN(TutorialCompleted, 100, "test", &HearTutorial);
 
 TEST_F(PlayerEventsTest, WhatThePlayerDoesIsHeardOnceInTheOrderItHappened) {
@@ -44,8 +38,7 @@ TEST_F(PlayerEventsTest, WhatThePlayerDoesIsHeardOnceInTheOrderItHappened) {
     Player().CompleteTutorial(Tutorials::Quests);
     Player().CompleteTutorial(Tutorials::Quests);
 
-    EXPECT_EQ(*heard, (Texts{"coins -100", "cell 462001", "cell 462002", "gems 5", "gems -3",
-                             Concat("tutorial ", int(Tutorials::Quests))}));
+    EXPECT_EQ(*heard, (Texts{"cell 462001", "cell 462002", Concat("tutorial ", int(Tutorials::Quests))}));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "app/App.h"
 #include "app/state/GameState.h"
 #include "driver/Driver.h"
-#include "events/EventManager.h"
+#include "events/EventsService.h"
 #include "events/booststreak/BoostStreakEvent.h"
 #include "events/booststreak/BoostStreakManager.h"
 #include "events/chainrewards/ChainRewardsManager.h"
@@ -49,8 +49,8 @@ struct EventLine {
 };
 
 Json ToJson(const EventLine& line) {
-    const bool active = EventManager::IsActive(line.start, line.end);
-    const char* state = active ? "active" : EventManager::IsCompleted(line.end) ? "ended" : "scheduled";
+    const bool active = EventsService::IsActive(line.start, line.end);
+    const char* state = active ? "active" : EventsService::IsCompleted(line.end) ? "ended" : "scheduled";
     Json json = Json::Object({{"kind", line.kind},
                               {"id", line.id},
                               {"start", line.start},
@@ -70,8 +70,8 @@ void AddLocal(std::vector<EventLine>& lines, const char* kind, const std::vector
     for (const Ptr<Event>& event : events) {
         lines.push_back({.kind = kind,
                          .id = event->id,
-                         .start = EventManager::GetStartDate(event->localStartDate),
-                         .end = EventManager::GetEndDate(event->localStartDate, event->localDays)});
+                         .start = EventsService::GetStartDate(event->localStartDate),
+                         .end = EventsService::GetEndDate(event->localStartDate, event->localDays)});
     }
 }
 
@@ -204,7 +204,7 @@ void EventsCommand(Driver& driver, const Driver::Words&) {
 DRIVER_COMMAND("events", EventsCommand);
 /// Opens the events tab over the home, as its menu button does, and waits for it.
 DRIVER_COMMAND("eventstab", [](Driver& driver, const Driver::Words&) {
-    EventsView::Present(nullptr);
+    EventsService::PresentInTab(nullptr);
     driver.WaitUntil([] { return static_cast<bool>(ViewManager::Main()->GetViewComponent<EventsView>()); },
                      "the events tab");
 });

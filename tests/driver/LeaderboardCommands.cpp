@@ -6,7 +6,7 @@
 #include "driver/Driver.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
-#include "events/EventManager.h"
+#include "events/EventsService.h"
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/LeaderboardManager.h"
 #include "leaderboards/LeaderboardMetaData.h"
@@ -45,7 +45,7 @@ Ptr<LeaderboardEventMessage> FindEvent(const std::string& name) {
     }
     Ptr<LeaderboardEventMessage> found;
     for (const Ptr<LeaderboardEventMessage>& event : LeaderboardManager::LeaderboardEvents()) {
-        if (ofKind(*event) && EventManager::IsActive(event->globalStartTime, event->globalEndTime) &&
+        if (ofKind(*event) && EventsService::IsActive(event->globalStartTime, event->globalEndTime) &&
             (!found ||
              (LeaderboardEvent::IsExperimentEnabled(*event) && !LeaderboardEvent::IsExperimentEnabled(*found)))) {
             found = event;

@@ -5,6 +5,7 @@
 #include "support/PlayerFixture.h"
 
 #include "engine/core/Time.h"
+#include "events/EventsService.h"
 
 namespace velmora::test {
 namespace {
@@ -38,25 +39,25 @@ TEST_F(EventManagerTest, AnEventRunsByTheServerClockAndAFastDeviceStartsItAtMost
         state->timeSkew = 0;
         state->lastKnownServerTime = c.lastServer;
         Clock::Simulate(c.device);
-        EXPECT_EQ(EventManager::IsActive(kStart, kEnd), c.active) << c.device - kStart << " " << c.lastServer - kStart;
-        EXPECT_EQ(EventManager::IsCompleted(kEnd), c.completed) << c.device - kStart;
+        EXPECT_EQ(EventsService::IsActive(kStart, kEnd), c.active) << c.device - kStart << " " << c.lastServer - kStart;
+        EXPECT_EQ(EventsService::IsCompleted(kEnd), c.completed) << c.device - kStart;
     }
 }
 
 TEST_F(EventManagerTest, ALocalDateStartsAtLocalMidnightToTheHourBelow) {
     Clock::SetTimeZone("Asia/Kolkata");
     // Midnight of 1 March in India is 18:30 UTC on 29 February.
-    EXPECT_EQ(EventManager::GetStartDate("LD:2024-03-01"), 1'709'229'600);
-    EXPECT_EQ(EventManager::GetEndDate("LD:2024-03-01", 2), 1'709'229'600 + 2 * 86'400);
-    EXPECT_LT(EventManager::GetEndDate("LD:2024-3-01", 30), 0);
+    EXPECT_EQ(EventsService::GetStartDate("LD:2024-03-01"), 1'709'229'600);
+    EXPECT_EQ(EventsService::GetEndDate("LD:2024-03-01", 2), 1'709'229'600 + 2 * 86'400);
+    EXPECT_LT(EventsService::GetEndDate("LD:2024-3-01", 30), 0);
 }
 
 TEST_F(EventManagerTest, AnEventAsksAtMostForThisVersion) {
     const std::string own = AppConfig::VERSION();
-    EXPECT_TRUE(EventManager::IsVersionSupported(""));
-    EXPECT_TRUE(EventManager::IsVersionSupported(own + "g"));
-    EXPECT_FALSE(EventManager::IsVersionSupported(own + ".1"));
-    EXPECT_TRUE(EventManager::IsVersionSupported("0.1"));
+    EXPECT_TRUE(EventsService::IsVersionSupported(""));
+    EXPECT_TRUE(EventsService::IsVersionSupported(own + "g"));
+    EXPECT_FALSE(EventsService::IsVersionSupported(own + ".1"));
+    EXPECT_TRUE(EventsService::IsVersionSupported("0.1"));
 }
 
 TEST_F(EventManagerTest, EventPopupsKeepApartEvenAfterTheClockWentBack) {

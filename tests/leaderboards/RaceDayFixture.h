@@ -3,7 +3,7 @@
 #include "app/App.h"
 #include "config/player/Tutorials.h"
 #include "driver/HomeDriver.h"
-#include "events/EventManager.h"
+#include "events/EventsService.h"
 #include "events/tab/EventsView.h"
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
@@ -104,7 +104,7 @@ protected:
     static bool ColourBoardRunning() {
         return std::ranges::any_of(
             LeaderboardManager::LeaderboardEvents(), [](const Ptr<LeaderboardEventMessage>& event) {
-                return event->collectColor > 0 && EventManager::IsActive(event->globalStartTime, event->globalEndTime);
+                return event->collectColor > 0 && EventsService::IsActive(event->globalStartTime, event->globalEndTime);
             });
     }
 };

@@ -17,7 +17,7 @@
 #include "pvp/tournament/GDTEvents.h"
 #include "quests/PlayerQuests.h"
 #include "support/PlayerFixture.h"
-#include "teams/TeamEvents.h"
+#include "teams/TeamsService.h"
 #include "vip/VIPEvents.h"
 
 #include <gmock/gmock.h>

@@ -1,4 +1,4 @@
-#include "events/scheduler/EventSchedulerManager.h"
+#include "events/EventsService.h"
 #include "messages/pvp/PVPMessages.h"
 #include "messages/pvp/PVPReplies.h"
 #include "profile/LocalProfileViewData.h"

@@ -1,5 +1,5 @@
 #include "app/App.h"
-#include "events/EventManager.h"
+#include "events/EventsService.h"
 #include "events/booststreak/BoostStreakManager.h"
 #include "events/chest/ChestManager.h"
 #include "events/firstwin/FirstWinCoinBonusManager.h"
@@ -36,7 +36,7 @@ protected:
     static bool Covers(int64_t from) {
         const auto& streaks = BoostStreakManager::BoostStreakEvents();
         return std::ranges::any_of(streaks, [&](const Ptr<BoostStreakEventMessage>& event) {
-            return EventManager::GetEndDate(event->localStartDate, event->localDays) >= from + kMonth;
+            return EventsService::GetEndDate(event->localStartDate, event->localDays) >= from + kMonth;
         });
     }
 
@@ -64,7 +64,7 @@ protected:
 };
 
 int64_t LocalEnd(const std::string& start, int days) {
-    return EventManager::GetEndDate(start, days);
+    return EventsService::GetEndDate(start, days);
 }
 
 TEST_F(DailySchedule, AMonthOfEventsLiesAheadOnAnyStartingDay) {
@@ -73,7 +73,7 @@ TEST_F(DailySchedule, AMonthOfEventsLiesAheadOnAnyStartingDay) {
         SCOPED_TRACE(start);
         StartOn(start);
         const auto localRuns = [](const auto& event, int64_t time) {
-            const int64_t begins = EventManager::GetStartDate(event.localStartDate);
+            const int64_t begins = EventsService::GetStartDate(event.localStartDate);
             return begins <= time && time < LocalEnd(event.localStartDate, event.localDays);
         };
         EXPECT_TRUE(Gaps(BoostStreakManager::BoostStreakEvents(), start, localRuns).empty());

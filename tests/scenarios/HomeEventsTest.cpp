@@ -1,6 +1,7 @@
 #include "config/player/Tutorials.h"
 #include "driver/HomeDriver.h"
 #include "driver/PuzzleDriver.h"
+#include "events/EventsService.h"
 #include "events/booststreak/BoostStreakManager.h"
 #include "events/scheduler/EventSchedulerManager.h"
 #include "events/scheduler/EventsTabEvent.h"
@@ -98,7 +99,7 @@ TEST_F(HomeEventsTest, AtLevelSixtyFiveTheEventsTabTheColourBoardAndTheSurvivalS
     for (const DeviceShape shape : {DeviceShape::Phone, DeviceShape::Tablet}) {
         SCOPED_TRACE(EnumName(shape));
         Arrive(65, false, shape);
-        EXPECT_TRUE(EventsView::CanShow());
+        EXPECT_TRUE(EventsService::TabShows());
         EXPECT_TRUE(MenuShows("Events"));
         EXPECT_TRUE(TabHolds(EventTabEventType::Leaderboard));
         // The board's own icon has the rails' lowest priority: with the matches, the tournament and the offers on

@@ -4,7 +4,7 @@
 #include "app/content/AppContext.h"
 #include "driver/PuzzleDriver.h"
 #include "engine/core/Strings.h"
-#include "events/EventManager.h"
+#include "events/EventsService.h"
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/LeaderboardManager.h"
 #include "leaderboards/LeaderboardMetaData.h"
@@ -39,7 +39,7 @@ protected:
     static bool ColourBoardRunning() {
         return std::ranges::any_of(
             LeaderboardManager::LeaderboardEvents(), [](const Ptr<LeaderboardEventMessage>& event) {
-                return event->collectColor > 0 && EventManager::IsActive(event->globalStartTime, event->globalEndTime);
+                return event->collectColor > 0 && EventsService::IsActive(event->globalStartTime, event->globalEndTime);
             });
     }
 

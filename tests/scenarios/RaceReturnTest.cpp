@@ -3,7 +3,7 @@
 #include "config/player/Tutorials.h"
 #include "driver/HomeDriver.h"
 #include "engine/core/Strings.h"
-#include "events/EventManager.h"
+#include "events/EventsService.h"
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/LeaderboardManager.h"
 #include "leaderboards/LeaderboardMetaData.h"
@@ -43,7 +43,7 @@ protected:
     static Ptr<LeaderboardEventMessage> RunningRace(std::string_view key) {
         for (const Ptr<LeaderboardEventMessage>& event : LeaderboardManager::LeaderboardEvents()) {
             if (LeaderboardEvent::MetaData(*event).Key == key &&
-                EventManager::IsActive(event->globalStartTime, event->globalEndTime)) {
+                EventsService::IsActive(event->globalStartTime, event->globalEndTime)) {
                 return event;
             }
         }

@@ -6,10 +6,10 @@
 #include "home/HomeController.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/diy/DIYThumbnailPaths.h"
+#include "home/diy/RewardedFurniture.h"
 #include "lte/diy/DIYManager.h"
 #include "messages/content/DIYMessages.h"
 #include "rewards/Rewards.h"
-#include "seasonpass/RewardedFurniture.h"
 #include "support/GameFixture.h"
 
 #include <gtest/gtest.h>

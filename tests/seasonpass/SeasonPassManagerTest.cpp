@@ -2,12 +2,12 @@
 #include "engine/app/Application.h"
 #include "engine/core/Files.h"
 #include "events/survivalstreak/SurvivalStreakAPI.h"
+#include "home/diy/RewardedFurniture.h"
 #include "lte/diy/DIYManager.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/events/SurvivalStreakJson.h"
 #include "messages/seasonpass/SeasonPassMessages.h"
 #include "messages/user/UserStateMessage.h"
-#include "seasonpass/RewardedFurniture.h"
 #include "seasonpass/SeasonPassFixture.h"
 
 #include <set>

@@ -28,7 +28,7 @@ inline Ptr<TeamChestEventMessage> ScheduleTeamChestEvent(int id) {
     entry.id = id;
     entry.eventType = "team_chest_v2";
     entry.localDays = 4;
-    const Ptr<TeamChestEventMessage> event = EventSchedulerManager::ProcessTeamChestEvent(entry);
+    const Ptr<TeamChestEventMessage> event = TeamChestManager::ScheduledEvent(entry);
     const int now = static_cast<int>(TimeUtils::ServerTimeNow());
     event->_debug_startTime = now - 100;
     event->_debug_endTime = now + 86400;

@@ -4,9 +4,9 @@
 #include "messages/teams/TeamMessages.h"
 #include "messages/user/UserStateMessage.h"
 #include "support/BackendReplies.h"
-#include "teams/PlayerTeam.h"
 #include "teams/TeamListener.h"
 #include "teams/TeamMemberFixture.h"
+#include "teams/TeamsService.h"
 #include "teams/contest/TeamContest.h"
 #include "teams/contest/TeamContestManager.h"
 

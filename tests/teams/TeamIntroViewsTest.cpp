@@ -3,7 +3,7 @@
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
 #include "engine/scene/GameObject.h"
-#include "events/scheduler/EventSchedulerManager.h"
+#include "events/EventsService.h"
 #include "messages/events/ScheduleMessages.h"
 #include "messages/events/TeamChestMessages.h"
 #include "messages/user/UserStateMessage.h"

@@ -3,7 +3,7 @@
 #include "messages/app/SocketMessages.h"
 #include "messages/teams/TeamMessages.h"
 #include "support/PlayerFixture.h"
-#include "teams/PlayerTeam.h"
+#include "teams/TeamsService.h"
 
 namespace velmora::test {
 namespace {

@@ -14,7 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/crypto/Base64.h"
 #include "home/HomeController.h"
-#include "leaderboards/backend/SocialTracker.h"
+#include "leaderboards/LeaderboardsService.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/app/ClientEvent.h"
 #include "messages/backend/AccountReplies.h"
@@ -46,7 +46,7 @@ void AddDeviceInfo(KorrinRequest& form) {
 }
 
 std::string EncodeSocialData() {
-    return SocialTracker::Instance().EncodeSocialData();
+    return LeaderboardsService::EncodeSocialData();
 }
 
 void AddSession(KorrinRequest& form, bool reportFailure) {

@@ -23,7 +23,7 @@
 #include "render/pipeline/CoreRenderer.h"
 #include "services/audio/AudioController.h"
 #include "services/device/DeviceUtils.h"
-#include "teams/PlayerTeam.h"
+#include "teams/TeamsService.h"
 #include "teams/chat/PlayerChat.h"
 
 namespace velmora {

@@ -65,13 +65,6 @@ int PendingActionGems(const UserStateMessage& user) {
     return total;
 }
 
-/// Nothing is raised for a change of nothing.
-void RaiseChange(CurrencyChanged::Currency currency, int change) {
-    if (change != 0) {
-        Raise(CurrencyChanged{currency, change});
-    }
-}
-
 void AddBoosts(const Ptr<PuzzleItemMessage>& item, int quantity) {
     const auto& inventories = Contributions<BoostInventory>::All();
     if (inventories.empty()) {
@@ -93,10 +86,8 @@ int AppUser::Coins() const {
 }
 
 void AppUser::SetCoins(int coins) {
-    const int change = coins - User()->coins;
     User()->coins = coins;
     SaveSoon();
-    RaiseChange(CurrencyChanged::Currency::Coins, change);
 }
 
 int AppUser::Gems() const {
@@ -120,7 +111,6 @@ void AppUser::EarnGems(int quantity, bool paid, const ClientEventData& details) 
         (paid ? session->paidGemsEarned : session->freeGemsEarned) += quantity;
     }
     SaveSoon();
-    RaiseChange(CurrencyChanged::Currency::Gems, quantity);
 }
 
 void AppUser::SpendGems(int quantity, const ClientEventData& details) {
@@ -142,7 +132,6 @@ void AppUser::SpendGems(int quantity, const ClientEventData& details) {
     session->paidGemsUsed += paidPart;
     AdMediationManager::Instance().TrackGems(-quantity);
     SaveSoon();
-    RaiseChange(CurrencyChanged::Currency::Gems, -quantity);
 }
 
 void AppUser::EarnGemsForUserAction(const std::string& action, int quantity) {
@@ -153,7 +142,6 @@ void AppUser::EarnGemsForUserAction(const std::string& action, int quantity) {
     user->freeGems = CreditedBalance(user->freeGems, quantity);
     App::Session()->freeGemsEarned += quantity;
     SaveSoon();
-    RaiseChange(CurrencyChanged::Currency::Gems, quantity);
     if (!IsPayer()) {
         return;
     }
@@ -187,10 +175,8 @@ void AppUser::FlushGemActions() {
 void AppUser::ApplyReward(int itemId, int quantity, const std::string& v1, const std::string& v2) {
     const Ptr<PuzzleItemMessage> item = GetValueOrDefault(App::Context()->puzzleItems, itemId);
     if (itemId == AppConfig::CoinItemId || (item && item->bonusType == BonusType::Coins)) {
-        const int before = User()->coins;
-        User()->coins = CreditedBalance(before, quantity);
+        User()->coins = CreditedBalance(User()->coins, quantity);
         AdMediationManager::Instance().TrackCoins(quantity);
-        RaiseChange(CurrencyChanged::Currency::Coins, User()->coins - before);
     } else if (!item) {
         Log::Error("Failed to reward the unknown item {0}", itemId);
     } else if (std::ranges::count(kBoostTypes, item->bonusType)) {

@@ -28,13 +28,6 @@ struct PurchaseCredited {
     std::string_view kind;
 };
 
-/// The player's coins or gems have changed, by `change` (less than 0 for a spending).
-struct CurrencyChanged {
-    enum class Currency { Coins, Gems };
-    Currency currency = Currency::Coins;
-    int change = 0;
-};
-
 /// A sync with the backend has ended, and the backend's copy of the player has been taken where it won.
 struct PlayerSynced {};
 

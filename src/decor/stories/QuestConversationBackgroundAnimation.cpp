@@ -2,13 +2,13 @@
 
 #include "app/App.h"
 #include "app/content/AppContext.h"
-#include "decor/stories/UIUtils.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture.h"
 #include "home/HomeController.h"
 #include "home/rooms/RoomSnapshotter.h"
+#include "home/rooms/UIUtils.h"
 #include "messages/content/ExpansionMessage.h"
 
 namespace velmora {

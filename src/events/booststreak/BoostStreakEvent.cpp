@@ -3,7 +3,7 @@
 #include "app/App.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
-#include "events/EventManager.h"
+#include "events/EventsService.h"
 #include "events/booststreak/BoostStreakRewards.h"
 #include "messages/events/BoostStreakMessages.h"
 #include "messages/user/UserStateMessage.h"
@@ -49,7 +49,7 @@ int64_t StartTime(const BoostStreakEventMessage& event) {
         return TimeUtils::ServerTimeNow() - kAlwaysOnMargin;
     }
     const Ptr<UserBoostStreakEventMessage> record = UserEvent(event);
-    return record ? record->startTime : EventManager::GetStartDate(event.localStartDate);
+    return record ? record->startTime : EventsService::GetStartDate(event.localStartDate);
 }
 
 int64_t EndTime(const BoostStreakEventMessage& event) {
@@ -57,11 +57,11 @@ int64_t EndTime(const BoostStreakEventMessage& event) {
         return TimeUtils::ServerTimeNow() + kAlwaysOnMargin;
     }
     const Ptr<UserBoostStreakEventMessage> record = UserEvent(event);
-    return record ? record->endTime : EventManager::GetEndDate(event.localStartDate, event.localDays);
+    return record ? record->endTime : EventsService::GetEndDate(event.localStartDate, event.localDays);
 }
 
 bool IsActive(const BoostStreakEventMessage& event) {
-    return IsAlwaysOn(event) || EventManager::IsActive(StartTime(event), EndTime(event));
+    return IsAlwaysOn(event) || EventsService::IsActive(StartTime(event), EndTime(event));
 }
 
 int Penalty(const BoostStreakEventMessage& event) {

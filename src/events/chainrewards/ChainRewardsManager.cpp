@@ -11,7 +11,7 @@
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
-#include "events/EventManager.h"
+#include "events/EventsService.h"
 #include "events/chainrewards/ChainRewardsGates.h"
 #include "events/chainrewards/ChainRewardsTrack.h"
 #include "events/chainrewards/ChainRewardsView.h"
@@ -142,7 +142,7 @@ bool ChainRewardsManager::StartNextEventIfNeeded() {
     const Ptr<UserChainRewardsEventMessage> old = UserEvent();
     if (old &&
         (!HasBeenCompleted(*old) || !TimeUtils::SyncedWithServer() ||
-         TimeUtils::LastKnownServerTimeNow() < old->endTime || EventManager::IsActive(old->startTime, old->endTime))) {
+         TimeUtils::LastKnownServerTimeNow() < old->endTime || EventsService::IsActive(old->startTime, old->endTime))) {
         return false;
     }
     if (!CanBePurchased()) {

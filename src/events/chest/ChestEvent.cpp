@@ -4,7 +4,7 @@
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
-#include "events/EventManager.h"
+#include "events/EventsService.h"
 #include "events/chest/ChestRewards.h"
 #include "messages/events/ChestMessages.h"
 #include "messages/events/RewardMessages.h"
@@ -19,16 +19,16 @@ Ptr<UserChestEventMessage> UserEvent(const ChestEventMessage& event) {
 
 int64_t StartTime(const ChestEventMessage& event) {
     const Ptr<UserChestEventMessage> record = UserEvent(event);
-    return record ? record->startTime : EventManager::GetStartDate(event.localStartDate);
+    return record ? record->startTime : EventsService::GetStartDate(event.localStartDate);
 }
 
 int64_t EndTime(const ChestEventMessage& event) {
     const Ptr<UserChestEventMessage> record = UserEvent(event);
-    return record ? record->endTime : EventManager::GetEndDate(event.localStartDate, event.localDays);
+    return record ? record->endTime : EventsService::GetEndDate(event.localStartDate, event.localDays);
 }
 
 bool IsActive(const ChestEventMessage& event) {
-    return EventManager::IsActive(StartTime(event), EndTime(event));
+    return EventsService::IsActive(StartTime(event), EndTime(event));
 }
 
 int Level(const ChestEventMessage& event) {

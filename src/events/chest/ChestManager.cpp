@@ -8,7 +8,7 @@
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/core/Strings.h"
-#include "events/EventManager.h"
+#include "events/EventsService.h"
 #include "events/chest/ChestEvent.h"
 #include "events/chest/ChestGates.h"
 #include "events/chest/ChestInfoView.h"
@@ -250,7 +250,7 @@ void ChestManager::PresentInfoDialog(const Ptr<ChestEventMessage>& event, bool f
 }
 
 bool ChestManager::ValidateExperiment(const Ptr<ChestEventMessage>& event) {
-    return event && EventManager::IsEngineExperimentAdmitted(event->experiment);
+    return event && EventsService::IsEngineExperimentAdmitted(event->experiment);
 }
 
 void ChestManager::AdvanceLevel() {

@@ -6,7 +6,7 @@
 #include "core/collections/Contributions.h"
 #include "engine/core/Global.h"
 #include "engine/core/Strings.h"
-#include "events/EventManager.h"
+#include "events/EventsService.h"
 #include "events/firstwin/FirstWinGates.h"
 #include "events/scheduler/EventSchedulerManager.h"
 #include "events/scheduler/EventsTabEvent.h"
@@ -110,7 +110,7 @@ Ptr<FirstWinCoinBonusEventMessage> FirstWinCoinBonusManager::GetActiveFirstWinCo
 }
 
 bool IsActive(const FirstWinCoinBonusEventMessage& event) {
-    return !FirstWinCoinBonusManager::AlwaysOn() && EventManager::IsActive(event.globalStartTime, event.globalEndTime);
+    return !FirstWinCoinBonusManager::AlwaysOn() && EventsService::IsActive(event.globalStartTime, event.globalEndTime);
 }
 
 std::string Name(const FirstWinCoinBonusEventMessage& event) {

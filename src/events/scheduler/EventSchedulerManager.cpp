@@ -7,24 +7,17 @@
 #include "core/collections/Contributions.h"
 #include "engine/core/Global.h"
 #include "engine/core/Strings.h"
-#include "events/EventManager.h"
+#include "events/EventsService.h"
 #include "events/chest/ChestRewards.h"
 #include "events/streakchest/StreakChestRewards.h"
-#include "leaderboards/LeaderboardRewards.h"
-#include "leaderboards/races/RaceGates.h"
 #include "messages/content/ContextMessages.h"
 #include "messages/events/BoostStreakMessages.h"
 #include "messages/events/ChestMessages.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/events/ScheduleMessages.h"
 #include "messages/events/StreakChestMessages.h"
-#include "messages/events/TeamChestMessages.h"
-#include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/lte/LTEMessages.h"
-#include "messages/piggybank/PiggyBankMessages.h"
-#include "piggybank/PiggyBankProducts.h"
 #include "services/time/TimeUtils.h"
-#include "teams/teamchest/TeamChestManager.h"
 
 namespace velmora {
 
@@ -54,79 +47,8 @@ int VersionOf(const std::string& type, std::string_view firstType, std::string_v
 }
 
 void CopyGlobalTimesFromLocalDates(const Entry& entry, int& start, int& end) {
-    start = static_cast<int>(EventManager::GetStartDate(entry.localStartDate));
-    end = static_cast<int>(EventManager::GetEndDate(entry.localStartDate, entry.localDays));
-}
-
-Ptr<LeaderboardEventMessage> ProcessLeaderboardCore(const Entry& entry) {
-    auto event = New<LeaderboardEventMessage>();
-    if (!Trim(entry.localStartDate).empty()) {
-        CopyGlobalTimesFromLocalDates(entry, event->globalStartTime, event->globalEndTime);
-    } else {
-        event->globalStartTime = entry.globalStartTime;
-        event->globalEndTime = entry.globalEndTime;
-    }
-    event->id = entry.id;
-    event->rankRewards = CopyOf(LeaderboardRewards::Rank());
-    event->experiment = entry.experiment;
-    event->scheduledEventType = entry.eventType;
-    return event;
-}
-
-/// A qualification at level 0, for the races that every player joins.
-Ptr<LevelRewardMessage> OpenQualification(std::vector<Ptr<RewardItemMessage>> items = {}) {
-    return New<LevelRewardMessage>(0, std::move(items));
-}
-
-Ptr<LeaderboardEventMessage> Race(const Entry& entry, bool open, const Rewards& rankRewards,
-                                  Ptr<LevelRewardMessage> qualification) {
-    if (!open) {
-        return nullptr;
-    }
-    Ptr<LeaderboardEventMessage> event = ProcessLeaderboardCore(entry);
-    event->qualification = std::move(qualification);
-    event->rankRewards = CopyOf(rankRewards);
-    return event;
-}
-
-Ptr<LeaderboardEventMessage> ProcessLeaderboardTickets(const Entry& entry) {
-    Ptr<LeaderboardEventMessage> event = ProcessLeaderboardCore(entry);
-    event->lteID = entry.lteID;
-    event->qualification = LeaderboardRewards::TicketQualification();
-    return event;
-}
-
-Ptr<LeaderboardEventMessage> ProcessLeaderboardDrop(const Entry& entry) {
-    Ptr<LeaderboardEventMessage> event = ProcessLeaderboardCore(entry);
-    event->lteID = entry.lteID;
-    event->qualification = LeaderboardRewards::DropQualification();
-    return event;
-}
-
-Ptr<LeaderboardEventMessage> ProcessLeaderboardColoredTiles(const Entry& entry, int collectColor) {
-    Ptr<LeaderboardEventMessage> event = ProcessLeaderboardCore(entry);
-    event->collectColor = collectColor;
-    event->qualification = LeaderboardRewards::ColoredTilesQualification();
-    return event;
-}
-
-template <int collectColor>
-Ptr<LeaderboardEventMessage> ProcessLeaderboardColor(const Entry& entry) {
-    return ProcessLeaderboardColoredTiles(entry, collectColor);
-}
-
-Ptr<LeaderboardEventMessage> ProcessLeaderboardTotalWins(const Entry& entry) {
-    return Race(entry, RaceGates::IsTotalWins(), LeaderboardRewards::TotalWins(), OpenQualification());
-}
-
-Ptr<LeaderboardEventMessage> ProcessLeaderboardRoundStreak(const Entry& entry) {
-    return Race(entry, RaceGates::IsRoundStreak(), LeaderboardRewards::RoundStreak(), OpenQualification());
-}
-
-Ptr<LeaderboardEventMessage> ProcessLeaderboardInfiniteEnergyBoost(const Entry& entry) {
-    std::vector<Ptr<RewardItemMessage>> items{New<RewardItemMessage>(AppConfig::UnlimitedLives1HourItemId, 1)};
-    return Race(entry, RaceGates::IsInfiniteEnergyBoost(), LeaderboardRewards::InfiniteEnergyBoost(),
-                OpenQualification(std::move(items)));
+    start = static_cast<int>(EventsService::GetStartDate(entry.localStartDate));
+    end = static_cast<int>(EventsService::GetEndDate(entry.localStartDate, entry.localDays));
 }
 
 std::string DebugDate(bool active) {
@@ -155,7 +77,7 @@ void EventSchedulerManager::Populate(std::vector<Ptr<EventSchedulerMessage>> eve
         AddDebugEvents(eventSchedulers);
     }
     for (const Ptr<EventSchedulerMessage>& entry : eventSchedulers) {
-        if (entry && EventManager::IsVersionSupported(entry->minVersion)) {
+        if (entry && EventsService::IsVersionSupported(entry->minVersion)) {
             Dispatch(*entry);
         }
     }
@@ -248,50 +170,6 @@ Ptr<BoostStreakEventMessage> EventSchedulerManager::ProcessBoost3(const EventSch
     return event;
 }
 
-Ptr<LeaderboardEventMessage> EventSchedulerManager::ProcessLeaderboardEvent(const EventSchedulerMessage& entry) {
-    struct Kind {
-        std::string_view prefix;
-        Ptr<LeaderboardEventMessage> (*process)(const Entry&);
-    };
-    static constexpr Kind kKinds[] = {
-        {"leaderboard_tickets", &ProcessLeaderboardTickets},
-        {"leaderboard_drop", &ProcessLeaderboardDrop},
-        {"leaderboard_color1", &ProcessLeaderboardColor<1>},
-        {"leaderboard_color2", &ProcessLeaderboardColor<2>},
-        {"leaderboard_color3", &ProcessLeaderboardColor<3>},
-        {"leaderboard_color4", &ProcessLeaderboardColor<4>},
-        {"leaderboard_color5", &ProcessLeaderboardColor<5>},
-        {"leaderboard_color6", &ProcessLeaderboardColor<6>},
-        {"leaderboard_total_wins", &ProcessLeaderboardTotalWins},
-        {"leaderboard_round_streak", &ProcessLeaderboardRoundStreak},
-        {"leaderboard_infinite_energy_boost", &ProcessLeaderboardInfiniteEnergyBoost},
-    };
-    for (const Kind& kind : kKinds) {
-        if (entry.eventType.starts_with(kind.prefix)) {
-            return kind.process(entry);
-        }
-    }
-    return nullptr;
-}
-
-Ptr<TeamChestEventMessage> EventSchedulerManager::ProcessTeamChestEvent(const EventSchedulerMessage& entry) {
-    if (entry.eventType != "team_chest_v1" && entry.eventType != "team_chest_v2") {
-        return nullptr;
-    }
-    auto event = New<TeamChestEventMessage>();
-    event->id = entry.id;
-    event->localStartDate = entry.localStartDate;
-    event->localDays = entry.localDays;
-    int previousTarget = 0;
-    for (const Ptr<TeamChestLevelMessage>& level : TeamChestManager::TeamChestLevels()) {
-        Ptr<TeamChestLevelMessage> copy = level->DeepClone<TeamChestLevelMessage>();
-        copy->PreviousTarget = previousTarget;
-        previousTarget = level->target;
-        event->levels.push_back(std::move(copy));
-    }
-    return event;
-}
-
 Ptr<StreakChestEventMessage> EventSchedulerManager::ProcessStreakChestEvent(const EventSchedulerMessage& entry) {
     const int version = VersionOf(entry.eventType, "streak_chest_v1", "streak_chest_v2");
     if (version == 0) {
@@ -319,33 +197,6 @@ EventSchedulerManager::ProcessFirstWinCoinBonusEvent(const EventSchedulerMessage
     CopyGlobalTimesFromLocalDates(entry, event->globalStartTime, event->globalEndTime);
     event->version = version;
     return event;
-}
-
-std::vector<Ptr<PiggyBankEventMessage>> EventSchedulerManager::ProcessPiggyBankEvents() {
-    struct Bank {
-        int id;
-        int minGems;
-        int maxGems;
-        std::string (*productId)();
-        float rewardsMultiplier;
-    };
-    const Bank kBanks[] = {
-        {1, 400, 600, &PiggyBankProducts::PersistentProductId, 1.0f},
-        {2, 800, 1200, &PiggyBankProducts::LargeProductId, 2.0f},
-        {3, 1200, 1800, &PiggyBankProducts::HugeProductId, 3.0f},
-    };
-    std::vector<Ptr<PiggyBankEventMessage>> banks;
-    for (const Bank& bank : kBanks) {
-        auto event = New<PiggyBankEventMessage>();
-        event->id = bank.id;
-        event->type = PiggyBankType::Persistent;
-        event->minGems = bank.minGems;
-        event->maxGems = bank.maxGems;
-        event->productId = bank.productId();
-        event->rewardsMultiplier = bank.rewardsMultiplier;
-        banks.push_back(std::move(event));
-    }
-    return banks;
 }
 
 int EventsTabComparer::Compare(const IEventsTabEvent& x, const IEventsTabEvent& y) {

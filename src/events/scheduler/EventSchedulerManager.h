@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ptr.h"
+#include "events/EventsService.h"
 #include "events/scheduler/EventsTabEvent.h"
 
 #include <string>
@@ -12,37 +13,7 @@ class BoostStreakEventMessage;
 class ChestEventMessage;
 class EventSchedulerMessage;
 class FirstWinCoinBonusEventMessage;
-class LeaderboardEventMessage;
-class PiggyBankEventMessage;
 class StreakChestEventMessage;
-class TeamChestEventMessage;
-
-/// What features whose state follows the schedule forget before the schedule is read again, and do once it is read.
-struct EventScheduleResets {
-    struct Entry {
-        void (*reset)() = nullptr;
-        /// After every entry was read; `debugEvents` when the debug events tab's made-up entries were among them.
-        void (*read)(bool debugEvents) = nullptr;
-    };
-};
-
-/// The kinds of scheduled event that features read for themselves, each by the start of the entries' type. An entry
-/// goes to the first kind, in the order of the keys, whose prefix its type starts with; a type that starts with none
-/// is not an event of this app. The feature keeps what it reads, and forgets it in its `EventScheduleResets` entry.
-struct ScheduledEventKinds {
-    struct Entry {
-        const char* prefix = nullptr;
-        void (*scheduled)(const EventSchedulerMessage& entry) = nullptr;
-    };
-};
-
-/// Keeps an event that an entry of the schedule made, in the feature's own list of them; none is not kept.
-template <class Event>
-void KeepScheduled(std::vector<Ptr<Event>>& events, Ptr<Event> event) {
-    if (event) {
-        events.push_back(std::move(event));
-    }
-}
 
 /// Hands the entries of the backend's schedule to the features that read each kind, at every rebuild of the content,
 /// makes the typed events of the kinds it knows, and lists the events of the events tab. It keeps no state: each
@@ -66,11 +37,8 @@ public:
     /// Only the three-stage boost streak is made; any other type of boost makes nothing.
     static Ptr<BoostStreakEventMessage> ProcessBoostStreakEvent(const EventSchedulerMessage& entry);
     static Ptr<BoostStreakEventMessage> ProcessBoost3(const EventSchedulerMessage& entry);
-    static Ptr<LeaderboardEventMessage> ProcessLeaderboardEvent(const EventSchedulerMessage& entry);
-    static Ptr<TeamChestEventMessage> ProcessTeamChestEvent(const EventSchedulerMessage& entry);
     static Ptr<StreakChestEventMessage> ProcessStreakChestEvent(const EventSchedulerMessage& entry);
     static Ptr<FirstWinCoinBonusEventMessage> ProcessFirstWinCoinBonusEvent(const EventSchedulerMessage& entry);
-    static std::vector<Ptr<PiggyBankEventMessage>> ProcessPiggyBankEvents();
 
 private:
     static void AddDebugEvents(std::vector<Ptr<EventSchedulerMessage>>& eventSchedulers);

@@ -7,7 +7,7 @@
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
-#include "events/EventManager.h"
+#include "events/EventsService.h"
 #include "events/scheduler/EventSchedulerManager.h"
 #include "events/scheduler/EventsTabEvent.h"
 #include "events/streakchest/StreakChest.h"
@@ -202,7 +202,7 @@ Ptr<StreakChestEventMessage> StreakChestManager::GetActiveStreakChestEvent() {
 }
 
 bool StreakChestManager::ValidateExperiment(const Ptr<StreakChestEventMessage>& event) {
-    return event && EventManager::IsEngineExperimentAdmitted(event->experiment);
+    return event && EventsService::IsEngineExperimentAdmitted(event->experiment);
 }
 
 void StreakChestManager::StartStreakChestEvent(const StreakChestEventMessage& event) {

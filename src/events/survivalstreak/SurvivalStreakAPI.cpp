@@ -5,7 +5,7 @@
 #include "engine/core/Global.h"
 #include "engine/core/Random.h"
 #include "engine/net/Network.h"
-#include "leaderboards/backend/SocialTracker.h"
+#include "leaderboards/LeaderboardsService.h"
 #include "messages/events/SurvivalStreakJson.h"
 #include "messages/events/SurvivalStreakMatch.h"
 #include "profile/AvatarManager.h"
@@ -50,7 +50,7 @@ void SurvivalStreakAPI::StartStreak(int eventId, int level, int puzzleScheduleId
     }
     KorrinRequest form;
     form.AddField("st", Tracker::SessionToken());
-    form.AddField("socialData", SocialTracker::Instance().EncodeSocialData());
+    form.AddField("socialData", LeaderboardsService::EncodeSocialData());
     form.AddField("eventId", eventId);
     form.AddField("level", level);
     form.AddField("puzzleScheduleId", puzzleScheduleId);

@@ -1,6 +1,6 @@
 #include "events/survivalstreak/SurvivalStreakExtensions.h"
 
-#include "events/EventManager.h"
+#include "events/EventsService.h"
 #include "events/survivalstreak/SurvivalStreakManager.h"
 #include "messages/events/SurvivalStreakMessages.h"
 #include "services/time/TimeUtils.h"
@@ -10,15 +10,15 @@ namespace velmora {
 namespace SurvivalStreakEventMessageExtensions {
 
 int64_t StartTime(const Ptr<SurvivalStreakEventMessage>& event) {
-    return event ? EventManager::GetStartDate(event->localStartDate) : 0;
+    return event ? EventsService::GetStartDate(event->localStartDate) : 0;
 }
 
 int64_t EndTime(const Ptr<SurvivalStreakEventMessage>& event) {
-    return event ? EventManager::GetEndDate(event->localStartDate, event->localDays) : 0;
+    return event ? EventsService::GetEndDate(event->localStartDate, event->localDays) : 0;
 }
 
 bool IsActive(const Ptr<SurvivalStreakEventMessage>& event) {
-    return event && EventManager::IsActive(StartTime(event), EndTime(event));
+    return event && EventsService::IsActive(StartTime(event), EndTime(event));
 }
 
 int64_t TimeRemaining(const Ptr<SurvivalStreakEventMessage>& event) {
@@ -30,7 +30,7 @@ int64_t TimeRemaining(const Ptr<SurvivalStreakEventMessage>& event) {
 namespace UserSurvivalStreakEventMessageExtensions {
 
 bool IsActive(const Ptr<UserSurvivalStreakEventMessage>& userEvent) {
-    return userEvent && userEvent->endTime > 0 && !EventManager::IsCompleted(userEvent->endTime);
+    return userEvent && userEvent->endTime > 0 && !EventsService::IsCompleted(userEvent->endTime);
 }
 
 int64_t TimeRemaining(const Ptr<UserSurvivalStreakEventMessage>& userEvent) {

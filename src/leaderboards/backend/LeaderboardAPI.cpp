@@ -9,7 +9,7 @@
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/LeaderboardManager.h"
 #include "leaderboards/LeaderboardMetaData.h"
-#include "leaderboards/backend/SocialTracker.h"
+#include "leaderboards/LeaderboardsService.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/leaderboards/ScoreLeaderboard.h"
 #include "messages/profile/ProfileMessages.h"
@@ -162,7 +162,7 @@ void LeaderboardAPI::JoinLeaderboardV2(const LeaderboardEventMessage& event, int
     form.AddField("revenue", revenue);
     form.AddField("level", level);
     form.AddField("score", score);
-    form.AddField("socialData", SocialTracker::Instance().EncodeSocialData());
+    form.AddField("socialData", LeaderboardsService::EncodeSocialData());
     form.AddField("tier", tier);
     form.AddField("history", std::clamp(history, -kSentHistoryRange, kSentHistoryRange));
     const int eventID = event.id;
@@ -203,7 +203,7 @@ void LeaderboardAPI::GetLeaderboardV2(int eventID, int bucket, int tier, int sco
     form.AddField("bucket", bucket);
     form.AddField("tier", tier);
     form.AddField("score", score);
-    form.AddField("socialData", SocialTracker::Instance().EncodeSocialData());
+    form.AddField("socialData", LeaderboardsService::EncodeSocialData());
     const char* endpoint =
         TimeUtils::ServerTimeNow() < endTime ? GetLeaderboardEndpointV2 : CompleteLeaderboardEndpointV2;
     Post(endpoint, form, [eventID, handler](Reply reply) {

@@ -12,7 +12,7 @@
 #include "profile/LocalProfileViewData.h"
 #include "profile/PassSeasons.h"
 #include "profile/ProfileManager.h"
-#include "teams/PlayerTeam.h"
+#include "teams/TeamsService.h"
 
 namespace velmora {
 
@@ -96,6 +96,10 @@ std::string SocialTracker::EncodeSocialData() const {
         }
     }
     return data.ToString();
+}
+
+std::string LeaderboardsService::EncodeSocialData() {
+    return SocialTracker::Instance().EncodeSocialData();
 }
 
 } // namespace velmora

@@ -6,7 +6,7 @@
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/themes/ThemedObject.h"
 #include "engine/animation/Animator.h"
-#include "events/EventManager.h"
+#include "events/EventsService.h"
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/LeaderboardGates.h"
 #include "leaderboards/LeaderboardManager.h"
@@ -53,8 +53,8 @@ void RaceHUDIconView::OnDisable() {
 }
 
 bool RaceHUDIconView::JoinWindowClosed(const LeaderboardEventMessage& event) {
-    return EventManager::IsCompleted(event.globalEndTime -
-                                     LeaderboardEvent::MetaData(event).MinimumTimeRemainingToStart);
+    return EventsService::IsCompleted(event.globalEndTime -
+                                      LeaderboardEvent::MetaData(event).MinimumTimeRemainingToStart);
 }
 
 bool RaceHUDIconView::KeepsHeldEvent() const {

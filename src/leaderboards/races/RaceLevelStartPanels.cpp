@@ -7,7 +7,7 @@
 #include "core/themes/ThemedObject.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/core/Global.h"
-#include "events/EventManager.h"
+#include "events/EventsService.h"
 #include "game/dialogs/LevelStartView.h"
 #include "game/dialogs/LevelStartViewController.h"
 #include "home/HomeController.h"
@@ -108,7 +108,7 @@ void RaceJoinOrClaimLevelStartPanel::Display(Shown& shown, const std::string& te
             return;
         }
         const Ref<RaceJoinOrClaimLevelStartPanel> view = panel->GetComponent<RaceJoinOrClaimLevelStartPanel>();
-        if (!board && EventManager::IsCompleted(event->globalEndTime)) {
+        if (!board && EventsService::IsCompleted(event->globalEndTime)) {
             // Never joined, and over for everyone: there is neither a race to start nor a prize to claim.
             Destroy(panel);
             CloseUnrewardedRace(event);

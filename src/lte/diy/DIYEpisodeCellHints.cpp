@@ -3,6 +3,7 @@
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
+#include "home/diy/RewardedFurniture.h"
 #include "hud/HUDView.h"
 #include "hud/episodes/EpisodeView.h"
 #include "lte/LTE.h"
@@ -15,7 +16,6 @@
 #include "lte/diy/WorkshopCardPart.h"
 #include "messages/content/CellMessage.h"
 #include "messages/content/DIYMessages.h"
-#include "seasonpass/RewardedFurniture.h"
 #include "ui/text/fonts/FontController.h"
 
 // The list's furniture hints, carried by the workshop's card, since each points at a part of it: the row of what the

@@ -10,9 +10,9 @@
 #include "engine/graphics/Texture.h"
 #include "home/HomeController.h"
 #include "home/diy/DIYThumbnailPaths.h"
+#include "home/diy/RewardedFurniture.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/content/ExpansionMessage.h"
-#include "seasonpass/RewardedFurniture.h"
 #include "services/assets/AssetBundleManager.h"
 
 namespace velmora::DIYThumbnails {

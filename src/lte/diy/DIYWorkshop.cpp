@@ -7,6 +7,7 @@
 #include "engine/core/Global.h"
 #include "engine/core/Time.h"
 #include "home/HomeController.h"
+#include "home/diy/RewardedFurniture.h"
 #include "hud/HUDView.h"
 #include "hud/episodes/EpisodeView.h"
 #include "hud/menu/BottomMenuHudView.h"
@@ -24,7 +25,6 @@
 #include "messages/content/DIYMessages.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/user/UserStateMessage.h"
-#include "seasonpass/RewardedFurniture.h"
 #include "seasonpass/SeasonPassEvent.h"
 #include "services/time/TimeUtils.h"
 

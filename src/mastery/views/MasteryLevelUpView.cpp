@@ -21,7 +21,7 @@
 #include "messages/user/UserStateMessage.h"
 #include "quests/QuestRecords.h"
 #include "rewards/Rewards.h"
-#include "teams/PlayerTeam.h"
+#include "teams/TeamsService.h"
 #include "teams/chat/ChatAPI.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/dialogs/Dialog.h"

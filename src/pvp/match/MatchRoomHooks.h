@@ -3,9 +3,9 @@
 #include "app/backend/AnalyticsEntries.h"
 #include "config/player/CellCurrencies.h"
 #include "config/player/PlayerEvents.h"
-#include "events/scheduler/EventSchedulerManager.h"
+#include "events/EventsService.h"
 #include "home/HomeEvents.h"
-#include "leaderboards/backend/SocialTracker.h"
+#include "leaderboards/LeaderboardsService.h"
 #include "messages/backend/EntryJson.h"
 #include "messages/content/CellMessage.h"
 

@@ -8,7 +8,7 @@
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "leaderboards/backend/SocialTracker.h"
+#include "leaderboards/LeaderboardsService.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/app/SocketMessages.h"
 #include "messages/content/ExpansionMessage.h"
@@ -108,7 +108,7 @@ KorrinRequest PVPAPI::RequestForm(int pvpEventId, int dayIndex, int64_t expansio
     AddRoom(form, pvpEventId, dayIndex, expansionId, expansionVariant);
     form.AddField("matchVersion", matchVersion);
     form.AddFieldIfNotNull("code", code);
-    form.AddField("socialData", SocialTracker::Instance().EncodeSocialData());
+    form.AddField("socialData", LeaderboardsService::EncodeSocialData());
     return form;
 }
 
@@ -164,7 +164,7 @@ void PVPAPI::GetCurrentMatch(bool passive, bool force, int pvpEventId, int dayIn
     KorrinRequest form;
     form.AddField("st", Tracker::ReadSessionToken());
     AddRoom(form, pvpEventId, dayIndex, expansionId, expansionVariant);
-    form.AddField("socialData", SocialTracker::Instance().EncodeSocialData());
+    form.AddField("socialData", LeaderboardsService::EncodeSocialData());
     Tracker::Instance().ExecuteParallelRequest<PVPMatchResponseJson>(
         kCurrentMatch, form, [this, handler](Ptr<PVPMatchResponseJson> reply) {
             _lastUpdateTimes.Answered(kMatchKind, TimeUtils::ServerTimeNow(), Success(reply));
@@ -186,7 +186,7 @@ void PVPAPI::GetLeaderboard(bool passive, bool force, int pvpEventId, const std:
     form.AddField("st", token);
     form.AddField("pvpEventId", pvpEventId);
     form.AddField("location", location);
-    form.AddField("socialData", SocialTracker::Instance().EncodeSocialData());
+    form.AddField("socialData", LeaderboardsService::EncodeSocialData());
     if (bounds) {
         form.AddField("minPoints", bounds->first);
         form.AddField("maxPoints", bounds->second);

@@ -7,7 +7,7 @@
 #include "core/events/Listeners.h"
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
-#include "events/EventManager.h"
+#include "events/EventsService.h"
 #include "home/rooms/RepeatedExpansionManager.h"
 #include "hud/episodes/EpisodeView.h"
 #include "messages/app/AppStateMessage.h"
@@ -253,7 +253,7 @@ bool PVPManager::ScheduledMatchIsActive() const {
         return false;
     }
     const int64_t dayStart = GetStartTime(event) + DayIndex() * kDay;
-    return EventManager::IsActive(dayStart, dayStart + kMatchLength);
+    return EventsService::IsActive(dayStart, dayStart + kMatchLength);
 }
 
 int PVPManager::ScheduledCurrencyIndex() const {

@@ -5,7 +5,7 @@
 #include "config/player/AppUser.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "events/EventManager.h"
+#include "events/EventsService.h"
 #include "home/rooms/RoomQueries.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/content/RepeatedExpansionIds.h"
@@ -220,7 +220,7 @@ int64_t GetStartTime(const Ptr<PVPEventMessage>& event) {
     if (!event) {
         return std::numeric_limits<int32_t>::max();
     }
-    return event->version == kLocalDatesVersion ? EventManager::GetStartDate(event->localStartDate)
+    return event->version == kLocalDatesVersion ? EventsService::GetStartDate(event->localStartDate)
                                                 : event->globalStartTime;
 }
 
@@ -228,7 +228,7 @@ int64_t GetEndTime(const Ptr<PVPEventMessage>& event) {
     if (!event) {
         return 0;
     }
-    return event->version == kLocalDatesVersion ? EventManager::GetEndDate(event->localStartDate, event->localDays)
+    return event->version == kLocalDatesVersion ? EventsService::GetEndDate(event->localStartDate, event->localDays)
                                                 : event->globalEndTime;
 }
 
@@ -237,11 +237,11 @@ int64_t GetTimeRemaining(const Ptr<PVPEventMessage>& event) {
 }
 
 bool IsActive(const Ptr<PVPEventMessage>& event) {
-    return event && EventManager::IsActive(GetStartTime(event), GetEndTime(event));
+    return event && EventsService::IsActive(GetStartTime(event), GetEndTime(event));
 }
 
 bool IsExpired(const Ptr<PVPEventMessage>& event) {
-    return EventManager::IsCompleted(GetEndTime(event));
+    return EventsService::IsCompleted(GetEndTime(event));
 }
 
 bool IsPendingReset(const Ptr<PVPEventMessage>& event) {

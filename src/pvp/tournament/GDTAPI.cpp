@@ -7,7 +7,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Global.h"
 #include "engine/core/Random.h"
-#include "leaderboards/backend/SocialTracker.h"
+#include "leaderboards/LeaderboardsService.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/profile/ProfileMessages.h"
 #include "messages/pvp/GDTReplies.h"
@@ -125,7 +125,7 @@ void GDTAPI::GetCurrentMatch(bool passive, bool force, RequestKey requestKey, Ma
     KorrinRequest form;
     form.AddField("st", Tracker::ReadSessionToken());
     requestKey.AddToForm(form);
-    form.AddField("socialData", SocialTracker::Instance().EncodeSocialData());
+    form.AddField("socialData", LeaderboardsService::EncodeSocialData());
     Tracker::Instance().ExecuteParallelRequest<GDTMatchResponseJson>(
         kCurrentMatch, form, [this, handler](Ptr<GDTMatchResponseJson> reply) {
             const int64_t answered = Now();
@@ -153,7 +153,7 @@ void GDTAPI::RequestMatch(RequestKey requestKey, MatchKey currentMatchKey, int c
     form.AddField("cm_state", currentMatchState);
     form.AddField("version", matchVersion);
     form.AddField("matchVersion", matchVersion);
-    form.AddField("socialData", SocialTracker::Instance().EncodeSocialData());
+    form.AddField("socialData", LeaderboardsService::EncodeSocialData());
     Tracker::Instance().ExecuteParallelRequest(kRequestMatch, form, handler);
 }
 
@@ -174,7 +174,7 @@ void GDTAPI::GetLeaderboard(bool passive, bool force, MatchKey matchKey, Leaderb
     KorrinRequest form;
     form.AddField("st", Tracker::ReadSessionToken());
     matchKey.AddToForm(form);
-    form.AddField("socialData", SocialTracker::Instance().EncodeSocialData());
+    form.AddField("socialData", LeaderboardsService::EncodeSocialData());
     Tracker::Instance().ExecuteParallelRequest<GDTLeaderboardResponseJson>(
         kLeaderboard, form, [this, kind, handler](Ptr<GDTLeaderboardResponseJson> reply) {
             _leaderboardTimes.Answered(kind, Now(), Success(reply));

@@ -12,7 +12,7 @@
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "events/EventManager.h"
+#include "events/EventsService.h"
 #include "home/HomeController.h"
 #include "home/rooms/RepeatedExpansionManager.h"
 #include "mastery/MasteryWrapper.h"
@@ -284,7 +284,7 @@ bool GDTManager::CanScheduledExpansionBeJoined() const {
         return false;
     }
     const int64_t dayStart = StartTime(event) + DayIndex(event) * kDay;
-    return EventManager::IsActive(dayStart, dayStart + kExpansionLength - kExpansionJoinCutoff);
+    return EventsService::IsActive(dayStart, dayStart + kExpansionLength - kExpansionJoinCutoff);
 }
 
 int GDTManager::GetExpansionVariant(int64_t expansionId) const {

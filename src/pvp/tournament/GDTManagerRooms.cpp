@@ -6,7 +6,7 @@
 #include "config/player/PlayerEvents.h"
 #include "core/collections/Contributions.h"
 #include "engine/core/Format.h"
-#include "events/scheduler/EventSchedulerManager.h"
+#include "events/EventsService.h"
 #include "game/dialogs/LevelWinRows.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
 #include "game/levels/SavedLevelChecks.h"

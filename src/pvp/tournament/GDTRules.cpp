@@ -5,7 +5,7 @@
 #include "config/player/AppUser.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "events/EventManager.h"
+#include "events/EventsService.h"
 #include "home/rooms/RoomQueries.h"
 #include "messages/content/ExpansionMessage.h"
 #include "pvp/match/MatchCells.h"
@@ -77,11 +77,11 @@ int64_t TimeRemaining(const Ptr<GDTEventMessage>& event) {
 }
 
 bool IsActive(const Ptr<GDTEventMessage>& event) {
-    return event && EventManager::IsActive(event->globalStartTime, event->globalEndTime);
+    return event && EventsService::IsActive(event->globalStartTime, event->globalEndTime);
 }
 
 bool IsExpired(const Ptr<GDTEventMessage>& event) {
-    return EventManager::IsCompleted(EndTime(event));
+    return EventsService::IsCompleted(EndTime(event));
 }
 
 int DayIndex(const Ptr<GDTEventMessage>& event) {
@@ -103,7 +103,7 @@ int64_t EndTime(const GDTRoundInfo* round) {
 }
 
 bool IsActive(const GDTRoundInfo* round) {
-    return round && EventManager::IsActive(StartTime(round), EndTime(round));
+    return round && EventsService::IsActive(StartTime(round), EndTime(round));
 }
 
 int64_t TimeRemaining(const GDTRoundInfo* round) {
@@ -111,7 +111,7 @@ int64_t TimeRemaining(const GDTRoundInfo* round) {
 }
 
 bool IsExpired(const GDTRoundInfo* round) {
-    return EventManager::IsCompleted(EndTime(round));
+    return EventsService::IsCompleted(EndTime(round));
 }
 
 int64_t StartTime(const GDTMatchInfo* match) {
@@ -123,7 +123,7 @@ int64_t EndTime(const GDTMatchInfo* match) {
 }
 
 bool IsActive(const GDTMatchInfo* match) {
-    return match && EventManager::IsActive(StartTime(match), EndTime(match));
+    return match && EventsService::IsActive(StartTime(match), EndTime(match));
 }
 
 int64_t TimeRemaining(const GDTMatchInfo* match) {
@@ -131,7 +131,7 @@ int64_t TimeRemaining(const GDTMatchInfo* match) {
 }
 
 bool IsExpired(const GDTMatchInfo* match) {
-    return EventManager::IsCompleted(EndTime(match));
+    return EventsService::IsCompleted(EndTime(match));
 }
 
 GDTExpansionState GetState(const Ptr<UserGDTExpansionMessage>& room) {
@@ -181,7 +181,7 @@ int64_t TimeRemaining(const Ptr<UserGDTExpansionMessage>& room) {
 }
 
 bool IsExpired(const Ptr<UserGDTExpansionMessage>& room) {
-    return !room || EventManager::IsCompleted(EndTime(room));
+    return !room || EventsService::IsCompleted(EndTime(room));
 }
 
 bool IsExpiredAndReadyToEnd(const Ptr<UserGDTExpansionMessage>& room) {
@@ -260,7 +260,7 @@ int64_t TimeRemaining(const Ptr<UserGDTMatchMessage>& match) {
 }
 
 bool IsExpired(const Ptr<UserGDTMatchMessage>& match) {
-    return !match || EventManager::IsCompleted(EndTime(match));
+    return !match || EventsService::IsCompleted(EndTime(match));
 }
 
 bool IsExpiredAndReadyToEnd(const Ptr<UserGDTMatchMessage>& match) {
@@ -343,7 +343,7 @@ int64_t TimeRemaining(const Ptr<UserGDTRoundMessage>& round) {
 }
 
 bool IsExpired(const Ptr<UserGDTRoundMessage>& round) {
-    return !round || EventManager::IsCompleted(EndTime(round));
+    return !round || EventsService::IsCompleted(EndTime(round));
 }
 
 bool IsExpiredAndReadyToEnd(const Ptr<UserGDTRoundMessage>& round) {

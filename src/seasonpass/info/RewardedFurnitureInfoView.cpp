@@ -4,8 +4,8 @@
 #include "app/content/AppContext.h"
 #include "app/localization/LocalizationManager.h"
 #include "engine/canvas/Image.h"
+#include "home/diy/RewardedFurniture.h"
 #include "messages/content/DIYMessages.h"
-#include "seasonpass/RewardedFurniture.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/text/fonts/FontController.h"
 

@@ -2,9 +2,9 @@
 
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Image.h"
+#include "home/diy/RewardedFurniture.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/content/ExpansionMessage.h"
-#include "seasonpass/RewardedFurniture.h"
 #include "seasonpass/SeasonPassEvent.h"
 #include "services/time/TimeUtils.h"
 #include "ui/text/fonts/FontController.h"

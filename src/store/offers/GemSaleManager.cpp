@@ -7,7 +7,7 @@
 #include "core/collections/Contributions.h"
 #include "engine/app/Preferences.h"
 #include "engine/core/Global.h"
-#include "events/EventManager.h"
+#include "events/EventsService.h"
 #include "hud/HomePopups.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/app/UserConfigMessage.h"
@@ -26,7 +26,7 @@ int64_t TimeOf(int64_t exact, const std::string& localDate) {
     if (exact > 0) {
         return exact;
     }
-    return TimeUtils::IsValidLDString(localDate) ? EventManager::GetStartDate(localDate) : 0;
+    return TimeUtils::IsValidLDString(localDate) ? EventsService::GetStartDate(localDate) : 0;
 }
 
 bool ShowPopup() {
@@ -59,7 +59,7 @@ bool GemSaleManager::IsEligible() const {
         return false;
     }
     const Ptr<GemSaleMessage> sale = Message();
-    return sale && !sale->saleProductIds.empty() && EventManager::IsActive(StartTimeUTC(), ExpirationTimeUTC());
+    return sale && !sale->saleProductIds.empty() && EventsService::IsActive(StartTimeUTC(), ExpirationTimeUTC());
 }
 
 int64_t GemSaleManager::TimeRemaining() const {

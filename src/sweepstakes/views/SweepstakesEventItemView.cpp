@@ -3,7 +3,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
-#include "events/EventManager.h"
+#include "events/EventsService.h"
 #include "events/scheduler/EventsTabEvent.h"
 #include "messages/sweepstakes/SweepstakesMessages.h"
 #include "services/time/TimeUtils.h"
@@ -25,7 +25,7 @@ public:
     int64_t SortableStartTime() const override { return SweepstakesManager::Instance().StartTime(); }
     bool IsActive() const override {
         const SweepstakesManager& sweepstakes = SweepstakesManager::Instance();
-        return EventManager::IsActive(sweepstakes.StartTime(), sweepstakes.EndTime());
+        return EventsService::IsActive(sweepstakes.StartTime(), sweepstakes.EndTime());
     }
     std::string TemplatePath() const override { return SweepstakesEventItemView::kTemplatePath; }
     std::string UpcomingTemplatePath() const override { return SweepstakesEventItemView::kUpcomingTemplatePath; }

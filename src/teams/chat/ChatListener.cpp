@@ -11,9 +11,9 @@
 #include "messages/teams/ChatMessages.h"
 #include "messages/teams/TeamMessages.h"
 #include "messages/user/UserStateMessage.h"
-#include "teams/PlayerTeam.h"
 #include "teams/TeamListener.h"
 #include "teams/TeamRecords.h"
+#include "teams/TeamsService.h"
 #include "teams/chat/ChatAPI.h"
 #include "teams/chat/ChatEntries.h"
 

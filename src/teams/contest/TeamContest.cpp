@@ -5,8 +5,8 @@
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/user/PlayerBalances.h"
 #include "services/time/TimeUtils.h"
-#include "teams/PlayerTeam.h"
 #include "teams/TeamRecords.h"
+#include "teams/TeamsService.h"
 #include "teams/contest/TeamContestManager.h"
 
 #include <algorithm>

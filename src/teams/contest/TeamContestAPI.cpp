@@ -11,9 +11,9 @@
 #include "messages/teams/TeamMessages.h"
 #include "services/native/KorrinRequest.h"
 #include "services/telemetry/Breadcrumbs.h"
-#include "teams/PlayerTeam.h"
 #include "teams/TeamListener.h"
 #include "teams/TeamManager.h"
+#include "teams/TeamsService.h"
 #include "teams/contest/TeamContestManager.h"
 
 namespace velmora {

@@ -3,8 +3,8 @@
 #include "app/localization/LocalizationManager.h"
 #include "engine/core/Time.h"
 #include "engine/text/Culture.h"
-#include "teams/PlayerTeam.h"
 #include "teams/TeamRecords.h"
+#include "teams/TeamsService.h"
 #include "teams/contest/TeamContestManager.h"
 
 namespace velmora {

@@ -2,7 +2,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "core/collections/Contributions.h"
 #include "messages/teams/TeamContestMessages.h"
-#include "teams/PlayerTeam.h"
+#include "teams/TeamsService.h"
 #include "teams/contest/TeamContest.h"
 #include "teams/contest/TeamContestManager.h"
 

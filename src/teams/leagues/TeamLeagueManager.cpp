@@ -15,8 +15,8 @@
 #include "messages/user/UserStateMessage.h"
 #include "rewards/Rewards.h"
 #include "services/time/TimeUtils.h"
-#include "teams/PlayerTeam.h"
 #include "teams/TeamRecords.h"
+#include "teams/TeamsService.h"
 #include "teams/leagues/TeamLeagueViews.h"
 
 #include <array>

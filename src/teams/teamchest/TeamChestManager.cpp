@@ -7,14 +7,14 @@
 #include "core/collections/Contributions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
-#include "events/EventManager.h"
-#include "events/scheduler/EventSchedulerManager.h"
+#include "events/EventsService.h"
 #include "game/dialogs/LevelWinRows.h"
 #include "hud/HomePopups.h"
 #include "hud/RewardPickups.h"
 #include "hud/RewardsQueue.h"
-#include "leaderboards/backend/SocialTracker.h"
+#include "leaderboards/LeaderboardsService.h"
 #include "messages/app/AppStateMessage.h"
+#include "messages/events/ScheduleMessages.h"
 #include "messages/events/TeamChestMessages.h"
 #include "messages/leaderboards/SocialDataJson.h"
 #include "messages/puzzle/AppBoardLevelState.h"
@@ -26,9 +26,9 @@
 #include "puzzle/control/LevelRules.h"
 #include "rewards/Rewards.h"
 #include "services/time/TimeUtils.h"
-#include "teams/PlayerTeam.h"
 #include "teams/TeamGates.h"
 #include "teams/TeamRecords.h"
+#include "teams/TeamsService.h"
 #include "teams/teamchest/TeamChestAPI.h"
 #include "teams/teamchest/TeamChestRewards.h"
 #include "teams/teamchest/TeamChestViews.h"
@@ -103,6 +103,24 @@ const TeamChestManager::StandIns::Entry* StandIn() {
 }
 
 } // namespace
+
+Ptr<TeamChestEventMessage> TeamChestManager::ScheduledEvent(const EventSchedulerMessage& entry) {
+    if (entry.eventType != "team_chest_v1" && entry.eventType != "team_chest_v2") {
+        return nullptr;
+    }
+    auto event = New<TeamChestEventMessage>();
+    event->id = entry.id;
+    event->localStartDate = entry.localStartDate;
+    event->localDays = entry.localDays;
+    int previousTarget = 0;
+    for (const Ptr<TeamChestLevelMessage>& level : TeamChestLevels()) {
+        Ptr<TeamChestLevelMessage> copy = level->DeepClone<TeamChestLevelMessage>();
+        copy->PreviousTarget = previousTarget;
+        previousTarget = level->target;
+        event->levels.push_back(std::move(copy));
+    }
+    return event;
+}
 
 TeamChestManager& TeamChestManager::Instance() {
     return *instance;
@@ -366,7 +384,7 @@ int64_t EndTime(const TeamChestEventMessage& event) {
 }
 
 bool IsCompleted(const TeamChestEventMessage& event) {
-    if (EventManager::IsCompleted(EndTime(event))) {
+    if (EventsService::IsCompleted(EndTime(event))) {
         return true;
     }
     const Ptr<TeamChestEventMessage> current = TeamChestManager::Instance().CurrentEvent();
@@ -377,7 +395,7 @@ bool IsCompleted(const TeamChestEventMessage& event) {
 }
 
 bool IsActive(const TeamChestEventMessage& event) {
-    return EventManager::IsActive(StartTime(event), EndTime(event)) && !IsCompleted(event);
+    return EventsService::IsActive(StartTime(event), EndTime(event)) && !IsCompleted(event);
 }
 
 bool CanBeClaimed(const TeamChestEventMessage& event) {
@@ -413,7 +431,7 @@ int Score(const TeamChestProgressEntry& entry) {
 
 CONTRIBUTE(ScheduledEventKinds, 400, "team chest",
            {.prefix = "team_chest", .scheduled = [](const EventSchedulerMessage& entry) {
-                KeepScheduled(TeamChestManager::TeamChestEvents(), EventSchedulerManager::ProcessTeamChestEvent(entry));
+                KeepScheduled(TeamChestManager::TeamChestEvents(), TeamChestManager::ScheduledEvent(entry));
             }});
 CONTRIBUTE(EventScheduleResets, 800, "team chest", {.reset = [] { TeamChestManager::TeamChestEvents().clear(); }});
 

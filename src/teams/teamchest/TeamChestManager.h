@@ -8,6 +8,7 @@
 
 namespace velmora {
 
+class EventSchedulerMessage;
 class TeamChestEventMessage;
 class TeamChestLevelMessage;
 class TeamChestProgress;
@@ -37,6 +38,8 @@ public:
     static std::vector<Ptr<TeamChestEventMessage>>& TeamChestEvents();
     /// The chest's levels, which every scheduled team chest copies.
     static const std::vector<Ptr<TeamChestLevelMessage>>& TeamChestLevels();
+    /// The chest that an entry of the schedule runs, with the levels' targets; null for an entry of another type.
+    static Ptr<TeamChestEventMessage> ScheduledEvent(const EventSchedulerMessage& entry);
     static Ptr<TeamChestEventMessage> GetEvent(int id);
     /// One less than the level of the first chest whose target the score does not reach; the last level's number when
     /// it reaches them all.

@@ -3,7 +3,7 @@
 #include "core/collections/Contributions.h"
 #include "messages/events/TeamChestMessages.h"
 #include "services/time/TimeUtils.h"
-#include "teams/PlayerTeam.h"
+#include "teams/TeamsService.h"
 #include "teams/teamchest/TeamChestManager.h"
 
 // The team chest's reminders while the game is in the background, for a member of a team.

@@ -10,7 +10,7 @@
 #include "profile/ProfileManager.h"
 #include "profile/UpdateProfileView.h"
 #include "services/time/TimeUtils.h"
-#include "teams/PlayerTeam.h"
+#include "teams/TeamsService.h"
 #include "teams/contest/TeamContest.h"
 #include "teams/contest/TeamContestManager.h"
 #include "teams/teamchest/TeamChestManager.h"

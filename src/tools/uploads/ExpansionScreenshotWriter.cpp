@@ -11,7 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/Graphics.h"
-#include "events/EventManager.h"
+#include "events/EventsService.h"
 #include "home/HomeController.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/lte/LTEMessages.h"
@@ -44,7 +44,7 @@ Routine ExpansionScreenshotWriter::DebugTakeScreenshotAndSave(bool includeLTEs) 
     OrderedMap<int64_t, Ptr<LTEMessage>> eventRooms;
     if (includeLTEs) {
         for (const Ptr<LTEMessage>& lte : App::Context()->limitedTimeEpisodes) {
-            if (ExpansionMessage::IsDIY(lte->expansionId) || !EventManager::IsVersionSupported(lte->minVersion)) {
+            if (ExpansionMessage::IsDIY(lte->expansionId) || !EventsService::IsVersionSupported(lte->minVersion)) {
                 continue;
             }
             for (const int64_t id :

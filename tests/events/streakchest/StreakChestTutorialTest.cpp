@@ -8,6 +8,7 @@
 #include "engine/canvas/RectUtility.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/scene/GameObject.h"
+#include "events/EventsService.h"
 #include "events/streakchest/StreakChest.h"
 #include "events/streakchest/StreakChestButton.h"
 #include "events/streakchest/StreakChestDialogView.h"
@@ -213,7 +214,7 @@ TEST_F(StreakChestTutorialTest, TheTabsEntryShowsTheTimeToOpenTheChestOnlyOnceIt
     const Ptr<StreakChestEventMessage> chest = StreakChestManager::StreakChestEvents().front();
     StreakChestManager::Instance().StartStreakChestEvent(*chest);
     const auto buyTimeShown = [this] {
-        EventsView::Present(nullptr);
+        EventsService::PresentInTab(nullptr);
         driver.WaitFor("StreakChestEventItemView");
         driver.Advance(1);
         const bool shown = Shown("StreakChestEventItemView/Texts/Levels/Buy");

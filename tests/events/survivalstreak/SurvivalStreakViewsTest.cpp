@@ -9,7 +9,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
-#include "events/EventManager.h"
+#include "events/EventsService.h"
 #include "events/survivalstreak/SurvivalStreakDebugActionsView.h"
 #include "events/survivalstreak/SurvivalStreakHUDIconView.h"
 #include "events/survivalstreak/SurvivalStreakManager.h"
@@ -56,7 +56,7 @@ protected:
             [] {
                 const auto& events = SurvivalStreakManager::SurvivalStreakEvents();
                 return std::ranges::any_of(events, [](const Ptr<SurvivalStreakEventMessage>& event) {
-                    return EventManager::GetStartDate(event->localStartDate) >= kNoon + 20 * 86'400;
+                    return EventsService::GetStartDate(event->localStartDate) >= kNoon + 20 * 86'400;
                 });
             },
             "the day's schedule");

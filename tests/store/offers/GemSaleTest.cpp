@@ -7,7 +7,7 @@
 #include "engine/app/Preferences.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/scene/GameObject.h"
-#include "events/EventManager.h"
+#include "events/EventsService.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/store/OfferMessages.h"
@@ -75,7 +75,7 @@ TEST_F(GemSaleTest, TheSaleRunsFromItsLevelWithinItsWindowWithTheProductsThatThe
         << "in the sale's order, without the product that the store does not know";
     EXPECT_EQ(Sale().BodyString(), "Gem packs are 30% off while the sale lasts!");
 
-    sale->startTimeUTC = Now() + 2 * EventManager::kEarlyStartSeconds;
+    sale->startTimeUTC = Now() + 2 * EventsService::kEarlyStartSeconds;
     EXPECT_FALSE(Sale().SaleActive()) << "before its start";
     sale->startTimeUTC = Now() - 2 * kDay;
     sale->expirationTimeUTC = Now() - 1;
@@ -99,7 +99,7 @@ TEST_F(GemSaleTest, BesideTheWebStoreEachSalePackTakesThePlaceOfTheCopyThatTheSh
 TEST_F(GemSaleTest, ALocalDateGivesTheStartWhenTheServerSendsNoTime) {
     sale->startTimeUTC = 0;
     sale->localStartDate = "LD:2026-09-20";
-    EXPECT_EQ(Sale().StartTimeUTC(), EventManager::GetStartDate("LD:2026-09-20"));
+    EXPECT_EQ(Sale().StartTimeUTC(), EventsService::GetStartDate("LD:2026-09-20"));
     EXPECT_TRUE(Sale().SaleActive());
     sale->localStartDate = "tomorrow";
     EXPECT_EQ(Sale().StartTimeUTC(), 0) << "an unreadable date is no start";

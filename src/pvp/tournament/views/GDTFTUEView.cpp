@@ -6,7 +6,7 @@
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/core/Global.h"
-#include "events/tab/EventsView.h"
+#include "events/EventsService.h"
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
 #include "hud/HomePopups.h"
@@ -282,7 +282,7 @@ void GDTFTUEView::OpenEventsTab() {
         menu->ToggleActive(button->GetComponent<BottomMenuHudButtonView>());
         menu->SetEventsButtonActive(true);
     }
-    EventsView::Present(GDTEventItemView::AsTabEvent(GDTManager::Instance().ActiveEvent()));
+    EventsService::PresentInTab(GDTEventItemView::AsTabEvent(GDTManager::Instance().ActiveEvent()));
 }
 
 void GDTFTUEView::FinishIntroTutorial() {

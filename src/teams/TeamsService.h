@@ -1,11 +1,27 @@
 #pragma once
 
+#include "core/events/Listeners.h"
 #include "engine/core/Ptr.h"
 
 namespace velmora {
 
+class TeamMemberJson;
 class TeamProfileJson;
 enum class TeamRole : int32_t;
+
+// What other features ask of the teams: the local player's team, and what it raises for the features that listen
+// (core/events/Listeners.h). The chat's entries that another feature shows are the chat's slots
+// (teams/chat/ChatMessageKinds.h, teams/views/ChatCellViews.h); the rest of the folder is the teams' own.
+
+/// The player, who had no team, is in one now: joined, let in or made it.
+struct TeamJoined {
+    const Ptr<TeamProfileJson>& team;
+};
+
+/// A teammate's contest figures have changed; `member` already holds the new ones.
+struct TeamContestMemberUpdated {
+    const Ptr<TeamMemberJson>& member;
+};
 
 /// The local player's team and the player's own team records.
 namespace PlayerTeam {

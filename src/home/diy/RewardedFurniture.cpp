@@ -1,4 +1,4 @@
-#include "seasonpass/RewardedFurniture.h"
+#include "home/diy/RewardedFurniture.h"
 
 #include "app/App.h"
 #include "app/content/AppContext.h"

@@ -1,4 +1,4 @@
-#include "decor/stories/UIUtils.h"
+#include "home/rooms/UIUtils.h"
 
 #include "config/game/AppConfig.h"
 #include "engine/assets/Assets.h"

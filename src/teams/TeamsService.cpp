@@ -1,4 +1,4 @@
-#include "teams/PlayerTeam.h"
+#include "teams/TeamsService.h"
 
 #include "app/App.h"
 #include "app/control/AppController.h"
