@@ -220,6 +220,9 @@ void AwardUser(const Items& items, const std::string& category, bool reloadExpan
     }
     Report(given, category, totals);
     Remember(given, category);
+    // The source marks its claim as taken beside the grant, and the backend may hear of it at the next sync; the
+    // grant is written before this returns, so that a kill in the next moment cannot keep the mark and lose the reward.
+    GameState::Instance().SaveSync();
 }
 
 void AwardUser(const Ptr<RewardItemMessage>& item, const std::string& category, bool reloadExpansion) {

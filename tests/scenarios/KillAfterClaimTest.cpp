@@ -118,6 +118,9 @@ struct ClaimPath {
     /// The arrival is long (a contest played out through the backend), so it is made once, and each claim starts
     /// from a copy of its data folder, as a relaunch finds it.
     bool arrivesOnce = false;
+    /// What the kill does to the writes that the game has under way on other threads: a path whose claim once waited
+    /// for a save on another thread is killed before that save reaches the disk.
+    Engine::WritesUnderWay writesUnderWay = Engine::WritesUnderWay::Finish;
 };
 
 void PrintTo(const ClaimPath& path, std::ostream* out) {
@@ -402,22 +405,27 @@ const ClaimPath kPaths[] = {
      [] {
          return TheSeason() && SeasonPassEvent::CanCollectReward(*TheSeason(), 1, SeasonPassEvent::RewardType::Regular);
      }},
-    {"sweepstakes prize", 0, nullptr,
-     [](Driver&) {
-         const Ptr<UserSweepstakesMessage> record = RunSweepstakes();
-         record->claimInstructions = New<ClaimInstructionsMessage>();
-         record->claimInstructions->prizeIndex = kSecondPrize;
-         App::State()->userConfig->sweepstakes->secondPrizeGems = kSecondPrizeGems;
-     },
-     [](Driver&) { SweepstakesManager::Instance().GrantReward(); },
-     [] { return TheSweepstakes() && !TheSweepstakes()->rewardClaimed; }},
-    {"sweepstakes meter tier", 0, nullptr,
-     [](Driver&) {
-         RunSweepstakes();
-         SweepstakesManager::Instance().EarnTickets(kTicketsEarned);
-     },
-     [](Driver&) { SweepstakesManager::Instance().ClaimReward(TierToClaim(), false); },
-     [] { return TierToClaim() == 0; }, [] { return SweepstakesManager::Instance().TicketCount(); }},
+    {.name = "sweepstakes prize",
+     .arrive =
+         [](Driver&) {
+             const Ptr<UserSweepstakesMessage> record = RunSweepstakes();
+             record->claimInstructions = New<ClaimInstructionsMessage>();
+             record->claimInstructions->prizeIndex = kSecondPrize;
+             App::State()->userConfig->sweepstakes->secondPrizeGems = kSecondPrizeGems;
+         },
+     .claim = [](Driver&) { SweepstakesManager::Instance().GrantReward(); },
+     .claimable = [] { return TheSweepstakes() && !TheSweepstakes()->rewardClaimed; },
+     .writesUnderWay = Engine::WritesUnderWay::Lost},
+    {.name = "sweepstakes meter tier",
+     .arrive =
+         [](Driver&) {
+             RunSweepstakes();
+             SweepstakesManager::Instance().EarnTickets(kTicketsEarned);
+         },
+     .claim = [](Driver&) { SweepstakesManager::Instance().ClaimReward(TierToClaim(), false); },
+     .claimable = [] { return TierToClaim() == 0; },
+     .own = [] { return SweepstakesManager::Instance().TicketCount(); },
+     .writesUnderWay = Engine::WritesUnderWay::Lost},
     {"mastery level", 0, kMasteriesShow,
      [](Driver&) {
          App::User().User()->level = kMasteryLevel;
@@ -444,7 +452,8 @@ const ClaimPath kPaths[] = {
              TakeTheGift(driver);
          },
      .claimable = [] { return DueBonusTile() >= 0; },
-     .leavesTheDailyBonus = true},
+     .leavesTheDailyBonus = true,
+     .writesUnderWay = Engine::WritesUnderWay::Lost},
     {.name = "streak chest",
      .now = kInAStreakChest,
      .arrive =
@@ -578,7 +587,7 @@ TEST_P(KillAfterClaimTest, AKillAtAnyFrameAfterAClaimLeavesItPaidExactlyOnce) {
         Arrive(path, frame);
         path.claim(driver);
         driver.Step(frame);
-        Kill();
+        Kill(path.writesUnderWay);
         Launch(Options(path, frame));
         if (path.again) {
             path.again(driver);

@@ -77,8 +77,12 @@ protected:
         }
     }
 
-    /// The next launch follows a kill: nothing is saved on the way out.
-    void Kill() { _killed = true; }
+    /// The next launch follows a kill: nothing is saved on the way out. A harsh kill also loses the writes that other
+    /// threads have under way, as a process killed before their bytes reach the disk does.
+    void Kill(Engine::WritesUnderWay writes = Engine::WritesUnderWay::Finish) {
+        _killed = true;
+        _writesUnderWay = writes;
+    }
 
     /// The next launch starts on a copy of another data folder, taken once the game before it has ended: as a relaunch
     /// finds that folder, without the way that led to it.
@@ -93,7 +97,7 @@ protected:
             options.settings.emplace(Concat("EXPERIMENT_", experiment), "1");
         }
         if (std::exchange(_killed, false)) {
-            Engine::Abandon();
+            Engine::Abandon(_writesUnderWay);
         } else {
             Engine::Shutdown();
         }
@@ -128,6 +132,7 @@ protected:
 
 private:
     bool _killed = false;
+    Engine::WritesUnderWay _writesUnderWay = Engine::WritesUnderWay::Finish;
     std::filesystem::path _copyFrom;
 };
 

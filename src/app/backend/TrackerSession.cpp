@@ -254,6 +254,9 @@ void Tracker::SendUserData(bool sync, SyncCallback callback) {
         }));
     }
 
+    // What the backend is told the player holds is on the disk first: a claim that it hears of, it will not pay
+    // again, so a kill before a save written after the post could lose the claim's reward for good.
+    GameState::Instance().SaveSync();
     KorrinRequest form;
     AddSession(form, false);
     AddUserState(form, GameState::Version());
@@ -264,7 +267,6 @@ void Tracker::SendUserData(bool sync, SyncCallback callback) {
             const bool conflict = HandleSyncReply(*reply, sync, legacyEvents);
             callback.InvokeIfSet(reply->success, conflict, reply->accountTransfer);
         }));
-    GameState::Instance().Save(sync);
 }
 
 bool Tracker::HandleSyncReply(LoginResponseJson& reply, bool sync, const Events& legacyEvents) {

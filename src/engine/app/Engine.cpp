@@ -132,9 +132,13 @@ void Engine::Shutdown() {
     ResetGlobals();
 }
 
-void Engine::Abandon() {
-    // The writes under way finish, as the file system would finish them; what the objects do as they are taken down
-    // after that, a dead process would never have done, so none of it reaches the disk.
+void Engine::Abandon(WritesUnderWay writes) {
+    // The writes under way finish, as the file system would finish them, or are lost with the process when it dies
+    // before their bytes are handed over; what the objects do as they are taken down after that, a dead process would
+    // never have done, so none of it reaches the disk.
+    if (writes == WritesUnderWay::Lost) {
+        Files::RefuseWrites(true);
+    }
     TaskBase::JoinAll();
     Files::RefuseWrites(true);
     DestroyScenes();

@@ -49,9 +49,12 @@ const LaunchOptions& Options();
 std::error_code DataFolderProblem();
 /// Tells the components of the quit, destroys every object and drops every Global.
 void Shutdown();
+/// What a death of the process does to the writes that other threads have under way: the file system's cache finishes
+/// them, or the process dies before their bytes reach it.
+enum class WritesUnderWay { Finish, Lost };
 /// Ends the run as the death of the process would: nobody is told of a quit, preferences stay unsaved, and what the
-/// objects do as they are taken down reaches no file (the writes already under way finish first).
-void Abandon();
+/// objects do as they are taken down reaches no file.
+void Abandon(WritesUnderWay writes = WritesUnderWay::Finish);
 
 } // namespace Engine
 
