@@ -32,15 +32,7 @@ protected:
         tournament = AddTournament();
         AddRoom(kBaseRoom, {1, 2, 3});
         AddRoom(kClone, {1, 2, 3});
-        auto schedule = New<GDTExpansionScheduleMessage>();
-        schedule->id = 1;
-        schedule->expansionId = kBaseRoom;
-        schedule->itemCostScheduleId = 3;
-        context->autoRegisteredMessages->gdtExpansionSchedule.push_back(schedule);
-        auto cost = New<PVPItemCostScheduleMessage>();
-        cost->id = 3;
-        cost->cost = 2;
-        context->autoRegisteredMessages->pvpItemCostSchedule.push_back(cost);
+        ScheduleBaseRoom(2);
         Player().Expand(kClone, false);
     }
 

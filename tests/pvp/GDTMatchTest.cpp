@@ -159,15 +159,7 @@ TEST_F(GDTMatchTest, EnteringAsksTheBackendForAMatchAndMakesThePendingRoomOfTheD
 TEST_F(GDTMatchTest, ARoomThatComesBackInALaterRoundStartsFromItsUndecoratedCells) {
     const int64_t copy = kBaseRoom + 200'100'000;
     AddRoom(copy, {1, 2, 3, 4, 5, 6, 7, 8, 9}, 3);
-    auto schedule = New<GDTExpansionScheduleMessage>();
-    schedule->id = 1;
-    schedule->expansionId = kBaseRoom;
-    schedule->itemCostScheduleId = 3;
-    context->autoRegisteredMessages->gdtExpansionSchedule.push_back(schedule);
-    auto cost = New<PVPItemCostScheduleMessage>();
-    cost->id = 3;
-    cost->cost = 10;
-    context->autoRegisteredMessages->pvpItemCostSchedule.push_back(cost);
+    ScheduleBaseRoom(10);
     record = Record({GDTBracket::Primary, GDTBracket::Primary});
     record->repeatedExpansionMap[kBaseRoom] = copy;
     const auto first = AddMatch(record->rounds[0], 1, GDTMatchState::Completed, GDTExpansionState::Completed, 0);

@@ -75,6 +75,19 @@ protected:
         return room;
     }
 
+    /// The base room in the tournament's schedule of rooms, each of its cells at `cellCost` of the match's currency.
+    void ScheduleBaseRoom(int cellCost) {
+        auto schedule = New<GDTExpansionScheduleMessage>();
+        schedule->id = 1;
+        schedule->expansionId = kBaseRoom;
+        schedule->itemCostScheduleId = 3;
+        context->autoRegisteredMessages->gdtExpansionSchedule.push_back(schedule);
+        auto cost = New<PVPItemCostScheduleMessage>();
+        cost->id = 3;
+        cost->cost = cellCost;
+        context->autoRegisteredMessages->pvpItemCostSchedule.push_back(cost);
+    }
+
     /// The tournament of these days, every day the base room, with rewards at ranks 1, 3 and 100 in both brackets.
     Ptr<GDTEventMessage> AddTournament(int gdtEventId = kTournament, int64_t start = kStart) {
         auto event = New<GDTEventMessage>();
