@@ -176,6 +176,25 @@ TEST_F(BottomMenuTabsTest, TheProjectsTabBeforeItsLevelLeavesTheRoomItsIcons) {
     EXPECT_EQ(ShownCellIcons(), icons) << "once the tooltip has gone";
 }
 
+// On a day between the event rooms, with only the workshop running, the projects' tab said no more than that rooms
+// were coming.
+TEST_F(BottomMenuTabsTest, BetweenEventRoomsTheProjectsTabSaysWhenTheNextOneOpens) {
+    LaunchOptions options = DefaultOptions();
+    options.dataFolder /= "between-rooms";
+    options.now = 1799755200;
+    Launch(options);
+    driver.Run("player 30");
+    driver.Run("finish 462");
+    driver.Run("popups");
+    driver.Tap("Tabs/Challenges");
+    driver.Advance(1);
+    EXPECT_FALSE(Driver::Find("EpisodeView")) << "no room to list";
+    const Ref<GameObject> tooltip = Driver::Find("Tabs/Challenges/Tip/ChallengesTooltip");
+    ASSERT_TRUE(tooltip && tooltip->ActiveSelf());
+    EXPECT_EQ(tooltip->GetComponentInChildren<Text>()->GetText(),
+              "The next special room opens in 5\u00A0days\u00A011h!");
+}
+
 TEST_F(BottomMenuTabsTest, TheOwnProfileOpensOverTheHomeWithTheMenuOnItAndGivesTheHomeBackAsItCloses) {
     ProfileManager::Instance().Profile()->isNameSet = true;
     const int icons = ShownCellIcons();
