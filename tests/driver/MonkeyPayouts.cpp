@@ -53,11 +53,13 @@ constexpr const char* kWheel = "VIPWheelView";
 constexpr std::array kWheelButtons{"FreeSpin", "FreeExtraSpin", "Collect", "ExtraSpin"};
 constexpr std::array kResultsViews{"GDTResultsView", "GDTRewardView"};
 /// The ways into the tournament, and the buttons that take the player on into the day's room: the events tab's card,
-/// the tournament's dialog, the day's introduction and the requirements.
+/// the tournament's dialog, the day's introduction, the profile that the first entry asks for (a name typed, then
+/// Save) and the requirements.
 constexpr std::array kTournamentWaysIn{"GDTHUDIcon(Clone)/Button", "BottomMenuHUDView/Events"};
-constexpr std::array kIntoTheDaysRoom{"GDTEventItemView/Enter", "GDTEventItemView/View", "GDTDialog/Enter",
-                                      "GDTPopupDialog/Enter", "GDTRequirementsView/Start"};
-constexpr int kPressesIntoTheRoom = 5;
+constexpr std::array kIntoTheDaysRoom{"GDTEventItemView/Enter",   "GDTEventItemView/View",
+                                      "GDTDialog/Enter",          "GDTPopupDialog/Enter",
+                                      "UpdateProfileDialog/Save", "GDTRequirementsView/Start"};
+constexpr int kPressesIntoTheRoom = 6;
 /// The results' own ways on: a press on the board moves its animation on, then Continue or Okay; the reward's Collect.
 constexpr std::array kResultsButtons{"Collect", "Continue", "Okay", "Body"};
 
@@ -273,6 +275,9 @@ void Monkey::EnterTheTournamentsDay() {
     _driver->TapAt(Driver::ScreenCentre(*TappableOne(*way)));
     _driver->Advance(_random.Range(1.f, 2.f));
     for (int press = 0; press < kPressesIntoTheRoom && !TournamentRoomUnderWay(); ++press) {
+        if (TypeIntoAField()) {
+            continue;
+        }
         const std::vector<Ref<GameObject>> buttons = Tappable(kIntoTheDaysRoom);
         if (buttons.empty()) {
             return;
