@@ -287,6 +287,9 @@ void Monkey::EnterTheTournamentsDay() {
     }
 }
 
+// TODO(soak-claims): the tournament's finals are not reached yet. The day's results come, but the day's room is seldom
+// offered at rest, since the tournament's way in shows only once its introduction has been passed, and a player reaches
+// the finals only among the ten who go through a match, which the day's levels and cells have not made so far.
 /// Plays the tournament's day as a player plays it, its levels and the cells that their currency buys, and then lets
 /// the clock run to the end of its room, and a little past the pause that follows it, where the home shows its results.
 void Monkey::SeeTheDayToItsResults() {
