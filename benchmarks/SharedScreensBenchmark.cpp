@@ -144,18 +144,25 @@ Ref<ScrollRect> OpenChat(benchmark::State& state, Driver& driver) {
     return list;
 }
 
-/// The rest of the chat pushed into the open chat, `each` a frame, every frame drawn; the slowest frame's time.
-double PushRest(int each) {
+/// The most that one frame of a burst took: its wall time, and apart from it the calling thread's own time, which the
+/// machine's load does not stretch as it does the wall's.
+struct SlowestFrame {
+    double wall = 0;
+    double thread = 0;
+};
+
+/// The rest of the chat pushed into the open chat, `each` a frame, every frame drawn.
+SlowestFrame PushRest(int each) {
     const int64_t now = Clock::UnixSeconds();
-    double slowest = 0;
+    SlowestFrame slowest;
     for (int id = kFetchedRows + 1; id <= kRows;) {
         for (const int last = std::min(kRows, id + each - 1); id <= last; ++id) {
             ChatListener::Instance().OnMessageReceived(PushOf(id, now - (kRows - id) * 60));
         }
-        const auto begin = std::chrono::steady_clock::now();
+        const DrawClocks begin = DrawClocks::Now();
         StepAndDraw();
-        const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - begin;
-        slowest = std::max(slowest, spent.count());
+        const DrawClocks spent = DrawClocks::Now() - begin;
+        slowest = {std::max(slowest.wall, spent.wall), std::max(slowest.thread, spent.thread)};
     }
     return slowest;
 }
@@ -165,7 +172,7 @@ double PushRest(int each) {
 /// own; the slowest frame of all the runs is the figure.
 void ChatBurstOf1000Arriving(benchmark::State& state) {
     const int each = static_cast<int>(state.range(0));
-    double slowest = 0;
+    SlowestFrame slowest;
     for (auto _ : state) {
         StartGame();
         std::ostringstream printed;
@@ -176,13 +183,14 @@ void ChatBurstOf1000Arriving(benchmark::State& state) {
         }
         // The screen's shaders and pictures are ready before the burst, as a window's would be.
         StepAndDraw();
-        const double run = PushRest(each);
-        slowest = std::max(slowest, run);
-        state.SetIterationTime(run / 1000);
+        const SlowestFrame run = PushRest(each);
+        slowest = {std::max(slowest.wall, run.wall), std::max(slowest.thread, run.thread)};
+        state.SetIterationTime(run.wall / 1000);
         state.counters["rows"] = static_cast<double>(ChatListener::Instance().Messages().size());
         EndGame();
     }
-    state.counters["slowestFrameMs"] = slowest;
+    state.counters["slowestFrameMs"] = slowest.wall;
+    state.counters["slowestFrameThreadMs"] = slowest.thread;
 }
 
 /// The chat built as a window builds it, 150 fetched and the rest pushed, then scrolled from end to end while drawn at

@@ -7,6 +7,7 @@
 #include "core/pools/ObjectPool.h"
 #include "core/pools/OneShotParticle.h"
 #include "core/themes/ThemedObject.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/templates/Template.h"
 #include "engine/text/Text.h"
@@ -72,6 +73,23 @@ TEST(ObjectPool, HandsBackTheNewestLivingObjectUnderItsNewParent) {
     EXPECT_EQ(kept->GetTransform()->LocalPosition(), Vec3(0));
     EXPECT_EQ(kept->GetTransform()->LocalScale(), Vec3(2));
     EXPECT_FALSE(pool->InstantiateObject("key"));
+}
+
+TEST(ObjectPool, HandsBackARectangleWhereItsAnchorsHoldItAsAFreshCopyLies) {
+    const Ref<ObjectPool> pool = ObjectPoolFactory::GetObjectPool();
+    const Ref<GameObject> parent = Make(R"(<Rect size="400 300"/>)");
+    for (const char* rect : {R"(<Rect anchor="top-stretch" pos="0 -20" height="40"/>)",
+                             R"(<Rect anchor="bottom-left" pos="30 10" size="60 50"/>)",
+                             R"(<Rect anchor="stretch" inset="12 8 12 8"/>)"}) {
+        const Ptr<Template> source = Template::FromXml(rect);
+        const Ref<GameObject> fresh = Instantiate(source, parent->GetTransform());
+        ASSERT_TRUE(pool->AddObject(Instantiate(source), rect, 1));
+        const Ref<GameObject> pooled = pool->InstantiateOnObject(parent, rect);
+        ASSERT_TRUE(pooled) << rect;
+        EXPECT_EQ(pooled->GetTransform()->LocalPosition(), fresh->GetTransform()->LocalPosition()) << rect;
+        EXPECT_EQ(pooled->GetComponent<RectTransform>()->GetRect(), fresh->GetComponent<RectTransform>()->GetRect())
+            << rect;
+    }
 }
 
 TEST(ObjectPool, ADyingPoolLeavesItsSuccessorRegistered) {

@@ -1,12 +1,19 @@
 #include "app/backend/WebSocketManager.h"
 #include "config/player/Tutorials.h"
+#include "core/pools/ObjectPool.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/RectUtility.h"
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "engine/core/Strings.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "messages/teams/ChatMessages.h"
+#include "services/assets/PrefabLoader.h"
 #include "store/LoggedInFixture.h"
 #include "teams/TeamAPI.h"
 #include "teams/TeamListener.h"
+#include "teams/chat/ChatEntries.h"
 #include "teams/chat/ChatListener.h"
 #include "teams/views/ChatCellViews.h"
 #include "teams/views/ChatTabView.h"
@@ -38,6 +45,10 @@ protected:
         driver.WaitUntil([done] { return done->has_value(); }, "the new team");
         ASSERT_TRUE(**done);
         driver.WaitUntil([] { return TeamListener::Instance().Team() != nullptr; }, "the team to arrive");
+        OpenChat();
+    }
+
+    void OpenChat() {
         TeamCentralView::Present(TeamCentralTab::Chat);
         driver.WaitFor("TeamCentralDialog");
         driver.Advance(1);
@@ -71,6 +82,31 @@ protected:
         return texts.find(" | " + line + " | ") != std::string::npos;
     }
 
+    /// The colour drawn inside the left edge of each teammate's bubble that lies wholly in the chat's view, from the
+    /// top of the list down.
+    std::vector<Color> BubblesInView() const {
+        const Rect view = RectUtility::ScreenBounds(tab->GetComponentInChildren<ScrollRect>()->Viewport());
+        Texture screen(Graphics::CaptureScreen());
+        std::vector<std::pair<float, Color>> bubbles;
+        for (const Ref<MessageCellView>& row : tab->GetGameObject()->GetComponentsInChildren<MessageCellView>()) {
+            const Rect bubble = RectUtility::ScreenBounds(*RectTransform::FindIn(*row->GetTransform(), "Bubble"));
+            if (row->Message && !IsMe(*row->Message) && bubble.y >= view.y && bubble.YMax() <= view.YMax()) {
+                const Vec2 inside(bubble.x + kInsideBubble, bubble.Center().y);
+                bubbles.emplace_back(-bubble.y,
+                                     screen.GetPixel(static_cast<int>(inside.x), static_cast<int>(inside.y)));
+            }
+        }
+        std::ranges::sort(bubbles, {}, &std::pair<float, Color>::first);
+        std::vector<Color> colours;
+        for (const auto& [place, colour] : bubbles) {
+            colours.push_back(colour);
+        }
+        return colours;
+    }
+
+    /// Within a bubble's padding, clear of its rim and its text.
+    static constexpr float kInsideBubble = 12;
+
     Ref<ChatTabView> tab;
 };
 
@@ -97,6 +133,30 @@ TEST_F(ChatBurstTest, ScrollingToTheTopOfAThousandLinesShowsTheOldestAndBackDown
     driver.Advance(0.5);
     EXPECT_TRUE(Shows(Concat("Line ", kBurst)));
     EXPECT_FALSE(Shows("Line 1"));
+}
+
+// The list of a chat that closes hands its rows to the object pool as it goes, and the next chat takes them back.
+TEST_F(ChatBurstTest, RowsThatAClosedChatLeftInThePoolAreDrawnInTheNextAsFreshOnesAre) {
+    ASSERT_TRUE(Graphics::OpenOffscreen());
+    Burst(0);
+    const std::vector<Color> fresh = BubblesInView();
+    ASSERT_GE(fresh.size(), 3u);
+    driver.Back();
+    driver.WaitGone("TeamCentralDialog");
+    const std::string key = PrefabLoader::PortraitMapping(MessageCellView::kTheirTemplatePath);
+    ASSERT_GT(ObjectPoolFactory::GetObjectPool()->ObjectCount(key), 0) << "the closed chat's rows wait in the pool";
+
+    OpenChat();
+    driver.Advance(0.5);
+    // Up through the chat a screenful at a time, so that every row in view has come from the pool or from one that
+    // left the view.
+    for (const float position : {0.0f, 0.02f, 0.5f, 1.0f}) {
+        tab->GetComponentInChildren<ScrollRect>()->SetNormalizedPosition({0, position});
+        driver.Advance(0.2);
+        const std::vector<Color> shown = BubblesInView();
+        ASSERT_FALSE(shown.empty()) << position;
+        EXPECT_EQ(shown, std::vector<Color>(shown.size(), fresh.front())) << "at " << position;
+    }
 }
 
 } // namespace

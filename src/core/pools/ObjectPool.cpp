@@ -1,6 +1,7 @@
 #include "core/pools/ObjectPool.h"
 
 #include "core/extensions/DictionaryExtensions.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/core/Global.h"
 #include "engine/particles/ParticleSystem.h"
 
@@ -52,7 +53,10 @@ Ref<GameObject> ObjectPool::InstantiateOnObject(const Ref<GameObject>& parent, c
     if (object) {
         Transform& transform = *object->GetTransform();
         transform.SetParent(parent->GetTransform(), false);
-        transform.SetLocalPosition(Vec3(0));
+        // A rectangle lies where its anchors hold it in the parent's rectangle, as a fresh copy of its template does.
+        if (!dynamic_cast<RectTransform*>(&transform)) {
+            transform.SetLocalPosition(Vec3(0));
+        }
         transform.SetLocalRotation(Quat(1, 0, 0, 0));
     }
     return object;

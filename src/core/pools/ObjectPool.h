@@ -13,7 +13,7 @@ class ObjectPool : public Component {
 public:
     /// An idle object, switched on and still under the pool; absent when there is none.
     Ref<GameObject> InstantiateObject(const std::string& poolKey);
-    /// The same, placed at the origin of `parent`.
+    /// The same, under `parent`: a rectangle where its anchors hold it, anything else at the parent's origin.
     Ref<GameObject> InstantiateOnObject(const Ref<GameObject>& parent, const std::string& poolKey);
 
     /// False, leaving the object alone, when the key's stack already holds `limit` objects.

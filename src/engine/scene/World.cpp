@@ -86,7 +86,7 @@ void World::DestroyNow(GameObject& object) {
     object.RefreshActivity();
     std::vector<Ptr<Component>> components;
     object.CollectComponents(components);
-    Dismantle(components);
+    Dismantle(components, &object);
     // A callback may have destroyed an ancestor, and this object with it.
     if (object.IsDestroyed()) {
         return;
@@ -115,8 +115,19 @@ void World::DestroyNow(Component& component) {
     _deadComponents.push_back(pinned);
 }
 
-void World::Dismantle(const std::vector<Ptr<Component>>& components) {
+void World::Dismantle(const std::vector<Ptr<Component>>& components, const GameObject* root) {
+    const auto stillUnder = [root](const Component& component) {
+        for (const GameObject* object = component._object; object; object = object->_parent) {
+            if (object == root) {
+                return true;
+            }
+        }
+        return false;
+    };
     for (const Ptr<Component>& component : components) {
+        if (root && !stillUnder(*component)) {
+            continue;
+        }
         if (std::exchange(component->_dying, true)) {
             continue;
         }

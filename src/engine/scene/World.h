@@ -29,7 +29,9 @@ private:
         double time;
     };
 
-    static void Dismantle(const std::vector<Ptr<Component>>& components);
+    /// Stops each component and calls its OnDestroy. With a `root`, a component whose object an earlier callback has
+    /// moved out from under the root is left whole: it was kept, as a list keeps its rows when its screen goes.
+    static void Dismantle(const std::vector<Ptr<Component>>& components, const GameObject* root = nullptr);
     void Bury(GameObject& object);
     void CloseGaps(FrameCallback callback);
 

@@ -492,8 +492,6 @@ void ChatTabView::ShowRow(Ref<ChatCellView> cell, int index) {
     }
     const Ref<GameObject> made = cell ? cell->GetGameObject() : nullptr;
     if (made) {
-        // A row from the pool waits hidden.
-        made->SetActive(true);
         RectTransform& rect = *made->GetComponent<RectTransform>();
         rect.SetAnchors({0, 0}, {1, 1});
         rect.SetPivot({0.5f, 0.5f});

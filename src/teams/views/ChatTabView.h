@@ -34,8 +34,8 @@ public:
     static constexpr float kFollowDistance = 100;
     /// How often a tab without the chest's panel looks for a chest to show.
     static constexpr float kTeamChestCheckSeconds = 5;
-    /// A row that leaves the view goes: rows taken back from the object pool came into the list undrawn.
-    static constexpr int kRowPoolLimit = 0;
+    /// The rows of each kind that wait, out of view, to show another entry.
+    static constexpr int kRowPoolLimit = 16;
     /// The most rows that one frame measures: a frame's share of a burst.
     static constexpr int kRowsSizedAFrame = 100;
 

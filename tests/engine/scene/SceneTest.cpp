@@ -126,6 +126,26 @@ TEST(Scene, AHostMayBeDestroyedInsideAnyOfItsOwnCallbacks) {
     }
 }
 
+// A list whose screen goes hands its rows to a pool from the screen's OnDestroy: a row taken out so is kept, whole, and
+// runs again where it is put, instead of coming back with every component dead.
+TEST(Scene, AnObjectThatADestroyCallbackTakesOutOfTheDyingOneLivesOnWhole) {
+    Ref<Probe> screen = AddProbe("screen");
+    Ref<Probe> row = AddProbe("row", screen->GetTransform());
+    Ref<Probe> label = AddProbe("label", row->GetTransform());
+    Ref<Transform> keeper = GameObject::Create("keeper")->GetTransform();
+    screen->actOn = "Destroy";
+    screen->act = [row, keeper] { row->GetTransform()->SetParent(keeper, false); };
+    StepFrames();
+    TakeCalls();
+
+    DestroyImmediate(screen->GetGameObject());
+    EXPECT_EQ(TakeCalls(), "screen.Disable row.Disable label.Disable screen.Destroy row.Enable label.Enable");
+    StepFrames();
+    ASSERT_TRUE(row && label);
+    EXPECT_TRUE(row->IsActiveAndEnabled() && label->IsActiveAndEnabled());
+    EXPECT_EQ(TakeCalls(), "row.Update label.Update row.Late label.Late");
+}
+
 TEST(Scene, AThrowingCallbackIsLoggedAndTheFrameGoesOn) {
     Ref<Probe> faulty = AddProbe("a");
     faulty->actOn = "Update";
