@@ -5,6 +5,8 @@
 #include "app/dialogs/ToastManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerLives.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "engine/canvas/widgets/Slider.h"
@@ -160,7 +162,7 @@ void HUDView::OnRoomButtonPressed() {
 
 void HUDView::OnBluePrintButtonPressed() {
     if (_blueprintTutorialContainer && _blueprintTutorialContainer->ActiveSelf()) {
-        App::User().CompleteTutorial(Tutorials::BluePrint);
+        App::User().GetTutorials().Complete(Tutorials::BluePrint);
         _blueprintTutorialContainer->SetActive(false);
     }
     SendToBackground();
@@ -179,7 +181,7 @@ void HUDView::OnEnergyButtonPressed() {
     // The button takes presses whenever a life is missing, so it opens the store then too rather than only once the
     // lives are gone, which would leave a live button that does nothing.
     AppUser& user = App::User();
-    if (user.Energy() >= user.MaxEnergy() || user.IsInfiniteEnergy()) {
+    if (user.Lives().Energy() >= user.Lives().MaxEnergy() || user.Lives().IsInfiniteEnergy()) {
         return;
     }
     SendToBackground();

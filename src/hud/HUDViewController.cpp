@@ -8,6 +8,8 @@
 #include "app/screens/PreGameLoginScreenView.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerLevel.h"
+#include "config/player/PlayerLives.h"
 #include "core/routines/CoroutineHelper.h"
 #include "home/HomeController.h"
 #include "home/decurse/DecurseViewController.h"
@@ -134,7 +136,7 @@ bool HUDViewController::PressedPlayButton(bool fromButtonPress) {
     }
     home->DeactivateDecurseView(true);
     const bool presented = home->PresentLevelStartDialog(true, false, fromButtonPress);
-    if (App::User().Level() == 1) {
+    if (PlayerLevel() == 1) {
         TelemetrySpan::AddSpanEvent(TelemetrySpan::kFTUE, "PlayButtonTap");
     }
     return presented;
@@ -277,11 +279,11 @@ void HUDViewController::ShowRoomSelection() {
 std::string HUDViewController::GetFormattedEnergyCountdownString() {
     AppUser& user = App::User();
     const bool below = App::Config().GetPortraitMode() > PortraitMode::V1;
-    if (user.IsInfiniteEnergy()) {
+    if (user.Lives().IsInfiniteEnergy()) {
         return Localize(below ? "INFINITE_ENERGY:ENDS_IN_SHORT_BELOW" : "INFINITE_ENERGY:ENDS_IN_SHORT",
-                        TimeUtils::FormatDayOrHMSString(user.TimeUntilInfiniteEnergyStop()));
+                        TimeUtils::FormatDayOrHMSString(user.Lives().TimeUntilInfiniteEnergyStop()));
     }
-    const int seconds = user.TimeUntilNextEnergy();
+    const int seconds = user.Lives().TimeUntilNextEnergy();
     if (seconds < 1) {
         return "";
     }
@@ -289,7 +291,7 @@ std::string HUDViewController::GetFormattedEnergyCountdownString() {
 }
 
 bool HUDViewController::IsEnergyFull() {
-    return App::User().Energy() > 4;
+    return App::User().Lives().Energy() > 4;
 }
 
 } // namespace velmora

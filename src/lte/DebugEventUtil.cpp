@@ -4,6 +4,7 @@
 #include "app/content/AppContext.h"
 #include "config/game/DeveloperSettings.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "lte/LTE.h"
 #include "lte/LTEManager.h"
@@ -67,7 +68,7 @@ void DebugEventUtil::ConfigLTE(LTEMessage& lte) {
 
 void DebugEventUtil::DisableLTETutorials() {
     for (const Tutorials tutorial : kLTETutorials) {
-        App::User().CompleteTutorial(tutorial);
+        App::User().GetTutorials().Complete(tutorial);
     }
 }
 

@@ -5,6 +5,8 @@
 #include "app/content/AppContext.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerAccount.h"
+#include "config/player/PlayerLevel.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "core/extensions/ListExtensions.h"
@@ -236,7 +238,7 @@ bool LTE::IsDropCurrency() const {
 }
 
 float LTE::TileCurrencyProbability() {
-    if (!App::User().IsNewPuzzleEngineAndEconomy()) {
+    if (!App::User().Account().IsNewPuzzleEngineAndEconomy()) {
         return TileCurrencyProbabilityConst;
     }
     return NewEngineProbability("LTE_TileCurrencyProbabilityConstNewPuzzleEngine",
@@ -244,7 +246,7 @@ float LTE::TileCurrencyProbability() {
 }
 
 float LTE::DropInCurrencyModeProbability() {
-    if (!App::User().IsNewPuzzleEngineAndEconomy()) {
+    if (!App::User().Account().IsNewPuzzleEngineAndEconomy()) {
         return DropInCurrencyModeProbabilityConst;
     }
     return NewEngineProbability("LTE_DropInCurrencyModeProbabilityConstNewPuzzleEngine",
@@ -510,7 +512,7 @@ Ptr<EntryJson> LTE::EncodeEntry() const {
     row->v3 = Concat(record->tickets);
     row->v4 = Concat(expansionId);
     row->v7 = AppConfig::VERSION();
-    row->v8 = Concat(user.Level());
+    row->v8 = Concat(PlayerLevel());
     row->v9 = Concat(record->startLevel);
     row->v10 = Concat(LTEManager::Instance().LTEsParticipated());
     row->v11 = Concat(GetCost(1));

@@ -1,4 +1,5 @@
 #include "lte/LTEManager.h"
+#include "config/player/PlayerLevel.h"
 #include "lte/LTERoomsAtHome.h"
 #include "lte/PlayerLTE.h"
 
@@ -8,6 +9,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/DictionaryExtensions.h"
@@ -474,7 +476,7 @@ void LTEManager::AddUserLTE(const Ptr<LTE>& episode, bool starting) {
         }
     }
     if (starting) {
-        record->startLevel = user.Level();
+        record->startLevel = PlayerLevel();
         for (size_t part = 1; part <= record->expansions.size(); ++part) {
             record->ticketCost.push_back(episode->GetCost(int(part)));
         }
@@ -488,7 +490,7 @@ void LTEManager::AddUserLTE(const Ptr<LTE>& episode, bool starting) {
 }
 
 Ptr<LTE> LTEManager::UpcomingLTERoom() const {
-    if (!App::User().IsTutorialCompleted(Tutorials::LTEEnterEpisode)) {
+    if (!App::User().GetTutorials().IsCompleted(Tutorials::LTEEnterEpisode)) {
         return nullptr;
     }
     const Ptr<LTE> next = FindNextLTERoom();
@@ -497,7 +499,7 @@ Ptr<LTE> LTEManager::UpcomingLTERoom() const {
 }
 
 Ptr<LTE> LTEManager::UpcomingDIY() const {
-    if (!App::User().IsTutorialCompleted(Tutorials::DIYEnterEpisode)) {
+    if (!App::User().GetTutorials().IsCompleted(Tutorials::DIYEnterEpisode)) {
         return nullptr;
     }
     const Ptr<LTE> next = FindNextDIY();

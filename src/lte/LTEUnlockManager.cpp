@@ -6,6 +6,8 @@
 #include "config/game/AppConfig.h"
 #include "config/game/ConfigEnums.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerLevel.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/DictionaryExtensions.h"
@@ -80,7 +82,7 @@ Ptr<UserLTEUnlockEventMessage> StartRecord(const LTEUnlockEventMessage& event) {
     AppUser& user = App::User();
     auto record = New<UserLTEUnlockEventMessage>();
     record->eventId = event.id;
-    record->startLevel = user.Level();
+    record->startLevel = PlayerLevel();
     record->isEligible = IsEligibleForUnlock(event);
     kSavedUnlockLTE.Of(user.User()) = record;
     if (record->isEligible) {
@@ -158,8 +160,8 @@ bool IsEligibleForUnlock(const LTEUnlockEventMessage& weekend) {
     if (layout >= kFirstUnsupportedLayout && layout <= kLastUnsupportedLayout) {
         return false;
     }
-    return App::User().IsTutorialCompleted(IsLTEUnlock(weekend) ? Tutorials::LTEEnterEpisode
-                                                                : Tutorials::DIYEnterEpisode);
+    return App::User().GetTutorials().IsCompleted(IsLTEUnlock(weekend) ? Tutorials::LTEEnterEpisode
+                                                                       : Tutorials::DIYEnterEpisode);
 }
 
 std::string Name(const LTEUnlockEventMessage& weekend) {
@@ -676,7 +678,7 @@ Ptr<EntryJson> GetEntry() {
     row->v8 = Concat(record->unstartedCount);
     row->v9 = Concat(record->duplicateCount);
     row->v10 = Concat(record->unlockedLTEs.size());
-    row->v11 = Concat(App::User().Level());
+    row->v11 = Concat(PlayerLevel());
     row->v12 = Concat(record->startLevel);
     return row;
 }

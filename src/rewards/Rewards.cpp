@@ -8,6 +8,7 @@
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerWallet.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "core/extensions/ListExtensions.h"
@@ -71,12 +72,12 @@ void Credit(const RewardItemMessage& item, const std::string& category, GrantTot
     }
     switch (item.id) {
     case AppConfig::GemItemId:
-        user.EarnGemsForUserAction(category, quantity);
+        user.Wallet().EarnGemsForUserAction(category, quantity);
         totals.gems += quantity;
         break;
     case AppConfig::CoinItemId:
     case AppConfig::CoinBundleItemId:
-        user.SetCoins(CreditedBalance(user.Coins(), quantity));
+        user.Wallet().SetCoins(CreditedBalance(user.Wallet().Coins(), quantity));
         AdMediationManager::Instance().TrackCoins(quantity);
         totals.coins += quantity;
         break;

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -105,7 +106,7 @@ void VIPFTUEView::ShowPlayLevelTutorial() {
 
 void VIPFTUEView::FinishPlayLevelTutorial() {
     SetActiveIfNotNull(_playLevelTutorialContainer, false);
-    App::User().CompleteTutorial(Tutorials::VIPIntro);
+    App::User().GetTutorials().Complete(Tutorials::VIPIntro);
     if (_hud) {
         _hud->EnableHUD();
     }

@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "hud/HUDView.h"
@@ -32,7 +33,7 @@ void OpenEpisodes() {
 
 /// The spotlight that a first ticket lights on the tab.
 void SpotlightTapped() {
-    App::User().CompleteTutorial(Tutorials::VIPHUDIcon);
+    App::User().GetTutorials().Complete(Tutorials::VIPHUDIcon);
 }
 
 bool InEpisodeRoom() {
@@ -136,13 +137,13 @@ Ref<EpisodeCellView> FillChapters(EpisodeView& list) {
 /// Entering an episode from the list is the step that the enter hint asked for.
 void Entered(EpisodeView& /*list*/, const ExpansionMessage& room) {
     if (ExpansionMessage::IsVIP(room.id)) {
-        App::User().CompleteTutorial(Tutorials::VIPEnterEpisode);
+        App::User().GetTutorials().Complete(Tutorials::VIPEnterEpisode);
     }
 }
 
 bool HintShows(const EpisodeView& list) {
     return list.State() == kVIPTab && VIPManager::Instance().HasEarnedTicket() &&
-           !App::User().IsTutorialCompleted(Tutorials::VIPEnterEpisode);
+           !App::User().GetTutorials().IsCompleted(Tutorials::VIPEnterEpisode);
 }
 
 } // namespace

@@ -1,4 +1,11 @@
 #include "app/backend/ClientEventData.h"
+#include "config/player/PlayerAccount.h"
+#include "config/player/PlayerLevel.h"
+#include "config/player/PlayerLives.h"
+#include "config/player/PlayerPurchases.h"
+#include "config/player/PlayerSettings.h"
+#include "config/player/PlayerTutorials.h"
+#include "config/player/PlayerWallet.h"
 #include "messages/piggybank/PiggyBankMessages.h"
 #include "messages/quests/QuestMessages.h"
 #include "messages/user/PlayerBalances.h"
@@ -15,27 +22,27 @@ using Texts = std::vector<std::string>;
 
 TEST(AppUserUnloaded, ReadsAsEmptyAndIgnoresChanges) {
     AppUser& user = App::User();
-    user.CompleteTutorial(Tutorials::Quests);
-    user.SetLanguageCode("de");
+    user.GetTutorials().Complete(Tutorials::Quests);
+    user.Settings().SetLanguageCode("de");
     PlayerQuests::ActiveStandardQuests().push_back(New<UserQuestProgressMessage>());
-    EXPECT_EQ(user.Level(), 0);
-    EXPECT_EQ(user.LanguageCode(), "");
-    EXPECT_FALSE(user.IsTutorialCompleted(Tutorials::Quests));
+    EXPECT_EQ(PlayerLevel(), 0);
+    EXPECT_EQ(user.Settings().LanguageCode(), "");
+    EXPECT_FALSE(user.GetTutorials().IsCompleted(Tutorials::Quests));
     EXPECT_TRUE(PlayerQuests::ActiveStandardQuests().empty());
     EXPECT_EQ(App::Config().GetPortraitMode(), PortraitMode::Disabled);
 }
 
 TEST_F(AppUserTest, SettingsChangeTheirOwnBitAndTutorialsCompleteByName) {
     saved->flags = 0xC0300;
-    Player().SetSoundEnabled(false);
-    Player().SetMusicEnabled(false);
-    Player().SetDebugUser(true);
-    Player().SetDebugUser(false);
+    Player().Settings().SetSoundEnabled(false);
+    Player().Settings().SetMusicEnabled(false);
+    Player().Account().SetDebugUser(true);
+    Player().Account().SetDebugUser(false);
     EXPECT_EQ(saved->flags, 0xC03B0);
 
-    Player().CompleteTutorial(Tutorials(47));
+    Player().GetTutorials().Complete(Tutorials(47));
     EXPECT_TRUE(Logged("Tutorial completed: Quests"));
-    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::Quests));
+    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::Quests));
 }
 
 TEST_F(AppUserTest, FreeGemsAreSpentFirst) {
@@ -45,7 +52,7 @@ TEST_F(AppUserTest, FreeGemsAreSpentFirst) {
     for (const Case c : {Case{30, 50, 0, 30}, {0, 10, 0, 40}, {60, 60, 0, 50}, {-5, 10, -5, 40}, {30, -4, 30, 50}}) {
         saved->freeGems = c.free;
         saved->paidGems = 50;
-        Player().SpendGems(c.price, ClientEventData("spend"));
+        Player().Wallet().SpendGems(c.price, ClientEventData("spend"));
         EXPECT_EQ(std::pair(saved->freeGems, saved->paidGems), std::pair(c.freeLeft, c.paidLeft)) << c.price;
     }
     EXPECT_TRUE(Events("payerWallet").empty());
@@ -55,8 +62,8 @@ TEST_F(AppUserTest, APayersWalletIsReportedFromTheFirstPurchase) {
     saved->freeGems = 30;
     saved->activeBundlePackID = 7;
     Hold(462);
-    Player().PurchaseGems("gems.1", 100, true, "order", "gems");
-    Player().SpendGems(50, ClientEventData("spend").Set(8, "eighth").Set(9, "ninth"));
+    Player().Purchases().PurchaseGems("gems.1", 100, true, "order", "gems");
+    Player().Wallet().SpendGems(50, ClientEventData("spend").Set(8, "eighth").Set(9, "ninth"));
 
     EXPECT_EQ(Events("payerWallet"),
               (Texts{"d1=0 d2=30 d3=100 d4=0 d5=1 d7=earn d8=iap d9=gems d10=100 d13=gems.1 notes=order",
@@ -68,13 +75,13 @@ TEST_F(AppUserTest, APayersWalletIsReportedFromTheFirstPurchase) {
 
 TEST_F(AppUserTest, SmallGemRewardsAreReportedInBatchesThatSurviveASave) {
     saved->SetFlag(UserFlags::Payer, true);
-    Player().EarnGemsForUserAction("levelWin", 30);
-    Player().EarnGemsForUserAction("ad", 40);
+    Player().Wallet().EarnGemsForUserAction("levelWin", 30);
+    Player().Wallet().EarnGemsForUserAction("ad", 40);
     EXPECT_TRUE(Events("payerWallet").empty());
 
     state->user = saved = saved->DeepClone<UserStateMessage>();
     saved->level = 2;
-    Player().EarnGemsForUserAction("levelWin", 20);
+    Player().Wallet().EarnGemsForUserAction("levelWin", 20);
     EXPECT_EQ(Events("payerWallet"), (Texts{"d1=0 d2=0 d3=0 d4=50 d5=2 d7=earn d8=action d9=levelWin d10=1 d11=2",
                                             "d1=0 d2=50 d3=0 d4=40 d5=2 d7=earn d8=action d9=ad d10=1 d11=1"}));
     EXPECT_TRUE(saved->gemActions.empty());
@@ -84,10 +91,10 @@ TEST_F(AppUserTest, BundleItemsAreGrantedByType) {
     AddItem(1210, BonusType::InfiniteEnergy, 3600);
     AddItem(1025, BonusType::ExtraMoves);
     for (const auto& [id, quantity] : {std::pair(1301, 500), {1210, 2}, {1025, 1}, {4242, 1}}) {
-        Player().ApplyReward(id, quantity, "earn", "iap");
+        Player().Wallet().ApplyReward(id, quantity, "earn", "iap");
     }
-    EXPECT_EQ(Player().Coins(), 500);
-    EXPECT_EQ(Player().TimeUntilInfiniteEnergyStop(), 7200);
+    EXPECT_EQ(Player().Wallet().Coins(), 500);
+    EXPECT_EQ(Player().Lives().TimeUntilInfiniteEnergyStop(), 7200);
     EXPECT_TRUE(Logged("Failed to reward items of type 2"));
     EXPECT_TRUE(saved->puzzleItems.empty());
 }
@@ -97,14 +104,14 @@ TEST_F(AppUserTest, ACreditStopsAtTheLimitWhereItWouldHaveWrappedToADebt) {
     saved->freeGems = kMaxBalance - 1;
     saved->paidGems = 2'147'483'000;
     saved->energy = kMaxBalance;
-    Player().ApplyReward(1301, 1'000'000, "earn", "win");
-    Player().EarnGemsForUserAction("video", 5);
-    Player().EarnGems(1000, true, ClientEventData("earn", "iap"));
-    Player().AddEnergy(1);
-    EXPECT_EQ(Player().Coins(), kMaxBalance);
+    Player().Wallet().ApplyReward(1301, 1'000'000, "earn", "win");
+    Player().Wallet().EarnGemsForUserAction("video", 5);
+    Player().Wallet().EarnGems(1000, true, ClientEventData("earn", "iap"));
+    Player().Lives().AddEnergy(1);
+    EXPECT_EQ(Player().Wallet().Coins(), kMaxBalance);
     EXPECT_EQ(saved->freeGems, kMaxBalance);
     EXPECT_EQ(saved->paidGems, 2'147'483'000) << "a larger balance is kept, not cut down";
-    EXPECT_EQ(Player().Energy(), kMaxBalance);
+    EXPECT_EQ(Player().Lives().Energy(), kMaxBalance);
 }
 
 TEST_F(AppUserTest, APurchaseThatCannotBeCreditedFailsAndChangesNothing) {
@@ -128,27 +135,27 @@ TEST_F(AppUserTest, LivesRegenerateFromTheCheckpoint) {
         SCOPED_TRACE(Concat(c.energy, " lives, ", c.secondsSinceCheckpoint, " s"));
         saved->energy = c.energy;
         saved->energyCheckpoint = int(Clock::UnixSeconds()) - c.secondsSinceCheckpoint;
-        EXPECT_EQ(Player().TimeUntilFullEnergy(), c.untilFull);
-        EXPECT_EQ(Player().Energy(), c.expected);
-        EXPECT_EQ(Player().TimeUntilNextEnergy(), c.untilNext);
+        EXPECT_EQ(Player().Lives().TimeUntilFullEnergy(), c.untilFull);
+        EXPECT_EQ(Player().Lives().Energy(), c.expected);
+        EXPECT_EQ(Player().Lives().TimeUntilNextEnergy(), c.untilNext);
     }
 
     saved->energy = 5;
     PassSeconds(1000);
-    Player().AddEnergy(-1);
-    EXPECT_EQ(Player().TimeUntilNextEnergy(), 1800);
+    Player().Lives().AddEnergy(-1);
+    EXPECT_EQ(Player().Lives().TimeUntilNextEnergy(), 1800);
 }
 
 TEST_F(AppUserTest, UnlimitedLivesStackAndAHigherMaximumEnds) {
-    Player().StartTemporaryMaxEnergy(int(Clock::UnixSeconds()) + 10, 8);
+    Player().Lives().StartTemporaryMaxEnergy(int(Clock::UnixSeconds()) + 10, 8);
     PassSeconds(10);
-    EXPECT_EQ(std::pair(Player().Energy(), Player().MaxEnergy()), std::pair(8, 5));
+    EXPECT_EQ(std::pair(Player().Lives().Energy(), Player().Lives().MaxEnergy()), std::pair(8, 5));
 
-    Player().StartInfiniteEnergy(600);
-    Player().TopOffInfiniteEnergy(300);
-    Player().StartInfiniteEnergy(3600);
-    EXPECT_EQ(Player().TimeUntilInfiniteEnergyStop(), 4200);
-    EXPECT_EQ(Player().Energy(), 5);
+    Player().Lives().StartInfiniteEnergy(600);
+    Player().Lives().TopOffInfiniteEnergy(300);
+    Player().Lives().StartInfiniteEnergy(3600);
+    EXPECT_EQ(Player().Lives().TimeUntilInfiniteEnergyStop(), 4200);
+    EXPECT_EQ(Player().Lives().Energy(), 5);
 }
 
 TEST_F(AppUserTest, RoomsOpenInOrderOnceEveryEarlierPartIsDone) {
@@ -189,7 +196,7 @@ TEST_F(AppUserTest, BuyingCellsMovesThroughThePhasesAndFinishesTheRoom) {
     EXPECT_FALSE(Player().CompleteCell(462002, false, 3));
     EXPECT_EQ(Player().Phase(), 1);
     EXPECT_TRUE(Player().CompleteCell(462002, true, 3));
-    EXPECT_EQ(Player().Coins(), 50);
+    EXPECT_EQ(Player().Wallet().Coins(), 50);
     EXPECT_EQ(Player().Phase(), 2);
     EXPECT_TRUE(Player().IsPhaseJustDone(room, 1));
     EXPECT_EQ(state->lastCompletedCells.at(462), 462002);

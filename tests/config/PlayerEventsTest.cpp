@@ -1,5 +1,7 @@
 #include "config/player/PlayerEvents.h"
 #include "app/backend/ClientEventData.h"
+#include "config/player/PlayerTutorials.h"
+#include "config/player/PlayerWallet.h"
 #include "engine/core/Global.h"
 #include "messages/content/CellMessage.h"
 #include "support/PlayerFixture.h"
@@ -32,11 +34,11 @@ TEST_F(PlayerEventsTest, WhatThePlayerDoesIsHeardOnceInTheOrderItHappened) {
 
     ASSERT_TRUE(Player().CompleteCell(462001, false, 1));
     ASSERT_TRUE(Player().CompleteCell(462002, true, 1));
-    Player().EarnGems(5, false, ClientEventData("earn", "test"));
-    Player().SpendGems(3, ClientEventData("spend", "test"));
-    Player().SpendGems(0, ClientEventData("spend", "test"));
-    Player().CompleteTutorial(Tutorials::Quests);
-    Player().CompleteTutorial(Tutorials::Quests);
+    Player().Wallet().EarnGems(5, false, ClientEventData("earn", "test"));
+    Player().Wallet().SpendGems(3, ClientEventData("spend", "test"));
+    Player().Wallet().SpendGems(0, ClientEventData("spend", "test"));
+    Player().GetTutorials().Complete(Tutorials::Quests);
+    Player().GetTutorials().Complete(Tutorials::Quests);
 
     EXPECT_EQ(*heard, (Texts{"cell 462001", "cell 462002", Concat("tutorial ", int(Tutorials::Quests))}));
 }

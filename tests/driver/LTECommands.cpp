@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "app/state/GameState.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "driver/Driver.h"
 #include "lte/LTE.h"
@@ -102,7 +103,7 @@ void TutorialCommand(Driver&, const Driver::Words& words) {
     if (!tutorial) {
         throw DriverError(Concat("no tutorial ", words[0]));
     }
-    App::User().CompleteTutorial(*tutorial);
+    App::User().GetTutorials().Complete(*tutorial);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "driver/Driver.h"
 #include "engine/core/Time.h"
@@ -126,7 +127,7 @@ void MatchCommand(Driver& driver, const Driver::Words& words) {
         driver.Step();
         manager.CheckForMatchEnd();
     } else if (word == "meter") {
-        PVPRewardMeterView::Present(0, false, nullptr, !App::User().IsTutorialCompleted(Tutorials::PVPReward));
+        PVPRewardMeterView::Present(0, false, nullptr, !App::User().GetTutorials().IsCompleted(Tutorials::PVPReward));
     } else if (word == "currency" && words.size() > 1) {
         manager.SetCurrency(static_cast<int>(Driver::Number(words[1])));
     } else if (word == "points" && words.size() > 1) {

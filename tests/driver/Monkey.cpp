@@ -11,6 +11,7 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "config/player/CellCurrencies.h"
+#include "config/player/PlayerWallet.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "driver/GrantHistory.h"
 #include "driver/HomeDriver.h"
@@ -859,7 +860,7 @@ void Monkey::DecorateCell(const Ref<CellBehaviour>& cell) {
     const Ptr<CellMessage> message = cell->Cell();
     const bool wasDone = Completed(*message);
     const int option = cell->OptionIdForIndex(_random.Next(std::max(1, cell->AvailableOptionsCount())));
-    const int coins = App::User().Coins();
+    const int coins = App::User().Wallet().Coins();
     // A cell of a feature's room is paid in the feature's own currency, and costs no coins.
     const CellCurrencies::Entry* currency = CellCurrencies::Of(*message);
     const int heldBefore = currency && currency->held ? currency->held(*message) : 0;
@@ -888,7 +889,7 @@ void Monkey::DecorateCell(const Ref<CellBehaviour>& cell) {
         ++_report.counts["popups mid-action"];
     }
     // On the way the player may collect the day's bonus, and the last cell of a room pays the room's.
-    const int paid = coins - App::User().Coins() + CoinsGrantedSince(grants);
+    const int paid = coins - App::User().Wallet().Coins() + CoinsGrantedSince(grants);
     const bool bought = !wasDone && Completed(*message);
     if (bought) {
         ++_report.counts["cells bought"];
@@ -965,8 +966,8 @@ void Monkey::DecorateAndDie(const Ref<CellBehaviour>& cell, CutShort::Inside ins
 Monkey::CutShort Monkey::Before(CutShort::Inside inside) const {
     const Ref<HomeController> home = HomeController::Instance();
     CutShort before{.inside = inside,
-                    .coins = App::User().Coins(),
-                    .gems = App::User().Gems(),
+                    .coins = App::User().Wallet().Coins(),
+                    .gems = App::User().Wallet().Gems(),
                     .room = home ? home->ActiveExpansionID() : 0,
                     .bonusPaid = false,
                     .creditedOrders = CreditedOrders()};
@@ -1063,8 +1064,8 @@ void Monkey::CheckWhatWasCutShort(const CutShort& before) {
         roomBonuses += std::get<1>(grant) == "Room Complete" ? 1 : 0;
     }
     const bool bonusNow = RoomBonusPaid(before.room);
-    const int coins = App::User().Coins();
-    const int gems = App::User().Gems();
+    const int coins = App::User().Wallet().Coins();
+    const int gems = App::User().Wallet().Gems();
     if (roomBonuses > 1 || (bonusNow && !before.bonusPaid && roomBonuses == 0)) {
         Note(Format("a kill inside the completion of room {0} paid its bonus {1} times", before.room, roomBonuses));
     }

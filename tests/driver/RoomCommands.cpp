@@ -3,6 +3,7 @@
 #include "app/state/GameState.h"
 #include "config/player/AppUser.h"
 #include "config/player/PlayerRooms.h"
+#include "config/player/PlayerWallet.h"
 #include "core/events/Listeners.h"
 #include "driver/Driver.h"
 #include "driver/HomeDriver.h"
@@ -518,7 +519,7 @@ void DecorateCommand(Driver& driver, const Driver::Words& words) {
     const Ref<CellBehaviour> cell = RoomCell(*home, words[0]);
     const int64_t id = cell->Cell()->id;
     const int option = RoundToInt(Driver::Number(words[1]));
-    const int coins = App::User().Coins();
+    const int coins = App::User().Wallet().Coins();
     if (Completed(*cell->Cell())) {
         driver.TapAt(FurnitureOnScreen(*home, *cell));
         driver.Step(2);
@@ -526,7 +527,7 @@ void DecorateCommand(Driver& driver, const Driver::Words& words) {
             return;
         }
         driver.Out() << "cell " << id << " changed to option " << cell->ActiveOption() << " for "
-                     << coins - App::User().Coins() << " coins\n";
+                     << coins - App::User().Wallet().Coins() << " coins\n";
         return;
     }
     const Ptr<DecurseViewController> open = home->ActiveDecurseView();
@@ -543,7 +544,7 @@ void DecorateCommand(Driver& driver, const Driver::Words& words) {
         driver.Out() << "cell " << id << " not bought: " << coins << " coins of " << cell->GetCellCost() << '\n';
         return;
     }
-    driver.Out() << "cell " << id << " bought for " << coins - App::User().Coins() << " coins, option "
+    driver.Out() << "cell " << id << " bought for " << coins - App::User().Wallet().Coins() << " coins, option "
                  << cell->ActiveOption() << " placed\n";
 }
 
@@ -572,20 +573,20 @@ void OptionsCommand(Driver& driver, const Driver::Words& words) {
 void CoinsCommand(Driver& driver, const Driver::Words& words) {
     driver.WaitUntil(GameState::IsInitialized, "the player to load");
     if (words.empty()) {
-        driver.Out() << App::User().Coins() << '\n';
+        driver.Out() << App::User().Wallet().Coins() << '\n';
         return;
     }
-    App::User().SetCoins(RoundToInt(Driver::Number(words[0])));
+    App::User().Wallet().SetCoins(RoundToInt(Driver::Number(words[0])));
 }
 
 /// With a number, gives the player that many gems; without, prints them.
 void GemsCommand(Driver& driver, const Driver::Words& words) {
     driver.WaitUntil(GameState::IsInitialized, "the player to load");
     if (words.empty()) {
-        driver.Out() << App::User().Gems() << '\n';
+        driver.Out() << App::User().Wallet().Gems() << '\n';
         return;
     }
-    App::User().DebugSetGems(RoundToInt(Driver::Number(words[0])));
+    App::User().Wallet().DebugSetGems(RoundToInt(Driver::Number(words[0])));
 }
 
 Vec2 ScreenMiddle() {

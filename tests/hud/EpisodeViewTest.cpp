@@ -3,6 +3,7 @@
 #include "app/content/AppContext.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/DictionaryExtensions.h"
@@ -525,7 +526,7 @@ TEST_F(EpisodeList, AFeaturesTabStandsBeforeTheEventsTabByItsKeyAndSwitchesTheOp
 TEST_F(EpisodeList, GoingBackToTheCareerTabCompletesTheWayBackOnlyWhenItsHintPointedItOut) {
     WithTheTabBar();
     // With the challenges introduced, the list keeps another tab to come back from.
-    Player().CompleteTutorial(Tutorials::FirstLTE);
+    Player().GetTutorials().Complete(Tutorials::FirstLTE);
     SetLTEExpansionID(1001);
     Tab().going = true;
     for (const bool hinted : {false, true}) {
@@ -537,7 +538,7 @@ TEST_F(EpisodeList, GoingBackToTheCareerTabCompletesTheWayBackOnlyWhenItsHintPoi
             Menu()->ShowBackToCareerFTUE();
         }
         view->SelectCareer();
-        EXPECT_EQ(Player().IsTutorialCompleted(Tutorials::LTEBackToCareer), hinted);
+        EXPECT_EQ(Player().GetTutorials().IsCompleted(Tutorials::LTEBackToCareer), hinted);
         EXPECT_FALSE(Menu()->BackToCareerTutorialActive());
         driver.Tap("EpisodeView/Close");
         driver.WaitGone("EpisodeView");
@@ -561,10 +562,10 @@ TEST_F(EpisodeList, AfterARestartWithTheCareerRoomFinishedTheListComesByItselfOn
 TEST_F(EpisodeList, PopupsThatComeOnceTheListIsClosedAreAnsweredBeforeTheRoomsButtonIsPressedAgain) {
     Finish(kParlour);
     DebugLevels::SetLevel(ChainRewardsManager::kMinLevel);
-    Player().CompleteTutorial(Tutorials::InitialBoostBundle);
+    Player().GetTutorials().Complete(Tutorials::InitialBoostBundle);
     Open();
     // The web store's gift and the chain of rewards fall due while the list is open, and come once it is closed.
-    Player().CompleteTutorial(Tutorials::ChainRewards);
+    Player().GetTutorials().Complete(Tutorials::ChainRewards);
     AppConfig::DEBUG_WEBSTORE_FREE_GIFT.Set(true);
     driver.Back();
     driver.WaitUntil([] { return !ViewManager::Main()->GetViewComponent<EpisodeView>(); }, "the list to close");

@@ -1,5 +1,6 @@
 #include "hud/HUDView.h"
 
+#include "config/player/PlayerLevel.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/app/Screen.h"
 #include "engine/canvas/Graphic.h"
@@ -365,7 +366,7 @@ TEST_F(HUDLayoutTest, TheBlueprintButtonStaysPutWhileTheFirstLevelsDialogComesAn
         App::User().CompleteCell(HomeController::Instance()->ActiveExpansionID() * 1000 + 2, true, 1);
         HomeController::Instance()->Refresh(true, true);
         driver.Advance(1);
-        ASSERT_EQ(App::User().Level(), 1);
+        ASSERT_EQ(PlayerLevel(), 1);
         ASSERT_TRUE(Driver::Shown("BluePrint"));
         ASSERT_TRUE(Driver::Shown("PlayTutorial/Tooltip"));
         const Vec2 rest = Bounds(*Driver::Find("BluePrint")).Min();

@@ -1,4 +1,5 @@
 #include "app/localization/LocalizationManager.h"
+#include "config/player/PlayerWallet.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
@@ -148,7 +149,7 @@ TEST_F(RoomTaskList, ATaskThePlayerCannotPayForSaysWhatItCostsAndLeavesTheListOp
     const RoomTaskListViewModel model = RoomTaskListDataBuilder::BuildForExpansion(kParlour);
     ASSERT_FALSE(model.tasks.empty());
     const TaskItemData& task = model.tasks.front();
-    Player().SetCoins(task.cost - 1);
+    Player().Wallet().SetCoins(task.cost - 1);
     Open();
     driver.WaitFor("Buy");
     EXPECT_FALSE(Driver::Find("Buy")->GetComponent<Button>()->Interactable()) << "the button stays grey";

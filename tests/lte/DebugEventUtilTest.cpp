@@ -1,6 +1,8 @@
 #include "lte/DebugEventUtil.h"
 
 #include "app/content/AppContext.h"
+#include "config/player/PlayerLevel.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "lte/LTE.h"
@@ -57,10 +59,10 @@ TEST_F(DebugEventUtilTest, AFurnitureRoomsEventIsMadeInItsCurrencyAndModeStarted
     EXPECT_EQ(event->localDays, 3);
     const Ptr<UserLTEMessage> record = Record(made->id);
     ASSERT_TRUE(record) << "the player has started it";
-    EXPECT_EQ(record->startLevel, App::User().Level());
+    EXPECT_EQ(record->startLevel, PlayerLevel());
     EXPECT_EQ(record->tickets, 0) << "with no tickets given";
     EXPECT_TRUE(App::User().HasExpansion(DebugEventUtil::kFirstDIYRoom)) << "the first furniture room comes with it";
-    EXPECT_TRUE(App::User().IsTutorialCompleted(Tutorials::DIYQuestIcon));
+    EXPECT_TRUE(App::User().GetTutorials().IsCompleted(Tutorials::DIYQuestIcon));
 }
 
 TEST_F(DebugEventUtilTest, APlainRoomsEventKeepsThePinkCurrencyAndItsRoundsOfPlay) {

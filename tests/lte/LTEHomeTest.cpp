@@ -1,6 +1,7 @@
 #include "app/content/AppContext.h"
 #include "config/player/AppUser.h"
 #include "config/player/PlayerRooms.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "decor/stories/QuestConversationView.h"
@@ -230,7 +231,7 @@ TEST_F(LTEHomeTest, TheFirstRunningEventsCardPointsAtItsEnterButtonUntilThePlaye
     const auto [list, cell] = OpenTheFirstEventsCard();
     const AppUser& user = App::User();
     ASSERT_TRUE(cell);
-    EXPECT_TRUE(user.IsTutorialCompleted(Tutorials::LTEEpisode)) << "done as the tab opens on a running room";
+    EXPECT_TRUE(user.GetTutorials().IsCompleted(Tutorials::LTEEpisode)) << "done as the tab opens on a running room";
     EXPECT_TRUE(cell->EnterHintShowing());
     EXPECT_TRUE(list->TutorialActive());
     driver.Advance(1);
@@ -251,7 +252,7 @@ TEST_F(LTEHomeTest, TheFirstRunningEventsCardPointsAtItsEnterButtonUntilThePlaye
     cell->PressedEnterButton();
     driver.WaitUntil([] { return App::User().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
                      "the festival's first room");
-    EXPECT_TRUE(user.IsTutorialCompleted(Tutorials::LTEEnterEpisode));
+    EXPECT_TRUE(user.GetTutorials().IsCompleted(Tutorials::LTEEnterEpisode));
 }
 
 // The hint holds the list's close only while its Enter takes the player in: an event that runs out under it takes its
@@ -271,7 +272,8 @@ TEST_F(LTEHomeTest, AnEventThatRunsOutUnderTheEnterHintGivesTheListItsCloseAndBa
     EXPECT_TRUE(Driver::Find("EpisodeView/Close"));
     driver.Back();
     driver.WaitUntil([] { return !ViewManager::Main()->GetViewComponent<EpisodeView>(); }, "the list to close");
-    EXPECT_FALSE(user.IsTutorialCompleted(Tutorials::LTEEnterEpisode)) << "the hint comes again with the next event";
+    EXPECT_FALSE(user.GetTutorials().IsCompleted(Tutorials::LTEEnterEpisode))
+        << "the hint comes again with the next event";
 }
 
 TEST_F(LTEHomeTest, AnEventRoomsCardShowsWhetherItRunsWaitsHasRunOutOrWasBoughtBack) {
@@ -353,8 +355,8 @@ TEST_F(LTEHomeTest, TheEventsInvitationTakesThePlayerIntoItsFirstRoomOrClosesIts
 TEST_F(LTEHomeTest, TheFirstEventIsIntroducedThenItsButtonAndInItsRoomThePlayButtonArePointedAtOnceEach) {
     Arrive(21, DeviceShape::Phone);
     AppUser& user = App::User();
-    EXPECT_TRUE(user.IsTutorialCompleted(Tutorials::FirstLTE)) << "the introduction came and was read";
-    EXPECT_TRUE(user.IsTutorialCompleted(Tutorials::LTEHud)) << "so did the note at the event's button";
+    EXPECT_TRUE(user.GetTutorials().IsCompleted(Tutorials::FirstLTE)) << "the introduction came and was read";
+    EXPECT_TRUE(user.GetTutorials().IsCompleted(Tutorials::LTEHud)) << "so did the note at the event's button";
 
     const auto shown = [&](std::string_view step) {
         driver.WaitUntil(
@@ -386,7 +388,7 @@ TEST_F(LTEHomeTest, TheFirstEventIsIntroducedThenItsButtonAndInItsRoomThePlayBut
     driver.Tap("LTEHUDIcon(Clone)");
     driver.WaitUntil([] { return App::User().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
                      "the festival's first room");
-    EXPECT_TRUE(user.IsTutorialCompleted(Tutorials::LTEHud));
+    EXPECT_TRUE(user.GetTutorials().IsCompleted(Tutorials::LTEHud));
     EXPECT_FALSE(Driver::Find("LteFTUEView/HudButton"));
     driver.Run("skip");
 
@@ -395,7 +397,7 @@ TEST_F(LTEHomeTest, TheFirstEventIsIntroducedThenItsButtonAndInItsRoomThePlayBut
     EXPECT_NE(Driver::Texts("LteFTUEView/PlayLevel").find(Localize("LTE:TUTORIAL_PLAY")), std::string::npos);
     driver.Advance(1);
     driver.Tap("PlayHolder/PlayLevel");
-    EXPECT_TRUE(user.IsTutorialCompleted(Tutorials::LTEPlayLevel));
+    EXPECT_TRUE(user.GetTutorials().IsCompleted(Tutorials::LTEPlayLevel));
     EXPECT_FALSE(Driver::Find("LteFTUEView/PlayLevel"));
 }
 
@@ -417,10 +419,10 @@ TEST_F(LTEHomeTest, TheIntroductionSpotlightsTheChallengesTabWhoseTapEndsItOnceA
     const Ref<BottomMenuHudView> menu = HomeController::Instance()->HUD()->BottomMenuHUD();
     ASSERT_TRUE(menu->LTETutorialActive());
     EXPECT_TRUE(hud->TutorialActive()) << "the spotlight holds the home's popups and cells";
-    EXPECT_FALSE(user.IsTutorialCompleted(Tutorials::FirstLTE));
+    EXPECT_FALSE(user.GetTutorials().IsCompleted(Tutorials::FirstLTE));
     hud->DisableHUD();
     driver.Tap("Bar/Tabs/Challenges");
-    EXPECT_TRUE(user.IsTutorialCompleted(Tutorials::FirstLTE)) << "the tab is tappable whatever holds the HUD";
+    EXPECT_TRUE(user.GetTutorials().IsCompleted(Tutorials::FirstLTE)) << "the tab is tappable whatever holds the HUD";
     EXPECT_FALSE(menu->LTETutorialActive());
     driver.WaitUntil([] { return static_cast<bool>(ViewManager::Main()->GetViewComponent<EpisodeView>()); },
                      "the list of rooms");
@@ -473,7 +475,7 @@ TEST_F(LTEHomeTest, APlayerInAnEventsRoomBeforeItsIntroductionMeetsItThereBefore
     driver.Back();
     driver.Advance(1);
     EXPECT_FALSE(Driver::Find("LteFTUEView/Intro"));
-    EXPECT_TRUE(user.IsTutorialCompleted(Tutorials::FirstLTE));
+    EXPECT_TRUE(user.GetTutorials().IsCompleted(Tutorials::FirstLTE));
     EXPECT_FALSE(hud->BottomMenuHUD()->LTETutorialActive()) << "no spotlight on the tab that the player came by";
     EXPECT_FALSE(hud->TutorialActive());
     EXPECT_FALSE(ViewPresentationManager::Instance().IsPresenting()) << "the key asked nothing else";
@@ -598,7 +600,7 @@ TEST_F(LTEHomeTest, TheFestivalsIconStartsARoomDueToStartOverWithItsOpeningConve
 TEST_F(LTEHomeTest, TheRoomButtonInTheFestivalsRoomAndTheTicketsButtonOpenTheChallengesTab) {
     Arrive(21, DeviceShape::Phone);
     // The hint at the first event's enter button would keep the list open until the player enters.
-    Player().CompleteTutorial(Tutorials::LTEEnterEpisode);
+    Player().GetTutorials().Complete(Tutorials::LTEEnterEpisode);
     const auto listShown = [] { return ViewManager::Main()->GetViewComponent<EpisodeView>(); };
     const auto closeList = [&] {
         listShown()->OnCloseButtonPressed();
@@ -700,8 +702,8 @@ TEST_F(LTEHomeTest, TheFestivalsLevelsCarryItsTicketsOnTheirTilesInItsTicketsPic
 TEST_F(LTEHomeTest, InAVIPRoomTheEventsIconGivesWayToTheWayBackToTheCareer) {
     Arrive(VIPManager::kMinLevel, DeviceShape::Phone);
     ASSERT_TRUE(RailShows("LTEHUDIcon"));
-    Player().CompleteTutorial(Tutorials::VIPIntro);
-    Player().CompleteTutorial(Tutorials::VIPHUDIcon);
+    Player().GetTutorials().Complete(Tutorials::VIPIntro);
+    Player().GetTutorials().Complete(Tutorials::VIPHUDIcon);
     VIPManager& vip = VIPManager::Instance();
     vip.Reset();
     vip.EarnTickets(5);
@@ -769,7 +771,7 @@ TEST_F(LTEHomeTest, OnceThePlayersEventIsDoneTheChallengesTabPointsAtTheCareersT
     EXPECT_TRUE(Driver::Find("Tabs/Career/TapArrow"));
     close();
     EXPECT_FALSE(menu->BackToCareerTutorialActive()) << "the list's hint goes with it, leaving the home unshaded";
-    EXPECT_FALSE(App::User().IsTutorialCompleted(Tutorials::LTEBackToCareer));
+    EXPECT_FALSE(App::User().GetTutorials().IsCompleted(Tutorials::LTEBackToCareer));
     openOn(EpisodeViewState::Challenges);
     const Ref<EpisodeView> list = ViewManager::Main()->GetViewComponent<EpisodeView>();
     ASSERT_TRUE(menu->BackToCareerTutorialActive());
@@ -777,7 +779,7 @@ TEST_F(LTEHomeTest, OnceThePlayersEventIsDoneTheChallengesTabPointsAtTheCareersT
     ASSERT_TRUE(list->IsDIY());
     EXPECT_FALSE(menu->BackToCareerTutorialActive()) << "put away as the list turns to another tab";
     list->SelectCareer();
-    EXPECT_FALSE(App::User().IsTutorialCompleted(Tutorials::LTEBackToCareer)) << "the career chosen unhinted";
+    EXPECT_FALSE(App::User().GetTutorials().IsCompleted(Tutorials::LTEBackToCareer)) << "the career chosen unhinted";
     driver.Advance(1);
     close();
 
@@ -787,7 +789,7 @@ TEST_F(LTEHomeTest, OnceThePlayersEventIsDoneTheChallengesTabPointsAtTheCareersT
     driver.Advance(1);
     EXPECT_TRUE(ViewManager::Main()->GetViewComponent<EpisodeView>()->IsCareer());
     EXPECT_FALSE(menu->BackToCareerTutorialActive());
-    EXPECT_TRUE(App::User().IsTutorialCompleted(Tutorials::LTEBackToCareer));
+    EXPECT_TRUE(App::User().GetTutorials().IsCompleted(Tutorials::LTEBackToCareer));
     close();
     openOn(EpisodeViewState::Challenges);
     EXPECT_FALSE(menu->BackToCareerTutorialActive()) << "learnt";

@@ -1,3 +1,4 @@
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/RectTransform.h"
@@ -26,7 +27,7 @@ protected:
     void ExpectTheCardWhole() {
         Saved().level = 60;
         for (const Tutorials tutorial : {Tutorials::PVPIntro, Tutorials::PVPEpisodeView}) {
-            Player().CompleteTutorial(tutorial);
+            Player().GetTutorials().Complete(tutorial);
         }
         driver.Run("roomlist pvp");
         const Ref<EpisodeView> list = ViewManager::Main()->GetViewComponent<EpisodeView>();
@@ -59,7 +60,7 @@ TEST_F(PVPCardLayoutTest, TheMatchesCardAndItsRibbonStandWholeInTheListOnEverySh
 TEST_F(PVPCardLayoutTest, TheMatchesTabInTheListsRowIsMarkedChosenWhileTheListShowsTheirCard) {
     Saved().level = 60;
     for (const Tutorials tutorial : {Tutorials::PVPIntro, Tutorials::PVPEpisodeView}) {
-        Player().CompleteTutorial(tutorial);
+        Player().GetTutorials().Complete(tutorial);
     }
     const auto looks = [] { return ListTabLooks({"Career", "PVP"}); };
     driver.Run("roomlist pvp");
@@ -84,7 +85,7 @@ TEST_F(PVPCardLayoutTest, TheCardsWordsFollowThePairingAndItShowsNoEmptyBar) {
     Launch(AtNoonOnTheLocalBackend());
     Saved().level = 60;
     for (const Tutorials tutorial : {Tutorials::PVPIntro, Tutorials::PVPEpisodeView, Tutorials::PVPEnterEpisode}) {
-        Player().CompleteTutorial(tutorial);
+        Player().GetTutorials().Complete(tutorial);
     }
     driver.WaitUntil([] { return PVPManager::Instance().ScheduledExpansion() != nullptr; }, "the day's match room");
     driver.Run("popups");

@@ -1,5 +1,6 @@
 #include "backend/Backend.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "engine/app/Application.h"
 #include "messages/content/ExpansionMessage.h"
@@ -72,7 +73,7 @@ TEST_F(PVPMatchOnTheWireTest, ARoomPlayedInACopyIsAskedForAsTheContentsRoom) {
     ASSERT_TRUE(Player().Expand(day.roomId, false));
     for (const Tutorials tutorial : {Tutorials::PVPIntro, Tutorials::PVPEpisodeView, Tutorials::PVPEnterEpisode,
                                      Tutorials::PVPReqView, Tutorials::PVPReward, Tutorials::GDTIntro}) {
-        Player().CompleteTutorial(tutorial);
+        Player().GetTutorials().Complete(tutorial);
     }
 
     Launch(At(day.noon));

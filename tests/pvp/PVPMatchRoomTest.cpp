@@ -2,6 +2,8 @@
 #include "app/content/AppContext.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/CellCurrencies.h"
+#include "config/player/PlayerTutorials.h"
+#include "config/player/PlayerWallet.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/app/Screen.h"
@@ -134,7 +136,7 @@ protected:
              {Tutorials::PVPIntro, Tutorials::PVPEpisodeView, Tutorials::PVPEnterEpisode, Tutorials::PVPReqView,
               Tutorials::PVPHUDView, Tutorials::PVPReward, Tutorials::PVPPlayLevel, Tutorials::GDTIntro,
               Tutorials::GDTReqView, Tutorials::GDTPlayLevel, Tutorials::GDTHUDIcon}) {
-            Player().CompleteTutorial(tutorial);
+            Player().GetTutorials().Complete(tutorial);
         }
         ASSERT_TRUE(PairByTheLocalBackend(driver));
         // The match's card gives the player the day's room before it takes them there.
@@ -280,12 +282,12 @@ TEST_F(PVPMatchRoomTest, AMatchCellIsPaidInTheMatchsCurrencyAndCostsNoCoins) {
     ASSERT_FALSE(HasFatalFailure());
     const Ptr<ExpansionMessage> room = App::Context()->GetExpansion(PVPManager::Instance().CurrentMatch()->expansionId);
     const Ptr<CellMessage> first = Cells(*room).begin()->second;
-    const int coins = Player().Coins();
+    const int coins = Player().Wallet().Coins();
     const int currency = PVPManager::Instance().Currency();
     driver.Run(Concat("decorate ", first->id, " 1"));
     ASSERT_TRUE(Completed(*first));
     EXPECT_EQ(PVPManager::Instance().Currency(), currency - first->cost);
-    EXPECT_EQ(Player().Coins(), coins);
+    EXPECT_EQ(Player().Wallet().Coins(), coins);
     const CellCurrencies::Entry* paidIn = CellCurrencies::Of(*first);
     ASSERT_TRUE(paidIn && paidIn->held);
     EXPECT_EQ(paidIn->held(*first), PVPManager::Instance().Currency()) << "what the soak reads of it";
@@ -634,7 +636,7 @@ TEST_F(PVPMatchRoomTest, ThePlayButtonsNoteMakesWayForThePanelsTipAndGoesWithThe
     driver.Advance(2);
     EXPECT_FALSE(noteShown());
     EXPECT_FALSE(tutorial->IsPuzzleTutorialActive());
-    EXPECT_FALSE(Player().IsTutorialCompleted(Tutorials::PVPPlayLevel));
+    EXPECT_FALSE(Player().GetTutorials().IsCompleted(Tutorials::PVPPlayLevel));
 }
 
 TEST_F(PVPMatchRoomTest, TheRoomButtonInAMatchRoomOpensTheMatchesTab) {

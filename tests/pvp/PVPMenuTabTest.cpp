@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/RectTransform.h"
@@ -39,7 +40,7 @@ protected:
         Launch(AtNoonOnTheLocalBackend());
         Saved().level = 60;
         for (const Tutorials tutorial : {Tutorials::PVPIntro, Tutorials::PVPEnterEpisode, Tutorials::GDTIntro}) {
-            Player().CompleteTutorial(tutorial);
+            Player().GetTutorials().Complete(tutorial);
         }
         ASSERT_TRUE(PairByTheLocalBackend(driver));
         driver.Run("match currency 200");
@@ -100,10 +101,10 @@ TEST_F(PVPMenuTabTest, TheTabsCountStandsOnItsDiscsShoulderChosenOrNot) {
 }
 
 TEST_F(PVPMenuTabTest, TheFirstVisitShowsTheRulesAndThenTheMatchesCard) {
-    ASSERT_FALSE(Player().IsTutorialCompleted(Tutorials::PVPEpisodeView));
+    ASSERT_FALSE(Player().GetTutorials().IsCompleted(Tutorials::PVPEpisodeView));
     driver.Tap("Bar/Tabs/PVP");
     driver.WaitFor("PVPInfoDialog");
-    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::PVPEpisodeView));
+    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::PVPEpisodeView));
     driver.Tap("PVPInfoDialog/Okay");
     driver.WaitUntil([] { return static_cast<bool>(ViewManager::Main()->GetViewComponent<EpisodeView>()); },
                      "the room list");
@@ -121,7 +122,7 @@ TEST_F(PVPMenuTabTest, TheFirstVisitShowsTheRulesAndThenTheMatchesCard) {
 /// introduction, which could take several visits. It now brings the introduction, which shows the way on.
 TEST_F(PVPMenuTabTest, BeforeTheIntroductionATapOnTheTabBringsItAndChoosesNoTab) {
     Saved().tutorials.erase(static_cast<int>(Tutorials::PVPIntro));
-    ASSERT_FALSE(Player().IsTutorialCompleted(Tutorials::PVPIntro));
+    ASSERT_FALSE(Player().GetTutorials().IsCompleted(Tutorials::PVPIntro));
     driver.Tap("Bar/Tabs/PVP");
     EXPECT_FALSE(Tab()->IsOn()) << "the tab is not chosen";
     EXPECT_TRUE(Driver::Find("Tabs/Career")->GetComponent<BottomMenuHudButtonView>()->IsOn());
@@ -145,7 +146,7 @@ TEST_F(PVPMenuTabTest, TheCurrencysPillLeadsIntoTheMatchRoomAndDoesNothingOnceTh
 
 TEST_F(PVPMenuTabTest, NewlyReachedRewardsShowOnTheMeterOnceBeforeTheButtonGoesOn) {
     PVPManager& manager = PVPManager::Instance();
-    Player().CompleteTutorial(Tutorials::PVPEpisodeView);
+    Player().GetTutorials().Complete(Tutorials::PVPEpisodeView);
     int first = 0;
     for (const Ptr<PVPRewardMessage>& reward : manager.ActiveEvent()->rewards) {
         if (reward->levelReward && !reward->levelReward->items.empty()) {
@@ -175,7 +176,7 @@ TEST_F(PVPMenuTabTest, NewlyReachedRewardsShowOnTheMeterOnceBeforeTheButtonGoesO
 // The points tip that the meter shows by itself a moment after it opens stands over the points it explains, not over
 // the reward cards on the track under them.
 TEST_F(PVPMenuTabTest, TheMetersOwnPointsTipStandsClearOfTheRewardCards) {
-    Player().CompleteTutorial(Tutorials::PVPReward);
+    Player().GetTutorials().Complete(Tutorials::PVPReward);
     driver.Run("match meter");
     const Ref<GameObject> meter = driver.WaitFor("PVPRewardMeterView");
     driver.Advance(2);

@@ -1,4 +1,5 @@
 #include "app/content/AppContext.h"
+#include "config/player/PlayerWallet.h"
 #include "driver/EconomyWalk.h"
 #include "engine/core/Strings.h"
 #include "home/HomeController.h"
@@ -77,9 +78,9 @@ TEST_F(Economy, ARoomFarAlongCostsInTheGameWhatTheWalkPricedIt) {
     const Ref<CellBehaviour> cell = HomeController::Instance()->GetCellForId(first);
     ASSERT_TRUE(cell);
     EXPECT_EQ(cell->GetCellCost(), (*priced)->cost);
-    Player().SetCoins((*priced)->cost + 5);
+    Player().Wallet().SetCoins((*priced)->cost + 5);
     driver.Run(Concat("decorate ", first, " 2"));
-    EXPECT_EQ(Player().Coins(), 5);
+    EXPECT_EQ(Player().Wallet().Coins(), 5);
     EXPECT_EQ(cell->ActiveOption(), 2);
 }
 

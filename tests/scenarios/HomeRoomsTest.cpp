@@ -2,6 +2,8 @@
 #include "app/content/AppContext.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/state/SaveNow.h"
+#include "config/player/PlayerTutorials.h"
+#include "config/player/PlayerWallet.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/app/Screen.h"
@@ -148,7 +150,7 @@ TEST_F(HomeRooms, ADragStopsAtTheEdgeOfTheTrackAndAPinchAtItsLimits) {
 }
 
 TEST_F(HomeRooms, TappingAnIconFramesItsCellAndATapWhileTheCameraReturnsIsIgnored) {
-    Player().SetCoins(0);
+    Player().Wallet().SetCoins(0);
     const Ref<UniversalCameraController> rail = Home().GetHomeCameraRig().cameraController;
     driver.Run("cell 462001");
     EXPECT_GT(rail->ZoomLevel(), 0);
@@ -290,7 +292,7 @@ TEST_F(HomeRooms, EachPieceOfAFinishedRoomVisitedAgainOpensItsOptions) {
 }
 
 TEST_F(HomeRooms, ATapOnAPieceOfFurnitureReachesItsCell) {
-    Player().SetCoins(0);
+    Player().Wallet().SetCoins(0);
     const Ref<UniversalCameraController> rail = Home().GetHomeCameraRig().cameraController;
     const Ref<CellBehaviour> boxes = Home().GetCellForId(462001);
     const Ref<Renderer> old = boxes->OldItems().front()->GetComponentInChildren<Renderer>();
@@ -405,7 +407,7 @@ TEST_F(HomeRooms, AnIconHeldBesideARailTwoIconsHighTakesTheTapBeforeTheRailWhenT
 // rail clear of its icons, whole and with no arrow, and takes the tap.
 TEST_F(HomeRooms, AnIconWhoseCellLiesUnderTheLeftRailStandsWholeBesideItWithNoArrowAndTakesTheTap) {
     // Past the home's first steps with the wall still to tidy: another cell is done.
-    Player().CompleteTutorial(Tutorials::Navigation);
+    Player().GetTutorials().Complete(Tutorials::Navigation);
     Player().CompleteCell(kWalls, true, 1);
     Home().Refresh(true, true);
     driver.Run("player 30");

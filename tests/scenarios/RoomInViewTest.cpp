@@ -1,3 +1,4 @@
+#include "config/player/PlayerWallet.h"
 #include "engine/app/Screen.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
@@ -87,7 +88,7 @@ protected:
         options.dataFolder /= Concat(EnumName(shape), cell);
         Launch(options);
         SkipHomeIntroductions(driver);
-        Player().SetCoins(100000);
+        Player().Wallet().SetCoins(100000);
         driver.Run(Concat("visit ", room));
         SkipStoryIfShowing(driver);
         for (int64_t id = CellMessage::IdInExpansion(room, 1); id < cell; ++id) {
@@ -185,7 +186,7 @@ TEST_F(RoomInView, TheOptionListFramesThePieceBeingChosenAboveItsSheetWithItsCar
     int openings = 0;
     ForEachOffer([&](DeviceShape, const Ref<CellBehaviour>& cell) {
         const int64_t id = cell->Cell()->id;
-        Player().SetCoins(100000);
+        Player().Wallet().SetCoins(100000);
         driver.Run(Concat("cell ", id));
         driver.Advance(1);
         ASSERT_TRUE(Home().ActiveDecurseView()) << id;

@@ -4,6 +4,7 @@
 #include "app/content/AppContext.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -41,7 +42,7 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         Saved().level = VIPManager::kMinLevel;
-        Player().CompleteTutorial(Tutorials::VIPIntro);
+        Player().GetTutorials().Complete(Tutorials::VIPIntro);
         // The chapters are released by the server's clock, as the player last heard it.
         App::State()->lastKnownServerTime = Clock::UnixSeconds();
         VIPManager::Instance().Reset();
@@ -154,7 +155,7 @@ TEST_F(VIPChapterCellTest, TheActiveEpisodeShowsItsPriceOpensOnlyWhenTheTicketsC
     EXPECT_EQ(VIP().Tickets(), 0);
     EXPECT_EQ(VIP().UserVIP()->chapterExpansions[1][0], kVelvetLounge);
     driver.WaitUntil([] { return App::User().ActiveExpansionID() == kVelvetLounge; }, "the lounge");
-    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::VIPEnterEpisode));
+    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::VIPEnterEpisode));
 }
 
 TEST_F(VIPChapterCellTest, TappingTheNextEpisodeChoosesItAndItsBlankColourIsWhite) {

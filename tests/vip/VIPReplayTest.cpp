@@ -2,6 +2,7 @@
 #include "app/content/AppContext.h"
 #include "config/player/AppUser.h"
 #include "config/player/PlayerRooms.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "decor/stories/QuestConversationViewController.h"
@@ -33,7 +34,7 @@ protected:
         Saved().level = VIPManager::kMinLevel;
         for (const Tutorials tutorial :
              {Tutorials::VIPIntro, Tutorials::VIPHUDIcon, Tutorials::VIPEnterEpisode, Tutorials::VIPCTA}) {
-            Player().CompleteTutorial(tutorial);
+            Player().GetTutorials().Complete(tutorial);
         }
         App::State()->lastKnownServerTime = Clock::UnixSeconds();
         VIPManager& vip = VIPManager::Instance();

@@ -6,6 +6,7 @@
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerAccount.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "engine/core/Log.h"
@@ -155,7 +156,7 @@ void AppContext::ResetCache() {
 }
 
 void AppContext::ConvertOldPuzzleEngineToNewRewards(bool force, bool resetCache) {
-    if (!App::User().IsNewPuzzleEngineAndEconomy() || (_rewardsConverted && !force)) {
+    if (!App::User().Account().IsNewPuzzleEngineAndEconomy() || (_rewardsConverted && !force)) {
         return;
     }
     if (autoRegisteredMessages) {

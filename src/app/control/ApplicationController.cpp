@@ -10,6 +10,8 @@
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerLevel.h"
+#include "config/player/PlayerSettings.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/pools/ObjectPool.h"
 #include "core/routines/CoroutineHelper.h"
@@ -207,8 +209,8 @@ void ApplicationController::Start() {
     ViewPresentationManager::Instance().Initialize();
     _shouldLoadHUDView = false;
     _initialStateHandled = true;
-    AudioController::Instance().SetMasterVolumeMusic(App::User().MusicEnabled() ? 1 : 0);
-    AudioController::Instance().SetMasterVolumeSFX(App::User().SoundEnabled() ? 1 : 0);
+    AudioController::Instance().SetMasterVolumeMusic(App::User().Settings().MusicEnabled() ? 1 : 0);
+    AudioController::Instance().SetMasterVolumeSFX(App::User().Settings().SoundEnabled() ? 1 : 0);
 
     if (const Ptr<PuzzleMessage> saved = PuzzleManager::Instance().LoadSavedPuzzleFromCache()) {
         PreGameLoginScreenView::DestroyParent();
@@ -312,7 +314,7 @@ void ApplicationController::EnterGame() {
     }
 
     const Ruleset ruleset = _selectedPuzzle ? _selectedPuzzle->ruleset : Ruleset::None;
-    const bool showsTip = (ruleset == Ruleset::Arctic || ruleset == Ruleset::Avalanche) && App::User().Level() > 1;
+    const bool showsTip = (ruleset == Ruleset::Arctic || ruleset == Ruleset::Avalanche) && PlayerLevel() > 1;
     const auto cover =
         New<LoadingFullScreenViewController>(LoadGame(), rotate, Bind(this, &ApplicationController::OnGameLoadComplete),
                                              showsTip ? "tutorial" : PaintSuffix());

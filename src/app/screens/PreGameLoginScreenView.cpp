@@ -4,6 +4,8 @@
 #include "app/control/ApplicationController.h"
 #include "app/screens/TutorialIntroView.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerLevel.h"
+#include "config/player/PlayerTutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/routines/CoroutineHelper.h"
 #include "engine/animation/Animator.h"
@@ -139,7 +141,7 @@ Routine PreGameLoginScreenView::WaitForHome() {
 void PreGameLoginScreenView::OnGoToGamePressed() {
     if (!IsHomeLoaded()) {
         StartCoroutine(ShowPlayButtonWhenLoaded());
-    } else if (App::User().Level() == 1 && App::User().CellCount() == 0 && !App::User().TutorialCompleted()) {
+    } else if (PlayerLevel() == 1 && App::User().CellCount() == 0 && !App::User().GetTutorials().IntroCompleted()) {
         Parent()->GetComponentInChildren<TutorialIntroView>()->Refresh();
         _login->SetActive(false);
         LetGoOfPictures(*_login);
@@ -151,7 +153,7 @@ void PreGameLoginScreenView::OnGoToGamePressed() {
 
 void PreGameLoginScreenView::OnGoToGamePressedDirectly() {
     // Read through once, the welcome is not shown again, even while no cell has been completed yet.
-    App::User().SetTutorialCompleted(true);
+    App::User().GetTutorials().SetIntroCompleted(true);
     HomeController::Instance()->QueueCellPreConversation(App::User().ActiveExpansionID());
     HomeController::Instance()->HideAllCTA();
     PlayExitAnimationThenExit();
@@ -165,7 +167,7 @@ void PreGameLoginScreenView::PlayExitAnimationThenExit() {
 
 void PreGameLoginScreenView::GoToGameNow() {
     _enteringGame = true;
-    if (App::User().Level() < 2) {
+    if (PlayerLevel() < 2) {
         // The home comes in under the title as it fades, as for a returning player, rather than after a cut.
         Parent()->AddComponent<FadeOutAndSelfDestruct>();
         ApplicationController::Instance().TransitionToHome(0);

@@ -8,6 +8,9 @@
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerAccount.h"
+#include "config/player/PlayerPurchases.h"
+#include "config/player/PlayerWallet.h"
 #include "core/routines/CoroutineHelper.h"
 #include "core/threading/GameThreadRunner.h"
 #include "core/threading/TaskWaits.h"
@@ -241,14 +244,14 @@ void GameState::UpdateUser(const Ptr<UserStateMessage>& newUser, bool supportUse
     UpdateBugTracker();
     RebuildContext(true);
     App::Config().FixBundlePacks();
-    App::User().FixBoostInventory();
+    App::User().Wallet().FixBoostInventory();
     LoadAvailableExpansions();
     OnUserReplaced.Invoke();
 }
 
 void GameState::ConvertOldPuzzleEngineToNewRewards(bool force) {
     const Ptr<UserConfigMessage> config = App::UserConfig();
-    if (!App::User().IsNewPuzzleEngineAndEconomy() || (_rewardsConverted && !force) || !config ||
+    if (!App::User().Account().IsNewPuzzleEngineAndEconomy() || (_rewardsConverted && !force) || !config ||
         config->mailboxMessages.empty()) {
         return;
     }
@@ -264,7 +267,7 @@ void GameState::UpdateBugTracker() {
     const Ptr<AppStateMessage> state = App::State();
     TelemetryMetadata::SetUserId(state ? state->userID : "");
     TelemetryMetadata::SetUserName(state ? state->supportID : "");
-    TelemetryMetadata::SetIsPayer(state && App::User().IsPayer());
+    TelemetryMetadata::SetIsPayer(state && App::User().Purchases().IsPayer());
 }
 
 GameState::SaveHold::SaveHold() {

@@ -4,6 +4,7 @@
 #include "app/backend/ClientEventData.h"
 #include "config/experiments/Experiments.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerWallet.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "engine/core/Strings.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
@@ -46,8 +47,8 @@ void ConvertGems(UserStateMessage& user) {
     }
     user.SetFlag(UserFlags::GemConverted, true);
     const ClientEventData details("earn", "system", "gemConversion");
-    App::User().EarnGems(user.freeGems * kGemsAddedPerOldGem, false, details);
-    App::User().EarnGems(user.paidGems * kGemsAddedPerOldGem, true, details);
+    App::User().Wallet().EarnGems(user.freeGems * kGemsAddedPerOldGem, false, details);
+    App::User().Wallet().EarnGems(user.paidGems * kGemsAddedPerOldGem, true, details);
 }
 
 void ConvertCells(UserStateMessage& user) {

@@ -3,6 +3,8 @@
 #include "app/App.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerLevel.h"
+#include "config/player/PlayerPurchases.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "core/extensions/ListExtensions.h"
 #include "engine/core/Random.h"
@@ -36,7 +38,7 @@ std::string& FieldOf(ExperimentMessage& record, Experiment::Parameter parameter)
 }
 
 void NoteStartingPoint(ExperimentMessage& record) {
-    record.initialLevel = App::User().Level();
+    record.initialLevel = PlayerLevel();
     record.initialExpansionCount = App::User().NormalExpansionCount();
 }
 
@@ -95,7 +97,7 @@ int Experiment::Decide() {
     if (const int pinned = DeveloperSettings::GetEditorInt(PinKey(id), kNotPinned); pinned != kNotPinned) {
         return pinned;
     }
-    if (excludeRevenue1000Users && App::User().TotalRevenue() >= kExcludedRevenue) {
+    if (excludeRevenue1000Users && App::User().Purchases().TotalRevenue() >= kExcludedRevenue) {
         return 0;
     }
     return IsUserQualified() ? SelectVariant() : 0;

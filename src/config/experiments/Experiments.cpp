@@ -5,6 +5,8 @@
 #include "config/experiments/ExperimentUtil.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerAccount.h"
+#include "config/player/PlayerLevel.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "engine/core/Random.h"
 #include "messages/app/UserConfigMessage.h"
@@ -43,11 +45,11 @@ Ptr<UserStateMessage> SavedUser() {
 }
 
 int Level() {
-    return App::User().Level();
+    return PlayerLevel();
 }
 
 bool IsNewEngine() {
-    return App::User().IsNewPuzzleEngineAndEconomy();
+    return App::User().Account().IsNewPuzzleEngineAndEconomy();
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "config/player/Tutorials.h"
 #include "core/events/VxEvent.h"
 #include "messages/base/ContributedFields.h"
 
@@ -8,22 +7,23 @@ namespace velmora {
 
 class AppStateMessage;
 class CellMessage;
-class ClientEventData;
 class ExpansionMessage;
-class GooglePurchaseMessage;
-class StoreKitTransactionMessage;
+class PlayerAccount;
+class PlayerHistory;
+class PlayerLives;
+class PlayerPurchases;
+class PlayerSettings;
+class PlayerTutorials;
+class PlayerWallet;
 class UserExpansionMessage;
 class UserStateMessage;
-class WebstorePurchaseMessage;
-enum class UserFlags : int32_t;
 
-/// The one way in which features read and change the player's saved progress; it is reached as `App::User()`.
-/// Before the player has loaded, the level, gems, settings and tutorials read as empty, and most of the rest throws.
+/// The one way in which features read and change the player's saved progress; it is reached as `App::User()`. It owns
+/// the player's parts (the wallet, the lives, the purchases, the settings...), each declared in its own header so that
+/// a change to one rebuilds only what uses it, and holds the rooms and cells itself. Before the player has loaded,
+/// most of the rooms' and cells' answers throw.
 class AppUser {
 public:
-    /// Seconds for one life.
-    static constexpr int EnergyRecoveryTime = 1800;
-
     AppUser();
     ~AppUser();
 
@@ -37,126 +37,18 @@ public:
     }
     Ptr<AppStateMessage> State() const;
 
-    /// The next level to play.
-    int Level() const;
-    int TotalGamesPlayed() const;
-    int PuzzleScheduleId() const;
-    int PuzzleSetId() const;
-    int IndexInPuzzleSet() const;
-    bool IsNewPuzzleEngineAndEconomy() const;
-    /// Empty for the device's language.
-    std::string LanguageCode() const;
-    void SetLanguageCode(const std::string& code);
-    int UAFlags() const;
-    void SetUAFlags(int flags);
-    int WorldwideAppInstallState() const;
-    void SetWorldwideAppInstallState(int state);
-    int LevelsSinceInterstitial() const;
-    void SetLevelsSinceInterstitial(int levels);
-    std::string LastNarrativeIdentifier() const;
-    void SetLastNarrativeIdentifier(const std::string& identifier);
-
-    // Settings.
-    bool SoundEnabled() const;
-    void SetSoundEnabled(bool enabled);
-    bool MusicEnabled() const;
-    void SetMusicEnabled(bool enabled);
-    bool HintsEnabled() const;
-    void SetHintsEnabled(bool enabled);
-    bool HapticsEnabled() const;
-    void SetHapticsEnabled(bool enabled);
-    bool IsGemConversionNoticeShown() const;
-    void SetIsGemConversionNoticeShown(bool shown);
-    bool DebugUser() const;
-    /// The mark cannot be taken off again.
-    void SetDebugUser(bool debug);
-
-    // Tutorials.
-    bool TutorialCompleted() const;
-    void SetTutorialCompleted(bool completed);
-    bool IsTutorialCompleted(Tutorials tutorialId) const;
-    void CompleteTutorial(Tutorials tutorialId);
-
-    // Bans.
-    /// As the server last said; it is not counted down here.
-    int TempBanSecondsRemaining() const;
-    bool IsUserTempBanned() const;
-    bool IsUserBanned() const;
-
     /// Writes the player to the file soon, without waiting for the timed save: for a change that the player would
     /// miss, or could make again, if the game died first. Does nothing while the game is not running.
     void SaveSoon();
 
-    // Currencies. `details` say what the gems were for, as in `ClientEventData("spend", "moves")`: up to eight
-    // values for an earning and twenty for a spending, and the notes.
-    int Coins() const;
-    void SetCoins(int coins);
-    int Gems() const;
-    void EarnGems(int quantity, bool paid, const ClientEventData& details);
-    /// Free gems from play. A payer's are reported in batches.
-    void EarnGemsForUserAction(const std::string& action, int quantity);
-    /// Takes free gems first. The caller checks that there are enough.
-    void SpendGems(int quantity, const ClientEventData& details);
-    void FlushGemActions();
-    /// Grants one item of a bundle.
-    void ApplyReward(int itemId, int quantity, const std::string& v1, const std::string& v2);
-    void FixBoostInventory();
-
-    // Lives. They are brought up to date when they are read or changed.
-    int Energy();
-    int MaxEnergy() const;
-    bool IsTemporaryMaxEnergy() const;
-    bool IsInfiniteEnergy() const;
-    int EnergyCheckpoint() const;
-    void RefreshEnergy();
-    void RefillEnergy();
-    void AddEnergy(int amount);
-    /// Adds to a running period.
-    void StartInfiniteEnergy(int seconds);
-    /// Leaves at least so many seconds.
-    void TopOffInfiniteEnergy(int seconds);
-    void StartTemporaryMaxEnergy(int endTime, int maxEnergy);
-    int TimeUntilNextEnergy();
-    int TimeUntilFullEnergy();
-    int TimeUntilInfiniteEnergyStop() const;
-    int TimeUntilTemporaryMaxEnergyStop() const;
-
-    // Purchases. Those that answer false have changed nothing, and the store keeps the purchase pending.
-    /// Comes before any gems of a purchase are added, so that even the first purchase is reported as a payer's.
-    void RecordPurchase();
-    /// Gems that were paid for, counted as bought.
-    void CreditPaidGems(int gems, const ClientEventData& details);
-    /// What a wallet event says of a purchase that was real, or made in the sandbox.
-    static const char* PurchaseSource(bool realPurchase);
-    /// A wallet event's details with the product bought and the order.
-    static ClientEventData ForProduct(ClientEventData details, const std::string& productId,
-                                      const std::string& transactionId);
-    void PurchaseGems(const std::string& productId, int gems, bool realPurchase, const std::string& transactionID,
-                      const std::string& type);
-    void PurchaseNonGemItem();
-    bool IsPayer() const;
-    int CreditedGems() const;
-    /// In dollars: the server's figure, or else an estimate.
-    int TotalRevenue() const;
-    int SuggestedIapPrice() const;
-    int LastPurchaseTime() const;
-    void SetLastPurchaseTime(int time);
-    int PurchaseCount() const;
-    void SetPurchaseCount(int count);
-    void AddPurchasedProductId(const std::string& productId);
-    int ProductIdPurchasedCount(const std::string& productId) const;
-    /// Without a base id, these two count under the product's own.
-    void AddPurchasedBaseProductId(const std::string& productId, const std::string& baseProductId);
-    int BaseProductIdPurchasedCount(const std::string& productId, const std::string& baseProductId) const;
-    /// Whether an order of either store has been credited already; an empty id never has.
-    bool IsOrderCredited(const std::string& orderId) const;
-    void AddCreditedOrder(const std::string& orderId);
-    std::vector<Ptr<GooglePurchaseMessage>> PendingGooglePurchases() const;
-    void SetPendingGooglePurchases(std::vector<Ptr<GooglePurchaseMessage>> purchases);
-    std::vector<Ptr<WebstorePurchaseMessage>> PendingWebstorePurchases() const;
-    void SetPendingWebstorePurchases(std::vector<Ptr<WebstorePurchaseMessage>> purchases);
-    std::vector<Ptr<StoreKitTransactionMessage>> PendingIOSTransactions() const;
-    void SetPendingIOSTransactions(std::vector<Ptr<StoreKitTransactionMessage>> transactions);
+    // The parts of the player, each in a header of its own. The level is `PlayerLevel()`.
+    PlayerAccount& Account() const { return *_account; }
+    PlayerSettings& Settings() const { return *_settings; }
+    PlayerHistory& History() const { return *_history; }
+    PlayerTutorials& GetTutorials() const { return *_tutorials; }
+    PlayerWallet& Wallet() const { return *_wallet; }
+    PlayerLives& Lives() const { return *_lives; }
+    PlayerPurchases& Purchases() const { return *_purchases; }
 
     // Rooms.
     /// The rooms that the player has started, in that order.
@@ -234,11 +126,6 @@ public:
     bool CanShowCTA(const Ptr<CellMessage>& cell, int numOfCTA);
 
     // For debugging.
-    void DebugSetGems(int gems);
-    void DebugSetEnergy(int energy);
-    void DebugResetInfiniteEnergy();
-    void DebugResetTemporaryMaxEnergy();
-
     bool debugTurnOffShadow = false;
     bool debugTurnOffLight = false;
     /// The cell whose debug view was tapped, until the home has read it.
@@ -253,15 +140,19 @@ private:
     /// facade's own sources.
     template <class T>
     T Read(T UserStateMessage::* field) const;
-    template <class T>
-    void Write(T UserStateMessage::* field, T value);
 
-    bool HasFlag(UserFlags flag) const;
-    void SetFlag(UserFlags flag, bool set);
     void DropCachesOfReplacedUser();
     /// The room of a feature's kind that the player is in; 0 when there is none. For the phase, a kind whose room leads
     /// the phase is left out.
     int64_t FeatureExpansionID(bool forPhase) const;
+
+    std::unique_ptr<PlayerAccount> _account;
+    std::unique_ptr<PlayerSettings> _settings;
+    std::unique_ptr<PlayerHistory> _history;
+    std::unique_ptr<PlayerTutorials> _tutorials;
+    std::unique_ptr<PlayerWallet> _wallet;
+    std::unique_ptr<PlayerLives> _lives;
+    std::unique_ptr<PlayerPurchases> _purchases;
 
     /// The player to whom `_phase` belongs.
     Ref<UserStateMessage> _cachedUser;

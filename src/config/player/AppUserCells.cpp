@@ -6,8 +6,10 @@
 #include "config/game/AppConfig.h"
 #include "config/player/CellCurrencies.h"
 #include "config/player/PlayerEvents.h"
+#include "config/player/PlayerLevel.h"
 #include "config/player/PlayerRoomKinds.h"
 #include "config/player/PlayerRooms.h"
+#include "config/player/PlayerWallet.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "core/extensions/ListExtensions.h"
@@ -47,7 +49,7 @@ bool CanAfford(const AppUser& user, const Ptr<CellMessage>& cell) {
     if (const CellCurrencies::Entry* currency = CellCurrencies::Of(*cell)) {
         return currency->canAfford(cell);
     }
-    return user.Coins() >= cell->cost;
+    return user.Wallet().Coins() >= cell->cost;
 }
 
 void Pay(AppUser& user, const Ptr<CellMessage>& cell, bool waiveCoins) {
@@ -55,7 +57,7 @@ void Pay(AppUser& user, const Ptr<CellMessage>& cell, bool waiveCoins) {
         currency->pay(cell);
         return;
     }
-    user.SetCoins(user.Coins() - (waiveCoins ? 0 : cell->cost));
+    user.Wallet().SetCoins(user.Wallet().Coins() - (waiveCoins ? 0 : cell->cost));
     AdMediationManager::Instance().TrackCoins(-cell->cost);
     ++App::Session()->normalCellsBought;
 }
@@ -254,7 +256,7 @@ bool AppUser::IsPhaseJustDone(const Ptr<ExpansionMessage>& expansion, int phase)
 }
 
 bool AppUser::CanShowCTAOnCell(const Ptr<CellMessage>& cell, int numOfCta) {
-    if (Level() == 1 && CellCount() == 0 && cell->id != TutorialFirstCell()) {
+    if (PlayerLevel() == 1 && CellCount() == 0 && cell->id != TutorialFirstCell()) {
         return false;
     }
     const bool inMatch = ExpansionMessage::IsPVP(cell->expansionID) || ExpansionMessage::IsGDT(cell->expansionID);

@@ -10,6 +10,7 @@
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "decor/stories/QuestConversationView.h"
@@ -63,7 +64,7 @@ bool IsPreMode(const std::string& mode) {
 
 /// The intro film plays once for a player, however often the opening that holds it is told again.
 bool IsFilmSeen(const std::string& mode) {
-    return mode == "introCinematic" && App::User().IsTutorialCompleted(Tutorials::IntroCinematic);
+    return mode == "introCinematic" && App::User().GetTutorials().IsCompleted(Tutorials::IntroCinematic);
 }
 
 bool IsCellPostMode(const std::string& mode) {
@@ -173,9 +174,9 @@ void QuestConversationViewController::ShowCellPreConversation(const Ptr<CellMess
     }
     LocalizationManager& texts = LocalizationManager::Instance();
     AppUser& user = App::User();
-    if (lte && lte->IsDIY() && !steps.empty() && !user.IsTutorialCompleted(Tutorials::DIYNarrative)) {
+    if (lte && lte->IsDIY() && !steps.empty() && !user.GetTutorials().IsCompleted(Tutorials::DIYNarrative)) {
         InsertFront(steps, texts.GetDIYTutorialNarrative(steps.front()));
-        user.CompleteTutorial(Tutorials::DIYNarrative);
+        user.GetTutorials().Complete(Tutorials::DIYNarrative);
     }
     if (!steps.empty() && lte && cell->id % CellMessage::kIdsPerExpansion == 1 && lte->IsDropCurrency() &&
         steps.size() >= 2) {

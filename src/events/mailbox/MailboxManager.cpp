@@ -5,6 +5,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerLevel.h"
 #include "core/collections/Contributions.h"
 #include "engine/core/Global.h"
 #include "engine/core/Strings.h"
@@ -138,7 +139,7 @@ void MailboxManager::MarkMessageAsViewed(const MailboxMessage& message) {
         default: others += quantity; break;
         }
     }
-    Tracker::Instance().AddClientEvent("mailboxViewed", AppConfig::VERSION(), App::User().Level(),
+    Tracker::Instance().AddClientEvent("mailboxViewed", AppConfig::VERSION(), PlayerLevel(),
                                        App::User().ActiveExpansionID(), message.messageId, gems, coins, tickets, others,
                                        pvpPoints, vipTickets);
 }

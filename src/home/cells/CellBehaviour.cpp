@@ -10,6 +10,8 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "config/player/PlayerEvents.h"
+#include "config/player/PlayerLevel.h"
+#include "config/player/PlayerWallet.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/animation/Animator.h"
@@ -727,7 +729,7 @@ bool CellBehaviour::TapIgnored(const Ref<GameObject>& tapped) const {
 
 bool CellBehaviour::HandedOnByFirstCellTutorial() {
     AppUser& user = App::User();
-    if (user.CellCount() > 0 || user.Level() != 1) {
+    if (user.CellCount() > 0 || PlayerLevel() != 1) {
         return false;
     }
     const int64_t first = user.TutorialFirstCell();
@@ -846,7 +848,7 @@ void CellBehaviour::Decurse(bool ignoreCost) {
     // The rooms of the events pay in their own currencies, which the player's own check refuses when they fall short.
     const bool eventRoom = _cell->UseTickets() || !ExpansionMessage::IsNormalExpansion(_cell->expansionID);
     const Ref<HomeController> home = HomeController::Instance();
-    if (!ignoreCost && !eventRoom && App::User().Coins() < _cell->cost) {
+    if (!ignoreCost && !eventRoom && App::User().Wallet().Coins() < _cell->cost) {
         AudioController::Instance().PlaySFX(std::string(kNotEnoughCoinsSound));
         HapticsManager::PlayHaptics("not_enough_coins");
         ToastManager::PresentNeedIcon(_cell->cost, std::string(kCoinIcon));

@@ -5,6 +5,7 @@
 #include "app/control/ApplicationController.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerLevel.h"
 #include "core/collections/Contributions.h"
 #include "home/HomeController.h"
 #include "home/cells/CellBehaviour.h"
@@ -154,7 +155,7 @@ void CellOptionListViewController::Buy() {
     const Ptr<CellMessage> cell = _cell->Cell();
     if (option > kFirstFurnitureOption) {
         Tracker::Instance().AddClientEvent("customOptionPlace", option, cell->id, cell->expansionID,
-                                           AvailableOptionsCount(), App::User().Level(), AppConfig::VERSION());
+                                           AvailableOptionsCount(), PlayerLevel(), AppConfig::VERSION());
     }
     // The cell may be rebuilt by what the purchase sets off, so the list lets go of it first.
     const Ref<CellBehaviour> target = _cell;

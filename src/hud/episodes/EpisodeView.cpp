@@ -6,6 +6,8 @@
 #include "app/dialogs/ToastManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerLevel.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -288,7 +290,7 @@ void EpisodeView::ShowTabMarkers(bool challenges, bool diy) {
         SetActiveIfNotNull(tab.on, false);
         SetActiveIfNotNull(tab.off, HomeTabs::Shows(tab.state));
     }
-    if (challenges || diy || AnyFeatureTabShows() || App::User().IsTutorialCompleted(Tutorials::FirstLTE)) {
+    if (challenges || diy || AnyFeatureTabShows() || App::User().GetTutorials().IsCompleted(Tutorials::FirstLTE)) {
         // A feature's tab without a place in the row is marked only in the menu below the list.
         const auto [on, off] = [&]() -> std::pair<Ref<GameObject>, Ref<GameObject>> {
             if (_state == EpisodeViewState::Career) {
@@ -460,7 +462,7 @@ bool EpisodeView::CanShowDIY() {
 bool EpisodeView::ShouldShowFeaturePreviews() {
     constexpr int kPreviewLevel = 21;
     constexpr int kPortraitPreviewLevel = 2;
-    const int level = App::User().Level();
+    const int level = PlayerLevel();
     return level >= kPreviewLevel ||
            (App::Config().GetPortraitMode() >= PortraitMode::V2 && level >= kPortraitPreviewLevel);
 }

@@ -4,6 +4,7 @@
 #include "app/content/AppContext.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerWallet.h"
 #include "home/cells/CellCTABehaviour.h"
 #include "home/rooms/FeatureRooms.h"
 #include "home/rooms/RoomQueries.h"
@@ -45,7 +46,7 @@ int RoomTaskListDataBuilder::ComputeNotificationCount(int64_t expansionId) {
 RoomTaskListViewModel RoomTaskListDataBuilder::BuildForExpansion(int64_t expansionId) {
     RoomTaskListViewModel model;
     AppUser& user = App::User();
-    model.balance = FeatureRooms::CurrencyBalance(expansionId).value_or(user.Coins());
+    model.balance = FeatureRooms::CurrencyBalance(expansionId).value_or(user.Wallet().Coins());
     model.balanceIconPath = kCoinIcon;
     const Ptr<ExpansionMessage> room = App::Context()->GetExpansion(expansionId);
     if (!room || Cells(*room).empty()) {

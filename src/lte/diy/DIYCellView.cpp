@@ -4,6 +4,7 @@
 #include "app/content/AppContext.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerLevel.h"
 #include "config/player/PlayerRooms.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Image.h"
@@ -97,7 +98,7 @@ void DIYCellView::RefreshUnavailable() {
     SetActiveIfNotNull(_newIconBehind, false);
     HideMarkers();
     SetActiveIfNotNull(_eligibleNoEvent, false);
-    if (App::User().Level() < DIYManager::MinLevel) {
+    if (PlayerLevel() < DIYManager::MinLevel) {
         SetActiveIfNotNull(_ineligible, true);
         SetTextIfNotNull(_diyIneligibleText, Localize("DIY_COLLECTION_CELL:INELIGIBLE", DIYManager::MinLevel));
         return;

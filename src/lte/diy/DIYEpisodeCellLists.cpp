@@ -2,6 +2,7 @@
 #include "app/content/AppContext.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerLevel.h"
 #include "config/player/PlayerRooms.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -90,7 +91,7 @@ void DIYEpisodeCellView::PopulateDIYs() {
     }
     _diyCellViewConfigHandlers.clear();
     _selectedDIYIndex = 0;
-    const int level = App::User().Level();
+    const int level = PlayerLevel();
     const bool diyToShow = DIYWorkshop::DIYToShow();
     LTEManager& manager = LTEManager::Instance();
 

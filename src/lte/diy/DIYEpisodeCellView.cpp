@@ -4,6 +4,7 @@
 #include "app/content/AppContext.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerLevel.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/themes/ThemedObject.h"
 #include "engine/canvas/Image.h"
@@ -212,7 +213,7 @@ void DIYEpisodeCellView::ConfigureItemLTE() {
 void DIYEpisodeCellView::SetupComingSoon(const Ref<EpisodeView>& view) {
     _view = view;
     _layout = GetComponent<LayoutElement>();
-    const bool noCount = App::User().Level() < DIYManager::MinLevel || DIYWorkshop::DIYToShow();
+    const bool noCount = PlayerLevel() < DIYManager::MinLevel || DIYWorkshop::DIYToShow();
     const Ptr<LTE> next = noCount ? nullptr : LTEManager::Instance().FindNextDIY();
     SetObjectActiveIfNotNull(_comingSoonText, next != nullptr);
     const int64_t days = next ? DIYWorkshop::DaysUntil(next->startTime) : 0;
@@ -263,7 +264,7 @@ void DIYEpisodeCellView::SetupDIYUnavailable(const Ref<EpisodeView>& view, const
     _layout = GetComponent<LayoutElement>();
     SetupNoDIYSelected();
     _diyUnavailableViewSelected = true;
-    if (App::User().Level() < DIYManager::MinLevel) {
+    if (PlayerLevel() < DIYManager::MinLevel) {
         SetActiveIfNotNull(_diyIneligibleContainer, true);
     } else {
         SetActiveIfNotNull(_diyEligibleContainer, true);

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerLevel.h"
 #include "core/collections/Contributions.h"
 #include "engine/core/Global.h"
 #include "engine/core/Time.h"
@@ -297,7 +298,7 @@ Ref<EpisodeCellView> ReloadDIY(EpisodeView& list) {
     if (const Ref<EpisodeCellView> furniture = ReloadDIYWithSeasonPass(list)) {
         return furniture;
     }
-    if (App::User().Level() < DIYManager::MinLevel) {
+    if (PlayerLevel() < DIYManager::MinLevel) {
         const Ref<DIYEpisodeCellView> cell =
             list.MakeCell(DIYEpisodeCellView::kLockedPrefabName).As<DIYEpisodeCellView>();
         if (cell) {

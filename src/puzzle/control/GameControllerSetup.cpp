@@ -6,6 +6,7 @@
 #include "app/state/GameState.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerLevel.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/user/UserStateMessage.h"
 #include "puzzle/control/BackgroundController.h"
@@ -55,7 +56,7 @@ void AddCrashMetadata(const PuzzleMessage& puzzle) {
     Breadcrumbs::AddMetadata("user", "Puzzle Schedule ID", puzzle.PuzzleScheduleId());
     Breadcrumbs::AddMetadata("user", "Puzzle Set ID", puzzle.PuzzleSetId());
     Breadcrumbs::AddMetadata("user", "Puzzle Ruleset", puzzle.ruleset);
-    Breadcrumbs::AddMetadata("user", "Level", App::User().Level());
+    Breadcrumbs::AddMetadata("user", "Level", PlayerLevel());
 }
 
 } // namespace

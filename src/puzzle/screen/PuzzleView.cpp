@@ -4,6 +4,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Image.h"
@@ -364,7 +365,7 @@ void PuzzleView::PauseButtonPressed() {
 
 void PuzzleView::VIPTutorialOKPressed() {
     _vipTutorialContainer->SetActive(false);
-    App::User().CompleteTutorial(Tutorials::VIPInPuzzle);
+    App::User().GetTutorials().Complete(Tutorials::VIPInPuzzle);
 }
 
 Ref<GameObject> PuzzleView::BoostsHolder() const {

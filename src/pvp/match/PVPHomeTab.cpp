@@ -3,6 +3,7 @@
 #include "app/dialogs/ToastManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "engine/core/Global.h"
@@ -53,7 +54,7 @@ bool IntroShowing() {
 /// cells' icons; when the intro cannot show yet, the home stays as it was.
 bool WaitsForIntro() {
     const PVPManager& manager = PVPManager::Instance();
-    if (App::User().IsTutorialCompleted(Tutorials::PVPIntro) || !manager.IsEligible() || !manager.IsActive() ||
+    if (App::User().GetTutorials().IsCompleted(Tutorials::PVPIntro) || !manager.IsEligible() || !manager.IsActive() ||
         IntroShowing()) {
         return false;
     }
@@ -71,15 +72,15 @@ bool WaitsForIntro() {
 void OpenMatches() {
     PVPManager& manager = PVPManager::Instance();
     AppUser& user = App::User();
-    if (!user.IsTutorialCompleted(Tutorials::PVPIntro) && manager.IsEligible()) {
+    if (!user.GetTutorials().IsCompleted(Tutorials::PVPIntro) && manager.IsEligible()) {
         if (IntroShowing()) {
             PVPFTUEView::Current()->FinishIntroTutorial();
         } else if (manager.IsActive()) {
             return;
         }
     }
-    if (!user.IsTutorialCompleted(Tutorials::PVPEpisodeView) && manager.IsEligible() && manager.IsActive()) {
-        user.CompleteTutorial(Tutorials::PVPEpisodeView);
+    if (!user.GetTutorials().IsCompleted(Tutorials::PVPEpisodeView) && manager.IsEligible() && manager.IsActive()) {
+        user.GetTutorials().Complete(Tutorials::PVPEpisodeView);
         PVPInfoDialog::Present(Action<>([] {
             DialogUnderlay::HideImmediately();
             ShowMatchesList();
@@ -92,7 +93,8 @@ void OpenMatches() {
 /// The match under way, for a player past its introduction; absent otherwise.
 Ptr<UserPVPMatchMessage> MatchToCount() {
     const PVPManager& manager = PVPManager::Instance();
-    if (!manager.ActiveEvent() || !manager.UserEvent() || !App::User().IsTutorialCompleted(Tutorials::PVPIntro)) {
+    if (!manager.ActiveEvent() || !manager.UserEvent() ||
+        !App::User().GetTutorials().IsCompleted(Tutorials::PVPIntro)) {
         return nullptr;
     }
     return manager.CurrentMatch();
@@ -129,12 +131,12 @@ Ref<EpisodeCellView> FillMatchesTab(EpisodeView& list) {
 
 /// The tab is filled again while its tutorial is not over.
 bool Refills() {
-    return !App::User().IsTutorialCompleted(Tutorials::PVPEpisodeView);
+    return !App::User().GetTutorials().IsCompleted(Tutorials::PVPEpisodeView);
 }
 
 /// The intro's spotlight on the tab, which the menu puts out as it is tapped.
 void SpotlightTapped() {
-    if (!App::User().IsTutorialCompleted(Tutorials::PVPIntro)) {
+    if (!App::User().GetTutorials().IsCompleted(Tutorials::PVPIntro)) {
         PVPFTUEView::FinishIntroAtTab();
     }
 }

@@ -7,6 +7,8 @@
 #include "app/state/GameState.h"
 #include "config/game/DeveloperSettings.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerLevel.h"
+#include "config/player/PlayerTutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/events/Listeners.h"
 #include "core/routines/CoroutineHelper.h"
@@ -88,7 +90,7 @@ ClientEventData MatchEventData(const Ptr<UserPVPEventMessage>& record, const Ptr
     data.Set(3, GameState::Version());
     data.Set(4, GetBaseExpansionId(*match));
     data.Set(5, match->startingLevel);
-    data.Set(6, App::User().Level());
+    data.Set(6, PlayerLevel());
     data.Set(7, record ? record->points : 0);
     data.Set(8, match->randomSeed);
     data.Set(9, IsFake(match->opponent) ? "1" : "0");
@@ -243,7 +245,7 @@ void PVPManager::ReplaceMatch(const Ptr<UserPVPEventMessage>& record, const PVPM
     match->expansionId = GetRepeatedExpansionId(event ? event->version : 0, json.expansionId);
     match->currencyIndex = ScheduledCurrencyIndex();
     match->startTime = json.startTimeUtc + DeveloperSettings::DEBUG_TIME_OFFSET();
-    match->startingLevel = App::User().Level();
+    match->startingLevel = PlayerLevel();
     match->opponent = OpponentOf(json);
     match->lastUpdatedServer = json.lastUpdated;
     match->lastUpdatedClient = TimeUtils::ServerTimeNow();
@@ -488,7 +490,7 @@ bool PVPManager::ShowLowPriorityDialog() {
         PVPTimeWarningDialogView::Present();
         return true;
     }
-    if (!App::User().IsTutorialCompleted(Tutorials::PVPIntro) || !open || !IsReadyForNextMatch(match)) {
+    if (!App::User().GetTutorials().IsCompleted(Tutorials::PVPIntro) || !open || !IsReadyForNextMatch(match)) {
         return false;
     }
     const Ref<HomeController> home = HomeController::Instance();

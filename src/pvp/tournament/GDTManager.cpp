@@ -1,4 +1,5 @@
 #include "pvp/tournament/GDTManager.h"
+#include "config/player/PlayerLevel.h"
 #include "pvp/tournament/views/GDTFTUEView.h"
 
 #include "app/App.h"
@@ -6,6 +7,7 @@
 #include "app/content/AppContext.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "engine/core/Format.h"
@@ -138,7 +140,7 @@ std::vector<Ptr<GDTEventMessage>>& GDTManager::Events() const {
 }
 
 bool GDTManager::IsEligible() const {
-    return App::Context() && PVPGates::IsGDTEnabled() && App::User().Level() > kMinLevel - 1;
+    return App::Context() && PVPGates::IsGDTEnabled() && PlayerLevel() > kMinLevel - 1;
 }
 
 namespace {
@@ -499,7 +501,7 @@ bool GDTManager::CanShowHUDOrCTA() const {
 }
 
 bool GDTManager::CanShowEventsTab() const {
-    return App::User().IsTutorialCompleted(Tutorials::GDTIntro) || GDTFTUEView::IsGDTFTUEActive();
+    return App::User().GetTutorials().IsCompleted(Tutorials::GDTIntro) || GDTFTUEView::IsGDTFTUEActive();
 }
 
 std::vector<Ptr<EntryJson>> GDTManager::EncodeEntries() const {
@@ -527,7 +529,7 @@ std::vector<Ptr<EntryJson>> GDTManager::EncodeEntries() const {
     row->Value(9) = room ? Text(room->expansionId) : "";
     row->Value(10) = Format("{0}", record->daysPlayedFlags);
     row->Value(11) = Text(record->daysPlayed);
-    row->Value(12) = Text(App::User().Level());
+    row->Value(12) = Text(PlayerLevel());
     row->Value(13) = Text(StartTime(event));
     row->Value(14) = Text(EndTime(event));
     return {row};

@@ -6,6 +6,8 @@
 #include "app/state/GameState.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerLevel.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/events/Listeners.h"
@@ -236,7 +238,7 @@ bool GDTManager::ShowDialogIfNeeded(bool highPriority) {
         return true;
     }
     const int today = DayIndex(event);
-    if (App::User().IsTutorialCompleted(Tutorials::GDTIntro) && velmora::IsActive(event) &&
+    if (App::User().GetTutorials().IsCompleted(Tutorials::GDTIntro) && velmora::IsActive(event) &&
         IsReadyForNextExpansion(record) && record->lastDayIntroShown < today && home->Loaded() &&
         home->ReadyForAssetDownloads) {
         const Ptr<ExpansionMessage> scheduled = ScheduledExpansion();
@@ -369,7 +371,7 @@ void GDTManager::TrackCompletion(const Ptr<UserGDTEventMessage>& userEvent, cons
     const GDTBracket bracket = GetBracket(round);
     const PVPScore score = room ? GetPlayerScore(room, bracket) : PVPScore();
     ClientEventData data(userEvent->gdtEventId, slot.roundIndex, slot.matchIndex, int(bracket), slot.matchId,
-                         DayIndex(ActiveEvent()), DayIndex(userEvent), AppConfig::VERSION(), App::User().Level());
+                         DayIndex(ActiveEvent()), DayIndex(userEvent), AppConfig::VERSION(), PlayerLevel());
     if (match) {
         data.Set(10, int(match->matchState))
             .Set(11, match->version)

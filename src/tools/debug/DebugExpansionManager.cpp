@@ -4,6 +4,7 @@
 #include "app/content/AppContext.h"
 #include "app/control/DebugActions.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerAccount.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "engine/app/Preferences.h"
 #include "engine/core/Files.h"
@@ -82,7 +83,7 @@ DebugExpansionManager& DebugExpansionManager::Instance() {
 
 void DebugExpansionManager::RefreshForRoom(int64_t expansionId) {
     App::User().RefreshPhase(expansionId);
-    App::User().SetDebugUser(true);
+    App::User().Account().SetDebugUser(true);
     RefreshHome(false);
 }
 
@@ -137,7 +138,7 @@ void DebugExpansionManager::DebugResetRoom(const Ptr<ExpansionMessage>& expansio
         record->completedAllCells = false;
     }
     App::User().RefreshPhase(0);
-    App::User().SetDebugUser(true);
+    App::User().Account().SetDebugUser(true);
     RefreshHome(true);
 }
 
@@ -303,7 +304,7 @@ void DebugExpansionManager::DebugCompleteAllDIYs(bool currentRoomOnly) {
         DebugCompleteRoom(room.room, room.whole);
         DebugActions::Completed(name, room.room, Action<>([] { Instance().DIYThumbnailFinished(); }));
     }
-    App::User().SetDebugUser(true);
+    App::User().Account().SetDebugUser(true);
     if (_diyExpansionsAdded.empty()) {
         FinishDIYCompletion();
     }

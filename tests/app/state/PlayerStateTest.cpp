@@ -1,6 +1,7 @@
 #include "app/state/AppDevice.h"
 #include "app/state/SessionManager.h"
 #include "app/state/UserStateUpgradeManager.h"
+#include "config/player/PlayerAccount.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/pvp/GDTMessages.h"
 #include "messages/quests/QuestMessages.h"
@@ -63,7 +64,7 @@ TEST_F(UserUpgradeTest, TheOldestSaveGoesThroughEveryStepOnce) {
     EXPECT_TRUE(Player().IsExpansionDone(10));
     EXPECT_EQ(saved->levelFirstAttemptWins, 3);
     EXPECT_EQ(kSavedLeagueLookup.Of(saved).at("leaderboard_drop"), 3);
-    EXPECT_TRUE(Player().IsNewPuzzleEngineAndEconomy());
+    EXPECT_TRUE(Player().Account().IsNewPuzzleEngineAndEconomy());
 }
 
 TEST_F(UserUpgradeTest, LowerMasteriesAreClaimedAndDuplicateTournamentDaysDropped) {

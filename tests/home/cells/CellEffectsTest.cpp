@@ -1,3 +1,4 @@
+#include "config/player/PlayerWallet.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Strings.h"
 #include "engine/graphics/Camera.h"
@@ -71,7 +72,7 @@ TEST_F(CellEffects, CalmAndLargeSetsFollowTheNameAndTheSize) {
 }
 
 TEST_F(CellEffects, PlacingAPieceSpringsItAndBurstsItsParticlesOnTheCell) {
-    Player().SetCoins(Cell(kTidyUp)->GetCellCost());
+    Player().Wallet().SetCoins(Cell(kTidyUp)->GetCellCost());
     Cell(kTidyUp)->DisplayOption(2);
     driver.Advance(2);
     Cell(kTidyUp)->CompleteCell(2, false);
@@ -106,7 +107,7 @@ TEST_F(CellEffects, ANewKitchenTableMakesTheChairsAtItSpringWithIt) {
 }
 
 TEST_F(CellEffects, AWallChangesByTheWipeFromTheFinishThatWasThere) {
-    Player().SetCoins(100000);
+    Player().Wallet().SetCoins(100000);
     Cell(kTidyUp)->CompleteCell(1, false);
     const Ref<CellBehaviour> walls = Cell(kWalls);
     const Ref<WipeTransitionManager> wipe = walls->GetComponentInChildren<WipeTransitionManager>(true);

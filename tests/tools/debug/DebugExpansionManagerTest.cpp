@@ -1,6 +1,7 @@
 #include "tools/debug/DebugExpansionManager.h"
 
 #include "app/content/AppContext.h"
+#include "config/player/PlayerAccount.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "engine/core/Strings.h"
 #include "home/HomeController.h"
@@ -75,7 +76,7 @@ TEST_F(DebugExpansionManagerTest, CompletingARoomShortOfItsEndLeavesItsLastCellO
     EXPECT_EQ(std::ranges::count(options, 0), 1);
     EXPECT_EQ(options.back(), 0);
     EXPECT_FALSE(IsComplete(room->id));
-    EXPECT_TRUE(App::User().DebugUser());
+    EXPECT_TRUE(App::User().Account().DebugUser());
 
     Manager().DebugCompleteRoom(room, true);
     EXPECT_TRUE(IsComplete(room->id));

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerAccount.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Camera.h"
 #include "puzzle/animations/AnimationSteps.h"
@@ -71,7 +72,7 @@ void BoardAnimationBoostTileRemover::TriggerDestroyTile() {
         GameController::Instance().Board().AddAdjacentTilesToMatch(match);
     }
     GameController::Instance().AddMatchToBoardState(match);
-    if (!App::User().IsNewPuzzleEngineAndEconomy()) {
+    if (!App::User().Account().IsNewPuzzleEngineAndEconomy()) {
         PlayBoardSound("sound/sfx/sfx_firework_hit/sfx_firework_hit.wav", "firework_hit");
     }
 }

@@ -4,6 +4,8 @@
 #include "app/control/VoiceoverManager.h"
 #include "config/game/DeveloperSettings.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerSettings.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/scene/Scene.h"
@@ -40,7 +42,7 @@ void SetBoostViewsEnabled(bool enabled) {
 
 void ShowVIPTutorial() {
     const auto screen = GameController::Instance().GetPuzzleViewController();
-    if (screen && screen->VIPTutorialContainer() && !App::User().IsTutorialCompleted(Tutorials::VIPInPuzzle)) {
+    if (screen && screen->VIPTutorialContainer() && !App::User().GetTutorials().IsCompleted(Tutorials::VIPInPuzzle)) {
         screen->VIPTutorialContainer()->SetActive(true);
     }
 }
@@ -112,7 +114,7 @@ void BoardStateIdle::UpdateState() {
         return;
     }
     CleanupStrayTiles();
-    if (_showHintTime && Time::Now() >= *_showHintTime && App::User().HintsEnabled()) {
+    if (_showHintTime && Time::Now() >= *_showHintTime && App::User().Settings().HintsEnabled()) {
         ShowHint();
     }
     if (!HasBlockingAnimations()) {

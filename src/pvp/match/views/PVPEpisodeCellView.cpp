@@ -5,6 +5,7 @@
 #include "app/dialogs/ToastManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Image.h"
@@ -66,8 +67,8 @@ void ReopenMatchesTab() {
 
 bool PVPEpisodeCellView::EnterHintDue() {
     const AppUser& user = App::User();
-    return user.IsTutorialCompleted(Tutorials::PVPIntro) && !user.IsTutorialCompleted(Tutorials::PVPEnterEpisode) &&
-           PVPManager::Instance().IsEligible();
+    return user.GetTutorials().IsCompleted(Tutorials::PVPIntro) &&
+           !user.GetTutorials().IsCompleted(Tutorials::PVPEnterEpisode) && PVPManager::Instance().IsEligible();
 }
 
 Ref<EpisodeCellView> PVPEpisodeCellView::Fill(EpisodeView& list) {
@@ -151,7 +152,7 @@ void PVPEpisodeCellView::ConfigureItem() {
     SetActiveIfNotNull(_enterHint, EnterHintDue());
     // The rewards and the boards open once the player has first gone into a match's room: until then their buttons
     // stand greyed, rather than looking ready and doing nothing.
-    const bool entered = App::User().IsTutorialCompleted(Tutorials::PVPEnterEpisode);
+    const bool entered = App::User().GetTutorials().IsCompleted(Tutorials::PVPEnterEpisode);
     SetInteractableIfNotNull(_rewardsButton, entered);
     SetInteractableIfNotNull(_leaderboardButton, entered);
     const bool eligible = manager.IsEligible();
@@ -259,8 +260,8 @@ void PVPEpisodeCellView::OnEnterButtonPressed() {
         return;
     }
     AppUser& user = App::User();
-    if (!user.IsTutorialCompleted(Tutorials::PVPEnterEpisode)) {
-        user.CompleteTutorial(Tutorials::PVPEnterEpisode);
+    if (!user.GetTutorials().IsCompleted(Tutorials::PVPEnterEpisode)) {
+        user.GetTutorials().Complete(Tutorials::PVPEnterEpisode);
     }
     SetActiveIfNotNull(_enterHint, false);
     if (_view) {
@@ -269,7 +270,7 @@ void PVPEpisodeCellView::OnEnterButtonPressed() {
 }
 
 void PVPEpisodeCellView::OnInfoButtonPressed() {
-    if (!App::User().IsTutorialCompleted(Tutorials::PVPEnterEpisode)) {
+    if (!App::User().GetTutorials().IsCompleted(Tutorials::PVPEnterEpisode)) {
         return;
     }
     LeaveList();
@@ -290,7 +291,7 @@ void PVPEpisodeCellView::OnInfoButtonPressed() {
 
 void PVPEpisodeCellView::OnLeaderboardButtonPressed() {
     PVPManager& manager = PVPManager::Instance();
-    if (!App::User().IsTutorialCompleted(Tutorials::PVPEnterEpisode) || !manager.IsEligibleForLeaderboards() ||
+    if (!App::User().GetTutorials().IsCompleted(Tutorials::PVPEnterEpisode) || !manager.IsEligibleForLeaderboards() ||
         !ApiUp()) {
         return;
     }

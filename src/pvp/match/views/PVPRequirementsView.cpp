@@ -7,6 +7,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "decor/stories/MustHaveConversationView.h"
@@ -66,13 +67,13 @@ void PVPRequirementsView::Configure(bool matchActive) {
         _cancelButton->SetInteractable(false);
     }
     AppUser& user = App::User();
-    const bool seen = user.IsTutorialCompleted(Tutorials::PVPReqView);
+    const bool seen = user.GetTutorials().IsCompleted(Tutorials::PVPReqView);
     if (_animator) {
         if (seen || matchActive) {
             _animator->SetTrigger(matchActive ? kAnimationTriggerReqCheck : kAnimationTriggerNoFTUE);
         } else {
             _animator->SetTrigger(kAnimationTriggerYesFTUE);
-            user.CompleteTutorial(Tutorials::PVPReqView);
+            user.GetTutorials().Complete(Tutorials::PVPReqView);
         }
     }
     SetActiveIfNotNull(_startSearchContainer, !IsActiveMatch());
@@ -278,7 +279,7 @@ void PVPRequirementsView::AdvanceAnimationButtonPressed() {
 }
 
 void PVPRequirementsView::Invoke() {
-    if (App::User().IsTutorialCompleted(Tutorials::PVPPlayLevel) && _animator && _animator->IsInState("IDLE")) {
+    if (App::User().GetTutorials().IsCompleted(Tutorials::PVPPlayLevel) && _animator && _animator->IsInState("IDLE")) {
         CloseButtonPressed();
     }
 }

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/themes/ThemedObject.h"
 #include "decor/stories/MustHaveConversationView.h"
@@ -38,13 +39,13 @@ void GDTRequirementsView::Present(bool matchActive, Action<> dismissCallback) {
 
 void GDTRequirementsView::Configure(bool matchActive) {
     AppUser& user = App::User();
-    const bool seen = user.IsTutorialCompleted(Tutorials::GDTReqView);
+    const bool seen = user.GetTutorials().IsCompleted(Tutorials::GDTReqView);
     if (_animator) {
         if (seen || matchActive) {
             _animator->SetTrigger(matchActive ? kAnimationTriggerReqCheck : kAnimationTriggerNoFTUE);
         } else {
             _animator->SetTrigger(kAnimationTriggerYesFTUE);
-            user.CompleteTutorial(Tutorials::GDTReqView);
+            user.GetTutorials().Complete(Tutorials::GDTReqView);
         }
     }
     GDTManager& manager = GDTManager::Instance();
@@ -132,7 +133,7 @@ void GDTRequirementsView::InfoButtonPressed() {
 }
 
 void GDTRequirementsView::Invoke() {
-    if (App::User().IsTutorialCompleted(Tutorials::GDTPlayLevel) && _animator &&
+    if (App::User().GetTutorials().IsCompleted(Tutorials::GDTPlayLevel) && _animator &&
         _animator->CurrentStateName() == kIdleState) {
         CloseButtonPressed();
     }
