@@ -7,6 +7,7 @@
 #include "app/state/GameState.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerLevel.h"
 #include "config/player/PlayerWallet.h"
 #include "core/collections/Contributions.h"
@@ -232,7 +233,7 @@ void HUDView::HeaderPass() {
         ShowGemSaleTimer();
     }
     UpdateEventHUD();
-    if (user.CellCount() <= 1 && PlayerLevel() == 1) {
+    if (user.Rooms().CellCount() <= 1 && PlayerLevel() == 1) {
         SetActiveIfNotNull(_LTESlideIn, false);
     }
     UpdateTutorialHUD();

@@ -5,6 +5,7 @@
 #include "app/dialogs/ToastManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerLives.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
@@ -78,8 +79,8 @@ bool HUDView::EnterFeatureRoom(int64_t expansionId, bool showToast, bool expand,
         return false;
     }
     AppUser& user = App::User();
-    if (expand && !user.HasExpansion(expansionId)) {
-        if (!user.Expand(expansionId, true)) {
+    if (expand && !user.Rooms().HasExpansion(expansionId)) {
+        if (!user.Rooms().Expand(expansionId, true)) {
             return false;
         }
         home->QueueCellPreConversation(expansionId);
@@ -113,7 +114,7 @@ Routine HUDView::RetryAfterDelay(float delay, Action<> retry) {
 }
 
 void HUDView::OnCareerButtonPressed(bool showToast) {
-    const int64_t room = App::User().ExpansionID();
+    const int64_t room = App::User().Rooms().ExpansionID();
     if (EnterFeatureRoom(room, showToast, false, {}, Bind(this, [this] { OnCareerButtonPressed(false); })) ||
         !showToast) {
         return;

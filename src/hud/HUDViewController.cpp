@@ -8,6 +8,7 @@
 #include "app/screens/PreGameLoginScreenView.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerLevel.h"
 #include "config/player/PlayerLives.h"
 #include "core/routines/CoroutineHelper.h"
@@ -216,11 +217,11 @@ void RetryRoomSetMove(int direction) {
 void MoveThroughCareerSet(int direction, bool showToast) {
     AppUser& user = App::User();
     const Ref<HomeController> home = HomeController::Instance();
-    const Ptr<ExpansionMessage> room = user.Expansion();
+    const Ptr<ExpansionMessage> room = user.Rooms().Expansion();
     if (!home || !room || room->secondaryExpansionId <= 0) {
         return;
     }
-    if (direction == kNextRoom && !user.IsExpansionDone(room->id) && !App::Config().IsRoomsBuild()) {
+    if (direction == kNextRoom && !user.Rooms().IsExpansionDone(room->id) && !App::Config().IsRoomsBuild()) {
         if (const Ref<HUDView> hud = HUDView::AtHome()) {
             hud->ShowSecondaryExpansionButtonTooltip();
         }
@@ -242,13 +243,13 @@ void MoveThroughCareerSet(int direction, bool showToast) {
         HUDView::PresentNetworkErrorIfOffline();
         return;
     }
-    if (!user.HasExpansion(target)) {
-        if (!user.Expand(target, true)) {
+    if (!user.Rooms().HasExpansion(target)) {
+        if (!user.Rooms().Expand(target, true)) {
             return;
         }
         home->QueueCellPreConversation(target);
     }
-    home->SwitchToExpansion(target, user.IsEpisodeDone(target), nullptr, false, {}, true);
+    home->SwitchToExpansion(target, user.Rooms().IsEpisodeDone(target), nullptr, false, {}, true);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerLevel.h"
 #include "config/player/PlayerLives.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -173,10 +174,11 @@ void HUDView::UpdateRoomTaskListButton() {
         return;
     }
     AppUser& user = App::User();
-    const bool shown = user.CellCount() >= 2 || PlayerLevel() > 1;
+    const bool shown = user.Rooms().CellCount() >= 2 || PlayerLevel() > 1;
     _roomTaskListButton->GetGameObject()->SetActive(shown);
     if (shown) {
-        const RoomTaskListViewModel model = RoomTaskListDataBuilder::BuildForExpansion(user.ActiveExpansionID());
+        const RoomTaskListViewModel model =
+            RoomTaskListDataBuilder::BuildForExpansion(user.Rooms().ActiveExpansionID());
         _roomTaskListButton->Refresh(model.completedTasks, model.totalTasks, model.notificationCount);
     }
 }
@@ -263,7 +265,7 @@ std::optional<RoomSets::Place> CareerPlace(bool pointerDismissed) {
     const Ref<HomeController> home = HomeController::Instance();
     AppUser& user = App::User();
     Ptr<ExpansionMessage> room = home ? App::Context()->GetExpansion(home->ActiveExpansionID()) : nullptr;
-    room = room ? room : user.Expansion();
+    room = room ? room : user.Rooms().Expansion();
     if (!room || room->secondaryExpansionId <= 0) {
         return std::nullopt;
     }
@@ -275,9 +277,9 @@ std::optional<RoomSets::Place> CareerPlace(bool pointerDismissed) {
     const auto nextOf = [&](int64_t next) {
         if (roomsBuild) {
             place.next = true;
-        } else if (user.IsExpansionDone(room->id)) {
+        } else if (user.Rooms().IsExpansionDone(room->id)) {
             place.next = true;
-            if (!user.HasExpansion(next) && !pointerDismissed) {
+            if (!user.Rooms().HasExpansion(next) && !pointerDismissed) {
                 home->DownloadExpansionAssets(next);
                 place.pointer = true;
             }

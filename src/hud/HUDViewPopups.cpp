@@ -6,6 +6,7 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "config/player/PlayerAccount.h"
+#include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerLevel.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
@@ -94,9 +95,9 @@ CONTRIBUTE(HomePopups, 1500, "worldwide app install", {.stage = Stage::High, .sh
 /// drawing of it rather than the room itself. None when it has its picture.
 int64_t UnseenNextRoom() {
     AppUser& user = App::User();
-    const int64_t next = user.GetNextExpansionId(user.ExpansionID());
-    if (next == user.ExpansionID() || !ExpansionMessage::IsNormalExpansion(next) ||
-        (!user.HasExpansion(next) && !user.CanExpand(next)) ||
+    const int64_t next = user.Rooms().GetNextExpansionId(user.Rooms().ExpansionID());
+    if (next == user.Rooms().ExpansionID() || !ExpansionMessage::IsNormalExpansion(next) ||
+        (!user.Rooms().HasExpansion(next) && !user.Rooms().CanExpand(next)) ||
         Files::Exists(RoomSnapshotter::PathForExpansionSnapshot(next))) {
         return 0;
     }
@@ -146,7 +147,7 @@ bool HUDView::ShowPopupsIfNeeded(bool highPriorityOnly) {
     if (ShowStage(Stage::High)) {
         return true;
     }
-    if (user.CellCount() < 1 || PlayerLevel() < 2 || !GatesOpen()) {
+    if (user.Rooms().CellCount() < 1 || PlayerLevel() < 2 || !GatesOpen()) {
         return false;
     }
     if (ShowStage(Stage::Tutorial)) {
@@ -241,7 +242,7 @@ void HUDView::ShowRoomSelection() {
         ShowHUD();
         RefreshOnExpansionBuild(false, false);
     };
-    if (RoomCompleteNext::Stays(user.IsExpansionDone(user.ExpansionID()))) {
+    if (RoomCompleteNext::Stays(user.Rooms().IsExpansionDone(user.Rooms().ExpansionID()))) {
         return stay();
     }
     if (const std::optional<RoomCompleteNext::Place> list = RoomCompleteNext::FeatureList()) {
@@ -251,11 +252,11 @@ void HUDView::ShowRoomSelection() {
     // card shows the room itself: a room never on screen is pictured first, under the room change's cover.
     if (const int64_t unseen = UnseenNextRoom(); unseen > 0 && Graphics::IsAvailable()) {
         if (const Ref<HomeController> home = HomeController::Instance()) {
-            home->StartCoroutine(PictureRoomThenShowList(unseen, user.ExpansionID()));
+            home->StartCoroutine(PictureRoomThenShowList(unseen, user.Rooms().ExpansionID()));
             return;
         }
     }
-    ShowEpisodeView(user.ExpansionID(), EpisodeViewState::Career, false);
+    ShowEpisodeView(user.Rooms().ExpansionID(), EpisodeViewState::Career, false);
 }
 
 } // namespace velmora

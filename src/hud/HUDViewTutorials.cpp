@@ -4,6 +4,7 @@
 #include "app/TutorialManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerLevel.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
@@ -115,7 +116,7 @@ void HUDView::UpdateTutorialFTUE() {
     SetActiveIfNotNull(_decurseTutorialContainer, false);
     SetActiveIfNotNull(_blueprintTutorialContainer, false);
     AppUser& user = App::User();
-    if (PlayerLevel() == 1 && user.CellCount() == 0) {
+    if (PlayerLevel() == 1 && user.Rooms().CellCount() == 0) {
         HideHUD(false, false);
         SetActiveIfNotNull(_decurseTutorialContainer, true);
         return;
@@ -126,7 +127,7 @@ void HUDView::UpdateTutorialFTUE() {
     }
     const Ref<HomeController> home = HomeController::Instance();
     const Ptr<ExpansionMessage> room = home ? home->ActiveExpansion() : nullptr;
-    if (_blueprintTutorialContainer && user.CellCount() == kBlueprintHintCells &&
+    if (_blueprintTutorialContainer && user.Rooms().CellCount() == kBlueprintHintCells &&
         !user.GetTutorials().IsCompleted(Tutorials::BluePrint) && room &&
         ExpansionMessage::IsNormalExpansion(room->id)) {
         SetActiveIfNotNull(_blueprintTutorialContainer, true);
@@ -145,11 +146,12 @@ void HUDView::UpdateTutorialHUD() {
         _playTutorialContainer->SetActive(false);
     }
     const Ref<HomeController> home = HomeController::Instance();
-    const bool arrowAsked = (PlayerLevel() == 1 && user.CellCount() >= 1) || (home && home->ShouldShowTutorialArrow());
+    const bool arrowAsked =
+        (PlayerLevel() == 1 && user.Rooms().CellCount() >= 1) || (home && home->ShouldShowTutorialArrow());
     SetActiveIfNotNull(_playTutorialArrow, !Active(_secondaryExpansionTutorialContainer) && arrowAsked);
     if (_puzzleButton) {
-        const bool shown =
-            (TutorialManager::IsPlayButtonShown() && user.CellCount() >= 1) || App::Config().IsArtTestingBuild();
+        const bool shown = (TutorialManager::IsPlayButtonShown() && user.Rooms().CellCount() >= 1) ||
+                           App::Config().IsArtTestingBuild();
         _puzzleButton->GetGameObject()->SetActive(shown);
         // The rim of a running event glows round the button; without the button it would frame an empty space.
         if (_hudButtonAnimatorAdapter) {

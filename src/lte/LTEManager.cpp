@@ -9,6 +9,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
@@ -167,7 +168,7 @@ void LTEManager::InitializeUserLtes() const {
     const int64_t now = TimeUtils::ServerTimeNow();
     for (const Ptr<LTEMessage>& message : messages) {
         if (!message || message->startTime >= now || !DeprecatedIsEligibleForLTERoom(*message) ||
-            !App::User().HasExpansion(message->expansionId) || !message->IsLTERoom()) {
+            !App::User().Rooms().HasExpansion(message->expansionId) || !message->IsLTERoom()) {
             continue;
         }
         const Ptr<LTEMessage> last = GetLast(messages, [&](const Ptr<LTEMessage>& other) {
@@ -198,7 +199,7 @@ bool LTEManager::DeprecatedIsEligibleForLTERoom(const LTEMessage& message) const
         found != kSavedOldEligibleLTEs.Of(user).end()) {
         return found->second;
     }
-    return !App::User().HasExpansion(message.expansionId) && TimeUtils::ServerTimeNow() < message.endTime;
+    return !App::User().Rooms().HasExpansion(message.expansionId) && TimeUtils::ServerTimeNow() < message.endTime;
 }
 
 std::vector<Ptr<LTE>> LTEManager::LTEs() const {
@@ -239,7 +240,7 @@ std::vector<Ptr<LTE>> LTEManager::ActiveLTEs() const {
 
 Ptr<LTE> LTEManager::GetActive(const std::vector<Ptr<LTE>>& list) const {
     if (const int64_t visited = LTEUnlockManager::LastVisitedLTEExpansion();
-        visited > 0 && !App::User().IsExpansionDone(visited)) {
+        visited > 0 && !App::User().Rooms().IsExpansionDone(visited)) {
         if (const Ptr<LTE> lte = GetFirst(
                 list, [&](const Ptr<LTE>& each) { return each->expansionId == visited && each->IsActive(); })) {
             return lte;
@@ -364,13 +365,13 @@ bool LTEManager::CanStart(const Ptr<LTEMessage>& message) const {
     if (!message) {
         return false;
     }
-    if (App::User().CanExpand(message->expansionId)) {
+    if (App::User().Rooms().CanExpand(message->expansionId)) {
         return true;
     }
     const Ptr<UserLTEReplacementMessage> replacement =
         GetValueOrDefault(App::User().Saved(kSavedLTEReplacements), message->id);
     return replacement && replacement->expansionId == message->expansionId &&
-           !App::User().IsExpansionDone(message->expansionId);
+           !App::User().Rooms().IsExpansionDone(message->expansionId);
 }
 
 bool LTEManager::CanBeFirstLTE(const LTE& upcoming) {
@@ -461,17 +462,17 @@ void LTEManager::AddUserLTE(const Ptr<LTE>& episode, bool starting) {
     record->endTime = int(episode->endTime);
     record->gameMode = LTEGameMode(episode->gameMode);
     record->puzzleVariant = episode->puzzleVariant;
-    if (episode->part2ExpansionId > 0 && user.CanExpand(episode->part2ExpansionId) && !unlock) {
+    if (episode->part2ExpansionId > 0 && user.Rooms().CanExpand(episode->part2ExpansionId) && !unlock) {
         record->expansions.push_back(episode->part2ExpansionId);
     }
-    if (episode->part3ExpansionId > 0 && user.CanExpand(episode->part3ExpansionId)) {
+    if (episode->part3ExpansionId > 0 && user.Rooms().CanExpand(episode->part3ExpansionId)) {
         record->expansions.push_back(episode->part3ExpansionId);
     }
     if (!episode->IsDIY() && episode->part2ExpansionId <= 0 && !unlock) {
         const int64_t backup = GetRandomBackupExpansion(episode);
         episode->part2ExpansionId = backup;
         record->expansions.push_back(backup);
-        if (backup != 0 && user.HasExpansion(backup)) {
+        if (backup != 0 && user.Rooms().HasExpansion(backup)) {
             record->part2ResetState = LTEExpansionResetState::ResetNeeded;
         }
     }

@@ -4,6 +4,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -95,7 +96,7 @@ void LTERoomEpisodeCellView::ConfigureItem() {
     }
 
     const int64_t now = TimeUtils::ServerTimeNow();
-    if (App::User().IsExpansionDone(_expansion->id)) {
+    if (App::User().Rooms().IsExpansionDone(_expansion->id)) {
         ShowDone();
     } else if (!_lte) {
         SetActiveIfNotNull(_locked, true);
@@ -240,7 +241,7 @@ void LTERoomEpisodeCellView::RefreshEnterButton() {
     });
     // A room bought back after its event ran out stays open to enter, as its card says.
     if (_lte && _lte->IsExpired() && !_lte->IsPurchased() && hiddenWhenExpired) {
-        SetObjectActiveIfNotNull(_enterButton, _expansion && App::User().IsExpansionDone(_expansion->id));
+        SetObjectActiveIfNotNull(_enterButton, _expansion && App::User().Rooms().IsExpansionDone(_expansion->id));
         return;
     }
     SetObjectActiveIfNotNull(_enterButton, true);

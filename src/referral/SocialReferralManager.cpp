@@ -11,6 +11,7 @@
 #include "config/game/AppConfig.h"
 #include "config/game/Gates.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerLevel.h"
 #include "core/collections/Contributions.h"
 #include "engine/core/Global.h"
@@ -385,7 +386,7 @@ int SocialReferralManager::BadgeCount() {
 }
 
 bool SocialReferralManager::ShowCachedCodeRedemptionIfNecessary() {
-    if (CachedCode.empty() || PresentedCodes().contains(CachedCode) || App::User().CellCount() < 1 ||
+    if (CachedCode.empty() || PresentedCodes().contains(CachedCode) || App::User().Rooms().CellCount() < 1 ||
         PlayerLevel() < 2 || !ShouldShowCodeRedemption()) {
         return false;
     }

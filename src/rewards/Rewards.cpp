@@ -8,6 +8,7 @@
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerWallet.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/DictionaryExtensions.h"
@@ -216,7 +217,7 @@ void AwardUser(const Items& items, const std::string& category, bool reloadExpan
     // The room on screen was built without the new piece; built again, it shows it.
     if (reloadExpansion && gaveFurniture) {
         if (const Ref<HomeController> home = HomeController::Instance()) {
-            home->SwitchToExpansion(App::User().ActiveExpansionID(), true, nullptr, false, {}, true);
+            home->SwitchToExpansion(App::User().Rooms().ActiveExpansionID(), true, nullptr, false, {}, true);
         }
     }
     Report(given, category, totals);

@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
@@ -37,7 +38,7 @@ void SpotlightTapped() {
 }
 
 bool InEpisodeRoom() {
-    return ExpansionMessage::IsVIP(App::User().ActiveExpansionID());
+    return ExpansionMessage::IsVIP(App::User().Rooms().ActiveExpansionID());
 }
 
 /// What the tickets buy now: up to three cells of the open episode, or the locked one's opening.

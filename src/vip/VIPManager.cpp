@@ -13,6 +13,7 @@
 #include "config/player/CellCurrencies.h"
 #include "config/player/PlayerAccount.h"
 #include "config/player/PlayerEvents.h"
+#include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerLevel.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
@@ -525,7 +526,7 @@ void VIPManager::CellCompleted(const Ptr<CellMessage>& cell) {
     }
     _remainingTicketCost.reset();
     const Ptr<UserVIPMessage> vip = UserVIP();
-    if (App::User().IsExpansionDone(cell->expansionID) && !VIPRewards::ChapterRewards().empty()) {
+    if (App::User().Rooms().IsExpansionDone(cell->expansionID) && !VIPRewards::ChapterRewards().empty()) {
         if (const Ptr<VIPEpisodeMessage> last = LastCompletedEpisode()) {
             const std::vector<Ptr<VIPEpisodeMessage>>* chapter = GetChapter(last->chapterId);
             if (chapter && last->episodeIndex == static_cast<int>(chapter->size()) - 1) {

@@ -1,5 +1,7 @@
 #include "app/backend/ClientEventData.h"
 #include "config/player/PlayerAccount.h"
+#include "config/player/PlayerCells.h"
+#include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerLevel.h"
 #include "config/player/PlayerLives.h"
 #include "config/player/PlayerPurchases.h"
@@ -164,62 +166,62 @@ TEST_F(AppUserTest, RoomsOpenInOrderOnceEveryEarlierPartIsDone) {
         AddRoom(id);
     }
     Hold(201, true);
-    EXPECT_FALSE(Player().IsEpisodeDone(201));
-    EXPECT_FALSE(Player().CanExpand(203));
+    EXPECT_FALSE(Player().Rooms().IsEpisodeDone(201));
+    EXPECT_FALSE(Player().Rooms().CanExpand(203));
 
     AddRoom(202);
     Hold(202, true);
-    EXPECT_FALSE(Player().Expand(204, false));
-    EXPECT_FALSE(Player().Expand(99, false));
-    EXPECT_TRUE(Player().Expand(203, false));
-    EXPECT_EQ(Player().LatestExpansionID(), 203);
-    EXPECT_EQ(Player().NextExpansion()->id, 204);
-    EXPECT_EQ(Player().GetNextExpansionId(201), 203);
-    EXPECT_EQ(Player().GetNextExpansionId(204), 204);
-    EXPECT_EQ(Player().LastCompleteExpansionID(), 202);
+    EXPECT_FALSE(Player().Rooms().Expand(204, false));
+    EXPECT_FALSE(Player().Rooms().Expand(99, false));
+    EXPECT_TRUE(Player().Rooms().Expand(203, false));
+    EXPECT_EQ(Player().Rooms().LatestExpansionID(), 203);
+    EXPECT_EQ(Player().Rooms().NextExpansion()->id, 204);
+    EXPECT_EQ(Player().Rooms().GetNextExpansionId(201), 203);
+    EXPECT_EQ(Player().Rooms().GetNextExpansionId(204), 204);
+    EXPECT_EQ(Player().Rooms().LastCompleteExpansionID(), 202);
 
-    Player().SetExpansionID(203);
-    Player().SetExpansionID(204);
-    EXPECT_EQ(Player().ActiveExpansionID(), 203);
+    Player().Rooms().SetExpansionID(203);
+    Player().Rooms().SetExpansionID(204);
+    EXPECT_EQ(Player().Rooms().ActiveExpansionID(), 203);
 }
 
 TEST_F(AppUserTest, BuyingCellsMovesThroughThePhasesAndFinishesTheRoom) {
     const auto room = AddRoom(462, {1, 1, 2});
     room->cells[462002]->parentIds = {462001};
     Hold(462);
-    Player().SetExpansionID(462);
+    Player().Rooms().SetExpansionID(462);
     saved->coins = 150;
 
-    EXPECT_FALSE(Player().CompleteCell(462002, true, 1));
-    EXPECT_TRUE(Player().CompleteCell(462001, false, 0));
-    EXPECT_FALSE(Player().CompleteCell(462001, true, 2));
-    EXPECT_FALSE(Player().CompleteCell(462002, false, 3));
-    EXPECT_EQ(Player().Phase(), 1);
-    EXPECT_TRUE(Player().CompleteCell(462002, true, 3));
+    EXPECT_FALSE(Player().Cells().CompleteCell(462002, true, 1));
+    EXPECT_TRUE(Player().Cells().CompleteCell(462001, false, 0));
+    EXPECT_FALSE(Player().Cells().CompleteCell(462001, true, 2));
+    EXPECT_FALSE(Player().Cells().CompleteCell(462002, false, 3));
+    EXPECT_EQ(Player().Cells().Phase(), 1);
+    EXPECT_TRUE(Player().Cells().CompleteCell(462002, true, 3));
     EXPECT_EQ(Player().Wallet().Coins(), 50);
-    EXPECT_EQ(Player().Phase(), 2);
-    EXPECT_TRUE(Player().IsPhaseJustDone(room, 1));
+    EXPECT_EQ(Player().Cells().Phase(), 2);
+    EXPECT_TRUE(Player().Cells().IsPhaseJustDone(room, 1));
     EXPECT_EQ(state->lastCompletedCells.at(462), 462002);
 
-    EXPECT_TRUE(Player().CompleteCell(462003, true, 2));
+    EXPECT_TRUE(Player().Cells().CompleteCell(462003, true, 2));
     EXPECT_EQ(saved->expansions[462]->options, (std::vector{1, 3, 2}));
-    EXPECT_TRUE(Player().IsExpansionDone(462));
+    EXPECT_TRUE(Player().Rooms().IsExpansionDone(462));
     EXPECT_TRUE(state->lastCompletedCells.empty());
-    Player().RemoveCell(462001);
-    EXPECT_FALSE(Player().IsExpansionDone(462));
+    Player().Cells().RemoveCell(462001);
+    EXPECT_FALSE(Player().Rooms().IsExpansionDone(462));
 
-    Player().ResetExpansion(462, "reset", 7, 2);
+    Player().Rooms().ResetExpansion(462, "reset", 7, 2);
     EXPECT_EQ(Events("reset"), Texts{"d1=462 d2=2 d3=1 d20=7 d21=2"});
 }
 
 TEST_F(AppUserTest, ARoomWhoseContentIsMissingIsNeverDone) {
     AddRoom(202, {});
     for (int64_t id : {201, 202}) {
-        Player().SetCellOption(id * 1000 + 3, 0, true);
-        Player().FixUserExpansion(id);
+        Player().Cells().SetCellOption(id * 1000 + 3, 0, true);
+        Player().Cells().FixUserExpansion(id);
         EXPECT_EQ(saved->expansions[id]->options, (std::vector{0, 0, 1}));
-        EXPECT_FALSE(Player().IsExpansionDone(id));
-        EXPECT_FALSE(Player().IsEpisodeDone(id));
+        EXPECT_FALSE(Player().Rooms().IsExpansionDone(id));
+        EXPECT_FALSE(Player().Rooms().IsEpisodeDone(id));
     }
 }
 
@@ -229,11 +231,11 @@ TEST_F(AppUserTest, MarkersGoToTheFirstOpenCellsByOrder) {
         room->cells[id]->order = order;
     }
     Hold(462);
-    Player().SetExpansionID(462);
+    Player().Rooms().SetExpansionID(462);
     const auto marked = [&](int limit) {
         std::vector<int64_t> ids;
         for (const auto& [id, cell] : room->cells) {
-            if (Player().CanShowCTAOnCell(cell, limit)) {
+            if (Player().Cells().CanShowCTAOnCell(cell, limit)) {
                 ids.push_back(id % 1000);
             }
         }
@@ -242,19 +244,19 @@ TEST_F(AppUserTest, MarkersGoToTheFirstOpenCellsByOrder) {
     EXPECT_EQ(marked(3), std::vector<int64_t>{1});
     saved->level = 2;
     EXPECT_EQ(marked(2), (std::vector<int64_t>{3, 4}));
-    Player().SetCellOptionsOverrideForExpansion(462, {0, 0, 2});
+    Player().Cells().SetCellOptionsOverrideForExpansion(462, {0, 0, 2});
     EXPECT_EQ(marked(2), (std::vector<int64_t>{1, 4}));
 }
 
 TEST_F(AppUserTest, AnotherAccountDoesNotInheritThePhase) {
     AddRoom(462, {1, 2});
     Hold(462);
-    Player().SetExpansionID(462);
+    Player().Rooms().SetExpansionID(462);
     const auto other = saved->DeepClone<UserStateMessage>();
-    ASSERT_TRUE(Player().CompleteCell(462001, true, 1));
-    EXPECT_EQ(Player().Phase(), 2);
+    ASSERT_TRUE(Player().Cells().CompleteCell(462001, true, 1));
+    EXPECT_EQ(Player().Cells().Phase(), 2);
     state->user = other;
-    EXPECT_EQ(Player().Phase(), 1);
+    EXPECT_EQ(Player().Cells().Phase(), 1);
 }
 
 TEST_F(AppUserTest, ClaimedQuestsRetireIntoACappedHistory) {

@@ -7,6 +7,8 @@
 #include "app/screens/PreGameLoginScreenView.h"
 #include "app/state/GameState.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerCells.h"
+#include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerLives.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
@@ -718,8 +720,8 @@ void SkipHomeIntroductions(Driver& driver) {
     }
     AppUser& user = App::User();
     user.GetTutorials().Complete(Tutorials::Navigation);
-    if (user.CellCount() == 0) {
-        user.CompleteCell(user.TutorialFirstCell(), true, 1);
+    if (user.Rooms().CellCount() == 0) {
+        user.Cells().CompleteCell(user.Rooms().TutorialFirstCell(), true, 1);
         HomeController::Instance()->Refresh(true, true);
     }
     // A dialog that the home shows by itself may keep the HUD away; the test deals with it.

@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerCells.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "driver/Driver.h"
@@ -53,7 +54,7 @@ Json CellsJson(const Ptr<UserPVPMatchMessage>& match) {
             Json::Object({{"id", id},
                           {"cost", cell->cost},
                           {"required", MatchCells::IsRequired(*cell)},
-                          {"option", App::User().GetCellOption(id)},
+                          {"option", App::User().Cells().GetCellOption(id)},
                           {"opponentOption", opponent ? MatchCells::OptionAt(opponent->cellOptions, id) : 0},
                           {"correct", PVPScore::CorrectOptionForCell(match->version, match->randomSeed, cell.Get())}}));
     }

@@ -11,6 +11,8 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "config/player/CellCurrencies.h"
+#include "config/player/PlayerCells.h"
+#include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerWallet.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "driver/GrantHistory.h"
@@ -375,7 +377,7 @@ std::set<int64_t> CellsDone(int64_t room) {
 }
 
 bool RoomBonusPaid(int64_t room) {
-    const Ptr<UserExpansionMessage> record = GetValueOrDefault(App::User().Expansions(), room);
+    const Ptr<UserExpansionMessage> record = GetValueOrDefault(App::User().Rooms().Expansions(), room);
     return record && record->completionBonusPaid;
 }
 
@@ -836,7 +838,7 @@ Ref<CellBehaviour> Monkey::LastCellOfTheRoom() const {
             last = cell;
         }
     }
-    return last && last->CTAShowing() && App::User().CanCompleteCell(last->Cell()->id, false) ? last : nullptr;
+    return last && last->CTAShowing() && App::User().Cells().CanCompleteCell(last->Cell()->id, false) ? last : nullptr;
 }
 
 /// Buys one of the cells on offer, or swaps the option of a finished one, as a player would. The room's last cell is
@@ -1009,7 +1011,7 @@ void Monkey::KillInside() {
     if (place == 2 && AtHomeAtRest()) {
         std::vector<Ref<CellBehaviour>> onOffer;
         std::ranges::copy_if(CellsToDecorate(), std::back_inserter(onOffer), [](const Ref<CellBehaviour>& cell) {
-            return !Completed(*cell->Cell()) && App::User().CanCompleteCell(cell->Cell()->id, false);
+            return !Completed(*cell->Cell()) && App::User().Cells().CanCompleteCell(cell->Cell()->id, false);
         });
         if (!onOffer.empty()) {
             const Ref<CellBehaviour> cell =
@@ -1105,17 +1107,17 @@ bool Monkey::InAFinishedRoom() const {
         return false;
     }
     AppUser& user = App::User();
-    const int64_t room = user.ExpansionID();
-    return HomeController::Instance()->ActiveExpansionID() == room && user.IsExpansionDone(room) &&
-           user.GetNextExpansionId(room) != room &&
-           HomeController::Instance()->ExpansionAssetsLoaded(user.GetNextExpansionId(room));
+    const int64_t room = user.Rooms().ExpansionID();
+    return HomeController::Instance()->ActiveExpansionID() == room && user.Rooms().IsExpansionDone(room) &&
+           user.Rooms().GetNextExpansionId(room) != room &&
+           HomeController::Instance()->ExpansionAssetsLoaded(user.Rooms().GetNextExpansionId(room));
 }
 
 /// Moves on to the next room through the room list, as a player does once a room is finished.
 void Monkey::EnterNextRoom() {
     AppUser& user = App::User();
     try {
-        _driver->Run(Concat("enter ", user.GetNextExpansionId(user.ExpansionID())));
+        _driver->Run(Concat("enter ", user.Rooms().GetNextExpansionId(user.Rooms().ExpansionID())));
     } catch (const DriverError& error) {
         // The press on the Rooms button can land on a popup that has just come in, as a player's would.
         if (!PopupCameMidAction(error, kRoomList)) {

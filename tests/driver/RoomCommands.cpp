@@ -2,6 +2,7 @@
 #include "app/content/AppContext.h"
 #include "app/state/GameState.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerCells.h"
 #include "config/player/PlayerRooms.h"
 #include "config/player/PlayerWallet.h"
 #include "core/events/Listeners.h"
@@ -189,15 +190,15 @@ std::string IconTapStep(const HomeController& home) {
         (!hud || !hud->IsShowingHUD()) &&
         std::ranges::none_of(home.Cells(), [](const Ref<CellBehaviour>& each) { return each->CTAShowing(); });
     const uint64_t pushes = ViewPresentationManager::Instance().Pushes() - iconTap.pushesBefore;
-    return Concat("the icon's flight landed and its cell turned the tap down",
-                  Completed(*cell) ? ", the cell being bought" : "",
-                  user.PhaseOf(*cell) < cell->phase
-                      ? Concat(", the cell's phase ", cell->phase, " being past the player's ", user.PhaseOf(*cell))
-                      : "",
-                  !IsParentCompleted(*cell) ? ", a cell before it being open" : "",
-                  iconTap.cell->OptionListShowing() ? ", the cell counting a list of options as open" : "",
-                  pushes > 1 ? Concat(", with ", pushes - 1, " other views presented since") : "",
-                  bare ? ", the HUD and the icons gone" : "");
+    return Concat(
+        "the icon's flight landed and its cell turned the tap down", Completed(*cell) ? ", the cell being bought" : "",
+        user.Cells().PhaseOf(*cell) < cell->phase
+            ? Concat(", the cell's phase ", cell->phase, " being past the player's ", user.Cells().PhaseOf(*cell))
+            : "",
+        !IsParentCompleted(*cell) ? ", a cell before it being open" : "",
+        iconTap.cell->OptionListShowing() ? ", the cell counting a list of options as open" : "",
+        pushes > 1 ? Concat(", with ", pushes - 1, " other views presented since") : "",
+        bare ? ", the HUD and the icons gone" : "");
 }
 
 /// The view that took the last tap meant for an icon, when the tap reached one of the main canvas's views.
@@ -644,7 +645,7 @@ void FurnishCommand(Driver& driver, const Driver::Words& words) {
         throw DriverError("an option is 1, 2 or 3");
     }
     for (const auto& [id, cell] : App::Context()->GetExpansion(home->ActiveExpansionID())->cells) {
-        App::User().SetCellOption(id, option, false);
+        App::User().Cells().SetCellOption(id, option, false);
     }
     home->RefreshCells();
     driver.Step(2);

@@ -1,3 +1,4 @@
+#include "config/player/PlayerCells.h"
 #include "config/player/PlayerWallet.h"
 #include "home/HomeController.h"
 #include "home/cells/CellBehaviour.h"
@@ -47,7 +48,7 @@ TEST_F(CellOptionList, AFinishedCellsOptionChangesForFree) {
         Player().Wallet().SetCoins(55);
         driver.Run("decorate 462001 3");
         EXPECT_EQ(Player().Wallet().Coins(), 55) << "nothing is paid for a swap";
-        EXPECT_EQ(Player().GetCellOption(kTidyUp), 3);
+        EXPECT_EQ(Player().Cells().GetCellOption(kTidyUp), 3);
         EXPECT_EQ(Cell(kTidyUp)->GetActiveObject()->Name(), "3");
         EXPECT_TRUE(Cell(kTidyUp)->GetActiveObject()->ActiveInHierarchy());
     });
@@ -100,7 +101,7 @@ TEST_F(CellOptionList, ASwapIsSavedAtOnce) {
     driver.Run("decorate 462001 3");
     Kill();
     Launch();
-    EXPECT_EQ(Player().GetCellOption(kTidyUp), 3);
+    EXPECT_EQ(Player().Cells().GetCellOption(kTidyUp), 3);
     EXPECT_EQ(Cell(kTidyUp)->GetActiveObject()->Name(), "3");
 }
 
@@ -151,7 +152,7 @@ TEST_F(CellOptionList, OnAFinishedCellTheListStartsOnThePlacedOptionAndClosesWit
     driver.Back();
     driver.WaitGone("CellOptionListView");
     driver.Advance(1);
-    EXPECT_EQ(Player().GetCellOption(kTidyUp), 2);
+    EXPECT_EQ(Player().Cells().GetCellOption(kTidyUp), 2);
     EXPECT_EQ(Cell(kTidyUp)->GetActiveObject()->Name(), "2") << "the room goes back to the placed option";
     EXPECT_TRUE(Cell(kTidyUp)->GetActiveObject()->ActiveInHierarchy());
 }
@@ -171,7 +172,7 @@ TEST_F(CellOptionList, ABuyThatMustBeFinishedCannotBeClosedAndAKillMeanwhileSpen
     Launch();
     EXPECT_EQ(Player().Wallet().Coins(), cost + 9);
     EXPECT_FALSE(Completed(*Cell(kWalls)->Cell()));
-    EXPECT_EQ(Player().GetCellOption(kWalls), 0);
+    EXPECT_EQ(Player().Cells().GetCellOption(kWalls), 0);
 }
 
 TEST_F(CellOptionList, LeavingTheRoomWhileTheListIsOpenPutsItAwayAtOnce) {

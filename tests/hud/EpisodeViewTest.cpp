@@ -3,6 +3,8 @@
 #include "app/content/AppContext.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
+#include "config/player/PlayerCells.h"
+#include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
@@ -133,10 +135,10 @@ CONTRIBUTE(FeatureRooms, 100000, "made-up keeper", {.maySwitchTo = [](int64_t ex
 class EpisodeList : public GameFixture {
 protected:
     static void Finish(int64_t room, int cells = 8) {
-        const auto held = GetValueOrCreateNew(Player().Expansions(), room);
+        const auto held = GetValueOrCreateNew(Player().Rooms().Expansions(), room);
         held->id = room;
         for (int cell = 1; cell <= cells; ++cell) {
-            Player().InternalSetCellOption(room * 1000 + cell, 1, cells == 8);
+            Player().Cells().InternalSetCellOption(room * 1000 + cell, 1, cells == 8);
         }
     }
 
@@ -194,7 +196,7 @@ TEST_F(EpisodeList, ShowsEveryRoomWithItsLookAndSelectsTheCareerRoom) {
     EXPECT_EQ(rooms.back(), RegularEpisodeCellView::kComingSoonExpansionId);
     EXPECT_FLOAT_EQ(CellOf(view, kParlour)->Progress(), 1);
     EXPECT_TRUE(FindRecursively(CellOf(view, kParlour)->GetGameObject(), "Completed")->ActiveSelf());
-    EXPECT_EQ(view->SelectedCell(), Ref<EpisodeCellView>(CellOf(view, Player().ExpansionID())));
+    EXPECT_EQ(view->SelectedCell(), Ref<EpisodeCellView>(CellOf(view, Player().Rooms().ExpansionID())));
 }
 
 TEST_F(EpisodeList, ARoomInTwoPartsIsOneCellThatCountsBothParts) {
@@ -407,8 +409,8 @@ TEST_F(EpisodeList, TheNextRoomsCardAfterAFinishedRoomShowsThatRoomItselfAndTheP
     EXPECT_EQ(picture->GetTexture()->Width(), 800) << "the kitchen's card shows the kitchen as the renderer draws it";
     const HomeController& home = *HomeController::Instance();
     EXPECT_EQ(home.ActiveExpansionID(), kParlour) << "the home is back in the parlour";
-    EXPECT_EQ(Player().ExpansionID(), kParlour);
-    EXPECT_FALSE(Player().HasExpansion(kKitchen)) << "looking is not starting the room";
+    EXPECT_EQ(Player().Rooms().ExpansionID(), kParlour);
+    EXPECT_FALSE(Player().Rooms().HasExpansion(kKitchen)) << "looking is not starting the room";
     EXPECT_FALSE(Driver::Find("SceneBlocker")) << "the room change's cover has gone";
 
     view->OnCloseButtonPressed();
@@ -422,8 +424,8 @@ TEST_F(EpisodeList, TheNextRoomsCardAfterAFinishedRoomShowsThatRoomItselfAndTheP
 
 TEST_F(EpisodeList, EnteringAFinishedRoomFromAnotherTakesThePlayerBackToIt) {
     Finish(kParlour);
-    GetValueOrCreateNew(Player().Expansions(), kKitchen)->id = kKitchen;
-    Player().SetExpansionID(kKitchen);
+    GetValueOrCreateNew(Player().Rooms().Expansions(), kKitchen)->id = kKitchen;
+    Player().Rooms().SetExpansionID(kKitchen);
     HomeController& home = *HomeController::Instance();
     const auto builtIn = [&home](int64_t room) {
         return [&home, room] { return home.ActiveExpansionID() == room && home.Loaded() && !home.Loading(); };
@@ -603,7 +605,7 @@ TEST_F(EpisodeList, AFinishedRoomKeepsThePlayerInAFeaturesUnfinishedRoomElseOpen
                                            {true, false, true, std::nullopt},
                                            {true, true, true, MadeUpTab::kState}}) {
         if (c.careerRoomDone) {
-            Finish(App::User().ExpansionID());
+            Finish(App::User().Rooms().ExpansionID());
         }
         Room() = {.going = c.featureRoom, .finished = c.featureRoomDone};
         EXPECT_EQ(listAfterRoomSelection(), c.list) << c.featureRoom << c.featureRoomDone << c.careerRoomDone;
@@ -614,7 +616,7 @@ TEST_F(EpisodeList, AFinishedRoomKeepsThePlayerInAFeaturesUnfinishedRoomElseOpen
 }
 
 TEST_F(EpisodeList, EnteringARoomBringsTheHUDBackOnceTheRoomIsBuiltOrOnceAFeatureHasSaidWhyItKeepsThePlayerOut) {
-    GetValueOrCreateNew(Player().Expansions(), kKitchen)->id = kKitchen;
+    GetValueOrCreateNew(Player().Rooms().Expansions(), kKitchen)->id = kKitchen;
     HomeController& home = *HomeController::Instance();
     const Ref<HUDView> hud = home.HUD();
     const auto hudWorks = [&] {

@@ -2,6 +2,8 @@
 
 #include "app/content/AppContext.h"
 #include "app/control/AppController.h"
+#include "config/player/PlayerCells.h"
+#include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerLevel.h"
 #include "config/player/PlayerSettings.h"
 #include "config/player/PlayerTutorials.h"
@@ -62,7 +64,7 @@ protected:
         LaunchOptions options = DefaultOptions();
         options.dataFolder /= "guide";
         Launch(options);
-        Player().CompleteCell(Player().TutorialFirstCell(), true, 1);
+        Player().Cells().CompleteCell(Player().Rooms().TutorialFirstCell(), true, 1);
         DebugLevels::SetLevel(2);
         return options;
     }
@@ -296,7 +298,7 @@ TEST_F(HUDViewTest, TheSkipButtonEndsTheRoomsFlyThroughAndTheHomeGoesOn) {
 TEST_F(HUDViewTest, TheBlueprintButtonRollsOutTheRoomsPlanWithTheRoomsMarkersAwayAndTheHUDComesBack) {
     // The hint points at the button once three cells are finished.
     for (int64_t cell : {462002, 462003}) {
-        Player().CompleteCell(cell, true, 1);
+        Player().Cells().CompleteCell(cell, true, 1);
     }
     DebugLevels::SetLevel(3);
     HomeController::Instance()->Refresh(true, true);

@@ -1,5 +1,7 @@
 #include "app/content/AppContext.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerCells.h"
+#include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerRooms.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
@@ -145,7 +147,7 @@ TEST_F(LTEHomeTest, AtLevelTwentyOneTheFestivalStartsAndItsIconLeadsIntoItsFirst
 
         driver.Tap("LTEHUDIcon(Clone)");
         driver.WaitUntil(
-            [] { return App::User().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+            [] { return App::User().Rooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
             "the festival's first room");
         driver.Run("skip");
         PassEveryHomePopup(driver);
@@ -153,7 +155,7 @@ TEST_F(LTEHomeTest, AtLevelTwentyOneTheFestivalStartsAndItsIconLeadsIntoItsFirst
         ASSERT_TRUE(RailShows("CareerHUDIcon"));
 
         driver.Tap("CareerHUDIcon(Clone)");
-        driver.WaitUntil([] { return ExpansionMessage::IsNormalExpansion(App::User().ActiveExpansionID()); },
+        driver.WaitUntil([] { return ExpansionMessage::IsNormalExpansion(App::User().Rooms().ActiveExpansionID()); },
                          "the career's room");
         PassEveryHomePopup(driver);
         EXPECT_TRUE(RailShows("LTEHUDIcon"));
@@ -163,7 +165,9 @@ TEST_F(LTEHomeTest, AtLevelTwentyOneTheFestivalStartsAndItsIconLeadsIntoItsFirst
 TEST_F(LTEHomeTest, TheRoomStripCountsTheFestivalsPartsAndItsArrowsMoveBetweenThemOnceTheFirstIsDone) {
     const auto enter = [&](int64_t room) {
         driver.WaitUntil(
-            [room] { return App::User().ActiveExpansionID() == room && !HomeController::Instance()->Loading(); },
+            [room] {
+                return App::User().Rooms().ActiveExpansionID() == room && !HomeController::Instance()->Loading();
+            },
             Concat("room ", room));
         // A room entered again has no opening conversation to skip.
         try {
@@ -185,7 +189,7 @@ TEST_F(LTEHomeTest, TheRoomStripCountsTheFestivalsPartsAndItsArrowsMoveBetweenTh
         EXPECT_FALSE(Driver::Shown("RoomProgressView/Previous/PrevOn"));
         driver.Tap("RoomProgressView/Next/NextOff");
         EXPECT_TRUE(Driver::Shown("RoomProgressView/Next/NextTooltip")) << "the lounge is to be finished first";
-        EXPECT_EQ(App::User().ActiveExpansionID(), 1001);
+        EXPECT_EQ(App::User().Rooms().ActiveExpansionID(), 1001);
 
         // The finished lounge sends the player home; the festival's icon leads on into the loft.
         driver.Run("finish 1001");
@@ -250,8 +254,9 @@ TEST_F(LTEHomeTest, TheFirstRunningEventsCardPointsAtItsEnterButtonUntilThePlaye
     }
 
     cell->PressedEnterButton();
-    driver.WaitUntil([] { return App::User().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
-                     "the festival's first room");
+    driver.WaitUntil(
+        [] { return App::User().Rooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+        "the festival's first room");
     EXPECT_TRUE(user.GetTutorials().IsCompleted(Tutorials::LTEEnterEpisode));
 }
 
@@ -339,8 +344,9 @@ TEST_F(LTEHomeTest, TheEventsInvitationTakesThePlayerIntoItsFirstRoomOrClosesIts
     const std::string texts = Driver::Texts("LTE_PopupDialog");
     EXPECT_NE(texts.find(Localize("LTE:PARTS", 1, 2)), std::string::npos) << texts;
     driver.Tap("LTE_PopupDialog/Enter");
-    driver.WaitUntil([] { return App::User().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
-                     "the festival's first room");
+    driver.WaitUntil(
+        [] { return App::User().Rooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+        "the festival's first room");
     EXPECT_EQ(LTEExpansionID(), 1001);
     driver.WaitGone("LTE_PopupDialog");
 
@@ -386,8 +392,9 @@ TEST_F(LTEHomeTest, TheFirstEventIsIntroducedThenItsButtonAndInItsRoomThePlayBut
     driver.WaitUntil(pointerShown, "the arrow again with the HUD");
     driver.Advance(1);
     driver.Tap("LTEHUDIcon(Clone)");
-    driver.WaitUntil([] { return App::User().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
-                     "the festival's first room");
+    driver.WaitUntil(
+        [] { return App::User().Rooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+        "the festival's first room");
     EXPECT_TRUE(user.GetTutorials().IsCompleted(Tutorials::LTEHud));
     EXPECT_FALSE(Driver::Find("LteFTUEView/HudButton"));
     driver.Run("skip");
@@ -432,8 +439,9 @@ TEST_F(LTEHomeTest, TheIntroductionSpotlightsTheChallengesTabWhoseTapEndsItOnceA
     const Ref<LTERoomEpisodeCellView> cell = list->SelectedCell().As<LTERoomEpisodeCellView>();
     ASSERT_TRUE(cell);
     cell->PressedEnterButton();
-    driver.WaitUntil([] { return App::User().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
-                     "the festival's first room");
+    driver.WaitUntil(
+        [] { return App::User().Rooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+        "the festival's first room");
     driver.Run("skip");
     PassEveryHomePopup(driver);
     for (int check = 0; check < 5; ++check) {
@@ -454,8 +462,9 @@ TEST_F(LTEHomeTest, APlayerInAnEventsRoomBeforeItsIntroductionMeetsItThereBefore
     user.User()->tutorials[int(Tutorials::FirstLTE)] = false;
     LTEPopupView::Present(festival);
     driver.Tap("LTE_PopupDialog/Enter");
-    driver.WaitUntil([] { return App::User().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
-                     "the festival's first room");
+    driver.WaitUntil(
+        [] { return App::User().Rooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+        "the festival's first room");
     driver.WaitGone("LTE_PopupDialog");
     driver.Run("skip");
     for (int popup = 0; popup < HomePopups::kPopupsInAVisitAtMost; ++popup) {
@@ -479,7 +488,7 @@ TEST_F(LTEHomeTest, APlayerInAnEventsRoomBeforeItsIntroductionMeetsItThereBefore
     EXPECT_FALSE(hud->BottomMenuHUD()->LTETutorialActive()) << "no spotlight on the tab that the player came by";
     EXPECT_FALSE(hud->TutorialActive());
     EXPECT_FALSE(ViewPresentationManager::Instance().IsPresenting()) << "the key asked nothing else";
-    EXPECT_EQ(user.ActiveExpansionID(), 1001);
+    EXPECT_EQ(user.Rooms().ActiveExpansionID(), 1001);
 }
 
 TEST_F(LTEHomeTest, WhileTheFestivalsTicketsDropTheTopBarWidensAsFarAsTheScreenGoesAndThePlayButtonGlows) {
@@ -549,13 +558,13 @@ TEST_F(LTEHomeTest, ADamagedEventRoomLeavesThePlayerInTheCareersRoomSaysSoAndKee
     const Ptr<LTE> festival = LTEManager::Instance().ActiveLTERoom();
     ASSERT_TRUE(festival);
     festival->EarnTickets(120);
-    const int64_t career = App::User().ExpansionID();
+    const int64_t career = App::User().Rooms().ExpansionID();
 
     driver.Tap("LTEHUDIcon(Clone)");
     driver.WaitUntil([] { return HomeController::Instance()->Loaded() && !HomeController::Instance()->Loading(); },
                      "a room to be built");
     driver.Advance(2);
-    EXPECT_EQ(App::User().ActiveExpansionID(), career) << "the room that works";
+    EXPECT_EQ(App::User().Rooms().ActiveExpansionID(), career) << "the room that works";
     ASSERT_TRUE(driver.WaitFor("MessageDialog"));
     EXPECT_NE(Driver::Texts("MessageDialog").find(Localize("ROOM_FAILED:FALLBACK")), std::string::npos);
     EXPECT_EQ(LTEManager::Instance().GetLTE(festival->id)->Tickets(), 120) << "nothing paid is lost";
@@ -575,12 +584,14 @@ TEST_F(LTEHomeTest, TheFestivalsIconStartsARoomDueToStartOverWithItsOpeningConve
     replacement->resetNeeded = true;
     const auto conversation = [] { return ViewManager::Main()->GetViewComponent<QuestConversationView>(); };
     const auto inRoom = [](int64_t room) {
-        return [room] { return App::User().ActiveExpansionID() == room && !HomeController::Instance()->Loading(); };
+        return [room] {
+            return App::User().Rooms().ActiveExpansionID() == room && !HomeController::Instance()->Loading();
+        };
     };
 
     driver.Tap("LTEHUDIcon(Clone)");
     driver.WaitUntil(inRoom(1001), "the festival's first room");
-    EXPECT_EQ(App::User().GetExpansionCellCount(1001), 0) << "the room starts over";
+    EXPECT_EQ(App::User().Rooms().GetExpansionCellCount(1001), 0) << "the room starts over";
     EXPECT_FALSE(replacement->resetNeeded);
     ASSERT_TRUE(driver.TryWaitUntil([&] { return static_cast<bool>(conversation()); }, 10))
         << "its story starts from the beginning";
@@ -588,7 +599,7 @@ TEST_F(LTEHomeTest, TheFestivalsIconStartsARoomDueToStartOverWithItsOpeningConve
     PassEveryHomePopup(driver);
 
     driver.Tap("CareerHUDIcon(Clone)");
-    driver.WaitUntil([] { return ExpansionMessage::IsNormalExpansion(App::User().ActiveExpansionID()); },
+    driver.WaitUntil([] { return ExpansionMessage::IsNormalExpansion(App::User().Rooms().ActiveExpansionID()); },
                      "the career's room");
     PassEveryHomePopup(driver);
     driver.Tap("LTEHUDIcon(Clone)");
@@ -614,8 +625,9 @@ TEST_F(LTEHomeTest, TheRoomButtonInTheFestivalsRoomAndTheTicketsButtonOpenTheCha
     closeList();
 
     driver.Tap("LTEHUDIcon(Clone)");
-    driver.WaitUntil([] { return App::User().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
-                     "the festival's first room");
+    driver.WaitUntil(
+        [] { return App::User().Rooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+        "the festival's first room");
     driver.Run("skip");
     PassEveryHomePopup(driver);
     HomeController::Instance()->HUD()->OnRoomButtonPressed();
@@ -639,8 +651,9 @@ TEST_F(LTEHomeTest, TheChallengesTabCountsWhatTheTicketsBuyAndGoesStraightIntoTh
     EXPECT_EQ(badge(), std::to_string(cells));
 
     driver.Tap("Challenges");
-    driver.WaitUntil([] { return App::User().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
-                     "the festival's first room");
+    driver.WaitUntil(
+        [] { return App::User().Rooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+        "the festival's first room");
     EXPECT_FALSE(ViewManager::Main()->GetViewComponent<EpisodeView>()) << "no list on the way";
     driver.Run("skip");
     PassEveryHomePopup(driver);
@@ -652,11 +665,12 @@ TEST_F(LTEHomeTest, AfterItsEventTheChallengesTabStillOpensTheListOnARoomThePlay
     const Ptr<LTE> festival = LTEManager::Instance().ActiveLTERoom();
     ASSERT_TRUE(festival);
     driver.Tap("Challenges");
-    driver.WaitUntil([] { return App::User().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
-                     "the festival's first room");
+    driver.WaitUntil(
+        [] { return App::User().Rooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+        "the festival's first room");
     driver.Run("skip");
     PassEveryHomePopup(driver);
-    ASSERT_TRUE(App::User().HasExpansion(festival->expansionId));
+    ASSERT_TRUE(App::User().Rooms().HasExpansion(festival->expansionId));
 
     // The event has run out, and no other starts within a day.
     Clock::Simulate(festival->endTime + 60);
@@ -710,7 +724,7 @@ TEST_F(LTEHomeTest, InAVIPRoomTheEventsIconGivesWayToTheWayBackToTheCareer) {
     vip.UnlockEpisode(*vip.ActiveEpisode());
     driver.Run(Concat("visit ", vip.ActiveEpisode()->expansionId));
     PassEveryHomePopup(driver);
-    ASSERT_TRUE(ExpansionMessage::IsVIP(App::User().ActiveExpansionID()));
+    ASSERT_TRUE(ExpansionMessage::IsVIP(App::User().Rooms().ActiveExpansionID()));
     EXPECT_FALSE(RailShows("LTEHUDIcon"));
     EXPECT_TRUE(RailShows("CareerHUDIcon"));
 }
@@ -722,8 +736,9 @@ TEST_F(LTEHomeTest, EnteringTheFestivalsRoomFromItsCardMakesItThePlayersEventAnd
     const Ref<LTERoomEpisodeCellView> card = list->SelectedCell().As<LTERoomEpisodeCellView>();
     ASSERT_TRUE(card);
     card->PressedEnterButton();
-    driver.WaitUntil([] { return App::User().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
-                     "the festival's first room");
+    driver.WaitUntil(
+        [] { return App::User().Rooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+        "the festival's first room");
     EXPECT_EQ(LTEExpansionID(), 1001);
     ASSERT_TRUE(PlayerLTE());
     EXPECT_EQ(PlayerLTE()->id, LTEManager::Instance().ActiveLTERoom()->id);
@@ -738,8 +753,9 @@ TEST_F(LTEHomeTest, OnceThePlayersEventIsDoneTheChallengesTabPointsAtTheCareersT
     ASSERT_TRUE(festival);
     const Ref<EpisodeView> first = OpenEventsTab();
     first->SelectedCell().As<LTERoomEpisodeCellView>()->PressedEnterButton();
-    driver.WaitUntil([] { return App::User().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
-                     "the festival's first room");
+    driver.WaitUntil(
+        [] { return App::User().Rooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+        "the festival's first room");
     driver.Run("skip");
     PassEveryHomePopup(driver);
     const Ref<BottomMenuHudView> menu = HomeController::Instance()->HUD()->BottomMenuHUD();
@@ -760,7 +776,7 @@ TEST_F(LTEHomeTest, OnceThePlayersEventIsDoneTheChallengesTabPointsAtTheCareersT
 
     for (const int64_t part : {festival->expansionId, festival->part2ExpansionId}) {
         for (const auto& [cellId, cell] : Cells(*App::Context()->GetExpansion(part))) {
-            App::User().InternalSetCellOption(cellId, 1, true);
+            App::User().Cells().InternalSetCellOption(cellId, 1, true);
         }
     }
     ASSERT_TRUE(festival->IsCompleted());

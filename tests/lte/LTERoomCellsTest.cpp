@@ -2,6 +2,7 @@
 #include "app/content/AppContext.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerRooms.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/PlayerWallet.h"
@@ -44,7 +45,10 @@ protected:
         PassEveryHomePopup(driver);
         driver.Tap("LTEHUDIcon(Clone)");
         driver.WaitUntil(
-            [] { return App::User().ActiveExpansionID() == kFestivalRoom && !HomeController::Instance()->Loading(); },
+            [] {
+                return App::User().Rooms().ActiveExpansionID() == kFestivalRoom &&
+                       !HomeController::Instance()->Loading();
+            },
             "the festival's first room");
         driver.Run("skip");
         PassEveryHomePopup(driver);

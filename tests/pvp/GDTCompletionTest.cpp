@@ -1,3 +1,4 @@
+#include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerWallet.h"
 #include "pvp/TournamentFixture.h"
 
@@ -34,7 +35,7 @@ protected:
         AddRoom(kBaseRoom, {1, 2, 3});
         AddRoom(kClone, {1, 2, 3});
         ScheduleBaseRoom(2);
-        Player().Expand(kClone, false);
+        Player().Rooms().Expand(kClone, false);
     }
 
     /// Runs the home's check for what has ended, as its popup chain does, twice: the first fetches the data.

@@ -1,3 +1,4 @@
+#include "config/player/PlayerCells.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -108,7 +109,7 @@ TEST_F(PVPCardLayoutTest, TheCardsWordsFollowThePairingAndItShowsNoEmptyBar) {
 
     const Ptr<ExpansionMessage> room = PVPManager::Instance().CurrentExpansion();
     ASSERT_TRUE(room);
-    Player().SetCellOption(CellMessage::IdInExpansion(room->id, 1), 1, false);
+    Player().Cells().SetCellOption(CellMessage::IdInExpansion(room->id, 1), 1, false);
     driver.Run("roomlist pvp");
     EXPECT_TRUE(Driver::Shown("Active/InProgress/Decorating"));
     EXPECT_FALSE(Driver::Shown("Active/InProgress/Starting"));

@@ -1,5 +1,6 @@
 #include "backend/Backend.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "engine/app/Application.h"
@@ -70,7 +71,7 @@ TEST_F(PVPMatchOnTheWireTest, ARoomPlayedInACopyIsAskedForAsTheContentsRoom) {
     before.now = day.noon - kWeek;
     Launch(before);
     Saved().level = 60;
-    ASSERT_TRUE(Player().Expand(day.roomId, false));
+    ASSERT_TRUE(Player().Rooms().Expand(day.roomId, false));
     for (const Tutorials tutorial : {Tutorials::PVPIntro, Tutorials::PVPEpisodeView, Tutorials::PVPEnterEpisode,
                                      Tutorials::PVPReqView, Tutorials::PVPReward, Tutorials::GDTIntro}) {
         Player().GetTutorials().Complete(tutorial);

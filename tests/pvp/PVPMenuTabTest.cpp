@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -52,7 +53,7 @@ protected:
 
     static bool InMatchRoom() {
         const Ptr<ExpansionMessage> room = GetExpansion(PVPManager::Instance().CurrentMatch());
-        return room && Player().ActiveExpansionID() == room->id;
+        return room && Player().Rooms().ActiveExpansionID() == room->id;
     }
 
     static bool ListOpen() { return static_cast<bool>(ViewManager::Main()->GetViewComponent<EpisodeView>()); }

@@ -1,5 +1,7 @@
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
+#include "config/player/PlayerCells.h"
+#include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerWallet.h"
 #include "driver/Driver.h"
 #include "engine/core/Random.h"
@@ -35,7 +37,7 @@ TEST_F(CellPurchase, ATapOnTheIconPaysTheCellsCostPlacesItAndOffersTheCellsThatI
         driver.Run("decorate 462001 1");
         EXPECT_EQ(Player().Wallet().Coins(), 40);
         EXPECT_TRUE(Completed(*Cell(kTidyUp)->Cell()));
-        EXPECT_EQ(Cell(kTidyUp)->ActiveOption(), Player().GetCellOption(kTidyUp));
+        EXPECT_EQ(Cell(kTidyUp)->ActiveOption(), Player().Cells().GetCellOption(kTidyUp));
         EXPECT_TRUE(Cell(kTidyUp)->GetActiveObject()->ActiveInHierarchy()) << "the cell shows what was bought";
         EXPECT_FALSE(Cell(kTidyUp)->CTAShowing());
         // The cell's closing story comes first, and the icons after it.
@@ -59,9 +61,9 @@ TEST_F(CellPurchase, APlayerBuysEveryCellOfTheParlourByTouchesWhereverItsIconSta
             driver.Run(Concat("decorate ", id, " ", option));
             driver.Advance(2);
             EXPECT_TRUE(Completed(*cell->Cell())) << id;
-            EXPECT_EQ(Player().GetCellOption(id), option) << id;
+            EXPECT_EQ(Player().Cells().GetCellOption(id), option) << id;
         }
-        EXPECT_TRUE(Player().IsExpansionDone(462));
+        EXPECT_TRUE(Player().Rooms().IsExpansionDone(462));
     });
 }
 
@@ -154,7 +156,7 @@ TEST_F(CellPurchase, TooFewCoinsSayHowManyAreNeededAndSpendNothing) {
     driver.Run("decorate 462001 1");
     EXPECT_EQ(Player().Wallet().Coins(), cost - 1);
     EXPECT_FALSE(Completed(*Cell(kTidyUp)->Cell()));
-    EXPECT_EQ(Player().GetCellOption(kTidyUp), 0);
+    EXPECT_EQ(Player().Cells().GetCellOption(kTidyUp), 0);
     const Ref<GameObject> need = Driver::Find("FloatingTextIconNeed/Text");
     ASSERT_TRUE(need) << "the need toast is on screen";
     EXPECT_EQ(need->GetComponent<Text>()->GetText(), LocalizationManager::Instance().GetStringForNumber(cost));
@@ -219,7 +221,7 @@ TEST_F(CellPurchase, AGameKilledRightAfterAPurchaseRestartsWithTheCoinsPaidAndTh
     Kill();
     Launch();
     EXPECT_EQ(Player().Wallet().Coins(), 7);
-    EXPECT_GT(Player().GetCellOption(kTidyUp), 0);
+    EXPECT_GT(Player().Cells().GetCellOption(kTidyUp), 0);
     ASSERT_TRUE(Cell(kTidyUp));
     EXPECT_TRUE(Completed(*Cell(kTidyUp)->Cell()));
     EXPECT_TRUE(Cell(kWalls)->CTAShowing()) << "the room goes on from the bought cell";
@@ -235,7 +237,7 @@ TEST_F(CellPurchase, FinishingTheParlourTellsTheAttributionServiceOfTheFirstRoom
     }
     EXPECT_THAT(sent(), testing::Not(testing::HasSubstr("af_rooms_complete_event_")));
     cells.back()->CompleteCell(1, true);
-    ASSERT_TRUE(Player().IsExpansionDone(462));
+    ASSERT_TRUE(Player().Rooms().IsExpansionDone(462));
     EXPECT_THAT(sent(), testing::HasSubstr("af_rooms_complete_event_1"));
     EXPECT_THAT(sent(), testing::HasSubstr("rooms_complete = 1"));
 }

@@ -1,4 +1,6 @@
 #include "app/content/AppContext.h"
+#include "config/player/PlayerCells.h"
+#include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerWallet.h"
 #include "driver/EconomyWalk.h"
 #include "engine/core/Strings.h"
@@ -65,11 +67,11 @@ TEST_F(Economy, ARoomFarAlongCostsInTheGameWhatTheWalkPricedIt) {
         const auto held = Saved().expansions[id] = New<UserExpansionMessage>();
         held->id = id;
         for (const auto& [cell, message] : App::Context()->GetExpansion(id)->cells) {
-            Player().SetCellOption(cell, 1, false);
+            Player().Cells().SetCellOption(cell, 1, false);
         }
         held->completedAllCells = true;
     }
-    ASSERT_TRUE(Player().Expand(last.id, true));
+    ASSERT_TRUE(Player().Rooms().Expand(last.id, true));
     driver.Run(Concat("visit ", last.id));
 
     const int64_t first = CellMessage::IdInExpansion(last.id, 1);

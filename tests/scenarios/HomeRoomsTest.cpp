@@ -2,6 +2,8 @@
 #include "app/content/AppContext.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/state/SaveNow.h"
+#include "config/player/PlayerCells.h"
+#include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/PlayerWallet.h"
 #include "config/player/Tutorials.h"
@@ -202,7 +204,7 @@ TEST_F(HomeRooms, NoViewOpensWhileTheCameraFliesToATappedIconNorStaysHeldByAnIco
 TEST_F(HomeRooms, AnIconHeldAtTheEdgeOfThePhonesScreenFliesTheCameraToItsCell) {
     HoldKitchen();
     for (int cell = 1; cell <= 7; ++cell) {
-        Player().SetCellOption(CellMessage::IdInExpansion(kKitchen, cell), 1, false);
+        Player().Cells().SetCellOption(CellMessage::IdInExpansion(kKitchen, cell), 1, false);
     }
     driver.Run(Concat("visit ", kKitchen));
     const Ref<CellBehaviour> plant = Home().GetCellForId(CellMessage::IdInExpansion(kKitchen, 8));
@@ -224,7 +226,7 @@ TEST_F(HomeRooms, AnIconHeldAtTheEdgeOfThePhonesScreenFliesTheCameraToItsCell) {
 TEST_F(HomeRooms, AnIconWhoseCellLiesBeyondTheUprightPhonesEdgeIsHeldBesideItWithItsArrow) {
     HoldKitchen();
     for (int cell = 1; cell <= 7; ++cell) {
-        Player().SetCellOption(CellMessage::IdInExpansion(kKitchen, cell), 1, false);
+        Player().Cells().SetCellOption(CellMessage::IdInExpansion(kKitchen, cell), 1, false);
     }
     driver.Run(Concat("visit ", kKitchen));
     driver.Advance(1.5);
@@ -276,7 +278,7 @@ TEST_F(HomeRooms, EachPieceOfAFinishedRoomVisitedAgainOpensItsOptions) {
         driver.Run(Concat("finish ", kKitchen));
         driver.Run(Concat("finish ", kBedroom));
         driver.Run("popups");
-        ASSERT_EQ(Player().ExpansionID(), kBathroom);
+        ASSERT_EQ(Player().Rooms().ExpansionID(), kBathroom);
         driver.Run(Concat("visit ", kParlour));
         for (const auto& [id, cell] : Cells(*App::Context()->GetExpansion(kParlour))) {
             const Ref<CellBehaviour> shown = Home().GetCellForId(id);
@@ -340,8 +342,8 @@ bool ShowEveryIconInTurn(Driver& driver, Check&& check) {
         driver.Advance(1);
         for (auto icons = IconsAndWhatTheirTapsReach(); !icons.empty(); icons = IconsAndWhatTheirTapsReach()) {
             check(icons);
-            App::User().SetCellOption(icons.front().first->Cell()->id, 1, false);
-            App::User().RefreshPhase(room);
+            App::User().Cells().SetCellOption(icons.front().first->Cell()->id, 1, false);
+            App::User().Cells().RefreshPhase(room);
             HomeController::Instance()->RefreshCells();
             driver.Advance(1);
         }
@@ -408,7 +410,7 @@ TEST_F(HomeRooms, AnIconHeldBesideARailTwoIconsHighTakesTheTapBeforeTheRailWhenT
 TEST_F(HomeRooms, AnIconWhoseCellLiesUnderTheLeftRailStandsWholeBesideItWithNoArrowAndTakesTheTap) {
     // Past the home's first steps with the wall still to tidy: another cell is done.
     Player().GetTutorials().Complete(Tutorials::Navigation);
-    Player().CompleteCell(kWalls, true, 1);
+    Player().Cells().CompleteCell(kWalls, true, 1);
     Home().Refresh(true, true);
     driver.Run("player 30");
     Home().HUD()->UpdateTutorialFTUE();
@@ -499,7 +501,7 @@ TEST_F(HomeRooms, ABuildSwitchesOffABlueprintComposerLeftOnUnderTheHome) {
 
 TEST_F(HomeRooms, ARoomsFirstFramesDrawNoneOfTheStatesThatItsCellsHide) {
     WaitForBuild();
-    App::User().SetCellOption(kFloor, 3, false);
+    App::User().Cells().SetCellOption(kFloor, 3, false);
     const Ref<GameObject> oldCopy = Home().RoomRootObject();
     Home().BuildExpansion(kParlour, false, nullptr, {}, true);
     // A renderer awake and enabled at the end of a frame is drawn in its picture, and its pictures loaded.

@@ -1,3 +1,4 @@
+#include "config/player/PlayerCells.h"
 #include "config/player/PlayerWallet.h"
 #include "engine/app/Screen.h"
 #include "engine/canvas/RectTransform.h"
@@ -60,8 +61,8 @@ protected:
                 for (Ref<CellBehaviour> cell = NextOffer(); cell; cell = NextOffer()) {
                     atEach(shape, cell);
                     Home().DeactivateDecurseView(true);
-                    Player().SetCellOption(cell->Cell()->id, 1, false);
-                    Player().RefreshPhase(room);
+                    Player().Cells().SetCellOption(cell->Cell()->id, 1, false);
+                    Player().Cells().RefreshPhase(room);
                     Home().RefreshCells();
                     driver.Advance(1);
                 }
@@ -92,9 +93,9 @@ protected:
         driver.Run(Concat("visit ", room));
         SkipStoryIfShowing(driver);
         for (int64_t id = CellMessage::IdInExpansion(room, 1); id < cell; ++id) {
-            Player().SetCellOption(id, 1, false);
+            Player().Cells().SetCellOption(id, 1, false);
         }
-        Player().RefreshPhase(room);
+        Player().Cells().RefreshPhase(room);
         Home().RefreshCells();
         driver.Advance(1);
         driver.Run(Concat("cell ", cell));

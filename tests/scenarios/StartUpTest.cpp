@@ -2,6 +2,7 @@
 #include "app/control/ApplicationController.h"
 #include "app/screens/LoadingFullScreenViewController.h"
 #include "config/game/AppConfig.h"
+#include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerLevel.h"
 #include "config/player/PlayerLives.h"
 #include "config/player/PlayerTutorials.h"
@@ -76,7 +77,7 @@ TEST_F(StartUp, ANewTabletPlayerReachesHomeWithTheStartingGifts) {
     EXPECT_EQ(Player().Wallet().Coins(), 1000);
     EXPECT_EQ(Player().Wallet().Gems(), 200);
     EXPECT_EQ(Player().Lives().Energy(), 5);
-    EXPECT_EQ(Player().ExpansionID(), 462);
+    EXPECT_EQ(Player().Rooms().ExpansionID(), 462);
     EXPECT_TRUE(BaseCharacters::Instance()->IsBaseCharacter("REROD_happy"));
     EXPECT_EQ(Application::TargetFrameRate(), RenderSystem::Instance().PerformanceModeSettings().fpsCap)
         << "the home runs at the room renderer's rate for the device";

@@ -4,6 +4,8 @@
 #include "app/content/AppContext.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerCells.h"
+#include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/DictionaryExtensions.h"
@@ -87,9 +89,9 @@ protected:
     }
 
     static void Finish(int64_t room) {
-        GetValueOrCreateNew(Player().Expansions(), room)->id = room;
+        GetValueOrCreateNew(Player().Rooms().Expansions(), room)->id = room;
         for (const auto& [id, cell] : App::Context()->GetExpansion(room)->cells) {
-            Player().InternalSetCellOption(id, 1, true);
+            Player().Cells().InternalSetCellOption(id, 1, true);
         }
     }
 
@@ -154,7 +156,7 @@ TEST_F(VIPChapterCellTest, TheActiveEpisodeShowsItsPriceOpensOnlyWhenTheTicketsC
     card->OnEnterButtonPressed();
     EXPECT_EQ(VIP().Tickets(), 0);
     EXPECT_EQ(VIP().UserVIP()->chapterExpansions[1][0], kVelvetLounge);
-    driver.WaitUntil([] { return App::User().ActiveExpansionID() == kVelvetLounge; }, "the lounge");
+    driver.WaitUntil([] { return App::User().Rooms().ActiveExpansionID() == kVelvetLounge; }, "the lounge");
     EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::VIPEnterEpisode));
 }
 
@@ -205,18 +207,18 @@ TEST_F(VIPChapterCellTest, AFinishedRoomPlaysItsCompletionOnItsChapterAndTheNext
 
 TEST_F(VIPChapterCellTest, TheTicketsPillLeadsIntoTheOpenEpisodeAndInsideItOpensNothing) {
     Unlock(kVelvetLounge);
-    ASSERT_NE(Player().ActiveExpansionID(), kVelvetLounge);
+    ASSERT_NE(Player().Rooms().ActiveExpansionID(), kVelvetLounge);
     const EventCurrencies::Entry* tickets = EventCurrencies::Of(OtherCurrenciesView::Currency::VIP);
     ASSERT_TRUE(tickets && tickets->tapped);
     tickets->tapped();
-    driver.WaitUntil([] { return App::User().ActiveExpansionID() == kVelvetLounge; }, "the lounge");
+    driver.WaitUntil([] { return App::User().Rooms().ActiveExpansionID() == kVelvetLounge; }, "the lounge");
     EXPECT_EQ(VIP().State()->expansionId, kVelvetLounge);
     driver.Advance(2);
 
     tickets->tapped();
     driver.Advance(1);
     EXPECT_FALSE(ViewManager::Main()->GetViewComponent<EpisodeView>());
-    EXPECT_EQ(Player().ActiveExpansionID(), kVelvetLounge);
+    EXPECT_EQ(Player().Rooms().ActiveExpansionID(), kVelvetLounge);
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "config/experiments/Experiment.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerCells.h"
+#include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerHistory.h"
 #include "config/player/PlayerLevel.h"
 #include "config/player/PlayerLives.h"
@@ -62,7 +64,7 @@ struct RoomTotals {
 RoomTotals CountRooms() {
     RoomTotals totals;
     for (const auto& [id, room] : Tracker::User()->expansions) {
-        const int cells = App::User().GetExpansionCellCount(id);
+        const int cells = App::User().Rooms().GetExpansionCellCount(id);
         totals.allCells += cells;
         if (ExpansionMessage::IsNormalExpansion(id)) {
             totals.normalRoomIds.push_back(Concat(id));
@@ -131,13 +133,13 @@ Ptr<EntryJson> SessionRow(const RoomTotals& rooms) {
 Ptr<EntryJson> RoomRow(int64_t id, const UserExpansionMessage& room) {
     AppUser& user = App::User();
     const Ptr<EntryJson> row = MakeRow("room", id,
-                                       {{26, user.IsExpansionDone(id)},
+                                       {{26, user.Rooms().IsExpansionDone(id)},
                                         {27, room.gamesPlayed},
                                         {28, room.gamesWon},
-                                        {30, user.GetExpansionCellCount(id)}});
+                                        {30, user.Rooms().GetExpansionCellCount(id)}});
     int changedCells = 0;
     for (int cell = 1; cell <= kCellColumns; ++cell) {
-        const int option = std::max(0, user.GetCellOption(id * kCellIdsPerRoom + cell, 0));
+        const int option = std::max(0, user.Cells().GetCellOption(id * kCellIdsPerRoom + cell, 0));
         row->Value(cell) = Concat(option);
         changedCells += option > 1;
     }

@@ -7,6 +7,7 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "config/player/PlayerAccount.h"
+#include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerPurchases.h"
 #include "core/collections/Contributions.h"
 #include "core/threading/GameThreadRunner.h"
@@ -58,7 +59,7 @@ std::vector<Fact> GatherFacts() {
     const UserStateMessage& user = *state.user;
     DeviceUtils& device = DeviceUtils::Instance();
     const std::string locale = device.LocaleCode();
-    const Ptr<ExpansionMessage> room = App::User().Expansion();
+    const Ptr<ExpansionMessage> room = App::User().Rooms().Expansion();
     const bool hasAttempts = user.level > 0 && user.level <= std::ssize(user.attempts);
     return {
         {"User ID", "user_id", "number", Concat(state.NumericUserID())},

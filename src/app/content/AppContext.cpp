@@ -7,6 +7,7 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "config/player/PlayerAccount.h"
+#include "config/player/PlayerExpansions.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "engine/core/Log.h"
@@ -256,7 +257,7 @@ std::vector<Ptr<ConversationMessage>> AppContext::GetCellConversations(int64_t c
     if (!room) {
         return {};
     }
-    const int variantNumber = App::User().GetExpansionVariant(roomId);
+    const int variantNumber = App::User().Rooms().GetExpansionVariant(roomId);
     if (variantNumber <= 1) {
         return GetValueOrDefault(room->cellConversations, cellId);
     }

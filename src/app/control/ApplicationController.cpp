@@ -10,6 +10,7 @@
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerLevel.h"
 #include "config/player/PlayerSettings.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -512,7 +513,7 @@ bool ApplicationController::ShowUpgradeDialogIfNeeded() {
     }
     auto isThisVersion = [](const std::string& version) { return !version.empty() && version == AppConfig::VERSION(); };
     const bool isRequired = isThisVersion(config->requiredUpgradeVersion);
-    const bool bringsRooms = App::User().NotYetStartedExpansions() == 0 && config->availableExpansions > 0 &&
+    const bool bringsRooms = App::User().Rooms().NotYetStartedExpansions() == 0 && config->availableExpansions > 0 &&
                              config->availableExpansions >= std::ssize(App::Context()->availableExpansions);
     if (!isRequired && !isThisVersion(config->softUpgradeVersion) && !bringsRooms) {
         return false;

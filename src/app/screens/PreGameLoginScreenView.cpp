@@ -4,6 +4,7 @@
 #include "app/control/ApplicationController.h"
 #include "app/screens/TutorialIntroView.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerLevel.h"
 #include "config/player/PlayerTutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -141,7 +142,8 @@ Routine PreGameLoginScreenView::WaitForHome() {
 void PreGameLoginScreenView::OnGoToGamePressed() {
     if (!IsHomeLoaded()) {
         StartCoroutine(ShowPlayButtonWhenLoaded());
-    } else if (PlayerLevel() == 1 && App::User().CellCount() == 0 && !App::User().GetTutorials().IntroCompleted()) {
+    } else if (PlayerLevel() == 1 && App::User().Rooms().CellCount() == 0 &&
+               !App::User().GetTutorials().IntroCompleted()) {
         Parent()->GetComponentInChildren<TutorialIntroView>()->Refresh();
         _login->SetActive(false);
         LetGoOfPictures(*_login);
@@ -154,7 +156,7 @@ void PreGameLoginScreenView::OnGoToGamePressed() {
 void PreGameLoginScreenView::OnGoToGamePressedDirectly() {
     // Read through once, the welcome is not shown again, even while no cell has been completed yet.
     App::User().GetTutorials().SetIntroCompleted(true);
-    HomeController::Instance()->QueueCellPreConversation(App::User().ActiveExpansionID());
+    HomeController::Instance()->QueueCellPreConversation(App::User().Rooms().ActiveExpansionID());
     HomeController::Instance()->HideAllCTA();
     PlayExitAnimationThenExit();
 }

@@ -12,6 +12,7 @@
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerLives.h"
 #include "config/player/PlayerSettings.h"
 #include "engine/graphics/RenderTexture.h"
@@ -98,8 +99,8 @@ Ptr<RenderTexture> LeftRoomPicture() {
 
 void InstallPlayerHooks(ServiceHooks& hooks) {
     hooks.state = [] { return App::State().Get(); };
-    hooks.expansionCount = [] { return HasPlayer() ? static_cast<int>(App::User().Expansions().size()) : 0; };
-    hooks.latestExpansionID = [] { return App::Context() ? App::User().LatestExpansionID() : 0; };
+    hooks.expansionCount = [] { return HasPlayer() ? static_cast<int>(App::User().Rooms().Expansions().size()) : 0; };
+    hooks.latestExpansionID = [] { return App::Context() ? App::User().Rooms().LatestExpansionID() : 0; };
     hooks.playerProgress = CurrentProgress;
     hooks.hapticsEnabled = [] { return App::User().Settings().HapticsEnabled(); };
     hooks.setPushTokens = [](const std::string& push, const std::string& messaging) {

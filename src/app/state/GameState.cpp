@@ -9,6 +9,7 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "config/player/PlayerAccount.h"
+#include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerPurchases.h"
 #include "config/player/PlayerWallet.h"
 #include "core/routines/CoroutineHelper.h"
@@ -64,7 +65,7 @@ int MillisecondsSince(double realTime) {
 }
 
 void EnsureFirstRoom(UserStateMessage& user) {
-    const int64_t firstRoom = App::User().TutorialFirstExpansion();
+    const int64_t firstRoom = App::User().Rooms().TutorialFirstExpansion();
     if (user.currentExpansionID == 0 || user.expansions.empty()) {
         user.currentExpansionID = firstRoom;
     }

@@ -4,6 +4,8 @@
 #include "app/backend/ClientEventData.h"
 #include "config/experiments/Experiments.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerCells.h"
+#include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerWallet.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "engine/core/Strings.h"
@@ -54,7 +56,7 @@ void ConvertGems(UserStateMessage& user) {
 void ConvertCells(UserStateMessage& user) {
     for (const auto& [cellId, cell] : user._deprecated_cells) {
         if (cellId >= 1 && cell) {
-            App::User().SetCellOption(cellId, cell->option, false);
+            App::User().Cells().SetCellOption(cellId, cell->option, false);
         }
     }
 }
@@ -62,7 +64,7 @@ void ConvertCells(UserStateMessage& user) {
 void CheckExpansionCompletion(UserStateMessage& user) {
     for (const auto& [id, cellCount] : kOldCellCounts) {
         if (const Ptr<UserExpansionMessage> room = GetValueOrDefault(user.expansions, id)) {
-            room->completedAllCells = App::User().GetExpansionCellCount(id) >= cellCount;
+            room->completedAllCells = App::User().Rooms().GetExpansionCellCount(id) >= cellCount;
         }
     }
 }

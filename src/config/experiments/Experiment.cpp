@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerLevel.h"
 #include "config/player/PlayerPurchases.h"
 #include "core/extensions/DictionaryExtensions.h"
@@ -39,7 +40,7 @@ std::string& FieldOf(ExperimentMessage& record, Experiment::Parameter parameter)
 
 void NoteStartingPoint(ExperimentMessage& record) {
     record.initialLevel = PlayerLevel();
-    record.initialExpansionCount = App::User().NormalExpansionCount();
+    record.initialExpansionCount = App::User().Rooms().NormalExpansionCount();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "config/player/PlayerAccount.h"
+#include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerLevel.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "engine/core/Random.h"
@@ -144,7 +145,8 @@ bool Experiment780_RichHaptics::IsUserQualified() const {
 }
 
 bool Experiment792_ArcticGemDrip::IsUserQualified() const {
-    return IsNewEngine() && Level() <= 1 && App::User().CellCount() < 1 && SatisfiedSamplingPercentage(kSampledPercent);
+    return IsNewEngine() && Level() <= 1 && App::User().Rooms().CellCount() < 1 &&
+           SatisfiedSamplingPercentage(kSampledPercent);
 }
 
 bool Experiment796_LessCareerNarrative::IsUserQualified() const {
@@ -156,7 +158,7 @@ bool Experiment808_LevelLoseUpsellMoreExtraMoves::IsUserQualified() const {
 }
 
 bool Experiment809_NewGemEconomy::IsUserQualified() const {
-    return Level() <= 1 && App::User().Expansions().empty() && ExperimentUtil::IsEN() &&
+    return Level() <= 1 && App::User().Rooms().Expansions().empty() && ExperimentUtil::IsEN() &&
            App::Config().GetPortraitMode() > PortraitMode::V1;
 }
 

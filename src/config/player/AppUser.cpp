@@ -4,6 +4,8 @@
 #include "app/control/AppController.h"
 #include "app/state/GameState.h"
 #include "config/player/PlayerAccount.h"
+#include "config/player/PlayerCells.h"
+#include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerHistory.h"
 #include "config/player/PlayerLives.h"
 #include "config/player/PlayerPurchases.h"
@@ -22,7 +24,9 @@ AppUser::AppUser()
       _tutorials(std::make_unique<PlayerTutorials>(*this)),
       _wallet(std::make_unique<PlayerWallet>(*this)),
       _lives(std::make_unique<PlayerLives>(*this)),
-      _purchases(std::make_unique<PlayerPurchases>(*this)) {}
+      _purchases(std::make_unique<PlayerPurchases>(*this)),
+      _rooms(std::make_unique<PlayerExpansions>(*this)),
+      _cells(std::make_unique<PlayerCells>(*this)) {}
 
 AppUser::~AppUser() = default;
 
@@ -37,13 +41,6 @@ Record& AppUser::SavedRecord() const {
 
 Ptr<AppStateMessage> AppUser::State() const {
     return App::State();
-}
-
-void AppUser::DropCachesOfReplacedUser() {
-    if (const Ptr<UserStateMessage> user = User(); _cachedUser != user) {
-        _cachedUser = user;
-        _phase = 0;
-    }
 }
 
 void AppUser::SaveSoon() {

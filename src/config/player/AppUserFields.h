@@ -20,11 +20,6 @@ void WriteField(const Ptr<UserStateMessage>& user, T UserStateMessage::* field, 
 }
 
 template <class T>
-T AppUser::Read(T UserStateMessage::* field) const {
-    return ReadField(User(), field);
-}
-
-template <class T>
 T PlayerPart::Read(T UserStateMessage::* field) const {
     return ReadField(User(), field);
 }

@@ -10,6 +10,7 @@
 #include "config/player/BoostInventory.h"
 #include "config/player/PlayerAccount.h"
 #include "config/player/PlayerEvents.h"
+#include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerLevel.h"
 #include "config/player/PlayerLives.h"
 #include "config/player/PlayerPurchases.h"
@@ -127,7 +128,7 @@ void PlayerWallet::SpendGems(int quantity, const ClientEventData& details) {
     const int paidPart = quantity - freePart;
     if (Owner().Purchases().IsPayer()) {
         Report(WalletEvent({user->paidGems, user->freeGems}, {-paidPart, -freePart}, details)
-                   .Set(kRoomCountSlot, Owner().NormalExpansionCount()));
+                   .Set(kRoomCountSlot, Owner().Rooms().NormalExpansionCount()));
     }
     user->freeGems -= freePart;
     user->paidGems -= paidPart;

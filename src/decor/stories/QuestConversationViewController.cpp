@@ -10,6 +10,8 @@
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerCells.h"
+#include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerTutorials.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -88,7 +90,7 @@ bool IsFirstOf(const Steps& steps, std::initializer_list<std::string_view> modes
 }
 
 Ptr<UserExpansionMessage> RoomRecord(int64_t expansionId) {
-    return GetValueOrDefault(App::User().Expansions(), expansionId);
+    return GetValueOrDefault(App::User().Rooms().Expansions(), expansionId);
 }
 
 void InsertFront(Steps& steps, const Ptr<ConversationMessage>& step) {
@@ -200,7 +202,7 @@ void QuestConversationViewController::ShowCellPreConversation(const Ptr<CellMess
             }
         }
     }
-    if (cell->id == user.TutorialFirstCell()) {
+    if (cell->id == user.Rooms().TutorialFirstCell()) {
         TelemetrySpan::StartSpan(kFirstNarrativeSpan, "FTUE");
     }
     Present(New<QuestConversationViewController>(std::move(steps), std::move(hideAction), nullptr));
@@ -234,7 +236,7 @@ QuestConversationViewController::CellPostConversationSteps(const Ptr<CellMessage
     const bool lessNarrative = Experiment796_LessCareerNarrative::Enabled() &&
                                ExpansionMessage::IsNormalExpansion(cell->expansionID) &&
                                std::ranges::find(kKeptStoryCells, cell->id) == std::end(kKeptStoryCells);
-    const bool completed = App::User().GetCellOption(cell->id) > 0;
+    const bool completed = App::User().Cells().GetCellOption(cell->id) > 0;
     size_t choiceCount = 0;
     Steps steps;
     for (const Ptr<ConversationMessage>& step : content) {
@@ -412,7 +414,7 @@ void QuestConversationViewController::Dismiss() {
 void QuestConversationViewController::SkipTapped() {
     const Ref<HomeController> home = HomeController::Instance();
     if (home && ExpansionMessage::IsNormalExpansion(home->ActiveExpansionID()) &&
-        App::User().IsExpansionDone(home->ActiveExpansionID())) {
+        App::User().Rooms().IsExpansionDone(home->ActiveExpansionID())) {
         home->RemoveDIYItem();
     }
     const Ptr<ConversationMessage> step = GetCurrentConfig();

@@ -5,6 +5,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerLevel.h"
 #include "core/collections/Contributions.h"
 #include "engine/core/Global.h"
@@ -140,8 +141,8 @@ void MailboxManager::MarkMessageAsViewed(const MailboxMessage& message) {
         }
     }
     Tracker::Instance().AddClientEvent("mailboxViewed", AppConfig::VERSION(), PlayerLevel(),
-                                       App::User().ActiveExpansionID(), message.messageId, gems, coins, tickets, others,
-                                       pvpPoints, vipTickets);
+                                       App::User().Rooms().ActiveExpansionID(), message.messageId, gems, coins, tickets,
+                                       others, pvpPoints, vipTickets);
 }
 
 CONTRIBUTE(HomePopups, 1400, "mailbox", {.stage = HomePopups::Stage::High, .show = &ShowMessage});

@@ -5,6 +5,7 @@
 #include "app/bridges/SocialGameNetworkManager.h"
 #include "config/experiments/Experiments.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerLives.h"
 #include "config/player/PlayerWallet.h"
 #include "game/levels/BonusManager.h"
@@ -75,7 +76,7 @@ void CountWin(const PuzzleMessage& puzzle) {
     ++App::Session()->gamesWon;
     ++user.totalGamesWon;
     ++user.gamesWonPerRuleset[static_cast<int>(puzzle.ruleset)];
-    if (const Ptr<UserExpansionMessage> room = App::User().LatestExpansion()) {
+    if (const Ptr<UserExpansionMessage> room = App::User().Rooms().LatestExpansion()) {
         ++room->gamesWon;
     }
 }

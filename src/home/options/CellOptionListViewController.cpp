@@ -5,6 +5,8 @@
 #include "app/control/ApplicationController.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerCells.h"
+#include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerLevel.h"
 #include "core/collections/Contributions.h"
 #include "home/HomeController.h"
@@ -80,11 +82,11 @@ void CellOptionListViewController::BeforeShow() {
         return;
     }
     const AppUser& user = App::User();
-    const int current = Completed(*_cell->Cell()) ? user.GetCellOption(_cell->Cell()->id, 0) : 1;
+    const int current = Completed(*_cell->Cell()) ? user.Cells().GetCellOption(_cell->Cell()->id, 0) : 1;
     _selectedOptionID = _defaultOption >= 1 ? _defaultOption : current;
     _cell->DisplayOption(_selectedOptionID);
     _inConfirmTutorial = false;
-    _inSelectionTutorial = user.CellCount() == 0;
+    _inSelectionTutorial = user.Rooms().CellCount() == 0;
 }
 
 void CellOptionListViewController::Configure(const Ref<GameObject>& root) {
@@ -170,7 +172,7 @@ void CellOptionListViewController::Buy() {
 
 void CellOptionListViewController::Exit() {
     const bool held = _cell && _cell->Cell() && CellOptionListHolds::Held(*_cell->Cell());
-    if (held || App::User().CellCount() < 1) {
+    if (held || App::User().Rooms().CellCount() < 1) {
         return;
     }
     const Ref<HomeController> home = HomeController::Instance();
@@ -230,7 +232,7 @@ void CellOptionListViewController::OnDismissed() {
     OnCellOptionListViewHide().Invoke();
     CellOptionListTutorials::OptionChosen();
     if (_cell && _cell->Cell()) {
-        CellOptionListTutorials::Closed(*_cell->Cell(), App::User().GetCellOption(_cell->Cell()->id, 0),
+        CellOptionListTutorials::Closed(*_cell->Cell(), App::User().Cells().GetCellOption(_cell->Cell()->id, 0),
                                         _conversationQueued);
     }
 }

@@ -6,6 +6,7 @@
 #include "app/dialogs/ToastManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerLevel.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
@@ -407,7 +408,7 @@ Ref<EpisodeCellView> EpisodeView::ReloadCareer() {
         std::ranges::stable_sort(rooms, {}, [](const Ptr<ExpansionMessage>& room) { return room->id; });
     }
     AppUser& user = App::User();
-    const int64_t careerRoom = user.ExpansionID();
+    const int64_t careerRoom = user.Rooms().ExpansionID();
     const Ptr<ExpansionMessage> career = careerRoom >= 1 ? App::Context()->GetExpansion(careerRoom) : nullptr;
     const bool byDefault = DefaultEpisodeID >= 1 && ExpansionMessage::IsNormalExpansion(DefaultEpisodeID);
     Ref<EpisodeCellView> selected;
@@ -421,10 +422,11 @@ Ref<EpisodeCellView> EpisodeView::ReloadCareer() {
             continue;
         }
         cell->Setup(this, room);
-        const bool matches = byDefault ? room->id == DefaultEpisodeID
-                                       : room->id == careerRoom || (career && room->id == career->primaryExpansionId) ||
-                                             (_queuedDIYExpansionId > 0 &&
-                                              (room->id == user.LatestExpansionID() || user.LatestExpansionID() == 0));
+        const bool matches =
+            byDefault ? room->id == DefaultEpisodeID
+                      : room->id == careerRoom || (career && room->id == career->primaryExpansionId) ||
+                            (_queuedDIYExpansionId > 0 &&
+                             (room->id == user.Rooms().LatestExpansionID() || user.Rooms().LatestExpansionID() == 0));
         if (matches) {
             SetSelectedCell(cell);
             selected = cell;

@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerCells.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -76,7 +77,7 @@ void DIYEpisodeCellView::ConfigureHints() {
     const Ptr<LTE> lte = PlayerLTE();
     const int64_t tutorialCell = DIYManager::DIYTutorialCell();
     if (lte && lte->DIYItem() == DIY::kFirstDIYRoom && lte->IsCompleted() && DIYManager::IsDIYCustomOptions() &&
-        !user.IsCursed(tutorialCell)) {
+        !user.Cells().IsCursed(tutorialCell)) {
         SetActiveIfNotNull(_DIYPlacementTutorialContainer1, true);
     }
 }

@@ -4,6 +4,7 @@
 #include "app/content/AppContext.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerLevel.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/themes/ThemedObject.h"
@@ -160,7 +161,7 @@ void DIYEpisodeCellView::ConfigureItemLTE() {
     SetActiveIfNotNull(_customLabelContainer, DIYWorkshop::HasRewardedFurnitureToShow());
     const int64_t now = TimeUtils::ServerTimeNow();
     const Ptr<LTE> upcoming = LTEManager::Instance().UpcomingDIY();
-    if (App::User().IsExpansionDone(_selectedDIY->expansionId)) {
+    if (App::User().Rooms().IsExpansionDone(_selectedDIY->expansionId)) {
         SetActiveIfNotNull(_completed, true);
         SetActiveIfNotNull(_checkmark1Part, true);
         ShowFirstOverlay();
@@ -437,7 +438,7 @@ void DIYEpisodeCellView::LoadAssetBundle() {
     if (item) {
         if (!_selectedDIY) {
             DIYThumbnails::LoadFirstThumbnail(item, false, Bind(this, &DIYEpisodeCellView::SetThumbnail));
-        } else if ((_expansion && App::User().GetExpansionCellCount(_expansion->id) > 0) ||
+        } else if ((_expansion && App::User().Rooms().GetExpansionCellCount(_expansion->id) > 0) ||
                    DIYThumbnails::HasLarge(*item) || !_expansion || !_expansion->IsBundled()) {
             CreateAndLoadDIYThumb(item);
         } else {

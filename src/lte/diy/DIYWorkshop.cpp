@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerLevel.h"
 #include "core/collections/Contributions.h"
 #include "engine/core/Global.h"
@@ -253,7 +254,7 @@ bool CanShowTab(const std::function<bool(const LTE&)>& filter) {
         if (!filter(*lte)) {
             continue;
         }
-        if (user.HasExpansion(lte->expansionId) || lte->IsActive() ||
+        if (user.Rooms().HasExpansion(lte->expansionId) || lte->IsActive() ||
             (lte->startTime >= now && lte->startTime < now + kTabLeadSeconds)) {
             return true;
         }

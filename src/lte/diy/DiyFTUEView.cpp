@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
@@ -116,7 +117,7 @@ bool ShowTutorialIfNeeded() {
             }
         }
     } else if (!user.GetTutorials().IsCompleted(Tutorials::DIYHud) && !inRoom &&
-               !user.IsExpansionDone(user.ExpansionID())) {
+               !user.Rooms().IsExpansionDone(user.Rooms().ExpansionID())) {
         const Ref<LTEHUDIconView> icon = LTEHUDIconView::Current(true);
         if (icon && icon->GetGameObject()->ActiveInHierarchy() && (view = GetDiyFTUE())) {
             view->ShowDIYHudButtonTutorial();

@@ -6,6 +6,7 @@
 #include "app/state/GameState.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerLevel.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/user/UserStateMessage.h"
@@ -109,7 +110,7 @@ void GameController::SetupForLevel(const Ptr<PuzzleMessage>& puzzle, const std::
 void GameController::UpdateUserForGameStart(const Ptr<PuzzleMessage>& puzzle) {
     LevelFlow::Current().StartGame(puzzle);
     LevelHooks::Started({puzzle, State()});
-    if (const Ptr<UserExpansionMessage> room = App::User().LatestExpansion()) {
+    if (const Ptr<UserExpansionMessage> room = App::User().Rooms().LatestExpansion()) {
         ++room->gamesPlayed;
     }
     InterstitialManager::Instance().Request();

@@ -4,6 +4,7 @@
 #include "app/content/AppContext.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerLevel.h"
 #include "core/events/Listeners.h"
 #include "engine/core/Global.h"
@@ -304,7 +305,7 @@ int64_t PVPManager::GetRepeatedExpansionId(int eventVersion, int64_t expansionId
     }
     int64_t result = 0;
     if (ExpansionMessage::IsPVP(expansionId)) {
-        if (App::User().CanExpand(expansionId)) {
+        if (App::User().Rooms().CanExpand(expansionId)) {
             result = expansionId;
         } else {
             int64_t base = expansionId;

@@ -7,6 +7,7 @@
 #include "app/state/GameState.h"
 #include "config/game/DeveloperSettings.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerLevel.h"
 #include "config/player/PlayerTutorials.h"
 #include "core/collections/Contributions.h"
@@ -390,10 +391,10 @@ void PVPManager::LeavePVPRoom(bool clearState) {
         State()->expansionId = 0;
     }
     AppUser& user = App::User();
-    const int64_t own = user.ActiveExpansionID();
+    const int64_t own = user.Rooms().ActiveExpansionID();
     const Ref<HomeController> home = HomeController::Instance();
-    if (!user.HasExpansion(own)) {
-        if (!user.Expand(own, false)) {
+    if (!user.Rooms().HasExpansion(own)) {
+        if (!user.Rooms().Expand(own, false)) {
             return;
         }
         if (home) {

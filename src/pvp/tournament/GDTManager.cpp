@@ -7,6 +7,7 @@
 #include "app/content/AppContext.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
@@ -258,7 +259,7 @@ int64_t GDTManager::GetRepeatedExpansionId(int64_t expansionId) const {
     }
     int64_t result = 0;
     int64_t key = expansionId;
-    if (ExpansionMessage::IsGDT(expansionId) && App::User().CanExpand(expansionId)) {
+    if (ExpansionMessage::IsGDT(expansionId) && App::User().Rooms().CanExpand(expansionId)) {
         result = expansionId;
     } else if (ExpansionMessage::IsPVP(expansionId)) {
         if (ExpansionMessage::IsRepeatedExpansion(expansionId)) {

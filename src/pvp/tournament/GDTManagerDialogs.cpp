@@ -6,6 +6,7 @@
 #include "app/state/GameState.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerLevel.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
@@ -121,8 +122,8 @@ void GDTManager::ShowMessageDialog(const std::string& templatePath, const std::s
 void GDTManager::LeaveExpansion() {
     State()->expansionId = 0;
     AppUser& user = App::User();
-    const int64_t own = user.ActiveExpansionID();
-    if (!user.HasExpansion(own) && !user.Expand(own, true)) {
+    const int64_t own = user.Rooms().ActiveExpansionID();
+    if (!user.Rooms().HasExpansion(own) && !user.Rooms().Expand(own, true)) {
         return;
     }
     const Ref<HomeController> home = HomeController::Instance();

@@ -5,6 +5,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerLevel.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -269,9 +270,9 @@ void GDTManager::TryToSwitchToExpansion(const Ptr<UserGDTExpansionMessage>& room
         return;
     }
     AppUser& user = App::User();
-    if (user.HasExpansion(expansion->id)) {
+    if (user.Rooms().HasExpansion(expansion->id)) {
         EpisodeView::CheckAndRemovePreConversationState(expansion->id);
-    } else if (!user.Expand(expansion->id, true)) {
+    } else if (!user.Rooms().Expand(expansion->id, true)) {
         failure.InvokeIfSet();
         return;
     }

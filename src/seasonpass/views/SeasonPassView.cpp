@@ -7,6 +7,7 @@
 #include "app/control/AppController.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/DictionaryExtensions.h"
@@ -775,7 +776,7 @@ void SeasonPassView::CollectEverything() {
 
 void SeasonPassView::FurnitureCollected(int64_t diyItemId) {
     const Ref<HomeController> home = HomeController::Instance();
-    const int64_t activeRoom = App::User().ActiveExpansionID();
+    const int64_t activeRoom = App::User().Rooms().ActiveExpansionID();
     if (home && home->ActiveExpansionID() != activeRoom) {
         home->SwitchToExpansion(activeRoom, false, nullptr, false, {}, true);
     }

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
@@ -297,7 +298,7 @@ void SeasonPassWorkshopPart::ReshowAsOwned() {
     _card->RefreshDIYs(true);
     _card->PopulateRoomSelector();
     if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->SwitchToExpansion(App::User().ActiveExpansionID(), true, nullptr, false, {}, true);
+        home->SwitchToExpansion(App::User().Rooms().ActiveExpansionID(), true, nullptr, false, {}, true);
     }
     if (!App::User().GetTutorials().IsCompleted(Tutorials::SeasonPassFurnitureCollect)) {
         const Ref<EpisodeView> view = _card->View();

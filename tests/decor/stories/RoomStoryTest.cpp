@@ -1,3 +1,4 @@
+#include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerWallet.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "decor/stories/QuestConversationView.h"
@@ -205,14 +206,15 @@ TEST_F(RoomStoryTest, TheLastCellLeadsThroughTheRoomsStoryAndItsDialogToTheRoomL
         ASSERT_TRUE(driver.TryWaitUntil([] { return Story() && Story()->Config(); }, 10));
         EXPECT_EQ(Run("story"), "story pre: Rerod: Next door is the kitchen. Mind the cobwebs!\n");
         EXPECT_EQ(RoomBonuses(), 1);
-        EXPECT_TRUE(App::User().IsExpansionDone(kFirstRoom));
+        EXPECT_TRUE(App::User().Rooms().IsExpansionDone(kFirstRoom));
     });
 }
 
 TEST_F(RoomStoryTest, AnAnswerTheRoomsEndAndTheNextRoomEachOutliveAKillRightAfterThem) {
     const auto answers = [] {
         size_t count = 0;
-        for (const auto& [cell, chosen] : GetValueOrDefault(App::User().Expansions(), kFirstRoom)->dialogChoices) {
+        for (const auto& [cell, chosen] :
+             GetValueOrDefault(App::User().Rooms().Expansions(), kFirstRoom)->dialogChoices) {
             count += chosen.size();
         }
         return count;
@@ -249,7 +251,7 @@ TEST_F(RoomStoryTest, AnAnswerTheRoomsEndAndTheNextRoomEachOutliveAKillRightAfte
     Kill();
     Launch();
     EXPECT_FALSE(StoryShows()) << "the room's ending again: " << Run("story");
-    EXPECT_FALSE(GetValueOrDefault(App::User().Expansions(), kFirstRoom)->completionStoryOwed);
+    EXPECT_FALSE(GetValueOrDefault(App::User().Rooms().Expansions(), kFirstRoom)->completionStoryOwed);
 
     Run(Concat("enter ", kNextRoom));
     Kill();

@@ -1,3 +1,4 @@
+#include "config/player/PlayerCells.h"
 #include "config/player/PlayerWallet.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Strings.h"
@@ -91,7 +92,7 @@ TEST_F(CellEffects, ANewKitchenTableMakesTheChairsAtItSpringWithIt) {
     const auto held = Saved().expansions[kKitchen] = New<UserExpansionMessage>();
     held->id = kKitchen;
     for (int cell = 1; cell <= 5; ++cell) {
-        Player().SetCellOption(CellMessage::IdInExpansion(kKitchen, cell), 1, false);
+        Player().Cells().SetCellOption(CellMessage::IdInExpansion(kKitchen, cell), 1, false);
     }
     driver.Run(Concat("visit ", kKitchen));
     driver.Advance(2);

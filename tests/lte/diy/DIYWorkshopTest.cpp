@@ -4,6 +4,8 @@
 #include "app/content/AppContext.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerCells.h"
+#include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -203,8 +205,9 @@ TEST_F(DIYWorkshopTest, TheTabGoesStraightIntoTheRunningWorkshopsRoomAndFromInsi
     Arrive(25, kWorkshopRuns);
     ASSERT_TRUE(LTEManager::Instance().ActiveDIY());
     driver.Tap("Bar/Tabs/DIY");
-    driver.WaitUntil([] { return App::User().ActiveExpansionID() == kSofa && !HomeController::Instance()->Loading(); },
-                     "the workshop's room");
+    driver.WaitUntil(
+        [] { return App::User().Rooms().ActiveExpansionID() == kSofa && !HomeController::Instance()->Loading(); },
+        "the workshop's room");
     EXPECT_FALSE(ViewManager::Main()->GetViewComponent<EpisodeView>()) << "no list on the way";
     EXPECT_EQ(LTEExpansionID(), kSofa);
     driver.Run("skip");
@@ -326,10 +329,11 @@ TEST_F(DIYWorkshopTest, InTheWorkshopsRoomAPieceThatStandsForAnotherCellPassesIt
     constexpr int64_t kWorkbench = 2001001;
     constexpr int64_t kWalls = 2001002;
     Arrive(25, kWorkshopRuns);
-    App::User().SetCellOption(kWalls, 1, false);
+    App::User().Cells().SetCellOption(kWalls, 1, false);
     driver.Tap("Bar/Tabs/DIY");
-    driver.WaitUntil([] { return App::User().ActiveExpansionID() == kSofa && !HomeController::Instance()->Loading(); },
-                     "the workshop's room");
+    driver.WaitUntil(
+        [] { return App::User().Rooms().ActiveExpansionID() == kSofa && !HomeController::Instance()->Loading(); },
+        "the workshop's room");
     PassEveryHomePopup(driver);
     const Ref<HomeController> home = HomeController::Instance();
     const Ref<CellBehaviour> walls = home->GetCellForId(kWalls);
@@ -352,15 +356,15 @@ TEST_F(DIYWorkshopTest, InTheWorkshopEveryIconOpensItsCellWhateverRoomThePhaseWa
     Arrive(25, kWorkshopRuns);
     AppUser& user = App::User();
     for (int cell = 1; cell <= 6; ++cell) {
-        user.SetCellOption(kParlour * 1000 + cell, 1, true);
+        user.Cells().SetCellOption(kParlour * 1000 + cell, 1, true);
     }
-    user.SetCellOption(kWorkbench, 1, true);
+    user.Cells().SetCellOption(kWorkbench, 1, true);
     driver.Run(Concat("visit ", kSofa));
     PassEveryHomePopup(driver);
     const Ref<HomeController> home = HomeController::Instance();
-    const int workshopPhase = user.GetPhase(App::Context()->GetExpansion(kSofa));
+    const int workshopPhase = user.Cells().GetPhase(App::Context()->GetExpansion(kSofa));
     ASSERT_EQ(workshopPhase, 2);
-    ASSERT_EQ(user.GetPhase(App::Context()->GetExpansion(kParlour)), 3);
+    ASSERT_EQ(user.Cells().GetPhase(App::Context()->GetExpansion(kParlour)), 3);
 
     const auto everyIconOpensItsCell = [&] {
         std::vector<int64_t> withIcons;
@@ -382,8 +386,8 @@ TEST_F(DIYWorkshopTest, InTheWorkshopEveryIconOpensItsCellWhateverRoomThePhaseWa
     {
         SCOPED_TRACE("the phase last reckoned in the parlour");
         SetLTEExpansionID(0);
-        user.RefreshPhase();
-        ASSERT_EQ(user.Phase(), 3);
+        user.Cells().RefreshPhase();
+        ASSERT_EQ(user.Cells().Phase(), 3);
         SetLTEExpansionID(kSofa);
         home->Refresh(true, true);
         everyIconOpensItsCell();
@@ -486,12 +490,12 @@ TEST_F(DIYWorkshopTest, APlacedSofaShowsThePartsThePlayerChoseInTheWorkshop) {
     constexpr int64_t kSofaCorner = 462005;
     Arrive(25, kWorkshopRuns);
     AppUser& user = App::User();
-    user.SetCellOption(2001004, 2, true);
-    user.SetCellOption(2001005, 3, true);
+    user.Cells().SetCellOption(2001004, 2, true);
+    user.Cells().SetCellOption(2001005, 3, true);
     DIYManager::Instance().GiveDIYAward(LTEManager::Instance().ActiveDIY()->id, kSofa, 1);
     driver.Run("finish 462");
     PassEveryHomePopup(driver);
-    user.SetCellOption(kSofaCorner, int(kSofa), true);
+    user.Cells().SetCellOption(kSofaCorner, int(kSofa), true);
     driver.Run(Concat("visit ", kSofa));
     driver.Run(Concat("visit ", kParlour));
     const Ref<HomeController> home = HomeController::Instance();

@@ -2,6 +2,7 @@
 #include "app/App.h"
 #include "app/backend/WebSocketManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "driver/HomeDriver.h"
@@ -252,7 +253,7 @@ TEST_F(DiyFTUEViewTest, LeavingTheWorkshopsRoomAtTheSliderStepGivesTheHUDBack) {
     const Ref<DiyFTUEView> view = EnterTheWorkshopAtItsSliderStep();
     ASSERT_TRUE(view && view->IsSliderFTUEActive());
     const Ref<HomeController> home = HomeController::Instance();
-    const int64_t career = App::User().ExpansionID();
+    const int64_t career = App::User().Rooms().ExpansionID();
     home->SwitchToExpansion(career, false, nullptr, false, {}, true);
     driver.WaitUntil([&] { return home->ActiveExpansionID() == career && home->Loaded() && !home->Loading(); },
                      "the career's room");

@@ -5,6 +5,7 @@
 #include "app/dialogs/ToastManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -199,7 +200,7 @@ void PVPEpisodeCellView::ConfigureItem() {
     const Ptr<PVPOpponentMessage> opponent = GetOpponent(match);
     const Ptr<ExpansionMessage> room = Expansion();
     // "Keep going" is for a player on the way; one who has decorated nothing in the match's room is asked to start.
-    const bool started = room && App::User().GetExpansionCellCount(room->id) > 0;
+    const bool started = room && App::User().Rooms().GetExpansionCellCount(room->id) > 0;
     SetActiveIfNotNull(_inProgressPairedText, IsActive(match) && started);
     SetActiveIfNotNull(_inProgressFirstText, IsActive(match) && !started);
     SetActiveIfNotNull(_inProgressUnpairedText, !IsActive(match));
@@ -216,7 +217,7 @@ void PVPEpisodeCellView::ConfigureItem() {
         }
         SetActiveIfNotNull(_inactiveComingSoonContainer, false);
         SetActiveIfNotNull(_activeContainer, true);
-        const bool done = room && App::User().IsExpansionDone(room->id);
+        const bool done = room && App::User().Rooms().IsExpansionDone(room->id);
         SetActiveIfNotNull(_activeInProgressContainer, !done);
         SetActiveIfNotNull(_activeAllCellsCompleteContainer, done);
         return;

@@ -7,6 +7,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -259,7 +260,7 @@ void PVPRequirementsView::CloseButtonPressed() {
     const Ref<HomeController> home = HomeController::Instance();
     if (home && !manager.CurrentlyInPVPExpansion() && home->ActiveExpansion() &&
         ExpansionMessage::IsPVP(home->ActiveExpansion()->id)) {
-        home->SwitchToExpansion(App::User().ActiveExpansionID(), false, nullptr, false, nullptr, true);
+        home->SwitchToExpansion(App::User().Rooms().ActiveExpansionID(), false, nullptr, false, nullptr, true);
     }
     if (home) {
         home->Refresh(true, true);

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/themes/ThemedObject.h"
@@ -114,7 +115,7 @@ void GDTRequirementsView::CloseButtonPressed() {
     const Ref<HomeController> home = HomeController::Instance();
     if (home && !GDTManager::Instance().CurrentlyInGDTExpansion() && home->ActiveExpansion() &&
         ExpansionMessage::IsGDT(home->ActiveExpansion()->id)) {
-        home->SwitchToExpansion(App::User().ActiveExpansionID(), false, nullptr, false, nullptr, true);
+        home->SwitchToExpansion(App::User().Rooms().ActiveExpansionID(), false, nullptr, false, nullptr, true);
     }
     if (home) {
         home->Refresh(true, true);
