@@ -15,6 +15,7 @@
 #include "puzzle/boosts/RandomBoosts.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelAnimations.h"
 #include "support/GameFixture.h"
 #include "tools/debug/DebugLevels.h"
 #include "ui/views/ViewManager.h"
@@ -146,7 +147,7 @@ TEST_F(Boosts, ABoostsTrailCutShortInFlightGoesWithItsStrike) {
     ASSERT_TRUE(target);
     for (const BonusType type :
          {BonusType::RowBlaster, BonusType::ColumnBlaster, BonusType::CrossBlaster, BonusType::TypeDestroyer}) {
-        GameController::Instance().AddBlockingAnimation(BoardAnimationBoostStrike::Create(type, target));
+        GameController::Instance().Animations().AddBlockingAnimation(BoardAnimationBoostStrike::Create(type, target));
     }
     const auto trails = [] {
         std::vector<std::string> flying;
@@ -164,7 +165,7 @@ TEST_F(Boosts, ABoostsTrailCutShortInFlightGoesWithItsStrike) {
 
     // The trails fly over the board's views, on the canvas that outlives the level; a level left meanwhile (its
     // pause holding them in the air) ends its animations as it goes.
-    for (const auto& animation : GameController::Instance().GetAnimationsOfType<IBoardAnimation>()) {
+    for (const auto& animation : GameController::Instance().Animations().GetAnimationsOfType<IBoardAnimation>()) {
         animation->Destroy();
     }
     driver.Step(2);

@@ -14,6 +14,7 @@
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/BorderController.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/LevelFeatures.h"
 #include "puzzle/control/LevelRules.h"
 #include "puzzle/control/PuzzleGame.h"
@@ -196,7 +197,8 @@ SlotList BoardController::SuggestedMove() {
 
 bool BoardController::IsAtRest() const {
     GameController& game = GameController::Instance();
-    if (game.HasBlockingAnimations() || game.BoardAnimating() || !_state->tilesMarkedForDestruction.empty()) {
+    if (game.Animations().HasBlockingAnimations() || game.Animations().BoardAnimating() ||
+        !_state->tilesMarkedForDestruction.empty()) {
         return false;
     }
     return std::ranges::all_of(_board->Tiles().ToList(), [](const Ptr<Tile>& tile) {

@@ -4,13 +4,14 @@
 #include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
-#include "puzzle/animations/BoardAnimationList.h"
+#include "puzzle/PuzzleFwd.h"
 
 namespace velmora {
 
 class Animator;
 class BackgroundController;
 class Camera;
+class LevelAnimations;
 class PuzzleGame;
 class PuzzleViewController;
 class RectTransform;
@@ -26,6 +27,9 @@ class GameController : public Component {
 public:
     /// Makes the flight of a goal item, given its place on the screen and what to call when it lands.
     using FlyingRecipeCreationDelegate = Delegate<BoardAnimations(Ref<RectTransform>, Action<>)>;
+
+    GameController();
+    ~GameController() override;
 
     /// Throws when there is no game scene.
     static GameController& Instance();
@@ -158,32 +162,10 @@ public:
     int PriorityForEspressoRocket(const Ptr<Match>& triggeringMatch, const Ref<Slot>& slot) const;
     int PriorityForZap(const Ref<Slot>& slot) const;
 
-    /// The board states wait for blocking animations. Adding an animation starts it; an absent one is ignored.
-    void AddBlockingAnimation(const Ptr<IBoardAnimation>& animation);
-    void AddBlockingAnimations(const BoardAnimations& animations);
-    void AddNonblockingAnimation(const Ptr<IBoardAnimation>& animation, bool reparent = false,
-                                 float timeout = BoardAnimationList::kDefaultTimeout);
-    void AddNonblockingAnimations(const BoardAnimations& animations, bool reparent = false,
-                                  float timeout = BoardAnimationList::kDefaultTimeout);
-    void MakeBlockingAnimationNonBlocking(const Ptr<IBoardAnimation>& animation);
-    bool HasBlockingAnimations() { return _blockingAnimations.Animating(); }
-    /// Whether a non-blocking animation is running.
-    bool BoardAnimating() { return _nonblockingAnimations.Animating(); }
+    /// The running board animations, which the board states wait for.
+    LevelAnimations& Animations() const { return *_animations; }
     void AddFloatingMatchScoreTextForColored(const SlotSet& slots, float delay);
     void AddFloatingMatchScoreTextForType(const SlotSet& slots, float delay, TilePropertyType type);
-
-    /// The non-blocking ones first.
-    template <class T>
-    std::vector<Ptr<T>> GetAnimationsOfType() const {
-        std::vector<Ptr<T>> found = _nonblockingAnimations.GetAnimationsOfType<T>();
-        std::ranges::move(_blockingAnimations.GetAnimationsOfType<T>(), std::back_inserter(found));
-        return found;
-    }
-
-    template <class T>
-    bool HasAnimationOfType() const {
-        return _nonblockingAnimations.HasAnimationOfType<T>() || _blockingAnimations.HasAnimationOfType<T>();
-    }
 
     void ShowFlavorTextPopup(const std::string& templateName, bool showOnce);
     bool HasShownFlavorTextPopup(const std::string& templateName) const {
@@ -224,8 +206,7 @@ private:
     Ref<GameObject> _boardRootObject;
 
     std::set<std::string> _endGameTextShown;
-    BoardAnimationList _nonblockingAnimations;
-    BoardAnimationList _blockingAnimations;
+    std::unique_ptr<LevelAnimations> _animations;
     std::string _ticketImagePath;
     float _ticketProbability = 0;
     TileColor _collectColor = TileColor::None;

@@ -1,6 +1,7 @@
 #include "puzzle/control/GameController.h"
 
 #include "puzzle/control/CurrencyDrops.h"
+#include "puzzle/control/LevelAnimations.h"
 
 #include "engine/canvas/RectTransform.h"
 #include "messages/puzzle/MessageHelpers.h"
@@ -60,7 +61,7 @@ void Collect(GameController& game, const Pickup& pickup, const std::string& imag
         GameController::TriggerPuzzleGameUpdated();
     });
     if (const Ref<RectTransform> target = view ? (*view.*pickup.flyTarget)() : nullptr) {
-        game.AddNonblockingAnimation(
+        game.Animations().AddNonblockingAnimation(
             BoardAnimationCurrencyCollect::Create(start, target, delay, pickup.templatePath, image, showCounter, land));
     } else {
         showCounter();
@@ -110,7 +111,7 @@ void CountAndFly(GameController& game, const GameController::FlyingRecipeCreatio
     goal.UpdateForItem(item, count);
     GameController::TriggerPuzzleGameUpdated();
     if (view) {
-        game.AddNonblockingAnimations(makeFlights(target, land));
+        game.Animations().AddNonblockingAnimations(makeFlights(target, land));
     }
 }
 
@@ -169,13 +170,13 @@ void GameController::AddGDTCurrency(Vec3 startPosition, float delay, int count) 
 
 void GameController::AddFloatingMatchScoreTextForColored(const SlotSet& slots, float delay) {
     if (!PuzzleConfig::IsArctic()) {
-        AddNonblockingAnimation(BoardAnimationMatchScoreText::CreateForColored(slots, delay), true);
+        _animations->AddNonblockingAnimation(BoardAnimationMatchScoreText::CreateForColored(slots, delay), true);
     }
 }
 
 void GameController::AddFloatingMatchScoreTextForType(const SlotSet& slots, float delay, TilePropertyType type) {
     if (!PuzzleConfig::IsArctic()) {
-        AddNonblockingAnimation(BoardAnimationMatchScoreText::CreateForType(slots, delay, type), true);
+        _animations->AddNonblockingAnimation(BoardAnimationMatchScoreText::CreateForType(slots, delay, type), true);
     }
 }
 

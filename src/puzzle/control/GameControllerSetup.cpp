@@ -13,6 +13,7 @@
 #include "puzzle/control/BackgroundController.h"
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
+#include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/LevelFeatures.h"
 #include "puzzle/control/LevelFlow.h"
 #include "puzzle/control/LevelHooks.h"
@@ -83,8 +84,7 @@ void GameController::SetupForLevel(const Ptr<PuzzleMessage>& puzzle, const std::
     ReshuffleRequested = false;
     JumpToEntryState();
     // Before the new board exists, so that an animation that tidies up after itself meets its own.
-    _nonblockingAnimations.Clear();
-    _blockingAnimations.Clear();
+    _animations->Clear();
 
     _boardController->SetupForLevel(puzzle);
     _endGameTextShown.clear();

@@ -16,6 +16,7 @@
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/CurrencyDrops.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/LevelRules.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/screen/BoardFraming.h"
@@ -226,8 +227,8 @@ void PuzzleView::HandleIdleStateEntered() {
 Routine PuzzleView::ShowLevelWinItemTooltipsOnGameStart() {
     const std::vector<Ref<LevelWinItemView>> items = std::exchange(_gameStartTooltips, {});
     // A level's tutorial has the player's eyes first: its cards and shade stand where the tips would open.
-    while (!GameController::Instance().State().initializeOnce || GameController::Instance().HasBlockingAnimations() ||
-           GameController::Instance().InTutorial()) {
+    while (!GameController::Instance().State().initializeOnce ||
+           GameController::Instance().Animations().HasBlockingAnimations() || GameController::Instance().InTutorial()) {
         co_yield NextFrame();
     }
     for (const Ref<LevelWinItemView>& item : items) {

@@ -13,6 +13,7 @@
 #include "puzzle/board/Tile.h"
 #include "puzzle/board/TileBehaviour.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/matching/Match.h"
 
@@ -38,7 +39,7 @@ void BoardAnimationBoostTileRemover::CreateAndRegister(const Ref<Slot>& slot) {
     if (animation->_animator) {
         animation->_animator->SetEnabled(false);
     }
-    GameController::Instance().AddNonblockingAnimation(animation, false, kDeadline);
+    GameController::Instance().Animations().AddNonblockingAnimation(animation, false, kDeadline);
 }
 
 void BoardAnimationBoostTileRemover::StartAnimation() {
@@ -87,7 +88,7 @@ void BoardAnimationBoostTileRemover::TriggerImpactEffects() {
         }
     }
     if (const Ref<Camera> camera = game.MainCamera()) {
-        game.AddNonblockingAnimation(
+        game.Animations().AddNonblockingAnimation(
             BoardAnimationShake::Create(camera->GetGameObject(), kShakeDuration, kShakeMagnitude), false, kDeadline);
     }
 }

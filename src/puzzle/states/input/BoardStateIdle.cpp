@@ -16,6 +16,7 @@
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/LevelFlow.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
@@ -59,7 +60,7 @@ void SaveLevel() {
 /// A tile's view at the root of the scene has lost its slot.
 void CleanupStrayTiles() {
     GameController& game = GameController::Instance();
-    if (game.BoardAnimating() || game.HasBlockingAnimations()) {
+    if (game.Animations().BoardAnimating() || game.Animations().HasBlockingAnimations()) {
         return;
     }
     for (const Ref<GameObject>& root : Scenes::Active()->Roots()) {
