@@ -1,3 +1,4 @@
+#include "config/player/AppUser.h"
 #include "app/backend/ClientEventData.h"
 #include "config/player/PlayerAccount.h"
 #include "config/player/PlayerCells.h"

@@ -1,5 +1,6 @@
 #include "config/player/PlayerEvents.h"
 #include "app/backend/ClientEventData.h"
+#include "config/player/AppUser.h"
 #include "config/player/PlayerCells.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerTutorials.h"

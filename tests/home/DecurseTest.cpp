@@ -1,3 +1,4 @@
+#include "config/player/AppUser.h"
 #include "config/player/PlayerWallet.h"
 #include "engine/app/Screen.h"
 #include "engine/canvas/Image.h"

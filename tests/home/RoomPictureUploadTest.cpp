@@ -1,3 +1,4 @@
+#include "config/player/AppUser.h"
 #include "home/HomeController.h"
 
 #include "app/backend/BackendAddress.h"

@@ -1,3 +1,4 @@
+#include "config/player/AppUser.h"
 #include "hud/menu/BottomMenuHudView.h"
 
 #include "app/App.h"

@@ -1,3 +1,4 @@
+#include "config/player/AppUser.h"
 #include "hud/HUDView.h"
 
 #include "config/player/PlayerCells.h"

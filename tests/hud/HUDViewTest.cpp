@@ -1,4 +1,5 @@
 #include "hud/HUDView.h"
+#include "config/player/AppUser.h"
 
 #include "app/content/AppContext.h"
 #include "app/control/AppController.h"

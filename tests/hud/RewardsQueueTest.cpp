@@ -1,4 +1,5 @@
 #include "hud/RewardsQueue.h"
+#include "config/player/AppUser.h"
 #include "config/player/PlayerWallet.h"
 #include "engine/assets/Assets.h"
 #include "engine/canvas/Image.h"

@@ -1,4 +1,5 @@
 #include "app/localization/LocalizationManager.h"
+#include "config/player/AppUser.h"
 #include "config/player/PlayerCells.h"
 #include "config/player/PlayerWallet.h"
 #include "core/extensions/GameObjectExtensions.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/App.h"
+#include "config/player/AppUser.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "driver/HomeDriver.h"

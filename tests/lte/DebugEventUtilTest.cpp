@@ -1,4 +1,5 @@
 #include "lte/DebugEventUtil.h"
+#include "config/player/AppUser.h"
 
 #include "app/content/AppContext.h"
 #include "config/player/PlayerExpansions.h"

@@ -1,3 +1,4 @@
+#include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
 #include "lte/LTE.h"
 #include "lte/LTEFixture.h"

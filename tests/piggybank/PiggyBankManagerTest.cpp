@@ -1,4 +1,5 @@
 #include "piggybank/PiggyBankManager.h"
+#include "config/player/AppUser.h"
 
 #include "config/player/PlayerPurchases.h"
 #include "messages/app/AppStateMessage.h"

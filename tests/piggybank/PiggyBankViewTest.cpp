@@ -1,4 +1,5 @@
 #include "piggybank/PiggyBankView.h"
+#include "config/player/AppUser.h"
 
 #include "config/player/PlayerPurchases.h"
 #include "config/player/PlayerWallet.h"

@@ -1,3 +1,4 @@
+#include "config/player/AppUser.h"
 #include "profile/UpdateProfileView.h"
 
 #include "app/dialogs/SettingsViewController.h"

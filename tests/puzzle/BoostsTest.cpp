@@ -1,5 +1,6 @@
 #include "config/experiments/Experiments.h"
 #include "config/game/ItemIds.h"
+#include "config/player/AppUser.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/PlayerWallet.h"
 #include "driver/PuzzleDriver.h"

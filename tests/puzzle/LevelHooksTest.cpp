@@ -1,4 +1,5 @@
 #include "puzzle/control/LevelHooks.h"
+#include "config/player/AppUser.h"
 #include "config/player/PlayerLives.h"
 #include "core/collections/Contributions.h"
 #include "game/dialogs/LevelStartPanels.h"

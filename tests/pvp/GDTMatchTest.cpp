@@ -1,3 +1,4 @@
+#include "config/player/AppUser.h"
 #include "config/player/PlayerCells.h"
 #include "config/player/PlayerExpansions.h"
 #include "pvp/TournamentFixture.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/startup/AppHooks.h"
+#include "config/player/AppUser.h"
 #include "config/player/PlayerCells.h"
 #include "engine/core/Time.h"
 #include "messages/content/RemoteContextAutoMessage.h"

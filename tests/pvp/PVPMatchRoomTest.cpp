@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
 #include "app/localization/LocalizationManager.h"
+#include "config/player/AppUser.h"
 #include "config/player/CellCurrencies.h"
 #include "config/player/PlayerCells.h"
 #include "config/player/PlayerExpansions.h"

@@ -1,4 +1,5 @@
 #include "pvp/match/PVPScore.h"
+#include "config/player/AppUser.h"
 #include "config/player/PlayerCells.h"
 #include "pvp/MatchFixture.h"
 #include "pvp/match/MatchCells.h"

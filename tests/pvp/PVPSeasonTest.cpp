@@ -1,3 +1,4 @@
+#include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
 #include "events/EventsService.h"
 #include "messages/pvp/PVPMessages.h"

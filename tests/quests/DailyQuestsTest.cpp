@@ -1,4 +1,5 @@
 #include "app/startup/AppHooks.h"
+#include "config/player/AppUser.h"
 #include "config/player/PlayerWallet.h"
 #include "messages/quests/QuestMessages.h"
 #include "quests/PlayerQuests.h"

@@ -1,6 +1,7 @@
 #include "app/localization/Languages.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/localization/StringFile.h"
+#include "config/player/AppUser.h"
 #include "config/player/PlayerSettings.h"
 #include "config/player/PlayerWallet.h"
 #include "core/collections/Contributions.h"

@@ -1,3 +1,4 @@
+#include "config/player/AppUser.h"
 #include "referral/views/SocialReferralFTUEView.h"
 
 #include "config/player/PlayerTutorials.h"

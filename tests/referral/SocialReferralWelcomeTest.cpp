@@ -1,5 +1,6 @@
 #include "app/control/AppController.h"
 #include "app/localization/LocalizationManager.h"
+#include "config/player/AppUser.h"
 #include "config/player/PlayerWallet.h"
 #include "messages/referral/ReferralMessages.h"
 #include "messages/referral/ReferralReplies.h"

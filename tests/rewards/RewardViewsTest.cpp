@@ -1,4 +1,5 @@
 #include "app/localization/Languages.h"
+#include "config/player/AppUser.h"
 #include "config/player/PlayerLives.h"
 #include "config/player/PlayerSettings.h"
 #include "core/extensions/GameObjectExtensions.h"

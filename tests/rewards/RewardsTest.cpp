@@ -1,4 +1,5 @@
 #include "rewards/Rewards.h"
+#include "config/player/AppUser.h"
 #include "config/player/PlayerWallet.h"
 #include "hud/RewardsQueue.h"
 #include "support/PlayerFixture.h"

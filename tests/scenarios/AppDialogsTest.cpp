@@ -1,6 +1,7 @@
 #include "app/dialogs/EnergyStoreViewController.h"
 #include "app/dialogs/FeedbackView.h"
 #include "app/dialogs/StarRatingViewController.h"
+#include "config/player/AppUser.h"
 #include "config/player/PlayerLives.h"
 #include "config/player/PlayerSettings.h"
 #include "config/player/PlayerWallet.h"

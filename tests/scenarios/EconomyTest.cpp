@@ -1,4 +1,5 @@
 #include "app/content/AppContext.h"
+#include "config/player/AppUser.h"
 #include "config/player/PlayerCells.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerWallet.h"

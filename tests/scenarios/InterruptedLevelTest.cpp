@@ -1,5 +1,6 @@
 #include "app/backend/ClientEventData.h"
 #include "app/control/ApplicationController.h"
+#include "config/player/AppUser.h"
 #include "config/player/PlayerLives.h"
 #include "config/player/PlayerWallet.h"
 #include "driver/PuzzleDriver.h"

@@ -1,6 +1,7 @@
 #include "app/backend/Tracker.h"
 #include "app/backend/WebSocketManager.h"
 #include "app/state/SaveNow.h"
+#include "config/player/AppUser.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/PlayerWallet.h"
 #include "config/player/Tutorials.h"

@@ -1,6 +1,7 @@
 #include "app/control/AppController.h"
 #include "backend/Backend.h"
 #include "backend/store/Database.h"
+#include "config/player/AppUser.h"
 #include "config/player/PlayerWallet.h"
 #include "driver/PuzzleDriver.h"
 #include "messages/base/Json.h"

@@ -1,6 +1,7 @@
 #include "app/control/ApplicationController.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/game/ItemIds.h"
+#include "config/player/AppUser.h"
 #include "config/player/PlayerLevel.h"
 #include "config/player/PlayerLives.h"
 #include "config/player/PlayerTutorials.h"

@@ -5,6 +5,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "app/state/SaveFile.h"
 #include "backend/Backend.h"
+#include "config/player/AppUser.h"
 #include "config/player/PlayerLevel.h"
 #include "config/player/PlayerWallet.h"
 #include "driver/PuzzleDriver.h"

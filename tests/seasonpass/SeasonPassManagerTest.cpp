@@ -1,4 +1,5 @@
 #include "config/experiments/Experiments.h"
+#include "config/player/AppUser.h"
 #include "config/player/PlayerWallet.h"
 #include "engine/app/Application.h"
 #include "engine/core/Files.h"

@@ -2,6 +2,7 @@
 #include "app/control/AppController.h"
 #include "app/dialogs/EnergyRefilledView.h"
 #include "app/dialogs/EnergyStoreViewController.h"
+#include "config/player/AppUser.h"
 #include "config/player/PlayerLives.h"
 #include "leaderboards/backend/SocialTracker.h"
 #include "messages/base/Json.h"

@@ -1,4 +1,5 @@
 #include "store/bundles/BundlePackManager.h"
+#include "config/player/AppUser.h"
 
 #include "app/backend/Tracker.h"
 #include "config/game/AppConfig.h"

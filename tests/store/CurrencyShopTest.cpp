@@ -1,3 +1,4 @@
+#include "config/player/AppUser.h"
 #include "store/CurrencyShopViewController.h"
 
 #include "app/App.h"

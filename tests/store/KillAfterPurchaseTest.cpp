@@ -2,6 +2,7 @@
 #include "app/state/SaveFile.h"
 #include "app/state/SaveNow.h"
 #include "backend/store/Database.h"
+#include "config/player/AppUser.h"
 #include "config/player/PlayerEvents.h"
 #include "config/player/PlayerPurchases.h"
 #include "core/events/Listeners.h"

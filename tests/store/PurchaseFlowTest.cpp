@@ -1,6 +1,7 @@
 #include "app/control/AppController.h"
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
+#include "config/player/AppUser.h"
 #include "config/player/PlayerPurchases.h"
 #include "config/player/PlayerWallet.h"
 #include "engine/app/Application.h"

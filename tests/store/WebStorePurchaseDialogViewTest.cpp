@@ -1,4 +1,5 @@
 #include "store/views/WebStorePurchaseDialogView.h"
+#include "config/player/AppUser.h"
 
 #include "config/game/AppConfig.h"
 #include "config/player/PlayerWallet.h"

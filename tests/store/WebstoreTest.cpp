@@ -3,6 +3,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "backend/store/Database.h"
 #include "config/game/AppConfig.h"
+#include "config/player/AppUser.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/PlayerWallet.h"
 #include "config/player/Tutorials.h"

@@ -1,4 +1,5 @@
 #include "sweepstakes/views/SweepstakesButton.h"
+#include "config/player/AppUser.h"
 #include "config/player/PlayerTutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "driver/HomeDriver.h"

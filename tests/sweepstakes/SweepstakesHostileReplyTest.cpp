@@ -1,3 +1,4 @@
+#include "config/player/AppUser.h"
 #include "config/player/PlayerTutorials.h"
 #include "messages/base/Json.h"
 #include "messages/sweepstakes/SweepstakesReplies.h"

@@ -1,5 +1,6 @@
 #include "sweepstakes/SweepstakesManager.h"
 #include "app/startup/AppHooks.h"
+#include "config/player/AppUser.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/PlayerWallet.h"
 #include "messages/app/UserConfigMessage.h"

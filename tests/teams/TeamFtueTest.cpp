@@ -1,4 +1,5 @@
 #include "app/backend/WebSocketManager.h"
+#include "config/player/AppUser.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "driver/HomeDriver.h"

@@ -1,3 +1,4 @@
+#include "config/player/AppUser.h"
 #include "config/player/PlayerWallet.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/teams/TeamContestMessages.h"

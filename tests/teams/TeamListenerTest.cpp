@@ -1,4 +1,5 @@
 #include "teams/TeamListener.h"
+#include "config/player/AppUser.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "messages/app/SocketMessages.h"

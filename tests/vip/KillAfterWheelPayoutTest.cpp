@@ -1,4 +1,5 @@
 #include "app/state/SaveNow.h"
+#include "config/player/AppUser.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "engine/scene/GameObject.h"

@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
+#include "config/player/AppUser.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "home/HomeController.h"

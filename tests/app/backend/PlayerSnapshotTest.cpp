@@ -1,5 +1,6 @@
 #include "app/backend/BackendAddress.h"
 #include "backend/store/Database.h"
+#include "config/player/AppUser.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "leaderboards/backend/SocialTracker.h"

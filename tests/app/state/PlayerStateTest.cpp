@@ -1,6 +1,7 @@
 #include "app/state/AppDevice.h"
 #include "app/state/SessionManager.h"
 #include "app/state/UserStateUpgradeManager.h"
+#include "config/player/AppUser.h"
 #include "config/player/PlayerAccount.h"
 #include "config/player/PlayerExpansions.h"
 #include "messages/leaderboards/LeaderboardMessages.h"

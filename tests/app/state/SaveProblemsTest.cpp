@@ -2,6 +2,7 @@
 #include "app/dialogs/SaveProblemNotice.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/state/GameState.h"
+#include "config/player/AppUser.h"
 #include "config/player/PlayerLevel.h"
 #include "config/player/PlayerWallet.h"
 #include "engine/app/Preferences.h"

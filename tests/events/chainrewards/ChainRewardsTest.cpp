@@ -1,3 +1,4 @@
+#include "config/player/AppUser.h"
 #include "config/player/PlayerWallet.h"
 #include "events/chainrewards/ChainRewardsGates.h"
 #include "events/chainrewards/ChainRewardsManager.h"

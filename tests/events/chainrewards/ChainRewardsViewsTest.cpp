@@ -1,3 +1,4 @@
+#include "config/player/AppUser.h"
 #include "events/chainrewards/ChainRewardsView.h"
 
 #include "config/player/PlayerTutorials.h"

@@ -1,6 +1,7 @@
 #include "events/chest/ChestManager.h"
 #include "app/backend/AnalyticsEntries.h"
 #include "app/startup/AppHooks.h"
+#include "config/player/AppUser.h"
 #include "config/player/PlayerWallet.h"
 #include "core/collections/Contributions.h"
 #include "events/chest/ChestEvent.h"

@@ -1,3 +1,4 @@
+#include "config/player/AppUser.h"
 #include "events/fanappreciation/FanAppreciationManager.h"
 
 #include "app/state/GameState.h"

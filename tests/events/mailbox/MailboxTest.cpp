@@ -1,3 +1,4 @@
+#include "config/player/AppUser.h"
 #include "events/mailbox/MailboxManager.h"
 
 #include "config/player/PlayerWallet.h"

@@ -1,4 +1,5 @@
 #include "events/streakchest/StreakChest.h"
+#include "config/player/AppUser.h"
 
 #include "app/startup/AppHooks.h"
 #include "config/game/AppConfig.h"

@@ -1,3 +1,4 @@
+#include "config/player/AppUser.h"
 #include "events/streakchest/StreakChestFTUEView.h"
 
 #include "app/App.h"

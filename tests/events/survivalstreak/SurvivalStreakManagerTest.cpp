@@ -1,4 +1,5 @@
 #include "events/survivalstreak/SurvivalStreakManager.h"
+#include "config/player/AppUser.h"
 
 #include "app/startup/AppHooks.h"
 #include "config/player/PlayerTutorials.h"

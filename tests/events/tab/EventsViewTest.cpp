@@ -1,4 +1,5 @@
 #include "events/tab/EventsView.h"
+#include "config/player/AppUser.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "engine/canvas/Image.h"

@@ -1,6 +1,7 @@
 #include "app/backend/Tracker.h"
 #include "app/control/ApplicationController.h"
 #include "app/state/SaveNow.h"
+#include "config/player/AppUser.h"
 #include "config/player/PlayerLives.h"
 #include "config/player/PlayerWallet.h"
 #include "driver/PuzzleDriver.h"

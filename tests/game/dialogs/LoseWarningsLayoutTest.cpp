@@ -1,3 +1,4 @@
+#include "config/player/AppUser.h"
 #include "config/player/PlayerSettings.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "driver/Gallery.h"

@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
+#include "config/player/AppUser.h"
 #include "config/player/PlayerCells.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/Collider.h"

@@ -1,3 +1,4 @@
+#include "config/player/AppUser.h"
 #include "config/player/PlayerCells.h"
 #include "engine/templates/Template.h"
 #include "home/HomeController.h"

@@ -1,3 +1,4 @@
+#include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
 #include "home/rooms/ExpansionCostManager.h"
 #include "home/rooms/ExpansionOrderManager.h"

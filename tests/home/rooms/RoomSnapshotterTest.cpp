@@ -1,4 +1,5 @@
 #include "home/rooms/RoomSnapshotter.h"
+#include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "engine/graphics/Camera.h"

@@ -1,4 +1,5 @@
 #include "hud/cinematic/IntroCinematicView.h"
+#include "config/player/AppUser.h"
 #include "config/player/PlayerSettings.h"
 #include "decor/stories/QuestConversationViewController.h"
 #include "engine/app/Application.h"

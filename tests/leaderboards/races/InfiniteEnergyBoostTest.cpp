@@ -1,3 +1,4 @@
+#include "config/player/AppUser.h"
 #include "leaderboards/races/InfiniteEnergyBoostManager.h"
 
 #include "app/App.h"

@@ -1,3 +1,4 @@
+#include "config/player/AppUser.h"
 #include "config/player/PlayerTutorials.h"
 #include "leaderboards/LeaderboardManager.h"
 #include "leaderboards/races/RaceEventItemView.h"

@@ -1,4 +1,5 @@
 #include "app/localization/LocalizationManager.h"
+#include "config/player/AppUser.h"
 #include "config/player/PlayerLives.h"
 #include "engine/canvas/Image.h"
 #include "engine/scene/ComponentSearch.h"

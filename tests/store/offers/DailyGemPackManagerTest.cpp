@@ -1,4 +1,5 @@
 #include "store/offers/DailyGemPackManager.h"
+#include "config/player/AppUser.h"
 
 #include "config/game/AppConfig.h"
 #include "config/player/PlayerPurchases.h"

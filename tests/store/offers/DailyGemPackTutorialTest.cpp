@@ -1,3 +1,4 @@
+#include "config/player/AppUser.h"
 #include "store/offers/DailyGemPackFTUEView.h"
 
 #include "config/player/PlayerTutorials.h"

@@ -1,4 +1,5 @@
 #include "store/offers/DailyGemPackView.h"
+#include "config/player/AppUser.h"
 
 #include "app/App.h"
 #include "app/backend/WebstoreClient.h"

@@ -1,4 +1,5 @@
 #include "tools/debug/DebugExpansionManager.h"
+#include "config/player/AppUser.h"
 
 #include "app/content/AppContext.h"
 #include "config/player/PlayerAccount.h"
