@@ -52,6 +52,7 @@
 #include "profile/UpdateProfileView.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelHooks.h"
+#include "puzzle/control/LevelPickups.h"
 #include "puzzle/control/LevelRules.h"
 #include "rewards/EventRewardBoxType.h"
 #include "rewards/EventRewardView.h"
@@ -173,7 +174,7 @@ void TrackProgress(const LevelResult& result, LevelOutcome outcome) {
 }
 
 std::string ColoredTileImage() {
-    return GameController::IsInstantiated() ? GameController::Instance().ColoredTileImagePath() : "";
+    return GameController::IsInstantiated() ? GameController::Instance().Pickups().ColoredTileImagePath() : "";
 }
 
 /// The pieces of the leaderboard's colour; they take a slot of their own only when the level's tickets do not.

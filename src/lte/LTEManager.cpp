@@ -1,5 +1,4 @@
 #include "lte/LTEManager.h"
-#include "config/player/PlayerLevel.h"
 #include "lte/LTERoomsAtHome.h"
 #include "lte/PlayerLTE.h"
 
@@ -10,6 +9,7 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
+#include "config/player/PlayerLevel.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
@@ -34,6 +34,7 @@
 #include "messages/user/UserStateMessage.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelHooks.h"
+#include "puzzle/control/LevelPickups.h"
 #include "rewards/Rewards.h"
 #include "services/time/TimeUtils.h"
 
@@ -101,12 +102,12 @@ int CreditTickets(int quantity) {
 }
 
 int WonTickets(const LevelResult& level) {
-    const bool shown = LTEGates::IsLTE() && !GameController::Instance().TicketImagePath().empty();
+    const bool shown = LTEGates::IsLTE() && !GameController::Instance().Pickups().TicketImagePath().empty();
     return shown ? level.board.collectionItems : 0;
 }
 
 std::string TicketImage(const LevelResult&) {
-    return GameController::Instance().TicketImagePath();
+    return GameController::Instance().Pickups().TicketImagePath();
 }
 
 /// A won level of an event counts in its record, and so does a win that brought no ticket.

@@ -32,6 +32,7 @@
 #include "puzzle/board/Slot.h"
 #include "puzzle/board/Tile.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelPickups.h"
 #include "services/time/TimeUtils.h"
 #include "support/ContentCopy.h"
 #include "support/GameFixture.h"
@@ -698,8 +699,8 @@ TEST_F(LTEHomeTest, TheFestivalsLevelsCarryItsTicketsOnTheirTilesInItsTicketsPic
     puzzle.EnterLevel(21);
     const GameController& game = GameController::Instance();
     EXPECT_EQ(game.Puzzle()->lteID, festival->id);
-    EXPECT_EQ(game.TicketImagePath(), festival->CurrencyImagePath());
-    EXPECT_FLOAT_EQ(game.TicketProbability(), LTE::TileCurrencyProbability());
+    EXPECT_EQ(game.Pickups().TicketImagePath(), festival->CurrencyImagePath());
+    EXPECT_FLOAT_EQ(game.Pickups().TicketProbability(), LTE::TileCurrencyProbability());
     // A few pieces in a hundred carry one: the pieces are dealt their chance again until some do.
     int tickets = 0;
     for (int deal = 0; deal < 10 && tickets == 0; ++deal) {

@@ -18,6 +18,7 @@
 #include "puzzle/control/LevelFeatures.h"
 #include "puzzle/control/LevelRules.h"
 #include "puzzle/control/PuzzleGame.h"
+#include "puzzle/control/TargetPriorities.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/matching/MatchFinder.h"
 #include "puzzle/slots/SlotPropertyGlass.h"
@@ -279,15 +280,15 @@ bool BoardController::InTutorial() const {
 }
 
 int BoardController::PriorityForFirework(const Ref<Slot>& slot) const {
-    return GameController::Instance().PriorityForFirework(slot);
+    return GameController::Instance().Priorities().PriorityForFirework(slot);
 }
 
 int BoardController::PriorityForEspressoRocket(const Ptr<Match>& triggeringMatch, const Ref<Slot>& slot) const {
-    return GameController::Instance().PriorityForEspressoRocket(triggeringMatch, slot);
+    return GameController::Instance().Priorities().PriorityForEspressoRocket(triggeringMatch, slot);
 }
 
 int BoardController::PriorityForZap(const Ref<Slot>& slot) const {
-    return GameController::Instance().PriorityForZap(slot);
+    return GameController::Instance().Priorities().PriorityForZap(slot);
 }
 
 bool BoardController::IsImpossibleGame() const {

@@ -8,7 +8,9 @@
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/GameStates.h"
 #include "puzzle/control/LevelAnimations.h"
+#include "puzzle/control/LevelPickups.h"
 #include "puzzle/control/PuzzleGame.h"
+#include "puzzle/control/TargetPriorities.h"
 #include "puzzle/screen/PuzzleViewController.h"
 
 namespace velmora {
@@ -38,7 +40,10 @@ Ref<T> FindTagged(std::string_view tag) {
 
 } // namespace
 
-GameController::GameController() : _animations(std::make_unique<LevelAnimations>()) {}
+GameController::GameController()
+    : _animations(std::make_unique<LevelAnimations>()),
+      _pickups(std::make_unique<LevelPickups>(*this)),
+      _priorities(std::make_unique<TargetPriorities>(*this)) {}
 
 GameController::~GameController() = default;
 

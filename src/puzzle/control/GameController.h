@@ -12,9 +12,11 @@ class Animator;
 class BackgroundController;
 class Camera;
 class LevelAnimations;
+class LevelPickups;
 class PuzzleGame;
 class PuzzleViewController;
 class RectTransform;
+class TargetPriorities;
 
 /// The course of a level. The names are those of the game-flow animator's states and triggers.
 NAMED_ENUM(GameFlowState, Paused, Playing, Won, Lost, Upsell, EarlyExit);
@@ -143,24 +145,11 @@ public:
     bool AddFlyingRecipeAmount(const FlyingRecipeCreationDelegate& creationDelegate, Goal& goal,
                                const Ptr<RecipeItemMessage>& item, int count);
 
-    bool CollectTickets() const { return !_ticketImagePath.empty(); }
-    const std::string& TicketImagePath() const { return _ticketImagePath; }
-    float TicketProbability() const { return _ticketProbability; }
-    bool CollectColoredTiles() const { return _collectColor != TileColor::None; }
-    TileColor CollectColor() const { return _collectColor; }
-    std::string ColoredTileImagePath() const;
-    bool CollectVIPTickets() const;
-    bool CollectPVPCurrency() const { return true; }
-    bool CollectGDTCurrency() const { return true; }
-    void AddCollectionItems(Vec3 startPosition, float delay, int count, bool isPrimary);
-    void AddVIPTickets(Vec3 startPosition, float delay, int count);
-    void AddPVPCurrency(Vec3 startPosition, float delay, int count);
-    void AddGDTCurrency(Vec3 startPosition, float delay, int count);
+    /// What the level lets the player pick up besides its goal.
+    LevelPickups& Pickups() const { return *_pickups; }
 
-    /// The lower the number, the sooner the slot is chosen as a target.
-    int PriorityForFirework(const Ref<Slot>& slot) const;
-    int PriorityForEspressoRocket(const Ptr<Match>& triggeringMatch, const Ref<Slot>& slot) const;
-    int PriorityForZap(const Ref<Slot>& slot) const;
+    /// How the level's fireworks, rockets and zaps choose their targets.
+    const TargetPriorities& Priorities() const { return *_priorities; }
 
     /// The running board animations, which the board states wait for.
     LevelAnimations& Animations() const { return *_animations; }
@@ -207,9 +196,8 @@ private:
 
     std::set<std::string> _endGameTextShown;
     std::unique_ptr<LevelAnimations> _animations;
-    std::string _ticketImagePath;
-    float _ticketProbability = 0;
-    TileColor _collectColor = TileColor::None;
+    std::unique_ptr<LevelPickups> _pickups;
+    std::unique_ptr<TargetPriorities> _priorities;
 };
 
 } // namespace velmora

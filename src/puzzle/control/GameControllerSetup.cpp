@@ -17,6 +17,7 @@
 #include "puzzle/control/LevelFeatures.h"
 #include "puzzle/control/LevelFlow.h"
 #include "puzzle/control/LevelHooks.h"
+#include "puzzle/control/LevelPickups.h"
 #include "puzzle/control/LevelScreens.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
@@ -78,9 +79,7 @@ void GameController::OnDeviceOrientationChanged() {
 
 void GameController::SetupForLevel(const Ptr<PuzzleMessage>& puzzle, const std::string& ticketImagePath,
                                    float ticketProbability, TileColor collectColor) {
-    _ticketImagePath = ticketImagePath;
-    _ticketProbability = ticketProbability;
-    _collectColor = collectColor;
+    _pickups->SetUp(ticketImagePath, ticketProbability, collectColor);
     ReshuffleRequested = false;
     JumpToEntryState();
     // Before the new board exists, so that an animation that tidies up after itself meets its own.

@@ -17,6 +17,7 @@
 #include "puzzle/control/CurrencyDrops.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelAnimations.h"
+#include "puzzle/control/LevelPickups.h"
 #include "puzzle/control/LevelRules.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/screen/BoardFraming.h"
@@ -124,8 +125,8 @@ void PuzzleView::ShowDifficulty() {
 void PuzzleView::SetUpCounters() {
     const GameController& game = GameController::Instance();
     const std::pair<Ref<GameObject>, bool> counters[] = {
-        {_ticketContainer, game.CollectTickets()},
-        {_coloredContainer, game.CollectColoredTiles()},
+        {_ticketContainer, game.Pickups().CollectTickets()},
+        {_coloredContainer, game.Pickups().CollectColoredTiles()},
         {_pvpCurrencyContainer, _controller->PVPCurrency() > 0},
         {_gdtCurrencyContainer, _controller->GDTCurrency() > 0},
         {_vipTicketContainer, _controller->VIPTickets() > 0},
@@ -151,11 +152,11 @@ void PuzzleView::SetUpCounters() {
             SetTextIfNotNull(_teamContestFlagCount, Concat("x", flags));
         }
     }
-    if (game.CollectTickets()) {
-        LoadSprite(_ltcIcon, game.TicketImagePath());
+    if (game.Pickups().CollectTickets()) {
+        LoadSprite(_ltcIcon, game.Pickups().TicketImagePath());
     }
-    if (game.CollectColoredTiles()) {
-        LoadSprite(_coloredIcon, game.ColoredTileImagePath());
+    if (game.Pickups().CollectColoredTiles()) {
+        LoadSprite(_coloredIcon, game.Pickups().ColoredTileImagePath());
     }
 }
 

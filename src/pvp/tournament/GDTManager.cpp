@@ -1,5 +1,4 @@
 #include "pvp/tournament/GDTManager.h"
-#include "config/player/PlayerLevel.h"
 #include "pvp/tournament/views/GDTFTUEView.h"
 
 #include "app/App.h"
@@ -8,6 +7,7 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
+#include "config/player/PlayerLevel.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
