@@ -25,6 +25,7 @@
 #include "puzzle/control/PuzzleConfig.h"
 #include "render/pipeline/CoreRenderer.h"
 #include "render/pipeline/RenderCamera.h"
+#include "render/pipeline/RenderHooks.h"
 #include "rewards/TooltipManager.h"
 #include "services/Hooks.h"
 #include "store/offers/NoForcedAdsManager.h"
@@ -168,6 +169,23 @@ void InstallScreenHooks(ServiceHooks& hooks) {
     };
 }
 
+void InstallRenderHooks(RenderHooks& hooks) {
+    hooks.effectQuality = [] { return App::Device().GetEffectQuality(); };
+    hooks.portraitLayoutBeforeV2 = [] { return App::Config().GetPortraitMode() < PortraitMode::V2; };
+    hooks.fpsPerformanceModes = [] { return Experiment771_FpsPerformanceModes::Enabled(); };
+    hooks.fpsPerformanceModesVariant = [] { return Experiment771_FpsPerformanceModes::Instance().Variant(); };
+    hooks.depthRenderingObjects = [] { return Experiment754_DepthRenderingObjects::Enabled(); };
+    hooks.sessionId = [] {
+        const Ptr<SessionMessage> session = App::Session();
+        return session ? session->id : 0;
+    };
+    hooks.setHomeFrameRate = [](int fpsCap) {
+        if (ApplicationController::IsInstantiated()) {
+            ApplicationController::Instance().SetHomeFrameRate(fpsCap);
+        }
+    };
+}
+
 void InstallLocalizationSources(LocalizationSources& sources) {
     sources.chosenLanguageCode = [] { return App::User().Settings().LanguageCode(); };
     sources.strings = []() -> const StringTable* {
@@ -184,6 +202,7 @@ void InstallAppHooks() {
     InstallPlayerHooks(Hooks());
     InstallConfigHooks(Hooks());
     InstallScreenHooks(Hooks());
+    InstallRenderHooks(InstalledRenderHooks());
     InstallLocalizationSources(LocalizationManager::Instance().sources);
 }
 
