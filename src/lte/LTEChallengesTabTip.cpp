@@ -1,12 +1,18 @@
 #include "lte/LTEChallengesTabTip.h"
 
+#include "app/App.h"
+#include "app/content/AppContext.h"
 #include "app/localization/LocalizationManager.h"
 #include "engine/core/Global.h"
+#include "engine/core/Strings.h"
 #include "engine/scene/ComponentSearch.h"
 #include "engine/scene/GameObject.h"
+#include "events/EventsService.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "lte/LTEGates.h"
 #include "lte/LTEManager.h"
+#include "messages/lte/LTEMessages.h"
+#include "services/time/TimeUtils.h"
 #include "ui/text/fonts/FontController.h"
 
 namespace velmora {
@@ -47,9 +53,36 @@ void LTEChallengesTabTip::Show() {
     _hideRoutine = StartCoroutine(HideAfterDelay());
     _tooltip->SetActive(true);
     if (_text) {
-        _text->SetText(LTEGates::IsLTERoom() ? Localize("EPISODE:COMING_SOON_EXCLAIM")
-                                             : Localize("GENERIC_MESSAGE:UNLOCK_TEXT", LTEManager::MinLevel));
+        _text->SetText(Words());
     }
+}
+
+std::string LTEChallengesTabTip::Words() {
+    if (!LTEGates::IsLTERoom()) {
+        return Localize("GENERIC_MESSAGE:UNLOCK_TEXT", LTEManager::MinLevel);
+    }
+    const std::optional<int64_t> opens = NextRoomOpens();
+    if (!opens) {
+        return Localize("EPISODE:COMING_SOON_EXCLAIM");
+    }
+    // The time left reads as one piece, never broken between its days and its hours.
+    const std::string left = TimeUtils::FormatTwoDigitDHMSString(*opens - TimeUtils::ServerTimeNow());
+    return Localize("LTE:NEXT_ROOM_OPENS", ReplaceAll(left, " ", "\u00A0"));
+}
+
+std::optional<int64_t> LTEChallengesTabTip::NextRoomOpens() {
+    const int64_t now = TimeUtils::ServerTimeNow();
+    std::optional<int64_t> soonest;
+    for (const Ptr<LTEMessage>& message : App::Context()->limitedTimeEpisodes) {
+        if (!LTEManager::IsSupported(message) || message->IsDIY() || message->localStartDate.empty()) {
+            continue;
+        }
+        const int64_t start = EventsService::GetStartDate(message->localStartDate);
+        if (start > now && (!soonest || start < *soonest)) {
+            soonest = start;
+        }
+    }
+    return soonest;
 }
 
 void LTEChallengesTabTip::Hide() {

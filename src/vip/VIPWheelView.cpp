@@ -196,7 +196,7 @@ void VIPWheelView::OnSpinFinished(Ptr<WheelWedgeInfoMessage> wedge) {
             _wheel->Initialize(kUpgradedWheelPricing1, _puzzleWinnings, false, false);
         }
     }
-    PlayOffer();
+    PlayLaterOffer();
     RefreshUI();
 }
 
@@ -212,6 +212,11 @@ void VIPWheelView::PayOut(const Ptr<WheelWedgeInfoMessage>& wedge) {
 
 void VIPWheelView::PlayOffer() {
     TriggerLayers(kVariantString, true, true, true, false);
+}
+
+void VIPWheelView::PlayLaterOffer() {
+    TriggerLayers(kVariantString, false, true, true, false);
+    TriggerLayers("More", true, false, false, false);
 }
 
 void VIPWheelView::Upgrade() {

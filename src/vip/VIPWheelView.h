@@ -55,6 +55,8 @@ private:
     void OpenGems();
     void TriggerLayers(const std::string& name, bool character, bool topHud, bool buttons, bool total);
     void PlayOffer();
+    /// The offer after a spin that left the wheel as it was: the host does not say it got richer.
+    void PlayLaterOffer();
     void TryRecordLastSpinResult(bool accepted, int spunCost, int wheelIDSpun);
     int CurrentWheelID() const;
 

@@ -1,6 +1,7 @@
 #include "driver/Driver.h"
 
 #include "engine/app/Application.h"
+#include "engine/app/Screen.h"
 #include "engine/canvas/events/EventSystem.h"
 #include "engine/core/Strings.h"
 #include "engine/net/Network.h"
@@ -57,6 +58,14 @@ DRIVER_COMMAND("tap NAME...", [](Driver& driver, const Words& words) { driver.Ta
 DRIVER_COMMAND("drag X1 Y1 X2 Y2", DragCommand);
 DRIVER_COMMAND("type TEXT...", [](Driver& driver, const Words& words) { driver.Type(Join(words, " ")); });
 DRIVER_COMMAND("back", [](Driver& driver, const Words&) { driver.Back(); });
+// The player turns the device, as a window does whose shape turns from upright to wide or back.
+DRIVER_COMMAND("turn upright|side", [](Driver& driver, const Words& words) {
+    if (words[0] != "upright" && words[0] != "side") {
+        throw DriverError("turn takes upright or side");
+    }
+    Screen::SetDeviceOrientation(words[0] == "side" ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait);
+    driver.Advance(2);
+});
 DRIVER_COMMAND("advance SECONDS", [](Driver& driver, const Words& words) { driver.Advance(Driver::Number(words[0])); });
 DRIVER_COMMAND("screenshot FILE.png", [](Driver& driver, const Words& words) { driver.Screenshot(words[0]); });
 DRIVER_COMMAND("tree", [](Driver& driver, const Words&) { driver.Out() << Driver::Tree(); });

@@ -152,6 +152,8 @@ constexpr int kCompletionKillFrames = 1500;
 constexpr int kCompletionKillEvery = 2;
 /// After a relaunch, the store credits an order that it took before the kill within this much game time.
 constexpr double kCreditPatience = 30;
+/// A veteran's life is one of a player whom the races reach one time in so many, drawn at each launch.
+constexpr int kVeteranRacerEvery = 4;
 /// What makes a seed's player one whom the races reach: a portrait mode of 2 and the races' experiments.
 constexpr std::array<std::pair<const char*, const char*>, 4> kRacerSettings{{
     {"DEBUG_PORTRAIT_MODE", "2"},
@@ -584,6 +586,10 @@ void Monkey::Launch() {
     }
     if (_options.eventsTime && _random.Next(3) != 0) {
         launch.now = *_options.eventsTime + _random.Next(kEventsTimeDays * static_cast<int>(kDay / 60)) * 60;
+    }
+    // The races' layout has neither the VIP wheel nor the tournament, which a veteran's other lives play.
+    if (_options.everyFeature) {
+        _racer = _random.Next(kVeteranRacerEvery) == 0;
     }
     if (_racer) {
         for (const auto& [name, value] : kRacerSettings) {

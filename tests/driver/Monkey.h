@@ -200,6 +200,7 @@ private:
     void TurnTheWheel();
     void CloseBeforeCollect();
     bool TournamentDayUnderWay() const;
+    void EnterTheTournamentsDay();
     void SeeTheDayToItsResults();
     bool TournamentResultsShow() const;
     void PassTheResults();

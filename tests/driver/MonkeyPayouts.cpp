@@ -35,15 +35,31 @@ constexpr int kExtraSpinEvery = 5;
 constexpr double kWheelPatience = 10;
 /// A tournament's day is seen to its results a little after the room's end and the pause that follows it.
 constexpr int kResultsLateByAtMost = 600;
+/// A tournament's day is played as a player plays it: so many of its levels, each played on so many times, with so
+/// many tries at the room's cells before each.
+constexpr int kTournamentLevelsADay = 8;
+constexpr int kGoesAtALevel = 5;
+constexpr int kCellsTriedALevel = 3;
+/// The day's room comes in and settles within so many seconds of the press that enters it.
+constexpr double kRoomPatience = 20;
 /// A kill inside a pay-out path falls within so many frames of the path's first press.
 constexpr int kPayoutKillFrames = 600;
 
+constexpr const char* kStartDialogPlay = "LevelStartDialogLandscape/Play";
 constexpr const char* kQuestIcon = "QuestHUDIcon(Clone)/Button";
 constexpr const char* kQuestClaim = "QuestListDialog/Claim/Button";
 constexpr const char* kQuestInfoOkay = "QuestInfoDialog/Okay";
 constexpr const char* kWheel = "VIPWheelView";
 constexpr std::array kWheelButtons{"FreeSpin", "FreeExtraSpin", "Collect", "ExtraSpin"};
 constexpr std::array kResultsViews{"GDTResultsView", "GDTRewardView"};
+/// The ways into the tournament, and the buttons that take the player on into the day's room: the events tab's card,
+/// the tournament's dialog, the day's introduction, the profile that the first entry asks for (a name typed, then
+/// Save) and the requirements.
+constexpr std::array kTournamentWaysIn{"GDTHUDIcon(Clone)/Button", "BottomMenuHUDView/Events"};
+constexpr std::array kIntoTheDaysRoom{"GDTEventItemView/Enter",   "GDTEventItemView/View",
+                                      "GDTDialog/Enter",          "GDTPopupDialog/Enter",
+                                      "UpdateProfileDialog/Save", "GDTRequirementsView/Start"};
+constexpr int kPressesIntoTheRoom = 6;
 /// The results' own ways on: a press on the board moves its animation on, then Continue or Okay; the reward's Collect.
 constexpr std::array kResultsButtons{"Collect", "Continue", "Okay", "Body"};
 
@@ -115,6 +131,13 @@ bool AQuestWaitsForItsClaim() {
     });
 }
 
+/// Whether the tournament offers the player its room of the day, which they have not entered yet.
+bool TournamentDayOffered() {
+    GDTManager& manager = GDTManager::Instance();
+    return manager.ActiveEvent() && IsReadyForNextExpansion(manager.UserEvent()) &&
+           std::ranges::any_of(kTournamentWaysIn, [](const char* way) { return static_cast<bool>(TappableOne(way)); });
+}
+
 /// The tournament's room of the day while the player decorates it.
 Ptr<UserGDTExpansionMessage> TournamentRoomUnderWay() {
     GDTManager& manager = GDTManager::Instance();
@@ -147,7 +170,7 @@ bool Monkey::LevelOffered() const {
 void Monkey::PlayALevel() {
     _driver->TapAt(Driver::ScreenCentre(*TappableOne("PlayLevel")));
     _driver->Advance(_random.Range(1.f, 2.f));
-    if (const Ref<GameObject> play = TappableOne("LevelStartDialog/Play")) {
+    if (const Ref<GameObject> play = TappableOne(kStartDialogPlay)) {
         _driver->TapAt(Driver::ScreenCentre(*play));
         _driver->Advance(_random.Range(1.f, 3.f));
     }
@@ -242,13 +265,56 @@ void Monkey::CloseBeforeCollect() {
 }
 
 bool Monkey::TournamentDayUnderWay() const {
-    return AtHomeAtRest() && TournamentRoomUnderWay();
+    return AtHomeAtRest() && (TournamentRoomUnderWay() || TournamentDayOffered());
 }
 
-/// Lets the clock run to the end of the tournament's room of the day, and a little past the pause that follows it,
-/// where the home shows its results.
+/// Goes into the tournament's room of the day by the tournament's own buttons, as a player joins the day.
+void Monkey::EnterTheTournamentsDay() {
+    const auto way =
+        std::ranges::find_if(kTournamentWaysIn, [](const char* way) { return static_cast<bool>(TappableOne(way)); });
+    _driver->TapAt(Driver::ScreenCentre(*TappableOne(*way)));
+    _driver->Advance(_random.Range(1.f, 2.f));
+    for (int press = 0; press < kPressesIntoTheRoom && !TournamentRoomUnderWay(); ++press) {
+        if (TypeIntoAField()) {
+            continue;
+        }
+        const std::vector<Ref<GameObject>> buttons = Tappable(kIntoTheDaysRoom);
+        if (buttons.empty()) {
+            return;
+        }
+        _driver->TapAt(Driver::ScreenCentre(*buttons.back()));
+        _driver->Advance(_random.Range(1.5f, 3.f));
+    }
+}
+
+// TODO(soak-claims): the tournament's finals are not reached yet. The day's results come, but the day's room is seldom
+// offered at rest, since the tournament's way in shows only once its introduction has been passed, and a player reaches
+// the finals only among the ten who go through a match, which the day's levels and cells have not made so far.
+/// Plays the tournament's day as a player plays it, its levels and the cells that their currency buys, and then lets
+/// the clock run to the end of its room, and a little past the pause that follows it, where the home shows its results.
 void Monkey::SeeTheDayToItsResults() {
-    const int64_t end = EndTime(TournamentRoomUnderWay());
+    if (!TournamentRoomUnderWay()) {
+        EnterTheTournamentsDay();
+        (void)_driver->TryWaitUntil([this] { return AtHomeAtRest(); }, kRoomPatience);
+    }
+    for (int level = 0; level < kTournamentLevelsADay && TournamentDayUnderWay(); ++level) {
+        for (int cell = 0; cell < kCellsTriedALevel && AtHomeAtRest(); ++cell) {
+            Decorate();
+        }
+        if (!LevelOffered()) {
+            break;
+        }
+        PlayALevel();
+        for (int go = 0; go < kGoesAtALevel && InLevel() && !PuzzleDriver::IsOver(); ++go) {
+            PlayOn();
+        }
+        CheckWayOut();
+    }
+    const Ptr<UserGDTExpansionMessage> room = TournamentRoomUnderWay();
+    if (!room) {
+        return;
+    }
+    const int64_t end = EndTime(room);
     Clock::Simulate(end + GDTManager::kExpansionDowntime + _random.Range(1, kResultsLateByAtMost));
     _driver->Advance(_random.Range(2.f, 5.f));
 }

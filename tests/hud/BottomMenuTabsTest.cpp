@@ -2,6 +2,8 @@
 
 #include "app/App.h"
 #include "app/backend/WebSocketManager.h"
+#include "app/localization/LocalizationManager.h"
+#include "config/player/AppUser.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "driver/HomeDriver.h"
 #include "engine/canvas/widgets/Button.h"
@@ -21,6 +23,9 @@
 #include "ui/views/ViewPresentationManager.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
+#include <map>
 
 namespace velmora::test {
 namespace {
@@ -107,6 +112,44 @@ TEST_F(BottomMenuTabsTest, TheTabsNamesReadAtOneSize) {
     });
 }
 
+// In Japanese one long name, the profile's, brought every name of the tablet's dock down to a size well below the
+// English and the other scripts' names.
+TEST_F(BottomMenuTabsTest, TheJapaneseTabsNamesReadAsLargeAsTheEnglishOnEitherShape) {
+    const char* kTabNames[] = {"HUD:TAB_ROOMS", "HUD:TAB_CHALLENGES", "HUD:TAB_DIY", "HUD:TAB_PROFILE",
+                               "HUD:TAB_PVP",   "HUD:TAB_TEAMS",      "HUD:TAB_VIP", "HUD:TAB_EVENTS"};
+    std::map<DeviceShape, float> english;
+    for (const char* locale : {"en_US", "ja_JP"}) {
+        SCOPED_TRACE(locale);
+        LaunchOptions options = DefaultOptions();
+        options.locale = locale;
+        options.dataFolder /= locale;
+        OnEachShape(
+            [&](DeviceShape shape) {
+                DebugLevels::SetLevel(60);
+                HomeController::Instance()->Refresh(true, false);
+                driver.Advance(1);
+                driver.Run("popups");
+                const Ref<GameObject> tabs = FindRecursively(Menu()->GetGameObject(), "Tabs");
+                ASSERT_TRUE(tabs);
+                // Each tab's name in turn in one tab, as the dock that offers that tab shows it beside the others.
+                const Ref<velmora::Text> caption =
+                    FindRecursively(Driver::Find("Tabs/DIY"), "Caption")->GetComponent<velmora::Text>();
+                float smallest = std::numeric_limits<float>::max();
+                for (const char* name : kTabNames) {
+                    caption->SetText(Localize(name));
+                    driver.Advance(0.2);
+                    smallest = std::min(smallest, caption->GetLayout().FontSize());
+                }
+                if (english.contains(shape)) {
+                    EXPECT_GE(smallest, english[shape] * 0.9f);
+                } else {
+                    english[shape] = smallest;
+                }
+            },
+            options);
+    }
+}
+
 // Before its level the projects' tab only says when it opens; the room keeps its icons.
 TEST_F(BottomMenuTabsTest, TheProjectsTabBeforeItsLevelLeavesTheRoomItsIcons) {
     skipHomeIntroductions = false;
@@ -131,6 +174,25 @@ TEST_F(BottomMenuTabsTest, TheProjectsTabBeforeItsLevelLeavesTheRoomItsIcons) {
     driver.Advance(8);
     EXPECT_FALSE(tooltip->ActiveSelf());
     EXPECT_EQ(ShownCellIcons(), icons) << "once the tooltip has gone";
+}
+
+// On a day between the event rooms, with only the workshop running, the projects' tab said no more than that rooms
+// were coming.
+TEST_F(BottomMenuTabsTest, BetweenEventRoomsTheProjectsTabSaysWhenTheNextOneOpens) {
+    LaunchOptions options = DefaultOptions();
+    options.dataFolder /= "between-rooms";
+    options.now = 1799755200;
+    Launch(options);
+    driver.Run("player 30");
+    driver.Run("finish 462");
+    driver.Run("popups");
+    driver.Tap("Tabs/Challenges");
+    driver.Advance(1);
+    EXPECT_FALSE(Driver::Find("EpisodeView")) << "no room to list";
+    const Ref<GameObject> tooltip = Driver::Find("Tabs/Challenges/Tip/ChallengesTooltip");
+    ASSERT_TRUE(tooltip && tooltip->ActiveSelf());
+    EXPECT_EQ(tooltip->GetComponentInChildren<Text>()->GetText(),
+              "The next special room opens in 5\u00A0days\u00A011h!");
 }
 
 TEST_F(BottomMenuTabsTest, TheOwnProfileOpensOverTheHomeWithTheMenuOnItAndGivesTheHomeBackAsItCloses) {

@@ -75,6 +75,25 @@ TEST(TutorialDialogPlacement, KeepsOffTheTaughtCellsAndOnTheScreen) {
     }
 }
 
+TEST(TutorialDialogPlacement, TheRoomKeepsToTheWidestSideOfWhatStandsInIt) {
+    const Rect screen{0, 0, 600, 800};
+    const struct {
+        const char* what;
+        std::vector<Rect> obstacles;
+        Rect expected;
+    } cases[] = {
+        {"a bar along the foot leaves the room above it", {{100, 0, 300, 120}}, {0, 120, 600, 680}},
+        {"a column at the right leaves the room to its left", {{480, 200, 120, 500}}, {0, 0, 480, 800}},
+        {"counters along the top and a bar along the foot leave the band between",
+         {{0, 640, 180, 160}, {200, 640, 240, 160}, {100, 0, 300, 120}},
+         {0, 120, 600, 520}},
+        {"what stands beside the room takes nothing of it", {{600, 0, 100, 800}}, screen},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RoomClearOf(screen, c.obstacles), c.expected) << c.what;
+    }
+}
+
 std::vector<int> TeachingPuzzles() {
     std::vector<int> ids;
     for (const int set : GetValueOrDefault(App::Context()->puzzleSchedules, 507, {})) {
@@ -117,7 +136,64 @@ Rect ShownRect(GameObject& object) {
                             ViewManagerExtensions::ScreenRectMax(views, &rect));
 }
 
+/// Plays the tutorial of the level entered, step by step as a player does, with each step's dialog in view for a
+/// moment, and expects `fault` to find nothing wrong with any of them.
+template <typename Fault>
+void PlayTheLesson(Driver& driver, Fault&& fault) {
+    PuzzleDriver puzzle(driver);
+    GameController& game = GameController::Instance();
+    for (int stepNumber = 1; game.InTutorial(); ++stepNumber) {
+        const Ref<TutorialStep> step = game.Game().GetTutorial()->CurrentStep();
+        ASSERT_TRUE(step);
+        driver.WaitUntil([&] { return !step->dialog || step->dialog->dialog; }, "the step's dialog");
+        driver.Advance(0.5);
+        if (step->dialog && step->dialog->dialog) {
+            EXPECT_EQ(fault(*step), "") << "step " << stepNumber;
+        }
+        const TutorialActionMessage& action = *step->stepMessage->action;
+        if (step->action->ActionType() == TutorialActionType::Swap && action.swap) {
+            puzzle.Swap({action.swap->slot1X, action.swap->slot1Y}, {action.swap->slot2X, action.swap->slot2Y});
+        } else if (step->action->ActionType() == TutorialActionType::Dialog) {
+            puzzle.CloseTutorialDialog();
+        } else {
+            break;
+        }
+    }
+}
+
 using TutorialDialogs = GameFixture;
+
+/// Empty when the step's dialog leaves the level's boosts, its pause button and the cells it teaches in sight.
+std::string HidesTheBarOrTheLesson(const TutorialStep& step) {
+    const Rect shown = ShownRect(*step.dialog->dialog->GetTransform()->Find("Panel")->GetGameObject());
+    for (const char* control : {"Controls/Boosts", "Controls/RightBoosts", "Controls/Pause"}) {
+        const Ref<GameObject> found = Driver::Find(control);
+        if (found && found->ActiveInHierarchy() && shown.Overlaps(ShownRect(*found))) {
+            return Concat("the dialog covers ", control);
+        }
+    }
+    return DialogFault(step);
+}
+
+// Upright on a phone, the first level's box stood under the board, over the top of the booster bar.
+TEST_F(TutorialDialogs, TheFirstLevelsLessonsLeaveTheBoostsAndTheTaughtCellsInSightHoweverTheDeviceIsHeld) {
+    constexpr int kLastEarlyLevel = 5;
+    for (const HeldShape held : kHeldShapes) {
+        SCOPED_TRACE(EnumName(held));
+        LaunchHeld(held);
+        if (held == HeldShape::PhoneOnItsSide) {
+            Screen::SetDeviceOrientation(ScreenOrientation::LandscapeLeft);
+            driver.Advance(2);
+        }
+        PuzzleDriver puzzle(driver);
+        for (int level = 1; level <= kLastEarlyLevel; ++level) {
+            SCOPED_TRACE(Concat("level ", level));
+            puzzle.EnterLevel(level);
+            driver.Advance(1);
+            PlayTheLesson(driver, HidesTheBarOrTheLesson);
+        }
+    }
+}
 
 TEST_F(TutorialDialogs, AGreyedStepDimsTheWholeHeadsUpDisplayOnEitherShape) {
     constexpr int kFirstKeepsakeLevel = 21;
@@ -147,24 +223,7 @@ TEST_F(TutorialDialogs, NoStepOfAPackagedLevelHidesWhatItTeachesOnEitherShape) {
         for (const int id : ids) {
             SCOPED_TRACE(Concat(shape == DeviceShape::Phone ? "phone" : "tablet", ", puzzle ", id));
             puzzle.EnterPuzzle(id, 1, 1);
-            GameController& game = GameController::Instance();
-            for (int stepNumber = 1; game.InTutorial(); ++stepNumber) {
-                const Ref<TutorialStep> step = game.Game().GetTutorial()->CurrentStep();
-                ASSERT_TRUE(step);
-                driver.WaitUntil([&] { return !step->dialog || step->dialog->dialog; }, "the step's dialog");
-                driver.Advance(0.5);
-                if (step->dialog && step->dialog->dialog) {
-                    EXPECT_EQ(DialogFault(*step), "") << "step " << stepNumber;
-                }
-                const TutorialActionMessage& action = *step->stepMessage->action;
-                if (step->action->ActionType() == TutorialActionType::Swap && action.swap) {
-                    puzzle.Swap({action.swap->slot1X, action.swap->slot1Y}, {action.swap->slot2X, action.swap->slot2Y});
-                } else if (step->action->ActionType() == TutorialActionType::Dialog) {
-                    puzzle.CloseTutorialDialog();
-                } else {
-                    break;
-                }
-            }
+            PlayTheLesson(driver, [](const TutorialStep& step) { return DialogFault(step); });
         }
     }
 }

@@ -132,6 +132,24 @@ TEST_F(PVPMenuTabTest, BeforeTheIntroductionATapOnTheTabBringsItAndChoosesNoTab)
     EXPECT_TRUE(PVPFTUEView::Current()->IsIntroTutorialActive());
 }
 
+/// The row of tabs over the open list of rooms has the same tab. A tap on it before the introduction started the
+/// introduction under the list, where nobody saw it, and a second tap chose the tab: the player found an opponent and
+/// went into the match's room before the introduction came over the home. The list makes way for it now.
+TEST_F(PVPMenuTabTest, BeforeTheIntroductionATapOnTheListsTabClosesTheListAndBringsIt) {
+    Saved().tutorials.erase(static_cast<int>(Tutorials::PVPIntro));
+    driver.Tap("Bar/Tabs/Career");
+    driver.WaitUntil(&ListOpen, "the room list");
+    driver.Advance(1);
+    ASSERT_FALSE(PVPFTUEView::Current() && PVPFTUEView::Current()->IsIntroTutorialActive());
+    driver.Tap("EpisodeView/Tabs/PVP");
+    driver.Advance(2);
+    EXPECT_FALSE(ListOpen()) << "the introduction shows over the home, not under the list";
+    ASSERT_TRUE(PVPFTUEView::Current());
+    EXPECT_TRUE(PVPFTUEView::Current()->IsIntroTutorialActive());
+    EXPECT_TRUE(Driver::Find("PVPFTUEView/IntroTutorial/Card/Go")->ActiveInHierarchy());
+    EXPECT_FALSE(Tab()->IsOn()) << "the tab is not chosen";
+}
+
 TEST_F(PVPMenuTabTest, TheCurrencysPillLeadsIntoTheMatchRoomAndDoesNothingOnceThere) {
     ASSERT_FALSE(InMatchRoom());
     TapCurrency();

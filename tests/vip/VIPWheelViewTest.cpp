@@ -74,6 +74,28 @@ TEST_F(VIPWheelViewTest, SpinsCostNothingFirstThenTheUpgradedWheelsPriceRisingEa
     }
 }
 
+// The host said "The wheel got richer!" after every spin, though only the first one upgrades the wheel; the later
+// ones leave it as it is.
+TEST_F(VIPWheelViewTest, TheHostSaysTheWheelGotRicherOnlyAfterTheFirstSpinWhichUpgradesIt) {
+    for (const bool firstTime : {false, true}) {
+        SCOPED_TRACE(firstTime ? "first time" : "past the tutorial");
+        if (firstTime) {
+            Saved().tutorials.erase(static_cast<int>(Tutorials::VIPWheel));
+        } else {
+            Player().GetTutorials().Complete(Tutorials::VIPWheel);
+        }
+        const Ref<VIPWheelView> view = Open(3);
+        for (int spin = 1; spin <= 3; ++spin) {
+            SpinOnce(view);
+            const std::string says = Driver::Texts("VIPWheelView/Panel/Host/Bubble");
+            EXPECT_EQ(says.find("richer") != std::string::npos, spin == 1) << "after spin " << spin << ": " << says;
+            EXPECT_NE(says, "-") << "after spin " << spin;
+        }
+        DestroyImmediate(view->GetGameObject());
+        driver.Step();
+    }
+}
+
 // A second press while the wheel still turned charged the spin's price again.
 TEST_F(VIPWheelViewTest, ASpinPressedTwiceWhileTheWheelTurnsIsPaidOnce) {
     Player().GetTutorials().Complete(Tutorials::VIPWheel);

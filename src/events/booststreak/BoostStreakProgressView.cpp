@@ -17,6 +17,7 @@ void BoostStreakProgressView::Configure(Ptr<BoostStreakEventMessage> activeEvent
     _activeEvent = std::move(activeEvent);
     _characterContainer = std::move(characterContainer);
     _showInfoHandler = std::move(showInfoHandler);
+    SetActiveIfNotNull(_infoButton, static_cast<bool>(_showInfoHandler));
     if (!_activeEvent) {
         return;
     }
@@ -79,6 +80,7 @@ DESCRIBE(BoostStreakProgressView) {
     FIELD(_timerContainer);
     FIELD(_timerText);
     FIELD(_animator);
+    OPTIONAL_FIELD(_infoButton);
     HANDLER(InfoButtonPressed);
 }
 

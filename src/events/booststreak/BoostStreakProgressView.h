@@ -30,6 +30,8 @@ private:
     Ref<GameObject> _timerContainer;
     Ref<FontController> _timerText;
     Ref<Animator> _animator;
+    /// Shown only where a tap has rules to open: not on the win dialog.
+    Ref<GameObject> _infoButton;
 
     Ptr<BoostStreakEventMessage> _activeEvent;
     Ref<GameObject> _characterContainer;

@@ -50,6 +50,7 @@ void ChestProgressView::Configure(Ptr<ChestEventMessage> activeEvent, Ref<GameOb
     _characterContainer = std::move(characterContainer);
     _fromLevelWin = fromLevelWin;
     _showInfoHandler = std::move(showInfoHandler);
+    SetActiveIfNotNull(_infoButton, static_cast<bool>(_showInfoHandler));
     if (!_event) {
         return;
     }
@@ -126,6 +127,7 @@ DESCRIBE(ChestProgressView) {
     FIELD(_checkMark);
     FIELD(_giftImage);
     FIELD(_animator);
+    OPTIONAL_FIELD(_infoButton);
     HANDLER(AnimationIncrement);
     HANDLER(AnimationComplete);
     HANDLER(InfoButtonPressed);

@@ -46,6 +46,8 @@ private:
     Ref<GameObject> _checkMark;
     Ref<Image> _giftImage;
     Ref<Animator> _animator;
+    /// Shown only where a tap has rules to open: not on the win dialog.
+    Ref<GameObject> _infoButton;
 
     Ptr<ChestEventMessage> _event;
     Ref<GameObject> _characterContainer;

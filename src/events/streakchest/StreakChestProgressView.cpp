@@ -95,6 +95,7 @@ void StreakChestProgressView::Configure(Ptr<StreakChestEventMessage> streakChest
     _level = level;
     _toAnimate = nullptr;
     SetActiveIfNotNull(_lossContainerV3, true);
+    SetActiveIfNotNull(_infoButton, !onLevelWin);
     const Ptr<UserStreakChestMessage> record =
         _streakChestEvent ? StreakChest::UserStreakChest(*_streakChestEvent) : nullptr;
     if (!record) {
@@ -218,6 +219,7 @@ DESCRIBE(StreakChestProgressView) {
     OPTIONAL_FIELD(_scrollRect);
     OPTIONAL_FIELD(_lossContainerV3);
     FIELD(_lossesV3);
+    OPTIONAL_FIELD(_infoButton);
     HANDLER(OnInfoButtonTapped);
 }
 

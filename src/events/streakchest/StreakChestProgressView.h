@@ -59,6 +59,8 @@ private:
     Ref<ScrollRect> _scrollRect;
     Ref<GameObject> _lossContainerV3;
     std::vector<Ref<GameObject>> _lossesV3;
+    /// Shown only where a tap has rules to open: not on the win dialog.
+    Ref<GameObject> _infoButton;
 
     Ptr<StreakChestEventMessage> _streakChestEvent;
     bool _onLevelWin = false;

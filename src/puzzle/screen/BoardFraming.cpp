@@ -6,6 +6,7 @@
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/BackgroundController.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/PuzzleGame.h"
 #include "ui/views/ViewManager.h"
 #include "ui/views/ViewManagerExtensions.h"
 
@@ -34,10 +35,18 @@ void BoardFraming::LateUpdate() {
 
     const PuzzleBoard& board = game.Board();
     const Vec2 cells(board.Width(), board.MaxBoardHeight());
-    const Vec2 room = (high - low) / (glm::max(cells, kFewestCells) + kBorderWidth);
+    const Vec2 framed = glm::max(cells, kFewestCells) + kBorderWidth;
+    const Vec2 room = (high - low) / framed;
     const float pixelsPerCell = std::min(room.x, room.y);
     if (!camera || pixelsPerCell <= 0) {
         return;
+    }
+    // A board that its width bounds leaves height to spare: in a level that teaches, the board keeps the lesson's box
+    // room above it out of that spare height, at the same size.
+    if (const float height = RectTransform::Of(*this).Height();
+        _tutorialClearance > 0 && height > 0 && game.Game().IsTutorialLevel()) {
+        const float spare = (high.y - low.y) - pixelsPerCell * framed.y;
+        high.y -= std::clamp(_tutorialClearance * (high.y - low.y) / height, 0.f, spare);
     }
 
     const Vec2 topLeft = board.WorldPositionFromGamePosition(0, board.TopVisibleRow());
@@ -55,6 +64,7 @@ void BoardFraming::LateUpdate() {
 
 DESCRIBE(BoardFraming) {
     FIELD(_topClearance);
+    FIELD(_tutorialClearance);
 }
 
 } // namespace velmora

@@ -4,6 +4,7 @@
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/app/Screen.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/Graphic.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/graphics/Camera.h"
@@ -61,25 +62,49 @@ Rect Inset(const Rect& rect, float margin) {
     return {rect.x + margin, rect.y + margin, rect.width - 2 * margin, rect.height - 2 * margin};
 }
 
-/// The safe area, and within the board's own rectangle sideways and, upright, at the top, so that the dialog keeps off
-/// the counters around the board. On a screen on its side the counters stand beside the board, and the band above it
-/// is free: there the dialog may stand over the board rather than on its top row.
-// TODO(puzzle-tutorial): upright on a phone, the first level's box covers the top of the booster bar. A room kept above
-// the bar leaves no band beside the board that holds the box at a readable scale, so the box then stands over the
-// board's edge rows (level 2's top row, level 1's last); what is missing is a place chosen per step that covers neither
-// the bar nor any cell, such as a smaller box in the band above the board.
-Rect RoomBesideTheBoard(const Ref<GameObject>& puzzleScreen) {
+/// The two groups of the level's heads-up display: the counters (moves, goals, the character, pickups) and the
+/// controls (boosts, pause).
+constexpr const char* kHudGroups[] = {"Status", "Controls"};
+
+/// Where the pieces of the level's heads-up display stand on the screen once they have slid in.
+std::vector<Rect> HudAtRest(const Ref<GameObject>& puzzleScreen) {
+    std::vector<Rect> rects;
+    const Ref<ViewManager> views = ViewManager::Main();
+    for (const char* name : kHudGroups) {
+        const Ref<Transform> group = puzzleScreen ? FindRecursively(puzzleScreen->GetTransform(), name) : nullptr;
+        if (!group || !group->Parent()) {
+            continue;
+        }
+        // A group fills its parent at rest; until it has slid in, it stands off by the slide still to come.
+        const Vec2 slide = ViewManagerExtensions::ScreenRectMin(views, &RectTransform::Of(*group->Parent())) -
+                           ViewManagerExtensions::ScreenRectMin(views, &RectTransform::Of(*group));
+        for (const Ref<Transform>& piece : group->Children()) {
+            // A row whose items are all switched off, such as the points of a level that gives none, shows nothing.
+            if (!piece->GetGameObject()->ActiveInHierarchy() ||
+                !piece->GetGameObject()->GetComponentInChildren<Graphic>()) {
+                continue;
+            }
+            const Vec2 low = ViewManagerExtensions::ScreenRectMin(views, &RectTransform::Of(*piece));
+            const Vec2 high = ViewManagerExtensions::ScreenRectMax(views, &RectTransform::Of(*piece));
+            rects.push_back(Rect::FromMinMax(low + slide, high + slide));
+        }
+    }
+    return rects;
+}
+
+/// The safe area clear of the level's counters and controls, and for a step that teaches, within the board's own
+/// rectangle sideways. Upright, a level that teaches keeps a band between the counters and its board for the dialog.
+Rect RoomForTheDialog(const Ref<GameObject>& puzzleScreen, bool teaches) {
     const Rect safe = Screen::SafeArea();
     Rect room = safe;
     const Ref<BoardFraming> area = puzzleScreen ? puzzleScreen->GetComponentInChildren<BoardFraming>() : nullptr;
-    if (area) {
+    if (area && teaches) {
         const Ref<ViewManager> views = ViewManager::Main();
-        const Vec2 low = ViewManagerExtensions::ScreenRectMin(views, &RectTransform::Of(*area));
-        const Vec2 high = ViewManagerExtensions::ScreenRectMax(views, &RectTransform::Of(*area));
-        const float top = DeviceUtils::IsGamePortraitOrientation() ? high.y : safe.YMax();
-        room = Rect::FromMinMax(Vec2(low.x, safe.y), Vec2(high.x, top)).Intersection(safe);
+        const float left = ViewManagerExtensions::ScreenRectMin(views, &RectTransform::Of(*area)).x;
+        const float right = ViewManagerExtensions::ScreenRectMax(views, &RectTransform::Of(*area)).x;
+        room = Rect::FromMinMax(Vec2(left, safe.y), Vec2(right, safe.YMax())).Intersection(safe);
     }
-    return Inset(room, kScreenMargin * Screen::Size().y);
+    return Inset(RoomClearOf(room, HudAtRest(puzzleScreen)), kScreenMargin * Screen::Size().y);
 }
 
 } // namespace
@@ -197,8 +222,7 @@ void TutorialComponentDialog::KeepTaughtCellsInSight() {
 
     TutorialDialogRoom room;
     const Ref<RootView> screen = PuzzleRootView();
-    room.bounds = teaches ? RoomBesideTheBoard(screen ? screen->GetGameObject() : nullptr)
-                          : Inset(Screen::SafeArea(), kScreenMargin * Screen::Size().y);
+    room.bounds = RoomForTheDialog(screen ? screen->GetGameObject() : nullptr, teaches);
     room.smallestScale = DeviceUtils::IsGamePortraitOrientation() ? kSmallestUprightScale : kSmallestLandscapeScale;
     if (teaches) {
         const std::vector<Ptr<RecipeItemMessage>> goals = game.Puzzle()->RecipeItems();

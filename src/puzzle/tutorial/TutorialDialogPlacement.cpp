@@ -53,6 +53,23 @@ using Cost = std::tuple<float, float, int, int, float, float>;
 
 } // namespace
 
+Rect RoomClearOf(Rect room, const std::vector<Rect>& obstacles) {
+    for (const Rect& obstacle : obstacles) {
+        if (!room.Overlaps(obstacle)) {
+            continue;
+        }
+        const Rect sides[] = {
+            Rect::FromMinMax(room.Min(), Vec2(room.XMax(), obstacle.y)),
+            Rect::FromMinMax(Vec2(room.x, obstacle.YMax()), room.Max()),
+            Rect::FromMinMax(room.Min(), Vec2(obstacle.x, room.YMax())),
+            Rect::FromMinMax(Vec2(obstacle.XMax(), room.y), room.Max()),
+        };
+        room = *std::ranges::max_element(
+            sides, {}, [](const Rect& side) { return std::max(0.f, side.width) * std::max(0.f, side.height); });
+    }
+    return room;
+}
+
 TutorialDialogPlace PlaceTutorialDialog(Vec2 preferred, Vec2 size, float scale, const TutorialDialogRoom& room) {
     const Rect& bounds = room.bounds;
     std::optional<Cost> best;

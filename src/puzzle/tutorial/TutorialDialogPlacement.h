@@ -25,6 +25,10 @@ struct TutorialDialogPlace {
     bool operator==(const TutorialDialogPlace&) const = default;
 };
 
+/// What is left of `room` once each of `obstacles` is kept to one side of it: the largest part on any of its four
+/// sides.
+Rect RoomClearOf(Rect room, const std::vector<Rect>& obstacles);
+
 /// Chooses a place for a dialog of `size` at `scale`, as near to `preferred` as it can be while it hides no taught
 /// cell, as few of the goal's cells and then as few other cells as it can; it shrinks a little rather than cover a
 /// cell. A dialog taller or wider than the room is centred on it.

@@ -8,6 +8,7 @@
 #include "core/collections/Contributions.h"
 #include "engine/core/Global.h"
 #include "hud/HUDView.h"
+#include "hud/episodes/EpisodeView.h"
 #include "hud/episodes/EventRoomTabs.h"
 #include "hud/menu/HomeTabs.h"
 #include "messages/pvp/PVPMessages.h"
@@ -18,6 +19,7 @@
 #include "pvp/match/views/PVPEpisodeCellView.h"
 #include "pvp/match/views/PVPFTUEView.h"
 #include "ui/dialogs/DialogUnderlay.h"
+#include "ui/views/ViewManager.h"
 
 // The matches' tab of the bottom menu and of the list of rooms.
 
@@ -49,15 +51,25 @@ bool IntroShowing() {
     return intro && intro->IsIntroTutorialActive();
 }
 
+/// The open list of rooms hides the HUD, and the intro with it: the list closes first, as its close button does.
+void CloseRoomList() {
+    const Ref<ViewManager> views = ViewManager::Main();
+    if (const Ref<EpisodeView> list = views ? views->GetViewComponent<EpisodeView>() : nullptr) {
+        list->TappedExit(true);
+    }
+}
+
 /// Before the matches' introduction the tab waits for it: the intro's own step leads to the tab. A tap before the
 /// home's popups have brought it starts the intro there and then, rather than a chosen tab over a room without its
-/// cells' icons; when the intro cannot show yet, the home stays as it was.
+/// cells' icons; when the intro cannot show yet, the home stays as it was. A tap in the row over the list of rooms
+/// brings the intro over the home too, so that no match is played before it.
 bool WaitsForIntro() {
     const PVPManager& manager = PVPManager::Instance();
     if (App::User().GetTutorials().IsCompleted(Tutorials::PVPIntro) || !manager.IsEligible() || !manager.IsActive() ||
         IntroShowing()) {
         return false;
     }
+    CloseRoomList();
     if (PVPFTUEView::StartIntroIfDue()) {
         return true;
     }
