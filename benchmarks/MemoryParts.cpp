@@ -1,6 +1,7 @@
 #include "MemoryParts.h"
 
 #include "engine/assets/Package.h"
+#include "engine/graphics/Texture.h"
 
 #include <cctype>
 #include <fstream>
@@ -51,6 +52,7 @@ MemoryParts MemoryParts::Now() {
     }
     const struct mallinfo2 heap = mallinfo2();
     parts.heapInUse = static_cast<double>(heap.uordblks + heap.hblkhd) / (kKilobytesAMegabyte * kKilobytesAMegabyte);
+    parts.textures = static_cast<double>(Texture::TallyOnGpu().bytes) / (kKilobytesAMegabyte * kKilobytesAMegabyte);
     return parts;
 }
 
@@ -60,6 +62,7 @@ void MemoryParts::Report(benchmark::State& state, const std::string& name) const
     state.counters[name + "anonymousMb"] = anonymous;
     state.counters[name + "packageMb"] = package;
     state.counters[name + "codeMb"] = code;
+    state.counters[name + "texturesMb"] = textures;
 }
 
 } // namespace velmora

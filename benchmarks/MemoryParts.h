@@ -18,9 +18,12 @@ struct MemoryParts {
     double package = 0;
     /// The program's and its libraries' code and data.
     double code = 0;
+    /// What the renderer's textures have on the GPU, by its own count (`Texture::TallyOnGpu`): on the software
+    /// rasteriser, most of the anonymous memory.
+    double textures = 0;
 
     static MemoryParts Now();
-    /// Sets `NAMEheapMb`, `NAMEheapInUseMb`, `NAMEanonymousMb`, `NAMEpackageMb` and `NAMEcodeMb`.
+    /// Sets `NAMEheapMb`, `NAMEheapInUseMb`, `NAMEanonymousMb`, `NAMEpackageMb`, `NAMEcodeMb` and `NAMEtexturesMb`.
     void Report(benchmark::State& state, const std::string& name) const;
 };
 

@@ -411,8 +411,12 @@ bool ShootCamera(Camera& camera, std::vector<Shot>& shots) {
 struct CoverSeen {
     bool overlays = false;
     Ref<Camera> camera;
+    /// Whether a camera beneath the cover was left out.
+    bool hid = false;
 };
 Global<CoverSeen> lastCover;
+/// Whether the picture being drawn is the first to leave out what a cover hides.
+Global<bool> coverBegins;
 
 /// The screen's picture seen from the top down, where the latest picture was covered: the overlays, or the shots of
 /// the cameras from the top down to the one that covered it.
@@ -481,6 +485,7 @@ std::vector<Shot> ShootScreen(Vec2 size) {
             continue;
         }
         if (i < top.hiddenBelow && !camera->targetTexture) {
+            seen.hid = true;
             Guarded([&] { TellCovered(*camera); }, "Camera");
         } else if (std::optional<Shot>& collected = top.collected[i]) {
             seen.camera = HidesScreen(*camera, *collected) ? camera : seen.camera;
@@ -493,9 +498,22 @@ std::vector<Shot> ShootScreen(Vec2 size) {
     queuedDraws->waiting.clear();
     Shot overlays = top.overlays ? std::move(*top.overlays) : Shot{Collect(FlatProjection(Screen::Size()), nullptr)};
     seen.overlays = overlays.list.HidesBeneath();
+    *coverBegins = seen.hid && !lastCover->hid;
     *lastCover = seen;
     shots.push_back(std::move(overlays));
     return shots;
+}
+
+/// Once a cover first hides what lies beneath it, the pictures that only the hidden cameras drew show nothing until it
+/// goes: their GPU copies go, as a screen that settles lets go of what it does not draw, rather than stay beside the
+/// pictures of the screen on top, which would hold both screens' at once. What comes back when the cover goes is
+/// made again as it is drawn.
+void LetGoOfWhatACoverHides(int picture) {
+    if (!std::exchange(*coverBegins, false)) {
+        return;
+    }
+    Texture::ReleaseGpuCopiesUndrawnSincePicture(picture);
+    RenderTexture::FreeTemporariesIdleFor(1);
 }
 
 /// What the screen's next picture is drawn from: each camera's shot, or the picture that it holds, and the overlays'.
@@ -610,7 +628,7 @@ void DrawToWindow(Vec2 windowSize, const Rect& area) {
     const std::vector<Shot> shots = ShootScreen(area.Size());
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     DevelopScreen(shots, windowSize, area);
-    ++*picturesDrawn;
+    LetGoOfWhatACoverHides((*picturesDrawn)++);
 }
 
 const Bitmap& CaptureScreen(float scale) {
@@ -627,7 +645,7 @@ const Bitmap& CaptureScreen(float scale) {
     target->BeginDrawing();
     DevelopScreen(shots, target->Size(), Rect::FromMinMax({}, target->Size()));
     target->EndDrawing();
-    ++*picturesDrawn;
+    LetGoOfWhatACoverHides((*picturesDrawn)++);
     target->ReadPixels(captureTarget->pixels);
     return captureTarget->pixels;
 }

@@ -104,6 +104,10 @@ void RenderTexture::FreeIdleTemporaries() {
     std::erase_if(*pool, [](const Pooled& pooled) { return !pooled.taken; });
 }
 
+void RenderTexture::FreeTemporariesIdleFor(int pictures) {
+    std::erase_if(*pool, [pictures](const Pooled& pooled) { return !pooled.taken && pooled.idleDraws >= pictures; });
+}
+
 void RenderTexture::PinUntilDrawn(const Ptr<Texture>& texture) {
     pinned->push_back(texture);
 }
@@ -179,6 +183,21 @@ void RenderTexture::CreateBuffers() {
         AttachRenderbuffer(_depthStencil, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, samples, *this);
     }
     ClearBoundFramebuffer();
+}
+
+size_t RenderTexture::GpuBytes() const {
+    const size_t pixels = static_cast<size_t>(Width()) * Height();
+    // A multisampled target draws into buffers of its own, a colour and a depth and stencil value a sample, and
+    // resolves into the texture.
+    const size_t samples = _sampledColor.Exists() ? static_cast<size_t>(_antiAliasing) : 1;
+    size_t bytes = Texture::GpuBytes();
+    if (_sampledColor.Exists()) {
+        bytes += pixels * samples * 4;
+    }
+    if (_depthStencil.Exists()) {
+        bytes += pixels * samples * 4;
+    }
+    return bytes;
 }
 
 void RenderTexture::BeginDrawing() {

@@ -32,6 +32,9 @@ public:
     static void AgeTemporaries();
     /// Frees every pooled texture that is not taken, for a while in which no picture is drawn to age them.
     static void FreeIdleTemporaries();
+    /// Frees the pooled textures that no picture has taken for that many pictures or more, as those of a camera that
+    /// is no longer drawn.
+    static void FreeTemporariesIdleFor(int pictures);
     /// Keeps a texture from being handed out again, released or not, until the screen's picture is drawn.
     static void PinUntilDrawn(const Ptr<Texture>& texture);
     static void UnpinAll();
@@ -65,6 +68,7 @@ public:
     void SetPictureSource(uint64_t source) { _pictureSource = source; }
     /// A picture kept by its camera is drawn again when the camera is next asked for it, once it has gone.
     bool CanProduceAgain() const override { return _pictureSource != 0; }
+    size_t GpuBytes() const override;
 
 protected:
     void DefineStorage() override;

@@ -298,6 +298,33 @@ int Texture::ReleaseGpuCopiesUndrawnSincePicture(int picture) {
     return ReleaseGpuCopiesWhere([picture](const Texture& texture) { return texture.LastDrawnPicture() < picture; });
 }
 
+size_t Texture::GpuBytes() const {
+    if (!_gpu.Exists()) {
+        return 0;
+    }
+    const size_t pixelBytes = _format == PixelFormat::Rgba ? 4 : 1;
+    // A mipmapped texture's storage holds every level, however deep its sampling goes.
+    const int levels =
+        _filter == TextureFilter::Mipmapped ? std::bit_width(static_cast<unsigned>(std::max(_width, _height))) : 1;
+    size_t bytes = 0;
+    for (int depth = 0; depth < levels; ++depth) {
+        const glm::ivec2 size = LevelSize({_width, _height}, depth);
+        bytes += static_cast<size_t>(size.x) * size.y * pixelBytes;
+    }
+    return bytes;
+}
+
+Texture::GpuTally Texture::TallyOnGpu() {
+    GpuTally tally;
+    for (const Texture* texture : onGpu->textures) {
+        if (const size_t bytes = texture->GpuBytes(); bytes > 0) {
+            ++tally.textures;
+            tally.bytes += bytes;
+        }
+    }
+    return tally;
+}
+
 Ptr<Texture> Texture::White() {
     return builtIn->white;
 }

@@ -107,6 +107,15 @@ public:
         return _pixels.IsEmpty() && !(_sources.empty() && _patches.empty());
     }
     bool IsOnGpu() const { return _gpu.Exists(); }
+    /// What the GPU's copy takes, its levels and buffers with it: on a rasteriser without a card of its own, memory of
+    /// the process. None while there is no copy.
+    virtual size_t GpuBytes() const;
+    /// The textures that have a copy on the GPU, and what those copies take.
+    struct GpuTally {
+        int textures = 0;
+        size_t bytes = 0;
+    };
+    static GpuTally TallyOnGpu();
     /// The frame in which it was last bound; -1 before the first.
     int LastDrawnFrame() const { return _lastDrawnFrame; }
     /// The picture of the screen (`Graphics::PicturesDrawn`) in which it was last bound, or before which; -1 before the

@@ -19,12 +19,14 @@ public:
     void OnCameraPreCull(Camera&) override { calls.push_back("drawn"); }
     void OnCameraPreRender(Camera&) override {}
     void OnCameraPostRender(Camera&) override {}
-    bool TakesImage(const Camera&) const override { return false; }
+    bool TakesImage(const Camera&) const override { return takesImage; }
     void OnRenderImage(Camera&, RenderTexture& source, RenderTexture* destination) override {
         Graphics::Blit(source, destination);
     }
 
     std::vector<std::string> calls;
+    /// Draws through a texture of its own, as the room's camera does for its effects.
+    bool takesImage = false;
 };
 
 /// A room's camera that clears to blue and draws a piece, under an overlay whose interface has a green button in the
@@ -38,8 +40,8 @@ protected:
         room->GetTransform()->SetPosition({0, 0, -10});
         room->AddComponent<Camera>()->backgroundColor = Color(0, 0, 1);
         _hooks = room->AddComponent<DrawnOrCovered>();
-        const Ref<SpriteRenderer> piece = GameObject::Create("Piece")->AddComponent<SpriteRenderer>();
-        piece->SetSprite(New<Sprite>(Texture::White()));
+        _piece = GameObject::Create("Piece")->AddComponent<SpriteRenderer>();
+        _piece->SetSprite(New<Sprite>(Texture::White()));
         Instantiate(Template::FromXml(R"(
             <Rect anchor="stretch">
                 <Rect anchor="bottom-left" size="100"><c:Image color="#0f0"/></Rect>
@@ -72,6 +74,7 @@ protected:
     }
 
     Ref<DrawnOrCovered> _hooks;
+    Ref<SpriteRenderer> _piece;
 };
 
 // The room's camera and the interface under a screen over the whole picture are not drawn; what lies over the screen,
@@ -156,6 +159,37 @@ TEST_F(CoveringScreen, ThatLetsAnythingThroughHidesNothing) {
         EXPECT_EQ(RoomCalls(), (std::vector<std::string>{"drawn", "drawn"})) << test.name;
         DestroyImmediate(screen);
     }
+}
+
+// Once a screen hides the room, the room's own picture and the texture that its camera draws through hold nothing for
+// the GPU beside the screen's; when the screen goes, the room comes back as it was.
+TEST_F(CoveringScreen, LetsGoOfWhatOnlyTheHiddenRoomDrewUntilItGoes) {
+    _hooks->takesImage = true;
+    Texture red(8, 8);
+    red.Fill(Color(1, 0, 0));
+    const Ptr<Texture> picture = New<Texture>(8, 8);
+    picture->PasteLater(0, 0, [pixels = red.Pixels()] { return pixels; });
+    _piece->SetSprite(New<Sprite>(picture));
+    StepFrames();
+    const Bytes before = Graphics::CaptureScreen().EncodePng();
+    ASSERT_TRUE(picture->IsOnGpu());
+    const size_t held = Texture::TallyOnGpu().bytes;
+    // The room's image, a colour and a depth value a pixel.
+    const size_t image = static_cast<size_t>(Screen::Size().x * Screen::Size().y) * 8;
+    RoomCalls();
+
+    const Ref<GameObject> screen = ShowScreen(R"(<Rect anchor="stretch"><c:Image color="#f00"/></Rect>)");
+    (void)Graphics::CaptureScreen();
+    EXPECT_TRUE(picture->IsOnGpu()) << "the first picture that the screen covers is drawn in full";
+    (void)Graphics::CaptureScreen();
+    EXPECT_EQ(RoomCalls(), (std::vector<std::string>{"drawn", "covered"}));
+    EXPECT_FALSE(picture->IsOnGpu());
+    EXPECT_LE(Texture::TallyOnGpu().bytes + image, held);
+
+    DestroyImmediate(screen);
+    StepFrames();
+    EXPECT_EQ(Graphics::CaptureScreen().EncodePng(), before);
+    EXPECT_TRUE(picture->IsOnGpu());
 }
 
 } // namespace

@@ -15,8 +15,13 @@
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleConfig.h"
+#include "puzzle/control/PuzzleGame.h"
+#include "puzzle/tutorial/Tutorial.h"
+#include "puzzle/tutorial/TutorialComponentDialog.h"
+#include "puzzle/tutorial/TutorialStep.h"
 #include "services/device/DeviceUtils.h"
 #include "support/GameFixture.h"
+#include "ui/dialogs/Dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -158,14 +163,17 @@ TEST_F(LevelRunnerTest, ARunsGameIsNotKeptToComeBackAsThePlayersOwnAtTheNextLaun
     EXPECT_FALSE(PuzzleManager::Instance().LoadSavedPuzzleFromCache());
 }
 
-TEST_F(LevelRunnerTest, ThePanelStandsAtTheTopWhileATipIsLowSoThatTheTipsButtonTakesThePlayersTap) {
+TEST_F(LevelRunnerTest, ThePanelStandsInTheHalfThatATipLeavesSoThatTheTipsButtonTakesThePlayersTap) {
     const Ref<PuzzleEditorBehaviour> runner = PuzzleEditorBehaviour::Open();
     ASSERT_TRUE(runner);
     EXPECT_FALSE(StandsInTheUpperHalf(*runner));
     PuzzleDriver puzzle(driver);
     puzzle.EnterPuzzle(PuzzleIdOfLevel(kLevelWithATip), kLevelWithATip, 1);
     ASSERT_TRUE(driver.TryWaitUntil(&PuzzleDriver::WaitsForTutorialDialog, 30));
-    EXPECT_TRUE(StandsInTheUpperHalf(*runner));
+    const Ref<TutorialStep> step = GameController::Instance().Game().GetTutorial()->CurrentStep();
+    ASSERT_TRUE(step && step->dialog && step->dialog->dialog);
+    driver.Advance(0.1f);
+    EXPECT_NE(StandsInTheUpperHalf(*runner), StandsInTheUpperHalf(*step->dialog->dialog));
     // Fails, naming what took the tap, if the panel lies over the button.
     puzzle.CloseTutorialDialog();
     driver.Advance(1);
