@@ -2,6 +2,8 @@
 #include "app/App.h"
 #include "app/control/ApplicationController.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerLives.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "driver/HomeDriver.h"
 #include "driver/PuzzleDriver.h"
@@ -98,7 +100,7 @@ void PlayLevels(benchmark::State& state, bool draws) {
     puzzle.WaitForApplication();
     // A player who has long known the super rainbow: past level 100 the home would first introduce it, over the
     // play button.
-    App::User().CompleteTutorial(Tutorials::SuperRainbow);
+    App::User().GetTutorials().Complete(Tutorials::SuperRainbow);
     int switches = 0;
     for (auto _ : state) {
         bool atHome = true;
@@ -109,7 +111,7 @@ void PlayLevels(benchmark::State& state, bool draws) {
                 } else {
                     // Each level that is left unfinished costs a life. Straight from one board to the next, as a
                     // replay goes, without the trips home.
-                    App::User().RefillEnergy();
+                    App::User().Lives().RefillEnergy();
                     DebugLevels::SetLevel(played, false, true);
                     puzzle.Enter(PuzzleManager::Instance().GetPuzzleForCurrentLevel(), played);
                 }

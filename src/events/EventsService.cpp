@@ -4,6 +4,7 @@
 #include "app/state/GameState.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerAccount.h"
 #include "engine/core/Global.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/core/Strings.h"
@@ -108,7 +109,7 @@ bool IsEngineExperimentAdmitted(const std::string& experiment) {
         return false;
     }
     const std::optional<int> variant = ParseInt(std::string_view(tag).substr(kEngineExperimentPrefix.size()));
-    const bool newEngine = App::User().IsNewPuzzleEngineAndEconomy();
+    const bool newEngine = App::User().Account().IsNewPuzzleEngineAndEconomy();
     return variant && ((*variant == kNewPuzzleVariant && newEngine) || (*variant == kControlVariant && !newEngine));
 }
 

@@ -5,6 +5,8 @@
 #include "app/control/ApplicationController.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerCells.h"
+#include "config/player/PlayerExpansions.h"
 #include "engine/core/Global.h"
 #include "engine/core/Strings.h"
 #include "engine/graphics/Camera.h"
@@ -92,19 +94,20 @@ Routine HomeController::BuildRoutine(bool syncError) {
     }
     ReadyForAssetDownloads = false;
     AppUser& user = App::User();
-    while (user.LatestExpansionID() == 0) {
+    while (user.Rooms().LatestExpansionID() == 0) {
         Log::Info("User expansion data not available yet");
         co_yield TenthSecondWait();
     }
-    const int64_t latest = user.LatestExpansionID();
+    const int64_t latest = user.Rooms().LatestExpansionID();
     int64_t expansionId = latest;
     const Ptr<ExpansionMessage> latestRoom = App::Context()->GetExpansion(latest);
     if (const std::optional<int64_t> featureRoom = FeatureRooms::StartRoom()) {
         expansionId = *featureRoom > 0 ? *featureRoom : latest;
-    } else if (latestRoom && latestRoom->thirdExpansionId > 0 && user.HasExpansion(latestRoom->thirdExpansionId)) {
+    } else if (latestRoom && latestRoom->thirdExpansionId > 0 &&
+               user.Rooms().HasExpansion(latestRoom->thirdExpansionId)) {
         expansionId = latestRoom->thirdExpansionId;
     } else if (latestRoom && latestRoom->secondaryExpansionId > 0 &&
-               user.HasExpansion(latestRoom->secondaryExpansionId)) {
+               user.Rooms().HasExpansion(latestRoom->secondaryExpansionId)) {
         expansionId = latestRoom->secondaryExpansionId;
     }
     if (const std::string debugScene(AppConfig::DEBUG_LAST_OPENED_SCENE()); !debugScene.empty()) {
@@ -128,7 +131,7 @@ Routine HomeController::BuildRoutine(bool syncError) {
         co_yield NextFrame();
     }
     BuildExpansion(expansionId, false, nullptr, {}, true);
-    if (user.IsEpisodeDone(user.ExpansionID()) && user.HasMoreExpansion()) {
+    if (user.Rooms().IsEpisodeDone(user.Rooms().ExpansionID()) && user.Rooms().HasMoreExpansion()) {
         _queueRoomSelection = true;
     }
     Refresh(true, true);
@@ -175,7 +178,7 @@ Routine HomeController::WaitForContent(int64_t* expansionId) {
     }
     DownloadExpansionAssets(*expansionId);
     if (!ExpansionAssetsLoaded(*expansionId) && ExpansionMessage::IsLTE(*expansionId)) {
-        *expansionId = App::User().ExpansionID();
+        *expansionId = App::User().Rooms().ExpansionID();
     }
     while (!ExpansionAssetsLoaded(*expansionId)) {
         DownloadExpansionAssets(*expansionId);
@@ -217,7 +220,7 @@ float HomeController::ExpansionDownloadPercent(const Ptr<ExpansionMessage>& expa
 
 int64_t HomeController::PreviousExpansionToTry(int64_t expansionId) const {
     int64_t result = 0;
-    for (const auto& [id, room] : App::User().Expansions()) {
+    for (const auto& [id, room] : App::User().Rooms().Expansions()) {
         if (id == expansionId && result != 0) {
             break;
         }
@@ -285,7 +288,7 @@ Routine HomeController::LoadingCompleted() {
 void HomeController::Refresh(bool showHUD, bool refreshCells) {
     Log::Info("HomeController.Refresh({0}, {1})", showHUD, refreshCells);
     // The cells' icons and the HUD below go by the phase, which may still be that of the room the player came from.
-    App::User().RefreshPhase(0);
+    App::User().Cells().RefreshPhase(0);
     const bool featuresAllow = FeatureRooms::HUDMayShow();
     if (const Ref<HUDView> hud = HUD()) {
         // The first-play tutorials decide first whether the HUD may show at all.
@@ -318,7 +321,7 @@ void HomeController::Refresh(bool showHUD, bool refreshCells) {
         RefreshHudOnExpansionBuild(false);
     }
     if (_loaded) {
-        App::User().PreloadNextBundleIfNeeded();
+        App::User().Rooms().PreloadNextBundleIfNeeded();
         PresentRewardsQueueIfNeeded();
     }
     RenderSystem::Instance().RestartAutoPause();

@@ -7,6 +7,8 @@
 #include "app/state/SaveNow.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerCells.h"
+#include "config/player/PlayerExpansions.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -76,7 +78,7 @@ void HomeController::SwitchToExpansion(int64_t expansionId, bool revisit, const 
         RemoveDIYItem();
     }
     AppUser& user = App::User();
-    bool flyThrough = revisit && user.IsEpisodeDone(expansionId) && !ExpansionMessage::IsDIY(expansionId) &&
+    bool flyThrough = revisit && user.Rooms().IsEpisodeDone(expansionId) && !ExpansionMessage::IsDIY(expansionId) &&
                       !FeatureRooms::IsAgainstOthers(expansionId);
     flyThrough = flyThrough && !FeatureRooms::HoldsFlyThrough(expansionId);
     if (!AppConfig::DEBUG_LAST_OPENED_SCENE().empty()) {
@@ -105,7 +107,7 @@ void HomeController::BuildExpansion(int64_t expansionId, bool playFlyThrough, co
                                     const Completion& onComplete, bool fadeTransition) {
     AppUser& user = App::User();
     if (expansionId == ExpansionMessage::kPlaceholderId) {
-        expansionId = user.LastCompleteExpansionID();
+        expansionId = user.Rooms().LastCompleteExpansionID();
         // Without a finished room there is nothing to show in place of the coming-soon entry.
         if (expansionId <= 0) {
             Log::Warning("BuildExpansion: no completed room stands in for room {0}", ExpansionMessage::kPlaceholderId);
@@ -140,12 +142,12 @@ void HomeController::BuildExpansion(int64_t expansionId, bool playFlyThrough, co
         AssetBundleManager::Instance().ClearQueuedLoadRequests();
     }
     _cells.clear();
-    user.FixExpansion(expansionId);
-    user.FixUserExpansion(expansionId);
+    user.Rooms().FixExpansion(expansionId);
+    user.Cells().FixUserExpansion(expansionId);
     // The room that the player moves on to is theirs from now: a kill before the timed save would bring back the one
     // before it, with its ending and the room list to go through again.
-    if (!diyItem && user.ExpansionID() != expansionId) {
-        user.SetExpansionID(expansionId);
+    if (!diyItem && user.Rooms().ExpansionID() != expansionId) {
+        user.Rooms().SetExpansionID(expansionId);
         SaveNow();
     }
     std::string scenePath = build->expansion->scene;
@@ -267,9 +269,9 @@ void HomeController::BuildSucceeded(const Ptr<Build>& build, const Ref<GameObjec
 // A game that died between a room's last cell and its bonus has the room's closing story to play still.
 bool HomeController::ResumeOwedCompletion(int64_t expansionId) {
     // Only the room that the player has just finished: a finished room visited later keeps its ending to itself.
-    const Ptr<UserExpansionMessage> record = GetValueOrDefault(App::User().Expansions(), expansionId);
-    if (!record || !record->completionStoryOwed || !App::User().IsExpansionDone(expansionId) ||
-        App::User().ExpansionID() != expansionId) {
+    const Ptr<UserExpansionMessage> record = GetValueOrDefault(App::User().Rooms().Expansions(), expansionId);
+    if (!record || !record->completionStoryOwed || !App::User().Rooms().IsExpansionDone(expansionId) ||
+        App::User().Rooms().ExpansionID() != expansionId) {
         return false;
     }
     QueueExpansionPostConversation();
@@ -291,7 +293,7 @@ void HomeController::BuildFailed(const Ptr<Build>& build) {
     const bool triedBefore = std::ranges::find(_failedExpansions, previous) != _failedExpansions.end();
     if (previous != 0 && previous != build->expansionId && !triedBefore) {
         Log::Warning("Failed to load expansion {0}, trying {1} instead", build->expansionId, previous);
-        App::User().SetExpansionID(previous);
+        App::User().Rooms().SetExpansionID(previous);
         BuildExpansion(previous, false, nullptr, {}, true);
         return;
     }

@@ -2,7 +2,6 @@
 
 #include "app/App.h"
 #include "app/content/AppContext.h"
-#include "config/player/AppUser.h"
 #include "engine/app/Screen.h"
 #include "home/HUDHolds.h"
 #include "home/HomeEvents.h"

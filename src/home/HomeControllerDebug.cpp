@@ -7,6 +7,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerRooms.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/DictionaryExtensions.h"
@@ -66,13 +67,13 @@ Routine HomeController::DebugShowCellMaterialViewOnceLoaded() {
 
 Routine HomeController::DebugEnterExpansion(int64_t expansionId) {
     AppUser& user = App::User();
-    if (!user.HasExpansion(expansionId)) {
-        if (!user.Expand(expansionId, true)) {
+    if (!user.Rooms().HasExpansion(expansionId)) {
+        if (!user.Rooms().Expand(expansionId, true)) {
             co_return;
         }
         QueueCellPreConversation(expansionId);
     } else {
-        const Ptr<UserExpansionMessage> record = GetValueOrDefault(user.Expansions(), expansionId, nullptr);
+        const Ptr<UserExpansionMessage> record = GetValueOrDefault(user.Rooms().Expansions(), expansionId, nullptr);
         const bool nothingChosen = !record || record->options.empty();
         if (EpisodeView::CheckAndRemovePreConversationState(expansionId) ||
             (App::Config().IsRoomsBuild() && nothingChosen)) {
@@ -119,7 +120,7 @@ bool HomeController::ShouldUploadScreenshot() const {
         std::ranges::find(screenshot->roomsToScreenshot, _activeExpansionID) == screenshot->roomsToScreenshot.end()) {
         return false;
     }
-    const int done = App::User().GetExpansionCellCount(_activeExpansionID);
+    const int done = App::User().Rooms().GetExpansionCellCount(_activeExpansionID);
     if (Preferences::GetString(kScreenshotCacheKey).find(Format(":{0}-{1}:", _activeExpansionID, done)) !=
         std::string::npos) {
         return false;
@@ -135,7 +136,7 @@ void HomeController::UploadScreenshotIfNeeded() {
     }
     _isTakingScreenshot = true;
     const int64_t expansionId = _activeExpansionID;
-    const int done = App::User().GetExpansionCellCount(expansionId);
+    const int done = App::User().Rooms().GetExpansionCellCount(expansionId);
     StartCoroutine(uploads.front().entry.upload(Concat(expansionId), Concat(done),
                                                 Bind(this, [this, expansionId, done](bool success, std::string error) {
                                                     ScreenshotUploaded(success, error, expansionId, done);

@@ -1,8 +1,7 @@
 #include "home/HomeController.h"
 
-#include "app/App.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
+#include "config/player/PlayerLevel.h"
 #include "core/collections/Contributions.h"
 #include "engine/graphics/Camera.h"
 #include "game/dialogs/LevelStartViewController.h"
@@ -184,7 +183,7 @@ bool HomeController::PresentLevelStartDialog(bool checkHomeLTE, bool allowDuplic
 }
 
 bool HomeController::ShouldShowTutorialArrow() const {
-    if (App::User().Level() >= kArrowLevel) {
+    if (PlayerLevel() >= kArrowLevel) {
         return _showTutorialPlayArrow;
     }
     return _showTutorialPlayArrow || _decursedCellsInPlay > 1;

@@ -4,6 +4,8 @@
 #include "app/content/AppContext.h"
 #include "app/state/SaveNow.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerCells.h"
+#include "config/player/PlayerExpansions.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "home/RoomStories.h"
 #include "home/cells/CellBehaviour.h"
@@ -46,7 +48,7 @@ bool HomeController::ShowCellPreConversation() {
         return false;
     }
     AppUser& user = App::User();
-    const int phase = user.Phase();
+    const int phase = user.Cells().Phase();
     // The queue is emptied first: an opening with nothing to tell refreshes the home at once.
     const int since = std::exchange(_lastRefreshPhase, phase);
     _queueCellPreConversation = false;
@@ -96,8 +98,8 @@ void HomeController::ShowExpansionPostConversation(int64_t expansionId) {
     }
     // The room's ending is owed from the moment that its last cell is bought, and saved in the same frame as that
     // cell, so that a game killed before the dialog plays the ending again when it comes back.
-    if (const Ptr<UserExpansionMessage> record = GetValueOrDefault(App::User().Expansions(), expansionId);
-        record && !record->completionStoryOwed && App::User().IsExpansionDone(expansionId)) {
+    if (const Ptr<UserExpansionMessage> record = GetValueOrDefault(App::User().Rooms().Expansions(), expansionId);
+        record && !record->completionStoryOwed && App::User().Rooms().IsExpansionDone(expansionId)) {
         record->completionStoryOwed = true;
         SaveNow();
     }

@@ -7,6 +7,9 @@
 #include "app/state/GameState.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
+#include "config/player/PlayerLevel.h"
+#include "config/player/PlayerWallet.h"
 #include "core/collections/Contributions.h"
 #include "core/collections/Registry.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -218,19 +221,19 @@ void HUDView::HeaderPass() {
     UpdateTimerText();
     UpdateSettingsBadge();
     UpdateBottomMenuHUD();
-    SetGems(user.Gems() - RewardsQueue::Instance().TotalQueuedGems());
-    SetCoins(user.Coins() - RewardsQueue::Instance().TotalQueuedCoins());
+    SetGems(user.Wallet().Gems() - RewardsQueue::Instance().TotalQueuedGems());
+    SetCoins(user.Wallet().Coins() - RewardsQueue::Instance().TotalQueuedCoins());
     UpdateGemsButtonBadge();
     for (const Ref<GameObject>& container : _iapEnabledContainers) {
         SetActiveIfNotNull(container, App::Config().IsIAPEnabled());
     }
-    SetLevel(user.Level());
+    SetLevel(PlayerLevel());
     // A sale that starts or ends while the home is shown.
     if (_gemSaleTimer && _gemSaleTimer->ActiveSelf() != (GemSales::SecondsLeft() > 0)) {
         ShowGemSaleTimer();
     }
     UpdateEventHUD();
-    if (user.CellCount() <= 1 && user.Level() == 1) {
+    if (user.Rooms().CellCount() <= 1 && PlayerLevel() == 1) {
         SetActiveIfNotNull(_LTESlideIn, false);
     }
     UpdateTutorialHUD();

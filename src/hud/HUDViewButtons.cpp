@@ -5,6 +5,9 @@
 #include "app/dialogs/ToastManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
+#include "config/player/PlayerLives.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "engine/canvas/widgets/Slider.h"
@@ -76,8 +79,8 @@ bool HUDView::EnterFeatureRoom(int64_t expansionId, bool showToast, bool expand,
         return false;
     }
     AppUser& user = App::User();
-    if (expand && !user.HasExpansion(expansionId)) {
-        if (!user.Expand(expansionId, true)) {
+    if (expand && !user.Rooms().HasExpansion(expansionId)) {
+        if (!user.Rooms().Expand(expansionId, true)) {
             return false;
         }
         home->QueueCellPreConversation(expansionId);
@@ -111,7 +114,7 @@ Routine HUDView::RetryAfterDelay(float delay, Action<> retry) {
 }
 
 void HUDView::OnCareerButtonPressed(bool showToast) {
-    const int64_t room = App::User().ExpansionID();
+    const int64_t room = App::User().Rooms().ExpansionID();
     if (EnterFeatureRoom(room, showToast, false, {}, Bind(this, [this] { OnCareerButtonPressed(false); })) ||
         !showToast) {
         return;
@@ -160,7 +163,7 @@ void HUDView::OnRoomButtonPressed() {
 
 void HUDView::OnBluePrintButtonPressed() {
     if (_blueprintTutorialContainer && _blueprintTutorialContainer->ActiveSelf()) {
-        App::User().CompleteTutorial(Tutorials::BluePrint);
+        App::User().GetTutorials().Complete(Tutorials::BluePrint);
         _blueprintTutorialContainer->SetActive(false);
     }
     SendToBackground();
@@ -179,7 +182,7 @@ void HUDView::OnEnergyButtonPressed() {
     // The button takes presses whenever a life is missing, so it opens the store then too rather than only once the
     // lives are gone, which would leave a live button that does nothing.
     AppUser& user = App::User();
-    if (user.Energy() >= user.MaxEnergy() || user.IsInfiniteEnergy()) {
+    if (user.Lives().Energy() >= user.Lives().MaxEnergy() || user.Lives().IsInfiniteEnergy()) {
         return;
     }
     SendToBackground();

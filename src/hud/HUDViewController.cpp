@@ -8,6 +8,9 @@
 #include "app/screens/PreGameLoginScreenView.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
+#include "config/player/PlayerLevel.h"
+#include "config/player/PlayerLives.h"
 #include "core/routines/CoroutineHelper.h"
 #include "home/HomeController.h"
 #include "home/decurse/DecurseViewController.h"
@@ -134,7 +137,7 @@ bool HUDViewController::PressedPlayButton(bool fromButtonPress) {
     }
     home->DeactivateDecurseView(true);
     const bool presented = home->PresentLevelStartDialog(true, false, fromButtonPress);
-    if (App::User().Level() == 1) {
+    if (PlayerLevel() == 1) {
         TelemetrySpan::AddSpanEvent(TelemetrySpan::kFTUE, "PlayButtonTap");
     }
     return presented;
@@ -214,11 +217,11 @@ void RetryRoomSetMove(int direction) {
 void MoveThroughCareerSet(int direction, bool showToast) {
     AppUser& user = App::User();
     const Ref<HomeController> home = HomeController::Instance();
-    const Ptr<ExpansionMessage> room = user.Expansion();
+    const Ptr<ExpansionMessage> room = user.Rooms().Expansion();
     if (!home || !room || room->secondaryExpansionId <= 0) {
         return;
     }
-    if (direction == kNextRoom && !user.IsExpansionDone(room->id) && !App::Config().IsRoomsBuild()) {
+    if (direction == kNextRoom && !user.Rooms().IsExpansionDone(room->id) && !App::Config().IsRoomsBuild()) {
         if (const Ref<HUDView> hud = HUDView::AtHome()) {
             hud->ShowSecondaryExpansionButtonTooltip();
         }
@@ -240,13 +243,13 @@ void MoveThroughCareerSet(int direction, bool showToast) {
         HUDView::PresentNetworkErrorIfOffline();
         return;
     }
-    if (!user.HasExpansion(target)) {
-        if (!user.Expand(target, true)) {
+    if (!user.Rooms().HasExpansion(target)) {
+        if (!user.Rooms().Expand(target, true)) {
             return;
         }
         home->QueueCellPreConversation(target);
     }
-    home->SwitchToExpansion(target, user.IsEpisodeDone(target), nullptr, false, {}, true);
+    home->SwitchToExpansion(target, user.Rooms().IsEpisodeDone(target), nullptr, false, {}, true);
 }
 
 } // namespace
@@ -277,11 +280,11 @@ void HUDViewController::ShowRoomSelection() {
 std::string HUDViewController::GetFormattedEnergyCountdownString() {
     AppUser& user = App::User();
     const bool below = App::Config().GetPortraitMode() > PortraitMode::V1;
-    if (user.IsInfiniteEnergy()) {
+    if (user.Lives().IsInfiniteEnergy()) {
         return Localize(below ? "INFINITE_ENERGY:ENDS_IN_SHORT_BELOW" : "INFINITE_ENERGY:ENDS_IN_SHORT",
-                        TimeUtils::FormatDayOrHMSString(user.TimeUntilInfiniteEnergyStop()));
+                        TimeUtils::FormatDayOrHMSString(user.Lives().TimeUntilInfiniteEnergyStop()));
     }
-    const int seconds = user.TimeUntilNextEnergy();
+    const int seconds = user.Lives().TimeUntilNextEnergy();
     if (seconds < 1) {
         return "";
     }
@@ -289,7 +292,7 @@ std::string HUDViewController::GetFormattedEnergyCountdownString() {
 }
 
 bool HUDViewController::IsEnergyFull() {
-    return App::User().Energy() > 4;
+    return App::User().Lives().Energy() > 4;
 }
 
 } // namespace velmora

@@ -5,6 +5,9 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
+#include "config/player/PlayerLevel.h"
+#include "config/player/PlayerLives.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Image.h"
@@ -96,9 +99,9 @@ void HUDView::SetEnergy(int value) {
 
 void HUDView::UpdateEnergyAmount() {
     AppUser& user = App::User();
-    const bool infinite = user.IsInfiniteEnergy();
+    const bool infinite = user.Lives().IsInfiniteEnergy();
     if (!infinite) {
-        SetEnergy(user.Energy());
+        SetEnergy(user.Lives().Energy());
     }
     if (_energyAmountText) {
         _energyAmountText->GetGameObject()->SetActive(!infinite);
@@ -109,13 +112,14 @@ void HUDView::UpdateEnergyAmount() {
 void HUDView::UpdateEnergyButton() {
     AppUser& user = App::User();
     if (_energyButton) {
-        _energyButton->SetInteractable(!user.IsInfiniteEnergy() && user.Energy() < user.MaxEnergy());
+        _energyButton->SetInteractable(!user.Lives().IsInfiniteEnergy() &&
+                                       user.Lives().Energy() < user.Lives().MaxEnergy());
     }
 }
 
 void HUDView::UpdateTimerText() {
     AppUser& user = App::User();
-    const bool full = !user.IsInfiniteEnergy() && user.Energy() >= user.MaxEnergy();
+    const bool full = !user.Lives().IsInfiniteEnergy() && user.Lives().Energy() >= user.Lives().MaxEnergy();
     if (_timerText) {
         _timerText->GetGameObject()->SetActive(!full);
     }
@@ -170,10 +174,11 @@ void HUDView::UpdateRoomTaskListButton() {
         return;
     }
     AppUser& user = App::User();
-    const bool shown = user.CellCount() >= 2 || user.Level() > 1;
+    const bool shown = user.Rooms().CellCount() >= 2 || PlayerLevel() > 1;
     _roomTaskListButton->GetGameObject()->SetActive(shown);
     if (shown) {
-        const RoomTaskListViewModel model = RoomTaskListDataBuilder::BuildForExpansion(user.ActiveExpansionID());
+        const RoomTaskListViewModel model =
+            RoomTaskListDataBuilder::BuildForExpansion(user.Rooms().ActiveExpansionID());
         _roomTaskListButton->Refresh(model.completedTasks, model.totalTasks, model.notificationCount);
     }
 }
@@ -260,7 +265,7 @@ std::optional<RoomSets::Place> CareerPlace(bool pointerDismissed) {
     const Ref<HomeController> home = HomeController::Instance();
     AppUser& user = App::User();
     Ptr<ExpansionMessage> room = home ? App::Context()->GetExpansion(home->ActiveExpansionID()) : nullptr;
-    room = room ? room : user.Expansion();
+    room = room ? room : user.Rooms().Expansion();
     if (!room || room->secondaryExpansionId <= 0) {
         return std::nullopt;
     }
@@ -272,9 +277,9 @@ std::optional<RoomSets::Place> CareerPlace(bool pointerDismissed) {
     const auto nextOf = [&](int64_t next) {
         if (roomsBuild) {
             place.next = true;
-        } else if (user.IsExpansionDone(room->id)) {
+        } else if (user.Rooms().IsExpansionDone(room->id)) {
             place.next = true;
-            if (!user.HasExpansion(next) && !pointerDismissed) {
+            if (!user.Rooms().HasExpansion(next) && !pointerDismissed) {
                 home->DownloadExpansionAssets(next);
                 place.pointer = true;
             }
@@ -309,10 +314,10 @@ void HUDView::RefreshOnExpansionBuild(bool resetDIYRotation, bool /*isDIYPlaceme
     }
     // The task list counts the room now built, not the one before it.
     UpdateRoomTaskListButton();
-    if (resetDIYRotation && App::User().Level() >= 2) {
+    if (resetDIYRotation && PlayerLevel() >= 2) {
         ResetDIYRotation();
     }
-    if (App::User().Level() >= 2) {
+    if (PlayerLevel() >= 2) {
         std::optional<RoomSets::Place> place = RoomSets::PlaceOfTheRoomAtHome(_hideSecondaryExpansionTutorial);
         place = place ? place : CareerPlace(_hideSecondaryExpansionTutorial);
         if (place && place->total >= 2) {

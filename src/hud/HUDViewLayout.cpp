@@ -2,6 +2,8 @@
 
 #include "app/App.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
+#include "config/player/PlayerLevel.h"
 #include "core/extensions/RectTransformExtensions.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/RectTransform.h"
@@ -23,7 +25,7 @@ namespace {
 /// The first level's hint stands under the play button whenever the home shows, from the first finished cell on.
 bool FirstLevelsHintBelongs() {
     const AppUser& user = App::User();
-    return user.Level() == 1 && user.CellCount() >= 1;
+    return PlayerLevel() == 1 && user.Rooms().CellCount() >= 1;
 }
 
 /// The row of room buttons along a landscape screen's foot: its height and the gap between its buttons.

@@ -5,6 +5,10 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerAccount.h"
+#include "config/player/PlayerExpansions.h"
+#include "config/player/PlayerLevel.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "engine/graphics/Graphics.h"
@@ -91,9 +95,9 @@ CONTRIBUTE(HomePopups, 1500, "worldwide app install", {.stage = Stage::High, .sh
 /// drawing of it rather than the room itself. None when it has its picture.
 int64_t UnseenNextRoom() {
     AppUser& user = App::User();
-    const int64_t next = user.GetNextExpansionId(user.ExpansionID());
-    if (next == user.ExpansionID() || !ExpansionMessage::IsNormalExpansion(next) ||
-        (!user.HasExpansion(next) && !user.CanExpand(next)) ||
+    const int64_t next = user.Rooms().GetNextExpansionId(user.Rooms().ExpansionID());
+    if (next == user.Rooms().ExpansionID() || !ExpansionMessage::IsNormalExpansion(next) ||
+        (!user.Rooms().HasExpansion(next) && !user.Rooms().CanExpand(next)) ||
         Files::Exists(RoomSnapshotter::PathForExpansionSnapshot(next))) {
         return 0;
     }
@@ -121,7 +125,7 @@ bool HUDView::ShowPopupsIfNeeded(bool highPriorityOnly) {
         return false;
     }
     AppUser& user = App::User();
-    if (user.IsUserBanned()) {
+    if (user.Account().IsUserBanned()) {
         ShowBanDialog();
         return true;
     }
@@ -143,7 +147,7 @@ bool HUDView::ShowPopupsIfNeeded(bool highPriorityOnly) {
     if (ShowStage(Stage::High)) {
         return true;
     }
-    if (user.CellCount() < 1 || user.Level() < 2 || !GatesOpen()) {
+    if (user.Rooms().CellCount() < 1 || PlayerLevel() < 2 || !GatesOpen()) {
         return false;
     }
     if (ShowStage(Stage::Tutorial)) {
@@ -163,8 +167,8 @@ bool HUDView::ShowPopupsIfNeeded(bool highPriorityOnly) {
 
 bool HUDView::ShowNavigationFTUEIfNeeded() {
     AppUser& user = App::User();
-    if (App::Config().GetPortraitMode() < PortraitMode::V2 || user.Level() < 2 ||
-        user.IsTutorialCompleted(Tutorials::Navigation)) {
+    if (App::Config().GetPortraitMode() < PortraitMode::V2 || PlayerLevel() < 2 ||
+        user.GetTutorials().IsCompleted(Tutorials::Navigation)) {
         return false;
     }
     // The coins of the won level fly to their counter first: their labels would cover the guide's second line. The
@@ -174,19 +178,20 @@ bool HUDView::ShowNavigationFTUEIfNeeded() {
     }
     BasicInfoView::Present("app/Dialogs/NavigationFTUEView");
     HomePopups::Showed();
-    user.CompleteTutorial(Tutorials::Navigation);
+    user.GetTutorials().Complete(Tutorials::Navigation);
     return true;
 }
 
 bool HUDView::ShowInitialBoostBundleIfNeeded() {
     AppUser& user = App::User();
-    if (!user.IsNewPuzzleEngineAndEconomy() || user.IsTutorialCompleted(Tutorials::InitialBoostBundle)) {
+    if (!user.Account().IsNewPuzzleEngineAndEconomy() ||
+        user.GetTutorials().IsCompleted(Tutorials::InitialBoostBundle)) {
         return false;
     }
-    if (user.Level() == _lastInitialBoostBundleLevelChecked) {
+    if (PlayerLevel() == _lastInitialBoostBundleLevelChecked) {
         return false;
     }
-    _lastInitialBoostBundleLevelChecked = user.Level();
+    _lastInitialBoostBundleLevelChecked = PlayerLevel();
     const Ptr<PuzzleMessage> next = PuzzleAtHome::GetAnyRoom();
     if (!next || PreGameItemIds(*next).empty()) {
         return false;
@@ -196,7 +201,7 @@ bool HUDView::ShowInitialBoostBundleIfNeeded() {
         EventRewardBoxType::None, items,
         [items] {
             AwardUser(*items, "BoostBundleGift", true);
-            App::User().CompleteTutorial(Tutorials::InitialBoostBundle);
+            App::User().GetTutorials().Complete(Tutorials::InitialBoostBundle);
             if (const Ref<HomeController> home = HomeController::Instance()) {
                 home->PlayButtonPressed();
             }
@@ -217,7 +222,7 @@ void HUDView::ShowBanDialog() {
             [] {
                 AppController::TryLogin([](bool) {
                     ProcessingViewController::Dismiss();
-                    if (App::User().IsUserBanned()) {
+                    if (App::User().Account().IsUserBanned()) {
                         if (const Ref<HUDView> hud = HUDView::AtHome()) {
                             hud->ShowBanDialog();
                         }
@@ -237,7 +242,7 @@ void HUDView::ShowRoomSelection() {
         ShowHUD();
         RefreshOnExpansionBuild(false, false);
     };
-    if (RoomCompleteNext::Stays(user.IsExpansionDone(user.ExpansionID()))) {
+    if (RoomCompleteNext::Stays(user.Rooms().IsExpansionDone(user.Rooms().ExpansionID()))) {
         return stay();
     }
     if (const std::optional<RoomCompleteNext::Place> list = RoomCompleteNext::FeatureList()) {
@@ -247,11 +252,11 @@ void HUDView::ShowRoomSelection() {
     // card shows the room itself: a room never on screen is pictured first, under the room change's cover.
     if (const int64_t unseen = UnseenNextRoom(); unseen > 0 && Graphics::IsAvailable()) {
         if (const Ref<HomeController> home = HomeController::Instance()) {
-            home->StartCoroutine(PictureRoomThenShowList(unseen, user.ExpansionID()));
+            home->StartCoroutine(PictureRoomThenShowList(unseen, user.Rooms().ExpansionID()));
             return;
         }
     }
-    ShowEpisodeView(user.ExpansionID(), EpisodeViewState::Career, false);
+    ShowEpisodeView(user.Rooms().ExpansionID(), EpisodeViewState::Career, false);
 }
 
 } // namespace velmora

@@ -3,6 +3,8 @@
 #include "app/App.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
+#include "config/player/PlayerLevel.h"
 #include "core/collections/Contributions.h"
 #include "engine/canvas/RectTransform.h"
 #include "home/rooms/FeatureRooms.h"
@@ -54,7 +56,7 @@ void RefreshIconsViews(std::vector<Ref<IHUDIconView>>& icons, int capacity) {
 
 bool ShowsBlueprintButton() {
     AppUser& user = App::User();
-    return (user.CellCount() > 1 || user.Level() != 1) && !FeatureRooms::HidesBlueprint();
+    return (user.Rooms().CellCount() > 1 || PlayerLevel() != 1) && !FeatureRooms::HidesBlueprint();
 }
 
 } // namespace
@@ -93,7 +95,7 @@ void HUDView::UpdateEventHUD() {
     // A feature's panel belongs to its own room, whatever the player's progress elsewhere.
     UpdateFeatureWidgets();
     AppUser& user = App::User();
-    if (user.CellCount() == 0 || user.Level() == 0) {
+    if (user.Rooms().CellCount() == 0 || PlayerLevel() == 0) {
         return;
     }
     UpdateEventCurrency();

@@ -4,6 +4,9 @@
 #include "app/TutorialManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
+#include "config/player/PlayerLevel.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -56,7 +59,7 @@ Routine HUDView::ShowToolTipFor(std::string text, std::string picture, Tutorials
     }
     co_yield WaitForSeconds(kToolTipSeconds);
     SetActiveIfNotNull(_toolTip, false);
-    App::User().CompleteTutorial(tutorial);
+    App::User().GetTutorials().Complete(tutorial);
 }
 
 void HUDView::DismissToolTip() {
@@ -113,19 +116,20 @@ void HUDView::UpdateTutorialFTUE() {
     SetActiveIfNotNull(_decurseTutorialContainer, false);
     SetActiveIfNotNull(_blueprintTutorialContainer, false);
     AppUser& user = App::User();
-    if (user.Level() == 1 && user.CellCount() == 0) {
+    if (PlayerLevel() == 1 && user.Rooms().CellCount() == 0) {
         HideHUD(false, false);
         SetActiveIfNotNull(_decurseTutorialContainer, true);
         return;
     }
-    if (user.Level() == 1) {
+    if (PlayerLevel() == 1) {
         SetActiveIfNotNull(_playTutorialContainer, true);
         return;
     }
     const Ref<HomeController> home = HomeController::Instance();
     const Ptr<ExpansionMessage> room = home ? home->ActiveExpansion() : nullptr;
-    if (_blueprintTutorialContainer && user.CellCount() == kBlueprintHintCells &&
-        !user.IsTutorialCompleted(Tutorials::BluePrint) && room && ExpansionMessage::IsNormalExpansion(room->id)) {
+    if (_blueprintTutorialContainer && user.Rooms().CellCount() == kBlueprintHintCells &&
+        !user.GetTutorials().IsCompleted(Tutorials::BluePrint) && room &&
+        ExpansionMessage::IsNormalExpansion(room->id)) {
         SetActiveIfNotNull(_blueprintTutorialContainer, true);
     }
 }
@@ -138,15 +142,16 @@ void HUDView::HideTutorialFTUE() {
 void HUDView::UpdateTutorialHUD() {
     AppUser& user = App::User();
     // The pointer at play belongs to the first level alone, however the player got past it.
-    if (Active(_playTutorialContainer) && user.Level() != 1) {
+    if (Active(_playTutorialContainer) && PlayerLevel() != 1) {
         _playTutorialContainer->SetActive(false);
     }
     const Ref<HomeController> home = HomeController::Instance();
-    const bool arrowAsked = (user.Level() == 1 && user.CellCount() >= 1) || (home && home->ShouldShowTutorialArrow());
+    const bool arrowAsked =
+        (PlayerLevel() == 1 && user.Rooms().CellCount() >= 1) || (home && home->ShouldShowTutorialArrow());
     SetActiveIfNotNull(_playTutorialArrow, !Active(_secondaryExpansionTutorialContainer) && arrowAsked);
     if (_puzzleButton) {
-        const bool shown =
-            (TutorialManager::IsPlayButtonShown() && user.CellCount() >= 1) || App::Config().IsArtTestingBuild();
+        const bool shown = (TutorialManager::IsPlayButtonShown() && user.Rooms().CellCount() >= 1) ||
+                           App::Config().IsArtTestingBuild();
         _puzzleButton->GetGameObject()->SetActive(shown);
         // The rim of a running event glows round the button; without the button it would frame an empty space.
         if (_hudButtonAnimatorAdapter) {

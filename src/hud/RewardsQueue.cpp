@@ -2,7 +2,6 @@
 
 #include "app/App.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "core/extensions/ListExtensions.h"
 #include "home/doobers/DooberBehaviour.h"
 #include "home/doobers/ImageDooberBehavior.h"

@@ -5,6 +5,8 @@
 #include "app/backend/Tracker.h"
 #include "app/state/GameState.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerLevel.h"
+#include "config/player/PlayerPurchases.h"
 #include "engine/canvas/widgets/Button.h"
 
 #include <fmt/format.h>
@@ -111,8 +113,8 @@ void SequentialFTUEContainer::EndTutorial() {
     std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     data.Set(2, name);
     data.Set(3, GameState::Version());
-    data.Set(4, App::User().Level());
-    data.Set(5, App::User().TotalRevenue());
+    data.Set(4, PlayerLevel());
+    data.Set(5, App::User().Purchases().TotalRevenue());
     data.Set(6, Seconds(whole));
     data.Set(7, static_cast<int>(_ftueStepTimes.size()));
     data.Set(8, "");

@@ -4,6 +4,7 @@
 #include "app/backend/Tracker.h"
 #include "config/experiments/Experiment.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerAccount.h"
 #include "engine/core/Strings.h"
 #include "events/EventsService.h"
 #include "events/scheduler/EventsTabEvent.h"
@@ -234,7 +235,7 @@ bool IsExperimentEnabled(const LeaderboardEventMessage& event) {
         return true;
     }
     if (*experiment == kEngineExperiment) {
-        const bool isNewEngine = App::User().IsNewPuzzleEngineAndEconomy();
+        const bool isNewEngine = App::User().Account().IsNewPuzzleEngineAndEconomy();
         return (*variant == kNewEngineVariant && isNewEngine) || (*variant == kOldEngineVariant && !isNewEngine);
     }
     const Ptr<ExperimentMessage> enrolled = Experiment::GetUserExperiment(*experiment);

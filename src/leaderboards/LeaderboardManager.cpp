@@ -7,6 +7,11 @@
 #include "app/dialogs/ToastManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerAccount.h"
+#include "config/player/PlayerLevel.h"
+#include "config/player/PlayerLives.h"
+#include "config/player/PlayerPurchases.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/DictionaryExtensions.h"
@@ -47,6 +52,7 @@
 #include "profile/UpdateProfileView.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelHooks.h"
+#include "puzzle/control/LevelPickups.h"
 #include "puzzle/control/LevelRules.h"
 #include "rewards/EventRewardBoxType.h"
 #include "rewards/EventRewardView.h"
@@ -160,7 +166,7 @@ void TrackProgress(const LevelResult& result, LevelOutcome outcome) {
             "leaderboardProgress", LeaderboardManager::DetermineLeaderboardTypeForTracking(*event), id, entry->bucketID,
             entry->league, puzzle->PuzzleScheduleId(), puzzle->level, static_cast<int>(outcome), entry->score, before,
             entry->score - before, PuzzleManager::Instance().GetAttempts(puzzle), AppConfig::VERSION(), puzzle->id,
-            App::User().IsPayer() ? 1 : 0, VideoState(puzzle->PreGameVideoTracking()), puzzle->revision,
+            App::User().Purchases().IsPayer() ? 1 : 0, VideoState(puzzle->PreGameVideoTracking()), puzzle->revision,
             VideoState(puzzle->UpsellVideoTracking()), IsHardLevel(*puzzle) ? 1 : 0, puzzle->PuzzleSetId(),
             puzzle->lteID, puzzle->crashCount,
             GetValueOrDefault(kSavedLeaderboardHistory.Of(user), LeaderboardEvent::GroupKey(*event)));
@@ -168,7 +174,7 @@ void TrackProgress(const LevelResult& result, LevelOutcome outcome) {
 }
 
 std::string ColoredTileImage() {
-    return GameController::IsInstantiated() ? GameController::Instance().ColoredTileImagePath() : "";
+    return GameController::IsInstantiated() ? GameController::Instance().Pickups().ColoredTileImagePath() : "";
 }
 
 /// The pieces of the leaderboard's colour; they take a slot of their own only when the level's tickets do not.
@@ -209,7 +215,7 @@ bool WaitsForName() {
 
 /// A player's first tickets board is shown in the events tab: the bottom menu points at the tab, which opens on it.
 bool PointAtFirstTicketsBoard(const Ptr<LeaderboardEventMessage>& event) {
-    if (!EventsService::TabShows() || App::User().IsTutorialCompleted(Tutorials::Leaderboards) ||
+    if (!EventsService::TabShows() || App::User().GetTutorials().IsCompleted(Tutorials::Leaderboards) ||
         LeaderboardEvent::GroupKey(*event) != "leaderboard_tickets") {
         return false;
     }
@@ -312,7 +318,7 @@ LeaderboardManager& LeaderboardManager::Instance() {
 }
 
 int LeaderboardManager::MinLevel() {
-    return App::User().IsNewPuzzleEngineAndEconomy() ? kNewMinLevel : kLegacyMinLevel;
+    return App::User().Account().IsNewPuzzleEngineAndEconomy() ? kNewMinLevel : kLegacyMinLevel;
 }
 
 Ptr<UserStateMessage> LeaderboardManager::User() {
@@ -367,7 +373,7 @@ std::vector<Ptr<LeaderboardEventMessage>> LeaderboardManager::ActiveEvents() con
 
 Ptr<LeaderboardEventMessage> LeaderboardManager::ScheduledEvent() const {
     const Ptr<UserStateMessage> user = User();
-    if (!user || App::User().Level() < MinLevel()) {
+    if (!user || PlayerLevel() < MinLevel()) {
         return nullptr;
     }
     const int64_t now = TimeUtils::ServerTimeNow();
@@ -377,7 +383,7 @@ Ptr<LeaderboardEventMessage> LeaderboardManager::ScheduledEvent() const {
             continue;
         }
         const LeaderboardMetaData& kind = LeaderboardEvent::MetaData(*event);
-        if (App::User().Level() < kind.GetMinLevel() ||
+        if (PlayerLevel() < kind.GetMinLevel() ||
             LeaderboardEvent::EndTime(*event) < now + kind.MinimumTimeRemainingToStart) {
             continue;
         }
@@ -395,7 +401,7 @@ Ptr<LeaderboardEventMessage> LeaderboardManager::StartNextEvent() {
         return nullptr;
     }
     const LeaderboardMetaData& kind = LeaderboardEvent::MetaData(*event);
-    if (App::User().Level() < MinLevel() || App::User().Level() < kind.GetMinLevel()) {
+    if (PlayerLevel() < MinLevel() || PlayerLevel() < kind.GetMinLevel()) {
         return nullptr;
     }
     int score = 0;
@@ -468,8 +474,8 @@ void LeaderboardManager::JoinLeaderboard(const Ptr<LeaderboardEventMessage>& eve
         }
         handler.InvokeIfSet(success && board, board);
     };
-    const int revenue = App::User().TotalRevenue();
-    const int level = App::User().Level();
+    const int revenue = App::User().Purchases().TotalRevenue();
+    const int level = PlayerLevel();
     if (record->version > 1) {
         LeaderboardAPI::Instance().JoinLeaderboardV2(*event, revenue, level, record->score, joined);
     } else {
@@ -752,11 +758,11 @@ void LeaderboardManager::AddClientEvent(const std::string& action, const Leaderb
     const std::vector<Ptr<LeaderboardEventMessage>> active = ActiveEvents();
     const int others =
         static_cast<int>(std::ranges::count_if(active, [&](const auto& e) { return e->id != event.id; }));
-    data.Set(35, App::User().Level())
-        .Set(36, App::User().TotalRevenue())
+    data.Set(35, PlayerLevel())
+        .Set(36, App::User().Purchases().TotalRevenue())
         .Set(37, others)
-        .Set(38, Concat(App::User().Energy()))
-        .Set(39, App::User().IsNewPuzzleEngineAndEconomy() ? 1 : 0)
+        .Set(38, Concat(App::User().Lives().Energy()))
+        .Set(39, App::User().Account().IsNewPuzzleEngineAndEconomy() ? 1 : 0)
         .Set(40, AppConfig::VERSION());
     Tracker::Instance().AddClientEvent("leaderboard", data);
 }
@@ -834,7 +840,7 @@ int64_t RoomOfARunningBoard() {
 
 /// The debug events tab joins its made-up leaderboard once the leaderboards' tutorial is behind the player.
 void ScheduleRead(bool debugEvents) {
-    if (debugEvents && App::User().IsTutorialCompleted(Tutorials::Leaderboards)) {
+    if (debugEvents && App::User().GetTutorials().IsCompleted(Tutorials::Leaderboards)) {
         LeaderboardManager::Instance().StartNextEvent();
     }
 }

@@ -1,5 +1,4 @@
 #include "app/App.h"
-#include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
 #include "events/EventsService.h"
 #include "hud/RewardPickups.h"

@@ -4,6 +4,8 @@
 #include "app/content/AppContext.h"
 #include "config/game/DeveloperSettings.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "lte/LTE.h"
 #include "lte/LTEManager.h"
@@ -67,7 +69,7 @@ void DebugEventUtil::ConfigLTE(LTEMessage& lte) {
 
 void DebugEventUtil::DisableLTETutorials() {
     for (const Tutorials tutorial : kLTETutorials) {
-        App::User().CompleteTutorial(tutorial);
+        App::User().GetTutorials().Complete(tutorial);
     }
 }
 
@@ -125,7 +127,7 @@ Ptr<LTE> DebugEventUtil::CreateSingleLTE(int64_t expansionId, int part2Expansion
     event->part2ExpansionId = part2ExpansionId;
     event->part3ExpansionId = part3ExpansionId;
     if (ExpansionMessage::IsDIY(expansionId) && expansionId != kFirstDIYRoom) {
-        App::User().Expand(kFirstDIYRoom, false);
+        App::User().Rooms().Expand(kFirstDIYRoom, false);
     }
     App::Context()->limitedTimeEpisodes = {event};
     const Ptr<LTE> room = LTE::Create(event, nullptr);

@@ -5,6 +5,10 @@
 #include "app/content/AppContext.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerAccount.h"
+#include "config/player/PlayerCells.h"
+#include "config/player/PlayerExpansions.h"
+#include "config/player/PlayerLevel.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "core/extensions/ListExtensions.h"
@@ -79,7 +83,7 @@ float RoundEven(float value) {
 }
 
 bool IsCellDone(const CellMessage& cell) {
-    return App::User().GetCellOption(cell.id) != 0;
+    return App::User().Cells().GetCellOption(cell.id) != 0;
 }
 
 } // namespace
@@ -122,10 +126,10 @@ LTE::LTE(const Ptr<LTEMessage>& message, const Ptr<UserLTEMessage>& userLTE)
         }
         return;
     }
-    if (part2ExpansionId != 0 && !user.CanExpand(part2ExpansionId)) {
+    if (part2ExpansionId != 0 && !user.Rooms().CanExpand(part2ExpansionId)) {
         part2ExpansionId = 0;
     }
-    if (message->optionalPart2ExpansionId > 0 && user.CanExpand(message->optionalPart2ExpansionId)) {
+    if (message->optionalPart2ExpansionId > 0 && user.Rooms().CanExpand(message->optionalPart2ExpansionId)) {
         part2ExpansionId = message->optionalPart2ExpansionId;
     }
     if (message->localStartDate.empty()) {
@@ -138,7 +142,7 @@ LTE::LTE(const Ptr<LTEMessage>& message, const Ptr<UserLTEMessage>& userLTE)
 }
 
 void DIY::Patch() {
-    if (!App::User().HasExpansion(kFirstDIYRoom)) {
+    if (!App::User().Rooms().HasExpansion(kFirstDIYRoom)) {
         expansionId = kFirstDIYRoom;
     }
 }
@@ -175,8 +179,8 @@ bool LTE::IsPartOpen(int part) const {
     const AppUser& user = App::User();
     switch (part) {
     case 1: return true;
-    case 2: return user.IsExpansionDone(expansionId);
-    case 3: return user.IsExpansionDone(part2ExpansionId);
+    case 2: return user.Rooms().IsExpansionDone(expansionId);
+    case 3: return user.Rooms().IsExpansionDone(part2ExpansionId);
     default: return false;
     }
 }
@@ -236,7 +240,7 @@ bool LTE::IsDropCurrency() const {
 }
 
 float LTE::TileCurrencyProbability() {
-    if (!App::User().IsNewPuzzleEngineAndEconomy()) {
+    if (!App::User().Account().IsNewPuzzleEngineAndEconomy()) {
         return TileCurrencyProbabilityConst;
     }
     return NewEngineProbability("LTE_TileCurrencyProbabilityConstNewPuzzleEngine",
@@ -244,7 +248,7 @@ float LTE::TileCurrencyProbability() {
 }
 
 float LTE::DropInCurrencyModeProbability() {
-    if (!App::User().IsNewPuzzleEngineAndEconomy()) {
+    if (!App::User().Account().IsNewPuzzleEngineAndEconomy()) {
         return DropInCurrencyModeProbabilityConst;
     }
     return NewEngineProbability("LTE_DropInCurrencyModeProbabilityConstNewPuzzleEngine",
@@ -262,7 +266,7 @@ bool LTE::IsLastDay() const {
 bool LTE::IsCompleted() const {
     const AppUser& user = App::User();
     for (const int64_t part : {expansionId, part2ExpansionId, part3ExpansionId}) {
-        if (part > 0 && !user.IsExpansionDone(part)) {
+        if (part > 0 && !user.Rooms().IsExpansionDone(part)) {
             return false;
         }
     }
@@ -379,7 +383,7 @@ int LTE::CellsCanBeCompleted() {
     int count = 0;
     const std::array parts{expansionId, part2ExpansionId, part3ExpansionId};
     for (size_t index = 0; index < parts.size() && parts[index] > 0; ++index) {
-        if (App::User().IsExpansionDone(parts[index])) {
+        if (App::User().Rooms().IsExpansionDone(parts[index])) {
             continue;
         }
         const Ptr<ExpansionMessage> room = App::Context()->GetExpansion(parts[index]);
@@ -510,7 +514,7 @@ Ptr<EntryJson> LTE::EncodeEntry() const {
     row->v3 = Concat(record->tickets);
     row->v4 = Concat(expansionId);
     row->v7 = AppConfig::VERSION();
-    row->v8 = Concat(user.Level());
+    row->v8 = Concat(PlayerLevel());
     row->v9 = Concat(record->startLevel);
     row->v10 = Concat(LTEManager::Instance().LTEsParticipated());
     row->v11 = Concat(GetCost(1));
@@ -521,8 +525,8 @@ Ptr<EntryJson> LTE::EncodeEntry() const {
     row->v16 = Concat(RandomLTEPart2Mode());
     row->v23 = Concat(startTime);
     row->v24 = Concat(endTime);
-    row->v27 = Concat(highestPart([&user](int64_t room) { return user.HasExpansion(room); }));
-    row->v28 = Concat(highestPart([&user](int64_t room) { return user.IsExpansionDone(room); }));
+    row->v27 = Concat(highestPart([&user](int64_t room) { return user.Rooms().HasExpansion(room); }));
+    row->v28 = Concat(highestPart([&user](int64_t room) { return user.Rooms().IsExpansionDone(room); }));
     row->v29 = part2ExpansionId >= 1 ? Concat(part2ExpansionId) : "";
     row->v30 = IsDropCurrency() ? "1" : "0";
     return row;

@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "hud/HUDView.h"
@@ -23,7 +24,7 @@ void Configure(EpisodeView& list, EpisodeViewState state) {
         return;
     }
     AppUser& user = App::User();
-    if (state != EpisodeViewState::Challenges || user.IsTutorialCompleted(Tutorials::LTEBackToCareer) ||
+    if (state != EpisodeViewState::Challenges || user.GetTutorials().IsCompleted(Tutorials::LTEBackToCareer) ||
         LTEExpansionID() <= 0 || hud->TutorialActive() || list.TutorialActive()) {
         return;
     }

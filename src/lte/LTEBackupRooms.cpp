@@ -3,6 +3,7 @@
 #include "app/content/AppContext.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "core/extensions/ListExtensions.h"
 #include "engine/core/Random.h"
@@ -65,9 +66,11 @@ std::vector<int64_t> Where(const std::vector<int64_t>& ids, Predicate keep) {
 /// the event's own season first, then those of none.
 std::vector<int64_t> FreshPriorRooms(const std::vector<int64_t>& prior, const std::string& season) {
     AppUser& user = App::User();
-    std::vector<int64_t> fresh = Where(prior, [&](int64_t id) { return !user.HasExpansion(id); });
+    std::vector<int64_t> fresh = Where(prior, [&](int64_t id) { return !user.Rooms().HasExpansion(id); });
     if (fresh.empty()) {
-        fresh = Where(prior, [&](int64_t id) { return user.HasExpansion(id) && user.GetExpansionCellCount(id) == 0; });
+        fresh = Where(prior, [&](int64_t id) {
+            return user.Rooms().HasExpansion(id) && user.Rooms().GetExpansionCellCount(id) == 0;
+        });
     }
     std::vector<int64_t> pick = Where(fresh, [&](int64_t id) { return InContext(id) && SeasonOf(id) == season; });
     if (pick.empty()) {
@@ -118,7 +121,7 @@ std::vector<int64_t> LTEManager::GetAllPriorLTEExpansionIDs(int64_t beforeTime) 
 
 std::vector<int64_t> LTEManager::IncompleteLTEExpansionIDs() const {
     std::vector<int64_t> ids;
-    for (const auto& [id, held] : App::User().Expansions()) {
+    for (const auto& [id, held] : App::User().Rooms().Expansions()) {
         if (held && !held->completedAllCells) {
             ids.push_back(id);
         }
@@ -221,7 +224,7 @@ void LTEManager::SetPart1Replacement(LTEMessage& message, int64_t replacementExp
     message.expansionId = replacementExpansionId;
     auto replacement = New<UserLTEReplacementMessage>();
     replacement->expansionId = replacementExpansionId;
-    replacement->resetNeeded = App::User().HasExpansion(replacementExpansionId);
+    replacement->resetNeeded = App::User().Rooms().HasExpansion(replacementExpansionId);
     App::User().Saved(kSavedLTEReplacements)[message.id] = replacement;
     ClientEventData event(message.id, replacementExpansionId, replacement->resetNeeded ? "1" : "0");
     event.Set(30, AppConfig::VERSION());
@@ -269,7 +272,7 @@ bool LTEManager::ResetPart2ExpansionIfNeeded(const Ptr<LTE>& lte, int64_t roomId
 }
 
 void LTEManager::ResetExpansion(const Ptr<LTE>& lte, int64_t roomId, int part) {
-    App::User().ResetExpansion(roomId, kResetCategory, lte->id, part);
+    App::User().Rooms().ResetExpansion(roomId, kResetCategory, lte->id, part);
 }
 
 } // namespace velmora

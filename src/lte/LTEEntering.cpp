@@ -4,6 +4,7 @@
 #include "app/dialogs/ToastManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
 #include "core/routines/CoroutineHelper.h"
 #include "home/HomeController.h"
 #include "home/HomeEvents.h"
@@ -24,7 +25,7 @@ int64_t RoomToEnter(const LTE& lte) {
         if (part <= 0) {
             continue;
         }
-        if (!user.IsExpansionDone(part)) {
+        if (!user.Rooms().IsExpansionDone(part)) {
             return part;
         }
         last = part;
@@ -72,8 +73,8 @@ bool EnterEventRoom(const Ptr<LTE>& lte, bool showToast) {
     const Ptr<LTE> previousEvent = PlayerLTE();
     SetLTEExpansionID(room);
     SetPlayerLTE(lte);
-    if (!user.HasExpansion(room)) {
-        if (!user.Expand(room, true)) {
+    if (!user.Rooms().HasExpansion(room)) {
+        if (!user.Rooms().Expand(room, true)) {
             // The player stays where they were, in the event they were in.
             SetLTEExpansionID(previousRoom);
             SetPlayerLTE(previousEvent);
@@ -105,7 +106,7 @@ namespace {
 void EnterNextPart(const RoomCompleteClosed&) {
     const Ptr<LTE> lte = PlayerLTE();
     const int64_t room = LTEExpansionID();
-    if (!lte || lte->IsCompleted() || !lte->IsActive() || room <= 0 || !App::User().IsExpansionDone(room) ||
+    if (!lte || lte->IsCompleted() || !lte->IsActive() || room <= 0 || !App::User().Rooms().IsExpansionDone(room) ||
         RoomToEnter(*lte) == room) {
         return;
     }

@@ -4,6 +4,7 @@
 #include "app/content/AppContext.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/assets/Assets.h"
 #include "engine/canvas/Image.h"
@@ -222,12 +223,12 @@ void LTEPopupView::EnterPressed() {
         AppUser& user = App::User();
         SetLTEExpansionID(room);
         SetPlayerLTE(_lte);
-        if (user.HasExpansion(room)) {
+        if (user.Rooms().HasExpansion(room)) {
             if (LTEManager::Instance().ResetExpansionIfNeeded(_lte, room)) {
                 home->QueueCellPreConversation(room);
             }
         } else {
-            if (!user.Expand(room, true)) {
+            if (!user.Rooms().Expand(room, true)) {
                 return;
             }
             home->QueueCellPreConversation(room);
@@ -271,9 +272,9 @@ void LTEExpiredView::Dismiss() {
     AppUser& user = App::User();
     const int64_t eventRoom = LTEExpansionID();
     const Ptr<LTE> current = PlayerLTE();
-    if (home && eventRoom > 0 && !user.IsExpansionDone(eventRoom) && current && current->IsExpired() &&
+    if (home && eventRoom > 0 && !user.Rooms().IsExpansionDone(eventRoom) && current && current->IsExpired() &&
         !current->IsPurchased()) {
-        home->SwitchToExpansion(user.ExpansionID(), false, nullptr, false, {}, true);
+        home->SwitchToExpansion(user.Rooms().ExpansionID(), false, nullptr, false, {}, true);
     }
     if (home) {
         home->Refresh(true, true);

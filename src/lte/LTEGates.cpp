@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "config/game/Gates.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
 #include "core/collections/Contributions.h"
 #include "lte/diy/CustomOptionGates.h"
 
@@ -20,7 +21,7 @@ bool IsLTERoom() {
 }
 
 bool IsDIY() {
-    return App::User().HasExpansion(kFirstDIYRoom) || Gates::HasReached(kLimitedTimeRoomLevel);
+    return App::User().Rooms().HasExpansion(kFirstDIYRoom) || Gates::HasReached(kLimitedTimeRoomLevel);
 }
 
 bool IsLTE() {

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/core/Global.h"
@@ -50,7 +51,7 @@ void LTEHUDIconView::OnEnable() {
 
 bool LTEHUDIconView::Refresh(bool shouldShow) {
     // A VIP room keeps the events' icons away: its own way back to the career shows instead.
-    if (shouldShow && !ExpansionMessage::IsVIP(App::User().ActiveExpansionID())) {
+    if (shouldShow && !ExpansionMessage::IsVIP(App::User().Rooms().ActiveExpansionID())) {
         LTEManager& manager = LTEManager::Instance();
         if (NamedFor(*GetGameObject(), "LTE")) {
             _targetLTE = manager.ActiveLTERoom();
@@ -98,7 +99,7 @@ void LTEHUDIconView::OnTap() {
 }
 
 bool CareerHUDIconView::Refresh(bool shouldShow) {
-    const int64_t room = App::User().ActiveExpansionID();
+    const int64_t room = App::User().Rooms().ActiveExpansionID();
     const bool show = shouldShow && room > 0 && !ExpansionMessage::IsNormalExpansion(room);
     GetGameObject()->SetActive(show);
     return show;

@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
 #include "core/collections/Contributions.h"
 #include "engine/core/Global.h"
 #include "hud/HomePopups.h"
@@ -42,7 +43,7 @@ bool StartDueEvents() {
 bool ShowExpired() {
     const Ptr<LTE> lte = PlayerLTE();
     const int64_t room = LTEExpansionID();
-    if (!lte || room <= 0 || !lte->IsExpired() || lte->IsPurchased() || App::User().IsExpansionDone(room) ||
+    if (!lte || room <= 0 || !lte->IsExpired() || lte->IsPurchased() || App::User().Rooms().IsExpansionDone(room) ||
         !expiredShown->insert(lte->id).second) {
         return false;
     }
@@ -57,7 +58,7 @@ bool ShowRunning() {
         return false;
     }
     for (const Ptr<LTE>& lte : {manager.ActiveLTERoom(), manager.ActiveDIY()}) {
-        if (lte && lte->IsActive() && !App::User().HasExpansion(lte->expansionId)) {
+        if (lte && lte->IsActive() && !App::User().Rooms().HasExpansion(lte->expansionId)) {
             manager.SetLastCurrentLTEReminder(int(now));
             LTEPopupView::Present(lte);
             return true;

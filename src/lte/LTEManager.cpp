@@ -8,6 +8,9 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
+#include "config/player/PlayerLevel.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/DictionaryExtensions.h"
@@ -31,6 +34,7 @@
 #include "messages/user/UserStateMessage.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelHooks.h"
+#include "puzzle/control/LevelPickups.h"
 #include "rewards/Rewards.h"
 #include "services/time/TimeUtils.h"
 
@@ -98,12 +102,12 @@ int CreditTickets(int quantity) {
 }
 
 int WonTickets(const LevelResult& level) {
-    const bool shown = LTEGates::IsLTE() && !GameController::Instance().TicketImagePath().empty();
+    const bool shown = LTEGates::IsLTE() && !GameController::Instance().Pickups().TicketImagePath().empty();
     return shown ? level.board.collectionItems : 0;
 }
 
 std::string TicketImage(const LevelResult&) {
-    return GameController::Instance().TicketImagePath();
+    return GameController::Instance().Pickups().TicketImagePath();
 }
 
 /// A won level of an event counts in its record, and so does a win that brought no ticket.
@@ -165,7 +169,7 @@ void LTEManager::InitializeUserLtes() const {
     const int64_t now = TimeUtils::ServerTimeNow();
     for (const Ptr<LTEMessage>& message : messages) {
         if (!message || message->startTime >= now || !DeprecatedIsEligibleForLTERoom(*message) ||
-            !App::User().HasExpansion(message->expansionId) || !message->IsLTERoom()) {
+            !App::User().Rooms().HasExpansion(message->expansionId) || !message->IsLTERoom()) {
             continue;
         }
         const Ptr<LTEMessage> last = GetLast(messages, [&](const Ptr<LTEMessage>& other) {
@@ -196,7 +200,7 @@ bool LTEManager::DeprecatedIsEligibleForLTERoom(const LTEMessage& message) const
         found != kSavedOldEligibleLTEs.Of(user).end()) {
         return found->second;
     }
-    return !App::User().HasExpansion(message.expansionId) && TimeUtils::ServerTimeNow() < message.endTime;
+    return !App::User().Rooms().HasExpansion(message.expansionId) && TimeUtils::ServerTimeNow() < message.endTime;
 }
 
 std::vector<Ptr<LTE>> LTEManager::LTEs() const {
@@ -237,7 +241,7 @@ std::vector<Ptr<LTE>> LTEManager::ActiveLTEs() const {
 
 Ptr<LTE> LTEManager::GetActive(const std::vector<Ptr<LTE>>& list) const {
     if (const int64_t visited = LTEUnlockManager::LastVisitedLTEExpansion();
-        visited > 0 && !App::User().IsExpansionDone(visited)) {
+        visited > 0 && !App::User().Rooms().IsExpansionDone(visited)) {
         if (const Ptr<LTE> lte = GetFirst(
                 list, [&](const Ptr<LTE>& each) { return each->expansionId == visited && each->IsActive(); })) {
             return lte;
@@ -362,13 +366,13 @@ bool LTEManager::CanStart(const Ptr<LTEMessage>& message) const {
     if (!message) {
         return false;
     }
-    if (App::User().CanExpand(message->expansionId)) {
+    if (App::User().Rooms().CanExpand(message->expansionId)) {
         return true;
     }
     const Ptr<UserLTEReplacementMessage> replacement =
         GetValueOrDefault(App::User().Saved(kSavedLTEReplacements), message->id);
     return replacement && replacement->expansionId == message->expansionId &&
-           !App::User().IsExpansionDone(message->expansionId);
+           !App::User().Rooms().IsExpansionDone(message->expansionId);
 }
 
 bool LTEManager::CanBeFirstLTE(const LTE& upcoming) {
@@ -459,22 +463,22 @@ void LTEManager::AddUserLTE(const Ptr<LTE>& episode, bool starting) {
     record->endTime = int(episode->endTime);
     record->gameMode = LTEGameMode(episode->gameMode);
     record->puzzleVariant = episode->puzzleVariant;
-    if (episode->part2ExpansionId > 0 && user.CanExpand(episode->part2ExpansionId) && !unlock) {
+    if (episode->part2ExpansionId > 0 && user.Rooms().CanExpand(episode->part2ExpansionId) && !unlock) {
         record->expansions.push_back(episode->part2ExpansionId);
     }
-    if (episode->part3ExpansionId > 0 && user.CanExpand(episode->part3ExpansionId)) {
+    if (episode->part3ExpansionId > 0 && user.Rooms().CanExpand(episode->part3ExpansionId)) {
         record->expansions.push_back(episode->part3ExpansionId);
     }
     if (!episode->IsDIY() && episode->part2ExpansionId <= 0 && !unlock) {
         const int64_t backup = GetRandomBackupExpansion(episode);
         episode->part2ExpansionId = backup;
         record->expansions.push_back(backup);
-        if (backup != 0 && user.HasExpansion(backup)) {
+        if (backup != 0 && user.Rooms().HasExpansion(backup)) {
             record->part2ResetState = LTEExpansionResetState::ResetNeeded;
         }
     }
     if (starting) {
-        record->startLevel = user.Level();
+        record->startLevel = PlayerLevel();
         for (size_t part = 1; part <= record->expansions.size(); ++part) {
             record->ticketCost.push_back(episode->GetCost(int(part)));
         }
@@ -488,7 +492,7 @@ void LTEManager::AddUserLTE(const Ptr<LTE>& episode, bool starting) {
 }
 
 Ptr<LTE> LTEManager::UpcomingLTERoom() const {
-    if (!App::User().IsTutorialCompleted(Tutorials::LTEEnterEpisode)) {
+    if (!App::User().GetTutorials().IsCompleted(Tutorials::LTEEnterEpisode)) {
         return nullptr;
     }
     const Ptr<LTE> next = FindNextLTERoom();
@@ -497,7 +501,7 @@ Ptr<LTE> LTEManager::UpcomingLTERoom() const {
 }
 
 Ptr<LTE> LTEManager::UpcomingDIY() const {
-    if (!App::User().IsTutorialCompleted(Tutorials::DIYEnterEpisode)) {
+    if (!App::User().GetTutorials().IsCompleted(Tutorials::DIYEnterEpisode)) {
         return nullptr;
     }
     const Ptr<LTE> next = FindNextDIY();

@@ -4,6 +4,8 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Image.h"
@@ -94,7 +96,7 @@ void LTERoomEpisodeCellView::ConfigureItem() {
     }
 
     const int64_t now = TimeUtils::ServerTimeNow();
-    if (App::User().IsExpansionDone(_expansion->id)) {
+    if (App::User().Rooms().IsExpansionDone(_expansion->id)) {
         ShowDone();
     } else if (!_lte) {
         SetActiveIfNotNull(_locked, true);
@@ -239,7 +241,7 @@ void LTERoomEpisodeCellView::RefreshEnterButton() {
     });
     // A room bought back after its event ran out stays open to enter, as its card says.
     if (_lte && _lte->IsExpired() && !_lte->IsPurchased() && hiddenWhenExpired) {
-        SetObjectActiveIfNotNull(_enterButton, _expansion && App::User().IsExpansionDone(_expansion->id));
+        SetObjectActiveIfNotNull(_enterButton, _expansion && App::User().Rooms().IsExpansionDone(_expansion->id));
         return;
     }
     SetObjectActiveIfNotNull(_enterButton, true);
@@ -283,13 +285,13 @@ void LTERoomEpisodeCellView::ConfigureHints() {
     const bool selected = _view && _view->IsLTE() && _view->SelectedCell() == Ref<EpisodeCellView>(this);
     const Ref<HUDView> hud = HUDView::AtHome();
     const bool otherTutorial = (hud && hud->TutorialActive()) || (_view && _view->TutorialActive());
-    if (selected && LTEManager::Instance().ActiveLTERoom() && !user.IsTutorialCompleted(Tutorials::LTEEpisode)) {
-        user.CompleteTutorial(Tutorials::LTEEpisode);
+    if (selected && LTEManager::Instance().ActiveLTERoom() && !user.GetTutorials().IsCompleted(Tutorials::LTEEpisode)) {
+        user.GetTutorials().Complete(Tutorials::LTEEpisode);
         SetActiveIfNotNull(_enterLTETutorialContainer,
-                           !user.IsTutorialCompleted(Tutorials::LTEEnterEpisode) && !otherTutorial);
+                           !user.GetTutorials().IsCompleted(Tutorials::LTEEnterEpisode) && !otherTutorial);
     }
     SetActiveIfNotNull(_LTEUnlockTutorialContainer, selected && LTEUnlockManager::IsLTEUnlockActive() &&
-                                                        !user.IsTutorialCompleted(Tutorials::LTEUnlock));
+                                                        !user.GetTutorials().IsCompleted(Tutorials::LTEUnlock));
 }
 
 bool LTERoomEpisodeCellView::EnterHintShowing() const {
@@ -298,7 +300,7 @@ bool LTERoomEpisodeCellView::EnterHintShowing() const {
 
 void LTERoomEpisodeCellView::FinishEnterLTETutorial() {
     SetActiveIfNotNull(_enterLTETutorialContainer, false);
-    App::User().CompleteTutorial(Tutorials::LTEEnterEpisode);
+    App::User().GetTutorials().Complete(Tutorials::LTEEnterEpisode);
 }
 
 void LTERoomEpisodeCellView::HandleLTEUnlockTutorialTapped() {
@@ -306,7 +308,7 @@ void LTERoomEpisodeCellView::HandleLTEUnlockTutorialTapped() {
         _view->StartCoroutine(ShowWeekendsRooms(_view));
     }
     SetActiveIfNotNull(_LTEUnlockTutorialContainer, false);
-    App::User().CompleteTutorial(Tutorials::LTEUnlock);
+    App::User().GetTutorials().Complete(Tutorials::LTEUnlock);
 }
 
 Routine LTERoomEpisodeCellView::ShowWeekendsRooms(Ref<EpisodeView> view) {

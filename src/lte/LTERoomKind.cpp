@@ -1,5 +1,4 @@
 #include "app/App.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerRoomKinds.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/ListExtensions.h"

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
 #include "lte/LTE.h"
 #include "lte/LTEManager.h"
 #include "lte/LTEUnlockManager.h"
@@ -29,10 +30,10 @@ int HighestPart(const LTE& lte, bool upcoming) {
     if (!lte.IsActive() || total < 2) {
         return total;
     }
-    if (!user.IsExpansionDone(lte.expansionId)) {
+    if (!user.Rooms().IsExpansionDone(lte.expansionId)) {
         return 1;
     }
-    if (total == 3 && user.IsExpansionDone(lte.part2ExpansionId)) {
+    if (total == 3 && user.Rooms().IsExpansionDone(lte.part2ExpansionId)) {
         return 3;
     }
     return 2;
@@ -130,10 +131,10 @@ Listing Build() {
                 continue;
             }
             if (isPast) {
-                if (!user.HasExpansion(room->id)) {
+                if (!user.Rooms().HasExpansion(room->id)) {
                     continue;
                 }
-                if (!lte->IsPurchased() && !user.IsExpansionDone(room->id)) {
+                if (!lte->IsPurchased() && !user.Rooms().IsExpansionDone(room->id)) {
                     if (unfinishedPastRooms >= kMaxUnfinishedPastRooms) {
                         continue;
                     }
@@ -157,7 +158,7 @@ Listing Build() {
     };
     if (weekend) {
         const int64_t lastVisited = LTEUnlockManager::LastVisitedLTEExpansion();
-        if (lastVisited < 1 || user.IsExpansionDone(lastVisited)) {
+        if (lastVisited < 1 || user.Rooms().IsExpansionDone(lastVisited)) {
             listing.selected = indexOf([](const LTEExpansionCombo& combo) { return combo.lte->IsActive(); });
         } else {
             listing.selected =

@@ -2,6 +2,7 @@
 #include "app/dialogs/ToastManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
 #include "core/collections/Contributions.h"
 #include "core/routines/CoroutineHelper.h"
 #include "home/HomeController.h"
@@ -75,12 +76,12 @@ std::optional<RoomSets::Place> EventPlace(bool pointerDismissed) {
     switch (parts->current) {
     case 1: {
         place.current = 1;
-        const bool open = user.IsExpansionDone(parts->rooms[0]) && !lte.IsExpired() &&
-                          (lte.IsActive() || user.IsExpansionDone(second));
+        const bool open = user.Rooms().IsExpansionDone(parts->rooms[0]) && !lte.IsExpired() &&
+                          (lte.IsActive() || user.Rooms().IsExpansionDone(second));
         place.next = bought || open;
         const Ptr<UserLTEMessage> record = lte.UserLTE();
         const bool startsOver = record && record->part2ResetState == LTEExpansionResetState::ResetNeeded;
-        place.pointer = !bought && open && (!user.HasExpansion(second) || startsOver) && !pointerDismissed;
+        place.pointer = !bought && open && (!user.Rooms().HasExpansion(second) || startsOver) && !pointerDismissed;
         break;
     }
     case 2:
@@ -90,11 +91,11 @@ std::optional<RoomSets::Place> EventPlace(bool pointerDismissed) {
             place.nextShown = false;
         } else if (bought) {
             place.next = true;
-        } else if (!user.IsExpansionDone(second) || lte.IsExpired()) {
+        } else if (!user.Rooms().IsExpansionDone(second) || lte.IsExpired()) {
             place.next = false;
-        } else if (lte.IsActive() || user.IsExpansionDone(third)) {
+        } else if (lte.IsActive() || user.Rooms().IsExpansionDone(third)) {
             place.next = true;
-            if (!user.HasExpansion(third) && !pointerDismissed) {
+            if (!user.Rooms().HasExpansion(third) && !pointerDismissed) {
                 place.pointer = true;
                 place.previous = false;
             }
@@ -128,7 +129,7 @@ bool MoveThroughEvent(int direction, bool showToast) {
     }
     AppUser& user = App::User();
     const Ref<HUDView> hud = HUDView::AtHome();
-    if (direction == kNext && !user.IsExpansionDone(LTEExpansionID())) {
+    if (direction == kNext && !user.Rooms().IsExpansionDone(LTEExpansionID())) {
         if (hud) {
             hud->ShowSecondaryExpansionButtonTooltip();
         }
@@ -146,7 +147,7 @@ bool MoveThroughEvent(int direction, bool showToast) {
     default: target = second; break;
     }
     const Ptr<LTE>& lte = parts->lte;
-    if (!user.IsExpansionDone(target) && lte->IsExpired() && !lte->IsPurchased()) {
+    if (!user.Rooms().IsExpansionDone(target) && lte->IsExpired() && !lte->IsPurchased()) {
         ToastManager::PresentLocalizedWarning("LTE:EXPIRED_TITLE");
         home->Refresh(true, true);
         return true;
@@ -162,8 +163,8 @@ bool MoveThroughEvent(int direction, bool showToast) {
     }
     const int64_t previousRoom = LTEExpansionID();
     SetLTEExpansionID(target);
-    if (!user.HasExpansion(target)) {
-        if (!user.Expand(target, true)) {
+    if (!user.Rooms().HasExpansion(target)) {
+        if (!user.Rooms().Expand(target, true)) {
             SetLTEExpansionID(previousRoom);
             return true;
         }
@@ -173,7 +174,7 @@ bool MoveThroughEvent(int direction, bool showToast) {
     } else if (LTEManager::Instance().ResetExpansionIfNeeded(lte, target)) {
         home->QueueCellPreConversation(target);
     }
-    const bool revisit = !lte->IsActive() && user.IsExpansionDone(target);
+    const bool revisit = !lte->IsActive() && user.Rooms().IsExpansionDone(target);
     home->SwitchToExpansion(target, revisit, nullptr, false, {}, true);
     return true;
 }

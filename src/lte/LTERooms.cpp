@@ -1,7 +1,6 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "config/player/CellCurrencies.h"
 #include "core/collections/Contributions.h"
 #include "home/rooms/FeatureRooms.h"

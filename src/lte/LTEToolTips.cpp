@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "hud/HUDView.h"
@@ -33,7 +34,7 @@ std::string ToolTipText() {
 bool ShowToolTip(bool (*isRoom)(int64_t), Tutorials tutorial, std::string text) {
     const Ref<HUDView> hud = HUDView::AtHome();
     const int64_t room = LTEExpansionID();
-    if (hud && room > 0 && isRoom(room) && !App::User().IsTutorialCompleted(tutorial)) {
+    if (hud && room > 0 && isRoom(room) && !App::User().GetTutorials().IsCompleted(tutorial)) {
         hud->ShowToolTip(std::move(text), LTEManager::Instance().TicketImagePath(), tutorial);
         return true;
     }

@@ -6,6 +6,9 @@
 #include "config/game/AppConfig.h"
 #include "config/game/ConfigEnums.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
+#include "config/player/PlayerLevel.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/DictionaryExtensions.h"
@@ -80,7 +83,7 @@ Ptr<UserLTEUnlockEventMessage> StartRecord(const LTEUnlockEventMessage& event) {
     AppUser& user = App::User();
     auto record = New<UserLTEUnlockEventMessage>();
     record->eventId = event.id;
-    record->startLevel = user.Level();
+    record->startLevel = PlayerLevel();
     record->isEligible = IsEligibleForUnlock(event);
     kSavedUnlockLTE.Of(user.User()) = record;
     if (record->isEligible) {
@@ -158,8 +161,8 @@ bool IsEligibleForUnlock(const LTEUnlockEventMessage& weekend) {
     if (layout >= kFirstUnsupportedLayout && layout <= kLastUnsupportedLayout) {
         return false;
     }
-    return App::User().IsTutorialCompleted(IsLTEUnlock(weekend) ? Tutorials::LTEEnterEpisode
-                                                                : Tutorials::DIYEnterEpisode);
+    return App::User().GetTutorials().IsCompleted(IsLTEUnlock(weekend) ? Tutorials::LTEEnterEpisode
+                                                                       : Tutorials::DIYEnterEpisode);
 }
 
 std::string Name(const LTEUnlockEventMessage& weekend) {
@@ -368,7 +371,8 @@ void AddIncompleteLTEs() {
     for (const Ptr<UserLTEMessage>& record : records) {
         for (const int64_t room : std::vector<int64_t>(record->expansions)) {
             const Ptr<LTEMessage> mapped = GetValueOrDefault(byRoom, room);
-            if (mapped && IsOfKind(*event, room) && user.HasExpansion(room) && !user.IsExpansionDone(room)) {
+            if (mapped && IsOfKind(*event, room) && user.Rooms().HasExpansion(room) &&
+                !user.Rooms().IsExpansionDone(room)) {
                 UnlockLTE(mapped);
             }
         }
@@ -460,7 +464,7 @@ bool UnlockLTEs() {
     }
     const std::vector<Ptr<LTEMessage>> unstarted = UnstartedCandidates();
     for (const Ptr<LTEMessage>& message : unstarted) {
-        if (!App::User().HasExpansion(message->expansionId) && UnlockLTE(message)) {
+        if (!App::User().Rooms().HasExpansion(message->expansionId) && UnlockLTE(message)) {
             ++record->unstartedCount;
             if (--remaining == 0) {
                 return true;
@@ -538,7 +542,7 @@ void ExpansionEntered(int64_t expansionId) {
     }
     const Ptr<UserLTEUnlockEventMessage> record = UserEvent();
     record->lastVisitedLTEExpansion = expansionId;
-    if (!App::User().IsExpansionDone(expansionId) && record->cheaperExpansions.size() < kMaxCheaperExpansions) {
+    if (!App::User().Rooms().IsExpansionDone(expansionId) && record->cheaperExpansions.size() < kMaxCheaperExpansions) {
         record->cheaperExpansions.insert(expansionId);
     }
 }
@@ -623,14 +627,14 @@ bool ShowExpiredDialogIfNeeded(const Action<>& completionHandler) {
     const Ptr<UserLTEUnlockEventMessage> current = UserEvent();
     const Ptr<UserLTEUnlockEventMessage> last = kSavedUnlockLTE.Of(user.User());
     const Ptr<LTE> lte = PlayerLTE();
-    const int64_t room = user.ActiveExpansionID();
+    const int64_t room = user.Rooms().ActiveExpansionID();
     const auto weekend = last ? std::ranges::find_if(LTEUnlockEvents(),
                                                      [&](const Ptr<LTEUnlockEventMessage>& each) {
                                                          return each && each->id == last->eventId;
                                                      })
                               : LTEUnlockEvents().end();
-    if ((current && current->isInitialized) || room <= 0 || user.IsExpansionDone(room) || !lte || !lte->IsExpired() ||
-        !last || !last->unlockedLTEs.contains(lte->id) || weekend == LTEUnlockEvents().end()) {
+    if ((current && current->isInitialized) || room <= 0 || user.Rooms().IsExpansionDone(room) || !lte ||
+        !lte->IsExpired() || !last || !last->unlockedLTEs.contains(lte->id) || weekend == LTEUnlockEvents().end()) {
         completionHandler.InvokeIfSet();
         return false;
     }
@@ -676,7 +680,7 @@ Ptr<EntryJson> GetEntry() {
     row->v8 = Concat(record->unstartedCount);
     row->v9 = Concat(record->duplicateCount);
     row->v10 = Concat(record->unlockedLTEs.size());
-    row->v11 = Concat(App::User().Level());
+    row->v11 = Concat(PlayerLevel());
     row->v12 = Concat(record->startLevel);
     return row;
 }

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -55,17 +56,17 @@ bool ShowTutorialIfNeeded() {
     const Ptr<LTE> current = PlayerLTE();
     const Ref<LTEHUDIconView> icon = LTEHUDIconView::Current(false);
     Ref<LteFTUEView> view;
-    if (!user.IsTutorialCompleted(Tutorials::FirstLTE)) {
+    if (!user.GetTutorials().IsCompleted(Tutorials::FirstLTE)) {
         if ((view = GetLteFTUE())) {
             view->ShowFirstLTETutorial();
         }
-    } else if (!current && !user.IsTutorialCompleted(Tutorials::LTEHud) && icon &&
+    } else if (!current && !user.GetTutorials().IsCompleted(Tutorials::LTEHud) && icon &&
                icon->GetGameObject()->ActiveInHierarchy()) {
         if ((view = GetLteFTUE())) {
             view->ShowHudButtonTutorial();
             view->ShowHudButtonArrow(icon);
         }
-    } else if (current && current->Tickets() == 0 && !user.IsTutorialCompleted(Tutorials::LTEPlayLevel)) {
+    } else if (current && current->Tickets() == 0 && !user.GetTutorials().IsCompleted(Tutorials::LTEPlayLevel)) {
         if ((view = GetLteFTUE())) {
             view->ShowPlayLevelTutorial();
         }
@@ -78,7 +79,7 @@ bool ShowTutorialIfNeeded() {
 bool ShowIntroductionInTheRoom() {
     const Ptr<LTE> room = PlayerLTE();
     // The workshop's rooms have an introduction of their own.
-    if (!room || room->IsDIY() || App::User().IsTutorialCompleted(Tutorials::FirstLTE) || IsActive()) {
+    if (!room || room->IsDIY() || App::User().GetTutorials().IsCompleted(Tutorials::FirstLTE) || IsActive()) {
         return false;
     }
     const Ref<LteFTUEView> view = GetLteFTUE();
@@ -170,7 +171,7 @@ void LteFTUEView::FinishLTETutorial() {
     if (const Ref<BottomMenuHudView> menu = Menu()) {
         menu->HideLTEFTUE();
     }
-    App::User().CompleteTutorial(Tutorials::FirstLTE);
+    App::User().GetTutorials().Complete(Tutorials::FirstLTE);
     if (_hud) {
         _hud->EnableHUD();
     }
@@ -188,7 +189,7 @@ void LteFTUEView::FinishLTEHudTutorial() {
         return;
     }
     _LTEHudButtonTutorial->SetActive(false);
-    App::User().CompleteTutorial(Tutorials::LTEHud);
+    App::User().GetTutorials().Complete(Tutorials::LTEHud);
 }
 
 void LteFTUEView::ShowPlayLevelTutorial() {
@@ -204,7 +205,7 @@ void LteFTUEView::FinishPlayLevelTutorial() {
         return;
     }
     _LTEPlayLevelTutorial->SetActive(false);
-    App::User().CompleteTutorial(Tutorials::LTEPlayLevel);
+    App::User().GetTutorials().Complete(Tutorials::LTEPlayLevel);
 }
 
 void LteFTUEView::PressedHudNote() {

@@ -4,6 +4,7 @@
 #include "config/game/AppConfig.h"
 #include "config/game/Gates.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 
 namespace velmora::MasteryGates {
 
@@ -19,7 +20,7 @@ bool IsMasteryEnabled() {
 
 bool IsMastery() {
     return IsMasteryEnabled() &&
-           (Gates::HasReached(kMasteryLevel) || App::User().IsTutorialCompleted(Tutorials::ProfileMastery));
+           (Gates::HasReached(kMasteryLevel) || App::User().GetTutorials().IsCompleted(Tutorials::ProfileMastery));
 }
 
 } // namespace velmora::MasteryGates

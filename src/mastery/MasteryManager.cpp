@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "config/player/AppUser.h"
 #include "config/player/PlayerEvents.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/routines/CoroutineHelper.h"
 #include "engine/core/Global.h"
@@ -290,7 +291,7 @@ bool MasteryManager::HandlePopupsAndToasts(MasteryToastTiming timing) {
         return false;
     }
     ChainList unlocks = GetPendingCompletionMasteries();
-    if (App::User().IsTutorialCompleted(Tutorials::ProfileMastery)) {
+    if (App::User().GetTutorials().IsCompleted(Tutorials::ProfileMastery)) {
         ChainList toasts = GetPendingToasts(timing);
         if (unlocks.empty() && toasts.empty()) {
             return false;
@@ -319,7 +320,7 @@ bool MasteryManager::ShouldShowMasteryBackfillLevelUpView(const ChainList& chain
 }
 
 void MasteryManager::HandleToasts(MasteryToastTiming timing) {
-    if (!IsEnabled() || SequenceRunning() || !App::User().IsTutorialCompleted(Tutorials::ProfileMastery)) {
+    if (!IsEnabled() || SequenceRunning() || !App::User().GetTutorials().IsCompleted(Tutorials::ProfileMastery)) {
         return;
     }
     if (ChainList toasts = GetPendingToasts(timing); !toasts.empty()) {

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -91,7 +92,7 @@ const char* ChangeTrigger(PiggyBankTransitionState state) {
 bool ShowPiggyBankTutorialIfNeeded() {
     const Ref<PiggyBankButton> button = PiggyBankButton::Current();
     const Ref<HUDView> hud = HUDView::AtHome();
-    if (App::User().IsTutorialCompleted(Tutorials::PiggyBank) || !button || !button->ButtonObject() ||
+    if (App::User().GetTutorials().IsCompleted(Tutorials::PiggyBank) || !button || !button->ButtonObject() ||
         !button->ButtonObject()->ActiveInHierarchy() || !hud || !CanBeBought(Running()) || IsFTUEActive()) {
         return false;
     }
@@ -267,7 +268,7 @@ void PiggyBankFTUEView::FinishPiggyBankTutorial() {
         return;
     }
     _piggyBankTutorialContainer->SetActive(false);
-    App::User().CompleteTutorial(Tutorials::PiggyBank);
+    App::User().GetTutorials().Complete(Tutorials::PiggyBank);
     if (_hud) {
         _hud->EnableHUD();
     }

@@ -11,6 +11,8 @@
 #include "config/game/Gates.h"
 #include "config/player/AppUser.h"
 #include "config/player/PlayerEvents.h"
+#include "config/player/PlayerLevel.h"
+#include "config/player/PlayerPurchases.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/animation/Animator.h"
@@ -236,7 +238,8 @@ Ptr<PiggyBankEventMessage> PiggyBankManager::NextPiggyBank() const {
         return nullptr;
     }
     const AppUser& user = App::User();
-    if (user.TotalRevenue() > 399 && TimeUtils::ServerTimeNow() - user.LastPurchaseTime() < kHoldBackSeconds) {
+    if (user.Purchases().TotalRevenue() > 399 &&
+        TimeUtils::ServerTimeNow() - user.Purchases().LastPurchaseTime() < kHoldBackSeconds) {
         return nullptr;
     }
     return GetPiggyBankByProductID(PiggyBankProducts::PersistentProductId());
@@ -281,7 +284,7 @@ void PiggyBankManager::Reset(const PiggyBankEventMessage& bank) {
     record->type = bank.type;
     record->startTime = static_cast<int>(TimeUtils::LastKnownServerTimeNow());
     record->piggyBankCounter = counter;
-    record->startLevel = App::User().Level();
+    record->startLevel = PlayerLevel();
     record->active = true;
     banks[bank.id] = std::move(record);
 }
@@ -377,10 +380,10 @@ bool PiggyBankManager::CreditPurchase(const std::string& productId, const std::s
         return false;
     }
     AppUser& user = App::User();
-    user.RecordPurchase();
-    const ClientEventData details("earn", AppUser::PurchaseSource(realPurchase), "piggy", savings->gems, type,
+    user.Purchases().RecordPurchase();
+    const ClientEventData details("earn", PlayerPurchases::PurchaseSource(realPurchase), "piggy", savings->gems, type,
                                   savings->piggyBankCounter);
-    user.CreditPaidGems(savings->gems, AppUser::ForProduct(details, productId, orderId));
+    user.Purchases().CreditPaidGems(savings->gems, PlayerPurchases::ForProduct(details, productId, orderId));
     _unthankedGems = savings->gems;
     Redeem(*bank);
     Raise(PurchaseCredited{"piggy bank"});

@@ -3,7 +3,7 @@
 #include "app/App.h"
 #include "app/backend/Tracker.h"
 #include "app/content/AppContext.h"
-#include "config/player/AppUser.h"
+#include "config/player/PlayerLevel.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/profile/ProfileMessages.h"
 #include "messages/teams/TeamMessages.h"
@@ -42,7 +42,7 @@ int LocalProfileViewData::UserId() const {
 }
 
 int LocalProfileViewData::Level() const {
-    return App::User().Level();
+    return PlayerLevel();
 }
 
 int LocalProfileViewData::Role() const {

@@ -5,6 +5,8 @@
 #include "app/backend/Tracker.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerAccount.h"
+#include "config/player/PlayerLevel.h"
 #include "messages/app/AppStateMessage.h"
 #include "quests/PlayerQuests.h"
 #include "quests/QuestRecords.h"
@@ -117,7 +119,7 @@ private:
 namespace DailyTuningQuest {
 
 bool Enabled() {
-    return App::User().IsNewPuzzleEngineAndEconomy();
+    return App::User().Account().IsNewPuzzleEngineAndEconomy();
 }
 
 DailyTuningQuestDataMessage* Data() {
@@ -140,7 +142,7 @@ bool Refresh() {
 
     const auto data = New<DailyTuningQuestDataMessage>();
     data->Date = TodayStartDate();
-    data->InitialLevel = App::User().Level();
+    data->InitialLevel = PlayerLevel();
     App::User().State()->dailyTuningQuestData = data;
     return true;
 }

@@ -5,6 +5,8 @@
 #include "app/content/AppContext.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerAccount.h"
+#include "config/player/PlayerLevel.h"
 #include "core/extensions/ListExtensions.h"
 #include "engine/core/Format.h"
 #include "engine/core/Global.h"
@@ -196,7 +198,7 @@ std::vector<Ptr<QuestMessage>> QuestManager::GetQuestList(const std::string& cat
         return quest && quest->target >= 0 && (quest->target > 0 || quest->secondaryTarget > 0) &&
                quest->rewardQuantity >= 0;
     });
-    if (App::User().IsNewPuzzleEngineAndEconomy()) {
+    if (App::User().Account().IsNewPuzzleEngineAndEconomy()) {
         PatchQuestRewardsForNewPuzzleEngine(quests);
     }
     std::erase_if(quests, [&](const Ptr<QuestMessage>& quest) { return ContainsItem(excludedTypes, quest->type); });
@@ -269,12 +271,12 @@ bool DealOne(std::vector<Ptr<QuestMessage>>& pool, const std::string& today, std
 } // namespace
 
 int MinLevel() {
-    return App::User().IsNewPuzzleEngineAndEconomy() ? kNewEngineMinLevel : kClassicMinLevel;
+    return App::User().Account().IsNewPuzzleEngineAndEconomy() ? kNewEngineMinLevel : kClassicMinLevel;
 }
 
 bool AddNewQuests() {
     const Ptr<UserStateMessage> user = App::User().User();
-    if (!user || App::User().Level() < MinLevel()) {
+    if (!user || PlayerLevel() < MinLevel()) {
         return false;
     }
     const std::string today = TodayStartDate();

@@ -4,6 +4,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/game/Gates.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerAccount.h"
 #include "core/collections/Contributions.h"
 #include "engine/core/Format.h"
 #include "engine/core/Global.h"
@@ -41,7 +42,7 @@ std::string CountDescription(std::string_view key, int target) {
 }
 
 bool NewEngine() {
-    return App::User().IsNewPuzzleEngineAndEconomy();
+    return App::User().Account().IsNewPuzzleEngineAndEconomy();
 }
 
 /// The colour at the end of a type such as "CollectColor3", or nothing when the rest is no number.

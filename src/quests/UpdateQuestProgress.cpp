@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
 #include "core/collections/Contributions.h"
 #include "messages/content/ExpansionMessage.h"
 #include "puzzle/control/BoardProgress.h"
@@ -37,8 +38,8 @@ namespace UpdateQuestProgress {
 ExpansionCounts CompletedRoomCounts() {
     ExpansionCounts counts;
     AppUser& player = App::User();
-    for (const auto& [id, room] : player.Expansions()) {
-        if (!player.IsExpansionDone(id)) {
+    for (const auto& [id, room] : player.Rooms().Expansions()) {
+        if (!player.Rooms().IsExpansionDone(id)) {
             continue;
         }
         if (ExpansionMessage::IsNormalExpansion(id)) {

@@ -11,6 +11,8 @@
 #include "config/game/AppConfig.h"
 #include "config/game/Gates.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
+#include "config/player/PlayerLevel.h"
 #include "core/collections/Contributions.h"
 #include "engine/core/Global.h"
 #include "engine/core/Strings.h"
@@ -98,7 +100,7 @@ Signal<>& SocialReferralManager::Refreshed() {
 }
 
 bool SocialReferralManager::IsEligibleToJoin() const {
-    return App::User().Level() >= MinLevel;
+    return PlayerLevel() >= MinLevel;
 }
 
 bool SocialReferralManager::ShouldShowCodeRedemption() const {
@@ -384,8 +386,8 @@ int SocialReferralManager::BadgeCount() {
 }
 
 bool SocialReferralManager::ShowCachedCodeRedemptionIfNecessary() {
-    if (CachedCode.empty() || PresentedCodes().contains(CachedCode) || App::User().CellCount() < 1 ||
-        App::User().Level() < 2 || !ShouldShowCodeRedemption()) {
+    if (CachedCode.empty() || PresentedCodes().contains(CachedCode) || App::User().Rooms().CellCount() < 1 ||
+        PlayerLevel() < 2 || !ShouldShowCodeRedemption()) {
         return false;
     }
     PresentedCodes().insert(CachedCode);
@@ -398,7 +400,7 @@ std::vector<Ptr<EntryJson>> SocialReferralManager::EncodeEntries() const {
     entry->k1 = "socialReferral";
     entry->k2 = Tracker::UserID();
     entry->v1 = AppConfig::VERSION();
-    entry->v2 = Concat(App::User().Level());
+    entry->v2 = Concat(PlayerLevel());
     entry->v3 = Flag(ShouldShowSettingsButton());
     entry->v4 = Flag(ShouldShowCodeRedemption());
     entry->v5 = Concat(Referrals().size());

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerLives.h"
 #include "engine/animation/Animator.h"
 #include "game/levels/PuzzleItems.h"
 #include "messages/content/PuzzleItemMessage.h"
@@ -103,7 +104,7 @@ void EventRewardView::HideDialog() {
     for (const Ptr<RewardItemMessage>& item : _items) {
         const Ptr<PuzzleItemMessage> puzzleItem = item ? FindPuzzleItem(item->id) : nullptr;
         if (puzzleItem && puzzleItem->bonusType == BonusType::InfiniteEnergy) {
-            App::User().TopOffInfiniteEnergy(puzzleItem->bonusAmount);
+            App::User().Lives().TopOffInfiniteEnergy(puzzleItem->bonusAmount);
         }
     }
 }

@@ -8,6 +8,8 @@
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
+#include "config/player/PlayerWallet.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "core/extensions/ListExtensions.h"
@@ -71,12 +73,12 @@ void Credit(const RewardItemMessage& item, const std::string& category, GrantTot
     }
     switch (item.id) {
     case AppConfig::GemItemId:
-        user.EarnGemsForUserAction(category, quantity);
+        user.Wallet().EarnGemsForUserAction(category, quantity);
         totals.gems += quantity;
         break;
     case AppConfig::CoinItemId:
     case AppConfig::CoinBundleItemId:
-        user.SetCoins(CreditedBalance(user.Coins(), quantity));
+        user.Wallet().SetCoins(CreditedBalance(user.Wallet().Coins(), quantity));
         AdMediationManager::Instance().TrackCoins(quantity);
         totals.coins += quantity;
         break;
@@ -215,7 +217,7 @@ void AwardUser(const Items& items, const std::string& category, bool reloadExpan
     // The room on screen was built without the new piece; built again, it shows it.
     if (reloadExpansion && gaveFurniture) {
         if (const Ref<HomeController> home = HomeController::Instance()) {
-            home->SwitchToExpansion(App::User().ActiveExpansionID(), true, nullptr, false, {}, true);
+            home->SwitchToExpansion(App::User().Rooms().ActiveExpansionID(), true, nullptr, false, {}, true);
         }
     }
     Report(given, category, totals);

@@ -3,6 +3,7 @@
 #include "app/control/AppController.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerLives.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/seasonpass/SeasonPassMessages.h"
 #include "rewards/Rewards.h"
@@ -200,7 +201,7 @@ void AwardItems(SeasonPassEventMessage& event, const Items& rewardItems, RewardT
     AwardUser(rewardItems, Category(type), false);
     for (const Ptr<RewardItemMessage>& item : rewardItems) {
         if (const int maxEnergy = LimitedTimeMaxEnergy(*item); maxEnergy >= 1) {
-            App::User().StartTemporaryMaxEnergy(static_cast<int>(EndTime(event)), maxEnergy);
+            App::User().Lives().StartTemporaryMaxEnergy(static_cast<int>(EndTime(event)), maxEnergy);
             break;
         }
     }

@@ -2,6 +2,7 @@
 #include "app/backend/AnalyticsEntries.h"
 #include "app/content/AppContext.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerPurchases.h"
 #include "core/collections/Contributions.h"
 #include "events/EventsService.h"
 #include "game/dialogs/LevelWinRows.h"
@@ -42,7 +43,7 @@ bool CreditSeasonPass(const CreditedOrder& order) {
         Log::Error("[SeasonPass] There is no season to record {0} on", order.product.ProductId);
         return false;
     }
-    App::User().PurchaseNonGemItem();
+    App::User().Purchases().PurchaseNonGemItem();
     return true;
 }
 

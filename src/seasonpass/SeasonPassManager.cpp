@@ -6,7 +6,9 @@
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerAccount.h"
 #include "config/player/PlayerEvents.h"
+#include "config/player/PlayerTutorials.h"
 #include "engine/core/Global.h"
 #include "engine/core/Strings.h"
 #include "events/EventsService.h"
@@ -215,7 +217,7 @@ Ptr<SeasonPassEventMessage> SeasonPassManager::GetRunningRecordEvent() const {
 }
 
 Ptr<SeasonPassEventMessage> SeasonPassManager::GetUpcomingEvent(bool requireDIYReward) const {
-    if (!Gate() || !App::User().IsTutorialCompleted(Tutorials::SeasonPassHUDIcon)) {
+    if (!Gate() || !App::User().GetTutorials().IsCompleted(Tutorials::SeasonPassHUDIcon)) {
         return nullptr;
     }
     const int64_t now = TimeUtils::ServerTimeNow();
@@ -287,7 +289,7 @@ Ptr<SeasonPassEventMessage> SeasonPassManager::StartNextEvent() {
     }
     const std::vector<Ptr<SeasonPassEventMessage>>& events = SeasonPassEvents();
     Ptr<SeasonPassEventMessage> next;
-    if (App::User().IsNewPuzzleEngineAndEconomy()) {
+    if (App::User().Account().IsNewPuzzleEngineAndEconomy()) {
         const auto found = std::ranges::find_if(events, [](const Ptr<SeasonPassEventMessage>& event) {
             return RunsForAStart(*event) && event->version == kNewPuzzleEngineExperimentVersion;
         });

@@ -4,6 +4,7 @@
 #include "app/state/GameState.h"
 #include "app/state/SaveNow.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerPurchases.h"
 #include "core/collections/Contributions.h"
 #include "engine/core/Log.h"
 #include "store/StoreProduct.h"
@@ -12,8 +13,8 @@ namespace velmora {
 namespace {
 
 bool CreditGems(const CreditedOrder& order) {
-    App::User().PurchaseGems(order.product.ProductId, order.product.Amount(), order.realPurchase, order.orderId,
-                             "gems");
+    App::User().Purchases().PurchaseGems(order.product.ProductId, order.product.Amount(), order.realPurchase,
+                                         order.orderId, "gems");
     return true;
 }
 
@@ -39,7 +40,7 @@ void OrderCredits::WriteSave() {
 
 bool OrderCredits::Credit(const CreditedOrder& order) {
     AppUser& user = App::User();
-    if (user.IsOrderCredited(order.orderId)) {
+    if (user.Purchases().IsOrderCredited(order.orderId)) {
         return false;
     }
     {
@@ -52,10 +53,10 @@ bool OrderCredits::Credit(const CreditedOrder& order) {
             return false;
         }
         const StoreProduct& product = order.product;
-        user.SetPurchaseCount(user.PurchaseCount() + 1);
-        user.AddPurchasedProductId(product.ProductId);
-        user.AddPurchasedBaseProductId(product.ProductId, product.BaseProductId);
-        user.AddCreditedOrder(order.orderId);
+        user.Purchases().SetPurchaseCount(user.Purchases().PurchaseCount() + 1);
+        user.Purchases().AddPurchasedProductId(product.ProductId);
+        user.Purchases().AddPurchasedBaseProductId(product.ProductId, product.BaseProductId);
+        user.Purchases().AddCreditedOrder(order.orderId);
     }
     // On disk before the store hears that the order may be consumed.
     WriteSave();

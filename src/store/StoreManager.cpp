@@ -8,6 +8,8 @@
 #include "app/state/GameState.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerAccount.h"
+#include "config/player/PlayerPurchases.h"
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
@@ -178,7 +180,7 @@ const std::vector<Ptr<GoogleIABPurchase>>& StoreManager::PendingPurchases() {
     if (!_pendingPurchases) {
         _pendingPurchases.emplace();
         if (App::State() && App::State()->user) {
-            for (const Ptr<GooglePurchaseMessage>& saved : App::User().PendingGooglePurchases()) {
+            for (const Ptr<GooglePurchaseMessage>& saved : App::User().Purchases().PendingGooglePurchases()) {
                 _pendingPurchases->push_back(FromMessage(*saved));
             }
         }
@@ -195,7 +197,7 @@ void StoreManager::SetPendingPurchases(std::vector<Ptr<GoogleIABPurchase>> purch
     for (const Ptr<GoogleIABPurchase>& purchase : *_pendingPurchases) {
         saved.push_back(ToMessage(*purchase));
     }
-    App::User().SetPendingGooglePurchases(std::move(saved));
+    App::User().Purchases().SetPendingGooglePurchases(std::move(saved));
     AppController::SaveNowIfRunning();
 }
 
@@ -376,7 +378,7 @@ void StoreManager::OnConsumeFailed(const std::string& error) {
 
 void StoreManager::CreditPurchase(const Ptr<GoogleIABPurchase>& purchase) {
     const bool forCaller = _transactionOpen && _cachedProductId == purchase->ProductId;
-    const bool creditedBefore = App::User().IsOrderCredited(purchase->OrderId);
+    const bool creditedBefore = App::User().Purchases().IsOrderCredited(purchase->OrderId);
     if (!creditedBefore) {
         const Ptr<Product> product = ProductForPurchase(*purchase);
         if (!product || !OrderCredits::Credit({.product = *product, .orderId = purchase->OrderId})) {
@@ -412,14 +414,15 @@ void StoreManager::NotifyTrackers(const Product& product, const GoogleIABPurchas
                                        {"af_quantity", "1"},
                                        {"af_order_id", purchase.OrderId}});
     AppUser& user = App::User();
-    const int revenue = user.TotalRevenue();
+    const int revenue = user.Purchases().TotalRevenue();
     for (const PayerMilestone& milestone : kPayerMilestones) {
-        if ((user.UAFlags() & milestone.flag) == 0 && revenue >= milestone.revenue) {
+        if ((user.Account().UAFlags() & milestone.flag) == 0 && revenue >= milestone.revenue) {
             attribution.SendEvent(milestone.eventName, {{"total_revenue", Concat(revenue)}});
-            user.SetUAFlags(user.UAFlags() | milestone.flag);
+            user.Account().SetUAFlags(user.Account().UAFlags() | milestone.flag);
         }
     }
-    if (const int count = user.PurchaseCount(); count >= kFirstCountedPurchase && count <= kLastCountedPurchase) {
+    if (const int count = user.Purchases().PurchaseCount();
+        count >= kFirstCountedPurchase && count <= kLastCountedPurchase) {
         attribution.SendEvent(Concat("af_purchases_event_", count), {{"total_purchases", Concat(count)}});
     }
     LogAppEventsPurchase(product, purchase);

@@ -10,6 +10,7 @@
 #include "app/state/GameState.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerPurchases.h"
 #include "core/events/LifecycleHelper.h"
 #include "engine/app/Application.h"
 #include "engine/app/Preferences.h"
@@ -356,7 +357,7 @@ const std::vector<Ptr<WebstorePurchaseRecordJson>>& StoreManagerWeb::PendingPurc
     if (!_pendingPurchases) {
         _pendingPurchases.emplace();
         if (HasUser()) {
-            for (const Ptr<WebstorePurchaseMessage>& saved : App::User().PendingWebstorePurchases()) {
+            for (const Ptr<WebstorePurchaseMessage>& saved : App::User().Purchases().PendingWebstorePurchases()) {
                 _pendingPurchases->push_back(FromMessage(*saved));
             }
         }
@@ -373,7 +374,7 @@ void StoreManagerWeb::SetPendingPurchases(std::vector<Ptr<WebstorePurchaseRecord
     for (const Ptr<WebstorePurchaseRecordJson>& record : *_pendingPurchases) {
         saved.push_back(ToMessage(*record));
     }
-    App::User().SetPendingWebstorePurchases(std::move(saved));
+    App::User().Purchases().SetPendingWebstorePurchases(std::move(saved));
     AppController::SaveNowIfRunning();
 }
 
@@ -443,7 +444,7 @@ void StoreManagerWeb::CreditPurchase(const Ptr<WebstorePurchaseRecordJson>& reco
         Answer(false, "", kCreditFailedText);
         return RemovePendingPurchase(*record);
     }
-    const bool creditedBefore = App::User().IsOrderCredited(record->orderId);
+    const bool creditedBefore = App::User().Purchases().IsOrderCredited(record->orderId);
     if (!creditedBefore) {
         TrackIAPFunnelEvent(product->ProductId, "creditUser", FlagsText(*record), record->orderId, "True");
         if (!OrderCredits::Credit({.product = *product, .orderId = record->orderId})) {
@@ -464,7 +465,7 @@ void StoreManagerWeb::CreditPurchase(const Ptr<WebstorePurchaseRecordJson>& reco
 }
 
 void StoreManagerWeb::NotifyTrackers() {
-    if (const int count = App::User().PurchaseCount();
+    if (const int count = App::User().Purchases().PurchaseCount();
         count >= kFirstCountedPurchase && count <= kLastCountedPurchase) {
         AttributionManager::Instance().SendEvent(Concat("af_purchases_event_", count),
                                                  {{"total_purchases", Concat(count)}});
@@ -653,7 +654,7 @@ void StoreManagerWeb::OnFreeGiftConsumed(const Ptr<WebstorePurchaseRecordJson>& 
         return AbortFreeGiftFlow(*gift, "nullResponse", "korrin returned null");
     }
     const std::string consumed = reply->alreadyConsumed ? "True" : "False";
-    if (reply->alreadyConsumed && claimedBefore && !App::User().IsOrderCredited(GiftOrderKey(*gift))) {
+    if (reply->alreadyConsumed && claimedBefore && !App::User().Purchases().IsOrderCredited(GiftOrderKey(*gift))) {
         // Claimed by a run that died before it could grant the gift.
         TrackFreeGiftFunnelEvent(productId, "consumeResultDuplicate", state, gift->orderId, "success", "", "",
                                  consumed);
@@ -714,10 +715,10 @@ void StoreManagerWeb::CreditFreeGift(const WebstorePurchaseRecordJson& gift, con
     MarkFreeGiftClaimedLocally(gift);
     RemovePendingFreeGift(gift);
     AppUser& user = App::User();
-    const bool grantedBefore = user.IsOrderCredited(GiftOrderKey(gift));
+    const bool grantedBefore = user.Purchases().IsOrderCredited(GiftOrderKey(gift));
     const bool granted = !grantedBefore && BundleGrants::GrantFreeGift(product.ProductId, gift.orderId);
     if (granted) {
-        user.AddCreditedOrder(GiftOrderKey(gift));
+        user.Purchases().AddCreditedOrder(GiftOrderKey(gift));
     } else if (!grantedBefore) {
         Log::Error("[Webstore] The free gift {0} has no pack", product.ProductId);
     }

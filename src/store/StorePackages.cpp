@@ -3,6 +3,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerAccount.h"
 #include "config/player/PlayerEvents.h"
 #include "engine/core/Strings.h"
 #include "messages/store/BundlePackMessages.h"
@@ -121,7 +122,7 @@ std::string BundlePackStoreProduct::Title() const {
 std::string BundlePackStoreProduct::Image() const {
     const std::string& image = _storeProduct->Image;
     const bool themed = ContainsText(image, "/smart_shop_pack_") || ContainsText(image, "/icon_store_bundle_");
-    if (!App::User().IsNewPuzzleEngineAndEconomy() || !themed) {
+    if (!App::User().Account().IsNewPuzzleEngineAndEconomy() || !themed) {
         return image;
     }
     return ReplaceAll(image, ".png", "_arctic.png");

@@ -4,6 +4,9 @@
 #include "app/control/AppController.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerAccount.h"
+#include "config/player/PlayerLevel.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "engine/core/Global.h"
@@ -79,7 +82,7 @@ bool SuperRainbowManager::ReachedFullChargeFromThisWin() {
 
 bool SuperRainbowManager::IsFeatureEnabled() {
     AppUser& user = App::User();
-    if (user.Level() < MIN_LEVEL || !user.IsNewPuzzleEngineAndEconomy()) {
+    if (PlayerLevel() < MIN_LEVEL || !user.Account().IsNewPuzzleEngineAndEconomy()) {
         return false;
     }
     const auto& wins = User().gamesWonPerRuleset;
@@ -92,7 +95,7 @@ void SuperRainbowManager::InitializeIfNeeded() {
         Charge() = New<SuperRainbowMessage>();
     }
     if (Charge()->nextActivation == 0) {
-        SetNextActivation(App::User().Level() + WINS_TO_UNLOCK);
+        SetNextActivation(PlayerLevel() + WINS_TO_UNLOCK);
     }
 }
 
@@ -108,12 +111,12 @@ bool SuperRainbowManager::IsSuperRainbowActive() {
         return false;
     }
     InitializeIfNeeded();
-    return App::User().Level() >= Charge()->nextActivation;
+    return PlayerLevel() >= Charge()->nextActivation;
 }
 
 int SuperRainbowManager::GetNumberOfWinsTowardsActivation() {
     const Ptr<SuperRainbowMessage>& record = Charge();
-    return record ? std::max(0, App::User().Level() + WINS_TO_UNLOCK - record->nextActivation) : 0;
+    return record ? std::max(0, PlayerLevel() + WINS_TO_UNLOCK - record->nextActivation) : 0;
 }
 
 void SuperRainbowManager::HandlePuzzleResult(bool isWin) {
@@ -124,7 +127,7 @@ void SuperRainbowManager::HandlePuzzleResult(bool isWin) {
     SuperRainbowHUDIconView::SetNeedsToShowHUDEvent(true);
     LastResult& result = *lastResult;
     result.lastLevelWasWin = isWin;
-    const int level = App::User().Level();
+    const int level = PlayerLevel();
     const int nextActivation = Charge()->nextActivation;
     if (isWin) {
         result.reachedFullChargeFromThisWin = nextActivation == level;
@@ -139,10 +142,10 @@ void SuperRainbowManager::HandlePuzzleResult(bool isWin) {
 }
 
 bool SuperRainbowManager::CompleteFTUEIfNeeded() {
-    if (!IsFeatureEnabled() || App::User().IsTutorialCompleted(Tutorials::SuperRainbow)) {
+    if (!IsFeatureEnabled() || App::User().GetTutorials().IsCompleted(Tutorials::SuperRainbow)) {
         return false;
     }
-    App::User().CompleteTutorial(Tutorials::SuperRainbow);
+    App::User().GetTutorials().Complete(Tutorials::SuperRainbow);
     if (const Ref<HUDView> hud = HUDView::AtHome()) {
         hud->EnableHUD();
         HomeController::Instance()->Refresh(true, true);

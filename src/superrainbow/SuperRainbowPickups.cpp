@@ -1,5 +1,4 @@
-#include "app/App.h"
-#include "config/player/AppUser.h"
+#include "config/player/PlayerLevel.h"
 #include "core/collections/Contributions.h"
 #include "game/dialogs/LevelWinRows.h"
 #include "hud/RewardsQueue.h"
@@ -11,7 +10,7 @@ namespace {
 
 /// Every won level past the rainbow's opening flies one step of its charge home.
 void AddChargeStep() {
-    if (SuperRainbowManager::IsFeatureEnabled() && App::User().Level() > SuperRainbowManager::MIN_LEVEL) {
+    if (SuperRainbowManager::IsFeatureEnabled() && PlayerLevel() > SuperRainbowManager::MIN_LEVEL) {
         RewardsQueue::Instance().QueueSuperRainbow(1);
     }
 }

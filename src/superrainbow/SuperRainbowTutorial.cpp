@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "core/collections/Contributions.h"
 #include "engine/core/Global.h"
 #include "hud/HUDView.h"
@@ -47,7 +48,8 @@ bool SuperRainbowTutorial::Active() {
 
 bool SuperRainbowTutorial::ShowIfNeeded(HUDView& hud) {
     const Ref<SuperRainbowHUDIconView> icon = SuperRainbowHUDIconView::On(hud);
-    if (!SuperRainbowManager::IsFeatureEnabled() || App::User().IsTutorialCompleted(Tutorials::SuperRainbow) || !icon) {
+    if (!SuperRainbowManager::IsFeatureEnabled() || App::User().GetTutorials().IsCompleted(Tutorials::SuperRainbow) ||
+        !icon) {
         return false;
     }
     icon->GetGameObject()->SetActive(true);

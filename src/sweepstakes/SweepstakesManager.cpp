@@ -7,6 +7,9 @@
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerAccount.h"
+#include "config/player/PlayerLevel.h"
+#include "config/player/PlayerTutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/routines/CoroutineHelper.h"
 #include "engine/app/Preferences.h"
@@ -410,7 +413,7 @@ void SweepstakesManager::StartNewSweepstakes() {
         return;
     }
     const int id = message->id;
-    SweepstakesAPI::Instance().Start(id, App::User().Level(), [id](const SweepstakesAPI::Tickets* tickets) {
+    SweepstakesAPI::Instance().Start(id, PlayerLevel(), [id](const SweepstakesAPI::Tickets* tickets) {
         const Ptr<SweepstakesMessage> current = Message();
         const Ptr<UserStateMessage> user = App::User().User();
         if (!tickets || !current || current->id != id || !user) {
@@ -421,7 +424,7 @@ void SweepstakesManager::StartNewSweepstakes() {
         record->id = id;
         record->ticketIds = *tickets;
         std::ranges::sort(record->ticketIds);
-        record->serverSyncLevel = record->initialLevel = App::User().Level();
+        record->serverSyncLevel = record->initialLevel = PlayerLevel();
         record->pendingTicketCount = static_cast<int>(tickets->size());
         record->top10kFinishes = previous ? previous->top10kFinishes : 0;
         record->top10kFinishesServer = previous ? previous->top10kFinishesServer : 0;
@@ -430,11 +433,12 @@ void SweepstakesManager::StartNewSweepstakes() {
 }
 
 int SweepstakesManager::GetTicketsForLevel(int level, bool hard, bool won) const {
-    if (!IsActive() || level == 0 || !App::User().IsTutorialCompleted(Tutorials::SweepstakesV2FTUE)) {
+    if (!IsActive() || level == 0 || !App::User().GetTutorials().IsCompleted(Tutorials::SweepstakesV2FTUE)) {
         return 0;
     }
     const int attempt = PuzzleManager::Instance().GetAttempts(level) + (won ? 0 : 1);
-    return SweepstakesTickets::ForWin(attempt, App::User().IsNewPuzzleEngineAndEconomy(), hard, MultiplierValue(*this));
+    return SweepstakesTickets::ForWin(attempt, App::User().Account().IsNewPuzzleEngineAndEconomy(), hard,
+                                      MultiplierValue(*this));
 }
 
 void SweepstakesManager::LevelWon(int level, bool hard) {
@@ -472,7 +476,7 @@ void SweepstakesManager::SyncSweepstakesWithServer(bool forced) {
     const Ptr<UserSweepstakesMessage> record = Record();
     const int pending = record->pendingTicketCount;
     const int known = static_cast<int>(record->ticketIds.size());
-    const int level = App::User().Level();
+    const int level = PlayerLevel();
     if (pending == known ||
         (record->serverSyncLevel == level && record->totalRewardedTickets == record->syncTotalRewardedTickets)) {
         return;
@@ -540,7 +544,7 @@ void SweepstakesManager::ClaimReward(int index, bool excludeTicketRewards) {
         items.push_back(item);
     }
     if (ticketSum > 0) {
-        const int level = App::User().Level();
+        const int level = PlayerLevel();
         ClientEventData data;
         data.Set(1, record->id).Set(2, ticketSum).Set(3, level - record->initialLevel).Set(4, TicketCount());
         data.Set(6, level).Set(8, MultiplierValue(*this)).Set(9, index);

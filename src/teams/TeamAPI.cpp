@@ -4,6 +4,8 @@
 #include "app/backend/Tracker.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerLevel.h"
+#include "config/player/PlayerPurchases.h"
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
@@ -126,9 +128,10 @@ void TeamAPI::ReportError(const std::string& context, const Ptr<KorrinApiRespons
 }
 
 void TeamAPI::SendTrackingEvent(const std::string& action, const std::string& searchTerms, std::optional<int> teamId) {
-    Tracker::Instance().AddClientEvent("team_action", AppConfig::VERSION(), Concat(App::User().Level()), action,
+    Tracker::Instance().AddClientEvent("team_action", AppConfig::VERSION(), Concat(PlayerLevel()), action,
                                        Unicode::IsBlank(searchTerms) ? std::string() : searchTerms,
-                                       App::User().IsPayer() ? "1" : "0", teamId ? Concat(*teamId) : std::string());
+                                       App::User().Purchases().IsPayer() ? "1" : "0",
+                                       teamId ? Concat(*teamId) : std::string());
 }
 
 void TeamAPI::GetMyTeamInfo(TeamHandler handler) {

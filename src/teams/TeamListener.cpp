@@ -4,6 +4,7 @@
 #include "app/backend/WebSocketManager.h"
 #include "app/control/AppSteps.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "engine/core/Global.h"
@@ -104,7 +105,7 @@ void TeamListener::OnTeamUpdated(Ptr<TeamProfileJson> team) {
     if (team) {
         for (const Tutorials tutorial :
              {Tutorials::ExtendedTeamIntro, Tutorials::TeamFtue, Tutorials::TeamIntro, Tutorials::TeamPreview}) {
-            App::User().CompleteTutorial(tutorial);
+            App::User().GetTutorials().Complete(tutorial);
         }
         EndFtueForRealTeam(*team);
     }

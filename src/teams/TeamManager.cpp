@@ -6,6 +6,8 @@
 #include "app/control/AppController.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerLevel.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "engine/core/Random.h"
@@ -47,11 +49,11 @@ TeamManager& TeamManager::Instance() {
 }
 
 bool TeamManager::IsEligibleForPreview() const {
-    return App::User().Level() >= PreviewLevel;
+    return PlayerLevel() >= PreviewLevel;
 }
 
 bool TeamManager::IsEligibleToJoin() const {
-    return App::User().Level() >= MinLevel;
+    return PlayerLevel() >= MinLevel;
 }
 
 bool TeamManager::HasBeenOnTeam() const {
@@ -143,9 +145,9 @@ bool TeamManager::ShowPopupIfNeeded() {
     if (!TeamGates::IsTeam() || !WebSocketManager::Instance().IsConnected()) {
         return false;
     }
-    if (!App::User().IsTutorialCompleted(Tutorials::TeamPreview) && IsEligibleForPreview() && !IsEligibleToJoin() &&
-        !HasBeenOnTeam()) {
-        App::User().CompleteTutorial(Tutorials::TeamPreview);
+    if (!App::User().GetTutorials().IsCompleted(Tutorials::TeamPreview) && IsEligibleForPreview() &&
+        !IsEligibleToJoin() && !HasBeenOnTeam()) {
+        App::User().GetTutorials().Complete(Tutorials::TeamPreview);
         TeamCentralView::Present(TeamCentralTab::None);
         return true;
     }

@@ -4,7 +4,7 @@
 #include "app/content/AppContext.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
+#include "config/player/PlayerLevel.h"
 #include "engine/core/Format.h"
 #include "engine/core/Global.h"
 #include "engine/core/Strings.h"
@@ -53,7 +53,7 @@ std::string Name(const TeamMemberJson& member) {
 }
 
 int Level(const TeamMemberJson& member) {
-    return IsMe(member) ? App::User().Level() : member.level;
+    return IsMe(member) ? PlayerLevel() : member.level;
 }
 
 int TeamChestKeys(const TeamMemberJson& member) {
@@ -103,7 +103,7 @@ bool CanNudge(const TeamProfileJson& team) {
 }
 
 bool CanJoin(const TeamProfileJson& team) {
-    return team.CanJoin(App::User().Level());
+    return team.CanJoin(PlayerLevel());
 }
 
 namespace {

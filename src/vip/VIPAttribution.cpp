@@ -2,6 +2,7 @@
 #include "app/bridges/AttributionManager.h"
 #include "config/player/AppUser.h"
 #include "config/player/PlayerEvents.h"
+#include "config/player/PlayerExpansions.h"
 #include "engine/core/Strings.h"
 #include "messages/content/ExpansionMessage.h"
 
@@ -18,7 +19,7 @@ void SendRoomsCompleteEvent(const RoomCompleted& completed) {
     if (!ExpansionMessage::IsVIP(completed.expansionId)) {
         return;
     }
-    const int count = int(std::ranges::count_if(App::User().Expansions(),
+    const int count = int(std::ranges::count_if(App::User().Rooms().Expansions(),
                                                 [](const auto& held) { return ExpansionMessage::IsVIP(held.first); }));
     if (count < 1 || count > kCountedRooms) {
         return;

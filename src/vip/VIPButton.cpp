@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
 #include "hud/HUDView.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/vip/VIPMessages.h"
@@ -17,7 +18,7 @@ void OnVIPButtonPressed(bool showToast, bool fromCurrencyHUD) {
     if (!hud || !vip.IsEligibleForPreview()) {
         return;
     }
-    if (ExpansionMessage::IsVIP(App::User().ActiveExpansionID())) {
+    if (ExpansionMessage::IsVIP(App::User().Rooms().ActiveExpansionID())) {
         if (!fromCurrencyHUD) {
             hud->ShowEpisodeView(0, kVIPTab, false);
         }

@@ -2,6 +2,8 @@
 
 #include "app/App.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerCells.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -105,7 +107,7 @@ void VIPFTUEView::ShowPlayLevelTutorial() {
 
 void VIPFTUEView::FinishPlayLevelTutorial() {
     SetActiveIfNotNull(_playLevelTutorialContainer, false);
-    App::User().CompleteTutorial(Tutorials::VIPIntro);
+    App::User().GetTutorials().Complete(Tutorials::VIPIntro);
     if (_hud) {
         _hud->EnableHUD();
     }
@@ -123,7 +125,7 @@ bool VIPFTUEView::ShowCTATutorial() {
         if (!cell || !cell->CTAShowing()) {
             continue;
         }
-        if (!cell->Cell() || !App::User().CanCompleteCell(cell->Cell()->id, false)) {
+        if (!cell->Cell() || !App::User().Cells().CanCompleteCell(cell->Cell()->id, false)) {
             return false;
         }
         _ctaFollow->SetTargetTransform(cell->CTATransform());

@@ -11,7 +11,11 @@
 #include "config/game/Gates.h"
 #include "config/player/AppUser.h"
 #include "config/player/CellCurrencies.h"
+#include "config/player/PlayerAccount.h"
 #include "config/player/PlayerEvents.h"
+#include "config/player/PlayerExpansions.h"
+#include "config/player/PlayerLevel.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/events/Listeners.h"
@@ -360,7 +364,7 @@ int VIPManager::TicketsNeededToFinishContent() {
 }
 
 bool VIPManager::CanCollectTickets() {
-    if (!IsEligible() || !App::User().IsTutorialCompleted(Tutorials::VIPIntro)) {
+    if (!IsEligible() || !App::User().GetTutorials().IsCompleted(Tutorials::VIPIntro)) {
         return false;
     }
     const Ptr<VIPEpisodeMessage> episode = ActiveEpisode();
@@ -415,7 +419,7 @@ bool VIPManager::ShouldImmediatelyDropTicket(int tilesPreviouslyDropped) {
 }
 
 float VIPManager::TicketDropChance() const {
-    if (!App::User().IsNewPuzzleEngineAndEconomy()) {
+    if (!App::User().Account().IsNewPuzzleEngineAndEconomy()) {
         return kTicketDropChance;
     }
     const std::optional<int> chance = App::Config().GetIntOverrideValue(kOverrideKey);
@@ -468,7 +472,7 @@ void VIPManager::UnlockEpisode(const VIPEpisodeMessage& episode) {
     DataUpdated().Invoke();
     const EpisodePlace after = PlaceOf(ActiveEpisode());
     const Ptr<UserVIPMessage> vip = UserVIP();
-    Tracker::Instance().AddClientEvent("vipUnlock", GameState::Version(), App::User().Level(), vip->tickets,
+    Tracker::Instance().AddClientEvent("vipUnlock", GameState::Version(), PlayerLevel(), vip->tickets,
                                        vip->lifetimeTickets, before.chapter, before.index, before.room, after.chapter,
                                        after.index, after.room, episode.ticketCost);
 }
@@ -518,11 +522,11 @@ void VIPManager::CellCompleted(const Ptr<CellMessage>& cell) {
     }
     if (const Ref<VIPFTUEView> tutorial = GetVIPFTUE()) {
         tutorial->HideCTATutorial();
-        App::User().CompleteTutorial(Tutorials::VIPCTA);
+        App::User().GetTutorials().Complete(Tutorials::VIPCTA);
     }
     _remainingTicketCost.reset();
     const Ptr<UserVIPMessage> vip = UserVIP();
-    if (App::User().IsExpansionDone(cell->expansionID) && !VIPRewards::ChapterRewards().empty()) {
+    if (App::User().Rooms().IsExpansionDone(cell->expansionID) && !VIPRewards::ChapterRewards().empty()) {
         if (const Ptr<VIPEpisodeMessage> last = LastCompletedEpisode()) {
             const std::vector<Ptr<VIPEpisodeMessage>>* chapter = GetChapter(last->chapterId);
             if (chapter && last->episodeIndex == static_cast<int>(chapter->size()) - 1) {
@@ -564,7 +568,7 @@ bool VIPManager::ShowPopupsIfNeeded() {
         return false;
     }
     AppUser& user = App::User();
-    if (!user.IsTutorialCompleted(Tutorials::VIPIntro)) {
+    if (!user.GetTutorials().IsCompleted(Tutorials::VIPIntro)) {
         // Once read, the introduction leads to the note at play, which the next level ends: asked again meanwhile, as
         // the play button asks, it would come back at every press and keep the level from starting.
         if (const Ref<VIPFTUEView> tutorial = GetVIPFTUE(); tutorial && tutorial->IsPlayLevelFTUEActive()) {
@@ -577,7 +581,7 @@ bool VIPManager::ShowPopupsIfNeeded() {
                                    }
                                });
     }
-    if (HasEarnedTicket() && !user.IsTutorialCompleted(Tutorials::VIPHUDIcon)) {
+    if (HasEarnedTicket() && !user.GetTutorials().IsCompleted(Tutorials::VIPHUDIcon)) {
         const Ref<HUDView> hud = HUDView::AtHome();
         const Ref<BottomMenuHudView> menu = hud ? hud->BottomMenuHUD() : nullptr;
         if (menu) {
@@ -585,8 +589,8 @@ bool VIPManager::ShowPopupsIfNeeded() {
         }
         return true;
     }
-    if (State()->expansionId != 0 && user.IsTutorialCompleted(Tutorials::VIPEnterEpisode) &&
-        !user.IsTutorialCompleted(Tutorials::VIPCTA)) {
+    if (State()->expansionId != 0 && user.GetTutorials().IsCompleted(Tutorials::VIPEnterEpisode) &&
+        !user.GetTutorials().IsCompleted(Tutorials::VIPCTA)) {
         const Ref<VIPFTUEView> tutorial = GetVIPFTUE();
         return tutorial && tutorial->ShowCTATutorial();
     }
@@ -618,7 +622,7 @@ void VIPManager::PreCellConversationShown(int64_t cellId) {
 }
 
 std::vector<Ptr<EntryJson>> VIPManager::EncodeEntries() {
-    if (!IsEligible() || !App::User().IsTutorialCompleted(Tutorials::VIPIntro)) {
+    if (!IsEligible() || !App::User().GetTutorials().IsCompleted(Tutorials::VIPIntro)) {
         return {};
     }
     const Ptr<UserVIPMessage> vip = UserVIP();

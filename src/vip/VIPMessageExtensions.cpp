@@ -4,6 +4,7 @@
 #include "app/content/AppContext.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "home/rooms/RoomQueries.h"
 #include "messages/content/ExpansionMessage.h"
@@ -37,7 +38,7 @@ bool IsUnlocked(const VIPEpisodeMessage& episode) {
 }
 
 bool IsComplete(const VIPEpisodeMessage& episode) {
-    return App::User().IsExpansionDone(GetExpansionId(episode));
+    return App::User().Rooms().IsExpansionDone(GetExpansionId(episode));
 }
 
 bool IsActive(const VIPEpisodeMessage& episode) {

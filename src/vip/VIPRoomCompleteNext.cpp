@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
 #include "core/collections/Contributions.h"
 #include "hud/RoomCompleteNext.h"
 #include "messages/content/ExpansionMessage.h"
@@ -30,7 +31,7 @@ bool HoldsRoom() {
 
 bool Stays() {
     const int64_t room = EpisodeRoom();
-    return room > 0 && !App::User().IsEpisodeDone(room);
+    return room > 0 && !App::User().Rooms().IsEpisodeDone(room);
 }
 
 std::optional<RoomCompleteNext::Place> Opens() {

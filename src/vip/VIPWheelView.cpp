@@ -9,6 +9,10 @@
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerLevel.h"
+#include "config/player/PlayerPurchases.h"
+#include "config/player/PlayerTutorials.h"
+#include "config/player/PlayerWallet.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/routines/CoroutineHelper.h"
@@ -63,7 +67,7 @@ void VIPWheelView::Present(int puzzleWinnings, Action<> dismissCallback) {
 }
 
 void VIPWheelView::Initialize(int puzzleWinnings) {
-    _wasFTUE = !App::User().IsTutorialCompleted(Tutorials::VIPWheel);
+    _wasFTUE = !App::User().GetTutorials().IsCompleted(Tutorials::VIPWheel);
     _puzzleWinnings = puzzleWinnings;
     _variant = WheelView::kExtraSpinVariant;
     ++VIPManager::Instance().UserVIP()->wheelSeenCount;
@@ -87,7 +91,7 @@ int VIPWheelView::CurrentWheelID() const {
 }
 
 void VIPWheelView::RefreshUI() {
-    SetTextIfNotNull(_gemBalance, Number(App::User().Gems()));
+    SetTextIfNotNull(_gemBalance, Number(App::User().Wallet().Gems()));
     if (const Ptr<WheelInfoMessage> upgraded = WheelView::GetWheelInfoForID(kUpgradedWheelPricing1)) {
         SetTextIfNotNull(_extraSpinInitialPrice, Number(ExtraSpinCost(*upgraded)));
     }
@@ -126,15 +130,16 @@ void VIPWheelView::Spin() {
 
 bool VIPWheelView::TrySpendGems(int cost) {
     AppUser& user = App::User();
-    if (user.Gems() < cost) {
+    if (user.Wallet().Gems() < cost) {
         return false;
     }
     _totalGemsSpent += cost;
     const Ptr<VIPEpisodeMessage> episode = VIPManager::Instance().ActiveEpisode();
-    user.SpendGems(cost, ClientEventData("spend", "vipWheelSpin", _variant, _numSpins, user.User()->lastPuzzleLevel,
-                                         episode ? episode->chapterId : 0, episode ? episode->episodeIndex : 0,
-                                         episode ? VIPMessageExtensions::GetExpansionId(*episode) : 0, _totalGemsSpent,
-                                         user.TotalRevenue()));
+    user.Wallet().SpendGems(cost,
+                            ClientEventData("spend", "vipWheelSpin", _variant, _numSpins, user.User()->lastPuzzleLevel,
+                                            episode ? episode->chapterId : 0, episode ? episode->episodeIndex : 0,
+                                            episode ? VIPMessageExtensions::GetExpansionId(*episode) : 0,
+                                            _totalGemsSpent, user.Purchases().TotalRevenue()));
     RefreshUI();
     return true;
 }
@@ -185,8 +190,8 @@ void VIPWheelView::OnSpinFinished(Ptr<WheelWedgeInfoMessage> wedge) {
                                       }));
         return RefreshUI();
     }
-    if (_numSpins == 2 && !App::User().IsTutorialCompleted(Tutorials::VIPWheel)) {
-        App::User().CompleteTutorial(Tutorials::VIPWheel);
+    if (_numSpins == 2 && !App::User().GetTutorials().IsCompleted(Tutorials::VIPWheel)) {
+        App::User().GetTutorials().Complete(Tutorials::VIPWheel);
         if (_wheel) {
             _wheel->Initialize(kUpgradedWheelPricing1, _puzzleWinnings, false, false);
         }
@@ -215,7 +220,7 @@ void VIPWheelView::PlayLaterOffer() {
 }
 
 void VIPWheelView::Upgrade() {
-    if (!App::User().IsTutorialCompleted(Tutorials::VIPWheel)) {
+    if (!App::User().GetTutorials().IsCompleted(Tutorials::VIPWheel)) {
         if (_animator) {
             _animator->SetTrigger(Concat(kVariantString, "_FTUE"));
             _animator->SetTrigger(Concat(kVariantString, "Character_FTUE"));
@@ -238,12 +243,12 @@ void VIPWheelView::TryRecordLastSpinResult(bool accepted, int spunCost, int whee
     const Ptr<UserVIPMessage> vip = VIPManager::Instance().UserVIP();
     const Ptr<VIPEpisodeMessage> episode = VIPManager::Instance().ActiveEpisode();
     Tracker::Instance().AddClientEvent(
-        "vipWheelSpin", GameState::Version(), user.Level(), vip->tickets, vip->lifetimeTickets,
+        "vipWheelSpin", GameState::Version(), PlayerLevel(), vip->tickets, vip->lifetimeTickets,
         episode ? episode->chapterId : 0, episode ? episode->episodeIndex : 0,
         episode ? VIPMessageExtensions::GetExpansionId(*episode) : 0, user.User()->lastPuzzleLevel, vip->wheelSeenCount,
         wheelIDSpun, _numSpins, spunCost, CurrentSpinCost(), _puzzleWinnings,
         _wheel->TotalWinningsForID(RewardItemMessage::VIPTicketItemId), _lastHitWedge ? _lastHitWedge->amount : 0,
-        accepted ? "1" : "0", _totalGemsSpent, user.TotalRevenue(), _variant);
+        accepted ? "1" : "0", _totalGemsSpent, user.Purchases().TotalRevenue(), _variant);
 }
 
 void VIPWheelView::CollectAndExit() {

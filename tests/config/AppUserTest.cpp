@@ -1,4 +1,14 @@
+#include "config/player/AppUser.h"
 #include "app/backend/ClientEventData.h"
+#include "config/player/PlayerAccount.h"
+#include "config/player/PlayerCells.h"
+#include "config/player/PlayerExpansions.h"
+#include "config/player/PlayerLevel.h"
+#include "config/player/PlayerLives.h"
+#include "config/player/PlayerPurchases.h"
+#include "config/player/PlayerSettings.h"
+#include "config/player/PlayerTutorials.h"
+#include "config/player/PlayerWallet.h"
 #include "messages/piggybank/PiggyBankMessages.h"
 #include "messages/quests/QuestMessages.h"
 #include "messages/user/PlayerBalances.h"
@@ -15,27 +25,27 @@ using Texts = std::vector<std::string>;
 
 TEST(AppUserUnloaded, ReadsAsEmptyAndIgnoresChanges) {
     AppUser& user = App::User();
-    user.CompleteTutorial(Tutorials::Quests);
-    user.SetLanguageCode("de");
+    user.GetTutorials().Complete(Tutorials::Quests);
+    user.Settings().SetLanguageCode("de");
     PlayerQuests::ActiveStandardQuests().push_back(New<UserQuestProgressMessage>());
-    EXPECT_EQ(user.Level(), 0);
-    EXPECT_EQ(user.LanguageCode(), "");
-    EXPECT_FALSE(user.IsTutorialCompleted(Tutorials::Quests));
+    EXPECT_EQ(PlayerLevel(), 0);
+    EXPECT_EQ(user.Settings().LanguageCode(), "");
+    EXPECT_FALSE(user.GetTutorials().IsCompleted(Tutorials::Quests));
     EXPECT_TRUE(PlayerQuests::ActiveStandardQuests().empty());
     EXPECT_EQ(App::Config().GetPortraitMode(), PortraitMode::Disabled);
 }
 
 TEST_F(AppUserTest, SettingsChangeTheirOwnBitAndTutorialsCompleteByName) {
     saved->flags = 0xC0300;
-    Player().SetSoundEnabled(false);
-    Player().SetMusicEnabled(false);
-    Player().SetDebugUser(true);
-    Player().SetDebugUser(false);
+    Player().Settings().SetSoundEnabled(false);
+    Player().Settings().SetMusicEnabled(false);
+    Player().Account().SetDebugUser(true);
+    Player().Account().SetDebugUser(false);
     EXPECT_EQ(saved->flags, 0xC03B0);
 
-    Player().CompleteTutorial(Tutorials(47));
+    Player().GetTutorials().Complete(Tutorials(47));
     EXPECT_TRUE(Logged("Tutorial completed: Quests"));
-    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::Quests));
+    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::Quests));
 }
 
 TEST_F(AppUserTest, FreeGemsAreSpentFirst) {
@@ -45,7 +55,7 @@ TEST_F(AppUserTest, FreeGemsAreSpentFirst) {
     for (const Case c : {Case{30, 50, 0, 30}, {0, 10, 0, 40}, {60, 60, 0, 50}, {-5, 10, -5, 40}, {30, -4, 30, 50}}) {
         saved->freeGems = c.free;
         saved->paidGems = 50;
-        Player().SpendGems(c.price, ClientEventData("spend"));
+        Player().Wallet().SpendGems(c.price, ClientEventData("spend"));
         EXPECT_EQ(std::pair(saved->freeGems, saved->paidGems), std::pair(c.freeLeft, c.paidLeft)) << c.price;
     }
     EXPECT_TRUE(Events("payerWallet").empty());
@@ -55,8 +65,8 @@ TEST_F(AppUserTest, APayersWalletIsReportedFromTheFirstPurchase) {
     saved->freeGems = 30;
     saved->activeBundlePackID = 7;
     Hold(462);
-    Player().PurchaseGems("gems.1", 100, true, "order", "gems");
-    Player().SpendGems(50, ClientEventData("spend").Set(8, "eighth").Set(9, "ninth"));
+    Player().Purchases().PurchaseGems("gems.1", 100, true, "order", "gems");
+    Player().Wallet().SpendGems(50, ClientEventData("spend").Set(8, "eighth").Set(9, "ninth"));
 
     EXPECT_EQ(Events("payerWallet"),
               (Texts{"d1=0 d2=30 d3=100 d4=0 d5=1 d7=earn d8=iap d9=gems d10=100 d13=gems.1 notes=order",
@@ -68,13 +78,13 @@ TEST_F(AppUserTest, APayersWalletIsReportedFromTheFirstPurchase) {
 
 TEST_F(AppUserTest, SmallGemRewardsAreReportedInBatchesThatSurviveASave) {
     saved->SetFlag(UserFlags::Payer, true);
-    Player().EarnGemsForUserAction("levelWin", 30);
-    Player().EarnGemsForUserAction("ad", 40);
+    Player().Wallet().EarnGemsForUserAction("levelWin", 30);
+    Player().Wallet().EarnGemsForUserAction("ad", 40);
     EXPECT_TRUE(Events("payerWallet").empty());
 
     state->user = saved = saved->DeepClone<UserStateMessage>();
     saved->level = 2;
-    Player().EarnGemsForUserAction("levelWin", 20);
+    Player().Wallet().EarnGemsForUserAction("levelWin", 20);
     EXPECT_EQ(Events("payerWallet"), (Texts{"d1=0 d2=0 d3=0 d4=50 d5=2 d7=earn d8=action d9=levelWin d10=1 d11=2",
                                             "d1=0 d2=50 d3=0 d4=40 d5=2 d7=earn d8=action d9=ad d10=1 d11=1"}));
     EXPECT_TRUE(saved->gemActions.empty());
@@ -84,10 +94,10 @@ TEST_F(AppUserTest, BundleItemsAreGrantedByType) {
     AddItem(1210, BonusType::InfiniteEnergy, 3600);
     AddItem(1025, BonusType::ExtraMoves);
     for (const auto& [id, quantity] : {std::pair(1301, 500), {1210, 2}, {1025, 1}, {4242, 1}}) {
-        Player().ApplyReward(id, quantity, "earn", "iap");
+        Player().Wallet().ApplyReward(id, quantity, "earn", "iap");
     }
-    EXPECT_EQ(Player().Coins(), 500);
-    EXPECT_EQ(Player().TimeUntilInfiniteEnergyStop(), 7200);
+    EXPECT_EQ(Player().Wallet().Coins(), 500);
+    EXPECT_EQ(Player().Lives().TimeUntilInfiniteEnergyStop(), 7200);
     EXPECT_TRUE(Logged("Failed to reward items of type 2"));
     EXPECT_TRUE(saved->puzzleItems.empty());
 }
@@ -97,14 +107,14 @@ TEST_F(AppUserTest, ACreditStopsAtTheLimitWhereItWouldHaveWrappedToADebt) {
     saved->freeGems = kMaxBalance - 1;
     saved->paidGems = 2'147'483'000;
     saved->energy = kMaxBalance;
-    Player().ApplyReward(1301, 1'000'000, "earn", "win");
-    Player().EarnGemsForUserAction("video", 5);
-    Player().EarnGems(1000, true, ClientEventData("earn", "iap"));
-    Player().AddEnergy(1);
-    EXPECT_EQ(Player().Coins(), kMaxBalance);
+    Player().Wallet().ApplyReward(1301, 1'000'000, "earn", "win");
+    Player().Wallet().EarnGemsForUserAction("video", 5);
+    Player().Wallet().EarnGems(1000, true, ClientEventData("earn", "iap"));
+    Player().Lives().AddEnergy(1);
+    EXPECT_EQ(Player().Wallet().Coins(), kMaxBalance);
     EXPECT_EQ(saved->freeGems, kMaxBalance);
     EXPECT_EQ(saved->paidGems, 2'147'483'000) << "a larger balance is kept, not cut down";
-    EXPECT_EQ(Player().Energy(), kMaxBalance);
+    EXPECT_EQ(Player().Lives().Energy(), kMaxBalance);
 }
 
 TEST_F(AppUserTest, APurchaseThatCannotBeCreditedFailsAndChangesNothing) {
@@ -128,27 +138,27 @@ TEST_F(AppUserTest, LivesRegenerateFromTheCheckpoint) {
         SCOPED_TRACE(Concat(c.energy, " lives, ", c.secondsSinceCheckpoint, " s"));
         saved->energy = c.energy;
         saved->energyCheckpoint = int(Clock::UnixSeconds()) - c.secondsSinceCheckpoint;
-        EXPECT_EQ(Player().TimeUntilFullEnergy(), c.untilFull);
-        EXPECT_EQ(Player().Energy(), c.expected);
-        EXPECT_EQ(Player().TimeUntilNextEnergy(), c.untilNext);
+        EXPECT_EQ(Player().Lives().TimeUntilFullEnergy(), c.untilFull);
+        EXPECT_EQ(Player().Lives().Energy(), c.expected);
+        EXPECT_EQ(Player().Lives().TimeUntilNextEnergy(), c.untilNext);
     }
 
     saved->energy = 5;
     PassSeconds(1000);
-    Player().AddEnergy(-1);
-    EXPECT_EQ(Player().TimeUntilNextEnergy(), 1800);
+    Player().Lives().AddEnergy(-1);
+    EXPECT_EQ(Player().Lives().TimeUntilNextEnergy(), 1800);
 }
 
 TEST_F(AppUserTest, UnlimitedLivesStackAndAHigherMaximumEnds) {
-    Player().StartTemporaryMaxEnergy(int(Clock::UnixSeconds()) + 10, 8);
+    Player().Lives().StartTemporaryMaxEnergy(int(Clock::UnixSeconds()) + 10, 8);
     PassSeconds(10);
-    EXPECT_EQ(std::pair(Player().Energy(), Player().MaxEnergy()), std::pair(8, 5));
+    EXPECT_EQ(std::pair(Player().Lives().Energy(), Player().Lives().MaxEnergy()), std::pair(8, 5));
 
-    Player().StartInfiniteEnergy(600);
-    Player().TopOffInfiniteEnergy(300);
-    Player().StartInfiniteEnergy(3600);
-    EXPECT_EQ(Player().TimeUntilInfiniteEnergyStop(), 4200);
-    EXPECT_EQ(Player().Energy(), 5);
+    Player().Lives().StartInfiniteEnergy(600);
+    Player().Lives().TopOffInfiniteEnergy(300);
+    Player().Lives().StartInfiniteEnergy(3600);
+    EXPECT_EQ(Player().Lives().TimeUntilInfiniteEnergyStop(), 4200);
+    EXPECT_EQ(Player().Lives().Energy(), 5);
 }
 
 TEST_F(AppUserTest, RoomsOpenInOrderOnceEveryEarlierPartIsDone) {
@@ -157,62 +167,62 @@ TEST_F(AppUserTest, RoomsOpenInOrderOnceEveryEarlierPartIsDone) {
         AddRoom(id);
     }
     Hold(201, true);
-    EXPECT_FALSE(Player().IsEpisodeDone(201));
-    EXPECT_FALSE(Player().CanExpand(203));
+    EXPECT_FALSE(Player().Rooms().IsEpisodeDone(201));
+    EXPECT_FALSE(Player().Rooms().CanExpand(203));
 
     AddRoom(202);
     Hold(202, true);
-    EXPECT_FALSE(Player().Expand(204, false));
-    EXPECT_FALSE(Player().Expand(99, false));
-    EXPECT_TRUE(Player().Expand(203, false));
-    EXPECT_EQ(Player().LatestExpansionID(), 203);
-    EXPECT_EQ(Player().NextExpansion()->id, 204);
-    EXPECT_EQ(Player().GetNextExpansionId(201), 203);
-    EXPECT_EQ(Player().GetNextExpansionId(204), 204);
-    EXPECT_EQ(Player().LastCompleteExpansionID(), 202);
+    EXPECT_FALSE(Player().Rooms().Expand(204, false));
+    EXPECT_FALSE(Player().Rooms().Expand(99, false));
+    EXPECT_TRUE(Player().Rooms().Expand(203, false));
+    EXPECT_EQ(Player().Rooms().LatestExpansionID(), 203);
+    EXPECT_EQ(Player().Rooms().NextExpansion()->id, 204);
+    EXPECT_EQ(Player().Rooms().GetNextExpansionId(201), 203);
+    EXPECT_EQ(Player().Rooms().GetNextExpansionId(204), 204);
+    EXPECT_EQ(Player().Rooms().LastCompleteExpansionID(), 202);
 
-    Player().SetExpansionID(203);
-    Player().SetExpansionID(204);
-    EXPECT_EQ(Player().ActiveExpansionID(), 203);
+    Player().Rooms().SetExpansionID(203);
+    Player().Rooms().SetExpansionID(204);
+    EXPECT_EQ(Player().Rooms().ActiveExpansionID(), 203);
 }
 
 TEST_F(AppUserTest, BuyingCellsMovesThroughThePhasesAndFinishesTheRoom) {
     const auto room = AddRoom(462, {1, 1, 2});
     room->cells[462002]->parentIds = {462001};
     Hold(462);
-    Player().SetExpansionID(462);
+    Player().Rooms().SetExpansionID(462);
     saved->coins = 150;
 
-    EXPECT_FALSE(Player().CompleteCell(462002, true, 1));
-    EXPECT_TRUE(Player().CompleteCell(462001, false, 0));
-    EXPECT_FALSE(Player().CompleteCell(462001, true, 2));
-    EXPECT_FALSE(Player().CompleteCell(462002, false, 3));
-    EXPECT_EQ(Player().Phase(), 1);
-    EXPECT_TRUE(Player().CompleteCell(462002, true, 3));
-    EXPECT_EQ(Player().Coins(), 50);
-    EXPECT_EQ(Player().Phase(), 2);
-    EXPECT_TRUE(Player().IsPhaseJustDone(room, 1));
+    EXPECT_FALSE(Player().Cells().CompleteCell(462002, true, 1));
+    EXPECT_TRUE(Player().Cells().CompleteCell(462001, false, 0));
+    EXPECT_FALSE(Player().Cells().CompleteCell(462001, true, 2));
+    EXPECT_FALSE(Player().Cells().CompleteCell(462002, false, 3));
+    EXPECT_EQ(Player().Cells().Phase(), 1);
+    EXPECT_TRUE(Player().Cells().CompleteCell(462002, true, 3));
+    EXPECT_EQ(Player().Wallet().Coins(), 50);
+    EXPECT_EQ(Player().Cells().Phase(), 2);
+    EXPECT_TRUE(Player().Cells().IsPhaseJustDone(room, 1));
     EXPECT_EQ(state->lastCompletedCells.at(462), 462002);
 
-    EXPECT_TRUE(Player().CompleteCell(462003, true, 2));
+    EXPECT_TRUE(Player().Cells().CompleteCell(462003, true, 2));
     EXPECT_EQ(saved->expansions[462]->options, (std::vector{1, 3, 2}));
-    EXPECT_TRUE(Player().IsExpansionDone(462));
+    EXPECT_TRUE(Player().Rooms().IsExpansionDone(462));
     EXPECT_TRUE(state->lastCompletedCells.empty());
-    Player().RemoveCell(462001);
-    EXPECT_FALSE(Player().IsExpansionDone(462));
+    Player().Cells().RemoveCell(462001);
+    EXPECT_FALSE(Player().Rooms().IsExpansionDone(462));
 
-    Player().ResetExpansion(462, "reset", 7, 2);
+    Player().Rooms().ResetExpansion(462, "reset", 7, 2);
     EXPECT_EQ(Events("reset"), Texts{"d1=462 d2=2 d3=1 d20=7 d21=2"});
 }
 
 TEST_F(AppUserTest, ARoomWhoseContentIsMissingIsNeverDone) {
     AddRoom(202, {});
     for (int64_t id : {201, 202}) {
-        Player().SetCellOption(id * 1000 + 3, 0, true);
-        Player().FixUserExpansion(id);
+        Player().Cells().SetCellOption(id * 1000 + 3, 0, true);
+        Player().Cells().FixUserExpansion(id);
         EXPECT_EQ(saved->expansions[id]->options, (std::vector{0, 0, 1}));
-        EXPECT_FALSE(Player().IsExpansionDone(id));
-        EXPECT_FALSE(Player().IsEpisodeDone(id));
+        EXPECT_FALSE(Player().Rooms().IsExpansionDone(id));
+        EXPECT_FALSE(Player().Rooms().IsEpisodeDone(id));
     }
 }
 
@@ -222,11 +232,11 @@ TEST_F(AppUserTest, MarkersGoToTheFirstOpenCellsByOrder) {
         room->cells[id]->order = order;
     }
     Hold(462);
-    Player().SetExpansionID(462);
+    Player().Rooms().SetExpansionID(462);
     const auto marked = [&](int limit) {
         std::vector<int64_t> ids;
         for (const auto& [id, cell] : room->cells) {
-            if (Player().CanShowCTAOnCell(cell, limit)) {
+            if (Player().Cells().CanShowCTAOnCell(cell, limit)) {
                 ids.push_back(id % 1000);
             }
         }
@@ -235,19 +245,19 @@ TEST_F(AppUserTest, MarkersGoToTheFirstOpenCellsByOrder) {
     EXPECT_EQ(marked(3), std::vector<int64_t>{1});
     saved->level = 2;
     EXPECT_EQ(marked(2), (std::vector<int64_t>{3, 4}));
-    Player().SetCellOptionsOverrideForExpansion(462, {0, 0, 2});
+    Player().Cells().SetCellOptionsOverrideForExpansion(462, {0, 0, 2});
     EXPECT_EQ(marked(2), (std::vector<int64_t>{1, 4}));
 }
 
 TEST_F(AppUserTest, AnotherAccountDoesNotInheritThePhase) {
     AddRoom(462, {1, 2});
     Hold(462);
-    Player().SetExpansionID(462);
+    Player().Rooms().SetExpansionID(462);
     const auto other = saved->DeepClone<UserStateMessage>();
-    ASSERT_TRUE(Player().CompleteCell(462001, true, 1));
-    EXPECT_EQ(Player().Phase(), 2);
+    ASSERT_TRUE(Player().Cells().CompleteCell(462001, true, 1));
+    EXPECT_EQ(Player().Cells().Phase(), 2);
     state->user = other;
-    EXPECT_EQ(Player().Phase(), 1);
+    EXPECT_EQ(Player().Cells().Phase(), 1);
 }
 
 TEST_F(AppUserTest, ClaimedQuestsRetireIntoACappedHistory) {

@@ -1,3 +1,5 @@
+#include "config/player/AppUser.h"
+#include "config/player/PlayerWallet.h"
 #include "support/PlayerFixture.h"
 
 namespace velmora::test {
@@ -82,7 +84,7 @@ TEST_F(ExperimentTest, TheNewGemEconomyRescalesBothCurrencies) {
     RestartWith(options);
     NewGemEconomy::Instance().Enroll();
 
-    EXPECT_EQ(std::pair(Player().Coins(), Player().Gems()), std::pair(2, 2000));
+    EXPECT_EQ(std::pair(Player().Wallet().Coins(), Player().Wallet().Gems()), std::pair(2, 2000));
     EXPECT_EQ(NewGemEconomy::GetModifiedGems(5), 50);
     for (const auto [coins, plain, even] :
          {std::array{-5, -5, -5}, {100, 1, 2}, {1125, 2, 2}, {1875, 3, 4}, {3750, 5, 4}, {5250, 7, 8}}) {
@@ -93,8 +95,8 @@ TEST_F(ExperimentTest, TheNewGemEconomyRescalesBothCurrencies) {
 
 TEST_F(ExperimentTest, OldBoostsAreDuplicatedOnce) {
     saved->puzzleItems = {{1110, 3}, {1730, 2}, {1040, 1}};
-    Player().FixBoostInventory();
-    Player().FixBoostInventory();
+    Player().Wallet().FixBoostInventory();
+    Player().Wallet().FixBoostInventory();
     EXPECT_EQ(saved->puzzleItems, (OrderedMap<int, int>{{1110, 3}, {1730, 5}, {1040, 1}, {1750, 1}}));
 }
 

@@ -1,5 +1,10 @@
 #include "config/player/PlayerEvents.h"
 #include "app/backend/ClientEventData.h"
+#include "config/player/AppUser.h"
+#include "config/player/PlayerCells.h"
+#include "config/player/PlayerExpansions.h"
+#include "config/player/PlayerTutorials.h"
+#include "config/player/PlayerWallet.h"
 #include "engine/core/Global.h"
 #include "messages/content/CellMessage.h"
 #include "support/PlayerFixture.h"
@@ -26,17 +31,17 @@ LISTEN(TutorialCompleted, 100, "test", &HearTutorial);
 TEST_F(PlayerEventsTest, WhatThePlayerDoesIsHeardOnceInTheOrderItHappened) {
     AddRoom(462, {1, 1});
     Hold(462);
-    Player().SetExpansionID(462);
+    Player().Rooms().SetExpansionID(462);
     saved->coins = 150;
     heard->clear();
 
-    ASSERT_TRUE(Player().CompleteCell(462001, false, 1));
-    ASSERT_TRUE(Player().CompleteCell(462002, true, 1));
-    Player().EarnGems(5, false, ClientEventData("earn", "test"));
-    Player().SpendGems(3, ClientEventData("spend", "test"));
-    Player().SpendGems(0, ClientEventData("spend", "test"));
-    Player().CompleteTutorial(Tutorials::Quests);
-    Player().CompleteTutorial(Tutorials::Quests);
+    ASSERT_TRUE(Player().Cells().CompleteCell(462001, false, 1));
+    ASSERT_TRUE(Player().Cells().CompleteCell(462002, true, 1));
+    Player().Wallet().EarnGems(5, false, ClientEventData("earn", "test"));
+    Player().Wallet().SpendGems(3, ClientEventData("spend", "test"));
+    Player().Wallet().SpendGems(0, ClientEventData("spend", "test"));
+    Player().GetTutorials().Complete(Tutorials::Quests);
+    Player().GetTutorials().Complete(Tutorials::Quests);
 
     EXPECT_EQ(*heard, (Texts{"cell 462001", "cell 462002", Concat("tutorial ", int(Tutorials::Quests))}));
 }

@@ -1,3 +1,5 @@
+#include "config/player/AppUser.h"
+#include "config/player/PlayerAccount.h"
 #include "decor/dailybonus/DailyBonusManager.h"
 #include "decor/dailybonus/DailyBonusView.h"
 #include "engine/core/Time.h"
@@ -72,7 +74,7 @@ TEST_F(DailyBonus, IsForPlayersFromLevelFifteenOnTheNewEngine) {
     EXPECT_FALSE(DailyBonusManager::Instance().IsEnabled());
     EXPECT_FALSE(DailyBonusManager::Instance().ShowPopupIfNeeded());
     Saved().level = DailyBonusManager::kMinLevel;
-    EXPECT_EQ(DailyBonusManager::Instance().IsEnabled(), Player().IsNewPuzzleEngineAndEconomy());
+    EXPECT_EQ(DailyBonusManager::Instance().IsEnabled(), Player().Account().IsNewPuzzleEngineAndEconomy());
 }
 
 // The template names the sound and its animator asks for it once today's tile is marked.

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerWallet.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "game/levels/BonusManager.h"
 #include "game/levels/PuzzleManager.h"
@@ -96,7 +97,7 @@ std::string EconomyWalk::Where() const {
 }
 
 std::vector<EconomyWalk::Step> EconomyWalk::Walk(int levels, double movesLeft) {
-    _coins = App::User().Coins();
+    _coins = App::User().Wallet().Coins();
     std::vector<Step> steps;
     const auto record = [&](Step step) {
         step.cellsBought = Spend();

@@ -7,6 +7,10 @@
 #include "app/screens/PreGameLoginScreenView.h"
 #include "app/state/GameState.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerCells.h"
+#include "config/player/PlayerExpansions.h"
+#include "config/player/PlayerLives.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/RaisedObject.h"
@@ -503,7 +507,7 @@ void PlayerCommand(Driver& driver, const Driver::Words& words) {
         AppController::Instance().SaveSync();
         return;
     }
-    App::User().RefreshEnergy();
+    App::User().Lives().RefreshEnergy();
     const auto state = App::State()->DeepClone<AppStateMessage>();
     state->sessionToken = state->sessionToken.empty() ? "" : "(hidden)";
     driver.Out() << Json::ToJson(state) << '\n';
@@ -715,9 +719,9 @@ void SkipHomeIntroductions(Driver& driver) {
         return;
     }
     AppUser& user = App::User();
-    user.CompleteTutorial(Tutorials::Navigation);
-    if (user.CellCount() == 0) {
-        user.CompleteCell(user.TutorialFirstCell(), true, 1);
+    user.GetTutorials().Complete(Tutorials::Navigation);
+    if (user.Rooms().CellCount() == 0) {
+        user.Cells().CompleteCell(user.Rooms().TutorialFirstCell(), true, 1);
         HomeController::Instance()->Refresh(true, true);
     }
     // A dialog that the home shows by itself may keep the HUD away; the test deals with it.
@@ -737,7 +741,7 @@ void CompleteVeteransIntroductions() {
           Tutorials::PVPPlayLevel, Tutorials::GDTIntro, Tutorials::GDTReqView, Tutorials::GDTPlayLevel,
           Tutorials::GDTHUDIcon, Tutorials::TeamIntro, Tutorials::TeamFtue, Tutorials::TeamContest,
           Tutorials::TeamLeagues}) {
-        App::User().CompleteTutorial(tutorial);
+        App::User().GetTutorials().Complete(tutorial);
     }
 }
 
@@ -820,7 +824,7 @@ void PassHomePopups(Driver& driver) {
 }
 
 void TakeFirstBoostGift(Driver& driver) {
-    if (!Driver::Find(GiftButton()) || App::User().IsTutorialCompleted(Tutorials::InitialBoostBundle)) {
+    if (!Driver::Find(GiftButton()) || App::User().GetTutorials().IsCompleted(Tutorials::InitialBoostBundle)) {
         return;
     }
     // The gift leads on to the level-start dialog, which is closed again.

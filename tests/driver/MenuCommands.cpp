@@ -1,6 +1,8 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerCells.h"
+#include "config/player/PlayerExpansions.h"
 #include "driver/Driver.h"
 #include "driver/HomeDriver.h"
 #include "engine/app/Screen.h"
@@ -41,17 +43,17 @@ void FinishCommand(Driver& driver, const Driver::Words& words) {
         throw DriverError(Concat("room ", id, " is not in the content"));
     }
     AppUser& user = App::User();
-    if (!user.HasExpansion(id)) {
-        user.Expand(id, false);
+    if (!user.Rooms().HasExpansion(id)) {
+        user.Rooms().Expand(id, false);
     }
     for (const auto& [cellId, cell] : Cells(*room)) {
-        user.InternalSetCellOption(cellId, 1, true);
+        user.Cells().InternalSetCellOption(cellId, 1, true);
     }
-    if (const Ptr<ExpansionMessage> next = user.NextExpansion(); next && user.Expand(next->id, false)) {
-        user.SetExpansionID(next->id);
+    if (const Ptr<ExpansionMessage> next = user.Rooms().NextExpansion(); next && user.Rooms().Expand(next->id, false)) {
+        user.Rooms().SetExpansionID(next->id);
     }
     if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->SwitchToExpansion(user.ExpansionID(), false, nullptr, false, {}, true);
+        home->SwitchToExpansion(user.Rooms().ExpansionID(), false, nullptr, false, {}, true);
         driver.WaitUntil([&] { return home->Loaded() && !home->Loading(); }, "the room to be built");
     }
 }

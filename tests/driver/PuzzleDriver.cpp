@@ -1,9 +1,8 @@
 #include "driver/PuzzleDriver.h"
 
-#include "app/App.h"
 #include "app/control/ApplicationController.h"
 #include "app/screens/PreGameLoginScreenView.h"
-#include "config/player/AppUser.h"
+#include "config/player/PlayerLevel.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "core/extensions/ListExtensions.h"
 #include "driver/HomeDriver.h"
@@ -192,7 +191,7 @@ void PuzzleDriver::EnterLevel(int number, std::optional<int> seed) {
         ApplicationController::Instance().TransitionToHome();
     }
     GoHome(_driver);
-    if (App::User().Level() != number) {
+    if (PlayerLevel() != number) {
         DebugLevels::SetLevel(number, false, true);
     }
     PassHomePopups(_driver);

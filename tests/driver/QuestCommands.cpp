@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "app/state/GameState.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerLevel.h"
 #include "driver/Driver.h"
 #include "messages/base/Json.h"
 #include "messages/quests/QuestMessages.h"
@@ -53,7 +54,7 @@ void QuestsCommand(Driver& driver, const Driver::Words& words) {
     const Ptr<UserStateMessage> user = App::User().User();
     driver.Out() << Json::Object({{"today", TodayStartDate()},
                                   {"dealt", user ? kSavedCurrentDailyQuestDate.Of(user) : std::string()},
-                                  {"level", App::User().Level()},
+                                  {"level", PlayerLevel()},
                                   {"minLevel", DailyQuestManager::MinLevel()},
                                   {"claimedInAll", user ? kSavedQuestsCompleted.Of(user) : 0},
                                   {"quests", quests}})

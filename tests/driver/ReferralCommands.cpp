@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerWallet.h"
 #include "driver/Driver.h"
 #include "messages/base/Json.h"
 #include "messages/referral/ReferralMessages.h"
@@ -36,7 +37,7 @@ void Print(Driver& driver) {
                                        {"codeEntry", referral.ShouldShowCodeRedemption()},
                                        {"referredBy", user ? kSavedReferredByUserId.Of(user) : 0},
                                        {"welcomeClaimed", referral.IsWelcomeRewardClaimed()},
-                                       {"coins", App::User().Coins()},
+                                       {"coins", App::User().Wallet().Coins()},
                                        {"barred", barred}}))
                         .ToString()
                  << '\n';

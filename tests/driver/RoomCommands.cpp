@@ -2,7 +2,9 @@
 #include "app/content/AppContext.h"
 #include "app/state/GameState.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerCells.h"
 #include "config/player/PlayerRooms.h"
+#include "config/player/PlayerWallet.h"
 #include "core/events/Listeners.h"
 #include "driver/Driver.h"
 #include "driver/HomeDriver.h"
@@ -188,15 +190,15 @@ std::string IconTapStep(const HomeController& home) {
         (!hud || !hud->IsShowingHUD()) &&
         std::ranges::none_of(home.Cells(), [](const Ref<CellBehaviour>& each) { return each->CTAShowing(); });
     const uint64_t pushes = ViewPresentationManager::Instance().Pushes() - iconTap.pushesBefore;
-    return Concat("the icon's flight landed and its cell turned the tap down",
-                  Completed(*cell) ? ", the cell being bought" : "",
-                  user.PhaseOf(*cell) < cell->phase
-                      ? Concat(", the cell's phase ", cell->phase, " being past the player's ", user.PhaseOf(*cell))
-                      : "",
-                  !IsParentCompleted(*cell) ? ", a cell before it being open" : "",
-                  iconTap.cell->OptionListShowing() ? ", the cell counting a list of options as open" : "",
-                  pushes > 1 ? Concat(", with ", pushes - 1, " other views presented since") : "",
-                  bare ? ", the HUD and the icons gone" : "");
+    return Concat(
+        "the icon's flight landed and its cell turned the tap down", Completed(*cell) ? ", the cell being bought" : "",
+        user.Cells().PhaseOf(*cell) < cell->phase
+            ? Concat(", the cell's phase ", cell->phase, " being past the player's ", user.Cells().PhaseOf(*cell))
+            : "",
+        !IsParentCompleted(*cell) ? ", a cell before it being open" : "",
+        iconTap.cell->OptionListShowing() ? ", the cell counting a list of options as open" : "",
+        pushes > 1 ? Concat(", with ", pushes - 1, " other views presented since") : "",
+        bare ? ", the HUD and the icons gone" : "");
 }
 
 /// The view that took the last tap meant for an icon, when the tap reached one of the main canvas's views.
@@ -518,7 +520,7 @@ void DecorateCommand(Driver& driver, const Driver::Words& words) {
     const Ref<CellBehaviour> cell = RoomCell(*home, words[0]);
     const int64_t id = cell->Cell()->id;
     const int option = RoundToInt(Driver::Number(words[1]));
-    const int coins = App::User().Coins();
+    const int coins = App::User().Wallet().Coins();
     if (Completed(*cell->Cell())) {
         driver.TapAt(FurnitureOnScreen(*home, *cell));
         driver.Step(2);
@@ -526,7 +528,7 @@ void DecorateCommand(Driver& driver, const Driver::Words& words) {
             return;
         }
         driver.Out() << "cell " << id << " changed to option " << cell->ActiveOption() << " for "
-                     << coins - App::User().Coins() << " coins\n";
+                     << coins - App::User().Wallet().Coins() << " coins\n";
         return;
     }
     const Ptr<DecurseViewController> open = home->ActiveDecurseView();
@@ -543,7 +545,7 @@ void DecorateCommand(Driver& driver, const Driver::Words& words) {
         driver.Out() << "cell " << id << " not bought: " << coins << " coins of " << cell->GetCellCost() << '\n';
         return;
     }
-    driver.Out() << "cell " << id << " bought for " << coins - App::User().Coins() << " coins, option "
+    driver.Out() << "cell " << id << " bought for " << coins - App::User().Wallet().Coins() << " coins, option "
                  << cell->ActiveOption() << " placed\n";
 }
 
@@ -572,20 +574,20 @@ void OptionsCommand(Driver& driver, const Driver::Words& words) {
 void CoinsCommand(Driver& driver, const Driver::Words& words) {
     driver.WaitUntil(GameState::IsInitialized, "the player to load");
     if (words.empty()) {
-        driver.Out() << App::User().Coins() << '\n';
+        driver.Out() << App::User().Wallet().Coins() << '\n';
         return;
     }
-    App::User().SetCoins(RoundToInt(Driver::Number(words[0])));
+    App::User().Wallet().SetCoins(RoundToInt(Driver::Number(words[0])));
 }
 
 /// With a number, gives the player that many gems; without, prints them.
 void GemsCommand(Driver& driver, const Driver::Words& words) {
     driver.WaitUntil(GameState::IsInitialized, "the player to load");
     if (words.empty()) {
-        driver.Out() << App::User().Gems() << '\n';
+        driver.Out() << App::User().Wallet().Gems() << '\n';
         return;
     }
-    App::User().DebugSetGems(RoundToInt(Driver::Number(words[0])));
+    App::User().Wallet().DebugSetGems(RoundToInt(Driver::Number(words[0])));
 }
 
 Vec2 ScreenMiddle() {
@@ -643,7 +645,7 @@ void FurnishCommand(Driver& driver, const Driver::Words& words) {
         throw DriverError("an option is 1, 2 or 3");
     }
     for (const auto& [id, cell] : App::Context()->GetExpansion(home->ActiveExpansionID())->cells) {
-        App::User().SetCellOption(id, option, false);
+        App::User().Cells().SetCellOption(id, option, false);
     }
     home->RefreshCells();
     driver.Step(2);

@@ -1,5 +1,4 @@
 #include "app/App.h"
-#include "config/player/AppUser.h"
 #include "driver/Driver.h"
 #include "hud/HUDView.h"
 #include "messages/base/Json.h"

@@ -1,3 +1,5 @@
+#include "config/player/AppUser.h"
+#include "config/player/PlayerWallet.h"
 #include "engine/app/Screen.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
@@ -24,7 +26,7 @@ class Decurse : public NewPlayerHome {
 protected:
     void SetUp() override {
         NewPlayerHome::SetUp();
-        Player().SetCoins(100000);
+        Player().Wallet().SetCoins(100000);
         driver.Run("cell 462001");
         driver.Advance(0.5);
         ASSERT_TRUE(View());
@@ -70,7 +72,7 @@ TEST_F(Decurse, AnIconDroppedElsewhereGoesBackAndBuysNothing) {
     EXPECT_FALSE(ListShows());
     EXPECT_TRUE(View()) << "the dialog stays for another try";
     EXPECT_LT(glm::distance(Icon(), start), 1.0f) << "the icon is back in its place";
-    EXPECT_EQ(Player().Coins(), 100000);
+    EXPECT_EQ(Player().Wallet().Coins(), 100000);
 }
 
 TEST_F(Decurse, WhileTheIconIsCarriedNothingOfItsCardStaysBehind) {
@@ -144,7 +146,7 @@ TEST_F(Decurse, TheGhostShowsTheWayUntilFourCellsAreDone) {
 
 TEST_F(Decurse, TheCardStaysOnScreenAndClearOfThePieceItSellsAtBothShapes) {
     OnEachShape([&](DeviceShape) {
-        Player().SetCoins(100000);
+        Player().Wallet().SetCoins(100000);
         driver.Run("cell 462001");
         driver.Advance(0.5);
         ASSERT_TRUE(View());

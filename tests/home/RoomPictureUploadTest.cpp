@@ -1,8 +1,10 @@
+#include "config/player/AppUser.h"
 #include "home/HomeController.h"
 
 #include "app/backend/BackendAddress.h"
 #include "app/backend/Tracker.h"
 #include "backend/store/Database.h"
+#include "config/player/PlayerCells.h"
 #include "engine/app/Application.h"
 
 #include "engine/app/Preferences.h"
@@ -39,9 +41,9 @@ protected:
         int chosen = 0;
         for (const auto& [cellId, cell] : home->ActiveExpansion()->cells) {
             if (chosen++ < count) {
-                App::User().SetCellOption(cellId, 1, false);
+                App::User().Cells().SetCellOption(cellId, 1, false);
             } else {
-                App::User().RemoveCell(cellId);
+                App::User().Cells().RemoveCell(cellId);
             }
         }
     }

@@ -1,6 +1,8 @@
+#include "config/player/AppUser.h"
 #include "hud/menu/BottomMenuHudView.h"
 
 #include "app/App.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "engine/app/Screen.h"
 #include "engine/canvas/RectTransform.h"
@@ -32,7 +34,7 @@ protected:
         Saved().SetFlag(UserFlags::IsNewPuzzleEngineAndEconomy, false);
         Saved().level = 120;
         for (const Tutorials done : {Tutorials::EventsTab, Tutorials::InitialBoostBundle, Tutorials::SuperRainbow}) {
-            Player().CompleteTutorial(done);
+            Player().GetTutorials().Complete(done);
         }
         BoostStreakManager::BoostStreakEvents().clear();
         ChestManager::ChestEvents().clear();
@@ -80,7 +82,7 @@ TEST_F(BottomMenuTutorialsTest, ANewBoostStreakLightsTheEventsButtonAndTheTabOpe
     ASSERT_TRUE(BoostStreakManager::Instance().ActiveEvent());
     EXPECT_TRUE(Shown("Events/BoostStreakSpotlight"));
     EXPECT_TRUE(Menu()->TutorialActive());
-    EXPECT_FALSE(Player().IsTutorialCompleted(Tutorials::BoostStreak));
+    EXPECT_FALSE(Player().GetTutorials().IsCompleted(Tutorials::BoostStreak));
 
     driver.Tap("Tabs/Events");
     driver.WaitFor("EventsView");
@@ -89,7 +91,7 @@ TEST_F(BottomMenuTutorialsTest, ANewBoostStreakLightsTheEventsButtonAndTheTabOpe
     EXPECT_TRUE(Shown("EventsView/Spotlight"));
     driver.Tap("BoostStreakEventItemView/Enter");
     driver.Advance(1);
-    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::BoostStreak));
+    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::BoostStreak));
 }
 
 TEST_F(BottomMenuTutorialsTest, TheEventsTabsOwnTutorialLightsTheButtonWhichOpensTheTabWithItsWalkThrough) {
@@ -109,7 +111,7 @@ TEST_F(BottomMenuTutorialsTest, TheEventsTabsOwnTutorialLightsTheButtonWhichOpen
 TEST_F(BottomMenuTutorialsTest, TheEventsTabsArrowPointsAtItClearOfThePlayButtonAtBothShapes) {
     OnEachShape([&](DeviceShape) {
         Saved().level = 120;
-        Player().CompleteTutorial(Tutorials::EventsTab);
+        Player().GetTutorials().Complete(Tutorials::EventsTab);
         App::State()->lastKnownServerTime = static_cast<int>(Clock::UnixSeconds());
         AtHome();
         Menu()->ShowEventsTabFTUE();

@@ -1,5 +1,8 @@
+#include "config/player/AppUser.h"
 #include "hud/HUDView.h"
 
+#include "config/player/PlayerCells.h"
+#include "config/player/PlayerLevel.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/app/Screen.h"
 #include "engine/canvas/Graphic.h"
@@ -362,10 +365,10 @@ TEST_F(HUDLayoutTest, TheFirstLevelsHintUnderThePlayButtonHidesNoButtonAtAnyShap
 // away while it is up, and the button slid across the foot row under the dialog and back after it.
 TEST_F(HUDLayoutTest, TheBlueprintButtonStaysPutWhileTheFirstLevelsDialogComesAndGoes) {
     OnEachShape([&](DeviceShape) {
-        App::User().CompleteCell(HomeController::Instance()->ActiveExpansionID() * 1000 + 2, true, 1);
+        App::User().Cells().CompleteCell(HomeController::Instance()->ActiveExpansionID() * 1000 + 2, true, 1);
         HomeController::Instance()->Refresh(true, true);
         driver.Advance(1);
-        ASSERT_EQ(App::User().Level(), 1);
+        ASSERT_EQ(PlayerLevel(), 1);
         ASSERT_TRUE(Driver::Shown("BluePrint"));
         ASSERT_TRUE(Driver::Shown("PlayTutorial/Tooltip"));
         const Vec2 rest = Bounds(*Driver::Find("BluePrint")).Min();

@@ -1,7 +1,14 @@
 #include "hud/HUDView.h"
+#include "config/player/AppUser.h"
 
 #include "app/content/AppContext.h"
 #include "app/control/AppController.h"
+#include "config/player/PlayerCells.h"
+#include "config/player/PlayerExpansions.h"
+#include "config/player/PlayerLevel.h"
+#include "config/player/PlayerSettings.h"
+#include "config/player/PlayerTutorials.h"
+#include "config/player/PlayerWallet.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "driver/HomeDriver.h"
@@ -58,7 +65,7 @@ protected:
         LaunchOptions options = DefaultOptions();
         options.dataFolder /= "guide";
         Launch(options);
-        Player().CompleteCell(Player().TutorialFirstCell(), true, 1);
+        Player().Cells().CompleteCell(Player().Rooms().TutorialFirstCell(), true, 1);
         DebugLevels::SetLevel(2);
         return options;
     }
@@ -121,8 +128,8 @@ TEST_F(HUDViewTest, TheCountersReadInFullUpToAMillionAndShortenedUpToTheLargestB
     OnEachShape([&](DeviceShape) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.amount);
-            Player().SetCoins(c.amount);
-            Player().DebugSetGems(c.amount);
+            Player().Wallet().SetCoins(c.amount);
+            Player().Wallet().DebugSetGems(c.amount);
             driver.Advance(HUDView::kHeaderSeconds * 2);
             for (const char* counter : {"Coins", "Gems"}) {
                 const Ref<Text> amount = Driver::Find(Concat("Counters/", counter, "/Amount"))->GetComponent<Text>();
@@ -156,7 +163,7 @@ TEST_F(HUDViewTest, BackAtHomeAsksToLeaveWithTheRoomPausedUntilTheDialogCloses) 
 
 TEST_F(HUDViewTest, TheLeaveQuestionSpeaksTheLanguageChosenSinceTheGameStarted) {
     ASSERT_TRUE(HUDWorks());
-    App::User().SetLanguageCode("de");
+    App::User().Settings().SetLanguageCode("de");
     LocalizableText::RefreshAll();
     driver.Back();
     driver.WaitFor("MessageDialog");
@@ -187,7 +194,7 @@ TEST_F(HUDViewTest, APopupDueTakesTheFirstPressOfPlayAndASecondWithinTenSecondsS
 }
 
 TEST_F(HUDViewTest, CountersLeaveOutWhatIsQueuedAndNeverShowLessThanNothing) {
-    Player().DebugSetGems(10);
+    Player().Wallet().DebugSetGems(10);
     RewardsQueue::Instance().QueueGems(25);
     driver.Advance(HUDView::kHeaderSeconds * 2);
     EXPECT_EQ(Shown("Gems"), "0");
@@ -231,7 +238,7 @@ TEST_F(HUDViewTest, TheLevelTwoGuideOnceShownIsNotShownAgainAfterAKill) {
 
     Kill();
     Launch(options);
-    ASSERT_EQ(Player().Level(), 2);
+    ASSERT_EQ(PlayerLevel(), 2);
     driver.Advance(HUDView::kHeaderSeconds * 3);
     EXPECT_FALSE(Driver::Find("NavigationFTUEView"));
 }
@@ -243,7 +250,7 @@ TEST_F(HUDViewTest, NeitherTheTabBarNorTheFirstLevelsHintHidesAnyOfThePlayButton
     };
     OnEachShape([&](DeviceShape) {
         ASSERT_TRUE(HUDWorks());
-        ASSERT_EQ(Player().Level(), 1);
+        ASSERT_EQ(PlayerLevel(), 1);
         const Rect hint = bounds("PlayTutorial/Tooltip");
         ASSERT_GT(hint.height, 0) << "the first level's hint shows";
         EXPECT_LE(hint.YMax(), bounds("PlayLevel").y + 1) << "the hint hangs under the button";
@@ -292,7 +299,7 @@ TEST_F(HUDViewTest, TheSkipButtonEndsTheRoomsFlyThroughAndTheHomeGoesOn) {
 TEST_F(HUDViewTest, TheBlueprintButtonRollsOutTheRoomsPlanWithTheRoomsMarkersAwayAndTheHUDComesBack) {
     // The hint points at the button once three cells are finished.
     for (int64_t cell : {462002, 462003}) {
-        Player().CompleteCell(cell, true, 1);
+        Player().Cells().CompleteCell(cell, true, 1);
     }
     DebugLevels::SetLevel(3);
     HomeController::Instance()->Refresh(true, true);
@@ -303,7 +310,7 @@ TEST_F(HUDViewTest, TheBlueprintButtonRollsOutTheRoomsPlanWithTheRoomsMarkersAwa
 
     driver.Tap("BluePrint");
     driver.WaitFor("BluePrintDialog");
-    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::BluePrint));
+    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::BluePrint));
     EXPECT_FALSE(HUD()->IsShowingHUD());
     for (const Ref<CellBehaviour>& cell : HomeController::Instance()->Cells()) {
         EXPECT_FALSE(cell->CTAShowing()) << "no marker of the room over the plan: " << cell->Cell()->id;
@@ -336,7 +343,7 @@ TEST_F(HUDViewTest, TheFirstBoostsComeOnceInTheirOwnGiftAndLeadToTheLevelThatOff
     driver.Advance(1);
     driver.Tap("InitialBoostBundleRewardView/Next");
     driver.WaitFor("LevelStartDialogLandscape");
-    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::InitialBoostBundle));
+    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::InitialBoostBundle));
 }
 
 // The pointer at a finished room's second room, once the player has put it away, stays away only until a room is

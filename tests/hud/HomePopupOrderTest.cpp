@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "driver/PuzzleDriver.h"
@@ -301,7 +302,7 @@ protected:
 TEST_F(HomePopupsOfAVeteran, EachVisitShowsAFewPopupsAndTheOthersComeOnTheNextVisits) {
     // The VIP introduction ends at its note on the play button, which holds the home's popups until a level starts;
     // these visits follow each other without one.
-    App::User().CompleteTutorial(Tutorials::VIPIntro);
+    App::User().GetTutorials().Complete(Tutorials::VIPIntro);
     PassEveryHomePopup(driver);
 
     ASSERT_GE(DialogsOfEachVisit().size(), 3u) << "a veteran has more announcements due than a visit shows";
@@ -314,7 +315,7 @@ TEST_F(HomePopupsOfAVeteran, EachVisitShowsAFewPopupsAndTheOthersComeOnTheNextVi
 
 // The next day's launch brought nine dialogs in a row.
 TEST_F(HomePopupsOfAVeteran, TheNextDaysLaunchShowsAFewPopupsAtEachVisitToo) {
-    App::User().CompleteTutorial(Tutorials::VIPIntro);
+    App::User().GetTutorials().Complete(Tutorials::VIPIntro);
     PassEveryHomePopup(driver);
     const size_t firstDay = LogLines();
 

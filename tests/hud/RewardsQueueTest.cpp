@@ -1,4 +1,6 @@
 #include "hud/RewardsQueue.h"
+#include "config/player/AppUser.h"
+#include "config/player/PlayerWallet.h"
 #include "engine/assets/Assets.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
@@ -34,7 +36,7 @@ protected:
 };
 
 TEST_F(RewardsQueueTest, ACounterCatchesUpAsEachPickupLands) {
-    Player().SetCoins(1300);
+    Player().Wallet().SetCoins(1300);
     Queue().QueueCoins(200);
     Queue().QueueCoins(0);
     Queue().QueueCoins(100);

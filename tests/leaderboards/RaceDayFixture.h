@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/App.h"
+#include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "driver/HomeDriver.h"
 #include "events/EventsService.h"
@@ -47,8 +49,8 @@ protected:
         Saved().level = 60;
         // Boards ask a player without a name for one before the first join; this one has chosen theirs.
         ProfileManager::Instance().Profile()->isNameSet = true;
-        Player().CompleteTutorial(Tutorials::InitialBoostBundle);
-        Player().CompleteTutorial(Tutorials::EventsTab);
+        Player().GetTutorials().Complete(Tutorials::InitialBoostBundle);
+        Player().GetTutorials().Complete(Tutorials::EventsTab);
         GoHome(driver);
         SkipHomeIntroductions(driver);
         // What the home puts up before the day's events, such as the tournament's notice, is closed as a player

@@ -1,6 +1,9 @@
 #include "app/content/AppContext.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerCells.h"
+#include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerRooms.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "decor/stories/QuestConversationView.h"
@@ -29,6 +32,7 @@
 #include "puzzle/board/Slot.h"
 #include "puzzle/board/Tile.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelPickups.h"
 #include "services/time/TimeUtils.h"
 #include "support/ContentCopy.h"
 #include "support/GameFixture.h"
@@ -144,7 +148,7 @@ TEST_F(LTEHomeTest, AtLevelTwentyOneTheFestivalStartsAndItsIconLeadsIntoItsFirst
 
         driver.Tap("LTEHUDIcon(Clone)");
         driver.WaitUntil(
-            [] { return App::User().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+            [] { return App::User().Rooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
             "the festival's first room");
         driver.Run("skip");
         PassEveryHomePopup(driver);
@@ -152,7 +156,7 @@ TEST_F(LTEHomeTest, AtLevelTwentyOneTheFestivalStartsAndItsIconLeadsIntoItsFirst
         ASSERT_TRUE(RailShows("CareerHUDIcon"));
 
         driver.Tap("CareerHUDIcon(Clone)");
-        driver.WaitUntil([] { return ExpansionMessage::IsNormalExpansion(App::User().ActiveExpansionID()); },
+        driver.WaitUntil([] { return ExpansionMessage::IsNormalExpansion(App::User().Rooms().ActiveExpansionID()); },
                          "the career's room");
         PassEveryHomePopup(driver);
         EXPECT_TRUE(RailShows("LTEHUDIcon"));
@@ -162,7 +166,9 @@ TEST_F(LTEHomeTest, AtLevelTwentyOneTheFestivalStartsAndItsIconLeadsIntoItsFirst
 TEST_F(LTEHomeTest, TheRoomStripCountsTheFestivalsPartsAndItsArrowsMoveBetweenThemOnceTheFirstIsDone) {
     const auto enter = [&](int64_t room) {
         driver.WaitUntil(
-            [room] { return App::User().ActiveExpansionID() == room && !HomeController::Instance()->Loading(); },
+            [room] {
+                return App::User().Rooms().ActiveExpansionID() == room && !HomeController::Instance()->Loading();
+            },
             Concat("room ", room));
         // A room entered again has no opening conversation to skip.
         try {
@@ -184,7 +190,7 @@ TEST_F(LTEHomeTest, TheRoomStripCountsTheFestivalsPartsAndItsArrowsMoveBetweenTh
         EXPECT_FALSE(Driver::Shown("RoomProgressView/Previous/PrevOn"));
         driver.Tap("RoomProgressView/Next/NextOff");
         EXPECT_TRUE(Driver::Shown("RoomProgressView/Next/NextTooltip")) << "the lounge is to be finished first";
-        EXPECT_EQ(App::User().ActiveExpansionID(), 1001);
+        EXPECT_EQ(App::User().Rooms().ActiveExpansionID(), 1001);
 
         // The finished lounge sends the player home; the festival's icon leads on into the loft.
         driver.Run("finish 1001");
@@ -230,7 +236,7 @@ TEST_F(LTEHomeTest, TheFirstRunningEventsCardPointsAtItsEnterButtonUntilThePlaye
     const auto [list, cell] = OpenTheFirstEventsCard();
     const AppUser& user = App::User();
     ASSERT_TRUE(cell);
-    EXPECT_TRUE(user.IsTutorialCompleted(Tutorials::LTEEpisode)) << "done as the tab opens on a running room";
+    EXPECT_TRUE(user.GetTutorials().IsCompleted(Tutorials::LTEEpisode)) << "done as the tab opens on a running room";
     EXPECT_TRUE(cell->EnterHintShowing());
     EXPECT_TRUE(list->TutorialActive());
     driver.Advance(1);
@@ -249,9 +255,10 @@ TEST_F(LTEHomeTest, TheFirstRunningEventsCardPointsAtItsEnterButtonUntilThePlaye
     }
 
     cell->PressedEnterButton();
-    driver.WaitUntil([] { return App::User().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
-                     "the festival's first room");
-    EXPECT_TRUE(user.IsTutorialCompleted(Tutorials::LTEEnterEpisode));
+    driver.WaitUntil(
+        [] { return App::User().Rooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+        "the festival's first room");
+    EXPECT_TRUE(user.GetTutorials().IsCompleted(Tutorials::LTEEnterEpisode));
 }
 
 // The hint holds the list's close only while its Enter takes the player in: an event that runs out under it takes its
@@ -271,7 +278,8 @@ TEST_F(LTEHomeTest, AnEventThatRunsOutUnderTheEnterHintGivesTheListItsCloseAndBa
     EXPECT_TRUE(Driver::Find("EpisodeView/Close"));
     driver.Back();
     driver.WaitUntil([] { return !ViewManager::Main()->GetViewComponent<EpisodeView>(); }, "the list to close");
-    EXPECT_FALSE(user.IsTutorialCompleted(Tutorials::LTEEnterEpisode)) << "the hint comes again with the next event";
+    EXPECT_FALSE(user.GetTutorials().IsCompleted(Tutorials::LTEEnterEpisode))
+        << "the hint comes again with the next event";
 }
 
 TEST_F(LTEHomeTest, AnEventRoomsCardShowsWhetherItRunsWaitsHasRunOutOrWasBoughtBack) {
@@ -337,8 +345,9 @@ TEST_F(LTEHomeTest, TheEventsInvitationTakesThePlayerIntoItsFirstRoomOrClosesIts
     const std::string texts = Driver::Texts("LTE_PopupDialog");
     EXPECT_NE(texts.find(Localize("LTE:PARTS", 1, 2)), std::string::npos) << texts;
     driver.Tap("LTE_PopupDialog/Enter");
-    driver.WaitUntil([] { return App::User().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
-                     "the festival's first room");
+    driver.WaitUntil(
+        [] { return App::User().Rooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+        "the festival's first room");
     EXPECT_EQ(LTEExpansionID(), 1001);
     driver.WaitGone("LTE_PopupDialog");
 
@@ -353,8 +362,8 @@ TEST_F(LTEHomeTest, TheEventsInvitationTakesThePlayerIntoItsFirstRoomOrClosesIts
 TEST_F(LTEHomeTest, TheFirstEventIsIntroducedThenItsButtonAndInItsRoomThePlayButtonArePointedAtOnceEach) {
     Arrive(21, DeviceShape::Phone);
     AppUser& user = App::User();
-    EXPECT_TRUE(user.IsTutorialCompleted(Tutorials::FirstLTE)) << "the introduction came and was read";
-    EXPECT_TRUE(user.IsTutorialCompleted(Tutorials::LTEHud)) << "so did the note at the event's button";
+    EXPECT_TRUE(user.GetTutorials().IsCompleted(Tutorials::FirstLTE)) << "the introduction came and was read";
+    EXPECT_TRUE(user.GetTutorials().IsCompleted(Tutorials::LTEHud)) << "so did the note at the event's button";
 
     const auto shown = [&](std::string_view step) {
         driver.WaitUntil(
@@ -384,9 +393,10 @@ TEST_F(LTEHomeTest, TheFirstEventIsIntroducedThenItsButtonAndInItsRoomThePlayBut
     driver.WaitUntil(pointerShown, "the arrow again with the HUD");
     driver.Advance(1);
     driver.Tap("LTEHUDIcon(Clone)");
-    driver.WaitUntil([] { return App::User().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
-                     "the festival's first room");
-    EXPECT_TRUE(user.IsTutorialCompleted(Tutorials::LTEHud));
+    driver.WaitUntil(
+        [] { return App::User().Rooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+        "the festival's first room");
+    EXPECT_TRUE(user.GetTutorials().IsCompleted(Tutorials::LTEHud));
     EXPECT_FALSE(Driver::Find("LteFTUEView/HudButton"));
     driver.Run("skip");
 
@@ -395,7 +405,7 @@ TEST_F(LTEHomeTest, TheFirstEventIsIntroducedThenItsButtonAndInItsRoomThePlayBut
     EXPECT_NE(Driver::Texts("LteFTUEView/PlayLevel").find(Localize("LTE:TUTORIAL_PLAY")), std::string::npos);
     driver.Advance(1);
     driver.Tap("PlayHolder/PlayLevel");
-    EXPECT_TRUE(user.IsTutorialCompleted(Tutorials::LTEPlayLevel));
+    EXPECT_TRUE(user.GetTutorials().IsCompleted(Tutorials::LTEPlayLevel));
     EXPECT_FALSE(Driver::Find("LteFTUEView/PlayLevel"));
 }
 
@@ -417,10 +427,10 @@ TEST_F(LTEHomeTest, TheIntroductionSpotlightsTheChallengesTabWhoseTapEndsItOnceA
     const Ref<BottomMenuHudView> menu = HomeController::Instance()->HUD()->BottomMenuHUD();
     ASSERT_TRUE(menu->LTETutorialActive());
     EXPECT_TRUE(hud->TutorialActive()) << "the spotlight holds the home's popups and cells";
-    EXPECT_FALSE(user.IsTutorialCompleted(Tutorials::FirstLTE));
+    EXPECT_FALSE(user.GetTutorials().IsCompleted(Tutorials::FirstLTE));
     hud->DisableHUD();
     driver.Tap("Bar/Tabs/Challenges");
-    EXPECT_TRUE(user.IsTutorialCompleted(Tutorials::FirstLTE)) << "the tab is tappable whatever holds the HUD";
+    EXPECT_TRUE(user.GetTutorials().IsCompleted(Tutorials::FirstLTE)) << "the tab is tappable whatever holds the HUD";
     EXPECT_FALSE(menu->LTETutorialActive());
     driver.WaitUntil([] { return static_cast<bool>(ViewManager::Main()->GetViewComponent<EpisodeView>()); },
                      "the list of rooms");
@@ -430,8 +440,9 @@ TEST_F(LTEHomeTest, TheIntroductionSpotlightsTheChallengesTabWhoseTapEndsItOnceA
     const Ref<LTERoomEpisodeCellView> cell = list->SelectedCell().As<LTERoomEpisodeCellView>();
     ASSERT_TRUE(cell);
     cell->PressedEnterButton();
-    driver.WaitUntil([] { return App::User().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
-                     "the festival's first room");
+    driver.WaitUntil(
+        [] { return App::User().Rooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+        "the festival's first room");
     driver.Run("skip");
     PassEveryHomePopup(driver);
     for (int check = 0; check < 5; ++check) {
@@ -452,8 +463,9 @@ TEST_F(LTEHomeTest, APlayerInAnEventsRoomBeforeItsIntroductionMeetsItThereBefore
     user.User()->tutorials[int(Tutorials::FirstLTE)] = false;
     LTEPopupView::Present(festival);
     driver.Tap("LTE_PopupDialog/Enter");
-    driver.WaitUntil([] { return App::User().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
-                     "the festival's first room");
+    driver.WaitUntil(
+        [] { return App::User().Rooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+        "the festival's first room");
     driver.WaitGone("LTE_PopupDialog");
     driver.Run("skip");
     for (int popup = 0; popup < HomePopups::kPopupsInAVisitAtMost; ++popup) {
@@ -473,11 +485,11 @@ TEST_F(LTEHomeTest, APlayerInAnEventsRoomBeforeItsIntroductionMeetsItThereBefore
     driver.Back();
     driver.Advance(1);
     EXPECT_FALSE(Driver::Find("LteFTUEView/Intro"));
-    EXPECT_TRUE(user.IsTutorialCompleted(Tutorials::FirstLTE));
+    EXPECT_TRUE(user.GetTutorials().IsCompleted(Tutorials::FirstLTE));
     EXPECT_FALSE(hud->BottomMenuHUD()->LTETutorialActive()) << "no spotlight on the tab that the player came by";
     EXPECT_FALSE(hud->TutorialActive());
     EXPECT_FALSE(ViewPresentationManager::Instance().IsPresenting()) << "the key asked nothing else";
-    EXPECT_EQ(user.ActiveExpansionID(), 1001);
+    EXPECT_EQ(user.Rooms().ActiveExpansionID(), 1001);
 }
 
 TEST_F(LTEHomeTest, WhileTheFestivalsTicketsDropTheTopBarWidensAsFarAsTheScreenGoesAndThePlayButtonGlows) {
@@ -547,13 +559,13 @@ TEST_F(LTEHomeTest, ADamagedEventRoomLeavesThePlayerInTheCareersRoomSaysSoAndKee
     const Ptr<LTE> festival = LTEManager::Instance().ActiveLTERoom();
     ASSERT_TRUE(festival);
     festival->EarnTickets(120);
-    const int64_t career = App::User().ExpansionID();
+    const int64_t career = App::User().Rooms().ExpansionID();
 
     driver.Tap("LTEHUDIcon(Clone)");
     driver.WaitUntil([] { return HomeController::Instance()->Loaded() && !HomeController::Instance()->Loading(); },
                      "a room to be built");
     driver.Advance(2);
-    EXPECT_EQ(App::User().ActiveExpansionID(), career) << "the room that works";
+    EXPECT_EQ(App::User().Rooms().ActiveExpansionID(), career) << "the room that works";
     ASSERT_TRUE(driver.WaitFor("MessageDialog"));
     EXPECT_NE(Driver::Texts("MessageDialog").find(Localize("ROOM_FAILED:FALLBACK")), std::string::npos);
     EXPECT_EQ(LTEManager::Instance().GetLTE(festival->id)->Tickets(), 120) << "nothing paid is lost";
@@ -573,12 +585,14 @@ TEST_F(LTEHomeTest, TheFestivalsIconStartsARoomDueToStartOverWithItsOpeningConve
     replacement->resetNeeded = true;
     const auto conversation = [] { return ViewManager::Main()->GetViewComponent<QuestConversationView>(); };
     const auto inRoom = [](int64_t room) {
-        return [room] { return App::User().ActiveExpansionID() == room && !HomeController::Instance()->Loading(); };
+        return [room] {
+            return App::User().Rooms().ActiveExpansionID() == room && !HomeController::Instance()->Loading();
+        };
     };
 
     driver.Tap("LTEHUDIcon(Clone)");
     driver.WaitUntil(inRoom(1001), "the festival's first room");
-    EXPECT_EQ(App::User().GetExpansionCellCount(1001), 0) << "the room starts over";
+    EXPECT_EQ(App::User().Rooms().GetExpansionCellCount(1001), 0) << "the room starts over";
     EXPECT_FALSE(replacement->resetNeeded);
     ASSERT_TRUE(driver.TryWaitUntil([&] { return static_cast<bool>(conversation()); }, 10))
         << "its story starts from the beginning";
@@ -586,7 +600,7 @@ TEST_F(LTEHomeTest, TheFestivalsIconStartsARoomDueToStartOverWithItsOpeningConve
     PassEveryHomePopup(driver);
 
     driver.Tap("CareerHUDIcon(Clone)");
-    driver.WaitUntil([] { return ExpansionMessage::IsNormalExpansion(App::User().ActiveExpansionID()); },
+    driver.WaitUntil([] { return ExpansionMessage::IsNormalExpansion(App::User().Rooms().ActiveExpansionID()); },
                      "the career's room");
     PassEveryHomePopup(driver);
     driver.Tap("LTEHUDIcon(Clone)");
@@ -598,7 +612,7 @@ TEST_F(LTEHomeTest, TheFestivalsIconStartsARoomDueToStartOverWithItsOpeningConve
 TEST_F(LTEHomeTest, TheRoomButtonInTheFestivalsRoomAndTheTicketsButtonOpenTheChallengesTab) {
     Arrive(21, DeviceShape::Phone);
     // The hint at the first event's enter button would keep the list open until the player enters.
-    Player().CompleteTutorial(Tutorials::LTEEnterEpisode);
+    Player().GetTutorials().Complete(Tutorials::LTEEnterEpisode);
     const auto listShown = [] { return ViewManager::Main()->GetViewComponent<EpisodeView>(); };
     const auto closeList = [&] {
         listShown()->OnCloseButtonPressed();
@@ -612,8 +626,9 @@ TEST_F(LTEHomeTest, TheRoomButtonInTheFestivalsRoomAndTheTicketsButtonOpenTheCha
     closeList();
 
     driver.Tap("LTEHUDIcon(Clone)");
-    driver.WaitUntil([] { return App::User().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
-                     "the festival's first room");
+    driver.WaitUntil(
+        [] { return App::User().Rooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+        "the festival's first room");
     driver.Run("skip");
     PassEveryHomePopup(driver);
     HomeController::Instance()->HUD()->OnRoomButtonPressed();
@@ -637,8 +652,9 @@ TEST_F(LTEHomeTest, TheChallengesTabCountsWhatTheTicketsBuyAndGoesStraightIntoTh
     EXPECT_EQ(badge(), std::to_string(cells));
 
     driver.Tap("Challenges");
-    driver.WaitUntil([] { return App::User().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
-                     "the festival's first room");
+    driver.WaitUntil(
+        [] { return App::User().Rooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+        "the festival's first room");
     EXPECT_FALSE(ViewManager::Main()->GetViewComponent<EpisodeView>()) << "no list on the way";
     driver.Run("skip");
     PassEveryHomePopup(driver);
@@ -650,11 +666,12 @@ TEST_F(LTEHomeTest, AfterItsEventTheChallengesTabStillOpensTheListOnARoomThePlay
     const Ptr<LTE> festival = LTEManager::Instance().ActiveLTERoom();
     ASSERT_TRUE(festival);
     driver.Tap("Challenges");
-    driver.WaitUntil([] { return App::User().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
-                     "the festival's first room");
+    driver.WaitUntil(
+        [] { return App::User().Rooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+        "the festival's first room");
     driver.Run("skip");
     PassEveryHomePopup(driver);
-    ASSERT_TRUE(App::User().HasExpansion(festival->expansionId));
+    ASSERT_TRUE(App::User().Rooms().HasExpansion(festival->expansionId));
 
     // The event has run out, and no other starts within a day.
     Clock::Simulate(festival->endTime + 60);
@@ -682,8 +699,8 @@ TEST_F(LTEHomeTest, TheFestivalsLevelsCarryItsTicketsOnTheirTilesInItsTicketsPic
     puzzle.EnterLevel(21);
     const GameController& game = GameController::Instance();
     EXPECT_EQ(game.Puzzle()->lteID, festival->id);
-    EXPECT_EQ(game.TicketImagePath(), festival->CurrencyImagePath());
-    EXPECT_FLOAT_EQ(game.TicketProbability(), LTE::TileCurrencyProbability());
+    EXPECT_EQ(game.Pickups().TicketImagePath(), festival->CurrencyImagePath());
+    EXPECT_FLOAT_EQ(game.Pickups().TicketProbability(), LTE::TileCurrencyProbability());
     // A few pieces in a hundred carry one: the pieces are dealt their chance again until some do.
     int tickets = 0;
     for (int deal = 0; deal < 10 && tickets == 0; ++deal) {
@@ -700,15 +717,15 @@ TEST_F(LTEHomeTest, TheFestivalsLevelsCarryItsTicketsOnTheirTilesInItsTicketsPic
 TEST_F(LTEHomeTest, InAVIPRoomTheEventsIconGivesWayToTheWayBackToTheCareer) {
     Arrive(VIPManager::kMinLevel, DeviceShape::Phone);
     ASSERT_TRUE(RailShows("LTEHUDIcon"));
-    Player().CompleteTutorial(Tutorials::VIPIntro);
-    Player().CompleteTutorial(Tutorials::VIPHUDIcon);
+    Player().GetTutorials().Complete(Tutorials::VIPIntro);
+    Player().GetTutorials().Complete(Tutorials::VIPHUDIcon);
     VIPManager& vip = VIPManager::Instance();
     vip.Reset();
     vip.EarnTickets(5);
     vip.UnlockEpisode(*vip.ActiveEpisode());
     driver.Run(Concat("visit ", vip.ActiveEpisode()->expansionId));
     PassEveryHomePopup(driver);
-    ASSERT_TRUE(ExpansionMessage::IsVIP(App::User().ActiveExpansionID()));
+    ASSERT_TRUE(ExpansionMessage::IsVIP(App::User().Rooms().ActiveExpansionID()));
     EXPECT_FALSE(RailShows("LTEHUDIcon"));
     EXPECT_TRUE(RailShows("CareerHUDIcon"));
 }
@@ -720,8 +737,9 @@ TEST_F(LTEHomeTest, EnteringTheFestivalsRoomFromItsCardMakesItThePlayersEventAnd
     const Ref<LTERoomEpisodeCellView> card = list->SelectedCell().As<LTERoomEpisodeCellView>();
     ASSERT_TRUE(card);
     card->PressedEnterButton();
-    driver.WaitUntil([] { return App::User().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
-                     "the festival's first room");
+    driver.WaitUntil(
+        [] { return App::User().Rooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+        "the festival's first room");
     EXPECT_EQ(LTEExpansionID(), 1001);
     ASSERT_TRUE(PlayerLTE());
     EXPECT_EQ(PlayerLTE()->id, LTEManager::Instance().ActiveLTERoom()->id);
@@ -736,8 +754,9 @@ TEST_F(LTEHomeTest, OnceThePlayersEventIsDoneTheChallengesTabPointsAtTheCareersT
     ASSERT_TRUE(festival);
     const Ref<EpisodeView> first = OpenEventsTab();
     first->SelectedCell().As<LTERoomEpisodeCellView>()->PressedEnterButton();
-    driver.WaitUntil([] { return App::User().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
-                     "the festival's first room");
+    driver.WaitUntil(
+        [] { return App::User().Rooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+        "the festival's first room");
     driver.Run("skip");
     PassEveryHomePopup(driver);
     const Ref<BottomMenuHudView> menu = HomeController::Instance()->HUD()->BottomMenuHUD();
@@ -758,7 +777,7 @@ TEST_F(LTEHomeTest, OnceThePlayersEventIsDoneTheChallengesTabPointsAtTheCareersT
 
     for (const int64_t part : {festival->expansionId, festival->part2ExpansionId}) {
         for (const auto& [cellId, cell] : Cells(*App::Context()->GetExpansion(part))) {
-            App::User().InternalSetCellOption(cellId, 1, true);
+            App::User().Cells().InternalSetCellOption(cellId, 1, true);
         }
     }
     ASSERT_TRUE(festival->IsCompleted());
@@ -769,7 +788,7 @@ TEST_F(LTEHomeTest, OnceThePlayersEventIsDoneTheChallengesTabPointsAtTheCareersT
     EXPECT_TRUE(Driver::Find("Tabs/Career/TapArrow"));
     close();
     EXPECT_FALSE(menu->BackToCareerTutorialActive()) << "the list's hint goes with it, leaving the home unshaded";
-    EXPECT_FALSE(App::User().IsTutorialCompleted(Tutorials::LTEBackToCareer));
+    EXPECT_FALSE(App::User().GetTutorials().IsCompleted(Tutorials::LTEBackToCareer));
     openOn(EpisodeViewState::Challenges);
     const Ref<EpisodeView> list = ViewManager::Main()->GetViewComponent<EpisodeView>();
     ASSERT_TRUE(menu->BackToCareerTutorialActive());
@@ -777,7 +796,7 @@ TEST_F(LTEHomeTest, OnceThePlayersEventIsDoneTheChallengesTabPointsAtTheCareersT
     ASSERT_TRUE(list->IsDIY());
     EXPECT_FALSE(menu->BackToCareerTutorialActive()) << "put away as the list turns to another tab";
     list->SelectCareer();
-    EXPECT_FALSE(App::User().IsTutorialCompleted(Tutorials::LTEBackToCareer)) << "the career chosen unhinted";
+    EXPECT_FALSE(App::User().GetTutorials().IsCompleted(Tutorials::LTEBackToCareer)) << "the career chosen unhinted";
     driver.Advance(1);
     close();
 
@@ -787,7 +806,7 @@ TEST_F(LTEHomeTest, OnceThePlayersEventIsDoneTheChallengesTabPointsAtTheCareersT
     driver.Advance(1);
     EXPECT_TRUE(ViewManager::Main()->GetViewComponent<EpisodeView>()->IsCareer());
     EXPECT_FALSE(menu->BackToCareerTutorialActive());
-    EXPECT_TRUE(App::User().IsTutorialCompleted(Tutorials::LTEBackToCareer));
+    EXPECT_TRUE(App::User().GetTutorials().IsCompleted(Tutorials::LTEBackToCareer));
     close();
     openOn(EpisodeViewState::Challenges);
     EXPECT_FALSE(menu->BackToCareerTutorialActive()) << "learnt";

@@ -2,7 +2,10 @@
 #include "app/content/AppContext.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerRooms.h"
+#include "config/player/PlayerTutorials.h"
+#include "config/player/PlayerWallet.h"
 #include "config/player/Tutorials.h"
 #include "engine/canvas/Image.h"
 #include "engine/graphics/Sprite.h"
@@ -37,12 +40,15 @@ protected:
         Launch(options);
         driver.Run("player 21");
         driver.Run("finish 462");
-        App::User().CompleteTutorial(Tutorials::LTEPlayLevel);
-        App::User().CompleteTutorial(Tutorials::LTEToolTip);
+        App::User().GetTutorials().Complete(Tutorials::LTEPlayLevel);
+        App::User().GetTutorials().Complete(Tutorials::LTEToolTip);
         PassEveryHomePopup(driver);
         driver.Tap("LTEHUDIcon(Clone)");
         driver.WaitUntil(
-            [] { return App::User().ActiveExpansionID() == kFestivalRoom && !HomeController::Instance()->Loading(); },
+            [] {
+                return App::User().Rooms().ActiveExpansionID() == kFestivalRoom &&
+                       !HomeController::Instance()->Loading();
+            },
             "the festival's first room");
         driver.Run("skip");
         PassEveryHomePopup(driver);
@@ -70,7 +76,7 @@ TEST_F(LTERoomCellsTest, ACellCostsTheFestivalsTicketsAndTheRoomCountsWhatTheyPa
     const Ref<CellBehaviour> cell = FirstOpenCell();
     ASSERT_TRUE(cell);
     const int cost = cell->Cell()->cost;
-    ASSERT_GE(App::User().Coins(), cost) << "the coins would pay for it";
+    ASSERT_GE(App::User().Wallet().Coins(), cost) << "the coins would pay for it";
     ASSERT_EQ(festival->Tickets(), 0);
     EXPECT_EQ(CTAUtils::ComputeNotificationCount(kFestivalRoom), 0);
 

@@ -1,5 +1,6 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Image.h"
@@ -35,7 +36,7 @@ protected:
         AppUser& user = App::User();
         for (const Tutorials done : {Tutorials::LTEPlayLevel, Tutorials::FirstDIY, Tutorials::DIYHud,
                                      Tutorials::DIYPlayLevel, Tutorials::DIYSlider}) {
-            user.CompleteTutorial(done);
+            user.GetTutorials().Complete(done);
         }
         PassEveryHomePopup(driver);
     }
@@ -80,9 +81,9 @@ TEST_F(LTEToolTipsTest, InTheFestivalsRoomTheTipShowsItsTicketForFiveSecondsOnce
     HUD()->DismissToolTip();
     driver.Advance(2);
     EXPECT_FALSE(HUD()->ToolTipShown()) << "the chain does not bring back a tip taken away";
-    EXPECT_FALSE(App::User().IsTutorialCompleted(Tutorials::LTEToolTip)) << "its time is not over";
+    EXPECT_FALSE(App::User().GetTutorials().IsCompleted(Tutorials::LTEToolTip)) << "its time is not over";
     driver.Advance(3.5);
-    EXPECT_TRUE(App::User().IsTutorialCompleted(Tutorials::LTEToolTip));
+    EXPECT_TRUE(App::User().GetTutorials().IsCompleted(Tutorials::LTEToolTip));
     driver.Advance(5);
     EXPECT_FALSE(HUD()->ToolTipShown()) << "once only";
 }
@@ -92,11 +93,11 @@ TEST_F(LTEToolTipsTest, InTheWorkshopsRoomTheTipTellsOfTheGlovesAndGoesAfterFive
     EnterAndWaitForTheTip("Bar/Tabs/DIY");
     EXPECT_EQ(TipText(), Localize("DIY:TOOLTIP_HELP:GLOVES"));
     EXPECT_FALSE(TipPicture().empty());
-    EXPECT_FALSE(App::User().IsTutorialCompleted(Tutorials::DIYToolTip));
+    EXPECT_FALSE(App::User().GetTutorials().IsCompleted(Tutorials::DIYToolTip));
     driver.Advance(5.5);
     EXPECT_FALSE(HUD()->ToolTipShown());
-    EXPECT_TRUE(App::User().IsTutorialCompleted(Tutorials::DIYToolTip));
-    EXPECT_FALSE(App::User().IsTutorialCompleted(Tutorials::LTEToolTip)) << "the room events' tip is another";
+    EXPECT_TRUE(App::User().GetTutorials().IsCompleted(Tutorials::DIYToolTip));
+    EXPECT_FALSE(App::User().GetTutorials().IsCompleted(Tutorials::LTEToolTip)) << "the room events' tip is another";
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
 #include "events/scheduler/EventsTabEvent.h"
 #include "home/rooms/RepeatedExpansionManager.h"

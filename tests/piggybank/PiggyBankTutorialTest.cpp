@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
@@ -63,7 +64,7 @@ TEST_F(PiggyBankTutorialTest, TheFirstShowingPointsAtTheButtonAndItsPressEndsItA
     PiggyBankButton::Current()->OnButtonPressed();
     driver.WaitFor("PiggyBankDialog");
     EXPECT_FALSE(Shown("PiggyBankFTUEView/Container"));
-    EXPECT_TRUE(App::User().IsTutorialCompleted(Tutorials::PiggyBank));
+    EXPECT_TRUE(App::User().GetTutorials().IsCompleted(Tutorials::PiggyBank));
     EXPECT_FALSE(Shown("PiggyBankHUDButton/Spotlight"));
 }
 

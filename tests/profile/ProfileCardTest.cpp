@@ -1,6 +1,8 @@
+#include "config/player/AppUser.h"
 #include "profile/UpdateProfileView.h"
 
 #include "app/dialogs/SettingsViewController.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/RectTransform.h"
@@ -48,7 +50,7 @@ protected:
         Launch(options);
         ReachTheMasteries(driver);
         // Past the profile's introduction, which would ask for the name in a dialog of its own.
-        App::User().CompleteTutorial(Tutorials::ProfileMastery);
+        App::User().GetTutorials().Complete(Tutorials::ProfileMastery);
     }
 
     static Ref<EpisodeView> List() { return ViewManager::Main()->GetViewComponent<EpisodeView>(); }
@@ -117,7 +119,7 @@ TEST_F(ProfileCardTest, TheListsRowHasTheProfilesTabWhereTheListKeepsTheCard) {
         driver.WaitGone("EpisodeView");
 
         ReachTheMasteries(driver);
-        App::User().CompleteTutorial(Tutorials::ProfileMastery);
+        App::User().GetTutorials().Complete(Tutorials::ProfileMastery);
         driver.Run("roomlist");
         EXPECT_EQ(looks(), "Career:chosen Profile:open");
         driver.Tap("EpisodeView/Tabs/Profile");

@@ -35,6 +35,7 @@
 #include "puzzle/board/TileBehaviour.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelAnimations.h"
 #include "puzzle/matching/DelayedQueues.h"
 #include "support/TestEngine.h"
 
@@ -50,15 +51,16 @@ GameController& Game() {
 }
 
 void Add(const Ptr<IBoardAnimation>& animation) {
-    Game().AddBlockingAnimation(animation);
+    Game().Animations().AddBlockingAnimation(animation);
 }
 
 void Add(const BoardAnimations& animations) {
-    Game().AddBlockingAnimations(animations);
+    Game().Animations().AddBlockingAnimations(animations);
 }
 
 [[nodiscard]] bool PlayOut() {
-    return StepUntil([] { return !Game().HasBlockingAnimations() && !Game().BoardAnimating(); }, 6);
+    return StepUntil(
+        [] { return !Game().Animations().HasBlockingAnimations() && !Game().Animations().BoardAnimating(); }, 6);
 }
 
 /// The match of the cells marked 'x', made on the one marked 'T'.
@@ -189,7 +191,7 @@ TEST(BoardAnimations, BorrowedPicturesGoBackToTheirTilesEvenWhenCutShort) {
         SCOPED_TRACE(seconds);
         const auto picturesAreBack = [seconds](const Ref<Slot>& slot) {
             Advance(seconds);
-            for (const auto& animation : Game().GetAnimationsOfType<IBoardAnimation>()) {
+            for (const auto& animation : Game().Animations().GetAnimationsOfType<IBoardAnimation>()) {
                 animation->Destroy();
             }
             StepFrames(2);

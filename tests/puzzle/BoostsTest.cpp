@@ -1,5 +1,8 @@
 #include "config/experiments/Experiments.h"
 #include "config/game/ItemIds.h"
+#include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
+#include "config/player/PlayerWallet.h"
 #include "driver/PuzzleDriver.h"
 #include "game/levels/PuzzleItems.h"
 #include "game/levels/PuzzleManager.h"
@@ -13,6 +16,7 @@
 #include "puzzle/boosts/RandomBoosts.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelAnimations.h"
 #include "support/GameFixture.h"
 #include "tools/debug/DebugLevels.h"
 #include "ui/views/ViewManager.h"
@@ -44,7 +48,7 @@ protected:
     void StartUnderGemDrip() {
         Experiment::Pin(792, Experiment792_ArcticGemDrip::kTestVariant);
         Experiment792_ArcticGemDrip::Instance().Enroll();
-        Player().DebugSetGems(1000);
+        Player().Wallet().DebugSetGems(1000);
         driver.Tap("PlayLevel");
         driver.Tap("LevelStartDialogLandscape/Play");
         puzzle.WaitForLevelStart();
@@ -144,7 +148,7 @@ TEST_F(Boosts, ABoostsTrailCutShortInFlightGoesWithItsStrike) {
     ASSERT_TRUE(target);
     for (const BonusType type :
          {BonusType::RowBlaster, BonusType::ColumnBlaster, BonusType::CrossBlaster, BonusType::TypeDestroyer}) {
-        GameController::Instance().AddBlockingAnimation(BoardAnimationBoostStrike::Create(type, target));
+        GameController::Instance().Animations().AddBlockingAnimation(BoardAnimationBoostStrike::Create(type, target));
     }
     const auto trails = [] {
         std::vector<std::string> flying;
@@ -162,7 +166,7 @@ TEST_F(Boosts, ABoostsTrailCutShortInFlightGoesWithItsStrike) {
 
     // The trails fly over the board's views, on the canvas that outlives the level; a level left meanwhile (its
     // pause holding them in the air) ends its animations as it goes.
-    for (const auto& animation : GameController::Instance().GetAnimationsOfType<IBoardAnimation>()) {
+    for (const auto& animation : GameController::Instance().Animations().GetAnimationsOfType<IBoardAnimation>()) {
         animation->Destroy();
     }
     driver.Step(2);
@@ -219,11 +223,11 @@ TEST_F(Boosts, TheHammerWaitsForATapOnTheBoardAndIsSpentOnce) {
 
 TEST_F(Boosts, ABoughtPackIsPaidOnceAndSurvivesAKillAtOnce) {
     EnterLevel(6);
-    Player().DebugSetGems(200);
+    Player().Wallet().DebugSetGems(200);
     driver.Tap("Boost1750");
     driver.Tap("Pack1");
     driver.Advance(0.5);
-    EXPECT_EQ(Player().Gems(), 200) << "the pack of 3 costs more, and the shop offline cannot sell gems";
+    EXPECT_EQ(Player().Wallet().Gems(), 200) << "the pack of 3 costs more, and the shop offline cannot sell gems";
     EXPECT_EQ(Owned(kHammer), 0);
     driver.WaitFor("MessageDialog");
     driver.Tap("MessageDialog/Positive");
@@ -231,12 +235,12 @@ TEST_F(Boosts, ABoughtPackIsPaidOnceAndSurvivesAKillAtOnce) {
     driver.Advance(1);
 
     driver.Tap("Pack0");
-    EXPECT_EQ(Player().Gems(), 200 - FavorCost(*FindPuzzleItem(kHammer)));
+    EXPECT_EQ(Player().Wallet().Gems(), 200 - FavorCost(*FindPuzzleItem(kHammer)));
     EXPECT_EQ(Owned(kHammer), 1);
     KillAndReopen();
-    EXPECT_EQ(Player().Gems(), 200 - FavorCost(*FindPuzzleItem(kHammer)));
+    EXPECT_EQ(Player().Wallet().Gems(), 200 - FavorCost(*FindPuzzleItem(kHammer)));
     EXPECT_EQ(Owned(kHammer), 1);
-    EXPECT_GE(Player().Gems(), 0);
+    EXPECT_GE(Player().Wallet().Gems(), 0);
 }
 
 TEST_F(Boosts, AKilledStrikeIsEitherAllSavedOrNotAtAll) {
@@ -252,7 +256,7 @@ TEST_F(Boosts, AKilledStrikeIsEitherAllSavedOrNotAtAll) {
 
 TEST_F(Boosts, ChosenPreGameBoostsArriveOnTheBoardAndAreSpent) {
     // Owned moves are otherwise spotlighted first.
-    Player().CompleteTutorial(Tutorials::BonusTypeExtraMoves);
+    Player().GetTutorials().Complete(Tutorials::BonusTypeExtraMoves);
     Give(kBomb, 1);
     Give(kRocket, 1);
     Give(kFiveMoves, 1);

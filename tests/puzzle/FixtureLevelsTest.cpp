@@ -7,6 +7,7 @@
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelAnimations.h"
 #include "support/BotGame.h"
 #include "tools/levels/LevelFormat.h"
 
@@ -150,7 +151,10 @@ void WriteReplay(const Fixture& fixture, const Replay& replay) {
 std::string Outcome(Driver& driver) {
     GameController& game = GameController::Instance();
     const bool atRest = driver.TryWaitUntil(
-        [&game] { return game.BoardIsIdle() && !game.HasBlockingAnimations() && !game.BoardAnimating(); },
+        [&game] {
+            return game.BoardIsIdle() && !game.Animations().HasBlockingAnimations() &&
+                   !game.Animations().BoardAnimating();
+        },
         kLongestEnding);
     const Ptr<PuzzleMessage> saved = PuzzleManager::Instance().CreateSavedPuzzle();
     if (!atRest || !saved) {

@@ -7,6 +7,7 @@
 #include "puzzle/animations/flights/BoardAnimationResource.h"
 #include "puzzle/animations/flights/BoardAnimationResourceShadow.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelAnimations.h"
 #include "support/GameFixture.h"
 #include "ui/views/ViewManager.h"
 
@@ -39,7 +40,7 @@ TEST_F(HudFlights, EachCompletesOnceAndPutsItsPictureAwayWhateverBecomesOfItsTar
         const auto landings = New<int>(0);
         const Action<> count = [landings] { ++*landings; };
         const Vec3 start{2, -4, 0};
-        game.AddNonblockingAnimations({
+        game.Animations().AddNonblockingAnimations({
             BoardAnimationResource::Create(item, start, target, {}, 0, count),
             BoardAnimationResourceShadow::Create(item, start, target, 0, 1),
             BoardAnimationCollectibleResource::Create(item, start, target, 0, 2, 1, count),
@@ -49,7 +50,7 @@ TEST_F(HudFlights, EachCompletesOnceAndPutsItsPictureAwayWhateverBecomesOfItsTar
         });
         Destroy(panel, static_cast<float>(targetLifetime));
 
-        ASSERT_TRUE(StepUntil([&] { return !game.BoardAnimating(); }, 4));
+        ASSERT_TRUE(StepUntil([&] { return !game.Animations().BoardAnimating(); }, 4));
         StepFrames(2);
         EXPECT_EQ(*landings, 4);
         for (const Ref<Image>& image : FindObjectsOfType<Image>()) {

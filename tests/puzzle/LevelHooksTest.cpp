@@ -1,4 +1,6 @@
 #include "puzzle/control/LevelHooks.h"
+#include "config/player/AppUser.h"
+#include "config/player/PlayerLives.h"
 #include "core/collections/Contributions.h"
 #include "game/dialogs/LevelStartPanels.h"
 #include "game/dialogs/LevelWinRows.h"
@@ -95,18 +97,18 @@ TEST_F(LevelHooksTest, ALevelCostsALifeThatAWinOrAnEarlyExitGivesBackAndATeamCon
     };
     for (const Case c : {Case{LevelOutcome::Win, 5}, Case{LevelOutcome::EarlyExit, 5}, Case{LevelOutcome::Quit, 4},
                          Case{LevelOutcome::Loss, 4}}) {
-        Player().RefillEnergy();
+        Player().Lives().RefillEnergy();
         LevelHooks::Started(result);
-        EXPECT_EQ(Player().Energy(), 4);
+        EXPECT_EQ(Player().Lives().Energy(), 4);
         LevelHooks::Ended(result, c.outcome);
-        EXPECT_EQ(Player().Energy(), c.energyAfter) << EnumName(c.outcome);
+        EXPECT_EQ(Player().Lives().Energy(), c.energyAfter) << EnumName(c.outcome);
     }
 
-    Player().RefillEnergy();
+    Player().Lives().RefillEnergy();
     puzzle->teamContestID = 7;
     LevelHooks::Started(result);
     LevelHooks::Ended(result, LevelOutcome::Loss);
-    EXPECT_EQ(Player().Energy(), 5);
+    EXPECT_EQ(Player().Lives().Energy(), 5);
 }
 
 TEST_F(LevelHooksTest, AContestLevelIsOfItsOwnKindWhichSetsItsMovesHardnessNumberAndCoins) {

@@ -6,6 +6,7 @@
 #include "puzzle/TestGrids.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelAnimations.h"
 #include "puzzle/slots/SlotPropertyBreakableReward.h"
 #include "puzzle/slots/SlotPropertyBreakableTrap.h"
 #include "puzzle/slots/SlotPropertyColorChanger.h"
@@ -62,7 +63,7 @@ protected:
     /// Swaps and lets the board come to rest, with no animation running into its deadline.
     void PlayRowMatch() {
         puzzle.Swap(kSwapFrom, kSwapTo);
-        driver.WaitUntil([] { return !Game().HasBlockingAnimations(); }, "the last animations");
+        driver.WaitUntil([] { return !Game().Animations().HasBlockingAnimations(); }, "the last animations");
         puzzle.Settle();
         EXPECT_FALSE(Logged("animationTimeout"));
         EXPECT_EQ(PuzzleDriver::FindViewFault(), "");

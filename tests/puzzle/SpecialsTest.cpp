@@ -7,6 +7,7 @@
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelAnimations.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/specials/ArcticRocketManager.h"
 #include "puzzle/specials/SpecialSlots.h"
@@ -259,7 +260,7 @@ TEST_F(Specials, ARainbowThatIsCutShortLetsTheBoardGoOn) {
     Enter({{kStart, "R"}});
     puzzle.Drag(kStart, kCentre);
     driver.Advance(1);
-    Game().GetAnimationsOfType<BoardAnimationArcticRainbow>().at(0)->Destroy();
+    Game().Animations().GetAnimationsOfType<BoardAnimationArcticRainbow>().at(0)->Destroy();
     EXPECT_TRUE(driver.TryWaitUntil(PuzzleDriver::IsSettled, 20));
 }
 

@@ -1,4 +1,5 @@
 #include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
@@ -49,7 +50,7 @@ TEST_F(GDTMenuTabTest, InsideTheTournamentsRoomTheEventsTabIsLitAndStaysLitAcros
             Saved().level = 50;
             for (const Tutorials tutorial : {Tutorials::GDTIntro, Tutorials::EventsTab, Tutorials::GDTReqView,
                                              Tutorials::GDTPlayLevel, Tutorials::GDTHUDIcon}) {
-                Player().CompleteTutorial(tutorial);
+                Player().GetTutorials().Complete(tutorial);
             }
             driver.Run("tournament enter");
             driver.Advance(3);

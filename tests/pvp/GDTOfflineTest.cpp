@@ -4,6 +4,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "backend/Backend.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "engine/scene/ComponentSearch.h"
 #include "messages/profile/ProfileMessages.h"
@@ -32,7 +33,7 @@ protected:
         options.backend = backend;
         Launch(options);
         Saved().level = 50;
-        Player().CompleteTutorial(Tutorials::GDTIntro);
+        Player().GetTutorials().Complete(Tutorials::GDTIntro);
         ProfileManager::Instance().Profile()->isNameSet = true;
     }
 };

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/startup/AppHooks.h"
+#include "config/player/AppUser.h"
+#include "config/player/PlayerCells.h"
 #include "engine/core/Time.h"
 #include "messages/content/RemoteContextAutoMessage.h"
 #include "messages/events/ScheduleMessages.h"
@@ -121,7 +123,7 @@ protected:
     }
 
     void Choose(int64_t roomId, int number, int option) {
-        Player().SetCellOption(CellMessage::IdInExpansion(roomId, number), option, false);
+        Player().Cells().SetCellOption(CellMessage::IdInExpansion(roomId, number), option, false);
     }
 
     static PVPManager& Manager() { return PVPManager::Instance(); }

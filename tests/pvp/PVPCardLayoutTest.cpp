@@ -1,3 +1,6 @@
+#include "config/player/AppUser.h"
+#include "config/player/PlayerCells.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/RectTransform.h"
@@ -26,7 +29,7 @@ protected:
     void ExpectTheCardWhole() {
         Saved().level = 60;
         for (const Tutorials tutorial : {Tutorials::PVPIntro, Tutorials::PVPEpisodeView}) {
-            Player().CompleteTutorial(tutorial);
+            Player().GetTutorials().Complete(tutorial);
         }
         driver.Run("roomlist pvp");
         const Ref<EpisodeView> list = ViewManager::Main()->GetViewComponent<EpisodeView>();
@@ -59,7 +62,7 @@ TEST_F(PVPCardLayoutTest, TheMatchesCardAndItsRibbonStandWholeInTheListOnEverySh
 TEST_F(PVPCardLayoutTest, TheMatchesTabInTheListsRowIsMarkedChosenWhileTheListShowsTheirCard) {
     Saved().level = 60;
     for (const Tutorials tutorial : {Tutorials::PVPIntro, Tutorials::PVPEpisodeView}) {
-        Player().CompleteTutorial(tutorial);
+        Player().GetTutorials().Complete(tutorial);
     }
     const auto looks = [] { return ListTabLooks({"Career", "PVP"}); };
     driver.Run("roomlist pvp");
@@ -84,7 +87,7 @@ TEST_F(PVPCardLayoutTest, TheCardsWordsFollowThePairingAndItShowsNoEmptyBar) {
     Launch(AtNoonOnTheLocalBackend());
     Saved().level = 60;
     for (const Tutorials tutorial : {Tutorials::PVPIntro, Tutorials::PVPEpisodeView, Tutorials::PVPEnterEpisode}) {
-        Player().CompleteTutorial(tutorial);
+        Player().GetTutorials().Complete(tutorial);
     }
     driver.WaitUntil([] { return PVPManager::Instance().ScheduledExpansion() != nullptr; }, "the day's match room");
     driver.Run("popups");
@@ -107,7 +110,7 @@ TEST_F(PVPCardLayoutTest, TheCardsWordsFollowThePairingAndItShowsNoEmptyBar) {
 
     const Ptr<ExpansionMessage> room = PVPManager::Instance().CurrentExpansion();
     ASSERT_TRUE(room);
-    Player().SetCellOption(CellMessage::IdInExpansion(room->id, 1), 1, false);
+    Player().Cells().SetCellOption(CellMessage::IdInExpansion(room->id, 1), 1, false);
     driver.Run("roomlist pvp");
     EXPECT_TRUE(Driver::Shown("Active/InProgress/Decorating"));
     EXPECT_FALSE(Driver::Shown("Active/InProgress/Starting"));

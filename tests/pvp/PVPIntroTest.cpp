@@ -1,3 +1,5 @@
+#include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "hud/HUDView.h"
 #include "hud/episodes/EpisodeView.h"
@@ -20,7 +22,7 @@ protected:
     void SetUp() override {
         Launch(AtNoonOnTheLocalBackend());
         Saved().level = 60;
-        Player().CompleteTutorial(Tutorials::GDTIntro);
+        Player().GetTutorials().Complete(Tutorials::GDTIntro);
         driver.WaitUntil([] { return PVPManager::Instance().ScheduledExpansion() != nullptr; }, "the day's match room");
     }
 
@@ -40,13 +42,13 @@ TEST_F(PVPIntroTest, TheIntroHandsOverToTheMatchesTabWhoseTapEndsItAndOpensTheMa
     driver.Tap("PVPFTUEView/IntroTutorial/Card/Go");
     driver.Advance(1);
     EXPECT_FALSE(Driver::Find("PVPFTUEView/IntroTutorial"));
-    EXPECT_FALSE(Player().IsTutorialCompleted(Tutorials::PVPIntro)) << "the intro goes on at the tab";
+    EXPECT_FALSE(Player().GetTutorials().IsCompleted(Tutorials::PVPIntro)) << "the intro goes on at the tab";
     EXPECT_TRUE(Menu()->FeatureTabTutorialActive(kPVPTab));
     EXPECT_TRUE(Tab()->ArrowShown());
     EXPECT_TRUE(HUDView::AtHome()->TutorialActive());
 
     driver.Tap("Bar/Tabs/PVP");
-    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::PVPIntro));
+    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::PVPIntro));
     EXPECT_FALSE(Menu()->FeatureTabTutorialActive(kPVPTab));
     EXPECT_FALSE(HUDView::AtHome()->TutorialActive());
     driver.WaitFor("PVPInfoDialog");
@@ -60,7 +62,7 @@ TEST_F(PVPIntroTest, TheRoomButtonEndsTheIntroAndOpensTheCareersRooms) {
     intro->ShowIntroTutorial();
     driver.WaitFor("PVPFTUEView/IntroTutorial/Card/Go");
     HUDView::AtHome()->OnRoomButtonPressed();
-    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::PVPIntro));
+    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::PVPIntro));
     EXPECT_FALSE(intro->IsFTUEActive());
     const Ref<GameObject> list = driver.WaitFor("EpisodeView");
     EXPECT_EQ(list->GetComponent<EpisodeView>()->State(), EpisodeViewState::Career);

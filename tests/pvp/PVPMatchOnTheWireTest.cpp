@@ -1,5 +1,7 @@
 #include "backend/Backend.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "engine/app/Application.h"
 #include "messages/content/ExpansionMessage.h"
@@ -69,10 +71,10 @@ TEST_F(PVPMatchOnTheWireTest, ARoomPlayedInACopyIsAskedForAsTheContentsRoom) {
     before.now = day.noon - kWeek;
     Launch(before);
     Saved().level = 60;
-    ASSERT_TRUE(Player().Expand(day.roomId, false));
+    ASSERT_TRUE(Player().Rooms().Expand(day.roomId, false));
     for (const Tutorials tutorial : {Tutorials::PVPIntro, Tutorials::PVPEpisodeView, Tutorials::PVPEnterEpisode,
                                      Tutorials::PVPReqView, Tutorials::PVPReward, Tutorials::GDTIntro}) {
-        Player().CompleteTutorial(tutorial);
+        Player().GetTutorials().Complete(tutorial);
     }
 
     Launch(At(day.noon));

@@ -1,7 +1,12 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
 #include "app/localization/LocalizationManager.h"
+#include "config/player/AppUser.h"
 #include "config/player/CellCurrencies.h"
+#include "config/player/PlayerCells.h"
+#include "config/player/PlayerExpansions.h"
+#include "config/player/PlayerTutorials.h"
+#include "config/player/PlayerWallet.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/app/Screen.h"
@@ -129,17 +134,17 @@ protected:
     void EnterTheMatchRoom() {
         Saved().level = 60;
         // A player of that level has decorated at home, which brings the play button to the HUD.
-        App::User().SetCellOption(CellMessage::IdInExpansion(kFirstRoom, 1), 1, false);
+        App::User().Cells().SetCellOption(CellMessage::IdInExpansion(kFirstRoom, 1), 1, false);
         for (const Tutorials tutorial :
              {Tutorials::PVPIntro, Tutorials::PVPEpisodeView, Tutorials::PVPEnterEpisode, Tutorials::PVPReqView,
               Tutorials::PVPHUDView, Tutorials::PVPReward, Tutorials::PVPPlayLevel, Tutorials::GDTIntro,
               Tutorials::GDTReqView, Tutorials::GDTPlayLevel, Tutorials::GDTHUDIcon}) {
-            Player().CompleteTutorial(tutorial);
+            Player().GetTutorials().Complete(tutorial);
         }
         ASSERT_TRUE(PairByTheLocalBackend(driver));
         // The match's card gives the player the day's room before it takes them there.
         const int64_t room = PVPManager::Instance().CurrentMatch()->expansionId;
-        ASSERT_TRUE(Player().HasExpansion(room) || Player().Expand(room, false));
+        ASSERT_TRUE(Player().Rooms().HasExpansion(room) || Player().Rooms().Expand(room, false));
         driver.Run(Concat("visit ", room));
         driver.Run("popups");
         driver.Run("match currency 200");
@@ -280,12 +285,12 @@ TEST_F(PVPMatchRoomTest, AMatchCellIsPaidInTheMatchsCurrencyAndCostsNoCoins) {
     ASSERT_FALSE(HasFatalFailure());
     const Ptr<ExpansionMessage> room = App::Context()->GetExpansion(PVPManager::Instance().CurrentMatch()->expansionId);
     const Ptr<CellMessage> first = Cells(*room).begin()->second;
-    const int coins = Player().Coins();
+    const int coins = Player().Wallet().Coins();
     const int currency = PVPManager::Instance().Currency();
     driver.Run(Concat("decorate ", first->id, " 1"));
     ASSERT_TRUE(Completed(*first));
     EXPECT_EQ(PVPManager::Instance().Currency(), currency - first->cost);
-    EXPECT_EQ(Player().Coins(), coins);
+    EXPECT_EQ(Player().Wallet().Coins(), coins);
     const CellCurrencies::Entry* paidIn = CellCurrencies::Of(*first);
     ASSERT_TRUE(paidIn && paidIn->held);
     EXPECT_EQ(paidIn->held(*first), PVPManager::Instance().Currency()) << "what the soak reads of it";
@@ -298,9 +303,9 @@ TEST_F(PVPMatchRoomTest, EachIconOfAReturningCopyOpensItsCell) {
     constexpr MatchRoomDay kGuestSuiteInACopyingSeason{"the guest suite", 5001, 1'799'064'000};
     Launch(AtNoonOnTheLocalBackend(kGuestSuiteInACopyingSeason));
     // The guest suite as an earlier day's match left it: half decorated.
-    ASSERT_TRUE(Player().Expand(kGuestSuiteDay.roomId, false));
+    ASSERT_TRUE(Player().Rooms().Expand(kGuestSuiteDay.roomId, false));
     for (int index = 1; index <= 6; ++index) {
-        Player().SetCellOption(CellMessage::IdInExpansion(kGuestSuiteDay.roomId, index), 1, false);
+        Player().Cells().SetCellOption(CellMessage::IdInExpansion(kGuestSuiteDay.roomId, index), 1, false);
     }
     EnterTheMatchRoom();
     ASSERT_FALSE(HasFatalFailure());
@@ -333,7 +338,7 @@ TEST_F(PVPMatchRoomTest, EachIconOfAReturningCopyOpensItsCell) {
         driver.Run(Concat("decorate ", id, " 1"));
         ASSERT_TRUE(Completed(*shown->Cell())) << "cell " << id;
     }
-    EXPECT_TRUE(Player().IsExpansionDone(roomId));
+    EXPECT_TRUE(Player().Rooms().IsExpansionDone(roomId));
 }
 
 /// The guest suite comes back two days later, and the match's card loads it under the search, as the player left it
@@ -355,7 +360,7 @@ TEST_F(PVPMatchRoomTest, TheNextMatchInARoomThatComesBackShowsItUndecoratedOnceI
         }
         driver.Run(Concat("decorate ", (*shown)->Cell()->id, " 1"));
     }
-    ASSERT_TRUE(Player().IsExpansionDone(roomId));
+    ASSERT_TRUE(Player().Rooms().IsExpansionDone(roomId));
     const int firstMatch = PVPManager::Instance().CurrentMatch()->matchId;
 
     Kill();
@@ -375,7 +380,7 @@ TEST_F(PVPMatchRoomTest, TheNextMatchInARoomThatComesBackShowsItUndecoratedOnceI
     driver.Run("popups");
     driver.Advance(3);
     EXPECT_EQ(HomeController::Instance()->ActiveExpansionID(), roomId);
-    EXPECT_EQ(Player().GetExpansionCellCount(roomId), 0);
+    EXPECT_EQ(Player().Rooms().GetExpansionCellCount(roomId), 0);
     for (const Ref<CellBehaviour>& cell : HomeController::Instance()->Cells()) {
         EXPECT_EQ(cell->ActiveOption(), 0) << "cell " << cell->Cell()->id << " still shows its option";
         EXPECT_FALSE(Completed(*cell->Cell())) << cell->Cell()->id;
@@ -483,7 +488,7 @@ TEST_F(PVPMatchRoomTest, AnExpiredMatchsRoomShowsItsWishesOnceAndKeepsThePlayerO
     ASSERT_FALSE(HasFatalFailure());
     const Ptr<UserPVPMatchMessage> match = PVPManager::Instance().CurrentMatch();
     const int64_t room = match->expansionId;
-    driver.Run(Concat("visit ", App::User().LatestExpansionID()));
+    driver.Run(Concat("visit ", App::User().Rooms().LatestExpansionID()));
     ASSERT_NE(HomeController::Instance()->ActiveExpansion()->id, room);
     match->startTime -= match->length;
     ASSERT_TRUE(IsActive(match) && TimeRemaining(match) == 0);
@@ -634,7 +639,7 @@ TEST_F(PVPMatchRoomTest, ThePlayButtonsNoteMakesWayForThePanelsTipAndGoesWithThe
     driver.Advance(2);
     EXPECT_FALSE(noteShown());
     EXPECT_FALSE(tutorial->IsPuzzleTutorialActive());
-    EXPECT_FALSE(Player().IsTutorialCompleted(Tutorials::PVPPlayLevel));
+    EXPECT_FALSE(Player().GetTutorials().IsCompleted(Tutorials::PVPPlayLevel));
 }
 
 TEST_F(PVPMatchRoomTest, TheRoomButtonInAMatchRoomOpensTheMatchesTab) {
@@ -657,7 +662,7 @@ TEST_F(PVPMatchRoomTest, AFinishedMatchRoomShowsHowLongTheMatchStillRunsThenLead
     for (const auto& [id, cell] : Cells(*App::Context()->GetExpansion(roomId))) {
         driver.Run(Concat("decorate ", id, " 1"));
     }
-    ASSERT_TRUE(Player().IsExpansionDone(roomId));
+    ASSERT_TRUE(Player().Rooms().IsExpansionDone(roomId));
     // As the room's closing line ends.
     HomeController::Instance()->ShowRoomCompleteDialog();
     const auto dialog = [] { return FindObjectsOfType<PVPRoomCompleteView>(); };

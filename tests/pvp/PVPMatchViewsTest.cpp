@@ -1,3 +1,5 @@
+#include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/extensions/RectTransformExtensions.h"
@@ -77,7 +79,7 @@ protected:
         Saved().level = 60;
         for (const Tutorials tutorial : {Tutorials::PVPIntro, Tutorials::PVPEnterEpisode, Tutorials::PVPEpisodeView,
                                          Tutorials::PVPReward, Tutorials::GDTIntro}) {
-            Player().CompleteTutorial(tutorial);
+            Player().GetTutorials().Complete(tutorial);
         }
         ASSERT_TRUE(PairByTheLocalBackend(driver));
     }
@@ -148,7 +150,7 @@ TEST_F(PVPMatchViewsTest, TheMatchesCardPointsAtItsWayInUntilThePlayerFirstTakes
     driver.Advance(1);
     EXPECT_TRUE(Driver::Shown("Active/Buttons/Enter/EnterHint"));
     driver.Tap("Active/Buttons/Enter");
-    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::PVPEnterEpisode));
+    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::PVPEnterEpisode));
     EXPECT_FALSE(Driver::Shown("Active/Buttons/Enter/EnterHint"));
 }
 
@@ -160,7 +162,7 @@ TEST_F(PVPMatchViewsTest, TheCardsRewardsButtonStandsGreyedUntilThePlayerFirstGo
     driver.Advance(1);
     const auto ready = [] { return Driver::Find("Top/Rewards")->GetComponent<Button>()->IsInteractable(); };
     EXPECT_FALSE(ready());
-    Player().CompleteTutorial(Tutorials::PVPEnterEpisode);
+    Player().GetTutorials().Complete(Tutorials::PVPEnterEpisode);
     PVPManager::DataUpdated().Invoke();
     EXPECT_TRUE(ready());
 }

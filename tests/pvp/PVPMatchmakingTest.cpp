@@ -1,3 +1,5 @@
+#include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "engine/canvas/events/EventSystem.h"
 #include "engine/canvas/events/Raycaster.h"
@@ -66,8 +68,8 @@ protected:
     void SetUp() override {
         Launch(AtNoonOnTheLocalBackend());
         Saved().level = 60;
-        Player().CompleteTutorial(Tutorials::PVPReqView);
-        Player().CompleteTutorial(Tutorials::PVPIntro);
+        Player().GetTutorials().Complete(Tutorials::PVPReqView);
+        Player().GetTutorials().Complete(Tutorials::PVPIntro);
         ProfileManager::Instance().Profile()->isNameSet = true;
         driver.WaitUntil([] { return PVPManager::Instance().ScheduledExpansion() != nullptr; }, "the day's match room");
         auto api = std::make_unique<SilentBackend>();

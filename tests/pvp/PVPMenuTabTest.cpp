@@ -1,5 +1,7 @@
 #include "app/App.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/RectTransform.h"
@@ -39,7 +41,7 @@ protected:
         Launch(AtNoonOnTheLocalBackend());
         Saved().level = 60;
         for (const Tutorials tutorial : {Tutorials::PVPIntro, Tutorials::PVPEnterEpisode, Tutorials::GDTIntro}) {
-            Player().CompleteTutorial(tutorial);
+            Player().GetTutorials().Complete(tutorial);
         }
         ASSERT_TRUE(PairByTheLocalBackend(driver));
         driver.Run("match currency 200");
@@ -51,7 +53,7 @@ protected:
 
     static bool InMatchRoom() {
         const Ptr<ExpansionMessage> room = GetExpansion(PVPManager::Instance().CurrentMatch());
-        return room && Player().ActiveExpansionID() == room->id;
+        return room && Player().Rooms().ActiveExpansionID() == room->id;
     }
 
     static bool ListOpen() { return static_cast<bool>(ViewManager::Main()->GetViewComponent<EpisodeView>()); }
@@ -100,10 +102,10 @@ TEST_F(PVPMenuTabTest, TheTabsCountStandsOnItsDiscsShoulderChosenOrNot) {
 }
 
 TEST_F(PVPMenuTabTest, TheFirstVisitShowsTheRulesAndThenTheMatchesCard) {
-    ASSERT_FALSE(Player().IsTutorialCompleted(Tutorials::PVPEpisodeView));
+    ASSERT_FALSE(Player().GetTutorials().IsCompleted(Tutorials::PVPEpisodeView));
     driver.Tap("Bar/Tabs/PVP");
     driver.WaitFor("PVPInfoDialog");
-    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::PVPEpisodeView));
+    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::PVPEpisodeView));
     driver.Tap("PVPInfoDialog/Okay");
     driver.WaitUntil([] { return static_cast<bool>(ViewManager::Main()->GetViewComponent<EpisodeView>()); },
                      "the room list");
@@ -121,7 +123,7 @@ TEST_F(PVPMenuTabTest, TheFirstVisitShowsTheRulesAndThenTheMatchesCard) {
 /// introduction, which could take several visits. It now brings the introduction, which shows the way on.
 TEST_F(PVPMenuTabTest, BeforeTheIntroductionATapOnTheTabBringsItAndChoosesNoTab) {
     Saved().tutorials.erase(static_cast<int>(Tutorials::PVPIntro));
-    ASSERT_FALSE(Player().IsTutorialCompleted(Tutorials::PVPIntro));
+    ASSERT_FALSE(Player().GetTutorials().IsCompleted(Tutorials::PVPIntro));
     driver.Tap("Bar/Tabs/PVP");
     EXPECT_FALSE(Tab()->IsOn()) << "the tab is not chosen";
     EXPECT_TRUE(Driver::Find("Tabs/Career")->GetComponent<BottomMenuHudButtonView>()->IsOn());
@@ -163,7 +165,7 @@ TEST_F(PVPMenuTabTest, TheCurrencysPillLeadsIntoTheMatchRoomAndDoesNothingOnceTh
 
 TEST_F(PVPMenuTabTest, NewlyReachedRewardsShowOnTheMeterOnceBeforeTheButtonGoesOn) {
     PVPManager& manager = PVPManager::Instance();
-    Player().CompleteTutorial(Tutorials::PVPEpisodeView);
+    Player().GetTutorials().Complete(Tutorials::PVPEpisodeView);
     int first = 0;
     for (const Ptr<PVPRewardMessage>& reward : manager.ActiveEvent()->rewards) {
         if (reward->levelReward && !reward->levelReward->items.empty()) {
@@ -193,7 +195,7 @@ TEST_F(PVPMenuTabTest, NewlyReachedRewardsShowOnTheMeterOnceBeforeTheButtonGoesO
 // The points tip that the meter shows by itself a moment after it opens stands over the points it explains, not over
 // the reward cards on the track under them.
 TEST_F(PVPMenuTabTest, TheMetersOwnPointsTipStandsClearOfTheRewardCards) {
-    Player().CompleteTutorial(Tutorials::PVPReward);
+    Player().GetTutorials().Complete(Tutorials::PVPReward);
     driver.Run("match meter");
     const Ref<GameObject> meter = driver.WaitFor("PVPRewardMeterView");
     driver.Advance(2);

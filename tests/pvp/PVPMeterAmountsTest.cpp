@@ -1,4 +1,5 @@
 #include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "driver/Gallery.h"
 #include "engine/canvas/RectTransform.h"
@@ -24,7 +25,7 @@ protected:
         Launch(options);
         Saved().level = 60;
         for (const Tutorials tutorial : {Tutorials::PVPIntro, Tutorials::PVPEnterEpisode, Tutorials::PVPReward}) {
-            Player().CompleteTutorial(tutorial);
+            Player().GetTutorials().Complete(tutorial);
         }
         PVPRewardMeterView::Present(0, false, nullptr, false);
         driver.WaitFor("PVPRewardMeterView");

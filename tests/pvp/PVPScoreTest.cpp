@@ -1,4 +1,6 @@
 #include "pvp/match/PVPScore.h"
+#include "config/player/AppUser.h"
+#include "config/player/PlayerCells.h"
 #include "pvp/MatchFixture.h"
 #include "pvp/match/MatchCells.h"
 
@@ -143,7 +145,7 @@ TEST_F(PVPScoreTest, ACellWhoseNumberLiesPastTheRoomsCountGetsNoOptionSlot) {
     room->cells[stray->id] = stray;
     Choose(kRoom, 1, 2);
     Choose(kRoom, 7, 3);
-    EXPECT_EQ(MatchCells::Options(*room, [](int64_t id) { return App::User().GetCellOption(id); }),
+    EXPECT_EQ(MatchCells::Options(*room, [](int64_t id) { return App::User().Cells().GetCellOption(id); }),
               (std::vector{2, 0, 0}));
 }
 

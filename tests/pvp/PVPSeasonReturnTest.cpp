@@ -1,3 +1,6 @@
+#include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
+#include "config/player/PlayerWallet.h"
 #include "config/player/Tutorials.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/pvp/PVPMessages.h"
@@ -23,7 +26,7 @@ protected:
         Saved().level = 60;
         for (const Tutorials tutorial : {Tutorials::PVPIntro, Tutorials::PVPEnterEpisode, Tutorials::PVPEpisodeView,
                                          Tutorials::PVPReward, Tutorials::GDTIntro}) {
-            Player().CompleteTutorial(tutorial);
+            Player().GetTutorials().Complete(tutorial);
         }
         driver.WaitUntil([] { return Manager().ScheduledExpansion() != nullptr; }, "the day's match room");
     }
@@ -66,7 +69,7 @@ TEST_F(PVPSeasonReturnTest, BackOnTheSeasonsUncollectedRewardsTakesThemAsTheirCo
     ASSERT_TRUE(season && !season->rewards.empty() && season->rewards.front()->levelReward);
     Manager().UserEvent()->points = season->rewards.front()->levelReward->level;
     ASSERT_EQ(Manager().NumberOfUnclaimedRewards(season), 1);
-    const int wealth = Player().Coins() + Player().Gems();
+    const int wealth = Player().Wallet().Coins() + Player().Wallet().Gems();
 
     PVPLeagueSeasonResetRewardView::Present({});
     driver.WaitFor("PVPLeagueSeasonResetRewardView");
@@ -74,7 +77,7 @@ TEST_F(PVPSeasonReturnTest, BackOnTheSeasonsUncollectedRewardsTakesThemAsTheirCo
     driver.Back();
     driver.WaitGone("PVPLeagueSeasonResetRewardView");
     EXPECT_EQ(Manager().NumberOfUnclaimedRewards(season), 0);
-    EXPECT_GT(Player().Coins() + Player().Gems(), wealth) << "what the tier holds is paid";
+    EXPECT_GT(Player().Wallet().Coins() + Player().Wallet().Gems(), wealth) << "what the tier holds is paid";
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -62,7 +64,7 @@ protected:
 };
 
 TEST_F(QuestHUDIconTest, TheBubbleCountsNewAndWaitingQuestsAndTheIconIsTickedWhileOneWaits) {
-    Player().CompleteTutorial(Tutorials::Quests);
+    Player().GetTutorials().Complete(Tutorials::Quests);
     Give("CollectColor1", 45, 3, 0);
     const Ptr<Quest> done = Give("WinCount", 3, 3, 1);
     const Ptr<Quest> seen = Give("CompleteCell", 2, 1, 1);
@@ -106,7 +108,7 @@ TEST_F(QuestHUDIconTest, OnTheNewEngineTheFirstQuestsStandInASpotlightAndTheirIn
     EXPECT_FALSE(Driver::Find("QuestListDialog")) << "the list waits for the information to be read";
     EXPECT_FALSE(TutorialHoldsTheHome());
     EXPECT_FALSE(Shown("QuestHUDIcon/Spotlight"));
-    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::Quests));
+    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::Quests));
 
     driver.Tap("QuestInfoDialog/Okay");
     driver.WaitGone("QuestInfoDialog");
@@ -182,7 +184,7 @@ TEST_F(QuestHUDIconTest, OnTheOldEngineAnArrowPointsAtTheQuestsUntilTheirListFir
     icon->OnTap();
     driver.WaitFor("QuestListDialog");
     EXPECT_FALSE(Shown("QuestHUDIcon/Arrow"));
-    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::Quests));
+    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::Quests));
     ShownIcon();
     EXPECT_FALSE(Shown("QuestHUDIcon/Arrow"));
 }

@@ -1,6 +1,9 @@
 #include "app/localization/Languages.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/localization/StringFile.h"
+#include "config/player/AppUser.h"
+#include "config/player/PlayerSettings.h"
+#include "config/player/PlayerWallet.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/animation/Animator.h"
@@ -135,7 +138,7 @@ TEST_F(QuestViewsTest, EveryQuestTitleReadsAtTheTitlesSizeOnAtMostTwoLinesOnEach
             };
             FontController& title = *FindRecursively(row, "Title")->GetComponent<FontController>();
             for (const Language& language : kLanguages) {
-                App::User().SetLanguageCode(std::string(language.code));
+                App::User().Settings().SetLanguageCode(std::string(language.code));
                 for (const auto& [key, unused] : *StringFile::Packaged()) {
                     if (!key.starts_with("QUEST:TITLE:"))
                         continue;
@@ -167,13 +170,13 @@ TEST_F(QuestViewsTest, EveryQuestTitleReadsAtTheTitlesSizeOnAtMostTwoLinesOnEach
 
 TEST_F(QuestViewsTest, ClaimingTheLastQuestPaysItAndTheListClosesItself) {
     const Ptr<Quest> quest = Give("WinCount", 3, 3);
-    const int coins = Player().Coins();
+    const int coins = Player().Wallet().Coins();
     const std::vector<Ref<QuestRowView>> rows = OpenList();
     ASSERT_EQ(rows.size(), 1u);
 
     rows[0]->ClaimButtonTapped();
     driver.WaitGone("QuestListDialog");
-    EXPECT_EQ(Player().Coins(), coins + 300);
+    EXPECT_EQ(Player().Wallet().Coins(), coins + 300);
     EXPECT_TRUE(quest->Claimed);
 }
 

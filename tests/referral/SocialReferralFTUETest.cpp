@@ -1,5 +1,7 @@
+#include "config/player/AppUser.h"
 #include "referral/views/SocialReferralFTUEView.h"
 
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
@@ -22,7 +24,7 @@ protected:
             App::State()->userConfig = New<UserConfigMessage>();
         }
         App::State()->userConfig->userCreatedTime = static_cast<int>(Clock::UnixSeconds() - 3600);
-        App::User().CompleteTutorial(Tutorials::InitialBoostBundle);
+        App::User().GetTutorials().Complete(Tutorials::InitialBoostBundle);
         Hud()->UpdateTutorialFTUE();
     }
 
@@ -60,7 +62,7 @@ TEST_F(SocialReferralFTUETest, LeadsFromTheSettingsButtonThroughTheInformationTo
     driver.Tap("SocialReferralFTUEView/Container/Step3/Button");
     driver.WaitFor("SocialReferralDialog");
     driver.WaitGone("SettingsDialog");
-    EXPECT_TRUE(App::User().IsTutorialCompleted(Tutorials::SocialReferral));
+    EXPECT_TRUE(App::User().GetTutorials().IsCompleted(Tutorials::SocialReferral));
     EXPECT_FALSE(GetSocialReferralFTUE()->IsFTUEActive());
     EXPECT_FALSE(Hud()->TutorialActive());
 }
@@ -75,7 +77,7 @@ TEST_F(SocialReferralFTUETest, SettingsClosedUnderTheLastStepEndTheTutorialAndGi
     driver.Back();
     driver.WaitGone("SettingsDialog");
     driver.WaitUntil([] { return !GetSocialReferralFTUE()->IsFTUEActive(); }, "the tutorial to end");
-    EXPECT_TRUE(App::User().IsTutorialCompleted(Tutorials::SocialReferral));
+    EXPECT_TRUE(App::User().GetTutorials().IsCompleted(Tutorials::SocialReferral));
     EXPECT_FALSE(Hud()->TutorialActive());
     EXPECT_EQ(Driver::Find("SocialReferralDialog"), nullptr);
 }

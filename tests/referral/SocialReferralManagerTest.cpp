@@ -1,4 +1,5 @@
 #include "referral/SocialReferralManager.h"
+#include "config/player/AppUser.h"
 
 #include "messages/app/UserConfigMessage.h"
 #include "messages/referral/ReferralMessages.h"

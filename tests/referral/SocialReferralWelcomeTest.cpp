@@ -1,5 +1,7 @@
 #include "app/control/AppController.h"
 #include "app/localization/LocalizationManager.h"
+#include "config/player/AppUser.h"
+#include "config/player/PlayerWallet.h"
 #include "messages/referral/ReferralMessages.h"
 #include "messages/referral/ReferralReplies.h"
 #include "messages/user/UserStateMessage.h"
@@ -15,15 +17,15 @@ using SocialReferralErrorTest = GameFixture;
 TEST_F(SocialReferralWelcomeTest, AWelcomeThatAKillLeftUnpaidIsPaidOnceAtTheNextStart) {
     // The code was redeemed and saved; the game was killed before the welcome dialog closed.
     App::User().Saved(kSavedReferredByUserId) = 42;
-    const int coins = App::User().Coins();
+    const int coins = App::User().Wallet().Coins();
     AppController::Instance().SaveSync();
     Launch();
     EXPECT_TRUE(SocialReferralManager::Instance().IsWelcomeRewardClaimed());
-    const int welcomed = App::User().Coins();
+    const int welcomed = App::User().Wallet().Coins();
     EXPECT_GE(welcomed, coins + 1000);
     AppController::Instance().SaveSync();
     Launch();
-    EXPECT_EQ(App::User().Coins(), welcomed) << "once";
+    EXPECT_EQ(App::User().Wallet().Coins(), welcomed) << "once";
 }
 
 // A time-out's text is the network's own, which has no translation: the dialog said nothing at all.

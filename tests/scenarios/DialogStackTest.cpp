@@ -1,3 +1,5 @@
+#include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "driver/PuzzleDriver.h"
 #include "engine/canvas/CanvasGroup.h"
@@ -47,8 +49,8 @@ TEST_F(DialogStack, AfterALevelTheDimmingLiesUnderEachNewTopDialogAndOverTheOnes
     // The level after it is the first to offer a boost.
     DebugLevels::SetLevel(19);
     // A player who has had the home's first gift of boosts and its note in the start dialog.
-    Player().CompleteTutorial(Tutorials::InitialBoostBundle);
-    Player().CompleteTutorial(Tutorials::InitialBoostBundleSelect);
+    Player().GetTutorials().Complete(Tutorials::InitialBoostBundle);
+    Player().GetTutorials().Complete(Tutorials::InitialBoostBundleSelect);
     PressPlay(driver);
     driver.Tap("LevelStartDialogLandscape/Play");
     puzzle.WaitForLevelStart();

@@ -1,4 +1,8 @@
 #include "app/content/AppContext.h"
+#include "config/player/AppUser.h"
+#include "config/player/PlayerCells.h"
+#include "config/player/PlayerExpansions.h"
+#include "config/player/PlayerWallet.h"
 #include "driver/EconomyWalk.h"
 #include "engine/core/Strings.h"
 #include "home/HomeController.h"
@@ -64,11 +68,11 @@ TEST_F(Economy, ARoomFarAlongCostsInTheGameWhatTheWalkPricedIt) {
         const auto held = Saved().expansions[id] = New<UserExpansionMessage>();
         held->id = id;
         for (const auto& [cell, message] : App::Context()->GetExpansion(id)->cells) {
-            Player().SetCellOption(cell, 1, false);
+            Player().Cells().SetCellOption(cell, 1, false);
         }
         held->completedAllCells = true;
     }
-    ASSERT_TRUE(Player().Expand(last.id, true));
+    ASSERT_TRUE(Player().Rooms().Expand(last.id, true));
     driver.Run(Concat("visit ", last.id));
 
     const int64_t first = CellMessage::IdInExpansion(last.id, 1);
@@ -77,9 +81,9 @@ TEST_F(Economy, ARoomFarAlongCostsInTheGameWhatTheWalkPricedIt) {
     const Ref<CellBehaviour> cell = HomeController::Instance()->GetCellForId(first);
     ASSERT_TRUE(cell);
     EXPECT_EQ(cell->GetCellCost(), (*priced)->cost);
-    Player().SetCoins((*priced)->cost + 5);
+    Player().Wallet().SetCoins((*priced)->cost + 5);
     driver.Run(Concat("decorate ", first, " 2"));
-    EXPECT_EQ(Player().Coins(), 5);
+    EXPECT_EQ(Player().Wallet().Coins(), 5);
     EXPECT_EQ(cell->ActiveOption(), 2);
 }
 

@@ -1,3 +1,6 @@
+#include "config/player/AppUser.h"
+#include "config/player/PlayerLevel.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "driver/HomeDriver.h"
 #include "driver/PuzzleDriver.h"
@@ -69,9 +72,9 @@ TEST_F(HomeEventsTest, PlayGoesFromLevelToLevelPastTheFirstShowingOfTheMatches) 
         PressStartDialogPlay(driver);
         puzzle.WaitForLevelStart();
         driver.Run("win");
-        EXPECT_EQ(Player().Level(), level + 1);
+        EXPECT_EQ(PlayerLevel(), level + 1);
     }
-    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::PVPIntro)) << "the matches' intro came on the way";
+    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::PVPIntro)) << "the matches' intro came on the way";
 }
 
 // The team intro leads into the team screen, which stays open through its walk of the demo team; the player reads it
@@ -79,7 +82,7 @@ TEST_F(HomeEventsTest, PlayGoesFromLevelToLevelPastTheFirstShowingOfTheMatches) 
 TEST_F(HomeEventsTest, ThePlayerWalksTheTeamScreensFirstFlowToItsEndAndTheScreenCloses) {
     Arrive(TeamManager::MinLevel + 20);
     EXPECT_EQ(TeamFtueManager::Instance().CurrentState(), TeamFtueState::End);
-    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::ExtendedTeamIntro));
+    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::ExtendedTeamIntro));
     EXPECT_FALSE(Driver::Find("TeamCentralDialog")) << "the team screen is still open";
 }
 
@@ -88,7 +91,7 @@ TEST_F(HomeEventsTest, AtLevelFortyTheBoostStreakRunsOnItsOwnAndTheStreakChestAl
     // The new engine's boost streak is always on, outside the tab; its boards open at 42, its survival streak at 65.
     // The week's streak chest is the new engine's players' too.
     EXPECT_TRUE(BoostStreakManager::Instance().ActiveEvent());
-    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::BoostStreak)) << "its intro was shown";
+    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::BoostStreak)) << "its intro was shown";
     EXPECT_TRUE(MenuShows("Events"));
     EXPECT_TRUE(TabHolds(EventTabEventType::StreakChest));
     EXPECT_EQ(EventSchedulerManager::Instance().GetActiveEvents().size(), 1u);
@@ -112,7 +115,8 @@ TEST_F(HomeEventsTest, AnOldEnginePlayerAtLevelFortyFindsTheStreakChestInTheEven
     Arrive(40, true);
     EXPECT_TRUE(MenuShows("Events"));
     EXPECT_TRUE(TabHolds(EventTabEventType::StreakChest));
-    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::StreakChestInfo)) << "the menu's streak chest tutorial ran";
+    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::StreakChestInfo))
+        << "the menu's streak chest tutorial ran";
     // Its boards open only at 121: the tab does not announce them.
     EXPECT_TRUE(std::ranges::none_of(EventsView::GetUpcomingEvents(), [](const auto& event) {
         return event->EventTabType() == EventTabEventType::Leaderboard;

@@ -2,6 +2,11 @@
 #include "app/content/AppContext.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/state/SaveNow.h"
+#include "config/player/AppUser.h"
+#include "config/player/PlayerCells.h"
+#include "config/player/PlayerExpansions.h"
+#include "config/player/PlayerTutorials.h"
+#include "config/player/PlayerWallet.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/app/Screen.h"
@@ -148,7 +153,7 @@ TEST_F(HomeRooms, ADragStopsAtTheEdgeOfTheTrackAndAPinchAtItsLimits) {
 }
 
 TEST_F(HomeRooms, TappingAnIconFramesItsCellAndATapWhileTheCameraReturnsIsIgnored) {
-    Player().SetCoins(0);
+    Player().Wallet().SetCoins(0);
     const Ref<UniversalCameraController> rail = Home().GetHomeCameraRig().cameraController;
     driver.Run("cell 462001");
     EXPECT_GT(rail->ZoomLevel(), 0);
@@ -200,7 +205,7 @@ TEST_F(HomeRooms, NoViewOpensWhileTheCameraFliesToATappedIconNorStaysHeldByAnIco
 TEST_F(HomeRooms, AnIconHeldAtTheEdgeOfThePhonesScreenFliesTheCameraToItsCell) {
     HoldKitchen();
     for (int cell = 1; cell <= 7; ++cell) {
-        Player().SetCellOption(CellMessage::IdInExpansion(kKitchen, cell), 1, false);
+        Player().Cells().SetCellOption(CellMessage::IdInExpansion(kKitchen, cell), 1, false);
     }
     driver.Run(Concat("visit ", kKitchen));
     const Ref<CellBehaviour> plant = Home().GetCellForId(CellMessage::IdInExpansion(kKitchen, 8));
@@ -222,7 +227,7 @@ TEST_F(HomeRooms, AnIconHeldAtTheEdgeOfThePhonesScreenFliesTheCameraToItsCell) {
 TEST_F(HomeRooms, AnIconWhoseCellLiesBeyondTheUprightPhonesEdgeIsHeldBesideItWithItsArrow) {
     HoldKitchen();
     for (int cell = 1; cell <= 7; ++cell) {
-        Player().SetCellOption(CellMessage::IdInExpansion(kKitchen, cell), 1, false);
+        Player().Cells().SetCellOption(CellMessage::IdInExpansion(kKitchen, cell), 1, false);
     }
     driver.Run(Concat("visit ", kKitchen));
     driver.Advance(1.5);
@@ -274,7 +279,7 @@ TEST_F(HomeRooms, EachPieceOfAFinishedRoomVisitedAgainOpensItsOptions) {
         driver.Run(Concat("finish ", kKitchen));
         driver.Run(Concat("finish ", kBedroom));
         driver.Run("popups");
-        ASSERT_EQ(Player().ExpansionID(), kBathroom);
+        ASSERT_EQ(Player().Rooms().ExpansionID(), kBathroom);
         driver.Run(Concat("visit ", kParlour));
         for (const auto& [id, cell] : Cells(*App::Context()->GetExpansion(kParlour))) {
             const Ref<CellBehaviour> shown = Home().GetCellForId(id);
@@ -290,7 +295,7 @@ TEST_F(HomeRooms, EachPieceOfAFinishedRoomVisitedAgainOpensItsOptions) {
 }
 
 TEST_F(HomeRooms, ATapOnAPieceOfFurnitureReachesItsCell) {
-    Player().SetCoins(0);
+    Player().Wallet().SetCoins(0);
     const Ref<UniversalCameraController> rail = Home().GetHomeCameraRig().cameraController;
     const Ref<CellBehaviour> boxes = Home().GetCellForId(462001);
     const Ref<Renderer> old = boxes->OldItems().front()->GetComponentInChildren<Renderer>();
@@ -338,8 +343,8 @@ bool ShowEveryIconInTurn(Driver& driver, Check&& check) {
         driver.Advance(1);
         for (auto icons = IconsAndWhatTheirTapsReach(); !icons.empty(); icons = IconsAndWhatTheirTapsReach()) {
             check(icons);
-            App::User().SetCellOption(icons.front().first->Cell()->id, 1, false);
-            App::User().RefreshPhase(room);
+            App::User().Cells().SetCellOption(icons.front().first->Cell()->id, 1, false);
+            App::User().Cells().RefreshPhase(room);
             HomeController::Instance()->RefreshCells();
             driver.Advance(1);
         }
@@ -405,8 +410,8 @@ TEST_F(HomeRooms, AnIconHeldBesideARailTwoIconsHighTakesTheTapBeforeTheRailWhenT
 // rail clear of its icons, whole and with no arrow, and takes the tap.
 TEST_F(HomeRooms, AnIconWhoseCellLiesUnderTheLeftRailStandsWholeBesideItWithNoArrowAndTakesTheTap) {
     // Past the home's first steps with the wall still to tidy: another cell is done.
-    Player().CompleteTutorial(Tutorials::Navigation);
-    Player().CompleteCell(kWalls, true, 1);
+    Player().GetTutorials().Complete(Tutorials::Navigation);
+    Player().Cells().CompleteCell(kWalls, true, 1);
     Home().Refresh(true, true);
     driver.Run("player 30");
     Home().HUD()->UpdateTutorialFTUE();
@@ -497,7 +502,7 @@ TEST_F(HomeRooms, ABuildSwitchesOffABlueprintComposerLeftOnUnderTheHome) {
 
 TEST_F(HomeRooms, ARoomsFirstFramesDrawNoneOfTheStatesThatItsCellsHide) {
     WaitForBuild();
-    App::User().SetCellOption(kFloor, 3, false);
+    App::User().Cells().SetCellOption(kFloor, 3, false);
     const Ref<GameObject> oldCopy = Home().RoomRootObject();
     Home().BuildExpansion(kParlour, false, nullptr, {}, true);
     // A renderer awake and enabled at the end of a frame is drawn in its picture, and its pictures loaded.

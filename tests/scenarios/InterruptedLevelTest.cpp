@@ -1,5 +1,8 @@
 #include "app/backend/ClientEventData.h"
 #include "app/control/ApplicationController.h"
+#include "config/player/AppUser.h"
+#include "config/player/PlayerLives.h"
+#include "config/player/PlayerWallet.h"
 #include "driver/PuzzleDriver.h"
 #include "messages/puzzle/TutorialMessage.h"
 #include "puzzle/control/GameController.h"
@@ -51,13 +54,13 @@ TEST_F(InterruptedLevel, AResumedLevelHoldsTheLifeItCostAndAWinNeverLeavesMoreTh
         SCOPED_TRACE(what);
         StartLevel();
         puzzle.PlayBot(1);
-        ASSERT_EQ(Player().Energy(), kMaxLives - 1);
+        ASSERT_EQ(Player().Lives().Energy(), kMaxLives - 1);
         Kill();
         StartAgain(secondsLater);
         ASSERT_TRUE(InGame());
-        EXPECT_EQ(Player().Energy(), kMaxLives - 1);
+        EXPECT_EQ(Player().Lives().Energy(), kMaxLives - 1);
         WinAndGoHome();
-        EXPECT_EQ(Player().Energy(), kMaxLives);
+        EXPECT_EQ(Player().Lives().Energy(), kMaxLives);
     }
 }
 
@@ -72,7 +75,7 @@ TEST_F(InterruptedLevel, ClosingTheGameAfterKeepPlayingResumesTheLevelWithItsLif
     StartAgain();
     ASSERT_TRUE(InGame());
     EXPECT_EQ(PuzzleDriver::Describe(), board);
-    EXPECT_EQ(Player().Energy(), kMaxLives - 1);
+    EXPECT_EQ(Player().Lives().Energy(), kMaxLives - 1);
 }
 
 TEST_F(InterruptedLevel, AResumedTutorialLevelGoesOnFromTheStepItWasOn) {
@@ -109,12 +112,14 @@ TEST_F(InterruptedLevel, AChangeThatMattersOutlivesAKillBeforeTheTimedSave) {
         std::function<int()> measure;
     };
     const Change changes[] = {
-        {"gems spent", [] { Player().SpendGems(30, ClientEventData("spend", "test")); },
-         [] { return Player().Gems(); }},
-        {"gems for an action", [] { Player().EarnGemsForUserAction("video", 5); }, [] { return Player().Gems(); }},
-        {"coins", [] { Player().SetCoins(Player().Coins() - 100); }, [] { return Player().Coins(); }},
-        {"a life", [] { Player().AddEnergy(-1); }, [] { return Player().Energy(); }},
-        {"a boost", [] { Player().ApplyReward(kBoost, 2, "earn", "test"); }, boosts},
+        {"gems spent", [] { Player().Wallet().SpendGems(30, ClientEventData("spend", "test")); },
+         [] { return Player().Wallet().Gems(); }},
+        {"gems for an action", [] { Player().Wallet().EarnGemsForUserAction("video", 5); },
+         [] { return Player().Wallet().Gems(); }},
+        {"coins", [] { Player().Wallet().SetCoins(Player().Wallet().Coins() - 100); },
+         [] { return Player().Wallet().Coins(); }},
+        {"a life", [] { Player().Lives().AddEnergy(-1); }, [] { return Player().Lives().Energy(); }},
+        {"a boost", [] { Player().Wallet().ApplyReward(kBoost, 2, "earn", "test"); }, boosts},
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);

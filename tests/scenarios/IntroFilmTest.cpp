@@ -1,3 +1,5 @@
+#include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "driver/Driver.h"
 #include "driver/HomeDriver.h"
@@ -36,7 +38,7 @@ protected:
         };
         ASSERT_TRUE(driver.TryWaitUntil([&] { return !Driver::Find(kFilm) || closeable(); }, kFilmPatience));
         if (const Ref<GameObject> close = closeable();
-            close && !Player().IsTutorialCompleted(Tutorials::IntroCinematic)) {
+            close && !Player().GetTutorials().IsCompleted(Tutorials::IntroCinematic)) {
             driver.TapAt(Driver::ScreenCentre(*close));
         }
         driver.WaitGone(kFilm);
@@ -45,7 +47,8 @@ protected:
 
 TEST_F(IntroFilmTest, TheFirstStoryOpensWithTheFilmReadsOnWhenItEndsAndShowsItOnceOnly) {
     WatchTheFilm();
-    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::IntroCinematic)) << "the story's first step was the film";
+    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::IntroCinematic))
+        << "the story's first step was the film";
     EXPECT_EQ(Story(), kFirstLine) << "the story reads on after the film";
     driver.Run("skip");
 
@@ -66,7 +69,7 @@ TEST_F(IntroFilmTest, AFrenchPlayersFirstStoryOpensWithTheFilmToo) {
     french.dataFolder /= "fr";
     Launch(french);
     WatchTheFilm();
-    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::IntroCinematic));
+    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::IntroCinematic));
     EXPECT_EQ(Story(), "story pre: Vadiz: Voici donc la maison de tante Mila. Elle dort depuis des années.\n");
 }
 

@@ -1,6 +1,9 @@
 #include "app/backend/Tracker.h"
 #include "app/backend/WebSocketManager.h"
 #include "app/state/SaveNow.h"
+#include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
+#include "config/player/PlayerWallet.h"
 #include "config/player/Tutorials.h"
 #include "decor/dailybonus/DailyBonusManager.h"
 #include "decor/dailybonus/DailyBonusView.h"
@@ -430,7 +433,7 @@ const ClaimPath kPaths[] = {
      [](Driver&) {
          App::User().User()->level = kMasteryLevel;
          App::User().Saved(kSavedMasteryBackfillShown) = true;
-         App::User().CompleteTutorial(Tutorials::ProfileMastery);
+         App::User().GetTutorials().Complete(Tutorials::ProfileMastery);
          App::User().User()->totalGamesWon = kWinsForTheSecondMastery;
          ASSERT_TRUE(WinsChain()) << "a chain of won levels";
      },
@@ -459,7 +462,7 @@ const ClaimPath kPaths[] = {
      .arrive =
          [](Driver& driver) {
              App::User().User()->level = kStreakChestLevel;
-             App::User().DebugSetGems(kGemsForTheStreakChest);
+             App::User().Wallet().DebugSetGems(kGemsForTheStreakChest);
              ReadTheSchedulesStreakChests(driver);
              ASSERT_TRUE(TheStreakChest() && TheStreakChestRecord()) << "a streak chest runs";
              TheStreakChestRecord()->streakWins = StreakChest::MaxRewardLevel(*TheStreakChest());

@@ -1,6 +1,8 @@
 #include "app/control/AppController.h"
 #include "backend/Backend.h"
 #include "backend/store/Database.h"
+#include "config/player/AppUser.h"
+#include "config/player/PlayerWallet.h"
 #include "driver/PuzzleDriver.h"
 #include "messages/base/Json.h"
 #include "messages/puzzle/PuzzleMessage.h"
@@ -58,13 +60,13 @@ private:
 
 TEST_F(LevelEvents, TheBackendReceivesAWinAndALossWithTheirValuesInPlace) {
     using testing::IsSupersetOf;
-    const int coins = Player().Coins();
+    const int coins = Player().Wallet().Coins();
     puzzle.EnterLevel(1);
     const int firstId = GameController::Instance().Puzzle()->id;
     puzzle.WinWithBot();
     driver.Tap("LevelWinDialogLandscape/Next");
     driver.WaitFor("PlayLevel");
-    const int won = Player().Coins() - coins;
+    const int won = Player().Wallet().Coins() - coins;
 
     puzzle.EnterLevel(2);
     const int secondId = GameController::Instance().Puzzle()->id;

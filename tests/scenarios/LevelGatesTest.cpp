@@ -1,4 +1,4 @@
-#include "config/player/AppUser.h"
+#include "config/player/PlayerLevel.h"
 #include "driver/PuzzleDriver.h"
 #include "puzzle/control/GameController.h"
 #include "support/GameFixture.h"
@@ -31,7 +31,7 @@ TEST_F(LevelGates, ALevelIsEnteredFromHomePastWhatTheHomeShowsFirst) {
             }
         }
         driver.Run(Concat("level ", gate.level));
-        EXPECT_EQ(App::User().Level(), gate.level);
+        EXPECT_EQ(PlayerLevel(), gate.level);
         EXPECT_TRUE(GameController::Instance().BoardIsIdle());
         EXPECT_FALSE(PuzzleDriver::IsOver());
     }

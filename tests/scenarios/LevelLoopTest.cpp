@@ -1,6 +1,11 @@
 #include "app/control/ApplicationController.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/game/ItemIds.h"
+#include "config/player/AppUser.h"
+#include "config/player/PlayerLevel.h"
+#include "config/player/PlayerLives.h"
+#include "config/player/PlayerTutorials.h"
+#include "config/player/PlayerWallet.h"
 #include "config/player/Tutorials.h"
 #include "core/pools/ObjectPool.h"
 #include "driver/PuzzleDriver.h"
@@ -39,8 +44,8 @@ class LevelLoop : public GameFixture {
 protected:
     /// The loop is played by a player who has had the home's first gift of boosts and its note in the start dialog.
     static void HadTheFirstGiftOfBoosts() {
-        Player().CompleteTutorial(Tutorials::InitialBoostBundle);
-        Player().CompleteTutorial(Tutorials::InitialBoostBundleSelect);
+        Player().GetTutorials().Complete(Tutorials::InitialBoostBundle);
+        Player().GetTutorials().Complete(Tutorials::InitialBoostBundleSelect);
     }
 
     void SetUp() override {
@@ -80,15 +85,15 @@ protected:
 };
 
 TEST_F(LevelLoop, AWinPaysOnceReturnsTheLifeAndLeadsToTheNextLevel) {
-    const int coins = Player().Coins();
+    const int coins = Player().Wallet().Coins();
     StartLevel();
-    EXPECT_EQ(Player().Energy(), 4);
+    EXPECT_EQ(Player().Lives().Energy(), 4);
     puzzle.WinWithBot();
     driver.Tap("LevelWinDialogLandscape/Next");
     driver.WaitFor("PlayLevel");
     driver.WaitFor("CoinsDooberCollect");
-    EXPECT_EQ(Player().Coins(), coins + 550 + 165);
-    EXPECT_EQ(Player().Energy(), 5);
+    EXPECT_EQ(Player().Wallet().Coins(), coins + 550 + 165);
+    EXPECT_EQ(Player().Lives().Energy(), 5);
     StartLevel();
     EXPECT_EQ(GameController::Instance().Puzzle()->level, 2);
 }
@@ -131,7 +136,7 @@ TEST_F(LevelLoop, TheLoadingScreensPicturesGoWithItOnceHome) {
 TEST_F(LevelLoop, AHardLevelsDoubledCoinsShowTheirBadgeAndTheTotalIsWhatIsPaid) {
     constexpr int kFirstHardLevel = 20;
     puzzle.EnterLevel(kFirstHardLevel);
-    const int coins = Player().Coins();
+    const int coins = Player().Wallet().Coins();
     GameController::Instance().AddMovesToGame(20);
     puzzle.PlayBot();
     const Ref<GameObject> total = driver.WaitFor("LevelWinDialogLandscape/Coins/Amount");
@@ -143,7 +148,7 @@ TEST_F(LevelLoop, AHardLevelsDoubledCoinsShowTheirBadgeAndTheTotalIsWhatIsPaid) 
     std::erase(shown, ',');
     driver.Tap("LevelWinDialogLandscape/Next");
     driver.WaitFor("CoinsDooberCollect");
-    EXPECT_EQ(std::to_string(Player().Coins() - coins), shown);
+    EXPECT_EQ(std::to_string(Player().Wallet().Coins() - coins), shown);
 }
 
 TEST_F(LevelLoop, TheStartDialogLeavesTheCountersInSightOnEitherShape) {
@@ -201,11 +206,11 @@ TEST_F(LevelLoop, TheDoubleCoinsTipLeavesPlaysFaceInSightGoesInTimeAndPlayStarts
 
 TEST_F(LevelLoop, MovesCanBeBoughtOnlyWithEnoughGemsAndGivingUpCostsTheLife) {
     StartLevel();
-    Player().DebugSetGems(100);
+    Player().Wallet().DebugSetGems(100);
     RunOutOfMoves();
     driver.Tap("Buy");
     driver.WaitGone("LevelLoseUpsellDialog");
-    EXPECT_EQ(Player().Gems(), 10);
+    EXPECT_EQ(Player().Wallet().Gems(), 10);
     EXPECT_EQ(GameController::Instance().MovesLeft(), 5);
 
     RunOutOfMoves();
@@ -218,8 +223,8 @@ TEST_F(LevelLoop, MovesCanBeBoughtOnlyWithEnoughGemsAndGivingUpCostsTheLife) {
     driver.Tap("LevelLoseUpsellDialog/Close");
     driver.Tap("LevelStartDialogLandscape/Close");
     driver.WaitFor("PlayLevel");
-    EXPECT_EQ(Player().Gems(), 10);
-    EXPECT_EQ(Player().Energy(), 4);
+    EXPECT_EQ(Player().Wallet().Gems(), 10);
+    EXPECT_EQ(Player().Lives().Energy(), 4);
     EXPECT_EQ(PuzzleManager::Instance().GetAttempts(1), 1);
 }
 
@@ -264,7 +269,7 @@ TEST_F(LevelLoop, EscapePausesAndLeavingBeforeAMoveIsFree) {
     driver.Tap("LevelPauseDialog/Exit");
     driver.Tap("LevelStartDialogLandscape/Close");
     driver.WaitFor("PlayLevel");
-    EXPECT_EQ(Player().Energy(), 5);
+    EXPECT_EQ(Player().Lives().Energy(), 5);
 }
 
 TEST_F(LevelLoop, SettingsOverPauseHidesThePausePanelUntilItCloses) {
@@ -292,14 +297,14 @@ TEST_F(LevelLoop, AnInterruptedLevelReopensAsItWas) {
 }
 
 TEST_F(LevelLoop, WithoutLivesPlayOpensTheStore) {
-    Player().DebugSetEnergy(0);
-    const int gems = Player().Gems();
+    Player().Lives().DebugSetEnergy(0);
+    const int gems = Player().Wallet().Gems();
     driver.Tap("PlayLevel");
     driver.Tap("LevelStartDialogLandscape/Play");
     driver.Tap("OutOfEnergyDialog/Refill");
     driver.Tap("EnergyRefilledDialog/Done");
-    EXPECT_EQ(Player().Energy(), 5);
-    EXPECT_EQ(Player().Gems(), gems - 90);
+    EXPECT_EQ(Player().Lives().Energy(), 5);
+    EXPECT_EQ(Player().Wallet().Gems(), gems - 90);
 }
 
 TEST_F(LevelLoop, TheVideosMovesAreFreeAndPlayGoesOn) {
@@ -307,14 +312,14 @@ TEST_F(LevelLoop, TheVideosMovesAreFreeAndPlayGoesOn) {
     options.settings.emplace("DEBUG_ENABLE_REWARDED_VIDEO", "1");
     Launch(options);
     StartLevel();
-    const int gems = Player().Gems();
+    const int gems = Player().Wallet().Gems();
     RunOutOfMoves();
     driver.Tap("LevelLoseUpsellDialog/Watch");
     driver.Advance(PlaceholderAdScreen::kSeconds + 0.1);
     driver.Tap("PlaceholderAd/Close");
     driver.WaitGone("LevelLoseUpsellDialog");
     EXPECT_EQ(GameController::Instance().MovesLeft(), 2);
-    EXPECT_EQ(Player().Gems(), gems);
+    EXPECT_EQ(Player().Wallet().Gems(), gems);
     EXPECT_EQ(puzzle.PlayBot(1), 1);
     EXPECT_EQ(GameController::Instance().Puzzle()->UpsellVideoTracking().WatchCount, 1);
 }
@@ -353,7 +358,7 @@ TEST_F(LevelLoop, ALossFirstWarnsOfTheDoubleCoinsAndABuyAfterItCountsAsWarned) {
     Saved().SetFlag(UserFlags::Payer, true);
     DebugLevels::SetLevel(level->level, false, true);
     puzzle.Enter(level);
-    Player().DebugSetGems(300);
+    Player().Wallet().DebugSetGems(300);
     RunOutOfMoves();
     driver.Advance(1);
     driver.Tap("LevelLoseUpsellDialog/Close");
@@ -374,7 +379,7 @@ TEST_F(LevelLoop, ALossFirstWarnsOfTheDoubleCoinsAndABuyAfterItCountsAsWarned) {
     driver.Advance(1);
     driver.Tap("LevelLoseUpsellDialog/Close");
     driver.WaitFor("LevelStartDialogLandscape");
-    EXPECT_EQ(Player().Energy(), 4);
+    EXPECT_EQ(Player().Lives().Energy(), 4);
 }
 
 TEST_F(LevelLoop, EscapeClosesOrGoesBackOnEveryDialogOfTheLoop) {
@@ -387,7 +392,7 @@ TEST_F(LevelLoop, EscapeClosesOrGoesBackOnEveryDialogOfTheLoop) {
     driver.Back();
     driver.WaitGone("LevelStartDialogLandscape");
     driver.Advance(1);
-    EXPECT_EQ(Player().Energy(), 5);
+    EXPECT_EQ(Player().Lives().Energy(), 5);
 
     StartLevel();
     driver.Back();
@@ -405,13 +410,13 @@ TEST_F(LevelLoop, EscapeClosesOrGoesBackOnEveryDialogOfTheLoop) {
     driver.Advance(1);
     driver.Back();
     driver.WaitFor("PlayLevel");
-    EXPECT_EQ(Player().Energy(), 4);
+    EXPECT_EQ(Player().Lives().Energy(), 4);
 
     StartLevel();
     puzzle.WinWithBot();
     driver.Back();
     driver.WaitFor("PlayLevel");
-    EXPECT_EQ(Player().Level(), kFirstUntaughtLevel + 1);
+    EXPECT_EQ(PlayerLevel(), kFirstUntaughtLevel + 1);
 }
 
 TEST_F(LevelLoop, OurOwnRatingAsksOnceFromLevelFiftyAndBackCountsAsLater) {
@@ -429,14 +434,14 @@ TEST_F(LevelLoop, OurOwnRatingAsksOnceFromLevelFiftyAndBackCountsAsLater) {
 
     winLevel();
     driver.WaitFor("StarRatingDialog");
-    EXPECT_EQ(App::State()->user->internalAppReviewLastPromptLevel, Player().Level());
+    EXPECT_EQ(App::State()->user->internalAppReviewLastPromptLevel, PlayerLevel());
     driver.Advance(1);
     driver.Back();
     driver.WaitGone("StarRatingDialog");
     const Ptr<ClientEvent> later = App::State()->events.back();
     EXPECT_EQ(later->category, "internalAppReview");
     EXPECT_EQ(std::tie(later->data.at("d1"), later->data.at("d3"), later->data.at("d4")),
-              std::make_tuple("0", std::to_string(Player().Level()), "review-key"));
+              std::make_tuple("0", std::to_string(PlayerLevel()), "review-key"));
     EXPECT_FALSE(later->data.contains("d2")) << "the empty feedback is left out";
     EXPECT_EQ(App::State()->user->internalAppReviewRating, 0);
     driver.WaitFor("PlayLevel");
@@ -449,7 +454,7 @@ TEST_F(LevelLoop, OurOwnRatingAsksOnceFromLevelFiftyAndBackCountsAsLater) {
     // Fifty levels on it asks again; the stars are kept and go out with the feedback.
     DebugLevels::SetLevel(App::State()->user->internalAppReviewLastPromptLevel + 49, false, true);
     // Past level 100 the home would first introduce the super rainbow.
-    Player().CompleteTutorial(Tutorials::SuperRainbow);
+    Player().GetTutorials().Complete(Tutorials::SuperRainbow);
     driver.Advance(1);
     winLevel();
     driver.WaitFor("StarRatingDialog");
@@ -481,18 +486,18 @@ TEST_F(LevelLoop, AFinishedLevelNeverResumes) {
 }
 
 TEST_F(LevelLoop, TimeRefillsALifeThatThePlayerCanStartALevelWith) {
-    Player().DebugSetEnergy(0);
+    Player().Lives().DebugSetEnergy(0);
     driver.Tap("PlayLevel");
     driver.Tap("LevelStartDialogLandscape/Play");
     driver.WaitFor("OutOfEnergyDialog");
     driver.Advance(1);
     driver.Back();
     driver.WaitGone("OutOfEnergyDialog");
-    driver.Advance(AppUser::EnergyRecoveryTime);
-    EXPECT_EQ(Player().Energy(), 1);
+    driver.Advance(PlayerLives::EnergyRecoveryTime);
+    EXPECT_EQ(Player().Lives().Energy(), 1);
     driver.Tap("LevelStartDialogLandscape/Play");
     puzzle.WaitForLevelStart();
-    EXPECT_EQ(Player().Energy(), 0);
+    EXPECT_EQ(Player().Lives().Energy(), 0);
 }
 
 TEST_F(LevelLoop, AContestLevelWhoseStartTheBackendRefusesGoesBackHomeAndSaysSo) {

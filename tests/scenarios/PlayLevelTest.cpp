@@ -8,6 +8,7 @@
 #include "puzzle/board/TileFactory.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/TargetPriorities.h"
 #include "services/Hooks.h"
 #include "support/BotGame.h"
 #include "support/TestEngine.h"
@@ -165,10 +166,10 @@ TEST_F(PlayLevel, FireworksPreferNeededPiecesAndSpareSpecials) {
     PuzzleBoard& board = Game().Board();
     board.SlotAt(2, 0)->DeprioritizeFirework = true;
     board.GetTileFactory().Create(TileMessage::Special(SpecialTileType::Bomb), board.SlotAt(2, 0));
-    EXPECT_EQ(Game().PriorityForFirework(board.SlotAt(0, 0)), 200);
-    EXPECT_EQ(Game().PriorityForFirework(board.SlotAt(3, 0)), 300);
-    EXPECT_EQ(Game().PriorityForFirework(board.SlotAt(2, 0)), 303);
-    EXPECT_EQ(Game().PriorityForEspressoRocket(New<Match>(), board.SlotAt(2, 0)), 301);
+    EXPECT_EQ(Game().Priorities().PriorityForFirework(board.SlotAt(0, 0)), 200);
+    EXPECT_EQ(Game().Priorities().PriorityForFirework(board.SlotAt(3, 0)), 300);
+    EXPECT_EQ(Game().Priorities().PriorityForFirework(board.SlotAt(2, 0)), 303);
+    EXPECT_EQ(Game().Priorities().PriorityForEspressoRocket(New<Match>(), board.SlotAt(2, 0)), 301);
 }
 
 TEST_F(PlayLevel, ALevelOfAKindThatHasNoGoalReturnsHome) {

@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "driver/HomeDriver.h"
 #include "engine/core/Strings.h"
@@ -36,7 +37,7 @@ protected:
         driver.WaitUntil([] { return RunningRace("total_wins") != nullptr; }, "the week's schedule");
         driver.Run("player 55");
         for (const Tutorials tutorial : {Tutorials::TotalWins, Tutorials::InfiniteEnergyBoost}) {
-            App::User().CompleteTutorial(tutorial);
+            App::User().GetTutorials().Complete(tutorial);
         }
     }
 

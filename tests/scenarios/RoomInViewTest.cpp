@@ -1,3 +1,6 @@
+#include "config/player/AppUser.h"
+#include "config/player/PlayerCells.h"
+#include "config/player/PlayerWallet.h"
 #include "engine/app/Screen.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
@@ -59,8 +62,8 @@ protected:
                 for (Ref<CellBehaviour> cell = NextOffer(); cell; cell = NextOffer()) {
                     atEach(shape, cell);
                     Home().DeactivateDecurseView(true);
-                    Player().SetCellOption(cell->Cell()->id, 1, false);
-                    Player().RefreshPhase(room);
+                    Player().Cells().SetCellOption(cell->Cell()->id, 1, false);
+                    Player().Cells().RefreshPhase(room);
                     Home().RefreshCells();
                     driver.Advance(1);
                 }
@@ -87,13 +90,13 @@ protected:
         options.dataFolder /= Concat(EnumName(shape), cell);
         Launch(options);
         SkipHomeIntroductions(driver);
-        Player().SetCoins(100000);
+        Player().Wallet().SetCoins(100000);
         driver.Run(Concat("visit ", room));
         SkipStoryIfShowing(driver);
         for (int64_t id = CellMessage::IdInExpansion(room, 1); id < cell; ++id) {
-            Player().SetCellOption(id, 1, false);
+            Player().Cells().SetCellOption(id, 1, false);
         }
-        Player().RefreshPhase(room);
+        Player().Cells().RefreshPhase(room);
         Home().RefreshCells();
         driver.Advance(1);
         driver.Run(Concat("cell ", cell));
@@ -185,7 +188,7 @@ TEST_F(RoomInView, TheOptionListFramesThePieceBeingChosenAboveItsSheetWithItsCar
     int openings = 0;
     ForEachOffer([&](DeviceShape, const Ref<CellBehaviour>& cell) {
         const int64_t id = cell->Cell()->id;
-        Player().SetCoins(100000);
+        Player().Wallet().SetCoins(100000);
         driver.Run(Concat("cell ", id));
         driver.Advance(1);
         ASSERT_TRUE(Home().ActiveDecurseView()) << id;

@@ -1,6 +1,8 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerCells.h"
+#include "config/player/PlayerExpansions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/app/Screen.h"
 #include "engine/canvas/events/EventSystem.h"
@@ -37,7 +39,7 @@ protected:
     static void Finish(int64_t room) {
         Hold(room);
         for (const auto& [id, cell] : App::Context()->GetExpansion(room)->cells) {
-            Player().SetCellOption(id, 1, false);
+            Player().Cells().SetCellOption(id, 1, false);
         }
         Saved().expansions[room]->completedAllCells = true;
     }
@@ -66,11 +68,11 @@ TEST_F(RoomLineUp, APlayerWhoFinishesTheKitchenGoesOnToTheBedroomAndThenTheBathr
         }
         Finish(room);
     }
-    ASSERT_TRUE(Player().NextExpansion());
-    EXPECT_EQ(Player().NextExpansion()->id, kBedroom);
+    ASSERT_TRUE(Player().Rooms().NextExpansion());
+    EXPECT_EQ(Player().Rooms().NextExpansion()->id, kBedroom);
     Finish(kBedroom);
-    ASSERT_TRUE(Player().NextExpansion());
-    EXPECT_EQ(Player().NextExpansion()->id, kBathroom);
+    ASSERT_TRUE(Player().Rooms().NextExpansion());
+    EXPECT_EQ(Player().Rooms().NextExpansion()->id, kBathroom);
 }
 
 TEST_F(RoomLineUp, EachRoomLeadsToTheNextAndComingSoonEndsTheList) {
@@ -86,14 +88,14 @@ TEST_F(RoomLineUp, EachRoomLeadsToTheNextAndComingSoonEndsTheList) {
 
     for (size_t room = 0; room + 1 < rooms.size(); ++room) {
         Finish(rooms[room]);
-        ASSERT_TRUE(Player().NextExpansion()) << "after room " << rooms[room];
-        EXPECT_EQ(Player().NextExpansion()->id, rooms[room + 1]);
+        ASSERT_TRUE(Player().Rooms().NextExpansion()) << "after room " << rooms[room];
+        EXPECT_EQ(Player().Rooms().NextExpansion()->id, rooms[room + 1]);
     }
     Finish(rooms.back());
-    EXPECT_FALSE(Player().NextExpansion()) << "no room waits after the last one";
+    EXPECT_FALSE(Player().Rooms().NextExpansion()) << "no room waits after the last one";
 
     // Coming soon shows the last room finished.
-    ASSERT_EQ(Player().LastCompleteExpansionID(), rooms.back());
+    ASSERT_EQ(Player().Rooms().LastCompleteExpansionID(), rooms.back());
     Home().BuildExpansion(ExpansionMessage::kPlaceholderId, false, nullptr, {}, false);
     driver.WaitUntil([&] { return Home().Loaded() && !Home().Loading() && Home().ActiveExpansionID() == rooms.back(); },
                      "the last room to be built in place of coming soon");

@@ -1,3 +1,4 @@
+#include "config/player/PlayerLevel.h"
 #include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@ TEST_F(ScriptedPlayerTest, APlayerLineThatEndsTheScriptIsKeptInTheDataFolder) {
     driver.Run("player 45");
     Kill();
     Launch();
-    EXPECT_EQ(Player().Level(), 45);
+    EXPECT_EQ(PlayerLevel(), 45);
 }
 
 } // namespace

@@ -2,6 +2,12 @@
 #include "app/control/ApplicationController.h"
 #include "app/screens/LoadingFullScreenViewController.h"
 #include "config/game/AppConfig.h"
+#include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
+#include "config/player/PlayerLevel.h"
+#include "config/player/PlayerLives.h"
+#include "config/player/PlayerTutorials.h"
+#include "config/player/PlayerWallet.h"
 #include "config/player/Tutorials.h"
 #include "driver/PuzzleDriver.h"
 #include "engine/app/Application.h"
@@ -68,11 +74,11 @@ TEST_F(StartUp, ANewTabletPlayerReachesHomeWithTheStartingGifts) {
     options.dataFolder /= "tablet";
     Launch(options);
 
-    EXPECT_EQ(Player().Level(), 1);
-    EXPECT_EQ(Player().Coins(), 1000);
-    EXPECT_EQ(Player().Gems(), 200);
-    EXPECT_EQ(Player().Energy(), 5);
-    EXPECT_EQ(Player().ExpansionID(), 462);
+    EXPECT_EQ(PlayerLevel(), 1);
+    EXPECT_EQ(Player().Wallet().Coins(), 1000);
+    EXPECT_EQ(Player().Wallet().Gems(), 200);
+    EXPECT_EQ(Player().Lives().Energy(), 5);
+    EXPECT_EQ(Player().Rooms().ExpansionID(), 462);
     EXPECT_TRUE(BaseCharacters::Instance()->IsBaseCharacter("REROD_happy"));
     EXPECT_EQ(Application::TargetFrameRate(), RenderSystem::Instance().PerformanceModeSettings().fpsCap)
         << "the home runs at the room renderer's rate for the device";
@@ -111,7 +117,7 @@ TEST_F(StartUp, TheWelcomeIsReadOnceEvenBeforeTheFirstWin) {
 
     EXPECT_FALSE(welcomeAfterPlay());
     driver.WaitGone("PreGame");
-    EXPECT_EQ(Player().Level(), 1);
+    EXPECT_EQ(PlayerLevel(), 1);
 }
 
 TEST_F(StartUp, TheTitlesPicturesGoOnceTheWelcomeTakesOver) {
@@ -139,16 +145,16 @@ TEST_F(StartUp, TheTitlesPicturesGoWithItForAReturningPlayer) {
 }
 
 TEST_F(StartUp, QuittingLosesNothingAndLivesRefillMeanwhile) {
-    Player().SetCoins(77);
+    Player().Wallet().SetCoins(77);
     Saved().level = 3;
-    Player().DebugSetEnergy(1);
+    Player().Lives().DebugSetEnergy(1);
     LaunchOptions later = DefaultOptions();
-    later.now = Clock::UnixSeconds() + 2 * AppUser::EnergyRecoveryTime;
+    later.now = Clock::UnixSeconds() + 2 * PlayerLives::EnergyRecoveryTime;
     driver.Quit();
     Launch(later);
 
-    EXPECT_EQ(Player().Coins(), 77);
-    EXPECT_EQ(Player().Energy(), 3);
+    EXPECT_EQ(Player().Wallet().Coins(), 77);
+    EXPECT_EQ(Player().Lives().Energy(), 3);
 }
 
 TEST_F(StartUp, ABackendThatHangsOnlyDelaysIt) {
@@ -156,9 +162,9 @@ TEST_F(StartUp, ABackendThatHangsOnlyDelaysIt) {
     LaunchOptions options = DefaultOptions();
     options.backend = Concat("http://127.0.0.1:", silent.port);
     Launch(options);
-    Player().SetCoins(77);
+    Player().Wallet().SetCoins(77);
     Launch();
-    EXPECT_EQ(Player().Coins(), 77);
+    EXPECT_EQ(Player().Wallet().Coins(), 77);
 }
 
 TEST_F(StartUp, DamagedPackagedContentIsReported) {
@@ -216,7 +222,7 @@ TEST_F(StartUp, ThePortraitPuzzleOfTheFirstLayoutGoesThereAndBack) {
     driver.Advance(1);
     driver.Tap("LevelWinDooberView_Portrait/Continue");
     driver.WaitFor("LevelStartDialogLandscape");
-    EXPECT_EQ(Player().Level(), 2);
+    EXPECT_EQ(PlayerLevel(), 2);
     driver.Advance(1);
     driver.Tap("LevelStartDialogLandscape/Close");
     driver.WaitFor("PlayLevel");
@@ -231,9 +237,9 @@ TEST_F(StartUp, ThePortraitWinOfAnOpenSuperRainbowShowsItsChargeBeforeTheNextLev
     // The home's icon has introduced it already, and the boost streak's dialog has introduced the streak, the piggy
     // bank's note its bank, the settings' walk the referrals; the server offers no chain of rewards, whose tutorial
     // would hold the home.
-    Player().CompleteTutorial(Tutorials::SuperRainbow);
-    Player().CompleteTutorial(Tutorials::PiggyBank);
-    Player().CompleteTutorial(Tutorials::SocialReferral);
+    Player().GetTutorials().Complete(Tutorials::SuperRainbow);
+    Player().GetTutorials().Complete(Tutorials::PiggyBank);
+    Player().GetTutorials().Complete(Tutorials::SocialReferral);
     App::State()->userConfig = New<UserConfigMessage>();
     BoostStreakManager::Instance().StartNextEvent();
     driver.Advance(1);
@@ -248,7 +254,7 @@ TEST_F(StartUp, ThePortraitWinOfAnOpenSuperRainbowShowsItsChargeBeforeTheNextLev
     driver.Advance(1);
     driver.Back();
     driver.WaitFor("LevelStartDialogLandscape");
-    EXPECT_EQ(Player().Level(), 121);
+    EXPECT_EQ(PlayerLevel(), 121);
 }
 
 TEST_F(StartUp, AStuckCoverIsReportedAndTakenAway) {

@@ -5,6 +5,9 @@
 #include "app/localization/LocalizationManager.h"
 #include "app/state/SaveFile.h"
 #include "backend/Backend.h"
+#include "config/player/AppUser.h"
+#include "config/player/PlayerLevel.h"
+#include "config/player/PlayerWallet.h"
 #include "driver/PuzzleDriver.h"
 #include "engine/app/Application.h"
 #include "engine/core/Time.h"
@@ -109,7 +112,7 @@ TEST_F(Sync, FailuresBackOffAndKeepTheEvents) {
 TEST_F(Sync, PausingSavesEvenWhenNothingCanBeSent) {
     Network::OverrideReachability(false);
     Tracker::SetSessionToken("");
-    Player().SetCoins(77);
+    Player().Wallet().SetCoins(77);
     Application::SetPaused(true);
     EXPECT_EQ(New<SaveFile>()->Read()->user->coins, 77);
 }
@@ -128,7 +131,7 @@ TEST_F(Sync, AConflictReplacesThePlayerAtHome) {
     ASSERT_TRUE(SyncNow());
     Saved().level = 2;
     ASSERT_TRUE(SyncNow());
-    EXPECT_EQ(Player().Level(), 9);
+    EXPECT_EQ(PlayerLevel(), 9);
 }
 
 TEST_F(Sync, AConflictInMidPuzzleLeavesThePlayerAlone) {
@@ -139,7 +142,7 @@ TEST_F(Sync, AConflictInMidPuzzleLeavesThePlayerAlone) {
     driver.Tap("LevelStartDialogLandscape/Play");
     PuzzleDriver(driver).WaitForLevelStart();
     SyncNow();
-    EXPECT_EQ(Player().Level(), 2);
+    EXPECT_EQ(PlayerLevel(), 2);
     EXPECT_EQ(GameController::Instance().Puzzle()->level, 2);
 }
 
@@ -151,7 +154,7 @@ TEST_F(Sync, ADamagedSaveIsSetAsideAndThePlayerComesBack) {
     ASSERT_TRUE(Files::Exists(save) && Files::WriteText(save, "damaged"));
     Launch(Device("first"));
 
-    EXPECT_EQ(Player().Level(), 9);
+    EXPECT_EQ(PlayerLevel(), 9);
     EXPECT_EQ(Files::ReadText(save.string() + ".unreadable"), "damaged");
     driver.Advance(1);
     EXPECT_FALSE(Driver::Find("MessageDialog"));
@@ -164,12 +167,12 @@ TEST_F(Sync, AnAccountMovesToAnotherDevice) {
         [](auto done) { Tracker::Instance().GetTransferCode([done](std::string code, int) { done(code); }); });
 
     Launch(Device("second"));
-    ASSERT_EQ(Player().Level(), 1);
+    ASSERT_EQ(PlayerLevel(), 1);
     ASSERT_TRUE(Await<bool>([&](auto done) {
         Tracker::Instance().TransferAccount(code, true, [done](bool moved, std::string) { done(moved); });
     }));
     Launch(Device("second"));
-    EXPECT_EQ(Player().Level(), 9);
+    EXPECT_EQ(PlayerLevel(), 9);
 }
 
 TEST_F(Sync, APendingDeletionCanBeCancelled) {

@@ -2,6 +2,8 @@
 #include "app/control/AppController.h"
 #include "app/dialogs/EnergyRefilledView.h"
 #include "app/dialogs/EnergyStoreViewController.h"
+#include "config/player/AppUser.h"
+#include "config/player/PlayerLives.h"
 #include "leaderboards/backend/SocialTracker.h"
 #include "messages/base/Json.h"
 #include "messages/seasonpass/SeasonPassMessages.h"
@@ -140,7 +142,7 @@ TEST_F(SeasonPassPurchaseTest, TheEnergyStoreOffersTheRunningPassAndItsConfirmat
     EXPECT_EQ(EnergyStoreViewController::GetSeasonPassMaxEnergyRewardAmount(Track::Deluxe), deluxeRaise);
     EXPECT_TRUE(EnergyStoreViewController::IsDeluxeSeasonPass());
 
-    Player().DebugSetEnergy(0);
+    Player().Lives().DebugSetEnergy(0);
     New<EnergyStoreViewController>()->Present();
     driver.WaitFor("OutOfEnergyDialog");
     driver.Advance(1);

@@ -1,4 +1,6 @@
 #include "app/state/SaveNow.h"
+#include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "engine/core/Strings.h"
 #include "messages/seasonpass/SeasonPassMessages.h"
@@ -43,7 +45,7 @@ protected:
         Saved().level = SeasonPassManager::kMinLevel + 4;
         for (const Tutorials tutorial : {Tutorials::SeasonPassHUDIcon, Tutorials::SeasonPassFreeReward,
                                          Tutorials::SeasonPassPremium, Tutorials::SeasonPassDeluxe}) {
-            Player().CompleteTutorial(tutorial);
+            Player().GetTutorials().Complete(tutorial);
         }
         auto record = New<UserSeasonPassEventMessage>();
         record->id = kReturningId;

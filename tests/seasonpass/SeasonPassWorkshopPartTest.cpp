@@ -1,7 +1,6 @@
 #include "seasonpass/views/SeasonPassWorkshopPart.h"
 #include "app/App.h"
 #include "app/content/AppContext.h"
-#include "config/player/AppUser.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"

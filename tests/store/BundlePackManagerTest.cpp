@@ -1,7 +1,9 @@
 #include "store/bundles/BundlePackManager.h"
+#include "config/player/AppUser.h"
 
 #include "app/backend/Tracker.h"
 #include "config/game/AppConfig.h"
+#include "config/player/PlayerPurchases.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/store/BundlePackMessages.h"
 #include "services/time/TimeUtils.h"
@@ -54,7 +56,7 @@ TEST_F(BundlePackManagerTest, ANewPlayerIsOfferedTheStandardPackOfTheirCountryAn
 
     Saved().SetFlag(UserFlags::Payer, true);
     Saved().activeBundlePackID = 0;
-    EXPECT_TRUE(Player().IsPayer());
+    EXPECT_TRUE(Player().Purchases().IsPayer());
     EXPECT_EQ(Current(), 0) << "no web store, so not its exclusive pack either";
 }
 

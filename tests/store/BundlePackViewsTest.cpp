@@ -4,6 +4,8 @@
 #include "app/localization/Languages.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerPurchases.h"
+#include "config/player/PlayerSettings.h"
 #include "driver/Gallery.h"
 #include "engine/assets/Assets.h"
 #include "engine/canvas/Image.h"
@@ -89,7 +91,7 @@ TEST_F(BundlePackViewsTest, BuyingThePackThanksThePlayerAndClosesTheOffer) {
     driver.WaitFor("SmartCurrencyBundlePackPurchasedDialog");
     driver.WaitGone(kPackDialog);
     EXPECT_EQ(Driver::Texts("SmartCurrencyBundlePackPurchasedDialog/Name"), "Special Offer");
-    EXPECT_EQ(Player().ProductIdPurchasedCount(pack->productId), 1);
+    EXPECT_EQ(Player().Purchases().ProductIdPurchasedCount(pack->productId), 1);
     driver.Tap("Collect");
     driver.WaitGone("SmartCurrencyBundlePackPurchasedDialog");
 }
@@ -111,7 +113,7 @@ TEST_F(BundlePackViewsTest, APendingPurchaseIsSettledBeforeANewOneStarts) {
     driver.Advance(2);
     EXPECT_FALSE(Driver::Find(kSheet)) << "no second purchase";
     EXPECT_FALSE(App::Store().HasPendingBundlePurchase());
-    EXPECT_EQ(Player().ProductIdPurchasedCount(pack->productId), 1);
+    EXPECT_EQ(Player().Purchases().ProductIdPurchasedCount(pack->productId), 1);
     EXPECT_FALSE(Driver::Find("ProcessingViewDialog"));
 }
 
@@ -185,7 +187,7 @@ TEST_F(BundlePackViewsTest, TheIconsCountdownReadsWithinItsPillInEveryLanguage) 
     // The pill's ends are round: a text that reaches into them looks to run out of it.
     const float clear = pill.height / 4;
     for (const Language& language : kLanguages) {
-        App::User().SetLanguageCode(std::string(language.code));
+        App::User().Settings().SetLanguageCode(std::string(language.code));
         driver.Advance(1);
         const Rect ink = Gallery::InkBounds(label);
         EXPECT_TRUE(ink.x >= pill.x + clear && ink.XMax() <= pill.XMax() - clear)
@@ -261,7 +263,7 @@ TEST_F(BundlePackViewsTest, TheShopsCellSettlesAPendingPurchaseInsteadOfBuying) 
     driver.Advance(2);
     EXPECT_FALSE(Driver::Find(kSheet));
     EXPECT_FALSE(App::Store().HasPendingBundlePurchase());
-    EXPECT_EQ(Player().ProductIdPurchasedCount(pack->productId), 1);
+    EXPECT_EQ(Player().Purchases().ProductIdPurchasedCount(pack->productId), 1);
 }
 
 } // namespace

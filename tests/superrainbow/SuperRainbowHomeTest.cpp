@@ -1,4 +1,6 @@
 #include "app/localization/LocalizationManager.h"
+#include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "driver/PuzzleDriver.h"
 #include "engine/animation/Animator.h"
@@ -41,7 +43,7 @@ protected:
     /// A player who has seen the icon's first-time note, with the charge full from `nextActivation` on.
     void Charging(int level, int nextActivation) {
         DebugLevels::SetLevel(level, false, true);
-        Player().CompleteTutorial(Tutorials::SuperRainbow);
+        Player().GetTutorials().Complete(Tutorials::SuperRainbow);
         SuperRainbowManager::InitializeIfNeeded();
         kSavedSuperRainbow.Of(Saved())->nextActivation = nextActivation;
     }
@@ -71,10 +73,10 @@ protected:
         DebugLevels::SetLevel(120, false, true);
         // A player of that level has long had the home's first gift of boosts, and been shown the daily gem pack and
         // the piggy bank.
-        Player().CompleteTutorial(Tutorials::InitialBoostBundle);
-        Player().CompleteTutorial(Tutorials::InitialBoostBundleSelect);
-        Player().CompleteTutorial(Tutorials::DailyGemPack);
-        Player().CompleteTutorial(Tutorials::PiggyBank);
+        Player().GetTutorials().Complete(Tutorials::InitialBoostBundle);
+        Player().GetTutorials().Complete(Tutorials::InitialBoostBundleSelect);
+        Player().GetTutorials().Complete(Tutorials::DailyGemPack);
+        Player().GetTutorials().Complete(Tutorials::PiggyBank);
         // The boost streak's dialog has introduced the streak.
         BoostStreakManager::Instance().StartNextEvent();
         driver.WaitFor("SuperRainbowFTUEView");
@@ -97,7 +99,7 @@ TEST_F(SuperRainbowAtHome, TheFirstLookPointsAtTheIconAndExplainsTheChargeOnce) 
     driver.WaitFor("SuperRainbowInfoDialog");
     EXPECT_FALSE(Driver::Find("SuperRainbowFTUEView"));
     EXPECT_FALSE(Driver::Find("SuperRainbowHUDIcon/Spotlight"));
-    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::SuperRainbow));
+    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::SuperRainbow));
     driver.Advance(1);
     driver.Tap("SuperRainbowInfoDialog/GotIt");
     driver.WaitFor("SuperRainbowDialog");

@@ -1,3 +1,4 @@
+#include "config/player/AppUser.h"
 #include "home/doobers/CurrencyPictures.h"
 #include "messages/superrainbow/SuperRainbowMessages.h"
 #include "messages/user/UserStateMessage.h"

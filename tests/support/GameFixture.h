@@ -2,7 +2,6 @@
 
 #include "app/App.h"
 #include "app/state/GameState.h"
-#include "config/player/AppUser.h"
 #include "driver/HomeDriver.h"
 #include "engine/app/Engine.h"
 #include "engine/core/NamedEnum.h"
@@ -14,6 +13,12 @@
 #include <filesystem>
 
 #include <array>
+
+namespace velmora {
+
+class AppUser;
+
+}
 
 namespace velmora::test {
 

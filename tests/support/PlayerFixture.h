@@ -5,7 +5,6 @@
 #include "app/state/GameState.h"
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "events/scheduler/EventSchedulerManager.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/app/ClientEvent.h"
@@ -13,6 +12,12 @@
 #include "messages/content/PuzzleItemMessage.h"
 #include "messages/user/UserStateMessage.h"
 #include "support/TestEngine.h"
+
+namespace velmora {
+
+class AppUser;
+
+}
 
 namespace velmora::test {
 

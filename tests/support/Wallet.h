@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerWallet.h"
 #include "engine/core/Strings.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/content/DIYMessages.h"
@@ -43,8 +44,8 @@ struct Wallet {
         }
         std::vector<std::pair<int, int>> items(user.puzzleItems.begin(), user.puzzleItems.end());
         std::ranges::sort(items);
-        return {.gems = App::User().Gems(),
-                .coins = App::User().Coins(),
+        return {.gems = App::User().Wallet().Gems(),
+                .coins = App::User().Wallet().Coins(),
                 .items = std::move(items),
                 .unlimitedMinutes = (unlimitedSeconds + kSecondsPerMinute / 2) / kSecondsPerMinute,
                 .furniture = kSavedDIYItems.Of(user).size()};

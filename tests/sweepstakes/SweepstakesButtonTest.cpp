@@ -1,4 +1,6 @@
 #include "sweepstakes/views/SweepstakesButton.h"
+#include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "driver/HomeDriver.h"
 #include "engine/app/Screen.h"
@@ -33,8 +35,8 @@ protected:
     }
 
     static void Enter() {
-        App::User().CompleteTutorial(Tutorials::SweepstakesV2FTUE);
-        App::User().CompleteTutorial(Tutorials::SweepstakesV2Dialog);
+        App::User().GetTutorials().Complete(Tutorials::SweepstakesV2FTUE);
+        App::User().GetTutorials().Complete(Tutorials::SweepstakesV2Dialog);
         const Ptr<UserSweepstakesMessage> record = RunSweepstakes();
         record->pendingTicketCount = 20;
         record->eventLiveShown = true;

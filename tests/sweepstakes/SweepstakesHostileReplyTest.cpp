@@ -1,3 +1,5 @@
+#include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "messages/base/Json.h"
 #include "messages/sweepstakes/SweepstakesReplies.h"
 #include "support/BackendReplies.h"
@@ -16,7 +18,7 @@ protected:
     void SetUp() override {
         PlayerFixture::SetUp();
         record = RunSweepstakes();
-        App::User().CompleteTutorial(Tutorials::SweepstakesV2FTUE);
+        App::User().GetTutorials().Complete(Tutorials::SweepstakesV2FTUE);
         for (int64_t ticket = 1; ticket <= 20; ++ticket) {
             record->ticketIds.push_back(ticket);
         }

@@ -1,4 +1,6 @@
 #include "app/localization/LocalizationManager.h"
+#include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/sweepstakes/SweepstakesMessages.h"
 #include "support/GameFixture.h"
@@ -40,7 +42,7 @@ TEST_F(SweepstakesPopupTest, APlayerWhoHasNotJoinedCanCloseThePopupOrLeaveItByBa
         SCOPED_TRACE(byBack ? "by back" : "by its close button");
         App::User().Saved(kSavedSweepstakes)->eventLiveShown = false;
         ASSERT_TRUE(PresentPopup());
-        ASSERT_FALSE(App::User().IsTutorialCompleted(Tutorials::SweepstakesV2FTUE));
+        ASSERT_FALSE(App::User().GetTutorials().IsCompleted(Tutorials::SweepstakesV2FTUE));
         EXPECT_TRUE(CloseShows());
         if (byBack) {
             driver.Back();
@@ -51,7 +53,7 @@ TEST_F(SweepstakesPopupTest, APlayerWhoHasNotJoinedCanCloseThePopupOrLeaveItByBa
         EXPECT_FALSE(Driver::Find("SweepstakesPopupDialog"));
         EXPECT_TRUE(App::User().Saved(kSavedSweepstakes)->eventLiveShown)
             << "the HUD's button shows the event from now on";
-        EXPECT_FALSE(App::User().IsTutorialCompleted(Tutorials::SweepstakesV2FTUE)) << "closing is not joining";
+        EXPECT_FALSE(App::User().GetTutorials().IsCompleted(Tutorials::SweepstakesV2FTUE)) << "closing is not joining";
     }
 }
 
@@ -61,7 +63,7 @@ TEST_F(SweepstakesPopupTest, TheReminderAtTheHUDsButtonGoesWhenTheDialogOpens) {
     for (const Tutorials step :
          {Tutorials::SweepstakesV2FTUE, Tutorials::SweepstakesV2Dialog, Tutorials::SweepstakesV2RewardMeter,
           Tutorials::SweepstakesV2Leaderboard, Tutorials::SweepstakesV2Timer}) {
-        App::User().CompleteTutorial(step);
+        App::User().GetTutorials().Complete(step);
     }
     App::User().Saved(kSavedSweepstakes)->eventLiveShown = false;
     ASSERT_TRUE(PresentPopup());

@@ -1,4 +1,6 @@
 #include "app/backend/WebSocketManager.h"
+#include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/pools/ObjectPool.h"
 #include "engine/canvas/RectTransform.h"
@@ -36,8 +38,8 @@ protected:
     void SetUp() override {
         LoggedInFixture::SetUp();
         Saved().level = 200;
-        Player().CompleteTutorial(Tutorials::JoinTeamOffer);
-        Player().CompleteTutorial(Tutorials::TeamLeagues);
+        Player().GetTutorials().Complete(Tutorials::JoinTeamOffer);
+        Player().GetTutorials().Complete(Tutorials::TeamLeagues);
         WebSocketManager::Instance().ReconnectIfNeeded(true);
         driver.WaitUntil([] { return WebSocketManager::Instance().IsConnected(); }, "the socket");
         const auto done = New<std::optional<bool>>();

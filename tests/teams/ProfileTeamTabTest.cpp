@@ -1,6 +1,5 @@
 #include "teams/views/ProfileTeamView.h"
 
-#include "config/player/AppUser.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"

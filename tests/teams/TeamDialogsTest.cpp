@@ -2,6 +2,8 @@
 #include "app/App.h"
 #include "app/backend/WebSocketManager.h"
 #include "app/localization/LocalizationManager.h"
+#include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -61,9 +63,9 @@ protected:
 
     /// A player who has been through every introduction to teams, so that the team screen opens on its tabs.
     void PassTheTeamsIntroductions() {
-        Player().CompleteTutorial(Tutorials::ExtendedTeamIntro);
-        Player().CompleteTutorial(Tutorials::TeamFtue);
-        Player().CompleteTutorial(Tutorials::JoinTeamOffer);
+        Player().GetTutorials().Complete(Tutorials::ExtendedTeamIntro);
+        Player().GetTutorials().Complete(Tutorials::TeamFtue);
+        Player().GetTutorials().Complete(Tutorials::JoinTeamOffer);
         TeamFtueManager::Instance().SetCurrentState(TeamFtueState::None);
     }
 
@@ -104,8 +106,8 @@ protected:
 // The team screen's own close button hid it past the menu, which kept the teams' tab chosen; by either way the room's
 // icons, put away by the tab's tap, stayed away until something else refreshed the room.
 TEST_F(TeamDialogsTest, HoweverTheTeamScreenClosesTheMenuAndTheRoomsIconsComeBack) {
-    Player().CompleteTutorial(Tutorials::TeamFtue);
-    Player().CompleteTutorial(Tutorials::JoinTeamOffer);
+    Player().GetTutorials().Complete(Tutorials::TeamFtue);
+    Player().GetTutorials().Complete(Tutorials::JoinTeamOffer);
     TeamFtueManager::Instance().SetCurrentState(TeamFtueState::None);
     driver.Run("popups");
     const Ref<BottomMenuHudView> menu = HomeController::Instance()->HUD()->BottomMenuHUD();
@@ -189,7 +191,7 @@ TEST_F(TeamDialogsTest, TheFirstRevealOfAHiddenWordOffersTheSettingsAndThenShows
 }
 
 TEST_F(TeamDialogsTest, AMaskedTextShowsItsAgeUntilRevealedAndMasksAgainOnHide) {
-    Player().CompleteTutorial(Tutorials::DisableChatBwf);
+    Player().GetTutorials().Complete(Tutorials::DisableChatBwf);
     auto chat = New<ChatMessage>();
     chat->id = 9;
     chat->userID = 77;

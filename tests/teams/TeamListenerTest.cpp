@@ -1,4 +1,6 @@
 #include "teams/TeamListener.h"
+#include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "messages/app/SocketMessages.h"
 #include "messages/teams/TeamMessages.h"
@@ -47,7 +49,7 @@ TEST_F(TeamListenerTest, AnArrivingTeamIsHeldAndItsIntroductionsAreDone) {
     EXPECT_EQ(PlayerTeam::TeamId(), 12);
     for (const Tutorials tutorial :
          {Tutorials::ExtendedTeamIntro, Tutorials::TeamFtue, Tutorials::TeamIntro, Tutorials::TeamPreview}) {
-        EXPECT_TRUE(Player().IsTutorialCompleted(tutorial));
+        EXPECT_TRUE(Player().GetTutorials().IsCompleted(tutorial));
     }
     Listener().OnTeamUpdated(nullptr);
     EXPECT_EQ(PlayerTeam::TeamId(), 0);

@@ -1,6 +1,9 @@
 #include "app/backend/WebSocketManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/experiments/Experiments.h"
+#include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
+#include "config/player/PlayerWallet.h"
 #include "config/player/Tutorials.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/net/Network.h"
@@ -61,8 +64,8 @@ protected:
 
     /// A new team of the player's own, its chat open past the chat's first step.
     void OpenANewTeamsChat() {
-        Player().CompleteTutorial(Tutorials::JoinTeamOffer);
-        Player().CompleteTutorial(Tutorials::TeamLeagues);
+        Player().GetTutorials().Complete(Tutorials::JoinTeamOffer);
+        Player().GetTutorials().Complete(Tutorials::TeamLeagues);
         CreateTeam("Tea Time");
         Open(TeamCentralTab::Chat);
         driver.Tap("Next");
@@ -126,8 +129,8 @@ TEST_F(TeamMendsTest, AFailedSendCanBeSentAgainAndOnlyTheSentTextIsHeldBack) {
 
 // The mark of unread lines stood above the line the player had just sent.
 TEST_F(TeamMendsTest, TheNewMarkDoesNotStandAboveThePlayersOwnLine) {
-    Player().CompleteTutorial(Tutorials::JoinTeamOffer);
-    Player().CompleteTutorial(Tutorials::TeamLeagues);
+    Player().GetTutorials().Complete(Tutorials::JoinTeamOffer);
+    Player().GetTutorials().Complete(Tutorials::TeamLeagues);
     CreateTeam("Tea Time");
     Open(TeamCentralTab::Chat);
     driver.Tap("Next");
@@ -141,16 +144,16 @@ TEST_F(TeamMendsTest, TheNewMarkDoesNotStandAboveThePlayersOwnLine) {
 }
 
 TEST_F(TeamMendsTest, TheFirstTeamPaysItsCoinsOnceEvenAcrossAKill) {
-    const int coins = Player().Coins();
-    Player().CompleteTutorial(Tutorials::ExtendedTeamIntro);
+    const int coins = Player().Wallet().Coins();
+    Player().GetTutorials().Complete(Tutorials::ExtendedTeamIntro);
     Open(TeamCentralTab::Join);
     EXPECT_TRUE(Driver::Shown("JoinOffer"));
     driver.Tap("JoinOffer/Step/Note/Next");
-    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::JoinTeamOffer));
+    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::JoinTeamOffer));
     CreateTeam("Garden Gang");
     Open(TeamCentralTab::Chat);
-    EXPECT_EQ(Player().Coins(), coins + 500);
-    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::JoinedTeam));
+    EXPECT_EQ(Player().Wallet().Coins(), coins + 500);
+    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::JoinedTeam));
 
     Kill();
     Launch(Options());
@@ -158,7 +161,7 @@ TEST_F(TeamMendsTest, TheFirstTeamPaysItsCoinsOnceEvenAcrossAKill) {
     BeReady();
     driver.WaitUntil([] { return TeamListener::Instance().Ready() && TeamListener::Instance().Team(); }, "the team");
     Open(TeamCentralTab::Chat);
-    EXPECT_EQ(Player().Coins(), coins + 500);
+    EXPECT_EQ(Player().Wallet().Coins(), coins + 500);
     EXPECT_FALSE(Driver::Shown("EventRewardView"));
 }
 
@@ -230,16 +233,16 @@ TEST_F(TeamMendsTest, TheJoinOfferPromisesTheCoinsThatJoiningCredits) {
     Experiment809_NewGemEconomy::Instance().Enroll();
     WaitForStore();
     BeReady();
-    const int coins = Player().Coins();
-    Player().CompleteTutorial(Tutorials::ExtendedTeamIntro);
+    const int coins = Player().Wallet().Coins();
+    Player().GetTutorials().Complete(Tutorials::ExtendedTeamIntro);
     Open(TeamCentralTab::Join);
     const std::string promised =
         Driver::Find("JoinOffer/Step/Note/Coins/Amount")->GetComponent<FontController>()->GetText();
     driver.Tap("JoinOffer/Step/Note/Next");
     CreateTeam("Garden Gang");
     Open(TeamCentralTab::Chat);
-    EXPECT_NE(Player().Coins(), coins + 500);
-    EXPECT_EQ(promised, std::to_string(Player().Coins() - coins));
+    EXPECT_NE(Player().Wallet().Coins(), coins + 500);
+    EXPECT_EQ(promised, std::to_string(Player().Wallet().Coins() - coins));
 }
 
 } // namespace

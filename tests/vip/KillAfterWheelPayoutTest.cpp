@@ -1,4 +1,6 @@
 #include "app/state/SaveNow.h"
+#include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "engine/scene/GameObject.h"
 #include "messages/events/RewardMessages.h"
@@ -30,7 +32,7 @@ protected:
     void Arrive(const LaunchOptions& options) {
         Launch(options);
         Saved().level = VIPManager::kMinLevel;
-        Player().CompleteTutorial(Tutorials::VIPIntro);
+        Player().GetTutorials().Complete(Tutorials::VIPIntro);
         App::State()->lastKnownServerTime = Clock::UnixSeconds();
         VIPManager::Instance().Reset();
         ASSERT_TRUE(VIPManager::Instance().IsEligible());

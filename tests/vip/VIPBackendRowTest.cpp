@@ -1,3 +1,5 @@
+#include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "store/LoggedInFixture.h"
 #include "vip/VIPManager.h"
@@ -12,7 +14,7 @@ using VIPBackendRowTest = LoggedInFixture;
 
 TEST_F(VIPBackendRowTest, TheBackendReceivesTheEpisodesRowWithTheSaveOnceTheIntroductionIsBehindThePlayer) {
     Saved().level = VIPManager::kMinLevel;
-    Player().CompleteTutorial(Tutorials::VIPIntro);
+    Player().GetTutorials().Complete(Tutorials::VIPIntro);
     App::State()->lastKnownServerTime = Clock::UnixSeconds();
     VIPManager::Instance().Reset();
     VIPManager::Instance().EarnTickets(7);

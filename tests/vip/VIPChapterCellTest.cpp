@@ -4,6 +4,9 @@
 #include "app/content/AppContext.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerCells.h"
+#include "config/player/PlayerExpansions.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -41,7 +44,7 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         Saved().level = VIPManager::kMinLevel;
-        Player().CompleteTutorial(Tutorials::VIPIntro);
+        Player().GetTutorials().Complete(Tutorials::VIPIntro);
         // The chapters are released by the server's clock, as the player last heard it.
         App::State()->lastKnownServerTime = Clock::UnixSeconds();
         VIPManager::Instance().Reset();
@@ -86,9 +89,9 @@ protected:
     }
 
     static void Finish(int64_t room) {
-        GetValueOrCreateNew(Player().Expansions(), room)->id = room;
+        GetValueOrCreateNew(Player().Rooms().Expansions(), room)->id = room;
         for (const auto& [id, cell] : App::Context()->GetExpansion(room)->cells) {
-            Player().InternalSetCellOption(id, 1, true);
+            Player().Cells().InternalSetCellOption(id, 1, true);
         }
     }
 
@@ -153,8 +156,8 @@ TEST_F(VIPChapterCellTest, TheActiveEpisodeShowsItsPriceOpensOnlyWhenTheTicketsC
     card->OnEnterButtonPressed();
     EXPECT_EQ(VIP().Tickets(), 0);
     EXPECT_EQ(VIP().UserVIP()->chapterExpansions[1][0], kVelvetLounge);
-    driver.WaitUntil([] { return App::User().ActiveExpansionID() == kVelvetLounge; }, "the lounge");
-    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::VIPEnterEpisode));
+    driver.WaitUntil([] { return App::User().Rooms().ActiveExpansionID() == kVelvetLounge; }, "the lounge");
+    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::VIPEnterEpisode));
 }
 
 TEST_F(VIPChapterCellTest, TappingTheNextEpisodeChoosesItAndItsBlankColourIsWhite) {
@@ -204,18 +207,18 @@ TEST_F(VIPChapterCellTest, AFinishedRoomPlaysItsCompletionOnItsChapterAndTheNext
 
 TEST_F(VIPChapterCellTest, TheTicketsPillLeadsIntoTheOpenEpisodeAndInsideItOpensNothing) {
     Unlock(kVelvetLounge);
-    ASSERT_NE(Player().ActiveExpansionID(), kVelvetLounge);
+    ASSERT_NE(Player().Rooms().ActiveExpansionID(), kVelvetLounge);
     const EventCurrencies::Entry* tickets = EventCurrencies::Of(OtherCurrenciesView::Currency::VIP);
     ASSERT_TRUE(tickets && tickets->tapped);
     tickets->tapped();
-    driver.WaitUntil([] { return App::User().ActiveExpansionID() == kVelvetLounge; }, "the lounge");
+    driver.WaitUntil([] { return App::User().Rooms().ActiveExpansionID() == kVelvetLounge; }, "the lounge");
     EXPECT_EQ(VIP().State()->expansionId, kVelvetLounge);
     driver.Advance(2);
 
     tickets->tapped();
     driver.Advance(1);
     EXPECT_FALSE(ViewManager::Main()->GetViewComponent<EpisodeView>());
-    EXPECT_EQ(Player().ActiveExpansionID(), kVelvetLounge);
+    EXPECT_EQ(Player().Rooms().ActiveExpansionID(), kVelvetLounge);
 }
 
 } // namespace

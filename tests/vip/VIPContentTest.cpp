@@ -1,6 +1,5 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerRooms.h"
 #include "messages/content/CellMessage.h"
 #include "messages/content/ExpansionMessage.h"

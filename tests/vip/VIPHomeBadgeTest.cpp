@@ -1,5 +1,7 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
+#include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "home/HomeController.h"
 #include "home/cells/CTAUtils.h"
@@ -22,8 +24,8 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         Saved().level = VIPManager::kMinLevel;
-        Player().CompleteTutorial(Tutorials::VIPIntro);
-        Player().CompleteTutorial(Tutorials::VIPHUDIcon);
+        Player().GetTutorials().Complete(Tutorials::VIPIntro);
+        Player().GetTutorials().Complete(Tutorials::VIPHUDIcon);
         App::State()->lastKnownServerTime = Clock::UnixSeconds();
         VIPManager::Instance().Reset();
         ASSERT_TRUE(VIPManager::Instance().IsEligible());

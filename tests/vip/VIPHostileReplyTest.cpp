@@ -1,4 +1,5 @@
 #include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "engine/scene/GameObject.h"
 #include "messages/base/Json.h"
@@ -154,7 +155,7 @@ TEST_F(VIPHostileReplyTest, ARoomPricedNearTheLargestIntegerAddsUpWithoutWrappin
          true},
     };
     VIPManager& vip = VIPManager::Instance();
-    Player().CompleteTutorial(Tutorials::VIPIntro);
+    Player().GetTutorials().Complete(Tutorials::VIPIntro);
     for (const Case& c : kCases) {
         Prepare();
         Chapter(1);

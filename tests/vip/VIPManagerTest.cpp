@@ -2,6 +2,7 @@
 
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "messages/backend/EntryJson.h"
@@ -27,7 +28,7 @@ protected:
     /// A player past the introduction, at the chapter's start.
     void Started() {
         ReleasedChapter();
-        Player().CompleteTutorial(Tutorials::VIPIntro);
+        Player().GetTutorials().Complete(Tutorials::VIPIntro);
     }
 
     static void CompleteRoom(int64_t roomId) {

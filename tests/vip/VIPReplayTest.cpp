@@ -1,7 +1,10 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerCells.h"
+#include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerRooms.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "decor/stories/QuestConversationViewController.h"
@@ -33,7 +36,7 @@ protected:
         Saved().level = VIPManager::kMinLevel;
         for (const Tutorials tutorial :
              {Tutorials::VIPIntro, Tutorials::VIPHUDIcon, Tutorials::VIPEnterEpisode, Tutorials::VIPCTA}) {
-            Player().CompleteTutorial(tutorial);
+            Player().GetTutorials().Complete(tutorial);
         }
         App::State()->lastKnownServerTime = Clock::UnixSeconds();
         VIPManager& vip = VIPManager::Instance();
@@ -41,12 +44,12 @@ protected:
         ASSERT_TRUE(vip.IsEligible());
         vip.EarnTickets(20);
         vip.UnlockEpisode(*vip.ActiveEpisode());
-        ASSERT_TRUE(Player().Expand(kVelvetLounge, true));
+        ASSERT_TRUE(Player().Rooms().Expand(kVelvetLounge, true));
         HomeController& home = *HomeController::Instance();
         home.SwitchToExpansion(kVelvetLounge, false, nullptr, false, {}, true);
         driver.WaitUntil([&] { return home.Loaded() && !home.Loading() && home.ActiveExpansionID() == kVelvetLounge; },
                          "the lounge");
-        ASSERT_TRUE(Player().CompleteCell(kSofa, false, 1));
+        ASSERT_TRUE(Player().Cells().CompleteCell(kSofa, false, 1));
         home.Refresh(true, true);
         driver.Run("popups");
         driver.Advance(1);
@@ -95,7 +98,7 @@ TEST_F(VIPReplayTest, TheCellLastBoughtWearsTheMarkerAndATapOnItsIconTellsItsSto
 }
 
 TEST_F(VIPReplayTest, OnlyTheLastCellBoughtInAVIPRoomCanBeReplayed) {
-    ASSERT_TRUE(Player().CompleteCell(kWalls, false, 1));
+    ASSERT_TRUE(Player().Cells().CompleteCell(kWalls, false, 1));
     EXPECT_FALSE(ShouldShowReplay(*Cell(kSofa)->Cell()));
     EXPECT_TRUE(ShouldShowReplay(*Cell(kWalls)->Cell()));
 

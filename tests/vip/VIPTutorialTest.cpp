@@ -3,6 +3,8 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
+#include "config/player/PlayerWallet.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "decor/stories/QuestConversationViewController.h"
@@ -56,7 +58,7 @@ TEST_F(VIPTutorialTest, TheIntroductionComesFirstEvenWithTicketsThenTheNoteAtPla
 
     PressPlay();
     EXPECT_FALSE(GetVIPFTUE()->IsFTUEActive());
-    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::VIPIntro));
+    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::VIPIntro));
     EXPECT_TRUE(VIPManager::Instance().CanCollectTickets());
 }
 
@@ -64,7 +66,7 @@ TEST_F(VIPTutorialTest, TheIntroductionComesFirstEvenWithTicketsThenTheNoteAtPla
 // plays on, as a player would.
 TEST_F(VIPTutorialTest, TheNoteOnTheFirstTicketOfALevelHoldsTheBoardUntilItsOkayAndThenPlayGoesOn) {
     ReleasedChapter();
-    Player().CompleteTutorial(Tutorials::VIPIntro);
+    Player().GetTutorials().Complete(Tutorials::VIPIntro);
     PuzzleDriver puzzle(driver);
     puzzle.EnterLevel(VIPManager::kMinLevel, 2003);
     GameController& game = GameController::Instance();
@@ -78,7 +80,7 @@ TEST_F(VIPTutorialTest, TheNoteOnTheFirstTicketOfALevelHoldsTheBoardUntilItsOkay
     const int movesMade = game.State().movesMade;
     EXPECT_TRUE(puzzle.PlaySuggestedMove());
     EXPECT_EQ(game.State().movesMade, movesMade + 1);
-    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::VIPInPuzzle));
+    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::VIPInPuzzle));
     while (puzzle.PlaySuggestedMove()) {
     }
     EXPECT_FALSE(PuzzleDriver::WaitsForVIPNote()) << "the note comes once";
@@ -87,7 +89,7 @@ TEST_F(VIPTutorialTest, TheNoteOnTheFirstTicketOfALevelHoldsTheBoardUntilItsOkay
 TEST_F(VIPTutorialTest, ThePointerGoesToTheFirstCellShowingItsIconOnlyWhenThePlayerCanBuyIt) {
     ReleasedChapter();
     ASSERT_TRUE(GetVIPFTUE());
-    const int coins = Player().Coins();
+    const int coins = Player().Wallet().Coins();
     Saved().coins = 0;
     EXPECT_FALSE(GetVIPFTUE()->ShowCTATutorial()) << "too dear";
     EXPECT_FALSE(GetVIPFTUE()->IsCTAActive());
@@ -101,7 +103,7 @@ TEST_F(VIPTutorialTest, ThePointerGoesToTheFirstCellShowingItsIconOnlyWhenThePla
 
 TEST_F(VIPTutorialTest, ANewChapterAfterTheLastEpisodeBringsTheNewContentFace) {
     ReleasedChapter();
-    Player().CompleteTutorial(Tutorials::VIPIntro);
+    Player().GetTutorials().Complete(Tutorials::VIPIntro);
     VIP().wasFinished = true;
     ASSERT_TRUE(VIPManager::Instance().ShowPopupsIfNeeded());
     driver.WaitFor("VIPIntroDialog");

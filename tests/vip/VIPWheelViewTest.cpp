@@ -2,6 +2,8 @@
 
 #include "app/backend/ClientEventData.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
+#include "config/player/PlayerWallet.h"
 #include "config/player/Tutorials.h"
 #include "engine/scene/GameObject.h"
 #include "hud/RewardsQueue.h"
@@ -19,8 +21,8 @@ protected:
     void SetUp() override {
         VIPFixture::SetUp();
         ReleasedChapter();
-        Player().CompleteTutorial(Tutorials::VIPIntro);
-        Player().EarnGems(1000, false, ClientEventData("earn", "test"));
+        Player().GetTutorials().Complete(Tutorials::VIPIntro);
+        Player().Wallet().EarnGems(1000, false, ClientEventData("earn", "test"));
     }
 
     Ref<VIPWheelView> Open(int puzzleWinnings) {
@@ -54,19 +56,19 @@ TEST_F(VIPWheelViewTest, SpinsCostNothingFirstThenTheUpgradedWheelsPriceRisingEa
         if (player.firstTime) {
             Saved().tutorials.erase(static_cast<int>(Tutorials::VIPWheel));
         } else {
-            Player().CompleteTutorial(Tutorials::VIPWheel);
+            Player().GetTutorials().Complete(Tutorials::VIPWheel);
         }
         const Ref<VIPWheelView> view = Open(3);
         std::vector<int> paid;
         for (size_t spin = 0; spin < player.prices.size(); ++spin) {
-            const int gems = Player().Gems();
+            const int gems = Player().Wallet().Gems();
             EXPECT_EQ(view->CurrentSpinCost(), player.prices[spin]);
             SpinOnce(view);
-            paid.push_back(gems - Player().Gems());
+            paid.push_back(gems - Player().Wallet().Gems());
         }
         EXPECT_EQ(paid, player.prices);
         EXPECT_EQ(WheelOf(view)->WheelInfo->id, player.wheelAfterwards);
-        EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::VIPWheel));
+        EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::VIPWheel));
         DestroyImmediate(view->GetGameObject());
         driver.Step();
     }
@@ -80,7 +82,7 @@ TEST_F(VIPWheelViewTest, TheHostSaysTheWheelGotRicherOnlyAfterTheFirstSpinWhichU
         if (firstTime) {
             Saved().tutorials.erase(static_cast<int>(Tutorials::VIPWheel));
         } else {
-            Player().CompleteTutorial(Tutorials::VIPWheel);
+            Player().GetTutorials().Complete(Tutorials::VIPWheel);
         }
         const Ref<VIPWheelView> view = Open(3);
         for (int spin = 1; spin <= 3; ++spin) {
@@ -96,21 +98,21 @@ TEST_F(VIPWheelViewTest, TheHostSaysTheWheelGotRicherOnlyAfterTheFirstSpinWhichU
 
 // A second press while the wheel still turned charged the spin's price again.
 TEST_F(VIPWheelViewTest, ASpinPressedTwiceWhileTheWheelTurnsIsPaidOnce) {
-    Player().CompleteTutorial(Tutorials::VIPWheel);
+    Player().GetTutorials().Complete(Tutorials::VIPWheel);
     const Ref<VIPWheelView> view = Open(0);
     SpinOnce(view);
-    const int gems = Player().Gems();
+    const int gems = Player().Wallet().Gems();
     view->ExtraSpin();
     driver.Step(3);
     view->ExtraSpin();
     view->Invoke();
     driver.WaitUntil([&] { return !WheelOf(view)->IsSpinning(); }, "the wheel to stop");
-    EXPECT_EQ(gems - Player().Gems(), 10);
+    EXPECT_EQ(gems - Player().Wallet().Gems(), 10);
     EXPECT_EQ(view->NumSpins(), 2);
 }
 
 TEST_F(VIPWheelViewTest, EachSpinPaysItsPrizeOnceAndLeavingSendsEveryTicketHome) {
-    Player().CompleteTutorial(Tutorials::VIPWheel);
+    Player().GetTutorials().Complete(Tutorials::VIPWheel);
     const Ref<VIPWheelView> view = Open(3);
     const int tickets = VIP().tickets;
     SpinOnce(view);

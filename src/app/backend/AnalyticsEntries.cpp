@@ -9,6 +9,13 @@
 #include "config/experiments/Experiment.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerCells.h"
+#include "config/player/PlayerExpansions.h"
+#include "config/player/PlayerHistory.h"
+#include "config/player/PlayerLevel.h"
+#include "config/player/PlayerLives.h"
+#include "config/player/PlayerPurchases.h"
+#include "config/player/PlayerWallet.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "engine/core/Strings.h"
@@ -57,7 +64,7 @@ struct RoomTotals {
 RoomTotals CountRooms() {
     RoomTotals totals;
     for (const auto& [id, room] : Tracker::User()->expansions) {
-        const int cells = App::User().GetExpansionCellCount(id);
+        const int cells = App::User().Rooms().GetExpansionCellCount(id);
         totals.allCells += cells;
         if (ExpansionMessage::IsNormalExpansion(id)) {
             totals.normalRoomIds.push_back(Concat(id));
@@ -72,20 +79,20 @@ Ptr<EntryJson> UserRow(const RoomTotals& rooms) {
     const UserStateMessage& saved = *Tracker::User();
     AppUser& user = App::User();
     return MakeRow("user", nullptr,
-                   {{1, user.Level()},
+                   {{1, PlayerLevel()},
                     {3, saved.totalGamesPlayed},
                     {4, saved.totalGamesWon},
-                    {5, user.Energy()},
-                    {6, user.Gems()},
+                    {5, user.Lives().Energy()},
+                    {6, user.Wallet().Gems()},
                     {7, GameState::Version()},
-                    {8, user.Coins()},
+                    {8, user.Wallet().Coins()},
                     {9, rooms.normalRoomIds.size()},
                     {10, rooms.normalCells},
                     {11, saved.totalOptionsChanged},
                     {12, saved.totalSeconds + session->SessionTime()},
                     {13, session->id},
                     {14, Join(rooms.normalRoomIds, ",")},
-                    {15, user.LastNarrativeIdentifier()},
+                    {15, user.History().LastNarrativeIdentifier()},
                     {19, kUserRowFormat},
                     {25, LocalizationManager::Instance().LanguageCode()},
                     {26, DeviceUtils::Instance().LanguageCode()},
@@ -97,16 +104,16 @@ Ptr<EntryJson> SessionRow(const RoomTotals& rooms) {
     AppUser& user = App::User();
     return MakeRow("session", session->id,
                    {{1, session->initialLevel},
-                    {2, user.Level()},
+                    {2, PlayerLevel()},
                     {3, session->day},
                     {4, session->SessionTime()},
                     {6, session->gamesPlayed},
                     {7, session->gamesWon},
-                    {8, user.Energy()},
-                    {9, user.Gems()},
+                    {8, user.Lives().Energy()},
+                    {9, user.Wallet().Gems()},
                     {10, session->treasureChestUnlocked},
                     {11, Tracker::State()->deviceID},
-                    {12, user.Coins()},
+                    {12, user.Wallet().Coins()},
                     {13, rooms.normalRoomIds.size()},
                     {14, rooms.normalCells},
                     {15, session->optionsChanged},
@@ -126,13 +133,13 @@ Ptr<EntryJson> SessionRow(const RoomTotals& rooms) {
 Ptr<EntryJson> RoomRow(int64_t id, const UserExpansionMessage& room) {
     AppUser& user = App::User();
     const Ptr<EntryJson> row = MakeRow("room", id,
-                                       {{26, user.IsExpansionDone(id)},
+                                       {{26, user.Rooms().IsExpansionDone(id)},
                                         {27, room.gamesPlayed},
                                         {28, room.gamesWon},
-                                        {30, user.GetExpansionCellCount(id)}});
+                                        {30, user.Rooms().GetExpansionCellCount(id)}});
     int changedCells = 0;
     for (int cell = 1; cell <= kCellColumns; ++cell) {
-        const int option = std::max(0, user.GetCellOption(id * kCellIdsPerRoom + cell, 0));
+        const int option = std::max(0, user.Cells().GetCellOption(id * kCellIdsPerRoom + cell, 0));
         row->Value(cell) = Concat(option);
         changedCells += option > 1;
     }
@@ -231,7 +238,7 @@ Ptr<EntryJson> AnalyticsEntries::SessionBoostRow() {
                                         {18, GetValueOrDefault(items, AppConfig::BoostStreakBoostBItemId())},
                                         {19, GetValueOrDefault(items, AppConfig::BoostStreakBoostCItemId())},
                                         {20, GetValueOrDefault(items, AppConfig::BoostStreakBoostDItemId())},
-                                        {21, FlagDigit(App::User().IsPayer())},
+                                        {21, FlagDigit(App::User().Purchases().IsPayer())},
                                         {22, GameState::Version()}});
     int column = 0;
     for (const BoostInventorySnapshot& snapshot : {_boostStartSnapshot, current}) {

@@ -6,6 +6,8 @@
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerAccount.h"
+#include "config/player/PlayerExpansions.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "engine/core/Log.h"
@@ -155,7 +157,7 @@ void AppContext::ResetCache() {
 }
 
 void AppContext::ConvertOldPuzzleEngineToNewRewards(bool force, bool resetCache) {
-    if (!App::User().IsNewPuzzleEngineAndEconomy() || (_rewardsConverted && !force)) {
+    if (!App::User().Account().IsNewPuzzleEngineAndEconomy() || (_rewardsConverted && !force)) {
         return;
     }
     if (autoRegisteredMessages) {
@@ -255,7 +257,7 @@ std::vector<Ptr<ConversationMessage>> AppContext::GetCellConversations(int64_t c
     if (!room) {
         return {};
     }
-    const int variantNumber = App::User().GetExpansionVariant(roomId);
+    const int variantNumber = App::User().Rooms().GetExpansionVariant(roomId);
     if (variantNumber <= 1) {
         return GetValueOrDefault(room->cellConversations, cellId);
     }

@@ -15,6 +15,7 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "config/player/PlayerEvents.h"
+#include "config/player/PlayerWallet.h"
 #include "core/events/Listeners.h"
 #include "core/routines/CoroutineHelper.h"
 #include "engine/app/Application.h"
@@ -47,7 +48,7 @@ constexpr int kLoginRetryDelay = 10;
 constexpr int kRetryBackoffStep = 7;
 
 void ConvertRewardsToNewEngine() {
-    App::User().FixBoostInventory();
+    App::User().Wallet().FixBoostInventory();
     GameState::Instance().ConvertOldPuzzleEngineToNewRewards(false);
     App::Context()->ConvertOldPuzzleEngineToNewRewards(false, true);
 }

@@ -10,6 +10,9 @@
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
+#include "config/player/PlayerLevel.h"
+#include "config/player/PlayerSettings.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/pools/ObjectPool.h"
 #include "core/routines/CoroutineHelper.h"
@@ -207,8 +210,8 @@ void ApplicationController::Start() {
     ViewPresentationManager::Instance().Initialize();
     _shouldLoadHUDView = false;
     _initialStateHandled = true;
-    AudioController::Instance().SetMasterVolumeMusic(App::User().MusicEnabled() ? 1 : 0);
-    AudioController::Instance().SetMasterVolumeSFX(App::User().SoundEnabled() ? 1 : 0);
+    AudioController::Instance().SetMasterVolumeMusic(App::User().Settings().MusicEnabled() ? 1 : 0);
+    AudioController::Instance().SetMasterVolumeSFX(App::User().Settings().SoundEnabled() ? 1 : 0);
 
     if (const Ptr<PuzzleMessage> saved = PuzzleManager::Instance().LoadSavedPuzzleFromCache()) {
         PreGameLoginScreenView::DestroyParent();
@@ -312,7 +315,7 @@ void ApplicationController::EnterGame() {
     }
 
     const Ruleset ruleset = _selectedPuzzle ? _selectedPuzzle->ruleset : Ruleset::None;
-    const bool showsTip = (ruleset == Ruleset::Arctic || ruleset == Ruleset::Avalanche) && App::User().Level() > 1;
+    const bool showsTip = (ruleset == Ruleset::Arctic || ruleset == Ruleset::Avalanche) && PlayerLevel() > 1;
     const auto cover =
         New<LoadingFullScreenViewController>(LoadGame(), rotate, Bind(this, &ApplicationController::OnGameLoadComplete),
                                              showsTip ? "tutorial" : PaintSuffix());
@@ -510,7 +513,7 @@ bool ApplicationController::ShowUpgradeDialogIfNeeded() {
     }
     auto isThisVersion = [](const std::string& version) { return !version.empty() && version == AppConfig::VERSION(); };
     const bool isRequired = isThisVersion(config->requiredUpgradeVersion);
-    const bool bringsRooms = App::User().NotYetStartedExpansions() == 0 && config->availableExpansions > 0 &&
+    const bool bringsRooms = App::User().Rooms().NotYetStartedExpansions() == 0 && config->availableExpansions > 0 &&
                              config->availableExpansions >= std::ssize(App::Context()->availableExpansions);
     if (!isRequired && !isThisVersion(config->softUpgradeVersion) && !bringsRooms) {
         return false;

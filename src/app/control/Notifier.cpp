@@ -4,6 +4,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerLives.h"
 #include "core/collections/Contributions.h"
 #include "engine/core/Random.h"
 #include "messages/app/LocalNotificationMessage.h"
@@ -24,7 +25,7 @@ constexpr int kLapsedTexts = 6;
 Global<Notifier> instance;
 
 Notification EnergyReminder(bool remote) {
-    const int untilFull = App::User().TimeUntilFullEnergy();
+    const int untilFull = App::User().Lives().TimeUntilFullEnergy();
     return {(untilFull == 0 ? kFullEnergyDelay : untilFull) + (remote ? 2 * Hour : 0), Localize("PN:ENERGY_FULL")};
 }
 

@@ -4,6 +4,7 @@
 #include "app/dialogs/SettingsViewController.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerSettings.h"
 #include "game/dialogs/PauseViewController.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/screen/PuzzleView.h"
@@ -56,7 +57,7 @@ void ChooseLanguageView::PressedButton(int number) {
 }
 
 void ChooseLanguageView::SetLanguage(int number) {
-    App::User().SetLanguageCode(ConvertNumToLanguageCode(number));
+    App::User().Settings().SetLanguageCode(ConvertNumToLanguageCode(number));
     LocalizableText::RefreshAll();
     if (const Ptr<PuzzleViewController> screen = GameController::Instance().GetPuzzleViewController()) {
         if (const Ref<PuzzleView> view = screen->GetPuzzleView()) {

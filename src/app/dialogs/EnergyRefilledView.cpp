@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerLives.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/themes/ThemedObject.h"
 #include "engine/canvas/Image.h"
@@ -44,13 +45,13 @@ void EnergyRefilledView::Refresh(PurchaseType seasonPassPurchaseType) {
 
 void EnergyRefilledView::RefreshTexts() {
     AppUser& user = App::User();
-    if (user.IsInfiniteEnergy()) {
+    if (user.Lives().IsInfiniteEnergy()) {
         const int minutes =
-            static_cast<int>(std::nearbyint(double(user.TimeUntilInfiniteEnergyStop()) / TimeUtils::Minute));
+            static_cast<int>(std::nearbyint(double(user.Lives().TimeUntilInfiniteEnergyStop()) / TimeUtils::Minute));
         _header->SetText(Localize("ENERGY_REFILLED:INFINITE:HEADER"));
         _message->SetText(
             Localize("ENERGY_REFILLED:INFINITE:BODY", TimeUtils::FormatLongTimeString(minutes * TimeUtils::Minute)));
-    } else if (user.Energy() < user.MaxEnergy()) {
+    } else if (user.Lives().Energy() < user.Lives().MaxEnergy()) {
         _header->SetText(Localize("ENERGY_REFILLED:PLUS_1:HEADER"));
         _message->SetText(Localize("ENERGY_REFILLED:PLUS_1:BODY"));
     } else {

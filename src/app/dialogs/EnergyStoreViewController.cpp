@@ -7,6 +7,10 @@
 #include "config/game/AppConfig.h"
 #include "config/game/ItemIds.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerAccount.h"
+#include "config/player/PlayerLevel.h"
+#include "config/player/PlayerLives.h"
+#include "config/player/PlayerWallet.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/themes/ThemedObject.h"
 #include "engine/canvas/widgets/Toggle.h"
@@ -47,15 +51,15 @@ int EnergyStoreViewController::InfiniteEnergyItemCost() {
 }
 
 int EnergyStoreViewController::CurrentEnergy() {
-    return App::User().Energy();
+    return App::User().Lives().Energy();
 }
 
 std::string EnergyStoreViewController::CurrentEnergyAsString() {
-    return App::User().IsInfiniteEnergy() ? "∞" : Concat(CurrentEnergy());
+    return App::User().Lives().IsInfiniteEnergy() ? "∞" : Concat(CurrentEnergy());
 }
 
 std::string EnergyStoreViewController::TimeToNextEnergy() {
-    const int seconds = App::User().TimeUntilNextEnergy() % TimeUtils::Hour;
+    const int seconds = App::User().Lives().TimeUntilNextEnergy() % TimeUtils::Hour;
     return Localize("ENERGY_RECOVER_TIME", seconds / TimeUtils::Minute, seconds % TimeUtils::Minute);
 }
 
@@ -84,7 +88,7 @@ void EnergyStoreViewController::Configure(const Ref<GameObject>& root) {
 }
 
 bool EnergyStoreViewController::CanAffordOrShop(int price) {
-    if (App::User().Gems() >= price) {
+    if (App::User().Wallet().Gems() >= price) {
         return true;
     }
     if (!App::Config().IsIAPEnabled()) {
@@ -102,9 +106,9 @@ void EnergyStoreViewController::BuyEnergy() {
         return;
     }
     if (CanAffordOrShop(FavorCost(*item))) {
-        App::User().RefillEnergy();
-        App::User().SpendGems(FavorCost(*item),
-                              ClientEventData("spend", item->v2, item->v3, item->v4, "", "", item->id));
+        App::User().Lives().RefillEnergy();
+        App::User().Wallet().SpendGems(FavorCost(*item),
+                                       ClientEventData("spend", item->v2, item->v3, item->v4, "", "", item->id));
         Succeed();
     }
 }
@@ -116,15 +120,15 @@ void EnergyStoreViewController::BuyInfiniteEnergy() {
         return;
     }
     if (CanAffordOrShop(FavorCost(*item))) {
-        App::User().StartInfiniteEnergy(item->bonusAmount);
-        App::User().SpendGems(FavorCost(*item),
-                              ClientEventData("spend", "infiniteEnergy", item->bonusAmount, "", "", "", item->id));
+        App::User().Lives().StartInfiniteEnergy(item->bonusAmount);
+        App::User().Wallet().SpendGems(
+            FavorCost(*item), ClientEventData("spend", "infiniteEnergy", item->bonusAmount, "", "", "", item->id));
         Succeed();
     }
 }
 
 void EnergyStoreViewController::Watch() {
-    App::User().AddEnergy(1);
+    App::User().Lives().AddEnergy(1);
     Succeed();
 }
 
@@ -145,7 +149,7 @@ void EnergyStoreViewController::CancelPurchase() {
 }
 
 void EnergyStoreViewController::HideViewIfFull() {
-    if (App::User().Energy() >= App::User().MaxEnergy() &&
+    if (App::User().Lives().Energy() >= App::User().Lives().MaxEnergy() &&
         _role->ShowHideHelper()->CurrentState() == ViewState::ViewStateIdle) {
         Dismiss();
     }
@@ -183,8 +187,9 @@ void EnergyStoreView::ShowSeasonPassOffer() {
     const bool deluxePass = _controller->IsDeluxeSeasonPass();
     SetActiveIfNotNull(_seasonPassDeluxeOnlyContainers, deluxePass);
     SetActiveIfNotNull(_seasonPassPremiumOnlyContainers, !deluxePass);
-    ApplyThemeIfNotNull(_seasonPassTheme, App::User().IsNewPuzzleEngineAndEconomy() ? _seasonPassNewPuzzleEngineTheme
-                                                                                    : _seasonPassOldPuzzleEngineTheme);
+    ApplyThemeIfNotNull(_seasonPassTheme, App::User().Account().IsNewPuzzleEngineAndEconomy()
+                                              ? _seasonPassNewPuzzleEngineTheme
+                                              : _seasonPassOldPuzzleEngineTheme);
 }
 
 Routine EnergyStoreView::UpdateEverySecond() {
@@ -215,8 +220,7 @@ void EnergyStoreView::ChooseSecondOffer() {
 }
 
 void EnergyStoreView::Watch() {
-    RewardedVideoManager::Instance().Show(Placement, App::User().Level(), "", "energy",
-                                          Bind(this, [this](bool watched) {
+    RewardedVideoManager::Instance().Show(Placement, PlayerLevel(), "", "energy", Bind(this, [this](bool watched) {
                                               if (watched) {
                                                   _controller->Watch();
                                               }

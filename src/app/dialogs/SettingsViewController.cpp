@@ -9,6 +9,7 @@
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerSettings.h"
 #include "core/events/Listeners.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/CanvasGroup.h"
@@ -58,15 +59,15 @@ void SettingsViewController::OnDismissed() {
 }
 
 bool SettingsViewController::IsSoundEffectsOn() {
-    return App::User().SoundEnabled();
+    return App::User().Settings().SoundEnabled();
 }
 
 bool SettingsViewController::IsMusicSoundOn() {
-    return App::User().MusicEnabled();
+    return App::User().Settings().MusicEnabled();
 }
 
 bool SettingsViewController::IsHintsOn() {
-    return App::User().HintsEnabled();
+    return App::User().Settings().HintsEnabled();
 }
 
 bool SettingsViewController::IsChatBadWordFilterOn() {
@@ -74,7 +75,7 @@ bool SettingsViewController::IsChatBadWordFilterOn() {
 }
 
 bool SettingsViewController::IsHapticsOn() {
-    return App::User().HapticsEnabled();
+    return App::User().Settings().HapticsEnabled();
 }
 
 bool SettingsViewController::CanShowSocialGameNetwork() {
@@ -105,17 +106,17 @@ bool SettingsViewController::CanShowChatFilter() {
 }
 
 void SettingsViewController::SetSoundEffects(bool on) {
-    App::User().SetSoundEnabled(on);
+    App::User().Settings().SetSoundEnabled(on);
     AudioController::Instance().SetMasterVolumeSFX(on ? 1 : 0);
 }
 
 void SettingsViewController::SetMusicSound(bool on) {
-    App::User().SetMusicEnabled(on);
+    App::User().Settings().SetMusicEnabled(on);
     AudioController::Instance().SetMasterVolumeMusic(on ? 1 : 0);
 }
 
 void SettingsViewController::SetHints(bool on) {
-    App::User().SetHintsEnabled(on);
+    App::User().Settings().SetHintsEnabled(on);
 }
 
 void SettingsViewController::SetChatBadWordFilter(bool on) {
@@ -123,7 +124,7 @@ void SettingsViewController::SetChatBadWordFilter(bool on) {
 }
 
 void SettingsViewController::SetHapticsEffects(bool on) {
-    App::User().SetHapticsEnabled(on);
+    App::User().Settings().SetHapticsEnabled(on);
     DeviceUtils& device = DeviceUtils::Instance();
     Tracker::Instance().AddClientEvent("haptics_toggled", AppConfig::VERSION(), on ? "1" : "0",
                                        device.SupportsHaptics(), device.SupportsHapticsAmplitudeControl(),

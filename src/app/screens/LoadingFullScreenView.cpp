@@ -1,7 +1,6 @@
 #include "app/screens/LoadingFullScreenView.h"
 
-#include "app/App.h"
-#include "config/player/AppUser.h"
+#include "config/player/PlayerLevel.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Random.h"
@@ -42,7 +41,7 @@ void LoadingFullScreenView::Play(const Ptr<AnimatorController>& controller) {
 
 void LoadingFullScreenView::ShowTutorialPart() {
     const int count = static_cast<int>(_tutorialParts.size());
-    int shown = App::User().Level() - kFirstTutorialLevel;
+    int shown = PlayerLevel() - kFirstTutorialLevel;
     if (shown < 0 || shown >= count) {
         shown = Random::Cosmetic().Next(count);
     }

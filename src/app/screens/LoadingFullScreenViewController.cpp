@@ -4,6 +4,8 @@
 #include "app/backend/Tracker.h"
 #include "app/screens/LoadingFullScreenView.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerAccount.h"
+#include "config/player/PlayerLevel.h"
 #include "core/routines/CoroutineHelper.h"
 #include "engine/assets/DeferredUnload.h"
 #include "messages/user/UserStateMessage.h"
@@ -107,8 +109,8 @@ void LoadingFullScreenViewController::OnViewDismiss(Ref<GameObject>) {
 
 void LoadingFullScreenViewController::OnStuck() {
     Tracker::Instance().TrackClientError(
-        "fullscreenLoadingStuck", App::User().Level(), ViewPresentationManager::Instance().ToString(),
-        App::User().IsNewPuzzleEngineAndEconomy() ? "1" : "0", _alternateController, App::Session()->id,
+        "fullscreenLoadingStuck", PlayerLevel(), ViewPresentationManager::Instance().ToString(),
+        App::User().Account().IsNewPuzzleEngineAndEconomy() ? "1" : "0", _alternateController, App::Session()->id,
         _trackingShowView, _trackingHideAfterCompletion, _trackingOnViewDismiss, _trackingOnViewShowEnd);
     if (_popup) {
         _popup->Hide();

@@ -4,6 +4,9 @@
 #include "app/control/ApplicationController.h"
 #include "app/screens/TutorialIntroView.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
+#include "config/player/PlayerLevel.h"
+#include "config/player/PlayerTutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/routines/CoroutineHelper.h"
 #include "engine/animation/Animator.h"
@@ -139,7 +142,8 @@ Routine PreGameLoginScreenView::WaitForHome() {
 void PreGameLoginScreenView::OnGoToGamePressed() {
     if (!IsHomeLoaded()) {
         StartCoroutine(ShowPlayButtonWhenLoaded());
-    } else if (App::User().Level() == 1 && App::User().CellCount() == 0 && !App::User().TutorialCompleted()) {
+    } else if (PlayerLevel() == 1 && App::User().Rooms().CellCount() == 0 &&
+               !App::User().GetTutorials().IntroCompleted()) {
         Parent()->GetComponentInChildren<TutorialIntroView>()->Refresh();
         _login->SetActive(false);
         LetGoOfPictures(*_login);
@@ -151,8 +155,8 @@ void PreGameLoginScreenView::OnGoToGamePressed() {
 
 void PreGameLoginScreenView::OnGoToGamePressedDirectly() {
     // Read through once, the welcome is not shown again, even while no cell has been completed yet.
-    App::User().SetTutorialCompleted(true);
-    HomeController::Instance()->QueueCellPreConversation(App::User().ActiveExpansionID());
+    App::User().GetTutorials().SetIntroCompleted(true);
+    HomeController::Instance()->QueueCellPreConversation(App::User().Rooms().ActiveExpansionID());
     HomeController::Instance()->HideAllCTA();
     PlayExitAnimationThenExit();
 }
@@ -165,7 +169,7 @@ void PreGameLoginScreenView::PlayExitAnimationThenExit() {
 
 void PreGameLoginScreenView::GoToGameNow() {
     _enteringGame = true;
-    if (App::User().Level() < 2) {
+    if (PlayerLevel() < 2) {
         // The home comes in under the title as it fades, as for a returning player, rather than after a cut.
         Parent()->AddComponent<FadeOutAndSelfDestruct>();
         ApplicationController::Instance().TransitionToHome(0);

@@ -4,7 +4,7 @@
 #include "app/control/AppController.h"
 #include "app/social/SocialMediaView.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
+#include "config/player/PlayerLevel.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "engine/text/Unicode.h"
 #include "messages/app/AppStateMessage.h"
@@ -102,7 +102,7 @@ bool IsValid(const Link& link) {
     using enum SocialMediaManager::SocialMediaType;
     return App::Config().IsSocialMediaLinksEnabled() && link && !Unicode::IsBlank(link->url) && link->id > 0 &&
            (link->type == static_cast<int>(Facebook) || link->type == static_cast<int>(Instagram)) &&
-           App::User().Level() >= link->minLevel;
+           PlayerLevel() >= link->minLevel;
 }
 
 bool IsClicked(const Link& link) {

@@ -12,6 +12,9 @@
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
+#include "config/player/PlayerLives.h"
+#include "config/player/PlayerSettings.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/scene/GameObject.h"
 #include "home/HomeController.h"
@@ -74,7 +77,7 @@ std::optional<PlayerProgress> CurrentProgress() {
         return std::nullopt;
     }
     const bool hasAttempts = user->level > 0 && user->level <= std::ssize(user->attempts);
-    return PlayerProgress{user->level, hasAttempts ? user->attempts[user->level - 1] : 0, App::User().Energy()};
+    return PlayerProgress{user->level, hasAttempts ? user->attempts[user->level - 1] : 0, App::User().Lives().Energy()};
 }
 
 std::optional<SandboxListing> StoreListing(const std::string& productId) {
@@ -97,10 +100,10 @@ Ptr<RenderTexture> LeftRoomPicture() {
 
 void InstallPlayerHooks(ServiceHooks& hooks) {
     hooks.state = [] { return App::State().Get(); };
-    hooks.expansionCount = [] { return HasPlayer() ? static_cast<int>(App::User().Expansions().size()) : 0; };
-    hooks.latestExpansionID = [] { return App::Context() ? App::User().LatestExpansionID() : 0; };
+    hooks.expansionCount = [] { return HasPlayer() ? static_cast<int>(App::User().Rooms().Expansions().size()) : 0; };
+    hooks.latestExpansionID = [] { return App::Context() ? App::User().Rooms().LatestExpansionID() : 0; };
     hooks.playerProgress = CurrentProgress;
-    hooks.hapticsEnabled = [] { return App::User().HapticsEnabled(); };
+    hooks.hapticsEnabled = [] { return App::User().Settings().HapticsEnabled(); };
     hooks.setPushTokens = [](const std::string& push, const std::string& messaging) {
         App::Device().SetPushTokens(push, messaging);
     };
@@ -184,7 +187,7 @@ void InstallRenderHooks(RenderHooks& hooks) {
 }
 
 void InstallLocalizationSources(LocalizationSources& sources) {
-    sources.chosenLanguageCode = [] { return App::User().LanguageCode(); };
+    sources.chosenLanguageCode = [] { return App::User().Settings().LanguageCode(); };
     sources.strings = []() -> const StringTable* {
         const Ptr<AppContext> context = App::Context();
         return context ? &context->strings : StringFile::Packaged();

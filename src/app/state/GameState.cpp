@@ -8,6 +8,10 @@
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerAccount.h"
+#include "config/player/PlayerExpansions.h"
+#include "config/player/PlayerPurchases.h"
+#include "config/player/PlayerWallet.h"
 #include "core/routines/CoroutineHelper.h"
 #include "core/threading/GameThreadRunner.h"
 #include "core/threading/TaskWaits.h"
@@ -61,7 +65,7 @@ int MillisecondsSince(double realTime) {
 }
 
 void EnsureFirstRoom(UserStateMessage& user) {
-    const int64_t firstRoom = App::User().TutorialFirstExpansion();
+    const int64_t firstRoom = App::User().Rooms().TutorialFirstExpansion();
     if (user.currentExpansionID == 0 || user.expansions.empty()) {
         user.currentExpansionID = firstRoom;
     }
@@ -241,14 +245,14 @@ void GameState::UpdateUser(const Ptr<UserStateMessage>& newUser, bool supportUse
     UpdateBugTracker();
     RebuildContext(true);
     App::Config().FixBundlePacks();
-    App::User().FixBoostInventory();
+    App::User().Wallet().FixBoostInventory();
     LoadAvailableExpansions();
     OnUserReplaced.Invoke();
 }
 
 void GameState::ConvertOldPuzzleEngineToNewRewards(bool force) {
     const Ptr<UserConfigMessage> config = App::UserConfig();
-    if (!App::User().IsNewPuzzleEngineAndEconomy() || (_rewardsConverted && !force) || !config ||
+    if (!App::User().Account().IsNewPuzzleEngineAndEconomy() || (_rewardsConverted && !force) || !config ||
         config->mailboxMessages.empty()) {
         return;
     }
@@ -264,7 +268,7 @@ void GameState::UpdateBugTracker() {
     const Ptr<AppStateMessage> state = App::State();
     TelemetryMetadata::SetUserId(state ? state->userID : "");
     TelemetryMetadata::SetUserName(state ? state->supportID : "");
-    TelemetryMetadata::SetIsPayer(state && App::User().IsPayer());
+    TelemetryMetadata::SetIsPayer(state && App::User().Purchases().IsPayer());
 }
 
 GameState::SaveHold::SaveHold() {

@@ -6,6 +6,7 @@
 #include "app/content/OfflineFileManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "core/threading/TaskWaits.h"
 #include "engine/app/Application.h"
@@ -269,7 +270,7 @@ void GameState::LoadAvailableExpansions() {
         }
     }
     if (!Context->expansions.contains(State->user->currentExpansionID)) {
-        State->user->currentExpansionID = App::User().TutorialFirstExpansion();
+        State->user->currentExpansionID = App::User().Rooms().TutorialFirstExpansion();
     }
 }
 

@@ -4,6 +4,9 @@
 #include "app/backend/ClientEventData.h"
 #include "config/experiments/Experiments.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerCells.h"
+#include "config/player/PlayerExpansions.h"
+#include "config/player/PlayerWallet.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "engine/core/Strings.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
@@ -46,14 +49,14 @@ void ConvertGems(UserStateMessage& user) {
     }
     user.SetFlag(UserFlags::GemConverted, true);
     const ClientEventData details("earn", "system", "gemConversion");
-    App::User().EarnGems(user.freeGems * kGemsAddedPerOldGem, false, details);
-    App::User().EarnGems(user.paidGems * kGemsAddedPerOldGem, true, details);
+    App::User().Wallet().EarnGems(user.freeGems * kGemsAddedPerOldGem, false, details);
+    App::User().Wallet().EarnGems(user.paidGems * kGemsAddedPerOldGem, true, details);
 }
 
 void ConvertCells(UserStateMessage& user) {
     for (const auto& [cellId, cell] : user._deprecated_cells) {
         if (cellId >= 1 && cell) {
-            App::User().SetCellOption(cellId, cell->option, false);
+            App::User().Cells().SetCellOption(cellId, cell->option, false);
         }
     }
 }
@@ -61,7 +64,7 @@ void ConvertCells(UserStateMessage& user) {
 void CheckExpansionCompletion(UserStateMessage& user) {
     for (const auto& [id, cellCount] : kOldCellCounts) {
         if (const Ptr<UserExpansionMessage> room = GetValueOrDefault(user.expansions, id)) {
-            room->completedAllCells = App::User().GetExpansionCellCount(id) >= cellCount;
+            room->completedAllCells = App::User().Rooms().GetExpansionCellCount(id) >= cellCount;
         }
     }
 }

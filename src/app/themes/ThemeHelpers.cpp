@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/backend/WebstoreClient.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerAccount.h"
 #include "core/themes/ThemedObject.h"
 
 namespace velmora {
@@ -37,7 +38,8 @@ void PuzzleThemeHelper::Awake() {
 
 void ApplyPuzzleEngineTheme(const Ref<ThemedObject>& themedObject, const Ptr<Theme>& newPuzzleTheme,
                             const Ptr<Theme>& oldPuzzleTheme) {
-    ApplyThemeIfNotNull(themedObject, App::User().IsNewPuzzleEngineAndEconomy() ? newPuzzleTheme : oldPuzzleTheme);
+    ApplyThemeIfNotNull(themedObject,
+                        App::User().Account().IsNewPuzzleEngineAndEconomy() ? newPuzzleTheme : oldPuzzleTheme);
 }
 
 void WebstorePurchaseFlowThemeHelper::Awake() {

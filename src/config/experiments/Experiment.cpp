@@ -3,6 +3,9 @@
 #include "app/App.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
+#include "config/player/PlayerLevel.h"
+#include "config/player/PlayerPurchases.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "core/extensions/ListExtensions.h"
 #include "engine/core/Random.h"
@@ -36,8 +39,8 @@ std::string& FieldOf(ExperimentMessage& record, Experiment::Parameter parameter)
 }
 
 void NoteStartingPoint(ExperimentMessage& record) {
-    record.initialLevel = App::User().Level();
-    record.initialExpansionCount = App::User().NormalExpansionCount();
+    record.initialLevel = PlayerLevel();
+    record.initialExpansionCount = App::User().Rooms().NormalExpansionCount();
 }
 
 } // namespace
@@ -95,7 +98,7 @@ int Experiment::Decide() {
     if (const int pinned = DeveloperSettings::GetEditorInt(PinKey(id), kNotPinned); pinned != kNotPinned) {
         return pinned;
     }
-    if (excludeRevenue1000Users && App::User().TotalRevenue() >= kExcludedRevenue) {
+    if (excludeRevenue1000Users && App::User().Purchases().TotalRevenue() >= kExcludedRevenue) {
         return 0;
     }
     return IsUserQualified() ? SelectVariant() : 0;

@@ -5,6 +5,9 @@
 #include "config/experiments/ExperimentUtil.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerAccount.h"
+#include "config/player/PlayerExpansions.h"
+#include "config/player/PlayerLevel.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "engine/core/Random.h"
 #include "messages/app/UserConfigMessage.h"
@@ -43,11 +46,11 @@ Ptr<UserStateMessage> SavedUser() {
 }
 
 int Level() {
-    return App::User().Level();
+    return PlayerLevel();
 }
 
 bool IsNewEngine() {
-    return App::User().IsNewPuzzleEngineAndEconomy();
+    return App::User().Account().IsNewPuzzleEngineAndEconomy();
 }
 
 } // namespace
@@ -142,7 +145,8 @@ bool Experiment780_RichHaptics::IsUserQualified() const {
 }
 
 bool Experiment792_ArcticGemDrip::IsUserQualified() const {
-    return IsNewEngine() && Level() <= 1 && App::User().CellCount() < 1 && SatisfiedSamplingPercentage(kSampledPercent);
+    return IsNewEngine() && Level() <= 1 && App::User().Rooms().CellCount() < 1 &&
+           SatisfiedSamplingPercentage(kSampledPercent);
 }
 
 bool Experiment796_LessCareerNarrative::IsUserQualified() const {
@@ -154,7 +158,7 @@ bool Experiment808_LevelLoseUpsellMoreExtraMoves::IsUserQualified() const {
 }
 
 bool Experiment809_NewGemEconomy::IsUserQualified() const {
-    return Level() <= 1 && App::User().Expansions().empty() && ExperimentUtil::IsEN() &&
+    return Level() <= 1 && App::User().Rooms().Expansions().empty() && ExperimentUtil::IsEN() &&
            App::Config().GetPortraitMode() > PortraitMode::V1;
 }
 

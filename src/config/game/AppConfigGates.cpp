@@ -6,6 +6,8 @@
 #include "config/game/ConfigGateSlots.h"
 #include "config/game/DeveloperSettings.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerAccount.h"
+#include "config/player/PlayerPurchases.h"
 #include "core/collections/Contributions.h"
 #include "engine/app/Application.h"
 #include "messages/app/UserConfigMessage.h"
@@ -75,10 +77,11 @@ bool AppConfig::IsInterstitialEnabled() const {
     if (AnyContribution<InterstitialVetoes>([](const auto& veto) { return veto.closes && veto.closes(); })) {
         return false;
     }
-    if (App::User().IsNewPuzzleEngineAndEconomy() && !ServerSets(&RewardedVideoMessage::arcticInterstitialOverride)) {
+    if (App::User().Account().IsNewPuzzleEngineAndEconomy() &&
+        !ServerSets(&RewardedVideoMessage::arcticInterstitialOverride)) {
         return false;
     }
-    return App::User().TotalRevenue() == 0 && IsInterstitialConfigured();
+    return App::User().Purchases().TotalRevenue() == 0 && IsInterstitialConfigured();
 }
 
 bool AppConfig::IsReallyWidePhone() const {

@@ -2,12 +2,12 @@
 
 #include "app/App.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
+#include "config/player/PlayerLevel.h"
 
 namespace velmora::Gates {
 
 bool HasReached(int level) {
-    return App::User().Level() >= level;
+    return PlayerLevel() >= level;
 }
 
 PortraitMode Mode() {

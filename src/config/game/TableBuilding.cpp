@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/backend/WebstoreClient.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerAccount.h"
 #include "platform/ApplicationInfo.h"
 
 namespace velmora {
@@ -29,7 +30,7 @@ std::string TableBuilding::ProductId(std::string_view suffix) {
 }
 
 bool TableBuilding::IsNewEngine() {
-    return App::User().IsNewPuzzleEngineAndEconomy();
+    return App::User().Account().IsNewPuzzleEngineAndEconomy();
 }
 
 } // namespace velmora

@@ -3,6 +3,8 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerCells.h"
+#include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerRoomKinds.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "engine/core/Strings.h"
@@ -22,7 +24,7 @@ void AddUnlessBlank(std::vector<std::string>& names, std::string name) {
 } // namespace
 
 int ExpansionVariant(const ExpansionMessage& room) {
-    return App::User().GetExpansionVariant(room.id);
+    return App::User().Rooms().GetExpansionVariant(room.id);
 }
 
 const CellMap& Cells(const ExpansionMessage& room) {
@@ -52,7 +54,7 @@ std::vector<std::string> BundleNames(const ExpansionMessage& room) {
 }
 
 bool Completed(const CellMessage& cell) {
-    return App::User().GetCellOption(cell.id) > 0;
+    return App::User().Cells().GetCellOption(cell.id) > 0;
 }
 
 bool IsParentCompleted(const CellMessage& cell) {

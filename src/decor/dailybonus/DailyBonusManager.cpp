@@ -4,6 +4,8 @@
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerAccount.h"
+#include "config/player/PlayerLevel.h"
 #include "decor/dailybonus/DailyBonusGates.h"
 #include "decor/dailybonus/DailyBonusView.h"
 #include "engine/core/Time.h"
@@ -36,7 +38,8 @@ DailyBonusManager& DailyBonusManager::Instance() {
 
 bool DailyBonusManager::IsEnabled() const {
     AppUser& user = App::User();
-    return DailyBonusGates::IsDailyBonusEnabled() && user.Level() >= kMinLevel && user.IsNewPuzzleEngineAndEconomy();
+    return DailyBonusGates::IsDailyBonusEnabled() && PlayerLevel() >= kMinLevel &&
+           user.Account().IsNewPuzzleEngineAndEconomy();
 }
 
 const std::vector<std::vector<Ptr<RewardItemMessage>>>& DailyBonusManager::DailyBonusRewardsByDay() {

@@ -7,6 +7,8 @@
 #include "app/screens/LoadingFullScreenViewController.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerHistory.h"
+#include "config/player/PlayerTutorials.h"
 #include "decor/stories/MustHaveConversationView.h"
 #include "decor/stories/QuestConversationBackgroundAnimation.h"
 #include "decor/stories/QuestConversationViewController.h"
@@ -142,7 +144,7 @@ void QuestConversationView::Configure(const Ptr<ConversationMessage>& config,
     SetActive(_debugCellIdText ? _debugCellIdText->GetGameObject() : nullptr, false);
     const std::string description = config->ToString();
     SetText(_debugCellIdText, description);
-    App::User().SetLastNarrativeIdentifier(description);
+    App::User().History().SetLastNarrativeIdentifier(description);
 
     const Ref<HomeController> home = HomeController::Instance();
     const Ptr<ExpansionMessage> room = home ? home->ActiveExpansion() : nullptr;
@@ -564,7 +566,7 @@ void QuestConversationView::NextQuest() {
 }
 
 void QuestConversationView::IntroCinematicEnded() {
-    App::User().CompleteTutorial(Tutorials::IntroCinematic);
+    App::User().GetTutorials().Complete(Tutorials::IntroCinematic);
     NextTapped();
 }
 

@@ -10,6 +10,9 @@
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerCells.h"
+#include "config/player/PlayerExpansions.h"
+#include "config/player/PlayerTutorials.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "decor/stories/QuestConversationView.h"
@@ -63,7 +66,7 @@ bool IsPreMode(const std::string& mode) {
 
 /// The intro film plays once for a player, however often the opening that holds it is told again.
 bool IsFilmSeen(const std::string& mode) {
-    return mode == "introCinematic" && App::User().IsTutorialCompleted(Tutorials::IntroCinematic);
+    return mode == "introCinematic" && App::User().GetTutorials().IsCompleted(Tutorials::IntroCinematic);
 }
 
 bool IsCellPostMode(const std::string& mode) {
@@ -87,7 +90,7 @@ bool IsFirstOf(const Steps& steps, std::initializer_list<std::string_view> modes
 }
 
 Ptr<UserExpansionMessage> RoomRecord(int64_t expansionId) {
-    return GetValueOrDefault(App::User().Expansions(), expansionId);
+    return GetValueOrDefault(App::User().Rooms().Expansions(), expansionId);
 }
 
 void InsertFront(Steps& steps, const Ptr<ConversationMessage>& step) {
@@ -173,9 +176,9 @@ void QuestConversationViewController::ShowCellPreConversation(const Ptr<CellMess
     }
     LocalizationManager& texts = LocalizationManager::Instance();
     AppUser& user = App::User();
-    if (lte && lte->IsDIY() && !steps.empty() && !user.IsTutorialCompleted(Tutorials::DIYNarrative)) {
+    if (lte && lte->IsDIY() && !steps.empty() && !user.GetTutorials().IsCompleted(Tutorials::DIYNarrative)) {
         InsertFront(steps, texts.GetDIYTutorialNarrative(steps.front()));
-        user.CompleteTutorial(Tutorials::DIYNarrative);
+        user.GetTutorials().Complete(Tutorials::DIYNarrative);
     }
     if (!steps.empty() && lte && cell->id % CellMessage::kIdsPerExpansion == 1 && lte->IsDropCurrency() &&
         steps.size() >= 2) {
@@ -199,7 +202,7 @@ void QuestConversationViewController::ShowCellPreConversation(const Ptr<CellMess
             }
         }
     }
-    if (cell->id == user.TutorialFirstCell()) {
+    if (cell->id == user.Rooms().TutorialFirstCell()) {
         TelemetrySpan::StartSpan(kFirstNarrativeSpan, "FTUE");
     }
     Present(New<QuestConversationViewController>(std::move(steps), std::move(hideAction), nullptr));
@@ -233,7 +236,7 @@ QuestConversationViewController::CellPostConversationSteps(const Ptr<CellMessage
     const bool lessNarrative = Experiment796_LessCareerNarrative::Enabled() &&
                                ExpansionMessage::IsNormalExpansion(cell->expansionID) &&
                                std::ranges::find(kKeptStoryCells, cell->id) == std::end(kKeptStoryCells);
-    const bool completed = App::User().GetCellOption(cell->id) > 0;
+    const bool completed = App::User().Cells().GetCellOption(cell->id) > 0;
     size_t choiceCount = 0;
     Steps steps;
     for (const Ptr<ConversationMessage>& step : content) {
@@ -411,7 +414,7 @@ void QuestConversationViewController::Dismiss() {
 void QuestConversationViewController::SkipTapped() {
     const Ref<HomeController> home = HomeController::Instance();
     if (home && ExpansionMessage::IsNormalExpansion(home->ActiveExpansionID()) &&
-        App::User().IsExpansionDone(home->ActiveExpansionID())) {
+        App::User().Rooms().IsExpansionDone(home->ActiveExpansionID())) {
         home->RemoveDIYItem();
     }
     const Ptr<ConversationMessage> step = GetCurrentConfig();

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerAccount.h"
 #include "events/EventsService.h"
 #include "events/booststreak/BoostStreakRewards.h"
 #include "messages/events/BoostStreakMessages.h"
@@ -84,7 +85,7 @@ int MaxLevel() {
 
 std::string EventUIImage(const BoostStreakEventMessage& event) {
     return Concat("eventArt/booststreak/BoostEvent_ThreeStages_0", Level(event),
-                  App::User().IsNewPuzzleEngineAndEconomy() ? "_Arctic" : "");
+                  App::User().Account().IsNewPuzzleEngineAndEconomy() ? "_Arctic" : "");
 }
 
 std::string Name(const BoostStreakEventMessage& event) {

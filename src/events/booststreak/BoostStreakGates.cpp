@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "config/game/Gates.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerAccount.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "events/booststreak/BoostStreakManager.h"
 #include "messages/user/UserStateMessage.h"
@@ -11,7 +12,7 @@
 namespace velmora::BoostStreakGates {
 
 bool IsBoostStreak() {
-    if (!App::User().IsNewPuzzleEngineAndEconomy()) {
+    if (!App::User().Account().IsNewPuzzleEngineAndEconomy()) {
         return Gates::HasReached(BoostStreakManager::MinLevel());
     }
     const int wins = GetValueOrDefault(App::User().User()->gamesWonPerRuleset, int(PuzzleConfig::DefaultRuleset()));

@@ -4,6 +4,9 @@
 #include "app/backend/ClientEventData.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerAccount.h"
+#include "config/player/PlayerLevel.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -96,10 +99,10 @@ bool StartDueStreak(const Action<>& completionHandler, bool portrait) {
     if (!event) {
         return false;
     }
-    if (!EventsTabGates::IsEventTab() || App::User().IsTutorialCompleted(Tutorials::BoostStreak) ||
+    if (!EventsTabGates::IsEventTab() || App::User().GetTutorials().IsCompleted(Tutorials::BoostStreak) ||
         BoostStreakManager::AlwaysOn()) {
         streaks.PresentInfoDialog(event, false, completionHandler);
-        App::User().CompleteTutorial(Tutorials::BoostStreak);
+        App::User().GetTutorials().Complete(Tutorials::BoostStreak);
         return true;
     }
     const Ref<HUDView> hud = EventsView::HomeHUD();
@@ -142,7 +145,7 @@ void ShowStartStrip(const PuzzleMessage& puzzle, const Ref<GameObject>& strips) 
     if (!event) {
         return;
     }
-    const bool centred = App::User().IsNewPuzzleEngineAndEconomy();
+    const bool centred = App::User().Account().IsNewPuzzleEngineAndEconomy();
     BoostStreakManager::Instance().InstantiateProgressView(strips, [event, centred](Ref<BoostStreakProgressView> view) {
         view->Configure(event, nullptr, false, [centred](Ptr<BoostStreakEventMessage> shown) {
             BoostStreakManager::Instance().PresentInfoDialog(shown, !centred, {});
@@ -212,11 +215,11 @@ BoostStreakManager& BoostStreakManager::Instance() {
 }
 
 int BoostStreakManager::MinLevel() {
-    return App::User().IsNewPuzzleEngineAndEconomy() ? kNewPuzzleEngineMinLevel : kLegacyMinLevel;
+    return App::User().Account().IsNewPuzzleEngineAndEconomy() ? kNewPuzzleEngineMinLevel : kLegacyMinLevel;
 }
 
 bool BoostStreakManager::AlwaysOn() {
-    return App::User().IsNewPuzzleEngineAndEconomy();
+    return App::User().Account().IsNewPuzzleEngineAndEconomy();
 }
 
 const Ptr<BoostStreakEventMessage>& BoostStreakManager::AlwaysOnEvent() {
@@ -260,7 +263,7 @@ int BoostStreakManager::StreakLevel() const {
 
 Ptr<BoostStreakEventMessage> BoostStreakManager::StartNextEvent() {
     const Ptr<UserStateMessage> user = App::User().User();
-    if (!BoostStreakGates::IsBoostStreak() || ActiveEvent() || !user || App::User().Level() < MinLevel()) {
+    if (!BoostStreakGates::IsBoostStreak() || ActiveEvent() || !user || PlayerLevel() < MinLevel()) {
         return nullptr;
     }
     const Ptr<BoostStreakEventMessage> last =
@@ -329,7 +332,7 @@ namespace {
 
 /// The debug events tab joins its made-up streak once the streak's tutorial is behind the player.
 void ScheduleRead(bool debugEvents) {
-    if (debugEvents && App::User().IsTutorialCompleted(Tutorials::BoostStreak)) {
+    if (debugEvents && App::User().GetTutorials().IsCompleted(Tutorials::BoostStreak)) {
         BoostStreakManager::Instance().StartNextEvent();
     }
 }

@@ -4,6 +4,8 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerAccount.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -78,7 +80,7 @@ void ChainRewardsHUDView::OnDestroy() {
 
 int ChainRewardsHUDView::Priority() const {
     const bool tutorialDue =
-        !App::User().IsTutorialCompleted(Tutorials::ChainRewards) && ChainRewardsGates::IsChainRewards();
+        !App::User().GetTutorials().IsCompleted(Tutorials::ChainRewards) && ChainRewardsGates::IsChainRewards();
     return tutorialDue ? High : Normal;
 }
 
@@ -92,7 +94,7 @@ bool ChainRewardsHUDView::Refresh(bool shouldShow) {
     }
     const int64_t left = record->endTime - TimeUtils::ServerTimeNow();
     SetTextIfNotNull(_timerText, left < 1 ? "" : TimeUtils::FormatTwoDigitDHMSTwoPartCountdownString(int(left)));
-    const bool newEngine = App::User().IsNewPuzzleEngineAndEconomy();
+    const bool newEngine = App::User().Account().IsNewPuzzleEngineAndEconomy();
     for (const Ref<GameObject>& object : _newPuzzleEngineObjects) {
         SetActiveIfNotNull(object, newEngine);
     }
@@ -143,7 +145,7 @@ bool ChainRewardsHUDView::ShowChainRewardsFTUEIfNeeded() {
     const Ref<HomeController> home = HomeController::Instance();
     const Ref<HUDView> hud = home ? home->HUD() : nullptr;
     if (!ChainRewardsGates::IsChainRewards() || !Chain().UserEvent() ||
-        App::User().IsTutorialCompleted(Tutorials::ChainRewards) || !icon || !hud || !Chain().CanBePurchased()) {
+        App::User().GetTutorials().IsCompleted(Tutorials::ChainRewards) || !icon || !hud || !Chain().CanBePurchased()) {
         return false;
     }
     icon->GetGameObject()->SetActive(true);

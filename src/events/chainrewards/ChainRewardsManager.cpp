@@ -6,6 +6,9 @@
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerAccount.h"
+#include "config/player/PlayerPurchases.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "engine/core/Global.h"
@@ -60,8 +63,8 @@ bool CreditChainRewards(const CreditedOrder& order) {
         return false;
     }
     // No gems come with it, but it counts as the purchase that it is.
-    App::User().PurchaseGems(order.product.ProductId, order.product.Amount(), order.realPurchase, order.orderId,
-                             "gems");
+    App::User().Purchases().PurchaseGems(order.product.ProductId, order.product.Amount(), order.realPurchase,
+                                         order.orderId, "gems");
     return true;
 }
 
@@ -97,7 +100,7 @@ const std::vector<Ptr<ChainRewardsNodeMessage>>& ChainRewardsManager::Rewards() 
     for (const Ptr<ChainRewardsNodeMessage>& node : ChainRewardsTrack::ShortTrack()) {
         _cachedProcessedRewards.push_back(node->DeepClone<ChainRewardsNodeMessage>());
     }
-    if (App::User().IsNewPuzzleEngineAndEconomy()) {
+    if (App::User().Account().IsNewPuzzleEngineAndEconomy()) {
         OrderedMap<int, AppConfig::RewardList> overrides;
         for (const auto& [place, rewards] : ChainRewardsTrack::NewPuzzleEngineOverrides()) {
             overrides[place] = rewards;
@@ -176,7 +179,7 @@ bool ChainRewardsManager::ShowPopupIfNeeded() {
         _lastShownTime = 0;
     }
     const Ptr<UserChainRewardsEventMessage> record = UserEvent();
-    if (App::User().IsTutorialCompleted(Tutorials::ChainRewards) && record && !HasBeenCompleted(*record) &&
+    if (App::User().GetTutorials().IsCompleted(Tutorials::ChainRewards) && record && !HasBeenCompleted(*record) &&
         _lastShownTime + kShowRate < TimeUtils::ServerTimeNow()) {
         return ShowChainRewardsView();
     }
@@ -194,10 +197,10 @@ bool ChainRewardsManager::ShowChainRewardsView() {
 
 void ChainRewardsManager::CompleteFTUEIfNeeded() {
     AppUser& user = App::User();
-    if (!ChainRewardsGates::IsChainRewards() || user.IsTutorialCompleted(Tutorials::ChainRewards)) {
+    if (!ChainRewardsGates::IsChainRewards() || user.GetTutorials().IsCompleted(Tutorials::ChainRewards)) {
         return;
     }
-    user.CompleteTutorial(Tutorials::ChainRewards);
+    user.GetTutorials().Complete(Tutorials::ChainRewards);
     if (const Ref<HomeController> home = HomeController::Instance()) {
         home->EnableHUD();
         // The tutorial put the room's icons away, and nothing after the chain's dialog would ask for them again.

@@ -5,6 +5,7 @@
 #include "app/backend/Tracker.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerLevel.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/core/Strings.h"
@@ -215,7 +216,7 @@ Ptr<ChestEventMessage> ChestManager::ActiveEvent() const {
 
 Ptr<ChestEventMessage> ChestManager::StartNextEvent() {
     const Ptr<UserStateMessage> user = App::User().User();
-    if (!ChestGates::IsChestEvent() || ActiveEvent() || App::User().Level() < MinLevel || !user) {
+    if (!ChestGates::IsChestEvent() || ActiveEvent() || PlayerLevel() < MinLevel || !user) {
         return nullptr;
     }
     const Ptr<ChestEventMessage> last = kSavedChest.Of(user) ? GetEvent(kSavedChest.Of(user)->id) : nullptr;
@@ -229,7 +230,7 @@ Ptr<ChestEventMessage> ChestManager::StartNextEvent() {
         record->id = event->id;
         record->startTime = static_cast<int>(ChestEvent::StartTime(*event));
         record->endTime = static_cast<int>(ChestEvent::EndTime(*event));
-        record->startLevel = App::User().Level();
+        record->startLevel = PlayerLevel();
         kSavedChest.Of(user) = record;
         App::User().SaveSoon();
         return event;

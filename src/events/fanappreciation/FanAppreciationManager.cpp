@@ -6,6 +6,7 @@
 #include "config/game/AppConfig.h"
 #include "config/game/TableBuilding.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerLevel.h"
 #include "core/collections/Contributions.h"
 #include "engine/core/Files.h"
 #include "engine/core/Global.h"
@@ -89,7 +90,7 @@ std::optional<FanAppreciationMessage> FanAppreciationManager::NextEvent() const 
     if (!FanAppreciationGates::IsFanAppreciationEnabled()) {
         return std::nullopt;
     }
-    const int level = App::User().Level();
+    const int level = PlayerLevel();
     const auto found = std::ranges::find_if(_eventList, [level](const auto& event) { return event.minLevel >= level; });
     return found != _eventList.end() ? std::optional(*found) : std::nullopt;
 }
@@ -100,7 +101,7 @@ Ptr<UserStateMessage> FanAppreciationManager::User() const {
 
 void FanAppreciationManager::PrepareIfNeeded() {
     const std::optional<FanAppreciationMessage> next = NextEvent();
-    const int level = App::User().Level();
+    const int level = PlayerLevel();
     if (next && level >= next->minLevel - kPrepareLevels && level < next->minLevel) {
         next->Prepare();
     }
@@ -108,7 +109,7 @@ void FanAppreciationManager::PrepareIfNeeded() {
 
 bool FanAppreciationManager::ShowPopupIfNeeded(const Action<bool>& completion) {
     const std::optional<FanAppreciationMessage> next = NextEvent();
-    if (!next || next->minLevel != App::User().Level()) {
+    if (!next || next->minLevel != PlayerLevel()) {
         completion.InvokeIfSet(false);
         return false;
     }

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerPurchases.h"
 #include "core/collections/Contributions.h"
 #include "engine/core/Global.h"
 #include "engine/core/Strings.h"
@@ -88,7 +89,7 @@ FirstWinCoinBonusManager& FirstWinCoinBonusManager::Instance() {
 }
 
 bool FirstWinCoinBonusManager::AlwaysOn() {
-    const int revenue = App::User().TotalRevenue();
+    const int revenue = App::User().Purchases().TotalRevenue();
     return FirstWinGates::IsFirstWinCoinBonus() &&
            (revenue <= kMaxRevenueOfSpareSpenders || revenue >= kMinRevenueOfBigSpenders);
 }

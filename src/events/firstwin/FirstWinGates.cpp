@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "config/game/Gates.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerAccount.h"
 
 namespace velmora::FirstWinGates {
 
@@ -13,7 +14,7 @@ constexpr int kFirstWinCoinBonusLevel = 66;
 } // namespace
 
 bool IsFirstWinCoinBonus() {
-    return !App::User().IsNewPuzzleEngineAndEconomy() && Gates::HasReached(kFirstWinCoinBonusLevel);
+    return !App::User().Account().IsNewPuzzleEngineAndEconomy() && Gates::HasReached(kFirstWinCoinBonusLevel);
 }
 
 } // namespace velmora::FirstWinGates

@@ -5,6 +5,8 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
+#include "config/player/PlayerLevel.h"
 #include "core/collections/Contributions.h"
 #include "engine/core/Global.h"
 #include "engine/core/Strings.h"
@@ -138,9 +140,9 @@ void MailboxManager::MarkMessageAsViewed(const MailboxMessage& message) {
         default: others += quantity; break;
         }
     }
-    Tracker::Instance().AddClientEvent("mailboxViewed", AppConfig::VERSION(), App::User().Level(),
-                                       App::User().ActiveExpansionID(), message.messageId, gems, coins, tickets, others,
-                                       pvpPoints, vipTickets);
+    Tracker::Instance().AddClientEvent("mailboxViewed", AppConfig::VERSION(), PlayerLevel(),
+                                       App::User().Rooms().ActiveExpansionID(), message.messageId, gems, coins, tickets,
+                                       others, pvpPoints, vipTickets);
 }
 
 CONTRIBUTE(HomePopups, 1400, "mailbox", {.stage = HomePopups::Stage::High, .show = &ShowMessage});

@@ -8,6 +8,7 @@
 #include "config/experiments/Experiments.h"
 #include "config/player/AppUser.h"
 #include "config/player/PlayerEvents.h"
+#include "config/player/PlayerWallet.h"
 #include "game/levels/PuzzleItems.h"
 #include "messages/content/PuzzleItemMessage.h"
 #include "messages/events/RewardMessages.h"
@@ -136,7 +137,7 @@ void LevelEarlyExit(const StreakChestEventMessage& event) {
 
 void Redeem(const StreakChestEventMessage& event) {
     const Ptr<UserStreakChestMessage> record = UserStreakChest(event);
-    if (!record || !ReadyToRedeem(*record, event) || App::User().Gems() < GemCost(event)) {
+    if (!record || !ReadyToRedeem(*record, event) || App::User().Wallet().Gems() < GemCost(event)) {
         return;
     }
     // Each level's rewards, the gems and the purchase change the saved state together: a save that a credit asks for
@@ -144,14 +145,15 @@ void Redeem(const StreakChestEventMessage& event) {
     // again.
     {
         const GameState::SaveHold hold;
-        const int coinsBefore = App::User().Coins();
+        const int coinsBefore = App::User().Wallet().Coins();
         for (const Ptr<LevelRewardMessage>& reward : event.rewards) {
             if (reward->level <= record->streakWins) {
                 AwardUser(reward->items, "StreakChest", true);
             }
         }
-        App::User().SpendGems(GemCost(event), ClientEventData("spend", "streakChest", event.id, record->streakWins,
-                                                              record->streakLosses, App::User().Coins() - coinsBefore));
+        App::User().Wallet().SpendGems(GemCost(event), ClientEventData("spend", "streakChest", event.id,
+                                                                       record->streakWins, record->streakLosses,
+                                                                       App::User().Wallet().Coins() - coinsBefore));
         record->completed = true;
         record->purchased = true;
         ++record->lifetimePurchases;

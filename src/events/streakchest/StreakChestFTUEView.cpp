@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -36,8 +37,8 @@ bool ShowOnTheButton(const Ptr<StreakChestEventMessage>& event) {
     const AppUser& user = App::User();
     const Ref<StreakChestButton> button = StreakChestButton::Current();
     const Ref<HUDView> hud = HUDView::AtHome();
-    if ((user.IsTutorialCompleted(Tutorials::StreakChestButton) &&
-         user.IsTutorialCompleted(Tutorials::StreakChestInfo)) ||
+    if ((user.GetTutorials().IsCompleted(Tutorials::StreakChestButton) &&
+         user.GetTutorials().IsCompleted(Tutorials::StreakChestInfo)) ||
         !button || !button->GetGameObject()->ActiveInHierarchy() || !event || !hud) {
         return false;
     }
@@ -54,8 +55,8 @@ bool ShowOnTheButton(const Ptr<StreakChestEventMessage>& event) {
 /// every return home. The chest's rules still come at its first opening.
 bool ShowInTheEventsTab(const Ptr<StreakChestEventMessage>& event) {
     AppUser& user = App::User();
-    if (user.IsTutorialCompleted(Tutorials::StreakChestInfo) ||
-        user.IsTutorialCompleted(Tutorials::StreakChestButton) || !event) {
+    if (user.GetTutorials().IsCompleted(Tutorials::StreakChestInfo) ||
+        user.GetTutorials().IsCompleted(Tutorials::StreakChestButton) || !event) {
         return false;
     }
     const Ref<HUDView> hud = HUDView::AtHome();
@@ -64,7 +65,7 @@ bool ShowInTheEventsTab(const Ptr<StreakChestEventMessage>& event) {
         return false;
     }
     menu->ShowStreakChestFTUE(StreakChestManager::AsTabEvent(event));
-    user.CompleteTutorial(Tutorials::StreakChestButton);
+    user.GetTutorials().Complete(Tutorials::StreakChestButton);
     return true;
 }
 
@@ -117,7 +118,7 @@ void StreakChestFTUEView::ShowStreakChestTutorial() {
     if (const Ref<HomeController> home = HomeController::Instance()) {
         home->HideAllCTA();
     }
-    if (App::User().IsTutorialCompleted(Tutorials::StreakChestInfo)) {
+    if (App::User().GetTutorials().IsCompleted(Tutorials::StreakChestInfo)) {
         SetActiveIfNotNull(_streakChestTutorialContainer, true);
         SetActiveIfNotNull(StreakChestFTUESpotlight(), true);
         return;
@@ -126,7 +127,7 @@ void StreakChestFTUEView::ShowStreakChestTutorial() {
 }
 
 void StreakChestFTUEView::FinishStreakChestInfoTutorial() {
-    App::User().CompleteTutorial(Tutorials::StreakChestInfo);
+    App::User().GetTutorials().Complete(Tutorials::StreakChestInfo);
     if (_hud) {
         _hud->EnableHUD();
     }
@@ -139,7 +140,7 @@ void StreakChestFTUEView::FinishStreakChestTutorial() {
         return;
     }
     _streakChestTutorialContainer->SetActive(false);
-    App::User().CompleteTutorial(Tutorials::StreakChestButton);
+    App::User().GetTutorials().Complete(Tutorials::StreakChestButton);
     if (_hud) {
         _hud->EnableHUD();
     }

@@ -5,6 +5,7 @@
 #include "app/backend/Tracker.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerLevel.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "events/EventsService.h"
@@ -213,7 +214,7 @@ void StreakChestManager::StartStreakChestEvent(const StreakChestEventMessage& ev
     record->startTime = event.globalStartTime;
     record->endTime = event.globalEndTime;
     record->streakWins = 1;
-    record->startLevel = App::User().Level();
+    record->startLevel = PlayerLevel();
     record->purchaseEndTime = event.globalEndTime + timeToBuyChest;
     record->lifetimePurchases = previous ? previous->lifetimePurchases : 0;
     record->lifetimePurchasesServer = previous ? previous->lifetimePurchasesServer : 0;

@@ -5,6 +5,9 @@
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerHistory.h"
+#include "config/player/PlayerLevel.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "engine/core/Time.h"
 #include "events/survivalstreak/SurvivalStreakAPI.h"
@@ -242,10 +245,10 @@ void SurvivalStreakManager::StartStreak(const Action<bool>& callback) {
     }
     const Ptr<SurvivalStreakEventMessage> event = ActiveEvent();
     AppUser& user = App::User();
-    const int level = user.Level();
-    const int scheduleId = user.PuzzleScheduleId();
-    const int setId = user.PuzzleSetId();
-    const int index = user.IndexInPuzzleSet();
+    const int level = PlayerLevel();
+    const int scheduleId = user.History().PuzzleScheduleId();
+    const int setId = user.History().PuzzleSetId();
+    const int index = user.History().IndexInPuzzleSet();
     ISurvivalStreakAPI::Instance().StartStreak(
         event->id, level, scheduleId, setId, index,
         [this, event, level, scheduleId, setId, index, callback](Ptr<StartStreakResponseJson> reply) {
@@ -338,7 +341,7 @@ bool SurvivalStreakManager::ShowDialogIfNeeded(bool highPriority) {
         return false;
     }
     if (event->id != state->lastIntroEventId && EventExt::IsActive(event) && userEvent->wins == 0 &&
-        App::User().IsTutorialCompleted(Tutorials::SurvivalStreakHUDIcon)) {
+        App::User().GetTutorials().IsCompleted(Tutorials::SurvivalStreakHUDIcon)) {
         SurvivalStreakPopupView::Present(event);
         return true;
     }

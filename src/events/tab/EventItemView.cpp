@@ -4,6 +4,8 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerAccount.h"
+#include "config/player/PlayerTutorials.h"
 #include "core/themes/ThemedObject.h"
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Image.h"
@@ -47,7 +49,7 @@ std::string TimeToStart(int seconds) {
 
 void ApplyEngineTheme(const Ref<ThemedObject>& themed, const Ptr<Theme>& newTheme, const Ptr<Theme>& oldTheme) {
     if (themed) {
-        ApplyThemeIfNotNull(themed, App::User().IsNewPuzzleEngineAndEconomy() ? newTheme : oldTheme);
+        ApplyThemeIfNotNull(themed, App::User().Account().IsNewPuzzleEngineAndEconomy() ? newTheme : oldTheme);
     }
 }
 
@@ -101,13 +103,13 @@ void BoostStreakEventItemView::OnEnterPressed() {
     if (!_event || !BoostStreakEvent::IsActive(*_event)) {
         return;
     }
-    if (App::User().IsTutorialCompleted(Tutorials::BoostStreak)) {
+    if (App::User().GetTutorials().IsCompleted(Tutorials::BoostStreak)) {
         if (const Ref<HomeController> home = HomeController::Instance()) {
             home->PlayButtonPressed();
         }
         return;
     }
-    App::User().CompleteTutorial(Tutorials::BoostStreak);
+    App::User().GetTutorials().Complete(Tutorials::BoostStreak);
     BoostStreakManager::Instance().PresentInfoDialog(_event, false, {});
 }
 
@@ -184,12 +186,12 @@ void StreakChestEventItemView::OnEnterPressed() {
     if (!event) {
         return;
     }
-    if (App::User().IsTutorialCompleted(Tutorials::StreakChestInfo)) {
+    if (App::User().GetTutorials().IsCompleted(Tutorials::StreakChestInfo)) {
         StreakChestDialogView::Present(event, {});
         return;
     }
     StreakChestInfoView::Present(event, [event] {
-        App::User().CompleteTutorial(Tutorials::StreakChestInfo);
+        App::User().GetTutorials().Complete(Tutorials::StreakChestInfo);
         StreakChestDialogView::Present(event, {});
     });
 }

@@ -4,6 +4,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/collections/Registry.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -99,7 +100,7 @@ void EventsView::PointAtFromHome() {
 }
 
 bool EventsView::CanShow() {
-    return EventsTabGates::IsEventTab() && App::User().IsTutorialCompleted(Tutorials::EventsTab);
+    return EventsTabGates::IsEventTab() && App::User().GetTutorials().IsCompleted(Tutorials::EventsTab);
 }
 
 bool EventsView::IsOpen() {
@@ -240,7 +241,7 @@ Routine EventsView::LayoutComplete() {
                 _eventSpotlight->GetComponent<FollowRectTransformUIObject>()) {
             follow->SetTargetTransform(_ftueEventTransform);
         }
-    } else if (App::User().IsTutorialCompleted(Tutorials::EventsTab)) {
+    } else if (App::User().GetTutorials().IsCompleted(Tutorials::EventsTab)) {
         // The landscape layout's start is a nudge along a row of events; a tablet's list that runs down the screen
         // starts at its top instead, where a twentieth of its length would cut the first ribbon in half.
         SetScrollPosition(!ScrollsDown() ? kLandscapeStart : IsPortrait() ? kPortraitStart : 0);
@@ -316,9 +317,9 @@ void EventsView::HighlightUpcoming() {
 
 void EventsView::FinishFTUE() {
     EventManager::Instance().SetEventsTabFTUEActive(false);
-    App::User().CompleteTutorial(Tutorials::EventsTab);
+    App::User().GetTutorials().Complete(Tutorials::EventsTab);
     if (App::User().Saved(kSavedBoostStreak)) {
-        App::User().CompleteTutorial(Tutorials::BoostStreak);
+        App::User().GetTutorials().Complete(Tutorials::BoostStreak);
     }
     for (const auto& item : Contributions<EventsTabEvents>::All()) {
         if (item.entry.tutorialFinished) {

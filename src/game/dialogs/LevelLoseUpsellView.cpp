@@ -6,6 +6,9 @@
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerLevel.h"
+#include "config/player/PlayerLives.h"
+#include "config/player/PlayerWallet.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/animation/Animator.h"
@@ -66,7 +69,7 @@ void LevelLoseUpsellView::OnDisable() {
 
 bool LevelLoseUpsellView::CanOffer() const {
     const Ptr<PuzzleItemMessage> offer = _controller->ExtraMovesItem();
-    return offer && (App::User().Gems() >= FavorCost(*offer) || App::Config().IsIAPEnabled());
+    return offer && (App::User().Wallet().Gems() >= FavorCost(*offer) || App::Config().IsIAPEnabled());
 }
 
 void LevelLoseUpsellView::Configure(Ptr<LevelCompletionViewController> controller) {
@@ -105,7 +108,7 @@ void LevelLoseUpsellView::ConfigureGemOffer() {
     _gemBalanceContainer->SetActive(offered);
     _normalBodyContainer->SetActive(offered);
     SetActiveIfNotNull(_buyWithGemsButton, offered);
-    _gemBalanceText->SetText(LocalizationManager::Instance().GetStringForNumber(App::User().Gems()));
+    _gemBalanceText->SetText(LocalizationManager::Instance().GetStringForNumber(App::User().Wallet().Gems()));
     // Moves bought here may bring boosts too, which the player is told of before paying.
     const std::vector<Ptr<RewardItemMessage>> boosts =
         offered ? LevelCompletionViewController::ExtraMovesBonusBoostItems() : std::vector<Ptr<RewardItemMessage>>();
@@ -204,7 +207,7 @@ void LevelLoseUpsellView::WatchPressed() {
         return;
     }
     PuzzleManager::Instance().SavePuzzleToCache();
-    const int level = App::User().Level();
+    const int level = PlayerLevel();
     const LoseDialogLevelKinds::Entry* kind = LoseDialogLevelKinds::Of(*_controller->puzzle);
     RewardedVideoManager::Instance().Show(Placement(), level, PuzzleManager::Instance().GetAttempts(level) + 1,
                                           std::string(kind ? kind->videoSource : "endGameMore"),
@@ -368,8 +371,8 @@ void LevelLoseUpsellView::ExitToLoseLife() {
         _controller->Exiting();
     }
     try {
-        _animator->SetTrigger(App::User().IsInfiniteEnergy() ? AnimatorTriggerExitToLoseInfiniteLives
-                                                             : AnimatorTriggerExitToLoseLife);
+        _animator->SetTrigger(App::User().Lives().IsInfiniteEnergy() ? AnimatorTriggerExitToLoseInfiniteLives
+                                                                     : AnimatorTriggerExitToLoseLife);
     } catch (const std::exception& exception) {
         Breadcrumbs::Add(Format("Caught exception exiting LevelLoseUpsellView: {0}", exception.what()));
     }

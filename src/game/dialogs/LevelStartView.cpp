@@ -1,10 +1,9 @@
 #include "game/dialogs/LevelStartView.h"
 
-#include "app/App.h"
 #include "app/content/AppContext.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/game/ItemIds.h"
-#include "config/player/AppUser.h"
+#include "config/player/PlayerLevel.h"
 #include "core/collections/Contributions.h"
 #include "core/collections/Registry.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -294,7 +293,7 @@ void LevelStartView::LevelStartButtonRewardedVideoPressed() {
         _controller->ShowOutOfEnergyDialog({});
         return;
     }
-    const int level = App::User().Level();
+    const int level = PlayerLevel();
     RewardedVideoManager::Instance().Show(
         Placement, level, PuzzleManager::Instance().GetAttempts(level) + 1, "preGame", Bind(this, [this](bool watched) {
             RewardedVideoTrackingMessage& tracking = _controller->puzzle->PreGameVideoTracking();

@@ -15,6 +15,9 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerAccount.h"
+#include "config/player/PlayerLives.h"
+#include "config/player/PlayerTutorials.h"
 #include "core/collections/Registry.h"
 #include "core/routines/CallbackAdapter.h"
 #include "core/routines/CoroutineHelper.h"
@@ -107,9 +110,9 @@ void LevelStartViewController::SetupTutorial() {
     }
     AppUser& user = App::User();
     const AppConfig::RewardList& bundle = AppConfig::InitialBoostBundleRewards();
-    if (user.IsNewPuzzleEngineAndEconomy() && !bundle.empty() &&
-        user.IsTutorialCompleted(Tutorials::InitialBoostBundle) &&
-        !user.IsTutorialCompleted(Tutorials::InitialBoostBundleSelect)) {
+    if (user.Account().IsNewPuzzleEngineAndEconomy() && !bundle.empty() &&
+        user.GetTutorials().IsCompleted(Tutorials::InitialBoostBundle) &&
+        !user.GetTutorials().IsCompleted(Tutorials::InitialBoostBundleSelect)) {
         std::vector<int> itemIds;
         for (const Ptr<RewardItemMessage>& reward : bundle) {
             itemIds.push_back(reward->id);
@@ -118,14 +121,14 @@ void LevelStartViewController::SetupTutorial() {
             _boostsViewController->SelectBoosts(itemIds);
         }
         _view->ShowInitialBoostBundleFTUE();
-        user.CompleteTutorial(Tutorials::InitialBoostBundleSelect);
+        user.GetTutorials().Complete(Tutorials::InitialBoostBundleSelect);
         return;
     }
 
     BoostController& boosts = BoostController::Instance();
     constexpr std::string_view prefix = "BonusType";
     for (const Tutorials tutorial : {Tutorials::BonusTypeInfiniteBoost, Tutorials::BonusTypeExtraMoves}) {
-        if (user.IsTutorialCompleted(tutorial)) {
+        if (user.GetTutorials().IsCompleted(tutorial)) {
             continue;
         }
         const std::string name = EnumName(tutorial);
@@ -151,7 +154,8 @@ void LevelStartViewController::SetupTutorial() {
 }
 
 bool LevelStartViewController::CanPlayLevel() const {
-    return !LevelKinds::CostsEnergy(*puzzle) || App::User().IsInfiniteEnergy() || App::User().Energy() > 0;
+    return !LevelKinds::CostsEnergy(*puzzle) || App::User().Lives().IsInfiniteEnergy() ||
+           App::User().Lives().Energy() > 0;
 }
 
 void LevelStartViewController::SetupBoosts(const Ref<GameObject>& boostsHolder, const std::vector<int>& itemIds,

@@ -8,7 +8,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
+#include "config/player/PlayerLevel.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/routines/Sequence.h"
@@ -246,7 +246,7 @@ void LevelWinView::OnNextClick() {
 bool LevelWinView::StartOwnReviewIfNeeded() {
     UserStateMessage& user = *App::State()->user;
     const Ptr<UserConfigMessage> config = App::UserConfig();
-    const int level = App::User().Level();
+    const int level = PlayerLevel();
     if (!config || config->internalAppReviewKey.empty() || user.internalAppReviewRating != 0 ||
         level < kOwnReviewFirstLevel || level < user.internalAppReviewLastPromptLevel + kOwnReviewLevelGap ||
         LocalizationManager::Instance().LanguageCode() != kOwnReviewLanguage) {
@@ -281,7 +281,7 @@ bool LevelWinView::StartStoreReviewIfNeeded() {
     AppStateMessage& state = *App::State();
     UserStateMessage& user = *state.user;
     const Ptr<UserConfigMessage> config = App::UserConfig();
-    const int level = App::User().Level();
+    const int level = PlayerLevel();
     DeviceUtils& device = DeviceUtils::Instance();
     const bool first = level == kStoreReviewFirstLevel && !state.completedStoreReview && device.CanRequestReview();
     const bool again = config && user.completedStoreReviewRound < config->requestedStoreReviewRound &&

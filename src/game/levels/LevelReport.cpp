@@ -6,6 +6,9 @@
 #include "config/game/AppConfig.h"
 #include "config/game/EndGameMovesItems.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerAccount.h"
+#include "config/player/PlayerLives.h"
+#include "config/player/PlayerPurchases.h"
 #include "core/collections/Contributions.h"
 #include "game/levels/PuzzleItems.h"
 #include "game/levels/PuzzleManager.h"
@@ -55,7 +58,7 @@ std::array<std::vector<int>, 4> InfinitePreGameBoostItemIds() {
 } // namespace
 
 int LevelReport::Payer() {
-    return Flag(App::User().IsPayer());
+    return Flag(App::User().Purchases().IsPayer());
 }
 
 int LevelReport::ElapsedLevelTime() {
@@ -138,7 +141,7 @@ void LevelReport::TrackSummary(const AppBoardLevelState& board, int coins, bool 
     }
     event.Set(42, App::UserConfig() ? App::UserConfig()->puzzleSeedCohort : "");
     AddGoalsAndSeed(event);
-    Tracker::Instance().AddClientEvent("game", std::as_const(event.SetNotes(Concat(App::User().Energy()))));
+    Tracker::Instance().AddClientEvent("game", std::as_const(event.SetNotes(Concat(App::User().Lives().Energy()))));
 }
 
 void LevelReport::AddGoalsAndSeed(ClientEventData& event) const {
@@ -169,8 +172,8 @@ void LevelReport::TrackBoostDetail() const {
     const auto infinite = InfinitePreGameBoostItemIds();
     SetFrom(event, position, CountUsed(AppConfig::ExtraMovesPaidEndGameItemIds()),
             CountUsed({Id::ExtraMovesPreGameRVItemId}), CountUsed({Id::ExtraMovesEndGameRVItemId}),
-            Flag(App::User().IsInfiniteEnergy()), Flag(HadInfinite(infinite[0])), Flag(HadInfinite(infinite[1])),
-            Flag(HadInfinite(infinite[2])), Flag(HadInfinite(infinite[3])),
+            Flag(App::User().Lives().IsInfiniteEnergy()), Flag(HadInfinite(infinite[0])),
+            Flag(HadInfinite(infinite[1])), Flag(HadInfinite(infinite[2])), Flag(HadInfinite(infinite[3])),
             Flag(GameController::IsInstantiated() && GameController::Instance().IsSuperRainbowActive()),
             CountUsed(EndGameMovesItems::All()), CountUsed(AppConfig::MoreExtraMovesPaidEndGamePriceLevelItemIds()));
     Tracker::Instance().AddClientEvent("boost_detail", std::as_const(event));
@@ -189,7 +192,7 @@ void LevelReport::TrackRewardedVideo() const {
 }
 
 int LevelReport::ReportedScheduleId() const {
-    const bool isHarder = App::User().IsNewPuzzleEngineAndEconomy() &&
+    const bool isHarder = App::User().Account().IsNewPuzzleEngineAndEconomy() &&
                           _puzzle->level > NewPuzzleEngineHarderPuzzleThreshold &&
                           !IsHarderPuzzleExemptionLevel(*_puzzle);
     return isHarder ? _puzzle->NewPuzzleEngineAdjustedMovesPuzzleScheduleId() : _puzzle->PuzzleScheduleId();

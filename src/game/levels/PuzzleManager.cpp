@@ -4,7 +4,7 @@
 #include "app/content/AppContext.h"
 #include "app/state/GameState.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
+#include "config/player/PlayerLevel.h"
 #include "core/collections/Contributions.h"
 #include "game/levels/CareerLevelColours.h"
 #include "game/levels/PuzzleColorReplacer.h"
@@ -42,7 +42,7 @@ Ptr<PuzzleMessage> PuzzleManager::GetPuzzle() {
         return nullptr;
     }
     puzzle->lteID = 0;
-    puzzle->level = App::User().Level();
+    puzzle->level = PlayerLevel();
     for (const int colour : CareerLevelColours::Wanted()) {
         if (Ptr<PuzzleMessage> recolored = PuzzleColorReplacer::EnsureColor(*puzzle, TileColor(colour))) {
             Log::Info("Puzzle: {0} Replacing Color", DisplayLevel(*puzzle));
@@ -91,11 +91,11 @@ bool PuzzleManager::PuzzleExists(int id) const {
 }
 
 bool PuzzleManager::IsUnlocked(int level) const {
-    return App::User().Level() >= level;
+    return PlayerLevel() >= level;
 }
 
 int PuzzleManager::GetStars(int level) const {
-    return level < App::User().Level() ? kStarsOfWonLevel : 0;
+    return level < PlayerLevel() ? kStarsOfWonLevel : 0;
 }
 
 std::pair<int, int> PuzzleManager::PuzzleScheduleInfoForContestLevel(int contestLevel,

@@ -5,6 +5,7 @@
 #include "config/game/ItemIds.h"
 #include "config/player/AppUser.h"
 #include "config/player/BoostInventory.h"
+#include "config/player/PlayerLives.h"
 #include "core/collections/Contributions.h"
 #include "game/levels/PuzzleItems.h"
 #include "messages/user/PlayerBalances.h"
@@ -50,8 +51,8 @@ void PuzzleManager::AddItem(const Ptr<PuzzleItemMessage>& item, int quantity) {
     case BonusType::LimitedTimeMaxEnergy:
     case BonusType::DailyGems: break;
     case BonusType::InfiniteBoost: AddInfiniteBoost(*item, quantity); break;
-    case BonusType::Energy: App::User().AddEnergy(item->bonusAmount); break;
-    case BonusType::InfiniteEnergy: App::User().StartInfiniteEnergy(item->bonusAmount); break;
+    case BonusType::Energy: App::User().Lives().AddEnergy(item->bonusAmount); break;
+    case BonusType::InfiniteEnergy: App::User().Lives().StartInfiniteEnergy(item->bonusAmount); break;
     default: {
         NormalizeItems();
         int& owned = OwnedItems()[item->primaryItemId];

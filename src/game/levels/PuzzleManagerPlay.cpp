@@ -5,6 +5,9 @@
 #include "app/bridges/SocialGameNetworkManager.h"
 #include "config/experiments/Experiments.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
+#include "config/player/PlayerLives.h"
+#include "config/player/PlayerWallet.h"
 #include "game/levels/BonusManager.h"
 #include "game/levels/LevelCoinBonuses.h"
 #include "game/levels/LevelReport.h"
@@ -73,7 +76,7 @@ void CountWin(const PuzzleMessage& puzzle) {
     ++App::Session()->gamesWon;
     ++user.totalGamesWon;
     ++user.gamesWonPerRuleset[static_cast<int>(puzzle.ruleset)];
-    if (const Ptr<UserExpansionMessage> room = App::User().LatestExpansion()) {
+    if (const Ptr<UserExpansionMessage> room = App::User().Rooms().LatestExpansion()) {
         ++room->gamesWon;
     }
 }
@@ -91,10 +94,11 @@ void PuzzleManager::StartGame(const Ptr<PuzzleMessage>& puzzle) {
 
 void PuzzleManager::ResumeGame(const Ptr<PuzzleMessage>& puzzle) {
     AppUser& user = App::User();
-    if (!LevelKinds::CostsEnergy(*puzzle) || user.IsInfiniteEnergy() || user.Energy() < user.MaxEnergy()) {
+    if (!LevelKinds::CostsEnergy(*puzzle) || user.Lives().IsInfiniteEnergy() ||
+        user.Lives().Energy() < user.Lives().MaxEnergy()) {
         return;
     }
-    user.AddEnergy(-1);
+    user.Lives().AddEnergy(-1);
 }
 
 void PuzzleManager::OnMoveMade() {
@@ -217,7 +221,7 @@ int PuzzleManager::GrantWinRewards(const Ptr<PuzzleMessage>& puzzle, int movesRe
         RewardsQueue::Instance().QueueCoins(coins);
     }
     if (const int gems = BonusManager::GetGemReward(*puzzle); gems >= 1) {
-        App::User().EarnGemsForUserAction("levelWin", gems);
+        App::User().Wallet().EarnGemsForUserAction("levelWin", gems);
         RewardsQueue::Instance().QueueGems(gems);
     }
     const int attempts = GetAttempts(puzzle);

@@ -1,8 +1,7 @@
 #include "game/levels/PuzzleManager.h"
 
-#include "app/App.h"
 #include "app/state/GameState.h"
-#include "config/player/AppUser.h"
+#include "config/player/PlayerLevel.h"
 #include "core/collections/Contributions.h"
 #include "engine/app/Application.h"
 #include "game/levels/SavedLevelChecks.h"
@@ -31,7 +30,7 @@ namespace {
 constexpr const char* kAppIndex = "3001";
 
 ProtobufCache<PuzzleMessage> GetSavedPuzzleCache() {
-    return {Format("{0}/puzzleState{1}_{2}{3}.pb", Application::DataPath().string(), App::User().Level(), kAppIndex,
+    return {Format("{0}/puzzleState{1}_{2}{3}.pb", Application::DataPath().string(), PlayerLevel(), kAppIndex,
                    GameState::Version()),
             true};
 }

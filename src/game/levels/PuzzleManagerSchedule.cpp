@@ -7,6 +7,9 @@
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerAccount.h"
+#include "config/player/PlayerHistory.h"
+#include "config/player/PlayerLevel.h"
 #include "engine/core/Random.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/puzzle/PuzzleMessage.h"
@@ -85,12 +88,12 @@ Reason ReasonToReset(const UserStateMessage& user, int level) {
 int ScheduleAfterReset(const UserStateMessage& user, Reason reason) {
     if (reason == Reason::ScheduleTransition) {
         const auto& successors = AppConfig::PuzzleScheduleTransitionMap();
-        const int current = App::User().PuzzleScheduleId();
+        const int current = App::User().History().PuzzleScheduleId();
         const int successor = successors.contains(current) ? successors.at(current) : 0;
         return CheckSchedule(successor) ? successor : user.puzzleScheduleId;
     }
-    return App::User().IsNewPuzzleEngineAndEconomy() && CheckSchedule(kNewEngineSchedule) ? kNewEngineSchedule
-                                                                                          : kDefaultSchedule;
+    return App::User().Account().IsNewPuzzleEngineAndEconomy() && CheckSchedule(kNewEngineSchedule) ? kNewEngineSchedule
+                                                                                                    : kDefaultSchedule;
 }
 
 } // namespace
@@ -105,12 +108,13 @@ std::vector<int> PuzzleManager::PuzzleIdsInOrder(int schedule) {
 }
 
 int PuzzleManager::PlayerSchedule() {
-    const int current = App::User().PuzzleScheduleId();
+    const int current = App::User().History().PuzzleScheduleId();
     if (!SetsOf(current).empty()) {
         return current;
     }
-    return App::User().IsNewPuzzleEngineAndEconomy() && !SetsOf(kNewEngineSchedule).empty() ? kNewEngineSchedule
-                                                                                            : kDefaultSchedule;
+    return App::User().Account().IsNewPuzzleEngineAndEconomy() && !SetsOf(kNewEngineSchedule).empty()
+               ? kNewEngineSchedule
+               : kDefaultSchedule;
 }
 
 namespace {
@@ -178,7 +182,7 @@ std::optional<Position> WithValidSchedule(Position position) {
     if (!SetsOf(position.schedule).empty()) {
         return position;
     }
-    if (App::User().IsNewPuzzleEngineAndEconomy() && CheckSchedule(kNewEngineSchedule)) {
+    if (App::User().Account().IsNewPuzzleEngineAndEconomy() && CheckSchedule(kNewEngineSchedule)) {
         return Position{kNewEngineSchedule};
     }
     return CheckSchedule(kDefaultSchedule) ? std::optional(Position{kDefaultSchedule}) : std::nullopt;
@@ -311,7 +315,7 @@ bool PuzzleManager::ResetPuzzleSchedulePosition(UserStateMessage& user, int leve
     Tracker::Instance().AddClientEvent("get_puzzle", GameState::Version(), EventNameOf(reason),
                                        matches ? "success" : "mismatched_puzzle_id", schedule, user.puzzleSetId,
                                        user.indexInPuzzleSet, user.lastPuzzleVariant, puzzleId, user.lastPuzzleID,
-                                       App::User().Level(), level);
+                                       PlayerLevel(), level);
     return true;
 }
 

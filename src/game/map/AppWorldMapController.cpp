@@ -1,9 +1,8 @@
 #include "game/map/AppWorldMapController.h"
 
-#include "app/App.h"
 #include "app/control/AppController.h"
 #include "app/control/ApplicationController.h"
-#include "config/player/AppUser.h"
+#include "config/player/PlayerLevel.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/graphics/Camera.h"
@@ -42,7 +41,7 @@ void AppWorldMapController::Show() {
     } else {
         tableView->ReloadData();
     }
-    ScrollToLevelNode(App::User().Level(), false);
+    ScrollToLevelNode(PlayerLevel(), false);
 }
 
 void AppWorldMapController::Hide() {
@@ -72,7 +71,7 @@ float AppWorldMapController::TableHeight() const {
 }
 
 int AppWorldMapController::MaxPage() {
-    return (App::User().Level() - 1) / kLevelsPerPage + 2;
+    return (PlayerLevel() - 1) / kLevelsPerPage + 2;
 }
 
 std::string AppWorldMapController::PageTemplate(int pageId) {
@@ -103,7 +102,7 @@ Ref<GameObject> AppWorldMapController::GetCellForIndexInTableView(VerticalTableV
     const std::string identifier = Concat("page", pageId);
     if (const Ref<GameObject> cell = table.GetReusableCell(identifier)) {
         if (const Ref<MapPage> page = PageIn(cell)) {
-            page->Refresh(this, pageId, App::User().Level());
+            page->Refresh(this, pageId, PlayerLevel());
         }
         return cell;
     }
@@ -111,7 +110,7 @@ Ref<GameObject> AppWorldMapController::GetCellForIndexInTableView(VerticalTableV
     const Ref<AppWorldMapController> self = this;
     PrefabLoader::InstantiateOnObject(cell, PageTemplate(pageId), [self, pageId](Ref<GameObject> loaded) {
         if (const Ref<MapPage> page = loaded->GetComponent<MapPage>(); page && self) {
-            page->Refresh(self, pageId, App::User().Level());
+            page->Refresh(self, pageId, PlayerLevel());
         }
     });
     return cell;

@@ -1,8 +1,7 @@
 #include "game/map/LevelNodeView.h"
 
-#include "app/App.h"
 #include "app/control/ApplicationController.h"
-#include "config/player/AppUser.h"
+#include "config/player/PlayerLevel.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
@@ -63,7 +62,7 @@ void LevelNodeController::LevelNodeTapped() {
 }
 
 void LevelNodeController::SetupPictures() {
-    if (_level == App::User().Level()) {
+    if (_level == PlayerLevel()) {
         ShowMyPicture();
         ShowMarker();
         return;

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerWallet.h"
 #include "home/rooms/FeatureRooms.h"
 #include "home/rooms/RoomQueries.h"
 #include "messages/content/ExpansionMessage.h"
@@ -16,7 +17,7 @@ int ComputeNotificationCount(int64_t expansionId) {
         return *counted;
     }
     const Ptr<ExpansionMessage> room = App::Context() ? App::Context()->GetExpansion(expansionId) : nullptr;
-    return room ? GetNumCellsCanBeCompleted(*room, App::User().Coins()) : 0;
+    return room ? GetNumCellsCanBeCompleted(*room, App::User().Wallet().Coins()) : 0;
 }
 
 } // namespace velmora::CTAUtils

@@ -9,7 +9,11 @@
 #include "app/state/SaveNow.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerCells.h"
 #include "config/player/PlayerEvents.h"
+#include "config/player/PlayerExpansions.h"
+#include "config/player/PlayerLevel.h"
+#include "config/player/PlayerWallet.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/animation/Animator.h"
@@ -84,7 +88,7 @@ void SendRoomsCompleteEvent(int64_t room) {
     if (!ExpansionMessage::IsNormalExpansion(room)) {
         return;
     }
-    const int count = App::User().NormalExpansionCount();
+    const int count = App::User().Rooms().NormalExpansionCount();
     if (count < 1 || count > kCountedRooms) {
         return;
     }
@@ -272,7 +276,7 @@ bool CellBehaviour::CTAWanted() {
         return false;
     }
     AppUser& user = App::User();
-    return user.CanShowCTAOnCell(_cell, 3) || (_diyItem && _fromRoomSelector && Completed(*_cell)) ||
+    return user.Cells().CanShowCTAOnCell(_cell, 3) || (_diyItem && _fromRoomSelector && Completed(*_cell)) ||
            ShouldShowReplay() || (home && home->DebugShowCTAs);
 }
 
@@ -342,7 +346,7 @@ void CellBehaviour::ShowContingentChild(const Ref<GameObject>& item) const {
     if (_cell->contingentId < 1) {
         return;
     }
-    if (const int chosen = App::User().GetCellOption(_cell->contingentId, 0); chosen >= 1) {
+    if (const int chosen = App::User().Cells().GetCellOption(_cell->contingentId, 0); chosen >= 1) {
         ShowOnlyChild(item, chosen);
     }
 }
@@ -358,7 +362,7 @@ void CellBehaviour::Refresh() {
         if (const Ref<CellCTABehaviour> cta = CTA()) {
             cta->Setup(this, _diyItem, nullptr);
         }
-        if (user.CanShowTapAreaOnCell(_cell, 3)) {
+        if (user.Cells().CanShowTapAreaOnCell(_cell, 3)) {
             ShowTapArea(false, 0);
         } else {
             HideTapArea();
@@ -366,7 +370,7 @@ void CellBehaviour::Refresh() {
     }
     if (_diyOffsetCellId > 0) {
         const int64_t other = AbsoluteOffsetCellId();
-        RefreshForDIYOffset(other, user.GetCellOption(other, 0));
+        RefreshForDIYOffset(other, user.Cells().GetCellOption(other, 0));
     }
     if (_blueprintItem) {
         _blueprintItem->SetActive(false);
@@ -382,7 +386,7 @@ void CellBehaviour::Refresh() {
         SetActiveIfNotNull(_newItems, false);
         HideTapArea();
     } else if (completed) {
-        int stored = user.GetCellOption(_cell->id, 1);
+        int stored = user.Cells().GetCellOption(_cell->id, 1);
         if (_cell->expansionID == kFirstRoom) {
             stored = std::min(stored, kStockOptions);
         }
@@ -404,7 +408,7 @@ void CellBehaviour::Refresh() {
         }
         HideTapArea();
     } else {
-        const int phase = user.PhaseOf(*_cell);
+        const int phase = user.Cells().PhaseOf(*_cell);
         for (const Ref<GameObject>& item : _oldItems) {
             if (item) {
                 item->SetActive(item->Name() != "PhaseOld" || _cell->phase == phase);
@@ -543,7 +547,7 @@ void CellBehaviour::RefreshForContingentSelection(const Ptr<CellMessage>& contin
         _cell->contingentId != contingentCell->id) {
         return;
     }
-    const std::string stored = std::to_string(App::User().GetCellOption(_cell->id, 1));
+    const std::string stored = std::to_string(App::User().Cells().GetCellOption(_cell->id, 1));
     for (const Ref<GameObject>& item : _newItems) {
         if (item && item->Name() == stored) {
             ShowOnlyChild(item, contingentOption);
@@ -697,7 +701,7 @@ Ref<GameObject> CellBehaviour::GetActiveObject() const {
         if (!_customizable) {
             return _newItems.empty() ? Ref<GameObject>(GetGameObject()) : _newItems.front();
         }
-        const std::string stored = std::to_string(App::User().GetCellOption(_cell->id, 1));
+        const std::string stored = std::to_string(App::User().Cells().GetCellOption(_cell->id, 1));
         const auto found = std::ranges::find_if(
             _newItems, [&](const Ref<GameObject>& item) { return item && item->Name() == stored; });
         return found == _newItems.end() ? Ref<GameObject>(GetGameObject()) : *found;
@@ -727,10 +731,10 @@ bool CellBehaviour::TapIgnored(const Ref<GameObject>& tapped) const {
 
 bool CellBehaviour::HandedOnByFirstCellTutorial() {
     AppUser& user = App::User();
-    if (user.CellCount() > 0 || user.Level() != 1) {
+    if (user.Rooms().CellCount() > 0 || PlayerLevel() != 1) {
         return false;
     }
-    const int64_t first = user.TutorialFirstCell();
+    const int64_t first = user.Rooms().TutorialFirstCell();
     if (_cell->id == first + 1) {
         if (const Ref<CellBehaviour> firstCell = HomeController::Instance()->GetCellForId(first)) {
             firstCell->OnTap({});
@@ -760,7 +764,8 @@ void CellBehaviour::OnTap(const Ref<GameObject>& tapped) {
         return;
     }
     AppUser& user = App::User();
-    if (user.ExpansionID() == kFirstRoom && user.IsExpansionDone(kFirstRoom) && user.Expansions().size() <= 1) {
+    if (user.Rooms().ExpansionID() == kFirstRoom && user.Rooms().IsExpansionDone(kFirstRoom) &&
+        user.Rooms().Expansions().size() <= 1) {
         return;
     }
     const Ref<HomeController> home = HomeController::Instance();
@@ -769,7 +774,7 @@ void CellBehaviour::OnTap(const Ref<GameObject>& tapped) {
         return;
     }
     if (!completed) {
-        if (user.PhaseOf(*_cell) < _cell->phase || !IsParentCompleted(*_cell)) {
+        if (user.Cells().PhaseOf(*_cell) < _cell->phase || !IsParentCompleted(*_cell)) {
             return;
         }
         const Ref<CellCTABehaviour> icon = CTA();
@@ -846,7 +851,7 @@ void CellBehaviour::Decurse(bool ignoreCost) {
     // The rooms of the events pay in their own currencies, which the player's own check refuses when they fall short.
     const bool eventRoom = _cell->UseTickets() || !ExpansionMessage::IsNormalExpansion(_cell->expansionID);
     const Ref<HomeController> home = HomeController::Instance();
-    if (!ignoreCost && !eventRoom && App::User().Coins() < _cell->cost) {
+    if (!ignoreCost && !eventRoom && App::User().Wallet().Coins() < _cell->cost) {
         AudioController::Instance().PlaySFX(std::string(kNotEnoughCoinsSound));
         HapticsManager::PlayHaptics("not_enough_coins");
         ToastManager::PresentNeedIcon(_cell->cost, std::string(kCoinIcon));
@@ -881,7 +886,7 @@ void CellBehaviour::Decurse(bool ignoreCost) {
 }
 
 void CellBehaviour::CompleteCell(int option, bool ignoreCost) {
-    if (!_cell || !App::User().CompleteCell(_cell->id, ignoreCost, option)) {
+    if (!_cell || !App::User().Cells().CompleteCell(_cell->id, ignoreCost, option)) {
         return;
     }
     // The coins and the cell are on disk together before anything shows the purchase, so that a game that dies at
@@ -900,7 +905,7 @@ void CellBehaviour::CompleteCell(int option, bool ignoreCost) {
     }
     const int64_t room = _cell->expansionID;
     AppUser& user = App::User();
-    const bool roomDone = user.IsExpansionDone(room);
+    const bool roomDone = user.Rooms().IsExpansionDone(room);
     if (roomDone) {
         SendRoomsCompleteEvent(room);
         Raise(RoomCompleted{room});
@@ -908,7 +913,7 @@ void CellBehaviour::CompleteCell(int option, bool ignoreCost) {
         home->Refresh(true, true);
         home->HideHUD();
         home->ShowExpansionPostConversation(room);
-    } else if (user.IsPhaseJustDone(Expansion(*_cell), 2) && home->HasPhasePostConvesation(room)) {
+    } else if (user.Cells().IsPhaseJustDone(Expansion(*_cell), 2) && home->HasPhasePostConvesation(room)) {
         home->ShowPhasePostConversation(room);
     } else {
         home->ShowCellPostConversation(this);
@@ -932,7 +937,7 @@ void CellBehaviour::UpdateCellOption(int option) {
         return;
     }
     _selectedOption = option;
-    if (!App::User().UpdateCellOption(_cell->id, option)) {
+    if (!App::User().Cells().UpdateCellOption(_cell->id, option)) {
         return;
     }
     SaveNow();

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/backend/Tracker.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/StateBehaviour.h"
@@ -122,7 +123,7 @@ Routine RoomCompleteCameraController::CompletionRoutine() {
         }
         if (TimeUtils::Now() - start >= kTimeoutSeconds) {
             EndAnimation();
-            Tracker::Instance().TrackClientError("flythroughAnimationTimeout", App::User().ActiveExpansionID());
+            Tracker::Instance().TrackClientError("flythroughAnimationTimeout", App::User().Rooms().ActiveExpansionID());
         }
         RenderSystem::Instance().RestartAutoPause();
         co_yield NextFrame();

@@ -6,6 +6,7 @@
 #include "app/state/GameState.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "engine/animation/Animator.h"
 #include "home/HomeController.h"
@@ -51,7 +52,7 @@ void RoomCompleteView::ShowRoomCompleteDialog() {
     }
     if (_nextButtonText) {
         _nextButtonText->SetText(LocalizationManager::Instance().GetStringForKey(
-            App::User().HasMoreExpansion() ? kNextRoomKey : kLastRoomKey));
+            App::User().Rooms().HasMoreExpansion() ? kNextRoomKey : kLastRoomKey));
     }
     if (_roomCompleteAc) {
         _roomCompleteAc->SetTrigger(App::Config().IsEpisodeBonus() ? "RoomCompleteReward" : "RoomCompleteShow");

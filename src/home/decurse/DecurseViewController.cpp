@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
 #include "home/HomeController.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/decurse/SingleDragActionView.h"
@@ -61,7 +62,7 @@ void DecurseViewController::Present() {
     if (const Ref<CellBehaviour> cell = Cell()) {
         cell->ShowTapArea(true, 0);
     }
-    if (cellId != 0 && cellId == App::User().TutorialFirstCell()) {
+    if (cellId != 0 && cellId == App::User().Rooms().TutorialFirstCell()) {
         TelemetrySpan::AddSpanEvent("AppStart", "FirstCellTap");
     }
 }
@@ -130,7 +131,7 @@ void DecurseViewController::Refresh() {
         .controller = this,
         .targetParticlePrefabName = std::string(kTargetParticle),
         .targetAcquiredParticlePrefabName = std::string(kTargetAcquiredParticle),
-        .shouldShowDragIconGhost = user.CellCount() < kGhostHintCells,
+        .shouldShowDragIconGhost = user.Rooms().CellCount() < kGhostHintCells,
         .showDIYColor = _showDIYColor,
         .showSeasonPassColor = _showSeasonPassColor,
         .showPVPNotRequiredBackground =
@@ -188,7 +189,7 @@ void DecurseViewController::Cleanup() {
 
 bool DecurseViewController::MayBeDismissed() const {
     const int64_t cellId = _cursed && _cursed->Cell() ? _cursed->Cell()->id : 0;
-    return cellId == 0 || cellId != App::User().TutorialFirstCell() || App::User().CellCount() != 0;
+    return cellId == 0 || cellId != App::User().Rooms().TutorialFirstCell() || App::User().Rooms().CellCount() != 0;
 }
 
 void DecurseViewController::Dismiss() {

@@ -3,7 +3,6 @@
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "engine/app/Screen.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"

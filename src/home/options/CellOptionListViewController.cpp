@@ -5,6 +5,9 @@
 #include "app/control/ApplicationController.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerCells.h"
+#include "config/player/PlayerExpansions.h"
+#include "config/player/PlayerLevel.h"
 #include "core/collections/Contributions.h"
 #include "home/HomeController.h"
 #include "home/cells/CellBehaviour.h"
@@ -79,11 +82,11 @@ void CellOptionListViewController::BeforeShow() {
         return;
     }
     const AppUser& user = App::User();
-    const int current = Completed(*_cell->Cell()) ? user.GetCellOption(_cell->Cell()->id, 0) : 1;
+    const int current = Completed(*_cell->Cell()) ? user.Cells().GetCellOption(_cell->Cell()->id, 0) : 1;
     _selectedOptionID = _defaultOption >= 1 ? _defaultOption : current;
     _cell->DisplayOption(_selectedOptionID);
     _inConfirmTutorial = false;
-    _inSelectionTutorial = user.CellCount() == 0;
+    _inSelectionTutorial = user.Rooms().CellCount() == 0;
 }
 
 void CellOptionListViewController::Configure(const Ref<GameObject>& root) {
@@ -154,7 +157,7 @@ void CellOptionListViewController::Buy() {
     const Ptr<CellMessage> cell = _cell->Cell();
     if (option > kFirstFurnitureOption) {
         Tracker::Instance().AddClientEvent("customOptionPlace", option, cell->id, cell->expansionID,
-                                           AvailableOptionsCount(), App::User().Level(), AppConfig::VERSION());
+                                           AvailableOptionsCount(), PlayerLevel(), AppConfig::VERSION());
     }
     // The cell may be rebuilt by what the purchase sets off, so the list lets go of it first.
     const Ref<CellBehaviour> target = _cell;
@@ -169,7 +172,7 @@ void CellOptionListViewController::Buy() {
 
 void CellOptionListViewController::Exit() {
     const bool held = _cell && _cell->Cell() && CellOptionListHolds::Held(*_cell->Cell());
-    if (held || App::User().CellCount() < 1) {
+    if (held || App::User().Rooms().CellCount() < 1) {
         return;
     }
     const Ref<HomeController> home = HomeController::Instance();
@@ -229,7 +232,7 @@ void CellOptionListViewController::OnDismissed() {
     OnCellOptionListViewHide().Invoke();
     CellOptionListTutorials::OptionChosen();
     if (_cell && _cell->Cell()) {
-        CellOptionListTutorials::Closed(*_cell->Cell(), App::User().GetCellOption(_cell->Cell()->id, 0),
+        CellOptionListTutorials::Closed(*_cell->Cell(), App::User().Cells().GetCellOption(_cell->Cell()->id, 0),
                                         _conversationQueued);
     }
 }

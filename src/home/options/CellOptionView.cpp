@@ -1,10 +1,9 @@
 #include "home/options/CellOptionView.h"
 
-#include "app/App.h"
 #include "app/backend/Tracker.h"
 #include "app/dialogs/ToastManager.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
+#include "config/player/PlayerLevel.h"
 #include "engine/canvas/Image.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/text/Text.h"
@@ -36,7 +35,7 @@ void TrackOption(std::string_view category, int optionId, const CellOptionListVi
         return;
     }
     Tracker::Instance().AddClientEvent(std::string(category), optionId, cell->id, cell->expansionID,
-                                       controller.AvailableOptionsCount(), App::User().Level(), AppConfig::VERSION());
+                                       controller.AvailableOptionsCount(), PlayerLevel(), AppConfig::VERSION());
 }
 
 } // namespace

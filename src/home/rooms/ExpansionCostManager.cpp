@@ -5,6 +5,7 @@
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "home/rooms/RoomQueries.h"
 #include "messages/user/UserStateMessage.h"
@@ -41,7 +42,7 @@ int RoomNumber(int64_t expansionId) {
                      App::Context()->GetExpansion(id);
         }
     }
-    const int capped = App::User().CappedCostExpansionCount();
+    const int capped = App::User().Rooms().CappedCostExpansionCount();
     return capped >= 1 && count > capped ? count - capped : count;
 }
 

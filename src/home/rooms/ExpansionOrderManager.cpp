@@ -5,6 +5,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "core/extensions/ListExtensions.h"
 #include "home/rooms/FeatureRooms.h"
@@ -25,7 +26,7 @@ constexpr int kTranslatedRoomsInReserve = 5;
 Global<ExpansionOrderManager> instance;
 
 void AddHeldRooms(Rooms& rooms, bool done) {
-    for (const auto& [id, held] : App::User().Expansions()) {
+    for (const auto& [id, held] : App::User().Rooms().Expansions()) {
         if (!ExpansionMessage::IsNormalExpansion(id) || held->completedAllCells != done) {
             continue;
         }
@@ -56,7 +57,7 @@ Rooms Candidates() {
         }
     }
     std::ranges::copy(described, std::back_inserter(candidates));
-    if (App::User().NormalExpansionCount() >= std::ssize(candidates) - kTranslatedRoomsInReserve) {
+    if (App::User().Rooms().NormalExpansionCount() >= std::ssize(candidates) - kTranslatedRoomsInReserve) {
         std::ranges::copy(untranslated, std::back_inserter(candidates));
     }
     return candidates;

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "home/rooms/FeatureRooms.h"
 #include "messages/content/DIYMessages.h"
@@ -101,7 +102,7 @@ std::vector<int64_t> RepeatedExpansionManager::FindRepeatsForExpansion(int64_t b
     std::vector<int64_t> repeats;
     for (int number = 1; number < kMaxRepeats; ++number) {
         const int64_t id = GetRepeatedExpansionId(baseId, number, subFeature);
-        if (!App::User().HasExpansion(id)) {
+        if (!App::User().Rooms().HasExpansion(id)) {
             break;
         }
         repeats.push_back(id);

@@ -3,7 +3,6 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
 #include "app/localization/LocalizationManager.h"
-#include "config/player/AppUser.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "engine/core/Strings.h"
 #include "home/diy/RoomFurniture.h"

@@ -5,6 +5,7 @@
 #include "app/screens/LoadingFullScreenViewController.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
 #include "engine/canvas/RawImage.h"
 #include "engine/graphics/Texture.h"
 #include "home/HomeController.h"
@@ -37,7 +38,7 @@ void BluePrintDialogViewController::Present(const Ptr<BluePrintDialogViewControl
 
 bool BluePrintDialogViewController::IsBlueprintTestDIY() {
     return App::Config().IsArtTestingBuild() &&
-           std::ranges::find(kBlueprintTestRooms, App::User().ActiveExpansionID()) != kBlueprintTestRooms.end();
+           std::ranges::find(kBlueprintTestRooms, App::User().Rooms().ActiveExpansionID()) != kBlueprintTestRooms.end();
 }
 
 void BluePrintDialogViewController::Configure(const Ref<GameObject>& root) {

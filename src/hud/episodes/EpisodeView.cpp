@@ -6,6 +6,9 @@
 #include "app/dialogs/ToastManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
+#include "config/player/PlayerLevel.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -288,7 +291,7 @@ void EpisodeView::ShowTabMarkers(bool challenges, bool diy) {
         SetActiveIfNotNull(tab.on, false);
         SetActiveIfNotNull(tab.off, HomeTabs::Shows(tab.state));
     }
-    if (challenges || diy || AnyFeatureTabShows() || App::User().IsTutorialCompleted(Tutorials::FirstLTE)) {
+    if (challenges || diy || AnyFeatureTabShows() || App::User().GetTutorials().IsCompleted(Tutorials::FirstLTE)) {
         // A feature's tab without a place in the row is marked only in the menu below the list.
         const auto [on, off] = [&]() -> std::pair<Ref<GameObject>, Ref<GameObject>> {
             if (_state == EpisodeViewState::Career) {
@@ -405,7 +408,7 @@ Ref<EpisodeCellView> EpisodeView::ReloadCareer() {
         std::ranges::stable_sort(rooms, {}, [](const Ptr<ExpansionMessage>& room) { return room->id; });
     }
     AppUser& user = App::User();
-    const int64_t careerRoom = user.ExpansionID();
+    const int64_t careerRoom = user.Rooms().ExpansionID();
     const Ptr<ExpansionMessage> career = careerRoom >= 1 ? App::Context()->GetExpansion(careerRoom) : nullptr;
     const bool byDefault = DefaultEpisodeID >= 1 && ExpansionMessage::IsNormalExpansion(DefaultEpisodeID);
     Ref<EpisodeCellView> selected;
@@ -419,10 +422,11 @@ Ref<EpisodeCellView> EpisodeView::ReloadCareer() {
             continue;
         }
         cell->Setup(this, room);
-        const bool matches = byDefault ? room->id == DefaultEpisodeID
-                                       : room->id == careerRoom || (career && room->id == career->primaryExpansionId) ||
-                                             (_queuedDIYExpansionId > 0 &&
-                                              (room->id == user.LatestExpansionID() || user.LatestExpansionID() == 0));
+        const bool matches =
+            byDefault ? room->id == DefaultEpisodeID
+                      : room->id == careerRoom || (career && room->id == career->primaryExpansionId) ||
+                            (_queuedDIYExpansionId > 0 &&
+                             (room->id == user.Rooms().LatestExpansionID() || user.Rooms().LatestExpansionID() == 0));
         if (matches) {
             SetSelectedCell(cell);
             selected = cell;
@@ -460,7 +464,7 @@ bool EpisodeView::CanShowDIY() {
 bool EpisodeView::ShouldShowFeaturePreviews() {
     constexpr int kPreviewLevel = 21;
     constexpr int kPortraitPreviewLevel = 2;
-    const int level = App::User().Level();
+    const int level = PlayerLevel();
     return level >= kPreviewLevel ||
            (App::Config().GetPortraitMode() >= PortraitMode::V2 && level >= kPortraitPreviewLevel);
 }

@@ -4,6 +4,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "core/routines/CoroutineHelper.h"
@@ -62,14 +63,14 @@ bool IsKnownRoom(int64_t id) {
 /// A finished room hands on to its unfinished second part, or else to its unfinished third.
 Ptr<ExpansionMessage> RoomToOpen(const Ptr<ExpansionMessage>& room) {
     AppUser& user = App::User();
-    if (!user.IsExpansionDone(room->id) || room->secondaryExpansionId <= 0) {
+    if (!user.Rooms().IsExpansionDone(room->id) || room->secondaryExpansionId <= 0) {
         return room;
     }
-    if (!user.IsExpansionDone(room->secondaryExpansionId)) {
+    if (!user.Rooms().IsExpansionDone(room->secondaryExpansionId)) {
         return IsKnownRoom(room->secondaryExpansionId) ? App::Context()->GetExpansion(room->secondaryExpansionId)
                                                        : room;
     }
-    if (room->thirdExpansionId > 0 && !user.IsExpansionDone(room->thirdExpansionId) &&
+    if (room->thirdExpansionId > 0 && !user.Rooms().IsExpansionDone(room->thirdExpansionId) &&
         IsKnownRoom(room->thirdExpansionId)) {
         return App::Context()->GetExpansion(room->thirdExpansionId);
     }
@@ -82,7 +83,7 @@ bool IsAlreadyThere(const ExpansionMessage& room) {
         return false;
     }
     AppUser& user = App::User();
-    const int64_t career = user.ExpansionID();
+    const int64_t career = user.Rooms().ExpansionID();
     const Ptr<ExpansionMessage> careerRoom = career >= 1 ? App::Context()->GetExpansion(career) : nullptr;
     const bool isCareer = room.id == career || (careerRoom && room.id == careerRoom->primaryExpansionId);
     const Ptr<ExpansionMessage>& active = home->ActiveExpansion();
@@ -91,7 +92,7 @@ bool IsAlreadyThere(const ExpansionMessage& room) {
 }
 
 bool HasNoChosenOptions(int64_t id) {
-    const Ptr<UserExpansionMessage> record = GetValueOrDefault(App::User().Expansions(), id);
+    const Ptr<UserExpansionMessage> record = GetValueOrDefault(App::User().Rooms().Expansions(), id);
     return !record || record->options.empty();
 }
 
@@ -135,8 +136,8 @@ void EpisodeView::EnterPressed(const Ref<EpisodeCellView>& cell, const Ptr<Expan
     AppUser& user = App::User();
     const int64_t id = room->id;
     if (!room->IsBundled()) {
-        if (!user.HasExpansion(id)) {
-            if (!user.Expand(id, true)) {
+        if (!user.Rooms().HasExpansion(id)) {
+            if (!user.Rooms().Expand(id, true)) {
                 return;
             }
             home->QueueCellPreConversation(id);
@@ -148,8 +149,8 @@ void EpisodeView::EnterPressed(const Ref<EpisodeCellView>& cell, const Ptr<Expan
         return;
     }
     if (AssetsReady(id)) {
-        if (!user.HasExpansion(id)) {
-            if (!user.Expand(id, true)) {
+        if (!user.Rooms().HasExpansion(id)) {
+            if (!user.Rooms().Expand(id, true)) {
                 return;
             }
             home->QueueCellPreConversation(id);

@@ -5,6 +5,8 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerCells.h"
+#include "config/player/PlayerExpansions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Image.h"
@@ -35,11 +37,11 @@ constexpr float kDownloadRetrySeconds = 10;
 constexpr std::string_view kBlank = " ";
 
 bool IsDone(int64_t expansionId) {
-    return expansionId >= 1 && App::User().IsExpansionDone(expansionId);
+    return expansionId >= 1 && App::User().Rooms().IsExpansionDone(expansionId);
 }
 
 float Completion(int64_t expansionId) {
-    return expansionId >= 1 ? App::User().PercentOfExpansionDone(expansionId) : 0;
+    return expansionId >= 1 ? App::User().Cells().PercentOfExpansionDone(expansionId) : 0;
 }
 
 } // namespace
@@ -138,7 +140,7 @@ void RegularEpisodeCellView::ConfigureItem() {
         _completionBar->SetValueWithoutNotify(_progress);
     }
     AppUser& user = App::User();
-    SetEnterButtonInteractable(user.HasExpansion(_expansion->id) || user.CanExpand(_expansion->id));
+    SetEnterButtonInteractable(user.Rooms().HasExpansion(_expansion->id) || user.Rooms().CanExpand(_expansion->id));
     SetObjectActiveIfNotNull(_loadingSlider, false);
 }
 
@@ -156,13 +158,13 @@ void RegularEpisodeCellView::ConfigureState() {
         }
         return;
     }
-    if (user.IsEpisodeDone(room.id)) {
+    if (user.Rooms().IsEpisodeDone(room.id)) {
         SetActiveIfNotNull(_completed, true);
         SetActiveIfNotNull(_locked, false);
         _progress = 1;
         return;
     }
-    if (!user.HasExpansion(room.id) && !user.CanExpand(room.id)) {
+    if (!user.Rooms().HasExpansion(room.id) && !user.Rooms().CanExpand(room.id)) {
         SetActiveIfNotNull(_locked, true);
         SetActiveIfNotNull(_completed, false);
         return;
@@ -328,7 +330,7 @@ void RegularEpisodeCellView::ScrollToNextItem() {
         return;
     }
     const int64_t last = _expansion->secondaryExpansionId >= 1 ? _expansion->secondaryExpansionId : _expansion->id;
-    _view->ScrollToExpansion(App::User().GetNextExpansionId(last));
+    _view->ScrollToExpansion(App::User().Rooms().GetNextExpansionId(last));
 }
 
 void RegularEpisodeCellView::UpdateDownloadSlider() {

@@ -5,6 +5,8 @@
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerLevel.h"
+#include "config/player/PlayerWallet.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "hud/HUDIcons.h"
@@ -35,7 +37,7 @@ bool RewardedVideoHUDIconView::Refresh(bool /*shouldShow*/) {
 }
 
 void RewardedVideoHUDIconView::OnTap() {
-    RewardedVideoManager::Instance().Show(kPlacementGem, std::to_string(App::User().Level()), "", "hud",
+    RewardedVideoManager::Instance().Show(kPlacementGem, std::to_string(PlayerLevel()), "", "hud",
                                           Bind(this, &RewardedVideoHUDIconView::VideoEnded));
 }
 
@@ -45,7 +47,7 @@ void RewardedVideoHUDIconView::VideoEnded(bool success) {
         return;
     }
     const int gems = GemReward();
-    App::User().EarnGemsForUserAction(kRewardAction, gems);
+    App::User().Wallet().EarnGemsForUserAction(kRewardAction, gems);
     RewardsQueue::Instance().AddGems(gems, 0);
 }
 
@@ -54,7 +56,7 @@ void SunsetHUDIconView::ShowSunsetDialog() {
 }
 
 bool SunsetHUDIconView::Refresh(bool shouldShow) {
-    const bool visible = shouldShow && App::Config().IsSunsetEnabled() && App::User().Level() >= kMinLevel;
+    const bool visible = shouldShow && App::Config().IsSunsetEnabled() && PlayerLevel() >= kMinLevel;
     SetActiveIfNotNull(_container, visible);
     return visible;
 }

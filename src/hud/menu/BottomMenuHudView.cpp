@@ -4,6 +4,8 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerLevel.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -408,7 +410,7 @@ void BottomMenuHudView::KeepEventsButtonTappable() {
 }
 
 void BottomMenuHudView::Refresh() {
-    if (App::User().Level() == 1) {
+    if (PlayerLevel() == 1) {
         GetGameObject()->SetActive(false);
         return;
     }
@@ -747,7 +749,7 @@ void BottomMenuHudView::ShowDIYFTUE(bool seasonPassCollect) {
         return;
     }
     SetVisible(workshop, true);
-    const bool introduced = App::User().IsTutorialCompleted(Tutorials::FirstDIY);
+    const bool introduced = App::User().GetTutorials().IsCompleted(Tutorials::FirstDIY);
     if (!EventRoomTabs::OwnsRewardedFurniture() || (!introduced && seasonPassCollect)) {
         LightTab(workshop->SpotlightObject(), true);
     } else if (introduced) {

@@ -7,6 +7,8 @@
 #include "app/state/GameState.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerLevel.h"
+#include "config/player/PlayerPurchases.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/app/Application.h"
@@ -35,7 +37,7 @@ std::string ContactSupportView::SupportEmail() {
 }
 
 std::string ContactSupportView::GetVIPStatus() {
-    const int revenue = App::User().TotalRevenue();
+    const int revenue = App::User().Purchases().TotalRevenue();
     if (revenue < 1) {
         return "G0";
     }
@@ -47,13 +49,13 @@ CONTRIBUTE(SupportDeskFacts, 100, "vip_status", {.value = &ContactSupportView::G
 
 int ContactSupportView::GetAttempts() {
     const std::vector<int>& attempts = App::State()->user->attempts;
-    const int level = App::User().Level();
+    const int level = PlayerLevel();
     return level >= 1 && level <= std::ssize(attempts) ? attempts[level - 1] : 0;
 }
 
 std::string ContactSupportView::EmailBody() {
     const UserStateMessage& user = *App::State()->user;
-    return Format("Ref: [{0},{1},{2},{3},{4}]\n\n", SupportId(), App::User().Level(), user.lastPuzzleID,
+    return Format("Ref: [{0},{1},{2},{3},{4}]\n\n", SupportId(), PlayerLevel(), user.lastPuzzleID,
                   user.lastPuzzleScheduleId, AppConfig::VERSION());
 }
 

@@ -4,6 +4,9 @@
 #include "app/content/AppContext.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerCells.h"
+#include "config/player/PlayerExpansions.h"
+#include "config/player/PlayerWallet.h"
 #include "home/cells/CellCTABehaviour.h"
 #include "home/rooms/FeatureRooms.h"
 #include "home/rooms/RoomQueries.h"
@@ -35,7 +38,7 @@ int RoomTaskListDataBuilder::ComputeNotificationCount(int64_t expansionId) {
     AppUser& user = App::User();
     int count = 0;
     for (const auto& [id, cell] : Cells(*room)) {
-        if (cell && user.CanShowCTAOnCell(cell, kTasksShown) && user.CanCompleteCell(id, false)) {
+        if (cell && user.Cells().CanShowCTAOnCell(cell, kTasksShown) && user.Cells().CanCompleteCell(id, false)) {
             ++count;
         }
     }
@@ -45,7 +48,7 @@ int RoomTaskListDataBuilder::ComputeNotificationCount(int64_t expansionId) {
 RoomTaskListViewModel RoomTaskListDataBuilder::BuildForExpansion(int64_t expansionId) {
     RoomTaskListViewModel model;
     AppUser& user = App::User();
-    model.balance = FeatureRooms::CurrencyBalance(expansionId).value_or(user.Coins());
+    model.balance = FeatureRooms::CurrencyBalance(expansionId).value_or(user.Wallet().Coins());
     model.balanceIconPath = kCoinIcon;
     const Ptr<ExpansionMessage> room = App::Context()->GetExpansion(expansionId);
     if (!room || Cells(*room).empty()) {
@@ -54,13 +57,13 @@ RoomTaskListViewModel RoomTaskListDataBuilder::BuildForExpansion(int64_t expansi
     if (const Ptr<CellMessage>& first = Cells(*room).begin()->second) {
         model.balanceIconPath = ResolveCurrencyIcon(*first);
     }
-    const int64_t active = user.ActiveExpansionID();
+    const int64_t active = user.Rooms().ActiveExpansionID();
     model.totalTasks = CellCountOf(active);
-    model.completedTasks = model.totalTasks > 0 ? user.GetExpansionCellCount(active) : 0;
+    model.completedTasks = model.totalTasks > 0 ? user.Rooms().GetExpansionCellCount(active) : 0;
     model.notificationCount = ComputeNotificationCount(expansionId);
     const LocalizationManager& texts = LocalizationManager::Instance();
     for (const auto& [id, cell] : Cells(*room)) {
-        if (!cell || !user.CanShowCTAOnCell(cell, kTasksShown)) {
+        if (!cell || !user.Cells().CanShowCTAOnCell(cell, kTasksShown)) {
             continue;
         }
         model.tasks.push_back({.cellId = id,
@@ -69,7 +72,7 @@ RoomTaskListViewModel RoomTaskListDataBuilder::BuildForExpansion(int64_t expansi
                                .cost = cell->cost,
                                .isLocked = !IsParentCompleted(*cell),
                                .isCompleted = Completed(*cell),
-                               .canAfford = user.CanCompleteCell(id, false),
+                               .canAfford = user.Cells().CanCompleteCell(id, false),
                                .currencyIconPath = ResolveCurrencyIcon(*cell),
                                .order = cell->order});
     }

@@ -6,6 +6,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/pools/ObjectPool.h"
 #include "engine/canvas/Image.h"
@@ -68,7 +69,7 @@ void RoomTaskListView::Present() {
 
 void RoomTaskListView::Configure() {
     AppUser& user = App::User();
-    _model = RoomTaskListDataBuilder::BuildForExpansion(user.ActiveExpansionID());
+    _model = RoomTaskListDataBuilder::BuildForExpansion(user.Rooms().ActiveExpansionID());
     _pendingTasks.clear();
     std::ranges::copy_if(_model.tasks, std::back_inserter(_pendingTasks),
                          [](const TaskItemData& task) { return !task.isCompleted; });

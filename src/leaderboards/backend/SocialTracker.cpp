@@ -2,6 +2,9 @@
 
 #include "app/App.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerAccount.h"
+#include "config/player/PlayerHistory.h"
+#include "config/player/PlayerLevel.h"
 #include "core/collections/Contributions.h"
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/LeaderboardManager.h"
@@ -34,9 +37,9 @@ Ptr<ProfileJson> PublicProfile() {
         json->masteryBadges = profile->masteryBadges;
         json->displayedMasteryBadges = profile->displayedMasteryBadges;
     }
-    json->level = user.Level();
+    json->level = PlayerLevel();
     json->teamChestKeys = PlayerTeam::TotalTeamChestKeys();
-    json->totalGamesPlayed = user.TotalGamesPlayed();
+    json->totalGamesPlayed = user.History().TotalGamesPlayed();
     const int premium = PassSeasons::Premium();
     const int deluxe = PassSeasons::Deluxe();
     json->premiumSeasonId = premium;
@@ -79,7 +82,7 @@ Ptr<velmora::SocialDataJson> SocialTracker::SocialDataJson() const {
     auto data = New<velmora::SocialDataJson>();
     data->profile = PublicProfile();
     data->leaderboardEntries = LeaderboardEntries();
-    data->isDebug = App::User().DebugUser();
+    data->isDebug = App::User().Account().DebugUser();
     for (const auto& item : Contributions<SocialDataFills>::All()) {
         if (item.entry.fill) {
             item.entry.fill(*data);

@@ -6,6 +6,7 @@
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerAccount.h"
 #include "core/collections/Contributions.h"
 #include "engine/canvas/RectTransform.h"
 #include "game/dialogs/LevelStartPanels.h"
@@ -96,7 +97,7 @@ InfiniteEnergyBoostManager& InfiniteEnergyBoostManager::Instance() {
 }
 
 int InfiniteEnergyBoostManager::MinLevel() {
-    return std::max(App::User().IsNewPuzzleEngineAndEconomy() ? kNewEngineMinLevel : kOldEngineMinLevel,
+    return std::max(App::User().Account().IsNewPuzzleEngineAndEconomy() ? kNewEngineMinLevel : kOldEngineMinLevel,
                     LeaderboardManager::MinLevel());
 }
 

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerAccount.h"
 #include "core/themes/ThemedObject.h"
 #include "home/HomeController.h"
 #include "leaderboards/LeaderboardGates.h"
@@ -24,8 +25,8 @@ void RaceInfoView::Present(const std::string& templatePath, const Action<>& call
 
 void RaceInfoView::Configure(const Action<>& callback) {
     CallBack = callback;
-    ApplyThemeIfNotNull(_themedObject,
-                        App::User().IsNewPuzzleEngineAndEconomy() ? _newPuzzleEngineTheme : _oldPuzzleEngineTheme);
+    ApplyThemeIfNotNull(_themedObject, App::User().Account().IsNewPuzzleEngineAndEconomy() ? _newPuzzleEngineTheme
+                                                                                           : _oldPuzzleEngineTheme);
 }
 
 void RaceInfoView::HideDialog() {

@@ -2,6 +2,8 @@
 #include "config/experiments/ExperimentUtil.h"
 #include "config/experiments/Experiments.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerAccount.h"
+#include "config/player/PlayerLevel.h"
 #include "leaderboards/races/InfiniteEnergyBoostManager.h"
 #include "leaderboards/races/RaceGates.h"
 #include "leaderboards/races/ThreeRoundStreakManager.h"
@@ -14,42 +16,42 @@ namespace velmora {
 namespace {
 
 bool QualifiesForTotalWins() {
-    return RaceGates::IsTotalWins() && App::User().Level() >= TotalWinsManager::MinLevel();
+    return RaceGates::IsTotalWins() && PlayerLevel() >= TotalWinsManager::MinLevel();
 }
 
 bool QualifiesForInfiniteEnergyBoost() {
-    return RaceGates::IsInfiniteEnergyBoost() && App::User().Level() >= InfiniteEnergyBoostManager::MinLevel() &&
+    return RaceGates::IsInfiniteEnergyBoost() && PlayerLevel() >= InfiniteEnergyBoostManager::MinLevel() &&
            ExperimentUtil::IsEN();
 }
 
 bool QualifiesForRoundStreak() {
-    return RaceGates::IsRoundStreak() && App::User().Level() >= ThreeRoundStreakManager::MinLevel();
+    return RaceGates::IsRoundStreak() && PlayerLevel() >= ThreeRoundStreakManager::MinLevel();
 }
 
 } // namespace
 
 bool Experiment798_TotalWinsRaceSecondIterationArctic::IsUserQualified() const {
-    return QualifiesForTotalWins() && App::User().IsNewPuzzleEngineAndEconomy();
+    return QualifiesForTotalWins() && App::User().Account().IsNewPuzzleEngineAndEconomy();
 }
 
 bool Experiment799_TotalWinsRaceSecondIterationCandy::IsUserQualified() const {
-    return QualifiesForTotalWins() && !App::User().IsNewPuzzleEngineAndEconomy();
+    return QualifiesForTotalWins() && !App::User().Account().IsNewPuzzleEngineAndEconomy();
 }
 
 bool Experiment800_InfiniteEnergyBoostSecondIterationArctic::IsUserQualified() const {
-    return QualifiesForInfiniteEnergyBoost() && App::User().IsNewPuzzleEngineAndEconomy();
+    return QualifiesForInfiniteEnergyBoost() && App::User().Account().IsNewPuzzleEngineAndEconomy();
 }
 
 bool Experiment801_InfiniteEnergyBoostSecondIterationCandy::IsUserQualified() const {
-    return QualifiesForInfiniteEnergyBoost() && !App::User().IsNewPuzzleEngineAndEconomy();
+    return QualifiesForInfiniteEnergyBoost() && !App::User().Account().IsNewPuzzleEngineAndEconomy();
 }
 
 bool Experiment802_ThreeRoundStreakArctic::IsUserQualified() const {
-    return QualifiesForRoundStreak() && App::User().IsNewPuzzleEngineAndEconomy();
+    return QualifiesForRoundStreak() && App::User().Account().IsNewPuzzleEngineAndEconomy();
 }
 
 bool Experiment803_ThreeRoundStreakCandy::IsUserQualified() const {
-    return QualifiesForRoundStreak() && !App::User().IsNewPuzzleEngineAndEconomy();
+    return QualifiesForRoundStreak() && !App::User().Account().IsNewPuzzleEngineAndEconomy();
 }
 
 } // namespace velmora

@@ -5,6 +5,7 @@
 #include "config/experiments/Experiment.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
 #include "leaderboards/LeaderboardEvent.h"
@@ -82,15 +83,15 @@ bool RaceManager::IsRewardedFinisher(const LeaderboardEventMessage& event, const
 }
 
 bool RaceManager::IsTutorialCompleted() const {
-    return App::User().IsTutorialCompleted(_kind.tutorial);
+    return App::User().GetTutorials().IsCompleted(_kind.tutorial);
 }
 
 bool RaceManager::CompleteFTUEIfNeeded() {
     AppUser& user = App::User();
-    if (!IsEnabled() || !LeaderboardGates::IsLeaderboard() || user.IsTutorialCompleted(_kind.tutorial)) {
+    if (!IsEnabled() || !LeaderboardGates::IsLeaderboard() || user.GetTutorials().IsCompleted(_kind.tutorial)) {
         return false;
     }
-    user.CompleteTutorial(_kind.tutorial);
+    user.GetTutorials().Complete(_kind.tutorial);
     if (const Ref<HomeController> home = HomeController::Instance()) {
         if (const Ref<HUDView> hud = home->HUD()) {
             hud->EnableHUD();
@@ -119,7 +120,8 @@ void RaceManager::InteractWithExperiments() {
 }
 
 bool RaceManager::ShowJoinLevelStartToasterIfNeeded(const Ref<GameObject>& container) {
-    if (!IsEnabled() || (NeedsProfileName() && !HasProfileName()) || !App::User().IsTutorialCompleted(_kind.tutorial)) {
+    if (!IsEnabled() || (NeedsProfileName() && !HasProfileName()) ||
+        !App::User().GetTutorials().IsCompleted(_kind.tutorial)) {
         return false;
     }
     // An ended race is claimed before a new one is offered.

@@ -5,6 +5,7 @@
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerAccount.h"
 #include "core/collections/Contributions.h"
 #include "game/dialogs/LevelStartPanels.h"
 #include "hud/RewardsQueue.h"
@@ -57,7 +58,7 @@ ThreeRoundStreakManager& ThreeRoundStreakManager::Instance() {
 }
 
 int ThreeRoundStreakManager::MinLevel() {
-    return std::max(App::User().IsNewPuzzleEngineAndEconomy() ? 45 : 125, LeaderboardManager::MinLevel());
+    return std::max(App::User().Account().IsNewPuzzleEngineAndEconomy() ? 45 : 125, LeaderboardManager::MinLevel());
 }
 
 int ThreeRoundStreakManager::GetMaxScore(int round) {

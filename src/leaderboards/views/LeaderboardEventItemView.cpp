@@ -4,6 +4,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -117,7 +118,7 @@ void CompleteBoardsTutorial() {
     const auto& records = App::User().Saved(kSavedLeaderboards);
     for (const Ptr<LeaderboardEventMessage>& event : LeaderboardManager::Instance().ActiveEvents()) {
         if (event->collectColor == 0 && records.contains(event->id)) {
-            App::User().CompleteTutorial(Tutorials::Leaderboards);
+            App::User().GetTutorials().Complete(Tutorials::Leaderboards);
             return;
         }
     }

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/dialogs/ToastManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/LeaderboardManager.h"
@@ -55,7 +56,7 @@ void Enter(const Ptr<LeaderboardEventMessage>& event, bool goToLevelStartOnClose
         return;
     }
     if (GroupKey(*event) == kTicketsGroup) {
-        App::User().CompleteTutorial(Tutorials::Leaderboards);
+        App::User().GetTutorials().Complete(Tutorials::Leaderboards);
     }
     ScoreLeaderboardIntroView::Present(event, {});
 }

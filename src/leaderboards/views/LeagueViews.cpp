@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerAccount.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/themes/ThemedObject.h"
 #include "engine/canvas/Image.h"
@@ -59,8 +60,8 @@ void LeagueInfoView::Present(const Ptr<ScoreLeaderboard>& board) {
 }
 
 void LeagueInfoView::Configure() {
-    ApplyThemeIfNotNull(themedObject,
-                        App::User().IsNewPuzzleEngineAndEconomy() ? newPuzzleEngineTheme : oldPuzzleEngineTheme);
+    ApplyThemeIfNotNull(themedObject, App::User().Account().IsNewPuzzleEngineAndEconomy() ? newPuzzleEngineTheme
+                                                                                          : oldPuzzleEngineTheme);
 }
 
 void LeagueInfoView::HideDialog() {

@@ -4,6 +4,8 @@
 #include "app/content/AppContext.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
+#include "config/player/PlayerLevel.h"
 #include "config/player/PlayerRooms.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Image.h"
@@ -97,7 +99,7 @@ void DIYCellView::RefreshUnavailable() {
     SetActiveIfNotNull(_newIconBehind, false);
     HideMarkers();
     SetActiveIfNotNull(_eligibleNoEvent, false);
-    if (App::User().Level() < DIYManager::MinLevel) {
+    if (PlayerLevel() < DIYManager::MinLevel) {
         SetActiveIfNotNull(_ineligible, true);
         SetTextIfNotNull(_diyIneligibleText, Localize("DIY_COLLECTION_CELL:INELIGIBLE", DIYManager::MinLevel));
         return;
@@ -174,7 +176,7 @@ void DIYCellView::LoadThumbnail(const Ptr<DIYItemMessage>& item) {
     _shownPiece = item;
     _shownDrawing = item->_thumbnailDrawings;
     const Ptr<ExpansionMessage> room = Expansion();
-    if ((room && App::User().GetExpansionCellCount(room->id) > 0) || DIYThumbnails::HasSmall(*item) || !room ||
+    if ((room && App::User().Rooms().GetExpansionCellCount(room->id) > 0) || DIYThumbnails::HasSmall(*item) || !room ||
         !room->IsBundled()) {
         CreateAndLoadDIYThumb(item);
         return;

@@ -1,6 +1,8 @@
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerCells.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "home/diy/RewardedFurniture.h"
@@ -46,14 +48,15 @@ void DIYEpisodeCellView::ConfigureHints() {
     const AppUser& user = App::User();
     const bool onTab = _view && _view->IsDIY();
     SetActiveIfNotNull(_DIYUnlockTutorialContainer, onTab && LTEUnlockManager::IsDIYUnlockActive() &&
-                                                        !user.IsTutorialCompleted(Tutorials::DIYUnlock));
+                                                        !user.GetTutorials().IsCompleted(Tutorials::DIYUnlock));
     const bool mine = TutorialShowing();
     const Ref<HUDView> hud = HUDView::AtHome();
     // Another tutorial holds the list: the HUD's, or one of the list's own that is not this card's.
     const bool otherTutorial = (hud && hud->TutorialActive()) || (_view && _view->TutorialActive() && !mine);
 
-    const bool collection = onTab && user.IsTutorialCompleted(Tutorials::FirstDIY) &&
-                            !user.IsTutorialCompleted(Tutorials::DIYCollection) && LTEManager::Instance().ActiveDIY();
+    const bool collection = onTab && user.GetTutorials().IsCompleted(Tutorials::FirstDIY) &&
+                            !user.GetTutorials().IsCompleted(Tutorials::DIYCollection) &&
+                            LTEManager::Instance().ActiveDIY();
     if (!collection) {
         SetActiveIfNotNull(_collectionDIYTutorialContainer, false);
         SetActiveIfNotNull(_collectionDIYTutorialContainerPostSeasonPass, false);
@@ -67,14 +70,14 @@ void DIYEpisodeCellView::ConfigureHints() {
     ConfigureStudioCollectionHint(onTab, otherTutorial || Showing(_collectionDIYTutorialContainer) ||
                                              Showing(_collectionDIYTutorialContainerPostSeasonPass));
 
-    if (!onTab || user.IsTutorialCompleted(Tutorials::DIYPlacementStep1) || LTEExpansionID() <= 0 ||
+    if (!onTab || user.GetTutorials().IsCompleted(Tutorials::DIYPlacementStep1) || LTEExpansionID() <= 0 ||
         DIYWorkshop::SeasonPassTutorialShowing(*_view) || otherTutorial) {
         return;
     }
     const Ptr<LTE> lte = PlayerLTE();
     const int64_t tutorialCell = DIYManager::DIYTutorialCell();
     if (lte && lte->DIYItem() == DIY::kFirstDIYRoom && lte->IsCompleted() && DIYManager::IsDIYCustomOptions() &&
-        !user.IsCursed(tutorialCell)) {
+        !user.Cells().IsCursed(tutorialCell)) {
         SetActiveIfNotNull(_DIYPlacementTutorialContainer1, true);
     }
 }
@@ -82,24 +85,24 @@ void DIYEpisodeCellView::ConfigureHints() {
 void DIYEpisodeCellView::DIYTutorialStep2() {
     SetActiveIfNotNull(_collectionDIYTutorialContainer, false);
     SetActiveIfNotNull(_collectionDIYTutorialContainerPostSeasonPass, false);
-    App::User().CompleteTutorial(Tutorials::DIYCollection);
+    App::User().GetTutorials().Complete(Tutorials::DIYCollection);
     SetActiveIfNotNull(_enterDIYTutorialContainer, true);
 }
 
 void DIYEpisodeCellView::FinishEnterDIYTutorial() {
     SetActiveIfNotNull(_enterDIYTutorialContainer, false);
-    App::User().CompleteTutorial(Tutorials::DIYEnterEpisode);
+    App::User().GetTutorials().Complete(Tutorials::DIYEnterEpisode);
 }
 
 void DIYEpisodeCellView::ContinueDIYPlacementTutorial() {
     SetActiveIfNotNull(_DIYPlacementTutorialContainer1, false);
     SetActiveIfNotNull(_DIYPlacementTutorialContainer2, true);
-    App::User().CompleteTutorial(Tutorials::DIYPlacementStep1);
+    App::User().GetTutorials().Complete(Tutorials::DIYPlacementStep1);
 }
 
 void DIYEpisodeCellView::FinishDIYPlacementTutorial() {
     SetActiveIfNotNull(_DIYPlacementTutorialContainer2, false);
-    App::User().CompleteTutorial(Tutorials::DIYPlacementStep2);
+    App::User().GetTutorials().Complete(Tutorials::DIYPlacementStep2);
 }
 
 void DIYEpisodeCellView::HandleDIYUnlockTutorialStep1Tapped() {
@@ -108,7 +111,7 @@ void DIYEpisodeCellView::HandleDIYUnlockTutorialStep1Tapped() {
 
 void DIYEpisodeCellView::HandleDIYUnlockTutorialStep2Tapped() {
     SetActiveIfNotNull(_DIYUnlockTutorialContainer, false);
-    App::User().CompleteTutorial(Tutorials::DIYUnlock);
+    App::User().GetTutorials().Complete(Tutorials::DIYUnlock);
 }
 
 bool DIYEpisodeCellView::SeasonPassTutorialShowing() const {
@@ -125,8 +128,8 @@ std::vector<Ref<GameObject>> DIYEpisodeCellView::SeasonPassHints() const {
 
 void DIYEpisodeCellView::ConfigureStudioCollectionHint(bool onTab, bool otherTutorial) {
     const AppUser& user = App::User();
-    const bool due = onTab && user.IsTutorialCompleted(Tutorials::SeasonPassFurnitureCollect) &&
-                     !user.IsTutorialCompleted(Tutorials::SeasonPassStudioCollection);
+    const bool due = onTab && user.GetTutorials().IsCompleted(Tutorials::SeasonPassFurnitureCollect) &&
+                     !user.GetTutorials().IsCompleted(Tutorials::SeasonPassStudioCollection);
     if (!due) {
         SetActiveIfNotNull(_seasonPassStudioCollectionTutorialContainer, false);
         SetActiveIfNotNull(_seasonPassStudioCollectionPostDIYTutorialContainer, false);
@@ -144,8 +147,8 @@ void DIYEpisodeCellView::ConfigureStudioCollectionHint(bool onTab, bool otherTut
     if (!owned) {
         return;
     }
-    const bool postDIY =
-        user.IsTutorialCompleted(Tutorials::DIYCollection) && _seasonPassStudioCollectionPostDIYTutorialContainer;
+    const bool postDIY = user.GetTutorials().IsCompleted(Tutorials::DIYCollection) &&
+                         _seasonPassStudioCollectionPostDIYTutorialContainer;
     SetActiveIfNotNull(_seasonPassStudioCollectionTutorialContainer, !postDIY);
     SetActiveIfNotNull(_seasonPassStudioCollectionPostDIYTutorialContainer, postDIY);
     if (_view) {
@@ -169,8 +172,8 @@ void DIYEpisodeCellView::ShowSeasonPassFurnitureCollectTutorial(const std::strin
 
 void DIYEpisodeCellView::HandleSeasonPassFurnitureCollectTutorialTapped() {
     SetActiveIfNotNull(_seasonPassFurnitureCollectTutorialContainer, false);
-    App::User().CompleteTutorial(Tutorials::SeasonPassFurnitureCollect);
-    App::User().CompleteTutorial(Tutorials::SeasonPassStudioCollection);
+    App::User().GetTutorials().Complete(Tutorials::SeasonPassFurnitureCollect);
+    App::User().GetTutorials().Complete(Tutorials::SeasonPassStudioCollection);
     ShowSeasonPassPlacementTutorial();
 }
 
@@ -181,13 +184,13 @@ void DIYEpisodeCellView::HandleSeasonPassStudioCollectionTutorialTapped() {
         return;
     }
     SetActiveIfNotNull(_seasonPassStudioCollectionTutorialContainer, false);
-    App::User().CompleteTutorial(Tutorials::SeasonPassStudioCollection);
+    App::User().GetTutorials().Complete(Tutorials::SeasonPassStudioCollection);
     ShowSeasonPassPlacementTutorial();
 }
 
 void DIYEpisodeCellView::HandleSeasonPassStudioCollectionTutorial2Tapped() {
     SetActiveIfNotNull(_seasonPassStudioCollectionPostDIYTutorialContainer2, false);
-    App::User().CompleteTutorial(Tutorials::SeasonPassStudioCollection);
+    App::User().GetTutorials().Complete(Tutorials::SeasonPassStudioCollection);
     ShowSeasonPassPlacementTutorial();
 }
 
@@ -222,12 +225,12 @@ void DIYEpisodeCellView::HandleSeasonPassPlacementNoRoomsButtonTutorialTapped() 
 
 void DIYEpisodeCellView::HandleSeasonPassPlacementNoRoomsEndDialogTutorialTapped() {
     SetActiveIfNotNull(_seasonPassPlacementNoRoomsEndDialogTutorialContainer, false);
-    App::User().CompleteTutorial(Tutorials::SeasonPassStudioPlacement);
+    App::User().GetTutorials().Complete(Tutorials::SeasonPassStudioPlacement);
 }
 
 void DIYEpisodeCellView::FinishSeasonPassPlacementTutorial() {
     SetActiveIfNotNull(_seasonPassPlacementRoomsListTutorialContainer, false);
-    App::User().CompleteTutorial(Tutorials::SeasonPassStudioPlacement);
+    App::User().GetTutorials().Complete(Tutorials::SeasonPassStudioPlacement);
 }
 
 } // namespace velmora

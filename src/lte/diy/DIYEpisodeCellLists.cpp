@@ -2,6 +2,9 @@
 #include "app/content/AppContext.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerCells.h"
+#include "config/player/PlayerExpansions.h"
+#include "config/player/PlayerLevel.h"
 #include "config/player/PlayerRooms.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -90,7 +93,7 @@ void DIYEpisodeCellView::PopulateDIYs() {
     }
     _diyCellViewConfigHandlers.clear();
     _selectedDIYIndex = 0;
-    const int level = App::User().Level();
+    const int level = PlayerLevel();
     const bool diyToShow = DIYWorkshop::DIYToShow();
     LTEManager& manager = LTEManager::Instance();
 
@@ -175,7 +178,7 @@ void DIYEpisodeCellView::PopulateDIYs() {
     const std::vector<Ptr<LTE>> diys = manager.DIYs();
     for (auto each = diys.rbegin(); each != diys.rend(); ++each) {
         const Ptr<LTE>& diy = *each;
-        if (diy->IsExpired() && !diy->IsPurchased() && App::User().HasExpansion(diy->expansionId)) {
+        if (diy->IsExpired() && !diy->IsPurchased() && App::User().Rooms().HasExpansion(diy->expansionId)) {
             SetUpDIYCell(diy);
         }
     }
@@ -414,7 +417,7 @@ void DIYEpisodeCellView::PopulateRoomSelector() {
             }
             const bool excluded =
                 std::ranges::find(cell->diyExpansionsExcluded, item->expansionId) != cell->diyExpansionsExcluded.end();
-            if (excluded && user.GetCellOption(cell->id, 0) != item->expansionId) {
+            if (excluded && user.Cells().GetCellOption(cell->id, 0) != item->expansionId) {
                 continue;
             }
             _rooms.push_back(room);

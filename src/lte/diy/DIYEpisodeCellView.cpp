@@ -4,6 +4,8 @@
 #include "app/content/AppContext.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
+#include "config/player/PlayerLevel.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/themes/ThemedObject.h"
 #include "engine/canvas/Image.h"
@@ -159,7 +161,7 @@ void DIYEpisodeCellView::ConfigureItemLTE() {
     SetActiveIfNotNull(_customLabelContainer, DIYWorkshop::HasRewardedFurnitureToShow());
     const int64_t now = TimeUtils::ServerTimeNow();
     const Ptr<LTE> upcoming = LTEManager::Instance().UpcomingDIY();
-    if (App::User().IsExpansionDone(_selectedDIY->expansionId)) {
+    if (App::User().Rooms().IsExpansionDone(_selectedDIY->expansionId)) {
         SetActiveIfNotNull(_completed, true);
         SetActiveIfNotNull(_checkmark1Part, true);
         ShowFirstOverlay();
@@ -212,7 +214,7 @@ void DIYEpisodeCellView::ConfigureItemLTE() {
 void DIYEpisodeCellView::SetupComingSoon(const Ref<EpisodeView>& view) {
     _view = view;
     _layout = GetComponent<LayoutElement>();
-    const bool noCount = App::User().Level() < DIYManager::MinLevel || DIYWorkshop::DIYToShow();
+    const bool noCount = PlayerLevel() < DIYManager::MinLevel || DIYWorkshop::DIYToShow();
     const Ptr<LTE> next = noCount ? nullptr : LTEManager::Instance().FindNextDIY();
     SetObjectActiveIfNotNull(_comingSoonText, next != nullptr);
     const int64_t days = next ? DIYWorkshop::DaysUntil(next->startTime) : 0;
@@ -263,7 +265,7 @@ void DIYEpisodeCellView::SetupDIYUnavailable(const Ref<EpisodeView>& view, const
     _layout = GetComponent<LayoutElement>();
     SetupNoDIYSelected();
     _diyUnavailableViewSelected = true;
-    if (App::User().Level() < DIYManager::MinLevel) {
+    if (PlayerLevel() < DIYManager::MinLevel) {
         SetActiveIfNotNull(_diyIneligibleContainer, true);
     } else {
         SetActiveIfNotNull(_diyEligibleContainer, true);
@@ -436,7 +438,7 @@ void DIYEpisodeCellView::LoadAssetBundle() {
     if (item) {
         if (!_selectedDIY) {
             DIYThumbnails::LoadFirstThumbnail(item, false, Bind(this, &DIYEpisodeCellView::SetThumbnail));
-        } else if ((_expansion && App::User().GetExpansionCellCount(_expansion->id) > 0) ||
+        } else if ((_expansion && App::User().Rooms().GetExpansionCellCount(_expansion->id) > 0) ||
                    DIYThumbnails::HasLarge(*item) || !_expansion || !_expansion->IsBundled()) {
             CreateAndLoadDIYThumb(item);
         } else {

@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "hud/episodes/EpisodeListHints.h"
@@ -36,16 +37,16 @@ void Entered(EpisodeView& list, const ExpansionMessage& /*room*/) {
         return;
     }
     AppUser& user = App::User();
-    if (!user.IsTutorialCompleted(Tutorials::DIYEnterEpisode)) {
+    if (!user.GetTutorials().IsCompleted(Tutorials::DIYEnterEpisode)) {
         card->FinishEnterDIYTutorial();
     }
-    if (user.IsTutorialCompleted(Tutorials::DIYPlacementStep1) &&
-        !user.IsTutorialCompleted(Tutorials::DIYPlacementStep2)) {
+    if (user.GetTutorials().IsCompleted(Tutorials::DIYPlacementStep1) &&
+        !user.GetTutorials().IsCompleted(Tutorials::DIYPlacementStep2)) {
         card->FinishDIYPlacementTutorial();
     }
     const Ptr<DIYItemMessage> piece = card->DIYItem();
     if (piece && ExpansionMessage::IsRewardedFurniture(piece->expansionId) &&
-        !user.IsTutorialCompleted(Tutorials::SeasonPassStudioPlacement)) {
+        !user.GetTutorials().IsCompleted(Tutorials::SeasonPassStudioPlacement)) {
         card->FinishSeasonPassPlacementTutorial();
     }
 }

@@ -4,6 +4,8 @@
 #include "app/content/AppContext.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerCells.h"
+#include "config/player/PlayerExpansions.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "core/extensions/ListExtensions.h"
@@ -56,7 +58,7 @@ int PlacementCap() {
 }
 
 bool CellTakes(const CellMessage& cell, const DIYItemMessage& item) {
-    const int option = App::User().GetCellOption(cell.id, 0);
+    const int option = App::User().Cells().GetCellOption(cell.id, 0);
     return option == item.expansionId || cell.diyExpansionsExcluded.empty() ||
            !ContainsItem(cell.diyExpansionsExcluded, item.expansionId);
 }
@@ -132,7 +134,7 @@ std::vector<int64_t> DIYManager::DIYItemsInExpansion(int64_t expansionId) const 
 
 std::vector<int64_t> DIYManager::DIYItemsCurrentlyUsedInExpansion(int64_t expansionId) const {
     std::vector<int64_t> result;
-    const Ptr<UserExpansionMessage> held = GetValueOrDefault(App::User().Expansions(), expansionId);
+    const Ptr<UserExpansionMessage> held = GetValueOrDefault(App::User().Rooms().Expansions(), expansionId);
     if (!held) {
         return result;
     }

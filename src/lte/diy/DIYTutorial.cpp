@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "core/collections/Contributions.h"
 #include "home/options/CellOptionListHolds.h"
 #include "lte/diy/DIYManager.h"
@@ -12,8 +13,8 @@ namespace {
 /// Between the custom option and the tutorial's last message, the list of the tutorial cell's options stays open.
 bool WaitsOnFinalMessage(const CellMessage& cell) {
     const AppUser& user = App::User();
-    return user.IsTutorialCompleted(Tutorials::DIYCustomOption) &&
-           !user.IsTutorialCompleted(Tutorials::DIYFinalMessage) && cell.id == DIYManager::DIYTutorialCell();
+    return user.GetTutorials().IsCompleted(Tutorials::DIYCustomOption) &&
+           !user.GetTutorials().IsCompleted(Tutorials::DIYFinalMessage) && cell.id == DIYManager::DIYTutorialCell();
 }
 
 } // namespace

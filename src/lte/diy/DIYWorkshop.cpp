@@ -3,6 +3,8 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
+#include "config/player/PlayerLevel.h"
 #include "core/collections/Contributions.h"
 #include "engine/core/Global.h"
 #include "engine/core/Time.h"
@@ -252,7 +254,7 @@ bool CanShowTab(const std::function<bool(const LTE&)>& filter) {
         if (!filter(*lte)) {
             continue;
         }
-        if (user.HasExpansion(lte->expansionId) || lte->IsActive() ||
+        if (user.Rooms().HasExpansion(lte->expansionId) || lte->IsActive() ||
             (lte->startTime >= now && lte->startTime < now + kTabLeadSeconds)) {
             return true;
         }
@@ -297,7 +299,7 @@ Ref<EpisodeCellView> ReloadDIY(EpisodeView& list) {
     if (const Ref<EpisodeCellView> furniture = ReloadDIYWithSeasonPass(list)) {
         return furniture;
     }
-    if (App::User().Level() < DIYManager::MinLevel) {
+    if (PlayerLevel() < DIYManager::MinLevel) {
         const Ref<DIYEpisodeCellView> cell =
             list.MakeCell(DIYEpisodeCellView::kLockedPrefabName).As<DIYEpisodeCellView>();
         if (cell) {

@@ -2,6 +2,8 @@
 
 #include "app/App.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -106,7 +108,7 @@ bool ShowTutorialIfNeeded() {
     const Ref<HomeController> home = HomeController::Instance();
     const Ref<HUDView> hud = HUDView::AtHome();
     Ref<DiyFTUEView> view;
-    if (!user.IsTutorialCompleted(Tutorials::FirstDIY)) {
+    if (!user.GetTutorials().IsCompleted(Tutorials::FirstDIY)) {
         if ((view = GetDiyFTUE())) {
             view->ShowFirstDIYTutorial();
             // The workshop's own introduction leads to the quests, so the quests' arrow is not needed.
@@ -114,21 +116,23 @@ bool ShowTutorialIfNeeded() {
                 quests->SetShowTutorialArrow(false);
             }
         }
-    } else if (!user.IsTutorialCompleted(Tutorials::DIYHud) && !inRoom && !user.IsExpansionDone(user.ExpansionID())) {
+    } else if (!user.GetTutorials().IsCompleted(Tutorials::DIYHud) && !inRoom &&
+               !user.Rooms().IsExpansionDone(user.Rooms().ExpansionID())) {
         const Ref<LTEHUDIconView> icon = LTEHUDIconView::Current(true);
         if (icon && icon->GetGameObject()->ActiveInHierarchy() && (view = GetDiyFTUE())) {
             view->ShowDIYHudButtonTutorial();
         }
-    } else if (inRoom && !user.IsTutorialCompleted(Tutorials::DIYPlayLevel) && diy->Tickets() == 0) {
+    } else if (inRoom && !user.GetTutorials().IsCompleted(Tutorials::DIYPlayLevel) && diy->Tickets() == 0) {
         if ((view = GetDiyFTUE())) {
             view->ShowDIYPlayLevelTutorial();
             if (home) {
                 home->SetShowTutorialPlayArrow(true);
             }
         }
-    } else if (inRoom && ExpansionMessage::IsDIY(LTEExpansionID()) && !user.IsTutorialCompleted(Tutorials::DIYSlider) &&
-               (user.IsTutorialCompleted(Tutorials::DIYPlayLevel) ||
-                user.IsTutorialCompleted(Tutorials::DIYQuestIcon)) &&
+    } else if (inRoom && ExpansionMessage::IsDIY(LTEExpansionID()) &&
+               !user.GetTutorials().IsCompleted(Tutorials::DIYSlider) &&
+               (user.GetTutorials().IsCompleted(Tutorials::DIYPlayLevel) ||
+                user.GetTutorials().IsCompleted(Tutorials::DIYQuestIcon)) &&
                hud && hud->FurnitureSliderShown()) {
         // The slider's note waits for the slider, whose move alone ends it.
         if ((view = GetDiyFTUE())) {
@@ -142,8 +146,9 @@ bool ShowTutorialIfNeeded() {
 bool ShowSelectChairIfNeeded() {
     const AppUser& user = App::User();
     const Ref<HomeController> home = HomeController::Instance();
-    if (!LTEGates::IsDIY() || !home || !user.IsTutorialCompleted(Tutorials::DIYPlacementStep2) ||
-        user.IsTutorialCompleted(Tutorials::DIYSelectChair) || home->ActiveExpansionID() != TutorialCell() / 1000) {
+    if (!LTEGates::IsDIY() || !home || !user.GetTutorials().IsCompleted(Tutorials::DIYPlacementStep2) ||
+        user.GetTutorials().IsCompleted(Tutorials::DIYSelectChair) ||
+        home->ActiveExpansionID() != TutorialCell() / 1000) {
         return false;
     }
     const Ref<DiyFTUEView> view = GetDiyFTUE();
@@ -160,7 +165,8 @@ bool InChairTutorial(const CellOptionListView& list) {
     const Ptr<CellOptionListViewController>& controller = list.Controller();
     const Ref<CellBehaviour> cell = controller ? controller->Cell() : nullptr;
     return cell && cell->Cell() && cell->Cell()->id == TutorialCell() &&
-           user.IsTutorialCompleted(Tutorials::DIYSelectChair) && !user.IsTutorialCompleted(Tutorials::DIYCustomOption);
+           user.GetTutorials().IsCompleted(Tutorials::DIYSelectChair) &&
+           !user.GetTutorials().IsCompleted(Tutorials::DIYCustomOption);
 }
 
 /// The list settles on the first sofa, among however many pieces the corner takes.
@@ -194,7 +200,7 @@ void OptionsClosed(const CellMessage& /*cell*/, int placedOption, bool conversat
         (*tutorial)->FinishDIYChairTutorialIfNecessary();
     }
     if (placedOption <= kFirstDIYOption || conversationQueued ||
-        App::User().IsTutorialCompleted(Tutorials::DIYFinalMessage)) {
+        App::User().GetTutorials().IsCompleted(Tutorials::DIYFinalMessage)) {
         return;
     }
     if (ExpansionMessage::IsRewardedFurniture(placedOption)) {
@@ -208,7 +214,7 @@ void OptionsClosed(const CellMessage& /*cell*/, int placedOption, bool conversat
 void CompleteIfShown(const Ref<GameObject>& overlay, Tutorials id) {
     if (overlay && overlay->ActiveSelf()) {
         overlay->SetActive(false);
-        App::User().CompleteTutorial(id);
+        App::User().GetTutorials().Complete(id);
     }
 }
 
@@ -273,7 +279,7 @@ void DiyFTUEView::FirstDIYTutorialStep3() {
 void DiyFTUEView::FinishDIYTutorial() {
     SetActiveIfNotNull(_diyTutorialContainer1, false);
     SetActiveIfNotNull(_diyTutorialContainer2, false);
-    App::User().CompleteTutorial(Tutorials::FirstDIY);
+    App::User().GetTutorials().Complete(Tutorials::FirstDIY);
     if (_hud) {
         _hud->EnableHUD();
     }
@@ -329,7 +335,7 @@ void DiyFTUEView::FinishDIYSliderTutorial() {
     if (const Ref<HomeController> home = HomeController::Instance()) {
         home->Refresh(true, true);
     }
-    App::User().CompleteTutorial(Tutorials::DIYSlider);
+    App::User().GetTutorials().Complete(Tutorials::DIYSlider);
 }
 
 void DiyFTUEView::PutAwayOutOfPlace() {
@@ -409,7 +415,7 @@ void DiyFTUEView::FinishDIYChairTutorialIfNecessary() {
 }
 
 void DiyFTUEView::ShowDIYChairFinalTutorial() {
-    if (!App::User().IsTutorialCompleted(Tutorials::DIYFinalMessage)) {
+    if (!App::User().GetTutorials().IsCompleted(Tutorials::DIYFinalMessage)) {
         SetActiveIfNotNull(_diyChairFinalTutorial, true);
     }
 }
@@ -420,9 +426,9 @@ void DiyFTUEView::FinishDIYChairFinalTutorial() {
     }
     _diyChairFinalTutorial->SetActive(false);
     AppUser& user = App::User();
-    user.CompleteTutorial(Tutorials::DIYFinalMessage);
-    user.CompleteTutorial(Tutorials::DIYCustomOption);
-    user.CompleteTutorial(Tutorials::DIYSelectChair);
+    user.GetTutorials().Complete(Tutorials::DIYFinalMessage);
+    user.GetTutorials().Complete(Tutorials::DIYCustomOption);
+    user.GetTutorials().Complete(Tutorials::DIYSelectChair);
 }
 
 void DiyFTUEView::ShowDIYQuestIconTutorial() {
@@ -435,7 +441,7 @@ void DiyFTUEView::FinishDIYQuestIconTutorial() {
     }
     _diyQuestIconTutorial->SetActive(false);
     QuestListView::CreateAndShow();
-    App::User().CompleteTutorial(Tutorials::DIYQuestIcon);
+    App::User().GetTutorials().Complete(Tutorials::DIYQuestIcon);
 }
 
 bool DiyFTUEView::IsFTUEActive() const {

@@ -5,6 +5,8 @@
 #include "app/dialogs/ToastManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerLevel.h"
+#include "config/player/PlayerPurchases.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
@@ -106,8 +108,8 @@ void MasteryEditDisplayPositionItemView::OnTapped() {
 void MasteryEditDisplayView::Present() {
     BasicDialogViewController<MasteryEditDisplayView>::Present(
         kTemplatePath, [](Ref<MasteryEditDisplayView> view) { view->Refresh(); });
-    Tracker::Instance().AddClientEvent(kEventCategory, "edit_opened", AppConfig::VERSION(), App::User().Level(),
-                                       App::User().TotalRevenue());
+    Tracker::Instance().AddClientEvent(kEventCategory, "edit_opened", AppConfig::VERSION(), PlayerLevel(),
+                                       App::User().Purchases().TotalRevenue());
 }
 
 std::vector<int> MasteryEditDisplayView::GetCurrentSavedIDs() const {
@@ -254,8 +256,8 @@ void MasteryEditDisplayView::OnSaveTapped() {
     ProfileManager::Instance().OnProfileUpdated.Invoke();
     RefreshButtons();
     chainIds.resize(std::max<size_t>(chainIds.size(), kPlaces));
-    Tracker::Instance().AddClientEvent(kEventCategory, "display_edited", AppConfig::VERSION(), App::User().Level(),
-                                       App::User().TotalRevenue(), chainIds[0], chainIds[1], chainIds[2]);
+    Tracker::Instance().AddClientEvent(kEventCategory, "display_edited", AppConfig::VERSION(), PlayerLevel(),
+                                       App::User().Purchases().TotalRevenue(), chainIds[0], chainIds[1], chainIds[2]);
 }
 
 void MasteryEditDisplayView::OnCloseTapped() {

@@ -1,8 +1,7 @@
 #include "mastery/views/MasteryTooltipView.h"
 
-#include "app/App.h"
 #include "app/localization/LocalizationManager.h"
-#include "config/player/AppUser.h"
+#include "config/player/PlayerLevel.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/widgets/Slider.h"
@@ -68,7 +67,7 @@ void MasteryTooltipView::RefreshUser() {
     LoadSprite(_rewardIcon, RewardImage(*active));
     if (_unlockText) {
         _unlockText->SetText(Localize("MASTERY_BADGE_TOOLTIP:FEATURE_LOCKED", wrapper->MinLevel()));
-        _unlockText->GetGameObject()->SetActive(App::User().Level() < wrapper->MinLevel());
+        _unlockText->GetGameObject()->SetActive(PlayerLevel() < wrapper->MinLevel());
     }
 }
 

@@ -4,6 +4,8 @@
 #include "app/backend/Tracker.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerLevel.h"
+#include "config/player/PlayerPurchases.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/RectTransform.h"
@@ -126,8 +128,8 @@ void MasteryItemView::OnTapped() {
             }
         });
     const int id = own ? _masteryChain->ID : (_mastery ? _mastery->SourceId : 0);
-    Tracker::Instance().AddClientEvent("mastery_flow", "display_item_tapped", AppConfig::VERSION(), App::User().Level(),
-                                       App::User().TotalRevenue(), own ? "user" : "other", id);
+    Tracker::Instance().AddClientEvent("mastery_flow", "display_item_tapped", AppConfig::VERSION(), PlayerLevel(),
+                                       App::User().Purchases().TotalRevenue(), own ? "user" : "other", id);
 }
 
 void ProfileMasteryView::Configure(const Ptr<IProfileViewData>& profile) {

@@ -4,6 +4,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -183,7 +184,7 @@ void ProfileView::StartFTUE() {
 }
 
 void ProfileView::FTUEFinished() {
-    App::User().CompleteTutorial(Tutorials::ProfileMastery);
+    App::User().GetTutorials().Complete(Tutorials::ProfileMastery);
     const Ref<LayoutGroup> rows = _scrollContent ? _scrollContent->GetComponent<LayoutGroup>() : nullptr;
     if (const std::optional<float> foot = std::exchange(_rowsFoot, std::nullopt); rows && foot) {
         Edges padding = rows->Padding();

@@ -10,6 +10,7 @@
 #include "puzzle/board/ConveyorBelt.h"
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/matching/MatchFinder.h"
@@ -228,7 +229,7 @@ void PuzzleBoard::UpdateChargeableCannonsForRemovedTile(const Ptr<Tile>& removed
     for (const Ptr<TilePropertyChargeableCannon>& cannon : ColorToChargeableCannonMap.at(color)) {
         if (cannon->IsChargeable()) {
             const Action<> land = [cannon, token = cannon->DecrementCount(tileCount)] { cannon->TileLanded(token); };
-            GameController::Instance().AddNonblockingAnimation(
+            GameController::Instance().Animations().AddNonblockingAnimation(
                 BoardAnimationChargeableCannonResource::Create(removedTile->WorldPosition(), cannon, color, delay,
                                                                land),
                 true);
@@ -261,7 +262,7 @@ void PuzzleBoard::FlyTileToLock(const Ptr<Tile>& removedTile, const Ref<ChainLoc
             RemoveLock({lock->Region()}, lock->GetColor());
         }
     });
-    GameController::Instance().AddNonblockingAnimation(
+    GameController::Instance().Animations().AddNonblockingAnimation(
         BoardAnimationLockResource::Create(removedTile->WorldPosition(), lock, delay, countOnArrival), true);
 }
 
@@ -296,9 +297,9 @@ void PuzzleBoard::RemoveLock(const std::vector<int>& regions, TileColor color) {
                                                                                     }
                                                                                 }));
         if (PuzzleConfig::IsArctic()) {
-            GameController::Instance().AddNonblockingAnimation(unlocking, true);
+            GameController::Instance().Animations().AddNonblockingAnimation(unlocking, true);
         } else {
-            GameController::Instance().AddBlockingAnimation(unlocking);
+            GameController::Instance().Animations().AddBlockingAnimation(unlocking);
         }
     }
 }

@@ -10,6 +10,7 @@
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/BoardProgress.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelPickups.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/matching/Match.h"
@@ -165,21 +166,21 @@ void Slot::FireSideEffects(BoardController& boardController, const Ptr<Tile>& ti
 void Slot::CollectPickups(const Tile& tile, float delay) const {
     GameController& game = GameController::Instance();
     const Vec3 position = WorldPosition();
-    if (game.CollectTickets() && tile.Tickets() > 0) {
-        game.AddCollectionItems(position, delay, tile.Tickets(), true);
+    if (game.Pickups().CollectTickets() && tile.Tickets() > 0) {
+        game.Pickups().AddCollectionItems(position, delay, tile.Tickets(), true);
     }
     const TilePropertyType type = tile.Type();
-    if (type == TilePropertyType::LimitedTimeCurrency && game.CollectTickets()) {
-        game.AddCollectionItems(position, delay, 1, true);
-    } else if (type == TilePropertyType::Colored && game.CollectColoredTiles() &&
-               tile.GetColor() == game.CollectColor()) {
-        game.AddCollectionItems(position, delay, 1, false);
-    } else if (type == TilePropertyType::PVPCurrency && game.CollectPVPCurrency()) {
-        game.AddPVPCurrency(position, delay, 1);
-    } else if (type == TilePropertyType::GDTCurrency && game.CollectGDTCurrency()) {
-        game.AddGDTCurrency(position, delay, 1);
-    } else if (type == TilePropertyType::VIPTicket && game.CollectVIPTickets()) {
-        game.AddVIPTickets(position, delay, 1);
+    if (type == TilePropertyType::LimitedTimeCurrency && game.Pickups().CollectTickets()) {
+        game.Pickups().AddCollectionItems(position, delay, 1, true);
+    } else if (type == TilePropertyType::Colored && game.Pickups().CollectColoredTiles() &&
+               tile.GetColor() == game.Pickups().CollectColor()) {
+        game.Pickups().AddCollectionItems(position, delay, 1, false);
+    } else if (type == TilePropertyType::PVPCurrency && game.Pickups().CollectPVPCurrency()) {
+        game.Pickups().AddPVPCurrency(position, delay, 1);
+    } else if (type == TilePropertyType::GDTCurrency && game.Pickups().CollectGDTCurrency()) {
+        game.Pickups().AddGDTCurrency(position, delay, 1);
+    } else if (type == TilePropertyType::VIPTicket && game.Pickups().CollectVIPTickets()) {
+        game.Pickups().AddVIPTickets(position, delay, 1);
     }
 }
 

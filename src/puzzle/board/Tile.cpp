@@ -13,6 +13,7 @@
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelPickups.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/tiles/pieces/TilePropertyDropIngredient.h"
@@ -46,7 +47,7 @@ void DressTicketOverlay(const Ref<GameObject>& overlay) {
     if (!renderer) {
         return;
     }
-    if (const std::string& image = GameController::Instance().TicketImagePath(); !image.empty()) {
+    if (const std::string& image = GameController::Instance().Pickups().TicketImagePath(); !image.empty()) {
         renderer->GetGameObject()->SetName(image);
         renderer->SetSprite(Assets::Load<Sprite>(image));
     }
@@ -109,7 +110,7 @@ TileColor Tile::GetColor() const {
 
 void Tile::AddTickets() {
     const bool carriesTickets = Type() == TilePropertyType::Colored || Type() == TilePropertyType::Wrapped;
-    if (carriesTickets && Random::Shared().Value() < GameController::Instance().TicketProbability()) {
+    if (carriesTickets && Random::Shared().Value() < GameController::Instance().Pickups().TicketProbability()) {
         SetTickets(1);
     }
 }
@@ -254,7 +255,7 @@ void Tile::SetupTile(Vec3 position, const Ref<Slot>& slot) {
         tileBehaviour->entranceY = slot->WorldPosition().y;
     }
     _property->SetupView(this, nullptr);
-    if (Tickets() > 0 && GameController::Instance().CollectTickets()) {
+    if (Tickets() > 0 && GameController::Instance().Pickups().CollectTickets()) {
         CreateTicketOverlay(object);
     }
     tileBehaviour->ShowHint(false);

@@ -8,6 +8,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerWallet.h"
 #include "puzzle/boosts/Boost.h"
 #include "puzzle/boosts/BoostController.h"
 #include "puzzle/control/GameController.h"
@@ -113,20 +114,21 @@ void BoostPurchasePackView::PurchaseItem(const Ptr<PuzzleItemMessage>& item) {
         return;
     }
     AppUser& user = App::User();
-    if (user.Gems() < LevelFlow::Current().FavorCost(*item)) {
+    if (user.Wallet().Gems() < LevelFlow::Current().FavorCost(*item)) {
         if (!App::Config().IsIAPEnabled()) {
             ToastManager::PresentLocalizedWarning("GENERIC:INSUFFICIENT_GEMS");
             return;
         }
         LevelScreens::Current().ShowShop(Bind(this, [this, item] {
-            if (App::User().Gems() >= LevelFlow::Current().FavorCost(*item)) {
+            if (App::User().Wallet().Gems() >= LevelFlow::Current().FavorCost(*item)) {
                 PurchaseItem(item);
             }
         }));
         return;
     }
-    user.SpendGems(LevelFlow::Current().FavorCost(*item),
-                   ClientEventData("spend", item->v2, item->v3, item->v4, "", "", item->id, item->purchaseQuantity));
+    user.Wallet().SpendGems(
+        LevelFlow::Current().FavorCost(*item),
+        ClientEventData("spend", item->v2, item->v3, item->v4, "", "", item->id, item->purchaseQuantity));
     const int quantity = item->purchaseQuantity < 2 ? 1 : item->purchaseQuantity;
     const Ptr<Boost> boost = BoostController::Instance().GetBoostForItemId(item->primaryItemId, true);
     // Credited with the spending and saved with it, so that no moment exists in which the gems are gone and the

@@ -5,6 +5,7 @@
 #include "puzzle/board/Slot.h"
 #include "puzzle/boosts/BoostController.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/LevelFlow.h"
 #include "puzzle/screen/PuzzleView.h"
 #include "puzzle/screen/PuzzleViewController.h"
@@ -34,7 +35,7 @@ bool BoostBlaster<Strike>::AttemptToUse(const Ref<Slot>& slot, BoardController*)
         return false;
     }
     LevelFlow::Current().UseBoost(Item->id);
-    GameController::Instance().AddBlockingAnimation(Strike::Create(slot));
+    GameController::Instance().Animations().AddBlockingAnimation(Strike::Create(slot));
     BoostController::Instance().RemoveSingleBoost(this);
     return true;
 }
@@ -48,7 +49,7 @@ bool BoostTypeDestroyer::AttemptToUse(const Ref<Slot>& slot, BoardController*) {
         return false;
     }
     LevelFlow::Current().UseBoost(Item->id);
-    GameController::Instance().AddBlockingAnimation(BoardAnimationBoostTypeDestroyer::Create(slot));
+    GameController::Instance().Animations().AddBlockingAnimation(BoardAnimationBoostTypeDestroyer::Create(slot));
     BoostController::Instance().RemoveSingleBoost(this);
     return true;
 }

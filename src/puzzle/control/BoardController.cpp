@@ -14,9 +14,11 @@
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/BorderController.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/LevelFeatures.h"
 #include "puzzle/control/LevelRules.h"
 #include "puzzle/control/PuzzleGame.h"
+#include "puzzle/control/TargetPriorities.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/matching/MatchFinder.h"
 #include "puzzle/slots/SlotPropertyGlass.h"
@@ -196,7 +198,8 @@ SlotList BoardController::SuggestedMove() {
 
 bool BoardController::IsAtRest() const {
     GameController& game = GameController::Instance();
-    if (game.HasBlockingAnimations() || game.BoardAnimating() || !_state->tilesMarkedForDestruction.empty()) {
+    if (game.Animations().HasBlockingAnimations() || game.Animations().BoardAnimating() ||
+        !_state->tilesMarkedForDestruction.empty()) {
         return false;
     }
     return std::ranges::all_of(_board->Tiles().ToList(), [](const Ptr<Tile>& tile) {
@@ -277,15 +280,15 @@ bool BoardController::InTutorial() const {
 }
 
 int BoardController::PriorityForFirework(const Ref<Slot>& slot) const {
-    return GameController::Instance().PriorityForFirework(slot);
+    return GameController::Instance().Priorities().PriorityForFirework(slot);
 }
 
 int BoardController::PriorityForEspressoRocket(const Ptr<Match>& triggeringMatch, const Ref<Slot>& slot) const {
-    return GameController::Instance().PriorityForEspressoRocket(triggeringMatch, slot);
+    return GameController::Instance().Priorities().PriorityForEspressoRocket(triggeringMatch, slot);
 }
 
 int BoardController::PriorityForZap(const Ref<Slot>& slot) const {
-    return GameController::Instance().PriorityForZap(slot);
+    return GameController::Instance().Priorities().PriorityForZap(slot);
 }
 
 bool BoardController::IsImpossibleGame() const {

@@ -8,6 +8,7 @@
 #include "puzzle/animations/obstacles/BoardAnimationCannon.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/PuzzleConfig.h"
 
 namespace velmora {
@@ -76,9 +77,9 @@ IntVector2 StepTowards(CannonDirection direction) {
 
 void Play(const BoardAnimations& animations, bool blocking) {
     if (blocking) {
-        GameController::Instance().AddBlockingAnimations(animations);
+        GameController::Instance().Animations().AddBlockingAnimations(animations);
     } else {
-        GameController::Instance().AddNonblockingAnimations(animations);
+        GameController::Instance().Animations().AddNonblockingAnimations(animations);
     }
 }
 
@@ -251,7 +252,7 @@ void BoardController::AddAnimationsForCannon(int x, int y, CannonDirection direc
     const Ref<Slot> origin = Board().SlotAt(x, y);
     if (origin && addToBoardAnimations) {
         const auto endPoints = GetMinMaxSlotPositions(origin, SlotsForCannon(x, y, direction, true));
-        GameController::Instance().AddBlockingAnimation(
+        GameController::Instance().Animations().AddBlockingAnimation(
             BoardAnimationCannon::Create(origin, endPoints, direction, affectedSlots, delay));
     }
 }

@@ -7,7 +7,10 @@
 #include "puzzle/control/BackgroundController.h"
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/GameStates.h"
+#include "puzzle/control/LevelAnimations.h"
+#include "puzzle/control/LevelPickups.h"
 #include "puzzle/control/PuzzleGame.h"
+#include "puzzle/control/TargetPriorities.h"
 #include "puzzle/screen/PuzzleViewController.h"
 
 namespace velmora {
@@ -36,6 +39,13 @@ Ref<T> FindTagged(std::string_view tag) {
 }
 
 } // namespace
+
+GameController::GameController()
+    : _animations(std::make_unique<LevelAnimations>()),
+      _pickups(std::make_unique<LevelPickups>(*this)),
+      _priorities(std::make_unique<TargetPriorities>(*this)) {}
+
+GameController::~GameController() = default;
 
 GameController& GameController::Instance() {
     return *shared->instance;
@@ -89,6 +99,7 @@ void GameController::Awake() {
     _boardRootObject = GameObject::FindWithTag("Board");
     _game = GetComponent<PuzzleGame>();
     _animator = GetComponent<Animator>();
+    _animations->SetHome(GetTransform());
     if (_backgroundController) {
         _backgroundController->AddListener();
     }
@@ -114,13 +125,11 @@ void GameController::OnEnable() {
 }
 
 void GameController::Update() {
-    _nonblockingAnimations.Animating();
-    _blockingAnimations.Animating();
+    _animations->Step();
 }
 
 void GameController::OnDisable() {
-    _nonblockingAnimations.Clear();
-    _blockingAnimations.Clear();
+    _animations->Clear();
 }
 
 void GameController::SetActive(bool value) {
@@ -182,34 +191,6 @@ void GameController::UnloadAssets() {
     _boardController->Clear();
     if (_backgroundController) {
         _backgroundController->ReleasePicture();
-    }
-}
-
-void GameController::AddBlockingAnimation(const Ptr<IBoardAnimation>& animation) {
-    _blockingAnimations.Add(animation, BoardAnimationList::kDefaultTimeout);
-}
-
-void GameController::AddBlockingAnimations(const BoardAnimations& animations) {
-    _blockingAnimations.Add(animations, BoardAnimationList::kDefaultTimeout);
-}
-
-void GameController::AddNonblockingAnimation(const Ptr<IBoardAnimation>& animation, bool reparent, float timeout) {
-    if (const auto component = animation.As<Component>(); component && reparent) {
-        component->GetTransform()->SetParent(GetTransform(), false);
-    }
-    _nonblockingAnimations.Add(animation, timeout);
-}
-
-void GameController::AddNonblockingAnimations(const BoardAnimations& animations, bool reparent, float timeout) {
-    for (const Ptr<IBoardAnimation>& animation : animations) {
-        AddNonblockingAnimation(animation, reparent, timeout);
-    }
-}
-
-void GameController::MakeBlockingAnimationNonBlocking(const Ptr<IBoardAnimation>& animation) {
-    if (_blockingAnimations.Contains(animation)) {
-        _nonblockingAnimations.Add(animation, BoardAnimationList::kDefaultTimeout, false);
-        _blockingAnimations.Remove(animation);
     }
 }
 

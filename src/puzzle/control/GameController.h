@@ -4,16 +4,19 @@
 #include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
-#include "puzzle/animations/BoardAnimationList.h"
+#include "puzzle/PuzzleFwd.h"
 
 namespace velmora {
 
 class Animator;
 class BackgroundController;
 class Camera;
+class LevelAnimations;
+class LevelPickups;
 class PuzzleGame;
 class PuzzleViewController;
 class RectTransform;
+class TargetPriorities;
 
 /// The course of a level. The names are those of the game-flow animator's states and triggers.
 NAMED_ENUM(GameFlowState, Paused, Playing, Won, Lost, Upsell, EarlyExit);
@@ -26,6 +29,9 @@ class GameController : public Component {
 public:
     /// Makes the flight of a goal item, given its place on the screen and what to call when it lands.
     using FlyingRecipeCreationDelegate = Delegate<BoardAnimations(Ref<RectTransform>, Action<>)>;
+
+    GameController();
+    ~GameController() override;
 
     /// Throws when there is no game scene.
     static GameController& Instance();
@@ -139,51 +145,16 @@ public:
     bool AddFlyingRecipeAmount(const FlyingRecipeCreationDelegate& creationDelegate, Goal& goal,
                                const Ptr<RecipeItemMessage>& item, int count);
 
-    bool CollectTickets() const { return !_ticketImagePath.empty(); }
-    const std::string& TicketImagePath() const { return _ticketImagePath; }
-    float TicketProbability() const { return _ticketProbability; }
-    bool CollectColoredTiles() const { return _collectColor != TileColor::None; }
-    TileColor CollectColor() const { return _collectColor; }
-    std::string ColoredTileImagePath() const;
-    bool CollectVIPTickets() const;
-    bool CollectPVPCurrency() const { return true; }
-    bool CollectGDTCurrency() const { return true; }
-    void AddCollectionItems(Vec3 startPosition, float delay, int count, bool isPrimary);
-    void AddVIPTickets(Vec3 startPosition, float delay, int count);
-    void AddPVPCurrency(Vec3 startPosition, float delay, int count);
-    void AddGDTCurrency(Vec3 startPosition, float delay, int count);
+    /// What the level lets the player pick up besides its goal.
+    LevelPickups& Pickups() const { return *_pickups; }
 
-    /// The lower the number, the sooner the slot is chosen as a target.
-    int PriorityForFirework(const Ref<Slot>& slot) const;
-    int PriorityForEspressoRocket(const Ptr<Match>& triggeringMatch, const Ref<Slot>& slot) const;
-    int PriorityForZap(const Ref<Slot>& slot) const;
+    /// How the level's fireworks, rockets and zaps choose their targets.
+    const TargetPriorities& Priorities() const { return *_priorities; }
 
-    /// The board states wait for blocking animations. Adding an animation starts it; an absent one is ignored.
-    void AddBlockingAnimation(const Ptr<IBoardAnimation>& animation);
-    void AddBlockingAnimations(const BoardAnimations& animations);
-    void AddNonblockingAnimation(const Ptr<IBoardAnimation>& animation, bool reparent = false,
-                                 float timeout = BoardAnimationList::kDefaultTimeout);
-    void AddNonblockingAnimations(const BoardAnimations& animations, bool reparent = false,
-                                  float timeout = BoardAnimationList::kDefaultTimeout);
-    void MakeBlockingAnimationNonBlocking(const Ptr<IBoardAnimation>& animation);
-    bool HasBlockingAnimations() { return _blockingAnimations.Animating(); }
-    /// Whether a non-blocking animation is running.
-    bool BoardAnimating() { return _nonblockingAnimations.Animating(); }
+    /// The running board animations, which the board states wait for.
+    LevelAnimations& Animations() const { return *_animations; }
     void AddFloatingMatchScoreTextForColored(const SlotSet& slots, float delay);
     void AddFloatingMatchScoreTextForType(const SlotSet& slots, float delay, TilePropertyType type);
-
-    /// The non-blocking ones first.
-    template <class T>
-    std::vector<Ptr<T>> GetAnimationsOfType() const {
-        std::vector<Ptr<T>> found = _nonblockingAnimations.GetAnimationsOfType<T>();
-        std::ranges::move(_blockingAnimations.GetAnimationsOfType<T>(), std::back_inserter(found));
-        return found;
-    }
-
-    template <class T>
-    bool HasAnimationOfType() const {
-        return _nonblockingAnimations.HasAnimationOfType<T>() || _blockingAnimations.HasAnimationOfType<T>();
-    }
 
     void ShowFlavorTextPopup(const std::string& templateName, bool showOnce);
     bool HasShownFlavorTextPopup(const std::string& templateName) const {
@@ -224,11 +195,9 @@ private:
     Ref<GameObject> _boardRootObject;
 
     std::set<std::string> _endGameTextShown;
-    BoardAnimationList _nonblockingAnimations;
-    BoardAnimationList _blockingAnimations;
-    std::string _ticketImagePath;
-    float _ticketProbability = 0;
-    TileColor _collectColor = TileColor::None;
+    std::unique_ptr<LevelAnimations> _animations;
+    std::unique_ptr<LevelPickups> _pickups;
+    std::unique_ptr<TargetPriorities> _priorities;
 };
 
 } // namespace velmora

@@ -1,16 +1,14 @@
 #include "puzzle/control/GameController.h"
 
-#include "puzzle/control/CurrencyDrops.h"
-
 #include "engine/canvas/RectTransform.h"
 #include "messages/puzzle/MessageHelpers.h"
 #include "puzzle/animations/flights/BoardAnimationCollectibleResource.h"
-#include "puzzle/animations/flights/BoardAnimationCurrencyCollect.h"
 #include "puzzle/animations/flights/BoardAnimationGardenRecipeItem.h"
 #include "puzzle/animations/flights/BoardAnimationResource.h"
 #include "puzzle/animations/flights/BoardAnimationResourceShadow.h"
 #include "puzzle/animations/generic/BoardAnimationMatchScoreText.h"
 #include "puzzle/control/BoardLevelState.h"
+#include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/goals/GoalGlass.h"
@@ -20,53 +18,6 @@
 
 namespace velmora {
 namespace {
-
-/// A kind of pickup: where it is counted, and where it flies.
-struct Pickup {
-    int BoardLevelState::* count;
-    int BoardLevelState::* inFlight;
-    const char* templatePath;
-    Ref<RectTransform> (PuzzleView::*flyTarget)() const;
-    void (PuzzleView::*showCounter)() = nullptr;
-};
-
-constexpr Pickup kTicket{&BoardLevelState::collectionItems, &BoardLevelState::collectionItemsInFlight,
-                         "puzzle_ui/FlyingLimitedTimeCurrency", &PuzzleView::TicketFlyTarget};
-constexpr Pickup kColoredTile{&BoardLevelState::secondaryCollectionItems,
-                              &BoardLevelState::secondaryCollectionItemsInFlight, "puzzle_ui/FlyingLimitedTimeCurrency",
-                              &PuzzleView::SecondaryCollectionFlyTarget};
-constexpr Pickup kVIPTicket{&BoardLevelState::vipTickets, &BoardLevelState::vipTicketsInFlight,
-                            "puzzle_ui/FlyingVIPTicket", &PuzzleView::VIPTicketFlyTarget, &PuzzleView::ShowVIPTicket};
-constexpr Pickup kPVPCurrency{&BoardLevelState::pvpCurrency, &BoardLevelState::pvpCurrencyInFlight,
-                              "puzzle_ui/FlyingPVPCurrency", &PuzzleView::PVPCurrencyFlyTarget,
-                              &PuzzleView::ShowPVPTicket};
-constexpr Pickup kGDTCurrency{&BoardLevelState::gdtCurrency, &BoardLevelState::gdtCurrencyInFlight,
-                              "puzzle_ui/FlyingGDTCurrency", &PuzzleView::GDTCurrencyFlyTarget,
-                              &PuzzleView::ShowGDTTicket};
-
-void Collect(GameController& game, const Pickup& pickup, const std::string& image, Vec3 start, float delay, int count) {
-    game.State().*pickup.count += count;
-    game.State().*pickup.inFlight += count;
-
-    const Ptr<PuzzleViewController> screen = game.GetPuzzleViewController();
-    const Ref<PuzzleView> view = screen ? screen->GetPuzzleView() : nullptr;
-    const Action<> showCounter = [view, show = pickup.showCounter] {
-        if (view && show) {
-            (*view.*show)();
-        }
-    };
-    const Action<> land = Bind(&game, [&game, inFlight = pickup.inFlight, count] {
-        game.State().*inFlight = std::max(0, game.State().*inFlight - count);
-        GameController::TriggerPuzzleGameUpdated();
-    });
-    if (const Ref<RectTransform> target = view ? (*view.*pickup.flyTarget)() : nullptr) {
-        game.AddNonblockingAnimation(
-            BoardAnimationCurrencyCollect::Create(start, target, delay, pickup.templatePath, image, showCounter, land));
-    } else {
-        showCounter();
-        land();
-    }
-}
 
 /// Garden items leave one after another, each after a shorter gap.
 float GardenStagger(int flightsSoFar) {
@@ -110,7 +61,7 @@ void CountAndFly(GameController& game, const GameController::FlyingRecipeCreatio
     goal.UpdateForItem(item, count);
     GameController::TriggerPuzzleGameUpdated();
     if (view) {
-        game.AddNonblockingAnimations(makeFlights(target, land));
+        game.Animations().AddNonblockingAnimations(makeFlights(target, land));
     }
 }
 
@@ -147,35 +98,15 @@ bool GameController::AddFlyingRecipeAmount(const FlyingRecipeCreationDelegate& c
     return true;
 }
 
-void GameController::AddCollectionItems(Vec3 startPosition, float delay, int count, bool isPrimary) {
-    Collect(*this, isPrimary ? kTicket : kColoredTile, isPrimary ? TicketImagePath() : ColoredTileImagePath(),
-            startPosition, delay, count);
-}
-
-void GameController::AddVIPTickets(Vec3 startPosition, float delay, int count) {
-    Collect(*this, kVIPTicket, CurrencyDrops::Picture(TilePropertyType::VIPTicket, "ui/icons/star"), startPosition,
-            delay, count);
-}
-
-void GameController::AddPVPCurrency(Vec3 startPosition, float delay, int count) {
-    Collect(*this, kPVPCurrency, CurrencyDrops::Picture(TilePropertyType::PVPCurrency, "ui/icons/coin"), startPosition,
-            delay, count);
-}
-
-void GameController::AddGDTCurrency(Vec3 startPosition, float delay, int count) {
-    Collect(*this, kGDTCurrency, CurrencyDrops::Picture(TilePropertyType::GDTCurrency, "ui/icons/coin"), startPosition,
-            delay, count);
-}
-
 void GameController::AddFloatingMatchScoreTextForColored(const SlotSet& slots, float delay) {
     if (!PuzzleConfig::IsArctic()) {
-        AddNonblockingAnimation(BoardAnimationMatchScoreText::CreateForColored(slots, delay), true);
+        _animations->AddNonblockingAnimation(BoardAnimationMatchScoreText::CreateForColored(slots, delay), true);
     }
 }
 
 void GameController::AddFloatingMatchScoreTextForType(const SlotSet& slots, float delay, TilePropertyType type) {
     if (!PuzzleConfig::IsArctic()) {
-        AddNonblockingAnimation(BoardAnimationMatchScoreText::CreateForType(slots, delay, type), true);
+        _animations->AddNonblockingAnimation(BoardAnimationMatchScoreText::CreateForType(slots, delay, type), true);
     }
 }
 

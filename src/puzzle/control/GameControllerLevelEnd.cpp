@@ -3,7 +3,6 @@
 #include "app/App.h"
 #include "app/control/AppController.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/boosts/BoostController.h"
 #include "puzzle/control/BoardLevelState.h"

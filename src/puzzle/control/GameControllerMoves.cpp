@@ -5,7 +5,6 @@
 #include "puzzle/boosts/BoostController.h"
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
-#include "puzzle/control/CurrencyDrops.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/screen/PuzzleView.h"
@@ -210,15 +209,6 @@ bool GameController::ShouldAddDropIngredientTile(int piecesDroppedSinceLastIngre
 Ptr<TileMessage> GameController::NextFallingDropIngredientTileMessage(DropIngredientType lastCollectedType) const {
     return _game->NextFallingDropIngredientTileMessage(_boardController->DropIngredientCountsOnScreen(),
                                                        lastCollectedType);
-}
-
-std::string GameController::ColoredTileImagePath() const {
-    return CollectColoredTiles() ? Format("puzzle/game_pieces/{0}{1}_ui", "normal/type", ColorNumber(_collectColor))
-                                 : "";
-}
-
-bool GameController::CollectVIPTickets() const {
-    return CurrencyDrops::Collects(TilePropertyType::VIPTicket);
 }
 
 std::map<TilePropertyType, int> GameController::AdditionToBoardLimits() const {

@@ -5,6 +5,7 @@
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/board/TileFactory.h"
+#include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/picker/ColorPicker.h"
@@ -153,7 +154,8 @@ void GameController::FixBadRecipes() {
         return;
     }
     const Ptr<Goal> goal = _game->GetGoal();
-    if (!goal || !PuzzleConfig::IsCandy() || PuzzleConfig::IsGarden() || HasBlockingAnimations() || BoardAnimating()) {
+    if (!goal || !PuzzleConfig::IsCandy() || PuzzleConfig::IsGarden() || _animations->HasBlockingAnimations() ||
+        _animations->BoardAnimating()) {
         return;
     }
     std::vector<Item> items = goal->RemainingItems();

@@ -6,14 +6,18 @@
 #include "app/state/GameState.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
+#include "config/player/PlayerLevel.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/user/UserStateMessage.h"
 #include "puzzle/control/BackgroundController.h"
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
+#include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/LevelFeatures.h"
 #include "puzzle/control/LevelFlow.h"
 #include "puzzle/control/LevelHooks.h"
+#include "puzzle/control/LevelPickups.h"
 #include "puzzle/control/LevelScreens.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
@@ -55,7 +59,7 @@ void AddCrashMetadata(const PuzzleMessage& puzzle) {
     Breadcrumbs::AddMetadata("user", "Puzzle Schedule ID", puzzle.PuzzleScheduleId());
     Breadcrumbs::AddMetadata("user", "Puzzle Set ID", puzzle.PuzzleSetId());
     Breadcrumbs::AddMetadata("user", "Puzzle Ruleset", puzzle.ruleset);
-    Breadcrumbs::AddMetadata("user", "Level", App::User().Level());
+    Breadcrumbs::AddMetadata("user", "Level", PlayerLevel());
 }
 
 } // namespace
@@ -75,14 +79,11 @@ void GameController::OnDeviceOrientationChanged() {
 
 void GameController::SetupForLevel(const Ptr<PuzzleMessage>& puzzle, const std::string& ticketImagePath,
                                    float ticketProbability, TileColor collectColor) {
-    _ticketImagePath = ticketImagePath;
-    _ticketProbability = ticketProbability;
-    _collectColor = collectColor;
+    _pickups->SetUp(ticketImagePath, ticketProbability, collectColor);
     ReshuffleRequested = false;
     JumpToEntryState();
     // Before the new board exists, so that an animation that tidies up after itself meets its own.
-    _nonblockingAnimations.Clear();
-    _blockingAnimations.Clear();
+    _animations->Clear();
 
     _boardController->SetupForLevel(puzzle);
     _endGameTextShown.clear();
@@ -108,7 +109,7 @@ void GameController::SetupForLevel(const Ptr<PuzzleMessage>& puzzle, const std::
 void GameController::UpdateUserForGameStart(const Ptr<PuzzleMessage>& puzzle) {
     LevelFlow::Current().StartGame(puzzle);
     LevelHooks::Started({puzzle, State()});
-    if (const Ptr<UserExpansionMessage> room = App::User().LatestExpansion()) {
+    if (const Ptr<UserExpansionMessage> room = App::User().Rooms().LatestExpansion()) {
         ++room->gamesPlayed;
     }
     InterstitialManager::Instance().Request();

@@ -3,6 +3,7 @@
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/LevelFeatures.h"
 #include "puzzle/control/LevelKinds.h"
 #include "puzzle/control/LevelScreens.h"
@@ -77,7 +78,7 @@ void GameStatePlaying::UpdateWhileIdle() {
     game.EnsureHomeCameraIsDisabled();
     const bool playGoesOn = !game.ReachedGoal() && game.CanStillMakeMoves();
     // A piece on its way to a lock may yet open it.
-    if (playGoesOn || (!game.Board().ColorToChainLocksMap.empty() && game.BoardAnimating())) {
+    if (playGoesOn || (!game.Board().ColorToChainLocksMap.empty() && game.Animations().BoardAnimating())) {
         return;
     }
     game.FixBadRecipes();

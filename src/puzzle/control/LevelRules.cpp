@@ -6,6 +6,8 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/experiments/Experiments.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerAccount.h"
+#include "config/player/PlayerLevel.h"
 #include "core/extensions/ListExtensions.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/puzzle/PuzzleMessage.h"
@@ -44,7 +46,7 @@ std::vector<int> PooledSeeds(const SeedPoolMessage& pool) {
     }
     const Ptr<UserConfigMessage> config = App::UserConfig();
     const auto segment = pool.data.find(config ? config->puzzleSeedCohort : std::string());
-    return segment != pool.data.end() && segment->second ? segment->second->SeedsForLevel(App::User().Level())
+    return segment != pool.data.end() && segment->second ? segment->second->SeedsForLevel(PlayerLevel())
                                                          : std::vector<int>();
 }
 
@@ -59,7 +61,7 @@ int ResourceAmount(const PuzzleMessage& puzzle) {
 
 int NewPuzzleEngineAdjustedMoves(int level, int moves) {
     const auto cut = std::ranges::find_if(kMoveCuts, [level](const MoveCut& row) { return level > row.aboveLevel; });
-    if (cut == std::end(kMoveCuts) || !App::User().IsNewPuzzleEngineAndEconomy()) {
+    if (cut == std::end(kMoveCuts) || !App::User().Account().IsNewPuzzleEngineAndEconomy()) {
         return moves;
     }
     return RoundToInt(static_cast<float>(moves) * cut->share);
@@ -91,7 +93,7 @@ int TeamChestScore(const PuzzleMessage& puzzle) {
 }
 
 bool IsRepeat(const PuzzleMessage& puzzle) {
-    return puzzle.level >= 1 && puzzle.level < App::User().Level();
+    return puzzle.level >= 1 && puzzle.level < PlayerLevel();
 }
 
 std::string DisplayLevel(const PuzzleMessage& puzzle) {

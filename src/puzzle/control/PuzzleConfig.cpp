@@ -4,6 +4,7 @@
 #include "config/experiments/Experiments.h"
 #include "config/game/DeveloperSettings.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerAccount.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "services/Hooks.h"
 
@@ -56,7 +57,7 @@ Ruleset GetRuleset() {
 }
 
 Ruleset DefaultRuleset() {
-    const bool isOnOldEngine = App::State() && !App::User().IsNewPuzzleEngineAndEconomy();
+    const bool isOnOldEngine = App::State() && !App::User().Account().IsNewPuzzleEngineAndEconomy();
     return isOnOldEngine ? Experiment648_NewPuzzleEngineAndEconomy::DefaultRuleset() : Ruleset::Arctic;
 }
 

@@ -4,6 +4,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerWallet.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "puzzle/control/LevelScreens.h"
 #include "ui/text/fonts/FontController.h"
@@ -13,7 +14,7 @@ namespace velmora {
 Routine GemHudWidget::KeepRefreshed() {
     constexpr float kRefreshPeriod = 1;
     while (true) {
-        _gemBalanceText->SetText(LocalizationManager::Instance().GetStringForNumber(App::User().Gems()));
+        _gemBalanceText->SetText(LocalizationManager::Instance().GetStringForNumber(App::User().Wallet().Gems()));
         SetActiveIfNotNull(_iapEnabledContainers, App::Config().IsIAPEnabled());
         co_yield WaitForSeconds(kRefreshPeriod);
     }

@@ -4,6 +4,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Image.h"
@@ -15,6 +16,8 @@
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/CurrencyDrops.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelAnimations.h"
+#include "puzzle/control/LevelPickups.h"
 #include "puzzle/control/LevelRules.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/screen/BoardFraming.h"
@@ -122,8 +125,8 @@ void PuzzleView::ShowDifficulty() {
 void PuzzleView::SetUpCounters() {
     const GameController& game = GameController::Instance();
     const std::pair<Ref<GameObject>, bool> counters[] = {
-        {_ticketContainer, game.CollectTickets()},
-        {_coloredContainer, game.CollectColoredTiles()},
+        {_ticketContainer, game.Pickups().CollectTickets()},
+        {_coloredContainer, game.Pickups().CollectColoredTiles()},
         {_pvpCurrencyContainer, _controller->PVPCurrency() > 0},
         {_gdtCurrencyContainer, _controller->GDTCurrency() > 0},
         {_vipTicketContainer, _controller->VIPTickets() > 0},
@@ -149,11 +152,11 @@ void PuzzleView::SetUpCounters() {
             SetTextIfNotNull(_teamContestFlagCount, Concat("x", flags));
         }
     }
-    if (game.CollectTickets()) {
-        LoadSprite(_ltcIcon, game.TicketImagePath());
+    if (game.Pickups().CollectTickets()) {
+        LoadSprite(_ltcIcon, game.Pickups().TicketImagePath());
     }
-    if (game.CollectColoredTiles()) {
-        LoadSprite(_coloredIcon, game.ColoredTileImagePath());
+    if (game.Pickups().CollectColoredTiles()) {
+        LoadSprite(_coloredIcon, game.Pickups().ColoredTileImagePath());
     }
 }
 
@@ -225,8 +228,8 @@ void PuzzleView::HandleIdleStateEntered() {
 Routine PuzzleView::ShowLevelWinItemTooltipsOnGameStart() {
     const std::vector<Ref<LevelWinItemView>> items = std::exchange(_gameStartTooltips, {});
     // A level's tutorial has the player's eyes first: its cards and shade stand where the tips would open.
-    while (!GameController::Instance().State().initializeOnce || GameController::Instance().HasBlockingAnimations() ||
-           GameController::Instance().InTutorial()) {
+    while (!GameController::Instance().State().initializeOnce ||
+           GameController::Instance().Animations().HasBlockingAnimations() || GameController::Instance().InTutorial()) {
         co_yield NextFrame();
     }
     for (const Ref<LevelWinItemView>& item : items) {
@@ -364,7 +367,7 @@ void PuzzleView::PauseButtonPressed() {
 
 void PuzzleView::VIPTutorialOKPressed() {
     _vipTutorialContainer->SetActive(false);
-    App::User().CompleteTutorial(Tutorials::VIPInPuzzle);
+    App::User().GetTutorials().Complete(Tutorials::VIPInPuzzle);
 }
 
 Ref<GameObject> PuzzleView::BoostsHolder() const {

@@ -7,6 +7,7 @@
 #include "puzzle/board/Slot.h"
 #include "puzzle/board/Tile.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/slots/SlotPropertyFactory.h"
@@ -77,7 +78,7 @@ void SlotPropertySpecial::Create(const Ptr<SpecialTileDescriptor>& descriptor) {
     }
     slot->AddProperty(SlotPropertyType::Special, property);
     if (const Ref<BoardAnimationBasic> animation = CreationAnimation(descriptor)) {
-        GameController::Instance().AddBlockingAnimation(animation);
+        GameController::Instance().Animations().AddBlockingAnimation(animation);
         if (descriptor->specialSlotType == SpecialSlotType::Rainbow) {
             PlayBoardSound("sound/sfx/sfx_rainbow_create/sfx_rainbow_create.wav", "rainbow_create");
         } else {

@@ -7,6 +7,7 @@
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/slots/SlotPropertyWall.h"
@@ -118,9 +119,9 @@ void SpecialTileBomb::ApplyNonOverlappingArcticBlast(const SlotList& slots, bool
     for (const Ref<Slot>& slot : slots) {
         if (SpecialTypeAt(slot) == Bomb) {
             SpecialAt(slot)->shouldNotApply = true;
-            game.AddNonblockingAnimations(BoardAnimationArcticBomb::Create(slot, 0));
+            game.Animations().AddNonblockingAnimations(BoardAnimationArcticBomb::Create(slot, 0));
             if (doubleBlast) {
-                game.AddNonblockingAnimations(BoardAnimationArcticBomb::Create(slot, kSecondBlastDelay));
+                game.Animations().AddNonblockingAnimations(BoardAnimationArcticBomb::Create(slot, kSecondBlastDelay));
             }
             blast.AddBomb(slot);
         } else if (const Ptr<Tile> tile = slot->GetTile()) {

@@ -10,6 +10,7 @@
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/specials/SpecialSteps.h"
@@ -40,10 +41,11 @@ float SendTrails(Vec3 start, const SlotSet& targets) {
         if (PuzzleConfig::IsCollapse()) {
             const auto rocket = BoardAnimationChargingRainbowRocket::Create(start, target, false);
             duration = std::max(duration, rocket->AnimationDuration());
-            game.AddBlockingAnimation(rocket);
+            game.Animations().AddBlockingAnimation(rocket);
         } else {
             duration = BoardAnimationSpecialSwapTypeDestroyer::animationDuration;
-            game.AddBlockingAnimation(BoardAnimationSpecialSwapTypeDestroyer::Create(start, target, None, 0));
+            game.Animations().AddBlockingAnimation(
+                BoardAnimationSpecialSwapTypeDestroyer::Create(start, target, None, 0));
         }
     }
     return duration;
@@ -112,7 +114,7 @@ void SpecialTileTypeDestroyer::Apply(const Ref<Slot>& slot, BoardController& con
 
 void SpecialTileTypeDestroyer::ApplyArctic(const Ref<Slot>& slot, BoardController& controller) {
     if (const auto colors = RainbowTargets::Choose(controller.Board(), ColorAt(slot))) {
-        GameController::Instance().AddNonblockingAnimation(
+        GameController::Instance().Animations().AddNonblockingAnimation(
             BoardAnimationArcticRainbow::Create(slot, None, colors->first, colors->second, {}, false), true, kTimeout);
     }
 }
@@ -120,7 +122,7 @@ void SpecialTileTypeDestroyer::ApplyArctic(const Ref<Slot>& slot, BoardControlle
 void SpecialTileTypeDestroyer::ApplyAvalanche(const Ref<Slot>& slot, TileColor ownColor, BoardController& controller,
                                               SpecialTileType carriedType) {
     if (const auto colors = RainbowTargets::Choose(controller.Board(), ownColor)) {
-        GameController::Instance().AddNonblockingAnimation(
+        GameController::Instance().Animations().AddNonblockingAnimation(
             BoardAnimationAvalancheRainbow::Create(slot, carriedType, colors->first, colors->second), true, kTimeout);
     }
 }
@@ -143,7 +145,7 @@ void SpecialTileTypePainter::Repaint(const Ref<Slot>& slot, TileColor color) {
 
 void SpecialTileTypePainter::PaintAll(const Ref<Slot>& painter, const SlotList& slots) {
     for (const Ref<Slot>& slot : slots) {
-        GameController::Instance().AddBlockingAnimation(
+        GameController::Instance().Animations().AddBlockingAnimation(
             BoardAnimationSpecialSwapTypePainter::Create(painter->WorldPosition(), slot, None));
         Repaint(slot, ColorAt(painter));
     }

@@ -9,6 +9,7 @@
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelAnimations.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/specials/RocketTargeting.h"
 #include "puzzle/specials/SpecialSteps.h"
@@ -28,13 +29,13 @@ float FlyTogether(const std::vector<Ref<Flight>>& flights, float Flight::* waitT
     }
     for (const Ref<Flight>& flight : flights) {
         (*flight).*waitTime = longest - flight->AnimationTime();
-        GameController::Instance().AddBlockingAnimation(flight);
+        GameController::Instance().Animations().AddBlockingAnimation(flight);
     }
     return longest;
 }
 
 void BlockThenRun(float delay, const Action<>& action) {
-    GameController::Instance().AddBlockingAnimation(BoardAnimationDelayedAction::Create(delay, action));
+    GameController::Instance().Animations().AddBlockingAnimation(BoardAnimationDelayedAction::Create(delay, action));
 }
 
 } // namespace
@@ -133,7 +134,7 @@ void SpecialTileGardenRocket::Launch(const Ref<Slot>& slot, const SlotList& targ
     wallMatch->activatingSpecial->removalDelay = removalDelay + BoardAnimationRocket::ImpactDelay();
     slot->PlaySpecificEffect("puzzle/particles_new/pfx_prefabs/RocketTileTrigger");
     for (const Ref<Slot>& target : targets) {
-        GameController::Instance().AddBlockingAnimation(BoardAnimationRocket::Create(slot, target));
+        GameController::Instance().Animations().AddBlockingAnimation(BoardAnimationRocket::Create(slot, target));
         HitAdjacentWall(target, *wallMatch);
     }
     if (!wallMatch->Slots.empty()) {

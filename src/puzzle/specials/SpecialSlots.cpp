@@ -12,6 +12,7 @@
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/matching/Match.h"
@@ -194,7 +195,7 @@ void SpecialSlotPlus::Apply(const Ref<Slot>& slot, BoardController& controller, 
     }
     PlayRainbowSound();
     for (const Ref<Slot>& target : OthersThan(SelectSlots(controller.Board(), slot), slot, triggeringMatch)) {
-        GameController::Instance().AddBlockingAnimation(
+        GameController::Instance().Animations().AddBlockingAnimation(
             BoardAnimationSpecialPlus::Create(slot->WorldPosition(), target, Plus, [target] { RaiseCount(target); }));
     }
     Trigger(slot, Plus);
@@ -233,7 +234,7 @@ void SpecialSlotRainbow::Apply(const Ref<Slot>& slot, BoardController& controlle
     match->activatingSpecial->removalDelay = DelayOf(triggeringMatch) + kRainbowDelay;
     const SlotList targets = OthersThan(SelectSlots(controller.Board(), slot), slot, triggeringMatch);
     for (const Ref<Slot>& target : targets) {
-        GameController::Instance().AddBlockingAnimation(
+        GameController::Instance().Animations().AddBlockingAnimation(
             BoardAnimationSpecialPlus::Create(slot->WorldPosition(), target, Rainbow, {}));
         match->Slots.insert(target);
     }
@@ -274,7 +275,7 @@ void SpecialSlotRocket::Apply(const Ref<Slot>& slot, BoardController& controller
     RunAfterDelay(slot, DelayOf(triggeringMatch), [slot, targets] {
         Trigger(slot, Rocket);
         for (const Ref<Slot>& target : targets) {
-            GameController::Instance().AddBlockingAnimation(BoardAnimationRocket::Create(slot, target));
+            GameController::Instance().Animations().AddBlockingAnimation(BoardAnimationRocket::Create(slot, target));
         }
     });
 }

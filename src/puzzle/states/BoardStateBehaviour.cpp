@@ -3,6 +3,7 @@
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelAnimations.h"
 
 namespace velmora {
 
@@ -27,7 +28,7 @@ void BoardStateBehaviour::RemoveMatchesOr(BoardStateName nextState) const {
 }
 
 bool BoardStateBehaviour::HasBlockingAnimations() {
-    return GameController::Instance().HasBlockingAnimations();
+    return GameController::Instance().Animations().HasBlockingAnimations();
 }
 
 } // namespace velmora

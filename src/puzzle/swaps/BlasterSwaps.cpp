@@ -5,6 +5,7 @@
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/specials/SpecialSteps.h"
@@ -89,17 +90,17 @@ bool SpecialSwapBlasters::HandOver(Match& match, const BoardLevelState& state) c
     GameController& game = GameController::Instance();
     const Ref<Slot> origin = state.slot2Swapped;
     if (PuzzleConfig::IsArctic()) {
-        game.AddNonblockingAnimation(
+        game.Animations().AddNonblockingAnimation(
             withBomb ? BoardAnimationSpecialSwapBlasterPlusBombArctic::Create(origin, state.slot1Swapped)
                      : BoardAnimationSpecialSwapTwoBlastersArctic::Create(origin, state.slot1Swapped));
         match.Slots = {origin, state.slot1Swapped};
     } else if (!PuzzleConfig::IsAvalanche()) {
         return false;
     } else if (withBomb) {
-        game.AddNonblockingAnimation(BoardAnimationSpecialSwapBlasterPlusBombAvalanche::Create(origin));
+        game.Animations().AddNonblockingAnimation(BoardAnimationSpecialSwapBlasterPlusBombAvalanche::Create(origin));
         match.Slots = {origin};
     } else {
-        game.AddNonblockingAnimations(BoardAnimationSpecialSwapTwoBlastersAvalanche::Create(origin), true);
+        game.Animations().AddNonblockingAnimations(BoardAnimationSpecialSwapTwoBlastersAvalanche::Create(origin), true);
     }
     return true;
 }

@@ -7,6 +7,7 @@
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/specials/Bombs.h"
@@ -47,9 +48,9 @@ Ptr<Match> SpecialSwapTwoBombs::Apply(BoardController& controller) {
     const Ptr<Match> match = NewBlastMatch(origin, SpecialTileType::Bomb, ColorAt(origin));
     if (PuzzleConfig::IsArctic() || PuzzleConfig::IsAvalanche()) {
         match->Slots = {other, origin};
-        GameController::Instance().AddNonblockingAnimations(PuzzleConfig::IsArctic()
-                                                                ? BoardAnimationArcticBomb::CreateCombo(origin, other)
-                                                                : BoardAnimationAvalancheBomb::CreateCombo(origin));
+        GameController::Instance().Animations().AddNonblockingAnimations(
+            PuzzleConfig::IsArctic() ? BoardAnimationArcticBomb::CreateCombo(origin, other)
+                                     : BoardAnimationAvalancheBomb::CreateCombo(origin));
         return match;
     }
     origin->PlaySpecificEffect(kLargeBurst);

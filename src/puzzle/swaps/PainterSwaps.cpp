@@ -5,6 +5,7 @@
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelAnimations.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/specials/Rainbows.h"
 #include "puzzle/specials/SpecialSteps.h"
@@ -16,7 +17,8 @@ namespace {
 using Trail = BoardAnimationSpecialSwapTypePainter;
 
 void SendTrail(const Ref<Slot>& painter, const Ref<Slot>& target, SpecialTileType becomes) {
-    GameController::Instance().AddBlockingAnimation(Trail::Create(painter->WorldPosition(), target, becomes));
+    GameController::Instance().Animations().AddBlockingAnimation(
+        Trail::Create(painter->WorldPosition(), target, becomes));
 }
 
 ColorGroups PaintableGroups(const PuzzleBoard& board) {

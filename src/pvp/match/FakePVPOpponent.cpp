@@ -2,7 +2,7 @@
 
 #include "app/App.h"
 #include "app/content/AppContext.h"
-#include "config/player/AppUser.h"
+#include "config/player/PlayerLevel.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Global.h"
 #include "engine/core/Random.h"
@@ -49,7 +49,7 @@ const OrderedMap<std::string, std::string>& FakePVPOpponentProfiles::GetProfiles
 
 FakePVPOpponent::FakePVPOpponent(const UserPVPMatchMessage& match) : _randomSeed(match.randomSeed) {
     BuyCells(match);
-    Level = App::User().Level();
+    Level = PlayerLevel();
     HighestPoints = static_cast<int>(static_cast<float>(Points()) * kHighestPointsRatio);
     YearsPlayed = ProfileManager::Instance().Profile()->yearsPlayed;
     LatestPurchasedSeasonId = static_cast<int>(_randomSeed >> 63);

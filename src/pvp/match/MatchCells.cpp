@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
 #include "home/rooms/RoomQueries.h"
 #include "messages/content/ExpansionMessage.h"
 #include "puzzle/picker/SubtractiveRandom.h"
@@ -61,10 +62,10 @@ int Index(int64_t cellId) {
 
 void StartUndecorated(int64_t roomId, const std::string& category, int matchId, int dayIndex) {
     AppUser& player = App::User();
-    if (roomId <= 0 || (player.GetExpansionCellCount(roomId) == 0 && !player.IsExpansionDone(roomId))) {
+    if (roomId <= 0 || (player.Rooms().GetExpansionCellCount(roomId) == 0 && !player.Rooms().IsExpansionDone(roomId))) {
         return;
     }
-    player.ResetExpansion(roomId, category, matchId, dayIndex);
+    player.Rooms().ResetExpansion(roomId, category, matchId, dayIndex);
 }
 
 int OptionAt(const std::vector<int>& options, int64_t cellId) {

@@ -3,6 +3,7 @@
 #include "app/dialogs/ToastManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "engine/core/Global.h"
@@ -64,7 +65,7 @@ void CloseRoomList() {
 /// brings the intro over the home too, so that no match is played before it.
 bool WaitsForIntro() {
     const PVPManager& manager = PVPManager::Instance();
-    if (App::User().IsTutorialCompleted(Tutorials::PVPIntro) || !manager.IsEligible() || !manager.IsActive() ||
+    if (App::User().GetTutorials().IsCompleted(Tutorials::PVPIntro) || !manager.IsEligible() || !manager.IsActive() ||
         IntroShowing()) {
         return false;
     }
@@ -83,15 +84,15 @@ bool WaitsForIntro() {
 void OpenMatches() {
     PVPManager& manager = PVPManager::Instance();
     AppUser& user = App::User();
-    if (!user.IsTutorialCompleted(Tutorials::PVPIntro) && manager.IsEligible()) {
+    if (!user.GetTutorials().IsCompleted(Tutorials::PVPIntro) && manager.IsEligible()) {
         if (IntroShowing()) {
             PVPFTUEView::Current()->FinishIntroTutorial();
         } else if (manager.IsActive()) {
             return;
         }
     }
-    if (!user.IsTutorialCompleted(Tutorials::PVPEpisodeView) && manager.IsEligible() && manager.IsActive()) {
-        user.CompleteTutorial(Tutorials::PVPEpisodeView);
+    if (!user.GetTutorials().IsCompleted(Tutorials::PVPEpisodeView) && manager.IsEligible() && manager.IsActive()) {
+        user.GetTutorials().Complete(Tutorials::PVPEpisodeView);
         PVPInfoDialog::Present(Action<>([] {
             DialogUnderlay::HideImmediately();
             ShowMatchesList();
@@ -104,7 +105,8 @@ void OpenMatches() {
 /// The match under way, for a player past its introduction; absent otherwise.
 Ptr<UserPVPMatchMessage> MatchToCount() {
     const PVPManager& manager = PVPManager::Instance();
-    if (!manager.ActiveEvent() || !manager.UserEvent() || !App::User().IsTutorialCompleted(Tutorials::PVPIntro)) {
+    if (!manager.ActiveEvent() || !manager.UserEvent() ||
+        !App::User().GetTutorials().IsCompleted(Tutorials::PVPIntro)) {
         return nullptr;
     }
     return manager.CurrentMatch();
@@ -141,12 +143,12 @@ Ref<EpisodeCellView> FillMatchesTab(EpisodeView& list) {
 
 /// The tab is filled again while its tutorial is not over.
 bool Refills() {
-    return !App::User().IsTutorialCompleted(Tutorials::PVPEpisodeView);
+    return !App::User().GetTutorials().IsCompleted(Tutorials::PVPEpisodeView);
 }
 
 /// The intro's spotlight on the tab, which the menu puts out as it is tapped.
 void SpotlightTapped() {
-    if (!App::User().IsTutorialCompleted(Tutorials::PVPIntro)) {
+    if (!App::User().GetTutorials().IsCompleted(Tutorials::PVPIntro)) {
         PVPFTUEView::FinishIntroAtTab();
     }
 }

@@ -4,6 +4,8 @@
 #include "app/content/AppContext.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
+#include "config/player/PlayerLevel.h"
 #include "core/events/Listeners.h"
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
@@ -115,7 +117,7 @@ std::vector<Ptr<PVPEventMessage>>& PVPManager::Events() const {
 }
 
 bool PVPManager::IsEligible() const {
-    if (App::Context() && App::Config().IsSocialEnabled() && App::User().Level() >= kMinLevel) {
+    if (App::Context() && App::Config().IsSocialEnabled() && PlayerLevel() >= kMinLevel) {
         return true;
     }
     const Ptr<UserPVPEventMessage>& saved = SavedRecord();
@@ -192,7 +194,7 @@ Ptr<UserPVPEventMessage> PVPManager::RollOver(const Ptr<UserPVPEventMessage>& ol
     record->highestPoints = old ? old->highestPoints : 0;
     record->claimedRewards = old ? old->claimedRewards : OrderedMap<int, bool>();
     record->lastDayIntroShown = -1;
-    record->startingLevel = App::User().Level();
+    record->startingLevel = PlayerLevel();
     record->shouldShowSeasonReset = old && old->highestPoints > top;
     if (old) {
         record->lifetimeWins = old->lifetimeWins;
@@ -303,7 +305,7 @@ int64_t PVPManager::GetRepeatedExpansionId(int eventVersion, int64_t expansionId
     }
     int64_t result = 0;
     if (ExpansionMessage::IsPVP(expansionId)) {
-        if (App::User().CanExpand(expansionId)) {
+        if (App::User().Rooms().CanExpand(expansionId)) {
             result = expansionId;
         } else {
             int64_t base = expansionId;

@@ -7,6 +7,9 @@
 #include "app/state/GameState.h"
 #include "config/game/DeveloperSettings.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
+#include "config/player/PlayerLevel.h"
+#include "config/player/PlayerTutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/events/Listeners.h"
 #include "core/routines/CoroutineHelper.h"
@@ -88,7 +91,7 @@ ClientEventData MatchEventData(const Ptr<UserPVPEventMessage>& record, const Ptr
     data.Set(3, GameState::Version());
     data.Set(4, GetBaseExpansionId(*match));
     data.Set(5, match->startingLevel);
-    data.Set(6, App::User().Level());
+    data.Set(6, PlayerLevel());
     data.Set(7, record ? record->points : 0);
     data.Set(8, match->randomSeed);
     data.Set(9, IsFake(match->opponent) ? "1" : "0");
@@ -243,7 +246,7 @@ void PVPManager::ReplaceMatch(const Ptr<UserPVPEventMessage>& record, const PVPM
     match->expansionId = GetRepeatedExpansionId(event ? event->version : 0, json.expansionId);
     match->currencyIndex = ScheduledCurrencyIndex();
     match->startTime = json.startTimeUtc + DeveloperSettings::DEBUG_TIME_OFFSET();
-    match->startingLevel = App::User().Level();
+    match->startingLevel = PlayerLevel();
     match->opponent = OpponentOf(json);
     match->lastUpdatedServer = json.lastUpdated;
     match->lastUpdatedClient = TimeUtils::ServerTimeNow();
@@ -388,10 +391,10 @@ void PVPManager::LeavePVPRoom(bool clearState) {
         State()->expansionId = 0;
     }
     AppUser& user = App::User();
-    const int64_t own = user.ActiveExpansionID();
+    const int64_t own = user.Rooms().ActiveExpansionID();
     const Ref<HomeController> home = HomeController::Instance();
-    if (!user.HasExpansion(own)) {
-        if (!user.Expand(own, false)) {
+    if (!user.Rooms().HasExpansion(own)) {
+        if (!user.Rooms().Expand(own, false)) {
             return;
         }
         if (home) {
@@ -488,7 +491,7 @@ bool PVPManager::ShowLowPriorityDialog() {
         PVPTimeWarningDialogView::Present();
         return true;
     }
-    if (!App::User().IsTutorialCompleted(Tutorials::PVPIntro) || !open || !IsReadyForNextMatch(match)) {
+    if (!App::User().GetTutorials().IsCompleted(Tutorials::PVPIntro) || !open || !IsReadyForNextMatch(match)) {
         return false;
     }
     const Ref<HomeController> home = HomeController::Instance();

@@ -4,7 +4,7 @@
 #include "app/state/GameState.h"
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
+#include "config/player/PlayerLevel.h"
 #include "engine/core/Format.h"
 #include "engine/core/Global.h"
 #include "messages/app/AppStateMessage.h"
@@ -279,7 +279,7 @@ std::vector<Ptr<EntryJson>> PVPManager::EncodeEntries() const {
                                              Format("{0}", record->startingPoints),
                                              Format("{0}", record->points),
                                              Format("{0}", record->startingLevel),
-                                             Format("{0}", App::User().Level()),
+                                             Format("{0}", PlayerLevel()),
                                              Format("{0}", GetStartTime(event)),
                                              Format("{0}", GetEndTime(event))};
     for (size_t i = 0; i < values.size(); ++i) {

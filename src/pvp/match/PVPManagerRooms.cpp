@@ -4,6 +4,7 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "config/player/CellCurrencies.h"
+#include "config/player/PlayerAccount.h"
 #include "config/player/PlayerEvents.h"
 #include "core/collections/Contributions.h"
 #include "engine/core/Format.h"
@@ -101,7 +102,7 @@ int PVPManager::NotificationCount() const {
 }
 
 float PVPManager::DropInCurrencyModeProbability() {
-    if (!App::User().IsNewPuzzleEngineAndEconomy()) {
+    if (!App::User().Account().IsNewPuzzleEngineAndEconomy()) {
         return kDropInCurrencyModeProbability;
     }
     constexpr float kTenThousandths = 10000;

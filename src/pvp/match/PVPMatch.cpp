@@ -3,6 +3,8 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerCells.h"
+#include "config/player/PlayerExpansions.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "events/EventsService.h"
@@ -111,8 +113,8 @@ bool PatchExpansion(const Ptr<UserPVPMatchMessage>& match) {
     if (room->ItemCostPatchedByPVP) {
         return true;
     }
-    App::User().FixUserExpansion(room->id);
-    App::User().FixExpansion(room->id);
+    App::User().Cells().FixUserExpansion(room->id);
+    App::User().Rooms().FixExpansion(room->id);
     const Ptr<ExpansionMessage> fixed = App::Context()->GetExpansion(match->expansionId);
     return fixed && fixed->ItemCostPatchedByPVP;
 }
@@ -139,7 +141,7 @@ std::vector<int> GetCellOptions(const Ptr<UserPVPMatchMessage>& match) {
     if (!room) {
         return {};
     }
-    return MatchCells::Options(*room, [](int64_t cellId) { return App::User().GetCellOption(cellId); });
+    return MatchCells::Options(*room, [](int64_t cellId) { return App::User().Cells().GetCellOption(cellId); });
 }
 
 std::vector<std::vector<int64_t>> GetRelatedCells(const Ptr<UserPVPMatchMessage>& match) {
@@ -165,8 +167,8 @@ PVPScore GetPlayerScore(const Ptr<UserPVPMatchMessage>& match) {
     if (!IsMatched(match)) {
         return {};
     }
-    App::User().FixExpansion(match->expansionId);
-    App::User().FixUserExpansion(match->expansionId);
+    App::User().Rooms().FixExpansion(match->expansionId);
+    App::User().Cells().FixUserExpansion(match->expansionId);
     const Ptr<ExpansionMessage> room = GetExpansion(match);
     if (!room) {
         return {};
@@ -179,7 +181,7 @@ PVPScore GetOpponentScore(const Ptr<UserPVPMatchMessage>& match) {
     if (!IsMatched(match)) {
         return {};
     }
-    App::User().FixExpansion(match->expansionId);
+    App::User().Rooms().FixExpansion(match->expansionId);
     const Ptr<ExpansionMessage> room = GetExpansion(match);
     if (!room) {
         return {};

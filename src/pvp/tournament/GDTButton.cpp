@@ -4,6 +4,7 @@
 #include "app/dialogs/ToastManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/routines/CoroutineHelper.h"
 #include "messages/content/ExpansionMessage.h"
@@ -51,7 +52,7 @@ void OnGDTButtonPressed(bool showToast, bool fromCurrencyHUD) {
     const Ptr<GDTEventMessage> event = manager.ActiveEvent();
     const Ptr<UserGDTEventMessage> record = manager.UserEvent();
     const auto [round, match, room] = CurrentMessages(record);
-    if (App::User().IsTutorialCompleted(Tutorials::GDTIntro) &&
+    if (App::User().GetTutorials().IsCompleted(Tutorials::GDTIntro) &&
         manager.CheckForCompletionFlow(event, record, round, match, room)) {
         return;
     }

@@ -6,6 +6,9 @@
 #include "app/content/AppContext.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
+#include "config/player/PlayerLevel.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "engine/core/Format.h"
@@ -138,7 +141,7 @@ std::vector<Ptr<GDTEventMessage>>& GDTManager::Events() const {
 }
 
 bool GDTManager::IsEligible() const {
-    return App::Context() && PVPGates::IsGDTEnabled() && App::User().Level() > kMinLevel - 1;
+    return App::Context() && PVPGates::IsGDTEnabled() && PlayerLevel() > kMinLevel - 1;
 }
 
 namespace {
@@ -256,7 +259,7 @@ int64_t GDTManager::GetRepeatedExpansionId(int64_t expansionId) const {
     }
     int64_t result = 0;
     int64_t key = expansionId;
-    if (ExpansionMessage::IsGDT(expansionId) && App::User().CanExpand(expansionId)) {
+    if (ExpansionMessage::IsGDT(expansionId) && App::User().Rooms().CanExpand(expansionId)) {
         result = expansionId;
     } else if (ExpansionMessage::IsPVP(expansionId)) {
         if (ExpansionMessage::IsRepeatedExpansion(expansionId)) {
@@ -499,7 +502,7 @@ bool GDTManager::CanShowHUDOrCTA() const {
 }
 
 bool GDTManager::CanShowEventsTab() const {
-    return App::User().IsTutorialCompleted(Tutorials::GDTIntro) || GDTFTUEView::IsGDTFTUEActive();
+    return App::User().GetTutorials().IsCompleted(Tutorials::GDTIntro) || GDTFTUEView::IsGDTFTUEActive();
 }
 
 std::vector<Ptr<EntryJson>> GDTManager::EncodeEntries() const {
@@ -527,7 +530,7 @@ std::vector<Ptr<EntryJson>> GDTManager::EncodeEntries() const {
     row->Value(9) = room ? Text(room->expansionId) : "";
     row->Value(10) = Format("{0}", record->daysPlayedFlags);
     row->Value(11) = Text(record->daysPlayed);
-    row->Value(12) = Text(App::User().Level());
+    row->Value(12) = Text(PlayerLevel());
     row->Value(13) = Text(StartTime(event));
     row->Value(14) = Text(EndTime(event));
     return {row};

@@ -6,6 +6,9 @@
 #include "app/state/GameState.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
+#include "config/player/PlayerLevel.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/events/Listeners.h"
@@ -119,8 +122,8 @@ void GDTManager::ShowMessageDialog(const std::string& templatePath, const std::s
 void GDTManager::LeaveExpansion() {
     State()->expansionId = 0;
     AppUser& user = App::User();
-    const int64_t own = user.ActiveExpansionID();
-    if (!user.HasExpansion(own) && !user.Expand(own, true)) {
+    const int64_t own = user.Rooms().ActiveExpansionID();
+    if (!user.Rooms().HasExpansion(own) && !user.Rooms().Expand(own, true)) {
         return;
     }
     const Ref<HomeController> home = HomeController::Instance();
@@ -236,7 +239,7 @@ bool GDTManager::ShowDialogIfNeeded(bool highPriority) {
         return true;
     }
     const int today = DayIndex(event);
-    if (App::User().IsTutorialCompleted(Tutorials::GDTIntro) && velmora::IsActive(event) &&
+    if (App::User().GetTutorials().IsCompleted(Tutorials::GDTIntro) && velmora::IsActive(event) &&
         IsReadyForNextExpansion(record) && record->lastDayIntroShown < today && home->Loaded() &&
         home->ReadyForAssetDownloads) {
         const Ptr<ExpansionMessage> scheduled = ScheduledExpansion();
@@ -369,7 +372,7 @@ void GDTManager::TrackCompletion(const Ptr<UserGDTEventMessage>& userEvent, cons
     const GDTBracket bracket = GetBracket(round);
     const PVPScore score = room ? GetPlayerScore(room, bracket) : PVPScore();
     ClientEventData data(userEvent->gdtEventId, slot.roundIndex, slot.matchIndex, int(bracket), slot.matchId,
-                         DayIndex(ActiveEvent()), DayIndex(userEvent), AppConfig::VERSION(), App::User().Level());
+                         DayIndex(ActiveEvent()), DayIndex(userEvent), AppConfig::VERSION(), PlayerLevel());
     if (match) {
         data.Set(10, int(match->matchState))
             .Set(11, match->version)

@@ -5,6 +5,8 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
+#include "config/player/PlayerLevel.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "home/HomeController.h"
@@ -200,8 +202,8 @@ void GDTManager::TrackMatchUpdate(const std::string& category, const Ptr<UserGDT
     Tracker::Instance().AddClientEvent(category, userEvent->gdtEventId, match->roundIndex, match->matchIndex,
                                        int(round ? round->bracket : GDTBracket::None), match->matchId,
                                        DayIndex(ActiveEvent()), DayIndex(userEvent), AppConfig::VERSION(),
-                                       App::User().Level(), int(match->matchState), match->version,
-                                       match->lastUpdatedClient, match->lastUpdatedServer);
+                                       PlayerLevel(), int(match->matchState), match->version, match->lastUpdatedClient,
+                                       match->lastUpdatedServer);
 }
 
 void GDTManager::TryToStartExpansion(const Ptr<UserGDTMatchMessage>& match, const Ptr<GDTEventMessage>& activeEvent,
@@ -235,7 +237,7 @@ void GDTManager::TryToStartExpansion(const Ptr<UserGDTMatchMessage>& match, cons
             seedIndex >= 0 && seedIndex < std::ssize(match->randomSeeds) ? match->randomSeeds[seedIndex] : 0;
         room->expansionState = GDTExpansionState::Pending;
         room->version = match->version;
-        room->startingLevel = App::User().Level();
+        room->startingLevel = PlayerLevel();
         room->expansionVariant = GetExpansionVariant(scheduled->id);
         match->expansions.push_back(room);
         // The day's room record is new, but the copy of the room may come back from an earlier round or day.
@@ -268,9 +270,9 @@ void GDTManager::TryToSwitchToExpansion(const Ptr<UserGDTExpansionMessage>& room
         return;
     }
     AppUser& user = App::User();
-    if (user.HasExpansion(expansion->id)) {
+    if (user.Rooms().HasExpansion(expansion->id)) {
         EpisodeView::CheckAndRemovePreConversationState(expansion->id);
-    } else if (!user.Expand(expansion->id, true)) {
+    } else if (!user.Rooms().Expand(expansion->id, true)) {
         failure.InvokeIfSet();
         return;
     }

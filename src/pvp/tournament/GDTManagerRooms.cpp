@@ -3,6 +3,7 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "config/player/CellCurrencies.h"
+#include "config/player/PlayerAccount.h"
 #include "config/player/PlayerEvents.h"
 #include "core/collections/Contributions.h"
 #include "engine/core/Format.h"
@@ -88,7 +89,7 @@ void GDTManager::CellChanged(const Ptr<CellMessage>& cell, int /*option*/) {
 }
 
 float GDTManager::DropInCurrencyModeProbability() {
-    if (!App::User().IsNewPuzzleEngineAndEconomy()) {
+    if (!App::User().Account().IsNewPuzzleEngineAndEconomy()) {
         return kDropInCurrencyModeProbability;
     }
     constexpr float kTenThousandths = 10000;

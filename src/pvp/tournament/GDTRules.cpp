@@ -3,6 +3,8 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerCells.h"
+#include "config/player/PlayerExpansions.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "events/EventsService.h"
@@ -490,7 +492,7 @@ std::vector<int> GetCellOptions(const Ptr<UserGDTExpansionMessage>& room) {
     if (!expansion) {
         return {};
     }
-    return MatchCells::Options(*expansion, [](int64_t cellId) { return App::User().GetCellOption(cellId, 0); });
+    return MatchCells::Options(*expansion, [](int64_t cellId) { return App::User().Cells().GetCellOption(cellId, 0); });
 }
 
 std::vector<std::vector<int64_t>> GetRelatedCells(const Ptr<UserGDTExpansionMessage>& room) {
@@ -511,8 +513,8 @@ PVPScore GetPlayerScore(const Ptr<UserGDTExpansionMessage>& room, GDTBracket bra
     if (!IsMatched(room) || !App::Context() || !App::Context()->GetExpansion(room->expansionId)) {
         return {};
     }
-    App::User().FixUserExpansion(room->expansionId);
-    App::User().FixExpansion(room->expansionId);
+    App::User().Cells().FixUserExpansion(room->expansionId);
+    App::User().Rooms().FixExpansion(room->expansionId);
     const Ptr<ExpansionMessage> expansion = App::Context()->GetExpansion(room->expansionId);
     if (!expansion) {
         Log::Error("GDT: Could not load expansion id {0}", room->expansionId);
@@ -539,8 +541,8 @@ bool PatchExpansions(const Ptr<UserGDTMatchMessage>& match) {
         if (!expansion || expansion->ItemCostPatchedByGDT) {
             continue;
         }
-        App::User().FixUserExpansion(room->expansionId);
-        App::User().FixExpansion(room->expansionId);
+        App::User().Cells().FixUserExpansion(room->expansionId);
+        App::User().Rooms().FixExpansion(room->expansionId);
         const Ptr<ExpansionMessage> fixed = App::Context()->GetExpansion(room->expansionId);
         if (!fixed || !fixed->ItemCostPatchedByGDT) {
             return false;

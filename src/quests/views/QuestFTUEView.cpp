@@ -2,6 +2,8 @@
 
 #include "app/App.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerAccount.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "engine/core/Global.h"
@@ -52,7 +54,7 @@ bool QuestFTUEView::ShowQuestFTUEIfNeeded() {
     const AppUser& user = App::User();
     const Ref<QuestHUDIconView> icon = QuestHUDIconView::Current();
     const Ref<HUDView> hud = HUDView::AtHome();
-    if (!user.IsNewPuzzleEngineAndEconomy() || user.IsTutorialCompleted(Tutorials::Quests) || !icon ||
+    if (!user.Account().IsNewPuzzleEngineAndEconomy() || user.GetTutorials().IsCompleted(Tutorials::Quests) || !icon ||
         !icon->HasTutorialView() || PlayerQuests::VisibleActiveQuests().empty() || !hud || !icon->Refresh(true)) {
         return false;
     }

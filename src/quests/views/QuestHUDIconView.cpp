@@ -3,6 +3,8 @@
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerAccount.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -97,8 +99,8 @@ void QuestHUDIconView::Redraw() {
     }
     // Where no spotlight introduces the quests, an arrow points at them until they are first opened.
     const AppUser& user = App::User();
-    SetActiveIfNotNull(_tutorialArrow, !user.IsTutorialCompleted(Tutorials::Quests) &&
-                                           (!user.IsNewPuzzleEngineAndEconomy() || !HasTutorialView()));
+    SetActiveIfNotNull(_tutorialArrow, !user.GetTutorials().IsCompleted(Tutorials::Quests) &&
+                                           (!user.Account().IsNewPuzzleEngineAndEconomy() || !HasTutorialView()));
 }
 
 void QuestHUDIconView::ShowTimer() {
@@ -125,7 +127,7 @@ Routine QuestHUDIconView::Tick() {
 void QuestHUDIconView::SetShowTutorialArrow(bool show) {
     SetActiveIfNotNull(_tutorialArrow, show);
     if (!show) {
-        App::User().CompleteTutorial(Tutorials::Quests);
+        App::User().GetTutorials().Complete(Tutorials::Quests);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/game/Gates.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerAccount.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
@@ -68,7 +69,7 @@ void QuestListView::Configure() {
     DestroyAllChildren(_contents, true);
     OnQuestsUpdated();
     SortRows();
-    SetActiveIfNotNull(_infoButtonContainer, App::User().IsNewPuzzleEngineAndEconomy());
+    SetActiveIfNotNull(_infoButtonContainer, App::User().Account().IsNewPuzzleEngineAndEconomy());
 }
 
 void QuestListView::OnEnable() {

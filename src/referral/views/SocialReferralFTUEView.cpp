@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/dialogs/SettingsViewController.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/events/Listeners.h"
@@ -30,7 +31,7 @@ bool IsActive() {
 }
 
 bool IsDue(const Ref<HUDView>& hud) {
-    return ReferralGates::IsSocialReferral() && !App::User().IsTutorialCompleted(Tutorials::SocialReferral) &&
+    return ReferralGates::IsSocialReferral() && !App::User().GetTutorials().IsCompleted(Tutorials::SocialReferral) &&
            SocialReferralManager::Instance().ShouldShowSettingsButton() && hud && hud->IsShowingHUD() &&
            hud->SettingsButton() && hud->SettingsButton()->GetGameObject()->ActiveInHierarchy() && !IsActive();
 }
@@ -211,7 +212,7 @@ void SocialReferralFTUEView::Finish() {
     if (_homeParent && GetTransform()->Parent() != _homeParent) {
         GetTransform()->SetParent(_homeParent);
     }
-    App::User().CompleteTutorial(Tutorials::SocialReferral);
+    App::User().GetTutorials().Complete(Tutorials::SocialReferral);
     if (_hud) {
         _hud->EnableHUD();
     }

@@ -5,6 +5,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerAccount.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/pools/ObjectPool.h"
 #include "engine/canvas/Image.h"
@@ -398,7 +399,7 @@ void SocialReferralRewardItemView::Refresh() {
     if (Index >= 0 && Index < std::ssize(tiers) && tiers[Index]) {
         SetTextIfNotNull(_levelLabels, Concat(tiers[Index]->level));
     }
-    const std::string picture = PrizeImage(Index, App::User().IsNewPuzzleEngineAndEconomy());
+    const std::string picture = PrizeImage(Index, App::User().Account().IsNewPuzzleEngineAndEconomy());
     for (const Ref<Image>& image : _prizeImages) {
         LoadSprite(image, picture);
     }
@@ -455,7 +456,7 @@ void SocialReferralSettingsButtonView::OnTapped() {
 }
 
 void SocialReferralInfoView::Configure() {
-    const bool newEngine = App::User().IsNewPuzzleEngineAndEconomy();
+    const bool newEngine = App::User().Account().IsNewPuzzleEngineAndEconomy();
     SetActiveIfNotNull(_step3ContainerNewPuzzleEngine, newEngine);
     SetActiveIfNotNull(_step3Container, !newEngine);
 }

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -153,7 +154,7 @@ void SeasonPassButton::OnButtonPressed() {
     if (!SeasonPassGates::IsSeasonPass() || !_seasonPass) {
         return;
     }
-    if (!App::User().IsTutorialCompleted(Tutorials::SeasonPassHUDIcon)) {
+    if (!App::User().GetTutorials().IsCompleted(Tutorials::SeasonPassHUDIcon)) {
         SetActiveIfNotNull(_tutorialSpotlight, false);
         CompleteSeasonPassHUDIconTutorial();
         SeasonPassGenericView::Present(SeasonPassGenericView::ViewType::Info, _seasonPass,

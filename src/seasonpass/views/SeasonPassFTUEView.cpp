@@ -4,6 +4,7 @@
 #include "app/content/AppContext.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/DictionaryExtensions.h"
@@ -62,7 +63,7 @@ bool ShowHUDIconTutorial() {
     const Ref<SeasonPassButton> icon = SeasonPassButton::Current();
     const Ref<HomeController> home = HomeController::Instance();
     const Ref<HUDView> hud = home ? home->HUD() : nullptr;
-    if (App::User().IsTutorialCompleted(Tutorials::SeasonPassHUDIcon) || !icon || !hud) {
+    if (App::User().GetTutorials().IsCompleted(Tutorials::SeasonPassHUDIcon) || !icon || !hud) {
         return false;
     }
     SeasonPassManager& passes = SeasonPassManager::Instance();
@@ -83,7 +84,7 @@ bool ShowHUDIconTutorial() {
 
 /// In a room opened to place a piece of rewarded furniture, the pointer leads to the spot that takes it.
 bool ShowRoomPlacementTutorial() {
-    if (App::User().IsTutorialCompleted(Tutorials::SeasonPassRoomPlacement) || !RoomShowsRewardedFurniture()) {
+    if (App::User().GetTutorials().IsCompleted(Tutorials::SeasonPassRoomPlacement) || !RoomShowsRewardedFurniture()) {
         return false;
     }
     const Ref<SeasonPassFTUEView> view = SeasonPassFTUEView::GetOrCreate();
@@ -123,7 +124,7 @@ void PlacementListClosed(const CellMessage&, int placedOption, bool conversation
     const Ptr<AppContext> context = App::Context();
     const Ptr<DIYItemMessage> placed = context ? GetValueOrDefault(context->diyItems, int64_t(placedOption)) : nullptr;
     if (!IsRewardedPiece(placed) || conversationQueued ||
-        App::User().IsTutorialCompleted(Tutorials::SeasonPassRoomPlacementConfirmation)) {
+        App::User().GetTutorials().IsCompleted(Tutorials::SeasonPassRoomPlacementConfirmation)) {
         return;
     }
     if (const Ref<SeasonPassFTUEView> view = SeasonPassFTUEView::GetOrCreate()) {
@@ -218,7 +219,7 @@ void SeasonPassFTUEView::ShowHUDIconTutorial() {
 
 void SeasonPassFTUEView::FinishHUDIconTutorial() {
     SetActiveIfNotNull(_hudIconTutorialContainer, false);
-    App::User().CompleteTutorial(Tutorials::SeasonPassHUDIcon);
+    App::User().GetTutorials().Complete(Tutorials::SeasonPassHUDIcon);
     // The first showing took the HUD's buttons away; without them back the play button stays dead.
     if (_hud) {
         _hud->EnableHUD();
@@ -283,7 +284,7 @@ void SeasonPassFTUEView::HandleFurnitureCollectTutorialTapped() {
 
 void SeasonPassFTUEView::FinishFurnitureCollectTutorial() {
     SetActiveIfNotNull(_furnitureCollectTutorialContainer, false);
-    App::User().CompleteTutorial(Tutorials::SeasonPassFurnitureCollect);
+    App::User().GetTutorials().Complete(Tutorials::SeasonPassFurnitureCollect);
     if (_hud) {
         _hud->EnableHUD();
     }
@@ -321,7 +322,7 @@ void SeasonPassFTUEView::HandleRoomPlacementTutorialSelectionTapped() {
         return;
     }
     _roomPlacementTutorialSelectionContainer->SetActive(false);
-    App::User().CompleteTutorial(Tutorials::SeasonPassRoomPlacement);
+    App::User().GetTutorials().Complete(Tutorials::SeasonPassRoomPlacement);
 }
 
 void SeasonPassFTUEView::ShowRoomPlacementConfirmationTutorial() {
@@ -330,8 +331,8 @@ void SeasonPassFTUEView::ShowRoomPlacementConfirmationTutorial() {
 
 void SeasonPassFTUEView::HandleRoomPlacementConfirmationTutorialTapped() {
     SetActiveIfNotNull(_roomPlacementConfirmationTutorialContainer, false);
-    App::User().CompleteTutorial(Tutorials::SeasonPassRoomPlacement);
-    App::User().CompleteTutorial(Tutorials::SeasonPassRoomPlacementConfirmation);
+    App::User().GetTutorials().Complete(Tutorials::SeasonPassRoomPlacement);
+    App::User().GetTutorials().Complete(Tutorials::SeasonPassRoomPlacementConfirmation);
 }
 
 bool IsSeasonPassHUDIconTutorialActive() {
@@ -342,7 +343,7 @@ void CompleteSeasonPassHUDIconTutorial() {
     if (*overlay) {
         (*overlay)->FinishHUDIconTutorial();
     } else {
-        App::User().CompleteTutorial(Tutorials::SeasonPassHUDIcon);
+        App::User().GetTutorials().Complete(Tutorials::SeasonPassHUDIcon);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "app/themes/ThemeHelpers.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/themes/Theme.h"
@@ -98,7 +99,7 @@ void SeasonPassPremiumInfoView::Configure(const Ptr<SeasonPassEventMessage>& sea
         }
     }
     SeasonPassEvent::LoadThemedAssetIntoImage(season, kArtFormat, _themedImage);
-    const bool explaining = !App::User().IsTutorialCompleted(Tutorials::SeasonPassDeluxe);
+    const bool explaining = !App::User().GetTutorials().IsCompleted(Tutorials::SeasonPassDeluxe);
     SetActiveIfNotNull(_deluxeTutorialContainer, explaining);
     SetActiveIfNotNull(_deluxeTutorialRoom, explaining);
     ApplyPuzzleEngineTheme(_boostsThemedObject, _newPuzzleEngineBoostsTheme, _oldPuzzleEngineBoostsTheme);
@@ -208,7 +209,7 @@ void SeasonPassPremiumInfoView::KeepingTheFoot(const std::function<void()>& chan
 }
 
 void SeasonPassPremiumInfoView::OnDeluxeTutorialPressed() {
-    App::User().CompleteTutorial(Tutorials::SeasonPassDeluxe);
+    App::User().GetTutorials().Complete(Tutorials::SeasonPassDeluxe);
     KeepingTheFoot([this] {
         SetActiveIfNotNull(_deluxeTutorialContainer, false);
         SetActiveIfNotNull(_deluxeTutorialRoom, false);

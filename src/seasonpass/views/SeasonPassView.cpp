@@ -7,6 +7,8 @@
 #include "app/control/AppController.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -254,21 +256,22 @@ void SeasonPassView::FitBuyRowOnItsSide() {
 
 bool SeasonPassView::ShouldShowFreeRewardTutorial() const {
     return _seasonPassEvent && !_postEventRewardCollection &&
-           !App::User().IsTutorialCompleted(Tutorials::SeasonPassFreeReward) &&
+           !App::User().GetTutorials().IsCompleted(Tutorials::SeasonPassFreeReward) &&
            SeasonPassEvent::HasInitialRewardToCollect(*_seasonPassEvent, RewardType::Regular);
 }
 
 bool SeasonPassView::ShouldShowPurchaseTutorial() const {
     return _seasonPassEvent && !_postEventRewardCollection &&
-           !App::User().IsTutorialCompleted(Tutorials::SeasonPassPremium) &&
+           !App::User().GetTutorials().IsCompleted(Tutorials::SeasonPassPremium) &&
            !SeasonPassEvent::Purchased(*_seasonPassEvent);
 }
 
 bool SeasonPassView::ShouldShowNewDeluxeTutorial() const {
     const AppUser& user = App::User();
     return _seasonPassEvent && !_postEventRewardCollection && SeasonPassEvent::IsDeluxe(*_seasonPassEvent) &&
-           user.IsTutorialCompleted(Tutorials::SeasonPassPremium) &&
-           !user.IsTutorialCompleted(Tutorials::SeasonPassDeluxe) && !SeasonPassEvent::Purchased(*_seasonPassEvent);
+           user.GetTutorials().IsCompleted(Tutorials::SeasonPassPremium) &&
+           !user.GetTutorials().IsCompleted(Tutorials::SeasonPassDeluxe) &&
+           !SeasonPassEvent::Purchased(*_seasonPassEvent);
 }
 
 void SeasonPassView::SetScrolling(bool enabled) {
@@ -719,7 +722,7 @@ void SeasonPassView::HandleRewardTapped(int index, RewardType rewardType) {
         return;
     }
     if (_tutorialActive && rewardType == RewardType::Regular && index == 0) {
-        App::User().CompleteTutorial(Tutorials::SeasonPassFreeReward);
+        App::User().GetTutorials().Complete(Tutorials::SeasonPassFreeReward);
         SetActiveIfNotNull(_freeRewardTutorialContainer, false);
         SetScrolling(true);
     }
@@ -773,11 +776,11 @@ void SeasonPassView::CollectEverything() {
 
 void SeasonPassView::FurnitureCollected(int64_t diyItemId) {
     const Ref<HomeController> home = HomeController::Instance();
-    const int64_t activeRoom = App::User().ActiveExpansionID();
+    const int64_t activeRoom = App::User().Rooms().ActiveExpansionID();
     if (home && home->ActiveExpansionID() != activeRoom) {
         home->SwitchToExpansion(activeRoom, false, nullptr, false, {}, true);
     }
-    const bool canPlace = App::User().IsTutorialCompleted(Tutorials::SeasonPassFurnitureCollect);
+    const bool canPlace = App::User().GetTutorials().IsCompleted(Tutorials::SeasonPassFurnitureCollect);
     RewardedFurnitureInfoView::Present(
         diyItemId, canPlace, Bind(this, [this, diyItemId, canPlace] {
             const Ptr<DIYItemMessage> piece = GetValueOrDefault(App::Context()->diyItems, diyItemId);
@@ -808,7 +811,7 @@ void SeasonPassView::OnPremiumInfoButtonTapped() {
         SetTutorialActive(false);
         if (_premiumTutorialContainer && _premiumTutorialContainer->ActiveSelf()) {
             _premiumTutorialContainer->SetActive(false);
-            App::User().CompleteTutorial(Tutorials::SeasonPassPremium);
+            App::User().GetTutorials().Complete(Tutorials::SeasonPassPremium);
         } else {
             SetScrolling(true);
             SetActiveIfNotNull(_newDeluxeTutorialActivationContainer, false);

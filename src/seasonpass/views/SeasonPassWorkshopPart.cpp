@@ -3,6 +3,8 @@
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -91,7 +93,7 @@ void SeasonPassWorkshopPart::AddRunning(DIYEpisodeCellView& card, std::vector<Se
 }
 
 void SeasonPassWorkshopPart::AddComing(DIYEpisodeCellView& card, std::vector<SetupHandler>& into) {
-    if (!App::User().IsTutorialCompleted(Tutorials::SeasonPassHUDIcon)) {
+    if (!App::User().GetTutorials().IsCompleted(Tutorials::SeasonPassHUDIcon)) {
         return;
     }
     if (const Ptr<SeasonPassEventMessage> season = SeasonPassManager::Instance().GetUpcomingEvent(true)) {
@@ -296,9 +298,9 @@ void SeasonPassWorkshopPart::ReshowAsOwned() {
     _card->RefreshDIYs(true);
     _card->PopulateRoomSelector();
     if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->SwitchToExpansion(App::User().ActiveExpansionID(), true, nullptr, false, {}, true);
+        home->SwitchToExpansion(App::User().Rooms().ActiveExpansionID(), true, nullptr, false, {}, true);
     }
-    if (!App::User().IsTutorialCompleted(Tutorials::SeasonPassFurnitureCollect)) {
+    if (!App::User().GetTutorials().IsCompleted(Tutorials::SeasonPassFurnitureCollect)) {
         const Ref<EpisodeView> view = _card->View();
         const std::string name = item ? RewardedFurniture::Name(*item) : std::string();
         RewardedFurnitureInfoView::Present(id, false, [view, name] {

@@ -4,6 +4,8 @@
 #include "app/backend/ClientEventData.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerPurchases.h"
+#include "config/player/PlayerWallet.h"
 #include "engine/core/Strings.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/store/OfferMessages.h"
@@ -41,7 +43,7 @@ void GrantContent(AppUser& user, const BundlePackMessage& pack, const std::strin
         if (entry->itemId == AppConfig::GemItemId) {
             grantGems(Quantity(*entry));
         } else {
-            user.ApplyReward(entry->itemId, Quantity(*entry), "earn", source);
+            user.Wallet().ApplyReward(entry->itemId, Quantity(*entry), "earn", source);
         }
     }
     BoostController::Instance().OnPuzzleItemsUpdatedExternally();
@@ -55,14 +57,15 @@ bool Purchase(const std::string& productID, bool realPurchase, const std::string
         return false;
     }
     AppUser& user = App::User();
-    user.RecordPurchase();
+    user.Purchases().RecordPurchase();
     if (ContainsText(productID, ".special")) {
         int& last = user.User()->lastSpecialPackPurchaseTime;
         last = std::max({last, static_cast<int>(TimeUtils::UnixTime()), user.State()->lastKnownServerTime});
     }
-    const char* source = AppUser::PurchaseSource(realPurchase);
-    const auto details = AppUser::ForProduct(ClientEventData("earn", source, "bundle"), productID, transactionId);
-    GrantContent(user, *pack, source, [&](int gems) { user.CreditPaidGems(gems, details); });
+    const char* source = PlayerPurchases::PurchaseSource(realPurchase);
+    const auto details =
+        PlayerPurchases::ForProduct(ClientEventData("earn", source, "bundle"), productID, transactionId);
+    GrantContent(user, *pack, source, [&](int gems) { user.Purchases().CreditPaidGems(gems, details); });
     return true;
 }
 
@@ -72,8 +75,8 @@ bool GrantFreeGift(const std::string& productID, const std::string& giftId) {
         return false;
     }
     AppUser& user = App::User();
-    const auto details = AppUser::ForProduct(ClientEventData("earn", "webFreeGift"), productID, giftId);
-    GrantContent(user, *pack, "webFreeGift", [&](int gems) { user.EarnGems(gems, false, details); });
+    const auto details = PlayerPurchases::ForProduct(ClientEventData("earn", "webFreeGift"), productID, giftId);
+    GrantContent(user, *pack, "webFreeGift", [&](int gems) { user.Wallet().EarnGems(gems, false, details); });
     ++user.User()->revision;
     return true;
 }

@@ -5,6 +5,8 @@
 #include "app/backend/WebstoreClient.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerLevel.h"
+#include "config/player/PlayerPurchases.h"
 #include "core/collections/Contributions.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/store/BundlePackMessages.h"
@@ -85,7 +87,7 @@ Ptr<BundlePackMessage> BundlePackManager::InternalBundlePack() {
     if (AppConfig::DEBUG_PARTNER_DEMO_MODE() || !config.IsIAPEnabled()) {
         return nullptr;
     }
-    if (!Tracker::LoggedIn() || App::User().Level() < (config.IsRoomsBuild() ? kRoomsBuildMinLevel : kMinLevel)) {
+    if (!Tracker::LoggedIn() || PlayerLevel() < (config.IsRoomsBuild() ? kRoomsBuildMinLevel : kMinLevel)) {
         return nullptr;
     }
     const int64_t now = std::max(TimeUtils::Now(), TimeUtils::LastKnownServerTimeNow());
@@ -103,7 +105,7 @@ Ptr<BundlePackMessage> BundlePackManager::InternalBundlePack() {
         case Window::Over: return StartPack(special, now);
         }
     }
-    if (!config.IsRoomsBuild() && App::User().IsPayer()) {
+    if (!config.IsRoomsBuild() && App::User().Purchases().IsPayer()) {
         return nullptr;
     }
     if (const Ptr<BundlePackMessage> active =
@@ -132,15 +134,15 @@ Ptr<BundlePackMessage> BundlePackManager::GetStandardBundlePack() {
 Ptr<BundlePackMessage> BundlePackManager::GetWebstoreExclusiveBundlePack() {
     StoreManagerWeb& web = StoreManagerWeb::Instance();
     if (WebstoreClient::Instance().PurchaseFlow() == WebstoreClient::StorePurchaseFlow::None ||
-        web.IsWaitingForCatalog() || !App::User().IsPayer()) {
+        web.IsWaitingForCatalog() || !App::User().Purchases().IsPayer()) {
         return nullptr;
     }
     const Ptr<BundlePackMessage> pack = App::Config().GetBundlePack(kWebstoreExclusivePackId);
-    if (!pack || App::User().Level() < pack->minLevel || !web.GetProduct(pack->WebProductId())) {
+    if (!pack || PlayerLevel() < pack->minLevel || !web.GetProduct(pack->WebProductId())) {
         return nullptr;
     }
-    const bool bought = App::User().ProductIdPurchasedCount(pack->productId) >= 1 ||
-                        App::User().ProductIdPurchasedCount(pack->WebProductId()) >= 1;
+    const bool bought = App::User().Purchases().ProductIdPurchasedCount(pack->productId) >= 1 ||
+                        App::User().Purchases().ProductIdPurchasedCount(pack->WebProductId()) >= 1;
     // As the web store credits it, with its bonus gems, since no other store sells it.
     return bought ? nullptr : App::Config().GetBundlePack(pack->WebProductId());
 }

@@ -8,6 +8,9 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "config/player/PlayerEvents.h"
+#include "config/player/PlayerLevel.h"
+#include "config/player/PlayerPurchases.h"
+#include "config/player/PlayerWallet.h"
 #include "core/collections/Contributions.h"
 #include "engine/core/Global.h"
 #include "engine/core/Strings.h"
@@ -45,8 +48,8 @@ bool CreditDailyGemPack(const CreditedOrder& order) {
     if (const Ptr<UserDailyGemPackMessage> pack = manager.GetUserDailyGemPack()) {
         manager.Purchase(pack);
     }
-    App::User().PurchaseGems(order.product.ProductId, order.product.Amount(), order.realPurchase, order.orderId,
-                             "dailyGemPack");
+    App::User().Purchases().PurchaseGems(order.product.ProductId, order.product.Amount(), order.realPurchase,
+                                         order.orderId, "dailyGemPack");
     return true;
 }
 
@@ -108,7 +111,7 @@ int64_t DailyGemPackManager::TimeToNextCollection(const UserDailyGemPackMessage&
 
 Ptr<DailyGemPackMessage> DailyGemPackManager::NextDailyGemPack() const {
     const AppConfig& config = App::Config();
-    if (!DailyGemPackGates::IsDailyGemPack() || !config.IsIAPEnabled() || App::User().Level() < MinLevel) {
+    if (!DailyGemPackGates::IsDailyGemPack() || !config.IsIAPEnabled() || PlayerLevel() < MinLevel) {
         return nullptr;
     }
     return App::Config().GetDailyGemPack(SmallStandardDailyGemPackID);
@@ -156,7 +159,7 @@ void DailyGemPackManager::Purchase(const Ptr<UserDailyGemPackMessage>& record) {
         return;
     }
     record->collectionStartTime = Now();
-    record->startLevel = App::User().Level();
+    record->startLevel = PlayerLevel();
     record->totalCollections = 0;
     if (const Ptr<DailyGemPackMessage> pack = GDP(*record)) {
         // Only counts the pack's gems as bought; they are paid out day by day.
@@ -172,8 +175,9 @@ void DailyGemPackManager::Redeem(const Ptr<UserDailyGemPackMessage>& record) {
         return;
     }
     const int day = record->totalCollections;
-    App::User().EarnGems(pack->rewards[size_t(day)], true,
-                         ClientEventData("earn", "dailyGemPack", day + 1, record->packId, record->id, pack->id));
+    App::User().Wallet().EarnGems(
+        pack->rewards[size_t(day)], true,
+        ClientEventData("earn", "dailyGemPack", day + 1, record->packId, record->id, pack->id));
     record->totalCollections += 1;
     const int now = Now();
     int scheduled = record->lastCollectionTime == 0 ? now : record->lastCollectionTime + int(CollectionInterval);
@@ -223,7 +227,7 @@ void DailyGemPackManager::NoteOfferShown() {
 
 std::vector<Ptr<EntryJson>> DailyGemPackManager::EncodeEntries() {
     std::vector<Ptr<EntryJson>> rows;
-    const int level = App::User().Level();
+    const int level = PlayerLevel();
     if (const Ptr<UserDailyGemPackMessage> record = GetUserDailyGemPack()) {
         rows.push_back(Row(*record, level));
     }

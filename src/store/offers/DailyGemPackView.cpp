@@ -8,6 +8,8 @@
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerLives.h"
+#include "config/player/PlayerWallet.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/widgets/ScrollRect.h"
@@ -90,8 +92,8 @@ void DailyGemPackView::Configure(const Ptr<UserDailyGemPackMessage>& record) {
     SetTextIfNotNull(_introText, LocalizeCount(small ? "DAILY_GEM_PACK_SMALL:INTRO" : "DAILY_GEM_PACK:INTRO",
                                                pack.TotalGemReward(), Number(pack.TotalGemReward())));
     UpdateEnergyTexts();
-    SetTextIfNotNull(_coinsText, Number(App::User().Coins()));
-    SetTextIfNotNull(_gemsText, Number(App::User().Gems()));
+    SetTextIfNotNull(_coinsText, Number(App::User().Wallet().Coins()));
+    SetTextIfNotNull(_gemsText, Number(App::User().Wallet().Gems()));
     const Ptr<FavorPackage> package = PackageOf(pack);
     if (package) {
         SetTextIfNotNull(_priceTextList, package->PriceString());
@@ -131,7 +133,7 @@ void DailyGemPackView::Configure(const Ptr<UserDailyGemPackMessage>& record) {
 }
 
 void DailyGemPackView::UpdateEnergyTexts() {
-    SetTextIfNotNull(_energyText, Number(App::User().Energy()));
+    SetTextIfNotNull(_energyText, Number(App::User().Lives().Energy()));
 }
 
 void DailyGemPackView::Update() {
@@ -163,7 +165,7 @@ void DailyGemPackView::Update() {
     } else if (App::Config().IsIAPEnabled()) {
         return HideDialog(true);
     }
-    SetTextIfNotNull(_gemsText, Number(App::User().Gems()));
+    SetTextIfNotNull(_gemsText, Number(App::User().Wallet().Gems()));
 }
 
 void DailyGemPackView::OnDestroy() {

@@ -3,7 +3,7 @@
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
+#include "config/player/PlayerLevel.h"
 #include "core/collections/Contributions.h"
 #include "engine/app/Preferences.h"
 #include "engine/core/Global.h"
@@ -55,7 +55,7 @@ int64_t GemSaleManager::ExpirationTimeUTC() const {
 }
 
 bool GemSaleManager::IsEligible() const {
-    if (!App::Config().IsIAPEnabled() || App::User().Level() < kMinLevel) {
+    if (!App::Config().IsIAPEnabled() || PlayerLevel() < kMinLevel) {
         return false;
     }
     const Ptr<GemSaleMessage> sale = Message();

@@ -9,6 +9,7 @@
 #include "config/game/AppConfig.h"
 #include "config/game/ConfigGateSlots.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerPurchases.h"
 #include "core/collections/Contributions.h"
 #include "engine/core/Global.h"
 #include "game/dialogs/InterstitialFollowUps.h"
@@ -41,8 +42,8 @@ constexpr int64_t kLongerPace = 604800;
 bool CreditNoForcedAds(const CreditedOrder& order) {
     NoForcedAdsManager::Instance().RecordPurchase(order.product.ProductId);
     // No gems come with it, but it counts as the purchase that it is.
-    App::User().PurchaseGems(order.product.ProductId, order.product.Amount(), order.realPurchase, order.orderId,
-                             "gems");
+    App::User().Purchases().PurchaseGems(order.product.ProductId, order.product.Amount(), order.realPurchase,
+                                         order.orderId, "gems");
     return true;
 }
 

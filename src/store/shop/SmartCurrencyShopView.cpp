@@ -4,6 +4,9 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerLives.h"
+#include "config/player/PlayerPurchases.h"
+#include "config/player/PlayerWallet.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/animation/Animator.h"
 #include "engine/canvas/RectTransform.h"
@@ -75,7 +78,7 @@ void KeepAroundSuggestedPrice(std::vector<Ptr<Pack>>& packs, int count) {
     if (std::ssize(packs) < count) {
         return;
     }
-    const int suggested = App::User().SuggestedIapPrice();
+    const int suggested = App::User().Purchases().SuggestedIapPrice();
     int start = 0;
     for (int i = 0; i < std::ssize(packs); ++i) {
         const Ptr<StoreProduct> product = App::Store().GetProduct(packs[i]->ProductId());
@@ -146,8 +149,8 @@ void SmartCurrencyShopView::Configure(Ptr<CurrencyShopViewController> controller
     ChooseShelf();
     _energyTimerRoutine.Stop();
     ShowEnergy();
-    SetTextIfNotNull(_coinsText, Number(App::User().Coins()));
-    SetTextIfNotNull(_gemsText, Number(App::User().Gems()));
+    SetTextIfNotNull(_coinsText, Number(App::User().Wallet().Coins()));
+    SetTextIfNotNull(_gemsText, Number(App::User().Wallet().Gems()));
     const int64_t saleLeft = GemSaleManager::Instance().TimeRemaining();
     SetActiveIfNotNull(_timer, saleLeft > 0);
     if (_webshopButton) {
@@ -172,15 +175,15 @@ void SmartCurrencyShopView::ChooseShelf() {
 
 void SmartCurrencyShopView::ShowEnergy() {
     AppUser& user = App::User();
-    const bool infinite = user.IsInfiniteEnergy();
+    const bool infinite = user.Lives().IsInfiniteEnergy();
     SetActiveIfNotNull(_infiniteEnergyIcon, infinite);
     SetObjectActiveIfNotNull(_energyText, !infinite);
     if (!infinite) {
-        SetTextIfNotNull(_energyText, Number(user.Energy()));
+        SetTextIfNotNull(_energyText, Number(user.Lives().Energy()));
         SetObjectActiveIfNotNull(_energyTimerText, false);
         SetActiveIfNotNull(_energyTimerContainer, false);
     }
-    if (infinite || user.Energy() < user.MaxEnergy()) {
+    if (infinite || user.Lives().Energy() < user.Lives().MaxEnergy()) {
         StartEnergyTimer();
     }
 }
@@ -197,22 +200,23 @@ void SmartCurrencyShopView::StartEnergyTimer() {
 Routine SmartCurrencyShopView::UpdateEnergyTimerText() {
     while (true) {
         AppUser& user = App::User();
-        if (!user.IsInfiniteEnergy() && user.Energy() >= user.MaxEnergy()) {
+        if (!user.Lives().IsInfiniteEnergy() && user.Lives().Energy() >= user.Lives().MaxEnergy()) {
             SetActiveIfNotNull(_infiniteEnergyIcon, false);
             SetObjectActiveIfNotNull(_energyText, true);
-            SetTextIfNotNull(_energyText, Number(user.Energy()));
+            SetTextIfNotNull(_energyText, Number(user.Lives().Energy()));
             SetObjectActiveIfNotNull(_energyTimerText, false);
             SetActiveIfNotNull(_energyTimerContainer, false);
             co_return;
         }
         // The timer has a line of its own under the counters, across the shop: the one-line texts fit it, where
         // those of two lines, meant to stand under one counter, would shrink to half its height.
-        if (user.IsInfiniteEnergy()) {
-            _energyTimerText->SetText(Localize("INFINITE_ENERGY:ENDS_IN_SHORT",
-                                               TimeUtils::FormatDayOrHMSString(user.TimeUntilInfiniteEnergyStop())));
+        if (user.Lives().IsInfiniteEnergy()) {
+            _energyTimerText->SetText(
+                Localize("INFINITE_ENERGY:ENDS_IN_SHORT",
+                         TimeUtils::FormatDayOrHMSString(user.Lives().TimeUntilInfiniteEnergyStop())));
         } else {
-            SetTextIfNotNull(_energyText, Number(user.Energy()));
-            const int seconds = user.TimeUntilNextEnergy();
+            SetTextIfNotNull(_energyText, Number(user.Lives().Energy()));
+            const int seconds = user.Lives().TimeUntilNextEnergy();
             _energyTimerText->SetText(
                 Localize("ENERGY_RECOVER_TIME", seconds / TimeUtils::Minute, seconds % TimeUtils::Minute));
         }
@@ -227,7 +231,7 @@ void SmartCurrencyShopView::Start() {
 }
 
 void SmartCurrencyShopView::Update() {
-    SetTextIfNotNull(_gemsText, Number(App::User().Gems()));
+    SetTextIfNotNull(_gemsText, Number(App::User().Wallet().Gems()));
 }
 
 std::vector<Ptr<BundlePackStoreProduct>> SmartCurrencyShopView::GetAllBundlePacks() {
@@ -239,7 +243,7 @@ std::vector<Ptr<FavorPackage>> SmartCurrencyShopView::GetAllFavorPackages() {
 }
 
 std::vector<Ptr<BundlePackStoreProduct>> SmartCurrencyShopView::GetAvailableBundlePacks(bool compact) const {
-    const bool payer = App::User().IsPayer();
+    const bool payer = App::User().Purchases().IsPayer();
     std::vector<Ptr<BundlePackStoreProduct>> packs = GetAllBundlePacks();
     std::erase_if(packs, [payer](const Ptr<BundlePackStoreProduct>& pack) {
         const Ptr<BundlePackMessage> message = pack->GetBundlePackMessage();

@@ -2,6 +2,9 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/experiments/Experiments.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerAccount.h"
+#include "config/player/PlayerLevel.h"
+#include "config/player/PlayerWallet.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "hud/RewardsQueue.h"
 #include "services/ads/RewardedVideoManager.h"
@@ -50,8 +53,8 @@ void SmartCurrencyShowMoreView::ShowMorePressed() {
 
 Ref<GameObject> SmartCurrencyRewardedVideoView::Create(const Ref<GameObject>& parent,
                                                        Ptr<CurrencyShopViewController> controller) {
-    const std::string path =
-        App::User().IsNewPuzzleEngineAndEconomy() ? Concat(kTemplatePath, kArcticSuffix) : std::string(kTemplatePath);
+    const std::string path = App::User().Account().IsNewPuzzleEngineAndEconomy() ? Concat(kTemplatePath, kArcticSuffix)
+                                                                                 : std::string(kTemplatePath);
     const Ref<GameObject> cell = PrefabLoader::InstantiateOnObject(parent, path);
     if (const Ref<SmartCurrencyRewardedVideoView> view = GetComponentIfNotNull<SmartCurrencyRewardedVideoView>(cell)) {
         view->GetTransform()->SetLocalScale(Vec3(0));
@@ -72,7 +75,7 @@ void SmartCurrencyRewardedVideoView::ButtonPressed() {
         }
         return;
     }
-    RewardedVideoManager::Instance().Show(kPlacementGem, Concat(App::User().Level()), "", kTrackingTag,
+    RewardedVideoManager::Instance().Show(kPlacementGem, Concat(PlayerLevel()), "", kTrackingTag,
                                           Bind(this, &SmartCurrencyRewardedVideoView::OnVideoFinished));
 }
 
@@ -85,7 +88,7 @@ void SmartCurrencyRewardedVideoView::OnVideoFinished(bool completed) {
         controller->PresentCurrencyItems();
         return;
     }
-    App::User().EarnGemsForUserAction(kRewardedVideoAction, GemReward());
+    App::User().Wallet().EarnGemsForUserAction(kRewardedVideoAction, GemReward());
     RewardsQueue::Instance().AddGems(GemReward(), 0);
     controller->CloseDialog();
 }

@@ -4,6 +4,7 @@
 #include "app/control/AppController.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerAccount.h"
 #include "messages/store/BundlePackMessages.h"
 #include "store/BundlePackStoreProduct.h"
 #include "store/PurchaseFailure.h"
@@ -42,7 +43,7 @@ BundlePackViewController::BundlePackViewController(Ptr<BundlePackMessage> pack)
     : PresentedViewController(DialogPath()), _pack(std::move(pack)) {}
 
 std::string BundlePackViewController::DialogPath() {
-    return App::User().IsNewPuzzleEngineAndEconomy() ? Concat(kDialogPath, kArcticSuffix) : kDialogPath;
+    return App::User().Account().IsNewPuzzleEngineAndEconomy() ? Concat(kDialogPath, kArcticSuffix) : kDialogPath;
 }
 
 void BundlePackViewController::Present() {

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -32,7 +33,7 @@ Global<Ref<SweepstakesFTUEView>> overlay;
 constexpr float kCountInDelay = 3;
 
 bool Done(Tutorials tutorial) {
-    return App::User().IsTutorialCompleted(tutorial);
+    return App::User().GetTutorials().IsCompleted(tutorial);
 }
 
 int Unclaimed() {
@@ -223,7 +224,7 @@ void SweepstakesButton::OnTap() {
         if ((!taught || toCollect) && *overlay) {
             (*overlay)->FinishTutorial();
         } else if (!taught) {
-            App::User().CompleteTutorial(Tutorials::SweepstakesV2FTUE);
+            App::User().GetTutorials().Complete(Tutorials::SweepstakesV2FTUE);
         }
         SweepstakesView::Present(taught);
         return;
@@ -298,9 +299,9 @@ void SweepstakesFTUEView::ReminderButtonTapped() {
 
 void SweepstakesFTUEView::FinishTutorial() {
     if (Done(Tutorials::SweepstakesV2FTUE)) {
-        App::User().CompleteTutorial(Tutorials::SweepstakesRewardsUnclaimed);
+        App::User().GetTutorials().Complete(Tutorials::SweepstakesRewardsUnclaimed);
     }
-    App::User().CompleteTutorial(Tutorials::SweepstakesV2FTUE);
+    App::User().GetTutorials().Complete(Tutorials::SweepstakesV2FTUE);
     Hide();
     if (const Ref<HomeController> home = HomeController::Instance()) {
         home->SetShowTutorialPlayArrow(false);

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "home/HomeController.h"
@@ -20,7 +21,7 @@ namespace velmora {
 namespace {
 
 bool Done(Tutorials tutorial) {
-    return App::User().IsTutorialCompleted(tutorial);
+    return App::User().GetTutorials().IsCompleted(tutorial);
 }
 
 bool IsShown(const Ref<GameObject>& object) {

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/pools/ObjectPool.h"
@@ -253,7 +254,7 @@ void SweepstakesLeaderboardView::RewardMeterTapped() {
 }
 
 void SweepstakesLeaderboardView::AdvanceStep4EFTUE() {
-    App::User().CompleteTutorial(Tutorials::SweepstakesV2Leaderboard);
+    App::User().GetTutorials().Complete(Tutorials::SweepstakesV2Leaderboard);
     SetActiveIfNotNull(_ftueContainer, false);
     Hide();
 }

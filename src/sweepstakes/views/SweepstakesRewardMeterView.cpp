@@ -5,6 +5,7 @@
 #include "app/control/AppController.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/maths/ColorSpaces.h"
@@ -217,12 +218,12 @@ void SweepstakesRewardMeterView::LeaderboardButtonPressed() {
 }
 
 void SweepstakesRewardMeterView::AdvanceStep4CFTUE() {
-    App::User().CompleteTutorial(Tutorials::SweepstakesV2RewardMeter);
+    App::User().GetTutorials().Complete(Tutorials::SweepstakesV2RewardMeter);
     Hide();
 }
 
 void SweepstakesRewardMeterView::FinishRewardUnclaimedFTUE() {
-    App::User().CompleteTutorial(Tutorials::SweepstakesRewardMeterUnclaimed);
+    App::User().GetTutorials().Complete(Tutorials::SweepstakesRewardMeterUnclaimed);
     Hide();
 }
 
@@ -347,7 +348,7 @@ void SweepstakesRewardMeterItemView::CollectButtonTapped() {
     if (!CanClaim() || IsClaimed()) {
         return;
     }
-    if (!App::User().IsTutorialCompleted(Tutorials::SweepstakesRewardMeterUnclaimed) && _meter) {
+    if (!App::User().GetTutorials().IsCompleted(Tutorials::SweepstakesRewardMeterUnclaimed) && _meter) {
         _meter->RewardClaimed().Invoke();
     }
     const Ptr<SweepstakesMeterRewardMessage> tier = Reward();

@@ -3,6 +3,8 @@
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerAccount.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -26,11 +28,11 @@ namespace velmora {
 namespace {
 
 bool Done(Tutorials tutorial) {
-    return App::User().IsTutorialCompleted(tutorial);
+    return App::User().GetTutorials().IsCompleted(tutorial);
 }
 
 void Complete(Tutorials tutorial) {
-    App::User().CompleteTutorial(tutorial);
+    App::User().GetTutorials().Complete(tutorial);
 }
 
 int Unclaimed() {
@@ -270,7 +272,7 @@ std::string SweepstakesInfoView::TicketsText(bool newEconomy) {
 }
 
 void SweepstakesInfoView::Start() {
-    SetTextIfNotNull(_ticketsText, TicketsText(App::User().IsNewPuzzleEngineAndEconomy()));
+    SetTextIfNotNull(_ticketsText, TicketsText(App::User().Account().IsNewPuzzleEngineAndEconomy()));
     SetTextIfNotNull(_hardLevelNumber,
                      Localize("SWEEPSTAKES_INFO_DIALOG:MULTIPLY_TOTAL_TEXT", SweepstakesManager::kHardLevelMultiplier));
     SetTextIfNotNull(_ticketDaysNumber, Localize("SWEEPSTAKES_INFO_DIALOG:MULTIPLY_TOTAL_TEXT",

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "engine/core/Global.h"
@@ -182,7 +183,7 @@ void TeamFtueManager::SetCurrentState(State state) {
     _currentState = state;
     Log::Info("Team FTUE: {0}", EnumName(state));
     if (state == State::End) {
-        App::User().CompleteTutorial(Tutorials::ExtendedTeamIntro);
+        App::User().GetTutorials().Complete(Tutorials::ExtendedTeamIntro);
         TeamFtueView::DismissView();
         RedrawOpenTeamScreen();
         return;
@@ -196,8 +197,8 @@ bool TeamFtueManager::StartFtue() {
     if (IsActive()) {
         return true;
     }
-    if (App::User().IsTutorialCompleted(Tutorials::TeamFtue)) {
-        if (App::User().IsTutorialCompleted(Tutorials::ExtendedTeamIntro)) {
+    if (App::User().GetTutorials().IsCompleted(Tutorials::TeamFtue)) {
+        if (App::User().GetTutorials().IsCompleted(Tutorials::ExtendedTeamIntro)) {
             return false;
         }
         SetCurrentState(State::ExtendedIntroEnd);
@@ -229,19 +230,19 @@ void TeamFtueManager::TeamHudTapped() {
     if (!TeamManager::Instance().IsEligibleToJoin() || TeamManager::Instance().HasBeenOnTeam() || !IsActive()) {
         return;
     }
-    App::User().CompleteTutorial(Tutorials::TeamFtue);
+    App::User().GetTutorials().Complete(Tutorials::TeamFtue);
     SetCurrentState(State::FakeTeam1);
     TeamFtueView::DismissView();
 }
 
 bool TeamFtueManager::ShouldShowJoinOffer() const {
     return !IsActive() && !TeamManager::Instance().HasBeenOnTeam() &&
-           !App::User().IsTutorialCompleted(Tutorials::JoinTeamOffer);
+           !App::User().GetTutorials().IsCompleted(Tutorials::JoinTeamOffer);
 }
 
 bool TeamFtueManager::ShouldShowJoinWelcome() const {
-    return !IsActive() && App::User().IsTutorialCompleted(Tutorials::JoinTeamOffer) &&
-           !App::User().IsTutorialCompleted(Tutorials::JoinedTeam);
+    return !IsActive() && App::User().GetTutorials().IsCompleted(Tutorials::JoinTeamOffer) &&
+           !App::User().GetTutorials().IsCompleted(Tutorials::JoinedTeam);
 }
 
 const Ptr<TeamProfileJson>& TeamFtueManager::DemoTeam() {

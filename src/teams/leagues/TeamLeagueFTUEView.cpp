@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/core/Global.h"
@@ -134,7 +135,7 @@ void TeamLeagueFTUEView::HideDialog() {
         return;
     }
     DialogUtil::FadeOutAndHide(this);
-    App::User().CompleteTutorial(Tutorials::TeamLeagues);
+    App::User().GetTutorials().Complete(Tutorials::TeamLeagues);
 }
 
 DESCRIBE(TeamLeagueFTUEStep) {

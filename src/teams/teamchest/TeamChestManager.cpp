@@ -4,6 +4,8 @@
 #include "app/backend/WebSocketManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerAccount.h"
+#include "config/player/PlayerLevel.h"
 #include "core/collections/Contributions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
@@ -187,7 +189,7 @@ Ptr<TeamChestEventMessage> TeamChestManager::GetCurrentOrStartNextEvent() {
 }
 
 Ptr<TeamChestEventMessage> TeamChestManager::StartNextEvent() {
-    if (App::User().Level() < MinLevel) {
+    if (PlayerLevel() < MinLevel) {
         return nullptr;
     }
     const Ptr<TeamChestEventMessage> current = CurrentEvent();
@@ -412,11 +414,13 @@ bool IsEligible(const TeamChestEventMessage& event) {
 }
 
 std::string RewardInfoIconPath(const TeamChestLevelMessage& level) {
-    return App::User().IsNewPuzzleEngineAndEconomy() ? Concat(level.IconPath(), "_default_arctic") : std::string();
+    return App::User().Account().IsNewPuzzleEngineAndEconomy() ? Concat(level.IconPath(), "_default_arctic")
+                                                               : std::string();
 }
 
 std::string CurrentRewardInfoIconPath(const TeamChestLevelMessage& level) {
-    return App::User().IsNewPuzzleEngineAndEconomy() ? Concat(level.IconPath(), "_current_arctic") : std::string();
+    return App::User().Account().IsNewPuzzleEngineAndEconomy() ? Concat(level.IconPath(), "_current_arctic")
+                                                               : std::string();
 }
 
 int Score(const TeamChestProgressEntry& entry) {

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/core/Log.h"
@@ -217,8 +218,8 @@ void TheirBadWordMessageCellView::OnRevealTapped() {
     if (!Message) {
         return;
     }
-    if (!App::User().IsTutorialCompleted(Tutorials::DisableChatBwf)) {
-        App::User().CompleteTutorial(Tutorials::DisableChatBwf);
+    if (!App::User().GetTutorials().IsCompleted(Tutorials::DisableChatBwf)) {
+        App::User().GetTutorials().Complete(Tutorials::DisableChatBwf);
         return TeamConfirmationView::PresentDisableChatFilter(Message, Bind(this, [this] {
                                                                   Refresh();
                                                                   ResizeInChat();

@@ -5,6 +5,7 @@
 #include "app/dialogs/ToastManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/CanvasGroup.h"
@@ -272,7 +273,7 @@ void ChatTabView::RefreshFtue() {
     if (!ftue.ShouldShowJoinWelcome()) {
         return;
     }
-    App::User().CompleteTutorial(Tutorials::JoinedTeam);
+    App::User().GetTutorials().Complete(Tutorials::JoinedTeam);
     TeamManager::Instance().GrantJoinTeamReward(Bind(this, [this] {
         if (_team && GetMyRole(*_team) == TeamRole::Leader) {
             return JoinedTeamTapped();
@@ -282,7 +283,7 @@ void ChatTabView::RefreshFtue() {
 }
 
 void ChatTabView::JoinedTeamTapped() {
-    App::User().CompleteTutorial(Tutorials::JoinedTeam);
+    App::User().GetTutorials().Complete(Tutorials::JoinedTeam);
     SetActiveIfNotNull(_joinedFirstTeamContainer, false);
     SetActiveIfNotNull(_ftueContainer, false);
 }

@@ -4,6 +4,8 @@
 #include "app/dialogs/ToastManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerLevel.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Image.h"
@@ -57,10 +59,6 @@ void ShowLists(const Ref<GameObject>& loading, const Ref<GameObject>& empty, con
     SetActiveIfNotNull(loading, isLoading);
     SetActiveIfNotNull(empty, !isLoading && isEmpty);
     SetActiveIfNotNull(content, !isLoading && !isEmpty);
-}
-
-int PlayerLevel() {
-    return App::User().Level();
 }
 
 } // namespace
@@ -238,7 +236,7 @@ void JoinTeamTabView::FtueNextTapped() {
 }
 
 void JoinTeamTabView::JoinOfferOkTapped() {
-    App::User().CompleteTutorial(Tutorials::JoinTeamOffer);
+    App::User().GetTutorials().Complete(Tutorials::JoinTeamOffer);
     BottomMenuHudView::ShowIfPresented();
     RefreshFtue();
 }

@@ -1,7 +1,6 @@
 #include "teams/views/TeamCentralView.h"
 
 #include "app/App.h"
-#include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Image.h"

@@ -5,6 +5,7 @@
 #include "app/dialogs/ToastManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "engine/canvas/Image.h"
 #include "engine/scene/GameObject.h"
@@ -69,10 +70,10 @@ bool TeamHUDIconView::Refresh(bool shouldShow) {
 std::string TeamHUDIconView::BadgeText() {
     const Ptr<TeamProfileJson> team = PlayerTeam::Team();
     if (!team || team->id == 0) {
-        const bool invite =
-            TeamManager::Instance().IsEligibleToJoin() && !TeamFtueManager::Instance().IsActive() &&
-            (TeamManager::Instance().HasBeenOnTeam() || App::User().IsTutorialCompleted(Tutorials::ExtendedTeamIntro) ||
-             App::User().IsTutorialCompleted(Tutorials::TeamIntro));
+        const bool invite = TeamManager::Instance().IsEligibleToJoin() && !TeamFtueManager::Instance().IsActive() &&
+                            (TeamManager::Instance().HasBeenOnTeam() ||
+                             App::User().GetTutorials().IsCompleted(Tutorials::ExtendedTeamIntro) ||
+                             App::User().GetTutorials().IsCompleted(Tutorials::TeamIntro));
         return invite ? "!" : "";
     }
     int count = ChatListener::Instance().NewCount();

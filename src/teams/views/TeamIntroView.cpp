@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/scene/GameObject.h"
@@ -38,18 +39,18 @@ bool IsEnteredInContest() {
 } // namespace
 
 void TeamIntroView::PresentTeamChestEventStart() {
-    App::User().CompleteTutorial(Tutorials::TeamIntro);
+    App::User().GetTutorials().Complete(Tutorials::TeamIntro);
     Present(PlayerTeam::Team() ? Panel::TeamChestMember : Panel::TeamChestNonMember);
 }
 
 void TeamIntroView::PresentTeamContestStart() {
-    App::User().CompleteTutorial(Tutorials::TeamIntro);
+    App::User().GetTutorials().Complete(Tutorials::TeamIntro);
     Present(Panel::TeamContest);
 }
 
 // The tutorial leads the leader on to the contest's tab.
 void TeamIntroView::PresentTeamContestLeaderTutorial() {
-    App::User().CompleteTutorial(Tutorials::TeamIntro);
+    App::User().GetTutorials().Complete(Tutorials::TeamIntro);
     BasicDialogViewController<TeamIntroView>::Present(
         kTemplatePath, [](Ref<TeamIntroView> view) { view->Show(Panel::TeamContestLeaderTutorial); },
         [](Ref<TeamIntroView>) { TeamCentralView::Present(TeamCentralTab::Contest); });

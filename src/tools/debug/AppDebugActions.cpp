@@ -9,6 +9,7 @@
 #include "app/dialogs/SettingsViewController.h"
 #include "app/state/AppDevice.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/widgets/Button.h"
@@ -62,7 +63,7 @@ bool ActiveRoomIsComplete() {
         return false;
     }
     const Ptr<UserExpansionMessage> record =
-        GetValueOrDefault(App::User().Expansions(), home->ActiveExpansionID(), nullptr);
+        GetValueOrDefault(App::User().Rooms().Expansions(), home->ActiveExpansionID(), nullptr);
     return record && record->completedAllCells;
 }
 

@@ -4,6 +4,9 @@
 #include "app/content/AppContext.h"
 #include "app/control/DebugActions.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerAccount.h"
+#include "config/player/PlayerCells.h"
+#include "config/player/PlayerExpansions.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "engine/app/Preferences.h"
 #include "engine/core/Files.h"
@@ -46,7 +49,7 @@ void RefreshHome(bool withCameraMove) {
 }
 
 void EnsureRecord(int64_t expansionId) {
-    auto& records = App::User().Expansions();
+    auto& records = App::User().Rooms().Expansions();
     if (!records.contains(expansionId)) {
         auto record = New<UserExpansionMessage>();
         record->id = expansionId;
@@ -81,8 +84,8 @@ DebugExpansionManager& DebugExpansionManager::Instance() {
 }
 
 void DebugExpansionManager::RefreshForRoom(int64_t expansionId) {
-    App::User().RefreshPhase(expansionId);
-    App::User().SetDebugUser(true);
+    App::User().Cells().RefreshPhase(expansionId);
+    App::User().Account().SetDebugUser(true);
     RefreshHome(false);
 }
 
@@ -91,8 +94,8 @@ void DebugExpansionManager::DebugChooseOption(const Ptr<ExpansionMessage>& expan
         return;
     }
     for (const auto& [cellId, cell] : expansion->cells) {
-        if (App::User().GetCellOption(cellId) > 0) {
-            App::User().SetCellOption(cellId, option, true);
+        if (App::User().Cells().GetCellOption(cellId) > 0) {
+            App::User().Cells().SetCellOption(cellId, option, true);
         }
     }
     RefreshForRoom(0);
@@ -103,8 +106,8 @@ void DebugExpansionManager::DebugChooseAllOption(const Ptr<ExpansionMessage>& ex
         return;
     }
     for (const auto& [cellId, cell] : expansion->cells) {
-        if (App::User().GetCellOption(cellId) != option) {
-            App::User().SetCellOption(cellId, option, true);
+        if (App::User().Cells().GetCellOption(cellId) != option) {
+            App::User().Cells().SetCellOption(cellId, option, true);
         }
     }
     RefreshForRoom(0);
@@ -120,8 +123,8 @@ void DebugExpansionManager::DebugCompleteRoom(const Ptr<ExpansionMessage>& expan
         if (!finishRoom && count > 1 && handled == count - 1) {
             break;
         }
-        if (App::User().GetCellOption(cellId) == 0) {
-            App::User().SetCellOption(cellId, 1, true);
+        if (App::User().Cells().GetCellOption(cellId) == 0) {
+            App::User().Cells().SetCellOption(cellId, 1, true);
         }
         ++handled;
     }
@@ -132,12 +135,13 @@ void DebugExpansionManager::DebugResetRoom(const Ptr<ExpansionMessage>& expansio
     if (!expansion) {
         return;
     }
-    if (const Ptr<UserExpansionMessage> record = GetValueOrDefault(App::User().Expansions(), expansion->id, nullptr)) {
+    if (const Ptr<UserExpansionMessage> record =
+            GetValueOrDefault(App::User().Rooms().Expansions(), expansion->id, nullptr)) {
         record->options.clear();
         record->completedAllCells = false;
     }
-    App::User().RefreshPhase(0);
-    App::User().SetDebugUser(true);
+    App::User().Cells().RefreshPhase(0);
+    App::User().Account().SetDebugUser(true);
     RefreshHome(true);
 }
 
@@ -151,7 +155,7 @@ void DebugExpansionManager::UnlockRoomIfNeeded(const Ptr<ExpansionMessage>& expa
 
 void DebugExpansionManager::RelockRoomIfNeeded(const Ptr<ExpansionMessage>& expansion) {
     if (expansion) {
-        App::User().Expansions().erase(expansion->id);
+        App::User().Rooms().Expansions().erase(expansion->id);
     }
 }
 
@@ -193,14 +197,14 @@ void DebugExpansionManager::DebugSetRoom(int newRoom) {
         if ((byPlace && position == newRoom) || (byId && room->id == newRoom)) {
             break;
         }
-        const Ptr<UserExpansionMessage> record = GetValueOrDefault(App::User().Expansions(), room->id, nullptr);
+        const Ptr<UserExpansionMessage> record = GetValueOrDefault(App::User().Rooms().Expansions(), room->id, nullptr);
         if (record && record->completedAllCells) {
             continue;
         }
         EnsureRecord(room->id);
         for (const auto& [cellId, cell] : room->cells) {
-            if (App::User().GetCellOption(cellId) == 0) {
-                App::User().SetCellOption(cellId, 1, true);
+            if (App::User().Cells().GetCellOption(cellId) == 0) {
+                App::User().Cells().SetCellOption(cellId, 1, true);
             }
         }
     }
@@ -223,7 +227,7 @@ void DebugExpansionManager::DebugUpdatePlayerOptions() {
             Log::Warning("{0} holds a field that is not a whole number: {1}", kUserCellsFile, line);
             return;
         }
-        if (!row->empty() && row->front() == App::User().ExpansionID()) {
+        if (!row->empty() && row->front() == App::User().Rooms().ExpansionID()) {
             rows.push_back(*row);
         }
     }
@@ -235,7 +239,7 @@ void DebugExpansionManager::DebugUpdatePlayerOptions() {
 }
 
 void DebugExpansionManager::DebugRefreshOptions() {
-    const Ptr<ExpansionMessage> expansion = App::User().Expansion();
+    const Ptr<ExpansionMessage> expansion = App::User().Rooms().Expansion();
     if (!expansion) {
         return;
     }
@@ -249,11 +253,11 @@ void DebugExpansionManager::DebugRefreshOptions() {
     for (const auto& [cellId, cell] : expansion->cells) {
         const int64_t place = CellNumber(cellId);
         if (place < std::ssize(row)) {
-            App::User().SetCellOption(cellId, row[place], true);
+            App::User().Cells().SetCellOption(cellId, row[place], true);
         }
     }
     ++debugOptionListIndex;
-    App::User().RefreshPhase(0);
+    App::User().Cells().RefreshPhase(0);
     if (const Ref<HomeController> home = HomeController::Instance()) {
         home->Refresh(true, true);
         home->CellChanged();
@@ -268,15 +272,16 @@ void DebugExpansionManager::AddCell(int64_t expansionID, int64_t cellID) {
 }
 
 void DebugExpansionManager::DebugUndoLastCell() {
-    const int64_t room = App::User().ActiveExpansionID();
+    const int64_t room = App::User().Rooms().ActiveExpansionID();
     if (auto found = _roomCellProgressionOrder.find(room);
         found != _roomCellProgressionOrder.end() && !found->second.empty()) {
-        App::User().RemoveCell(found->second.top());
+        App::User().Cells().RemoveCell(found->second.top());
         found->second.pop();
-    } else if (const Ptr<UserExpansionMessage> record = GetValueOrDefault(App::User().Expansions(), room, nullptr)) {
+    } else if (const Ptr<UserExpansionMessage> record =
+                   GetValueOrDefault(App::User().Rooms().Expansions(), room, nullptr)) {
         for (int64_t n = std::ssize(record->options); n >= 1; --n) {
             if (record->options[n - 1] > 0) {
-                App::User().RemoveCell(room * kCellsPerRoom + n);
+                App::User().Cells().RemoveCell(room * kCellsPerRoom + n);
                 break;
             }
         }
@@ -303,7 +308,7 @@ void DebugExpansionManager::DebugCompleteAllDIYs(bool currentRoomOnly) {
         DebugCompleteRoom(room.room, room.whole);
         DebugActions::Completed(name, room.room, Action<>([] { Instance().DIYThumbnailFinished(); }));
     }
-    App::User().SetDebugUser(true);
+    App::User().Account().SetDebugUser(true);
     if (_diyExpansionsAdded.empty()) {
         FinishDIYCompletion();
     }
@@ -323,7 +328,7 @@ void DebugExpansionManager::DIYThumbnailFinished() {
 void DebugExpansionManager::FinishDIYCompletion() {
     ProcessingViewController::Dismiss();
     if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->SwitchToExpansion(App::User().ActiveExpansionID(), false, nullptr, false, {}, true);
+        home->SwitchToExpansion(App::User().Rooms().ActiveExpansionID(), false, nullptr, false, {}, true);
     }
 }
 

@@ -4,6 +4,8 @@
 #include "app/content/AppContext.h"
 #include "config/experiments/Experiments.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerAccount.h"
+#include "config/player/PlayerWallet.h"
 #include "core/collections/Contributions.h"
 #include "game/levels/PuzzleManager.h"
 #include "game/levels/SkippedLevels.h"
@@ -18,7 +20,7 @@ namespace {
 constexpr int kCoinsPerLevel = 750;
 
 void GrantLevelRewards(AppUser& user) {
-    user.SetCoins(user.Coins() + Experiment809_NewGemEconomy::GetModifiedCoins(kCoinsPerLevel));
+    user.Wallet().SetCoins(user.Wallet().Coins() + Experiment809_NewGemEconomy::GetModifiedCoins(kCoinsPerLevel));
     for (const auto& feature : Contributions<SkippedLevels>::All()) {
         if (feature.entry.paid) {
             feature.entry.paid();
@@ -76,7 +78,7 @@ void DebugLevels::SetLevel(int newLevel, bool advanceEvent, bool allowDecrease, 
             feature.entry.moved();
         }
     }
-    player.SetDebugUser(true);
+    player.Account().SetDebugUser(true);
 }
 
 } // namespace velmora

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerCells.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/canvas/widgets/Slider.h"
 #include "engine/canvas/widgets/Toggle.h"
@@ -248,8 +249,8 @@ void ShadowControlsDebug::OnDebugUnpurchasePressed() {
     if (!_cell) {
         return;
     }
-    if (const Ptr<CellMessage> cell = _cell->Cell(); cell && App::User().GetCellOption(cell->id) > 0) {
-        App::User().RemoveCell(cell->id);
+    if (const Ptr<CellMessage> cell = _cell->Cell(); cell && App::User().Cells().GetCellOption(cell->id) > 0) {
+        App::User().Cells().RemoveCell(cell->id);
     }
     _cell->Refresh();
 }

@@ -6,6 +6,7 @@
 #include "app/content/AppContext.h"
 #include "app/control/AppController.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "engine/app/Application.h"
@@ -129,7 +130,7 @@ Routine ExpansionScreenshotUploader::Run() {
     DebugExpansionManager::Instance().DebugSetRoom(
         static_cast<int>(ExpansionOrderManager::Instance().GetExpansionList(false).size()));
     std::vector<int64_t> rooms;
-    for (const auto& [id, record] : App::User().Expansions()) {
+    for (const auto& [id, record] : App::User().Rooms().Expansions()) {
         rooms.push_back(id);
     }
     for (const int64_t id : rooms) {

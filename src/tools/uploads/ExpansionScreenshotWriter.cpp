@@ -4,6 +4,7 @@
 #include "app/content/AppContext.h"
 #include "app/control/DebugActions.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -38,7 +39,7 @@ Routine ExpansionScreenshotWriter::DebugTakeScreenshotAndSave(bool includeLTEs) 
     DebugExpansionManager::Instance().DebugSetRoom(-1);
     App::User().User()->level = kLevel;
     std::vector<int64_t> rooms;
-    for (const auto& [id, record] : App::User().Expansions()) {
+    for (const auto& [id, record] : App::User().Rooms().Expansions()) {
         rooms.push_back(id);
     }
     OrderedMap<int64_t, Ptr<LTEMessage>> eventRooms;

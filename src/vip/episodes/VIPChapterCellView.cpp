@@ -4,6 +4,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/maths/ColorUtils.h"
@@ -186,8 +187,8 @@ void VIPChapterCellView::RefreshChapter() {
     // While a room's completion plays the way in waits for its end.
     const bool pending = VIPManager::Instance().PendingRoomCompletion();
     SetEnterButtonEnabled(CanEnter(*episode) && !pending);
-    SetActiveIfNotNull(_enterHint,
-                       CanEnter(*episode) && !pending && !App::User().IsTutorialCompleted(Tutorials::VIPEnterEpisode));
+    SetActiveIfNotNull(_enterHint, CanEnter(*episode) && !pending &&
+                                       !App::User().GetTutorials().IsCompleted(Tutorials::VIPEnterEpisode));
     if (!ShouldAnimate()) {
         SetTrigger(VIPMessageExtensions::IsComplete(*episode) ? kCompletedTrigger
                    : unlocked || active                       ? kUnlockedTrigger

@@ -1,5 +1,7 @@
 #include "app/backend/BackendAddress.h"
 #include "backend/store/Database.h"
+#include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "leaderboards/backend/SocialTracker.h"
 #include "lte/LTEManager.h"
@@ -58,7 +60,7 @@ protected:
 
 TEST_F(PlayerSnapshotTest, AVeteranWhoHoldsEveryFeatureSendsEachFeaturesRowAndTheirMatchesInTheSocialData) {
     Saved().level = kWeekendPlayer;
-    Player().CompleteTutorial(Tutorials::LTEEnterEpisode);
+    Player().GetTutorials().Complete(Tutorials::LTEEnterEpisode);
     // The home makes the player's record of the weekend as it opens its popups.
     driver.WaitUntil([] { return LTEUnlockManager::UserEvent() != nullptr; }, "the weekend");
     ASSERT_TRUE(kSavedUnlockLTE.Of(Saved())) << "the weekend's record, which the player keeps after it";

@@ -1,6 +1,7 @@
 #include "app/control/Notifier.h"
 #include "app/state/SaveFile.h"
 #include "config/game/AppConfig.h"
+#include "config/player/PlayerLevel.h"
 #include "engine/app/Preferences.h"
 #include "messages/app/LocalNotificationMessage.h"
 #include "services/time/TimeUtils.h"
@@ -26,7 +27,7 @@ TEST_F(SavedGame, TheResetPreferenceMakesANewPlayerOnce) {
     Saved().level = 8;
     Preferences::SetInt("Debug.ResetUser", 4);
     Launch();
-    EXPECT_EQ(Player().Level(), 1);
+    EXPECT_EQ(PlayerLevel(), 1);
     EXPECT_EQ(Saved().customerSupportVersion, 5);
     EXPECT_FALSE(Preferences::HasKey("Debug.ResetUser"));
 }

@@ -2,6 +2,9 @@
 #include "app/dialogs/SaveProblemNotice.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/state/GameState.h"
+#include "config/player/AppUser.h"
+#include "config/player/PlayerLevel.h"
+#include "config/player/PlayerWallet.h"
 #include "engine/app/Preferences.h"
 #include "engine/core/Task.h"
 #include "messages/events/RewardMessages.h"
@@ -52,7 +55,7 @@ TEST_F(SaveProblems, AFolderThatCannotBeWrittenIsToldOnceInThePlayersLanguageAnd
     driver.Advance(kLongerThanTheTimedSave);
     EXPECT_FALSE(GameState::Instance().SaveProblem());
     Launch(options);
-    EXPECT_EQ(Player().Level(), 7);
+    EXPECT_EQ(PlayerLevel(), 7);
 }
 
 TEST_F(SaveProblems, EachFailureIsToldByItsCause) {
@@ -79,7 +82,7 @@ TEST_F(SaveProblems, ADamagedSaveThatMakesANewPlayerOfflineSaysWhereItWasKept) {
     driver.WaitFor("MessageDialog");
     EXPECT_THAT(Driver::Texts("MessageDialog"), testing::HasSubstr("Your save was damaged"));
     EXPECT_THAT(Driver::Texts("MessageDialog"), testing::HasSubstr(Concat(kSaveName, ".unreadable")));
-    EXPECT_EQ(Player().Level(), 1);
+    EXPECT_EQ(PlayerLevel(), 1);
     EXPECT_EQ(Files::ReadText(save.string() + ".unreadable"), "damaged");
     TakeExceptions();
 }
@@ -233,7 +236,7 @@ TEST_F(SaveProblems, ABuiltInBackendsFileThatHoldsNoDatabaseIsSetAsideOnceAndTol
         damage.make(options.dataFolder / "backend.sqlite");
         Launch(options);
         driver.WaitUntil([] { return Tracker::LoggedIn(); }, "the login to a server started afresh");
-        EXPECT_EQ(Player().Level(), 12) << "the progress on the device";
+        EXPECT_EQ(PlayerLevel(), 12) << "the progress on the device";
         driver.WaitFor("MessageDialog");
         EXPECT_THAT(Driver::Texts("MessageDialog"), testing::HasSubstr("backend.sqlite.unreadable"));
         EXPECT_THAT(Driver::Texts("MessageDialog"), testing::HasSubstr("repart de zéro"));
@@ -350,16 +353,16 @@ TEST_F(SaveProblems, ARewardOfSeveralItemsIsSavedWholeBeforeAKill) {
     ASSERT_TRUE(PendingWork::WaitForAll(10));
     driver.Step();
     ASSERT_TRUE(PendingWork::WaitForAll(10));
-    const int gems = Player().Gems();
-    const int coins = Player().Coins();
+    const int gems = Player().Wallet().Gems();
+    const int coins = Player().Wallet().Coins();
     AwardUser({New<RewardItemMessage>(RewardItemMessage::GemItemId, 5),
                New<RewardItemMessage>(RewardItemMessage::CoinItemId, 100)},
               "Chest");
     ASSERT_TRUE(PendingWork::WaitForAll(10)) << "the save under way reaches the file";
     Kill();
     Launch();
-    EXPECT_EQ(Player().Gems(), gems + 5);
-    EXPECT_EQ(Player().Coins(), coins + 100);
+    EXPECT_EQ(Player().Wallet().Gems(), gems + 5);
+    EXPECT_EQ(Player().Wallet().Coins(), coins + 100);
 }
 
 } // namespace

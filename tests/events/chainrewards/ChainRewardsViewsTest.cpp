@@ -1,5 +1,8 @@
+#include "config/player/AppUser.h"
 #include "events/chainrewards/ChainRewardsView.h"
 
+#include "config/player/PlayerTutorials.h"
+#include "config/player/PlayerWallet.h"
 #include "config/player/Tutorials.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/scene/GameObject.h"
@@ -63,13 +66,13 @@ TEST_F(ChainRewardsViewsTest, TheWindowShowsTheNodeToClaimFirstAndSlidesOnceForE
     EXPECT_TRUE(Shown(Slot(1) + "/Buttons/Main/Locked")) << "a locked node's button is muted under its padlock";
     EXPECT_EQ(Label(2), App::Store().GetProduct(Chain().Rewards()[kFirstPaid]->productId)->PriceString());
 
-    const int coins = Player().Coins();
+    const int coins = Player().Wallet().Coins();
     driver.Tap(Slot(0) + "/Buttons/Main");
     EXPECT_FALSE(Shown(Slot(0) + "/Buttons/Main")) << "the claimed node stays in front, ticked, while it slides";
     driver.Tap(Slot(1) + "/Buttons/Main");
     EXPECT_EQ(Record()->index, 3) << "the next node is claimed before the first slide ends";
     driver.Advance(2);
-    EXPECT_EQ(Player().Coins() - coins, 1000);
+    EXPECT_EQ(Player().Wallet().Coins() - coins, 1000);
     EXPECT_EQ(Label(0), App::Store().GetProduct(Chain().Rewards()[kFirstPaid]->productId)->PriceString())
         << "slid twice, one slide after the other";
 
@@ -77,10 +80,10 @@ TEST_F(ChainRewardsViewsTest, TheWindowShowsTheNodeToClaimFirstAndSlidesOnceForE
     ASSERT_TRUE(OrderCredits::Credit({.product = *product, .orderId = "GPA.chain-view"}));
     Chain().PurchaseCompleted();
     EXPECT_EQ(Label(0), "Claim") << "bought, and claimed by a tap";
-    const int gems = Player().Gems();
+    const int gems = Player().Wallet().Gems();
     driver.Tap(Slot(0) + "/Buttons/Main");
     driver.Advance(2);
-    EXPECT_EQ(Player().Gems() - gems, 500);
+    EXPECT_EQ(Player().Wallet().Gems() - gems, 500);
     EXPECT_EQ(Record()->index, 4);
 }
 
@@ -88,7 +91,7 @@ TEST_F(ChainRewardsViewsTest, ClosingAnEndedChainGivesItsFreeNodesUpToTheNextOne
     Record()->index = 4;
     Open();
     Clock::Simulate(Record()->endTime + 10);
-    const int coins = Player().Coins();
+    const int coins = Player().Wallet().Coins();
     driver.Back();
     driver.WaitFor("EventRewardView");
     EXPECT_EQ(Record()->index, 4) << "not before the gift is opened";
@@ -96,7 +99,7 @@ TEST_F(ChainRewardsViewsTest, ClosingAnEndedChainGivesItsFreeNodesUpToTheNextOne
     driver.Tap("EventRewardView/Panel/Next");
     driver.Advance(1);
     EXPECT_EQ(Record()->index, 6);
-    EXPECT_EQ(Player().Coins() - coins, 500);
+    EXPECT_EQ(Player().Wallet().Coins() - coins, 500);
 }
 
 TEST_F(ChainRewardsViewsTest, TheIconLeadsTheTutorialAndOpensTheChain) {
@@ -110,7 +113,7 @@ TEST_F(ChainRewardsViewsTest, TheIconLeadsTheTutorialAndOpensTheChain) {
     // The home's own popups may lie over the icon here; the tap is the icon's.
     ChainRewardsHUDView::Current()->OnTap();
     driver.WaitFor(kDialog);
-    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::ChainRewards));
+    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::ChainRewards));
     EXPECT_FALSE(ChainRewardsHUDView::IsChainRewardsFTUEActive());
     EXPECT_EQ(ChainRewardsHUDView::Current()->Priority(), IHUDIconView::Normal);
 }
@@ -181,7 +184,7 @@ TEST_F(ChainRewardsViewsTest, AChainThatEndsDuringItsTutorialPutsTheNoteAwayAndG
     EXPECT_FALSE(ChainRewardsHUDView::Current()->GetGameObject()->ActiveSelf());
     EXPECT_FALSE(ChainRewardsHUDView::IsChainRewardsFTUEActive());
     EXPECT_TRUE(home->HUD()->PuzzleButton()->Enabled());
-    EXPECT_FALSE(Player().IsTutorialCompleted(Tutorials::ChainRewards)) << "it is still due for the next chain";
+    EXPECT_FALSE(Player().GetTutorials().IsCompleted(Tutorials::ChainRewards)) << "it is still due for the next chain";
 }
 
 TEST_F(ChainRewardsViewsTest, TheTutorialsShadeHoldsTheRoomsIconsAndTheMenuUntilTheIconHasLedToTheChain) {
@@ -192,7 +195,7 @@ TEST_F(ChainRewardsViewsTest, TheTutorialsShadeHoldsTheRoomsIconsAndTheMenuUntil
     };
     const auto menuTakesTaps = [] { return Driver::CanBeTapped(*Driver::Find("BottomMenuHUDView/Bar/Tabs/Career")); };
     // The home's other popups are answered first, so that nothing but the tutorial lies over the home.
-    Player().CompleteTutorial(Tutorials::ChainRewards);
+    Player().GetTutorials().Complete(Tutorials::ChainRewards);
     PassEveryHomePopup(driver);
     Saved().tutorials[int(Tutorials::ChainRewards)] = false;
     home->Refresh(true, true);
@@ -220,7 +223,7 @@ TEST_F(ChainRewardsViewsTest, TheTutorialsShadeHoldsTheRoomsIconsAndTheMenuUntil
 /// showing. The driver's pass over the home's popups takes that answer too, and leaves the home taking taps.
 TEST_F(ChainRewardsViewsTest, AnUnsellableChainsIconSaysThePurchaseFailedAndTheTutorialWaits) {
     const Ref<HomeController> home = HomeController::Instance();
-    Player().CompleteTutorial(Tutorials::ChainRewards);
+    Player().GetTutorials().Complete(Tutorials::ChainRewards);
     PassEveryHomePopup(driver);
     Saved().tutorials[int(Tutorials::ChainRewards)] = false;
     home->Refresh(true, false);
@@ -233,7 +236,7 @@ TEST_F(ChainRewardsViewsTest, AnUnsellableChainsIconSaysThePurchaseFailedAndTheT
     PassEveryHomePopup(driver);
     EXPECT_FALSE(Driver::Find(kDialog));
     EXPECT_FALSE(Driver::Find("MessageDialog"));
-    EXPECT_FALSE(Player().IsTutorialCompleted(Tutorials::ChainRewards));
+    EXPECT_FALSE(Player().GetTutorials().IsCompleted(Tutorials::ChainRewards));
     EXPECT_FALSE(ChainRewardsHUDView::IsChainRewardsFTUEActive());
     EXPECT_TRUE(Driver::CanBeTapped(*Driver::Find("BottomMenuHUDView/Bar/Tabs/Career")));
     EXPECT_TRUE(home->HUD()->PuzzleButton()->Enabled());

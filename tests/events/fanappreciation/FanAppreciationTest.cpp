@@ -1,6 +1,8 @@
+#include "config/player/AppUser.h"
 #include "events/fanappreciation/FanAppreciationManager.h"
 
 #include "app/state/GameState.h"
+#include "config/player/PlayerLives.h"
 #include "engine/core/Files.h"
 #include "messages/app/ClientEvent.h"
 #include "support/GameFixture.h"
@@ -69,7 +71,7 @@ TEST_F(FanAppreciationTest, AMilestoneWithoutAVideoGrantsTheGiftAndShowsItThenGo
     ShowAt(12001);
     EXPECT_TRUE(shown);
     EXPECT_EQ(GiftsGranted(), 1);
-    EXPECT_TRUE(App::User().IsInfiniteEnergy()) << "three hours of unlimited lives";
+    EXPECT_TRUE(App::User().Lives().IsInfiniteEnergy()) << "three hours of unlimited lives";
     driver.WaitFor("FanAppreciationGiftView");
     EXPECT_FALSE(completed);
     driver.Advance(2);

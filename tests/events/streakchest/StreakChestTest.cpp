@@ -1,7 +1,9 @@
 #include "events/streakchest/StreakChest.h"
+#include "config/player/AppUser.h"
 
 #include "app/startup/AppHooks.h"
 #include "config/game/AppConfig.h"
+#include "config/player/PlayerWallet.h"
 #include "engine/core/Time.h"
 #include "events/streakchest/StreakChestManager.h"
 #include "messages/events/RewardMessages.h"
@@ -24,7 +26,7 @@ protected:
         PlayerFixture::SetUp();
         InstallAppHooks();
         saved->level = 45;
-        Player().DebugSetGems(1000);
+        Player().Wallet().DebugSetGems(1000);
         At(kMarch1 + kDay);
         chest = ScheduleWeekStreakChest(5, kMarch1);
     }
@@ -119,23 +121,23 @@ TEST_F(StreakChestTest, BuyingPaysEveryLevelReachedOnce) {
     UserStreakChestMessage& record = Joined();
     Win(4);
     StreakChest::Redeem(*chest);
-    EXPECT_EQ(Player().Gems(), 1000) << "not ready yet";
+    EXPECT_EQ(Player().Wallet().Gems(), 1000) << "not ready yet";
     At(kMarch1 + 7 * kDay + 1);
-    const int coins = Player().Coins();
+    const int coins = Player().Wallet().Coins();
     StreakChest::Redeem(*chest);
-    EXPECT_EQ(Player().Coins() - coins, 500);
-    EXPECT_EQ(Player().Gems(), 1000 - StreakChest::GemCost(*chest));
+    EXPECT_EQ(Player().Wallet().Coins() - coins, 500);
+    EXPECT_EQ(Player().Wallet().Gems(), 1000 - StreakChest::GemCost(*chest));
     EXPECT_TRUE(record.purchased);
     EXPECT_EQ(record.lifetimePurchases, 1);
     StreakChest::Redeem(*chest);
-    EXPECT_EQ(Player().Coins() - coins, 500);
+    EXPECT_EQ(Player().Wallet().Coins() - coins, 500);
     EXPECT_FALSE(Chests().GetActiveStreakChestEvent()) << "a bought chest is closed, and joined once";
 }
 
 TEST_F(StreakChestTest, TooFewGemsBuyNothing) {
     Joined();
     Lose(10);
-    Player().DebugSetGems(StreakChest::GemCost(*chest) - 2);
+    Player().Wallet().DebugSetGems(StreakChest::GemCost(*chest) - 2);
     StreakChest::Redeem(*chest);
     EXPECT_FALSE(kSavedStreakChest.Of(saved)->purchased);
 }

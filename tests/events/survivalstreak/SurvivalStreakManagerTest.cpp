@@ -1,6 +1,8 @@
 #include "events/survivalstreak/SurvivalStreakManager.h"
+#include "config/player/AppUser.h"
 
 #include "app/startup/AppHooks.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "events/survivalstreak/SurvivalStreakExtensions.h"
 #include "messages/events/RewardMessages.h"
@@ -183,7 +185,7 @@ TEST_F(SurvivalStreakManagerTest, ThePoolIsGemsUnlessThePlayersExperimentIsTheFi
 TEST_F(SurvivalStreakManagerTest, TheHomeShowsTheIntroOnceAndThenTheStreakWhenItHasNews) {
     EXPECT_FALSE(Manager().ShowDialogIfNeeded(true)) << "the player has no streak yet: the icon's tutorial comes first";
     ASSERT_TRUE(Start());
-    Player().CompleteTutorial(Tutorials::SurvivalStreakHUDIcon);
+    Player().GetTutorials().Complete(Tutorials::SurvivalStreakHUDIcon);
     EXPECT_FALSE(Manager().ShowDialogIfNeeded(false));
     EXPECT_TRUE(Manager().ShowDialogIfNeeded(true)) << "the intro of a new event";
     Manager().State()->lastIntroEventId = 40;

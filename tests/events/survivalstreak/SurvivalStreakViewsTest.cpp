@@ -2,6 +2,8 @@
 #include "app/content/AppContext.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
+#include "config/player/PlayerWallet.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "driver/HomeDriver.h"
@@ -50,7 +52,7 @@ protected:
         Launch(options);
         Saved().level = SurvivalStreakManager::kMinLevel;
         // A player of this level is also invited to the matches, whose introduction would hold the home.
-        App::User().CompleteTutorial(Tutorials::PVPIntro);
+        App::User().GetTutorials().Complete(Tutorials::PVPIntro);
         // The backend's schedule of the day replaces the one that came with the game.
         driver.WaitUntil(
             [] {
@@ -207,7 +209,7 @@ TEST_F(SurvivalStreakViews, AWonStreakLeadsToTheRewardWhichPaysTheShareOnce) {
     for (int round = 0; round < 7; ++round) {
         Manager().HandleGameEnd(true);
     }
-    const int coins = App::User().Coins();
+    const int coins = App::User().Wallet().Coins();
     OpenStreakView();
     driver.WaitFor("SurvivalStreakRewardView");
     driver.Advance(1);
@@ -221,7 +223,7 @@ TEST_F(SurvivalStreakViews, AWonStreakLeadsToTheRewardWhichPaysTheShareOnce) {
         Driver::Find("SurvivalStreakRewardView")->GetComponent<SurvivalStreakRewardView>();
     reward->ButtonPressed();
     reward->ButtonPressed();
-    EXPECT_EQ(App::User().Coins(), coins + 25'000) << "a quarter of the pool, once";
+    EXPECT_EQ(App::User().Wallet().Coins(), coins + 25'000) << "a quarter of the pool, once";
     EXPECT_EQ(streak.lifetimeWins, 1);
     driver.WaitGone("SurvivalStreakView");
     EXPECT_FALSE(Manager().ActiveEvent()) << "the player is done with the event";

@@ -1,4 +1,6 @@
 #include "events/tab/EventsView.h"
+#include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
@@ -251,11 +253,11 @@ TEST_F(EventsTabBoards, EachBoardToComeSaysWhatItCollectsWithItsPicture) {
 TEST_F(EventsTabBoards, TheTabsWalkThroughIntroducesTheBoardsToAPlayerInARunningBoardOfNoColour) {
     AddBoard(1, "leaderboard_color_v1", kNow - kDay, kNow + kDay, true);
     Open()->FinishFTUE();
-    EXPECT_FALSE(Player().IsTutorialCompleted(Tutorials::Leaderboards))
+    EXPECT_FALSE(Player().GetTutorials().IsCompleted(Tutorials::Leaderboards))
         << "a colour board has an introduction of its own";
     AddBoard(2, "leaderboard_generic_v1", kNow - kDay, kNow + kDay, true);
     Open()->FinishFTUE();
-    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::Leaderboards));
+    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::Leaderboards));
 }
 
 TEST_F(EventsTabBoards, ALegacyBoardsCellJoinsWithTheQualificationGiftOnceAKind) {
@@ -285,7 +287,7 @@ TEST_F(EventsTabOnATablet, TheListOpensWithItsFirstRibbonWhole) {
     driver.Run("level 45");
     driver.Run("win");
     driver.Run("popups");
-    Player().CompleteTutorial(Tutorials::EventsTab);
+    Player().GetTutorials().Complete(Tutorials::EventsTab);
     driver.Run("eventstab");
     driver.Advance(1);
     const auto bounds = [](const char* path) {

@@ -1,6 +1,9 @@
 #include "app/backend/Tracker.h"
 #include "app/control/ApplicationController.h"
 #include "app/state/SaveNow.h"
+#include "config/player/AppUser.h"
+#include "config/player/PlayerLives.h"
+#include "config/player/PlayerWallet.h"
 #include "driver/PuzzleDriver.h"
 #include "engine/core/Strings.h"
 #include "messages/app/UserConfigMessage.h"
@@ -95,7 +98,7 @@ protected:
         driver.Tap("LevelStartDialogLandscape/Play");
         puzzle.WaitForLevelStart();
         puzzle.Settle();
-        Player().DebugSetGems(path.gemsBefore);
+        Player().Wallet().DebugSetGems(path.gemsBefore);
         SaveNow();
         GameController::Instance().AddMovesToGame(1 - GameController::Instance().MovesLeft());
         puzzle.PlayBot();
@@ -115,7 +118,7 @@ protected:
             break;
         }
         driver.WaitUntil([] { return GameController::Instance().MovesLeft() > 0; }, "the moves");
-        return {Board(), GameController::Instance().MovesLeft(), Player().Gems()};
+        return {Board(), GameController::Instance().MovesLeft(), Player().Wallet().Gems()};
     }
 
     /// The offer's Buy opens the shop, whose cheapest gem pack the sandbox sells; its thanks lead back to the level.
@@ -153,8 +156,8 @@ protected:
         ASSERT_EQ(ApplicationController::Instance().State(), ApplicationControllerState::Game) << "the level was lost";
         EXPECT_EQ(GameController::Instance().MovesLeft(), continued.moves);
         EXPECT_EQ(Board(), continued.board);
-        EXPECT_EQ(Player().Gems(), continued.gems);
-        EXPECT_EQ(Player().Energy(), kMaxLives - 1) << "the level's life, once";
+        EXPECT_EQ(Player().Wallet().Gems(), continued.gems);
+        EXPECT_EQ(Player().Lives().Energy(), kMaxLives - 1) << "the level's life, once";
         std::filesystem::remove_all(options.dataFolder);
     }
 

@@ -1,3 +1,5 @@
+#include "config/player/AppUser.h"
+#include "config/player/PlayerSettings.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "driver/Gallery.h"
 #include "engine/canvas/RectTransform.h"
@@ -75,7 +77,7 @@ TEST_F(LoseWarningsLayout, TheLineBesideAForfeitedAmountTakesTheSingularWhereIts
     };
     for (const auto& [language, amount, kind, alone, shared] : cases) {
         SCOPED_TRACE(Concat(language, " ", amount, " ", kind->textKey));
-        App::User().SetLanguageCode(language);
+        App::User().Settings().SetLanguageCode(language);
         ForfeitedCurrency currency = *kind;
         currency.amount = amount;
         const Ref<GameObject> slot = GameObject::Create<RectTransform>("Slot");

@@ -1,3 +1,6 @@
+#include "config/player/AppUser.h"
+#include "config/player/PlayerCells.h"
+#include "config/player/PlayerWallet.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Strings.h"
 #include "engine/graphics/Camera.h"
@@ -71,7 +74,7 @@ TEST_F(CellEffects, CalmAndLargeSetsFollowTheNameAndTheSize) {
 }
 
 TEST_F(CellEffects, PlacingAPieceSpringsItAndBurstsItsParticlesOnTheCell) {
-    Player().SetCoins(Cell(kTidyUp)->GetCellCost());
+    Player().Wallet().SetCoins(Cell(kTidyUp)->GetCellCost());
     Cell(kTidyUp)->DisplayOption(2);
     driver.Advance(2);
     Cell(kTidyUp)->CompleteCell(2, false);
@@ -90,7 +93,7 @@ TEST_F(CellEffects, ANewKitchenTableMakesTheChairsAtItSpringWithIt) {
     const auto held = Saved().expansions[kKitchen] = New<UserExpansionMessage>();
     held->id = kKitchen;
     for (int cell = 1; cell <= 5; ++cell) {
-        Player().SetCellOption(CellMessage::IdInExpansion(kKitchen, cell), 1, false);
+        Player().Cells().SetCellOption(CellMessage::IdInExpansion(kKitchen, cell), 1, false);
     }
     driver.Run(Concat("visit ", kKitchen));
     driver.Advance(2);
@@ -106,7 +109,7 @@ TEST_F(CellEffects, ANewKitchenTableMakesTheChairsAtItSpringWithIt) {
 }
 
 TEST_F(CellEffects, AWallChangesByTheWipeFromTheFinishThatWasThere) {
-    Player().SetCoins(100000);
+    Player().Wallet().SetCoins(100000);
     Cell(kTidyUp)->CompleteCell(1, false);
     const Ref<CellBehaviour> walls = Cell(kWalls);
     const Ref<WipeTransitionManager> wipe = walls->GetComponentInChildren<WipeTransitionManager>(true);

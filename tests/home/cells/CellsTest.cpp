@@ -1,5 +1,7 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
+#include "config/player/AppUser.h"
+#include "config/player/PlayerCells.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/Collider.h"
 #include "engine/templates/Template.h"
@@ -112,14 +114,14 @@ TEST_F(CellsTest, ACellShowsItsOldStateThenItsChoiceAndNothingOnceAnotherMakesIt
     EXPECT_EQ(sofa->CTATransform()->Position(), Vec3(0, 2, 0));
     EXPECT_TRUE(sofa->Customizable());
 
-    Player().SetCellOption(207001, 2, false);
+    Player().Cells().SetCellOption(207001, 2, false);
     sofa->Refresh();
     EXPECT_FALSE(Shows(sofa, "Old"));
     EXPECT_TRUE(Shows(sofa, "2"));
     EXPECT_FALSE(Shows(sofa, "1") || Shows(sofa, "3"));
     EXPECT_EQ(sofa->ActiveOption(), 2);
 
-    Player().SetCellOption(207002, 1, false);
+    Player().Cells().SetCellOption(207002, 1, false);
     sofa->Refresh();
     EXPECT_FALSE(Shows(sofa, "Old") || Shows(sofa, "1") || Shows(sofa, "2") || Shows(sofa, "3"));
     EXPECT_EQ(sofa->ActiveOption(), 0);
@@ -239,7 +241,7 @@ TEST_F(CellsTest, ACellKeepsHowItStandsFurnitureAndMovesByThePiecesChosenInTheCe
     };
     for (const auto& [option, position] : cases) {
         SCOPED_TRACE(option);
-        Player().SetCellOption(207002, option, false);
+        Player().Cells().SetCellOption(207002, option, false);
         cells[0]->Refresh();
         EXPECT_EQ(cells[0]->GetTransform()->LocalPosition(), position);
         cells[0]->GetTransform()->SetLocalPosition(rest + Vec3(9));
@@ -255,7 +257,7 @@ TEST_F(CellsTest, TheFirstRoomNeverShowsMoreThanItsThirdOption) {
         Concat(R"(<Object name="Room"><Object name="cell01_Sofa">)", kOptions, R"(</Object></Object>)")));
     std::vector<Ref<CellBehaviour>> cells;
     HomeBuilder::AttachCells(cells, 1, root, nullptr);
-    Player().SetCellOption(1001, 5, false);
+    Player().Cells().SetCellOption(1001, 5, false);
     cells.at(0)->Refresh();
     EXPECT_TRUE(Shows(cells[0], "3"));
     EXPECT_EQ(cells[0]->ActiveOption(), 3);

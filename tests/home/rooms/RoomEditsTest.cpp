@@ -1,3 +1,5 @@
+#include "config/player/AppUser.h"
+#include "config/player/PlayerCells.h"
 #include "engine/templates/Template.h"
 #include "home/HomeController.h"
 #include "home/rooms/Room2DAssets.h"
@@ -58,7 +60,7 @@ TEST_F(RoomEditsTest, AWallShowsItsFinalDisplayOnceItsCellIsDone) {
     display->Setup(context->expansions.at(207)->cells.at(207001));
     EXPECT_TRUE(display->initialDisplay->ActiveSelf());
     EXPECT_FALSE(display->finalDisplay->ActiveSelf());
-    Player().SetCellOption(207001, 1, false);
+    Player().Cells().SetCellOption(207001, 1, false);
     display->Refresh();
     EXPECT_FALSE(display->initialDisplay->ActiveSelf());
     EXPECT_TRUE(display->finalDisplay->ActiveSelf());

@@ -1,3 +1,5 @@
+#include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
 #include "home/rooms/ExpansionCostManager.h"
 #include "home/rooms/ExpansionOrderManager.h"
 #include "home/rooms/RepeatedExpansionManager.h"
@@ -78,7 +80,7 @@ TEST_F(RoomManagersTest, CostsAreSpreadOverTheCellsFromTheCheapest) {
     room->cells[301001]->cost = 500;
     context->itemCostSchedule["e5"] = {750, 1500, 2250};
     const auto costs = [&] {
-        Player().FixExpansion(301);
+        Player().Rooms().FixExpansion(301);
         std::vector<int> all;
         for (const auto& [id, cell] : room->cells) {
             all.push_back(cell->cost);

@@ -1,8 +1,11 @@
+#include "config/player/AppUser.h"
 #include "leaderboards/races/InfiniteEnergyBoostManager.h"
 
 #include "app/App.h"
 #include "app/content/AppContext.h"
 #include "config/game/AppConfig.h"
+#include "config/player/PlayerTutorials.h"
+#include "config/player/PlayerWallet.h"
 #include "config/player/Tutorials.h"
 #include "engine/scene/GameObject.h"
 #include "hud/RewardsQueue.h"
@@ -20,7 +23,7 @@ protected:
         LeaderboardFixture::SetUp();
         AppConfig::SetEditorInt("DEBUG_PORTRAIT_MODE", static_cast<int>(PortraitMode::Disabled));
         saved->level = 55;
-        Player().CompleteTutorial(Tutorials::InfiniteEnergyBoost);
+        Player().GetTutorials().Complete(Tutorials::InfiniteEnergyBoost);
     }
 
     void TearDown() override { AppConfig::SetEditorInt("DEBUG_PORTRAIT_MODE", 0); }
@@ -86,7 +89,7 @@ TEST_F(InfiniteEnergyBoostTest, AnEndedRaceWithoutAPrizeClosesAndOneWithoutABoar
     Race().GrantRewardsIfNeeded(nullptr, race, [&](Ptr<ScoreLeaderboard>) { ++handled; });
     EXPECT_EQ(handled, 2);
     EXPECT_TRUE(record->seenCompleteFlow);
-    EXPECT_EQ(Player().Coins(), 0) << "only first place is paid";
+    EXPECT_EQ(Player().Wallet().Coins(), 0) << "only first place is paid";
 }
 
 TEST_F(InfiniteEnergyBoostTest, ACounterAtTheTopOfTheScreenKeepsClearOfIt) {

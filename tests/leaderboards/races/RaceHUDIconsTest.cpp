@@ -1,3 +1,5 @@
+#include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "engine/app/Screen.h"
 #include "engine/canvas/Image.h"
@@ -32,7 +34,7 @@ protected:
         EXPECT_FALSE(LeaderboardEvent::UserEvent(*event));
 
         icon->OnTap();
-        EXPECT_TRUE(Player().IsTutorialCompleted(tutorial));
+        EXPECT_TRUE(Player().GetTutorials().IsCompleted(tutorial));
         ASSERT_TRUE(driver.WaitFor(infoDialog));
         EXPECT_FALSE(LeaderboardEvent::UserEvent(*event)) << "the record waits for the information to close";
         driver.Tap(Concat(infoDialog, "/Close"));
@@ -105,7 +107,7 @@ TEST_F(RaceHUDIcons, ARaceJoinedBeforeItsIconWasShownGetsNoFirstNote) {
 
     EXPECT_FALSE(ThreeRoundStreakHUDIconView::ShowTutorial());
     EXPECT_FALSE(ThreeRoundStreakHUDIconView::TutorialActive());
-    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::ThreeRoundStreak));
+    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::ThreeRoundStreak));
 }
 
 TEST_F(RaceHUDIcons, ARacesFirstShowingLetsItsIconTakeThePressWhileTheHUDHoldsItsButtons) {

@@ -1,4 +1,6 @@
 #include "app/localization/LocalizationManager.h"
+#include "config/player/AppUser.h"
+#include "config/player/PlayerLives.h"
 #include "engine/canvas/Image.h"
 #include "engine/scene/ComponentSearch.h"
 #include "events/tab/EventsView.h"
@@ -128,7 +130,7 @@ TEST_F(LeaderboardCells, TheEndlessLivesCellJoinsWithItsGiftOfLivesAndOpensTheBo
     ASSERT_TRUE(record);
     EXPECT_GT(record->bucketID, 0);
     EXPECT_TRUE(record->receivedQualifyGift);
-    EXPECT_TRUE(Player().IsInfiniteEnergy()) << "an hour of endless lives";
+    EXPECT_TRUE(Player().Lives().IsInfiniteEnergy()) << "an hour of endless lives";
 }
 
 TEST_F(LeaderboardCells, ABoardOfAnEventRoomsPaintDropsTakesTheDropsLookAndSaysWhatItCollects) {

@@ -4,6 +4,8 @@
 #include "app/localization/Languages.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
+#include "config/player/AppUser.h"
+#include "config/player/PlayerSettings.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/assets/Assets.h"
 #include "engine/canvas/RectTransform.h"
@@ -318,7 +320,7 @@ TEST_F(LeaderboardViews, EachSentenceNamesTheColourInTheFormItsLanguageAsksThere
     const auto inEachCase = [&](const std::function<void()>& configure, const std::function<void(const Case&)>& check) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.language);
-            Player().SetLanguageCode(c.language);
+            Player().Settings().SetLanguageCode(c.language);
             event->collectColor = c.color;
             configure();
             check(c);
@@ -360,7 +362,7 @@ TEST_F(LeaderboardViews, EachSentenceNamesTheColourInTheFormItsLanguageAsksThere
     // Whichever its colour, the card's body stands whole in every language.
     const Ref<Text> body = FindRecursively(card->GetGameObject(), "Body")->GetComponent<Text>();
     for (const Language& language : kLanguages) {
-        Player().SetLanguageCode(std::string(language.code));
+        Player().Settings().SetLanguageCode(std::string(language.code));
         for (int color = 1; color <= 6; ++color) {
             event->collectColor = color;
             card->Configure();

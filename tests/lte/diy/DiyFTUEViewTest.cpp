@@ -2,6 +2,8 @@
 #include "app/App.h"
 #include "app/backend/WebSocketManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "driver/HomeDriver.h"
 #include "engine/canvas/widgets/Slider.h"
@@ -67,7 +69,7 @@ protected:
         PassEveryHomePopup(driver);
         AppUser& user = App::User();
         for (const Tutorials done : {Tutorials::FirstDIY, Tutorials::DIYHud, Tutorials::DIYPlayLevel}) {
-            user.CompleteTutorial(done);
+            user.GetTutorials().Complete(done);
         }
         Forget({Tutorials::DIYSlider});
         driver.Tap("Bar/Tabs/DIY");
@@ -107,10 +109,10 @@ TEST_F(DiyFTUEViewTest, TheIntroductionsTwoPagesLeadToTheWorkshopTabWhoseTapEnds
     const Ref<BottomMenuHudView> menu = hud->BottomMenuHUD();
     ASSERT_TRUE(menu->DIYTutorialActive()) << "the workshop's tab is spotlit";
     EXPECT_TRUE(hud->TutorialActive());
-    EXPECT_FALSE(user.IsTutorialCompleted(Tutorials::FirstDIY));
+    EXPECT_FALSE(user.GetTutorials().IsCompleted(Tutorials::FirstDIY));
 
     driver.Tap("Bar/Tabs/DIY");
-    EXPECT_TRUE(user.IsTutorialCompleted(Tutorials::FirstDIY));
+    EXPECT_TRUE(user.GetTutorials().IsCompleted(Tutorials::FirstDIY));
     EXPECT_FALSE(menu->DIYTutorialActive());
     driver.WaitUntil([] { return static_cast<bool>(ViewManager::Main()->GetViewComponent<EpisodeView>()); },
                      "the list of rooms");
@@ -123,7 +125,7 @@ TEST_F(DiyFTUEViewTest, TheIntroductionsTwoPagesLeadToTheWorkshopTabWhoseTapEnds
 TEST_F(DiyFTUEViewTeamPlayerTest, WhileTheWorkshopsTabIsLitTheTeamTabsArrowWaitsAndTheLitTabLeadsOn) {
     Network::OverrideReachability(false);
     driver.WaitUntil([] { return !WebSocketManager::Instance().IsConnected(); }, "the socket to drop");
-    App::User().CompleteTutorial(Tutorials::TeamFtue);
+    App::User().GetTutorials().Complete(Tutorials::TeamFtue);
     Forget({Tutorials::ExtendedTeamIntro});
     ASSERT_TRUE(TeamFtueManager::Instance().StartFtue());
     driver.WaitUntil([] { return TeamFtueView::PointsAtTeamButton(); }, "the team flow's last step");
@@ -143,7 +145,7 @@ TEST_F(DiyFTUEViewTeamPlayerTest, WhileTheWorkshopsTabIsLitTheTeamTabsArrowWaits
     EXPECT_FALSE(Driver::CanBeTapped(*teams));
 
     driver.Tap("Bar/Tabs/DIY");
-    EXPECT_TRUE(App::User().IsTutorialCompleted(Tutorials::FirstDIY));
+    EXPECT_TRUE(App::User().GetTutorials().IsCompleted(Tutorials::FirstDIY));
     driver.WaitUntil([] { return static_cast<bool>(ViewManager::Main()->GetViewComponent<EpisodeView>()); },
                      "the list of rooms");
     ViewManager::Main()->GetViewComponent<EpisodeView>()->OnCloseButtonPressed();
@@ -165,9 +167,9 @@ TEST_F(DiyFTUEViewTest, AStepEndsOnlyWhileItShowsAndTheLastWordEndsTheThreeSofaS
     view->FinishDIYHudButtonTutorial();
     view->FinishDIYPlayLevelTutorial();
     view->FinishDIYSliderTutorial();
-    EXPECT_FALSE(user.IsTutorialCompleted(Tutorials::DIYHud)) << "a stray finish completes nothing";
-    EXPECT_FALSE(user.IsTutorialCompleted(Tutorials::DIYPlayLevel));
-    EXPECT_FALSE(user.IsTutorialCompleted(Tutorials::DIYSlider));
+    EXPECT_FALSE(user.GetTutorials().IsCompleted(Tutorials::DIYHud)) << "a stray finish completes nothing";
+    EXPECT_FALSE(user.GetTutorials().IsCompleted(Tutorials::DIYPlayLevel));
+    EXPECT_FALSE(user.GetTutorials().IsCompleted(Tutorials::DIYSlider));
 
     view->ShowDIYQuestIconTutorial();
     EXPECT_FALSE(view->IsFTUEActive()) << "the quest note holds nothing";
@@ -178,9 +180,9 @@ TEST_F(DiyFTUEViewTest, AStepEndsOnlyWhileItShowsAndTheLastWordEndsTheThreeSofaS
     view->ShowDIYChairFinalTutorial();
     ASSERT_TRUE(view->IsFTUEActive());
     view->FinishDIYChairFinalTutorial();
-    EXPECT_TRUE(user.IsTutorialCompleted(Tutorials::DIYFinalMessage));
-    EXPECT_TRUE(user.IsTutorialCompleted(Tutorials::DIYCustomOption)) << "a player who skipped the pointer";
-    EXPECT_TRUE(user.IsTutorialCompleted(Tutorials::DIYSelectChair));
+    EXPECT_TRUE(user.GetTutorials().IsCompleted(Tutorials::DIYFinalMessage));
+    EXPECT_TRUE(user.GetTutorials().IsCompleted(Tutorials::DIYCustomOption)) << "a player who skipped the pointer";
+    EXPECT_TRUE(user.GetTutorials().IsCompleted(Tutorials::DIYSelectChair));
     view->ShowDIYChairFinalTutorial();
     EXPECT_FALSE(view->IsFTUEActive()) << "the last word is said once";
 }
@@ -195,9 +197,9 @@ TEST_F(DiyFTUEViewTest, WhileTheSofaCornerIsPointedAtOnlyItsTapGoesThroughAndEnd
     ASSERT_TRUE(hud->FeatureTutorialActive());
     const int64_t corner = DIYManager::DIYTutorialCell();
     EXPECT_FALSE(hud->TutorialTakesCellTap(corner + 1)) << "another cell waits";
-    EXPECT_FALSE(App::User().IsTutorialCompleted(Tutorials::DIYSelectChair));
+    EXPECT_FALSE(App::User().GetTutorials().IsCompleted(Tutorials::DIYSelectChair));
     EXPECT_TRUE(hud->TutorialTakesCellTap(corner));
-    EXPECT_TRUE(App::User().IsTutorialCompleted(Tutorials::DIYSelectChair));
+    EXPECT_TRUE(App::User().GetTutorials().IsCompleted(Tutorials::DIYSelectChair));
     EXPECT_FALSE(view->InDIYSelectChairTutorial());
 
     Forget({Tutorials::DIYSelectChair});
@@ -206,7 +208,7 @@ TEST_F(DiyFTUEViewTest, WhileTheSofaCornerIsPointedAtOnlyItsTapGoesThroughAndEnd
     driver.Run("visit 463");
     driver.Advance(1);
     EXPECT_FALSE(hud->FeatureTutorialActive()) << "the kitchen's cells take taps";
-    EXPECT_FALSE(App::User().IsTutorialCompleted(Tutorials::DIYSelectChair)) << "the step waits for the parlour";
+    EXPECT_FALSE(App::User().GetTutorials().IsCompleted(Tutorials::DIYSelectChair)) << "the step waits for the parlour";
 }
 
 TEST_F(DiyFTUEViewTest, InTheWorkshopsRoomTheSliderIsPointedAtAndItsMoveTurnsThePiecesAndEndsTheStep) {
@@ -226,7 +228,7 @@ TEST_F(DiyFTUEViewTest, InTheWorkshopsRoomTheSliderIsPointedAtAndItsMoveTurnsThe
     const Vec2 from = Driver::ScreenCentre(*handle);
     const float halfTrack = from.x - Driver::ScreenCentre(*Driver::Find("FurnitureSlider/TurnLeft")).x;
     driver.Drag(from, from + Vec2(halfTrack, 0));
-    EXPECT_TRUE(user.IsTutorialCompleted(Tutorials::DIYSlider));
+    EXPECT_TRUE(user.GetTutorials().IsCompleted(Tutorials::DIYSlider));
     EXPECT_FALSE(view->IsSliderFTUEActive());
     const float value = track->GetComponent<Slider>()->GetValue();
     ASSERT_GT(value, 0.9f) << "dragged to the right-hand end";
@@ -251,13 +253,13 @@ TEST_F(DiyFTUEViewTest, LeavingTheWorkshopsRoomAtTheSliderStepGivesTheHUDBack) {
     const Ref<DiyFTUEView> view = EnterTheWorkshopAtItsSliderStep();
     ASSERT_TRUE(view && view->IsSliderFTUEActive());
     const Ref<HomeController> home = HomeController::Instance();
-    const int64_t career = App::User().ExpansionID();
+    const int64_t career = App::User().Rooms().ExpansionID();
     home->SwitchToExpansion(career, false, nullptr, false, {}, true);
     driver.WaitUntil([&] { return home->ActiveExpansionID() == career && home->Loaded() && !home->Loading(); },
                      "the career's room");
     driver.Run("popups");
     EXPECT_FALSE(view->IsSliderFTUEActive());
-    EXPECT_FALSE(App::User().IsTutorialCompleted(Tutorials::DIYSlider));
+    EXPECT_FALSE(App::User().GetTutorials().IsCompleted(Tutorials::DIYSlider));
     EXPECT_TRUE(Driver::CanBeTapped(*driver.WaitFor("EpisodeListButton"))) << "the room list can be opened";
 }
 

@@ -1,6 +1,9 @@
 #include "store/offers/DailyGemPackManager.h"
+#include "config/player/AppUser.h"
 
 #include "config/game/AppConfig.h"
+#include "config/player/PlayerPurchases.h"
+#include "config/player/PlayerWallet.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/store/OfferMessages.h"
 #include "messages/user/UserStateMessage.h"
@@ -60,18 +63,19 @@ TEST_F(DailyGemPackManagerTest, TheSmallPackIsOfferedFromItsLevelAndOnlyWhilePur
 }
 
 TEST_F(DailyGemPackManagerTest, ABoughtPackPaysEachDayOnceAtAFixedHour) {
-    const int paidBefore = Player().Gems();
-    const int creditedBefore = Player().CreditedGems();
+    const int paidBefore = Player().Wallet().Gems();
+    const int creditedBefore = Player().Purchases().CreditedGems();
     const Ptr<UserDailyGemPackMessage> record = Bought();
     EXPECT_EQ(record->collectionStartTime, Now());
     EXPECT_EQ(record->startLevel, DailyGemPackManager::MinLevel);
-    EXPECT_EQ(Player().CreditedGems() - creditedBefore, DailyGemPackManager::GDP(*record)->TotalGemReward());
+    EXPECT_EQ(Player().Purchases().CreditedGems() - creditedBefore,
+              DailyGemPackManager::GDP(*record)->TotalGemReward());
 
     ASSERT_TRUE(DailyGemPackManager::ReadyToRedeem(*record)) << "the first day is ready at once";
     const int firstDay = Packs().CurrentRedeemableReward(record);
     EXPECT_EQ(firstDay, DailyGemPackManager::GDP(*record)->rewards[0]);
     Packs().Redeem(record);
-    EXPECT_EQ(Player().Gems() - paidBefore, firstDay);
+    EXPECT_EQ(Player().Wallet().Gems() - paidBefore, firstDay);
     EXPECT_EQ(record->lastCollectionTime, Now());
     EXPECT_FALSE(DailyGemPackManager::ReadyToRedeem(*record));
     EXPECT_EQ(Packs().CurrentRedeemableReward(record), 0);
@@ -99,9 +103,9 @@ TEST_F(DailyGemPackManagerTest, TheLastDayEndsTheRecordAndAFreshOfferFollows) {
     }
     EXPECT_EQ(record->totalCollections, int(days));
     EXPECT_FALSE(DailyGemPackManager::IsCollectionActive(*record));
-    const int gems = Player().Gems();
+    const int gems = Player().Wallet().Gems();
     Packs().Redeem(record);
-    EXPECT_EQ(Player().Gems(), gems) << "nothing past the last day";
+    EXPECT_EQ(Player().Wallet().Gems(), gems) << "nothing past the last day";
 
     const Ptr<UserDailyGemPackMessage> next = Packs().GetUserDailyGemPack();
     ASSERT_NE(next, nullptr);
@@ -116,7 +120,7 @@ TEST_F(DailyGemPackManagerTest, AnOrderOfThePackIsCreditedOnceWhateverTimesTheSt
     const Ptr<StoreProduct> product = App::Store().GetProduct(AppConfig::SmallDailyGemPackProductId());
     ASSERT_NE(product, nullptr);
     const std::string orderId = "GPA.daily-gem-pack-1";
-    const int credited = Player().CreditedGems();
+    const int credited = Player().Purchases().CreditedGems();
     EXPECT_TRUE(OrderCredits::Credit({.product = *product, .orderId = orderId}));
     const Ptr<UserDailyGemPackMessage> record = kSavedDailyGemPack.Of(Saved());
     ASSERT_NE(record, nullptr);
@@ -125,7 +129,7 @@ TEST_F(DailyGemPackManagerTest, AnOrderOfThePackIsCreditedOnceWhateverTimesTheSt
     Pass(kDay);
     EXPECT_FALSE(OrderCredits::Credit({.product = *product, .orderId = orderId}));
     EXPECT_EQ(record->collectionStartTime, boughtAt);
-    EXPECT_EQ(Player().CreditedGems() - credited, DailyGemPackManager::GDP(*record)->TotalGemReward());
+    EXPECT_EQ(Player().Purchases().CreditedGems() - credited, DailyGemPackManager::GDP(*record)->TotalGemReward());
 }
 
 } // namespace

@@ -1,5 +1,7 @@
+#include "config/player/AppUser.h"
 #include "store/offers/DailyGemPackFTUEView.h"
 
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "engine/app/Screen.h"
 #include "engine/canvas/RectTransform.h"
@@ -91,7 +93,7 @@ TEST_F(DailyGemPackTutorialTest, TheTutorialHoldsTheHUDUntilThePackIsPressedThen
     EXPECT_FALSE(ShowDailyGemPackTutorialIfNeeded()) << "while it runs";
 
     button->OnButtonPressed();
-    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::DailyGemPack));
+    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::DailyGemPack));
     EXPECT_FALSE(IsDailyGemPackFTUEActive());
     EXPECT_TRUE(PlayEnabled());
     ReadExplanation();
@@ -119,7 +121,7 @@ TEST_F(DailyGemPackTutorialTest, TheOfferThatTheTutorialLedToDoesNotOpenAgainByI
 TEST_F(DailyGemPackTutorialTest, APressBeforeTheTutorialShowedExplainsThePackOnceAndThenOpensIt) {
     button->OnButtonPressed();
     ReadExplanation();
-    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::DailyGemPack));
+    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::DailyGemPack));
     EXPECT_FALSE(ShowDailyGemPackTutorialIfNeeded());
 }
 

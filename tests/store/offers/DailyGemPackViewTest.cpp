@@ -1,7 +1,9 @@
 #include "store/offers/DailyGemPackView.h"
+#include "config/player/AppUser.h"
 
 #include "app/App.h"
 #include "app/backend/WebstoreClient.h"
+#include "config/player/PlayerWallet.h"
 #include "engine/scene/GameObject.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/app/UserConfigMessage.h"
@@ -57,10 +59,10 @@ TEST_F(DailyGemPackViewTest, TheOfferTurnsIntoItsDaysOnceBoughtAndOpensOnlyOnce)
     EXPECT_TRUE(Shown("Daily Gem Pack Day: 1/Ready"));
     EXPECT_TRUE(Shown("Daily Gem Pack Day: 2/Locked"));
 
-    const int gems = Player().Gems();
+    const int gems = Player().Wallet().Gems();
     driver.Tap("Daily Gem Pack Day: 1/Ready/Collect");
     driver.Advance(1);
-    EXPECT_EQ(Player().Gems() - gems, DailyGemPackManager::GDP(*record)->rewards[0]);
+    EXPECT_EQ(Player().Wallet().Gems() - gems, DailyGemPackManager::GDP(*record)->rewards[0]);
     EXPECT_TRUE(Shown("Daily Gem Pack Day: 1/Collected"));
     EXPECT_TRUE(Shown("Daily Gem Pack Day: 2/Countdown"));
     Clock::Simulate(Clock::UnixSeconds() + kDay + 1);
@@ -72,10 +74,10 @@ TEST_F(DailyGemPackViewTest, TheOfferTurnsIntoItsDaysOnceBoughtAndOpensOnlyOnce)
 TEST_F(DailyGemPackViewTest, ATapAnywhereOnTheReadyDayCollectsIt) {
     DailyGemPackManager::Instance().Purchase(record);
     Open();
-    const int gems = Player().Gems();
+    const int gems = Player().Wallet().Gems();
     driver.Tap("Daily Gem Pack Day: 1/Gem");
     driver.Advance(1);
-    EXPECT_EQ(Player().Gems() - gems, DailyGemPackManager::GDP(*record)->rewards[0]);
+    EXPECT_EQ(Player().Wallet().Gems() - gems, DailyGemPackManager::GDP(*record)->rewards[0]);
     EXPECT_TRUE(Shown("Daily Gem Pack Day: 1/Collected"));
 }
 

@@ -1,6 +1,10 @@
 #include "tools/debug/DebugExpansionManager.h"
+#include "config/player/AppUser.h"
 
 #include "app/content/AppContext.h"
+#include "config/player/PlayerAccount.h"
+#include "config/player/PlayerCells.h"
+#include "config/player/PlayerExpansions.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "engine/core/Strings.h"
 #include "home/HomeController.h"
@@ -22,18 +26,18 @@ namespace {
 class DebugExpansionManagerTest : public GameFixture {
 protected:
     static DebugExpansionManager& Manager() { return DebugExpansionManager::Instance(); }
-    static Ptr<ExpansionMessage> Room() { return App::User().Expansion(); }
+    static Ptr<ExpansionMessage> Room() { return App::User().Rooms().Expansion(); }
 
     static std::vector<int> Options(const ExpansionMessage& room) {
         std::vector<int> options;
         for (const auto& [cellId, cell] : room.cells) {
-            options.push_back(App::User().GetCellOption(cellId));
+            options.push_back(App::User().Cells().GetCellOption(cellId));
         }
         return options;
     }
 
     static bool IsComplete(int64_t id) {
-        const Ptr<UserExpansionMessage> record = GetValueOrDefault(App::User().Expansions(), id, nullptr);
+        const Ptr<UserExpansionMessage> record = GetValueOrDefault(App::User().Rooms().Expansions(), id, nullptr);
         return record && record->completedAllCells;
     }
 
@@ -75,7 +79,7 @@ TEST_F(DebugExpansionManagerTest, CompletingARoomShortOfItsEndLeavesItsLastCellO
     EXPECT_EQ(std::ranges::count(options, 0), 1);
     EXPECT_EQ(options.back(), 0);
     EXPECT_FALSE(IsComplete(room->id));
-    EXPECT_TRUE(App::User().DebugUser());
+    EXPECT_TRUE(App::User().Account().DebugUser());
 
     Manager().DebugCompleteRoom(room, true);
     EXPECT_TRUE(IsComplete(room->id));
@@ -84,7 +88,7 @@ TEST_F(DebugExpansionManagerTest, CompletingARoomShortOfItsEndLeavesItsLastCellO
 TEST_F(DebugExpansionManagerTest, ChoosingAnOptionKeepsOpenCellsOpenWhileChoosingItForAllFillsThem) {
     const Ptr<ExpansionMessage> room = Room();
     const int64_t first = room->cells.begin()->first;
-    App::User().SetCellOption(first, 1, true);
+    App::User().Cells().SetCellOption(first, 1, true);
     Manager().DebugChooseOption(room, 2);
     std::vector<int> options = Options(*room);
     EXPECT_EQ(options.front(), 2);
@@ -103,11 +107,11 @@ TEST_F(DebugExpansionManagerTest, UndoingWithNothingRecordedRemovesTheHighestNum
     auto cell = room->cells.begin();
     const int64_t first = cell->first;
     const int64_t third = std::next(cell, 2)->first;
-    App::User().SetCellOption(third, 1, true);
-    App::User().SetCellOption(first, 1, true);
+    App::User().Cells().SetCellOption(third, 1, true);
+    App::User().Cells().SetCellOption(first, 1, true);
     Manager().DebugUndoLastCell();
-    EXPECT_EQ(App::User().GetCellOption(third), 0);
-    EXPECT_EQ(App::User().GetCellOption(first), 1);
+    EXPECT_EQ(App::User().Cells().GetCellOption(third), 0);
+    EXPECT_EQ(App::User().Cells().GetCellOption(first), 1);
 }
 
 TEST_F(DebugExpansionManagerTest, SettingARoomCompletesTheRoomsBeforeItAndTenStandsForTheWholeOrder) {
@@ -125,7 +129,7 @@ TEST_F(DebugExpansionManagerTest, SettingARoomCompletesTheRoomsBeforeItAndTenSta
 TEST_F(DebugExpansionManagerTest,
        FinishingTheFurnitureRoomsStartsACurrentEventCompletesItsRoomAndGivesAndDrawsItsPiece) {
     AddFurnitureEvent(31, "LD:2020-01-01");
-    const int64_t before = App::User().ActiveExpansionID();
+    const int64_t before = App::User().Rooms().ActiveExpansionID();
     Manager().DebugCompleteAllDIYs(false);
     driver.Advance(0.5);
     EXPECT_TRUE(LTEManager::Instance().UserLTEs().contains(31)) << "the event is the player's";

@@ -1,4 +1,5 @@
 #include "tools/debug/ShadowControlsDebug.h"
+#include "config/player/AppUser.h"
 
 #include "engine/graphics/Material.h"
 #include "home/options/CellOptionListView.h"

@@ -1,6 +1,8 @@
 #include "tools/uploads/ExpansionScreenshotWriter.h"
+#include "config/player/AppUser.h"
 
 #include "app/content/AppContext.h"
+#include "config/player/PlayerExpansions.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "core/routines/CoroutineHelper.h"
 #include "messages/lte/LTEMessages.h"
@@ -24,7 +26,7 @@ TEST_F(ExpansionScreenshotWriterTest, PicturesEachOfThePlayersRoomsOnItsThreeOpt
     ASSERT_TRUE(driver.TryWaitUntil([&] { return !run->IsRunning(); }, 900));
 
     const std::vector<Files::Path> pictures = Files::List(GallerySaver::AlbumFolder("VL Screenshots"));
-    EXPECT_EQ(std::ssize(pictures), 3 * std::ssize(App::User().Expansions()));
+    EXPECT_EQ(std::ssize(pictures), 3 * std::ssize(App::User().Rooms().Expansions()));
     ASSERT_FALSE(pictures.empty());
     const std::string first = pictures.front().filename().string();
     EXPECT_TRUE(first.ends_with(".png")) << first;
@@ -49,7 +51,7 @@ TEST_F(ExpansionScreenshotWriterTest, WithTheEventRoomsAnEventRoomIsPicturedTooI
         ++pictured[std::stoll(picture.filename().string())];
     }
     std::map<int64_t, int> expected;
-    for (const auto& [id, record] : App::User().Expansions()) {
+    for (const auto& [id, record] : App::User().Rooms().Expansions()) {
         expected[id] = 3;
     }
     EXPECT_TRUE(expected.contains(1003)) << "the hut was entered";

@@ -2,7 +2,6 @@
 
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
-#include "config/player/AppUser.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
 #include "game/dialogs/warnings/MultiWarningUpsellCurrencyIconViewHelper.h"
 #include "services/assets/PrefabLoader.h"

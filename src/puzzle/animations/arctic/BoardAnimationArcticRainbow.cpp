@@ -14,6 +14,7 @@
 #include "puzzle/board/TileFactory.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelAnimations.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/specials/Bombs.h"
 #include "puzzle/specials/SpecialSteps.h"
@@ -77,7 +78,7 @@ Ref<BoardAnimationArcticRainbow> BoardAnimationArcticRainbow::Create(const Ref<S
 
 std::set<TileColor> BoardAnimationArcticRainbow::ActiveTargetColors() {
     std::set<TileColor> colors;
-    for (const Ptr<Self>& rainbow : GameController::Instance().GetAnimationsOfType<Self>()) {
+    for (const Ptr<Self>& rainbow : GameController::Instance().Animations().GetAnimationsOfType<Self>()) {
         colors.insert({rainbow->_targetColor, rainbow->_targetColor2});
     }
     colors.erase(TileColor::None);

@@ -16,6 +16,7 @@
 #include "puzzle/board/TileFactory.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelAnimations.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/specials/SpecialSteps.h"
 #include "puzzle/specials/SpecialTile.h"
@@ -79,7 +80,7 @@ Ref<BoardAnimationAvalancheRainbow> BoardAnimationAvalancheRainbow::Create(const
 
 std::set<TileColor> BoardAnimationAvalancheRainbow::ActiveTargetColors() {
     std::set<TileColor> colors;
-    for (const Ptr<Self>& rainbow : GameController::Instance().GetAnimationsOfType<Self>()) {
+    for (const Ptr<Self>& rainbow : GameController::Instance().Animations().GetAnimationsOfType<Self>()) {
         colors.insert({rainbow->_targetColor, rainbow->_targetColor2});
     }
     colors.erase(TileColor::None);

@@ -2,6 +2,7 @@
 
 #include "puzzle/animations/AnimationSteps.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelAnimations.h"
 
 namespace velmora {
 
@@ -13,12 +14,12 @@ constexpr float kFadeDuration = 2;
 } // namespace
 
 void BoardAnimationBoardBomb::CreateAndRegister(Vec3 position) {
-    GameController::Instance().AddBlockingAnimation(
+    GameController::Instance().Animations().AddBlockingAnimation(
         InstantiateAt("puzzle/particles_new/pfx_prefabs/BoardBomb", position)->GetComponent<Self>());
 }
 
 void BoardAnimationBoardBomb::NonBlockingAnimationOk() {
-    GameController::Instance().MakeBlockingAnimationNonBlocking(this);
+    GameController::Instance().Animations().MakeBlockingAnimationNonBlocking(this);
 }
 
 Routine BoardAnimationBoardBomb::Run() {

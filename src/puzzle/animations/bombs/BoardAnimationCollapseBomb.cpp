@@ -4,6 +4,7 @@
 #include "puzzle/animations/AnimationSteps.h"
 #include "puzzle/board/BoardEffects.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelAnimations.h"
 
 namespace velmora {
 
@@ -38,11 +39,11 @@ void BoardAnimationCollapseBomb::CreateAndRegister(Vec3 position, float delay, S
     bomb->_delay = delay;
     bomb->_sfxFileName = look.sound;
     bomb->_hapticFileName = look.haptic;
-    GameController::Instance().AddBlockingAnimation(bomb);
+    GameController::Instance().Animations().AddBlockingAnimation(bomb);
 }
 
 void BoardAnimationCollapseBomb::NonBlockingAnimationOk() {
-    GameController::Instance().MakeBlockingAnimationNonBlocking(this);
+    GameController::Instance().Animations().MakeBlockingAnimationNonBlocking(this);
 }
 
 Routine BoardAnimationCollapseBomb::Run() {

@@ -16,6 +16,7 @@
 #include "puzzle/boosts/Boost.h"
 #include "puzzle/boosts/PuzzleBoostView.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/specials/SpecialSlots.h"
@@ -318,7 +319,7 @@ void BoardAnimationBoostStrike::StrikeTypeDestroyer() {
     }
     for (const Ref<Slot>& slot : selected) {
         if (slot != _slot) {
-            game.AddBlockingAnimation(
+            game.Animations().AddBlockingAnimation(
                 BoardAnimationSpecialPlus::Create(_slot->WorldPosition(), slot, SpecialSlotType::Rainbow, [] {}));
             match->Slots.insert(slot);
         }

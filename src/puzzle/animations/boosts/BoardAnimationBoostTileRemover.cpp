@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerAccount.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Camera.h"
 #include "puzzle/animations/AnimationSteps.h"
@@ -12,6 +13,7 @@
 #include "puzzle/board/Tile.h"
 #include "puzzle/board/TileBehaviour.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/matching/Match.h"
 
@@ -37,7 +39,7 @@ void BoardAnimationBoostTileRemover::CreateAndRegister(const Ref<Slot>& slot) {
     if (animation->_animator) {
         animation->_animator->SetEnabled(false);
     }
-    GameController::Instance().AddNonblockingAnimation(animation, false, kDeadline);
+    GameController::Instance().Animations().AddNonblockingAnimation(animation, false, kDeadline);
 }
 
 void BoardAnimationBoostTileRemover::StartAnimation() {
@@ -71,7 +73,7 @@ void BoardAnimationBoostTileRemover::TriggerDestroyTile() {
         GameController::Instance().Board().AddAdjacentTilesToMatch(match);
     }
     GameController::Instance().AddMatchToBoardState(match);
-    if (!App::User().IsNewPuzzleEngineAndEconomy()) {
+    if (!App::User().Account().IsNewPuzzleEngineAndEconomy()) {
         PlayBoardSound("sound/sfx/sfx_firework_hit/sfx_firework_hit.wav", "firework_hit");
     }
 }
@@ -86,7 +88,7 @@ void BoardAnimationBoostTileRemover::TriggerImpactEffects() {
         }
     }
     if (const Ref<Camera> camera = game.MainCamera()) {
-        game.AddNonblockingAnimation(
+        game.Animations().AddNonblockingAnimation(
             BoardAnimationShake::Create(camera->GetGameObject(), kShakeDuration, kShakeMagnitude), false, kDeadline);
     }
 }

@@ -15,6 +15,7 @@
 #include "puzzle/board/Slot.h"
 #include "puzzle/boosts/Boost.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/screen/PuzzleView.h"
 #include "puzzle/screen/PuzzleViewController.h"
@@ -73,7 +74,7 @@ void BoardAnimationPreGameBoostEnter::CreateAndRegister(std::vector<Ptr<Boost>> 
     entry->SetName("BoardAnimationPreGameBoostEnter");
     const auto animation = entry->GetComponent<BoardAnimationPreGameBoostEnter>();
     animation->Configure(std::move(boosts));
-    game.AddBlockingAnimation(animation);
+    game.Animations().AddBlockingAnimation(animation);
 }
 
 void BoardAnimationPreGameBoostEnter::Configure(std::vector<Ptr<Boost>> boosts) {
@@ -167,7 +168,8 @@ Routine BoardAnimationPreGameBoostEnter::Run() {
         boost->AttemptToUse(nullptr, &game.GetBoardController());
     }
     if (const Ref<Camera> main = game.MainCamera()) {
-        game.AddBlockingAnimation(BoardAnimationShake::Create(main->GetGameObject(), kShakeDuration, kShakeMagnitude));
+        game.Animations().AddBlockingAnimation(
+            BoardAnimationShake::Create(main->GetGameObject(), kShakeDuration, kShakeMagnitude));
     }
     Done = true;
 }

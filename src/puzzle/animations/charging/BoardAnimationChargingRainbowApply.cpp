@@ -10,6 +10,7 @@
 #include "puzzle/board/Tile.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelAnimations.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/specials/SpecialTileActivation.h"
 
@@ -20,7 +21,7 @@ BoardAnimationChargingRainbowApply::CreateAndRegister(const Ref<Slot>& slot, con
     const auto animation =
         CreateCarrier<BoardAnimationChargingRainbowApply>("ChargingRainbowApply", slot->WorldPosition());
     animation->Configure(slot, flySource);
-    GameController::Instance().AddBlockingAnimation(animation);
+    GameController::Instance().Animations().AddBlockingAnimation(animation);
     return animation;
 }
 
@@ -64,7 +65,7 @@ Routine BoardAnimationChargingRainbowApply::Run() {
         for (size_t i = 0; i < order.size(); ++i) {
             const auto rocket = BoardAnimationChargingRainbowRocket::Create(start, order[i], true);
             rocket->SetStartDelay(static_cast<float>(i / 2) * kPairInterval);
-            game.AddBlockingAnimation(rocket);
+            game.Animations().AddBlockingAnimation(rocket);
             lastLanding = std::max(lastLanding, rocket->StartDelay() + rocket->AnimationDuration());
         }
         match->activatingSpecial->removalDelay += lastLanding;

@@ -4,6 +4,7 @@
 #include "puzzle/animations/AnimationSteps.h"
 #include "puzzle/board/Slot.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelAnimations.h"
 #include "ui/text/fonts/FontController.h"
 
 namespace velmora {
@@ -19,7 +20,7 @@ BoardAnimationChargingRainbowComboText::CreateAndRegister(const Ref<Slot>& slot,
     const auto animation = InstantiateOnCanvas(kTemplate, CanvasPointOver(slot->WorldPosition()))
                                ->GetComponent<BoardAnimationChargingRainbowComboText>();
     animation->Configure(delay);
-    GameController::Instance().AddNonblockingAnimation(animation, false, kTimeout);
+    GameController::Instance().Animations().AddNonblockingAnimation(animation, false, kTimeout);
     return animation;
 }
 
@@ -35,7 +36,7 @@ Ref<BoardAnimationChargingRainbowBonusText> BoardAnimationChargingRainbowBonusTe
     const auto animation =
         InstantiateOnCanvas(kTemplate, position)->GetComponent<BoardAnimationChargingRainbowBonusText>();
     animation->Configure();
-    GameController::Instance().AddNonblockingAnimation(animation, false, kTimeout);
+    GameController::Instance().Animations().AddNonblockingAnimation(animation, false, kTimeout);
     return animation;
 }
 

@@ -6,6 +6,7 @@
 #include "puzzle/board/Slot.h"
 #include "puzzle/board/Tile.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelPickups.h"
 #include "puzzle/tiles/TilePropertySpecial.h"
 
 namespace velmora {
@@ -23,8 +24,8 @@ void BoardAnimationChargingRainbowTileDeploy::StartAnimation() {
     GameController& game = GameController::Instance();
     const Ref<Slot> slot = _destinationSlot;
     if (slot) {
-        if (slot->HasTile() && game.CollectTickets() && slot->GetTile()->Tickets() > 0) {
-            game.AddCollectionItems(slot->WorldPosition(), 0, slot->GetTile()->Tickets(), true);
+        if (slot->HasTile() && game.Pickups().CollectTickets() && slot->GetTile()->Tickets() > 0) {
+            game.Pickups().AddCollectionItems(slot->WorldPosition(), 0, slot->GetTile()->Tickets(), true);
         }
         slot->DestroyTile(0, true, false, game.GetBoardController());
         game.Board().AddTileAtSlot(slot, TileMessage::Special(SpecialTileType::TypeDestroyer));

@@ -9,6 +9,7 @@
 #include "puzzle/board/BoardEffects.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/specials/DelayedHits.h"
 #include "puzzle/specials/SpecialSteps.h"
@@ -115,7 +116,7 @@ Routine BoardAnimationSpecialSwapTwoTypeDestroyersArctic::Prelude() {
 }
 
 void BoardAnimationSpecialSwapTwoTypeDestroyersArctic::StartShake() {
-    GameController::Instance().AddNonblockingAnimation(
+    GameController::Instance().Animations().AddNonblockingAnimation(
         BoardAnimationTremor::Create(kTremorDuration, kTremorMagnitude, 0), true);
 }
 

@@ -7,6 +7,7 @@
 #include "puzzle/animations/AnimationSteps.h"
 #include "puzzle/board/Slot.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelAnimations.h"
 #include "puzzle/specials/SpecialTileDescriptor.h"
 #include "puzzle/tiles/TilePropertyColored.h"
 
@@ -116,7 +117,7 @@ void MergeAnimation::DisableAnimation() {
 }
 
 void MergeAnimation::NonBlockingAnimationOk() {
-    GameController::Instance().MakeBlockingAnimationNonBlocking(this);
+    GameController::Instance().Animations().MakeBlockingAnimationNonBlocking(this);
 }
 
 Routine MergeAnimation::Run() {

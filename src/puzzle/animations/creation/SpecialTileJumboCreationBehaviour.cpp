@@ -5,6 +5,7 @@
 #include "puzzle/animations/AnimationSteps.h"
 #include "puzzle/board/TileFactory.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/specials/SpecialTileDescriptor.h"
 #include "puzzle/tiles/TilePropertyColored.h"
@@ -29,7 +30,7 @@ void SpecialTileJumboCreationBehaviour::CreateAndRegister(const Ptr<SpecialTileD
     }
     const auto animation = InstantiatePath("puzzle/game_pieces/normal/PieceFatAnimation")->GetComponent<Self>();
     animation->Configure(*descriptor, tileFactory);
-    GameController::Instance().AddBlockingAnimation(animation);
+    GameController::Instance().Animations().AddBlockingAnimation(animation);
 }
 
 void SpecialTileJumboCreationBehaviour::SkipAnimation(const SpecialTileDescriptor& descriptor,

@@ -6,6 +6,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelAnimations.h"
 
 namespace velmora {
 
@@ -24,7 +25,8 @@ void DisplaceCamera(Vec2 offset) {
 }
 
 void StartTremorNow(float duration, float magnitude) {
-    GameController::Instance().AddNonblockingAnimation(BoardAnimationTremor::Create(duration, magnitude, 0), true);
+    GameController::Instance().Animations().AddNonblockingAnimation(
+        BoardAnimationTremor::Create(duration, magnitude, 0), true);
 }
 
 } // namespace

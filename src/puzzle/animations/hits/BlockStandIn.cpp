@@ -5,6 +5,7 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "puzzle/board/Slot.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelAnimations.h"
 #include "render/MaterialLoader.h"
 
 namespace velmora {
@@ -39,7 +40,7 @@ void BlockStandIn::ConfigureAndRegister(const Slot& targetSlot) {
         MaterialLoader::LoadMaterialOnObjectWithRenderer(
             GetGameObject(), Format("puzzle/game_pieces/blocks/block{0}_material", ColorNumber(color)), _tileRenderer);
     }
-    GameController::Instance().AddNonblockingAnimation(this, true);
+    GameController::Instance().Animations().AddNonblockingAnimation(this, true);
 }
 
 Routine BlockStandIn::Burst() {

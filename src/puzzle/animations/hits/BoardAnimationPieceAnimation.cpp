@@ -7,6 +7,7 @@
 #include "puzzle/animations/AnimationSteps.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/tiles/TilePropertyColored.h"
 
@@ -44,9 +45,9 @@ void BoardAnimationPieceAnimation::CreateAndRegister(PieceAnimationType type, Ve
     const auto animation = InstantiateAt(path, position)->GetComponent<Self>();
     animation->Configure(type, delay, color, isJumbo);
     if (blockingAnimation) {
-        GameController::Instance().AddBlockingAnimation(animation);
+        GameController::Instance().Animations().AddBlockingAnimation(animation);
     } else {
-        GameController::Instance().AddNonblockingAnimation(animation);
+        GameController::Instance().Animations().AddNonblockingAnimation(animation);
     }
 }
 
@@ -71,7 +72,7 @@ void BoardAnimationPieceAnimation::Configure(PieceAnimationType type, float dela
 }
 
 void BoardAnimationPieceAnimation::NonBlockingAnimationOk() {
-    GameController::Instance().MakeBlockingAnimationNonBlocking(this);
+    GameController::Instance().Animations().MakeBlockingAnimationNonBlocking(this);
 }
 
 Routine BoardAnimationPieceAnimation::Run() {

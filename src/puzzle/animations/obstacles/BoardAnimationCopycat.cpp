@@ -10,6 +10,7 @@
 #include "puzzle/board/TileBehaviour.h"
 #include "puzzle/board/TileFactory.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelAnimations.h"
 #include "puzzle/tiles/TilePropertyColored.h"
 #include "puzzle/tiles/pieces/TilePropertyCopycat.h"
 
@@ -47,7 +48,7 @@ void BoardAnimationCopycat::TransitionToNonblocking() {
         return;
     }
     GameController& game = GameController::Instance();
-    game.MakeBlockingAnimationNonBlocking(Ptr<IBoardAnimation>(this));
+    game.Animations().MakeBlockingAnimationNonBlocking(Ptr<IBoardAnimation>(this));
     if (!_slot || _slot->HasTile()) {
         return;
     }

@@ -5,6 +5,7 @@
 #include "puzzle/animations/rockets/SlotToSlotFlight.h"
 #include "puzzle/board/Slot.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "services/assets/PrefabLoader.h"
 
@@ -51,7 +52,7 @@ Routine BoardAnimationRocket::Run() {
         co_yield WaitForSeconds(FlyDuration());
     }
     SlotToSlotFlight::PlayHitSound();
-    GameController::Instance().MakeBlockingAnimationNonBlocking(this);
+    GameController::Instance().Animations().MakeBlockingAnimationNonBlocking(this);
     if (BoomDuration() > 0) {
         co_yield WaitForSeconds(BoomDuration());
     }

@@ -5,6 +5,7 @@
 #include "puzzle/board/BoardEffects.h"
 #include "puzzle/board/Slot.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/specials/SpecialTile.h"
@@ -41,7 +42,7 @@ Routine BoardAnimationSpecialSwapTypeDestroyer::Run() {
         ChangeTile(tile);
         co_yield WaitForSeconds(kShowSpecialTime);
     }
-    GameController::Instance().MakeBlockingAnimationNonBlocking(this);
+    GameController::Instance().Animations().MakeBlockingAnimationNonBlocking(this);
     co_yield WaitForSeconds(kFadeDuration);
     Done = true;
 }

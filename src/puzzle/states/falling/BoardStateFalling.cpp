@@ -9,6 +9,7 @@
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/matching/MatchFinder.h"
@@ -126,7 +127,7 @@ bool BoardStateFalling::HasMatchAtRest() {
 bool BoardStateFalling::TakeMoveWhileFalling() {
     // Whether a swap is waiting is asked first: the search of the running animations is the dearer question.
     return _fallUpdateCount++ >= kUpdatesBeforeMoves && !Controller().GetSwapDetector().SwappedSlots().empty() &&
-           !GameController::Instance().HasAnimationOfType<IPreventFallStateMoveAnimation>() &&
+           !GameController::Instance().Animations().HasAnimationOfType<IPreventFallStateMoveAnimation>() &&
            Controller().CanCurrentlyMakeMoves() && TakeMove();
 }
 
@@ -225,7 +226,7 @@ bool BoardStateFalling::IsWaitingForEffects() {
         !State().DelayedDamageSlots.IsEmpty() || !State().DelayedMatchTiles.IsEmpty()) {
         return true;
     }
-    if (!GameController::Instance().HasAnimationOfType<IPreventFallStateExitAnimation>()) {
+    if (!GameController::Instance().Animations().HasAnimationOfType<IPreventFallStateExitAnimation>()) {
         return false;
     }
     if (PuzzleConfig::IsAvalanche()) {

@@ -7,6 +7,7 @@
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/matching/MatchFinder.h"
@@ -41,7 +42,7 @@ void BoardStateReshuffling::EnterState() {
     _reshuffleAnimation = nullptr;
     if (_hasShownText) {
         _reshuffleAnimation = BoardAnimationReshuffle::Create();
-        game.AddBlockingAnimation(_reshuffleAnimation);
+        game.Animations().AddBlockingAnimation(_reshuffleAnimation);
     }
 }
 

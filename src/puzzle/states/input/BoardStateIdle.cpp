@@ -4,6 +4,8 @@
 #include "app/control/VoiceoverManager.h"
 #include "config/game/DeveloperSettings.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerSettings.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/scene/Scene.h"
@@ -14,6 +16,7 @@
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/LevelFlow.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
@@ -40,7 +43,7 @@ void SetBoostViewsEnabled(bool enabled) {
 
 void ShowVIPTutorial() {
     const auto screen = GameController::Instance().GetPuzzleViewController();
-    if (screen && screen->VIPTutorialContainer() && !App::User().IsTutorialCompleted(Tutorials::VIPInPuzzle)) {
+    if (screen && screen->VIPTutorialContainer() && !App::User().GetTutorials().IsCompleted(Tutorials::VIPInPuzzle)) {
         screen->VIPTutorialContainer()->SetActive(true);
     }
 }
@@ -57,7 +60,7 @@ void SaveLevel() {
 /// A tile's view at the root of the scene has lost its slot.
 void CleanupStrayTiles() {
     GameController& game = GameController::Instance();
-    if (game.BoardAnimating() || game.HasBlockingAnimations()) {
+    if (game.Animations().BoardAnimating() || game.Animations().HasBlockingAnimations()) {
         return;
     }
     for (const Ref<GameObject>& root : Scenes::Active()->Roots()) {
@@ -112,7 +115,7 @@ void BoardStateIdle::UpdateState() {
         return;
     }
     CleanupStrayTiles();
-    if (_showHintTime && Time::Now() >= *_showHintTime && App::User().HintsEnabled()) {
+    if (_showHintTime && Time::Now() >= *_showHintTime && App::User().Settings().HintsEnabled()) {
         ShowHint();
     }
     if (!HasBlockingAnimations()) {

@@ -7,6 +7,7 @@
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/LevelFlow.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/matching/Match.h"
@@ -101,7 +102,7 @@ void MergeAvalancheSpecials(const Ref<Slot>& tapped, const SlotList& specials) {
         UseUp(slot);
         slot->SetTileRefillDelay(Time::Now() + BoardAnimationLegacyBombCreation::kRefillDelay);
     }
-    GameController::Instance().AddNonblockingAnimations(
+    GameController::Instance().Animations().AddNonblockingAnimations(
         BoardAnimationLegacyBombCreation::CreateCombo(tapped, specials));
 }
 

@@ -7,6 +7,7 @@
 #include "puzzle/board/Slot.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelAnimations.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/tiles/active/TilePropertyBurrow.h"
 #include "services/assets/PrefabLoader.h"
@@ -61,10 +62,10 @@ void BoardStateBurrowRemoving::RemoveAndTargetBurrows() {
     for (const Ref<Slot>& slot : _destroyedSlots) {
         if (const Ref<Slot> destination = GetNextHighestPrioritySlot(_availableSlots)) {
             _destinationBurrows.push_back(destination->TileProperty<TilePropertyBurrow>());
-            game.AddBlockingAnimation(BoardAnimationCritter::Create(slot, destination));
+            game.Animations().AddBlockingAnimation(BoardAnimationCritter::Create(slot, destination));
         } else {
             slot->TileProperty<TilePropertyBurrow>()->CollectionAmount = 1;
-            game.AddBlockingAnimation(BoardAnimationDelayedAction::Create(kCaughtBreakDelay, [slot] {
+            game.Animations().AddBlockingAnimation(BoardAnimationDelayedAction::Create(kCaughtBreakDelay, [slot] {
                 if (slot) {
                     PrefabLoader::InstantiateOnObject(slot->GetGameObject(),
                                                       "puzzle/particles_new/pfx_prefabs/BurrowBreak");

@@ -10,6 +10,7 @@
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/matching/Match.h"
@@ -150,7 +151,7 @@ void ApplyAnimation(const Ref<Slot>& slot, const Ptr<TileMessage>& replacement, 
             AddSlotProperties(option, *slot);
         }
     };
-    GameController::Instance().AddBlockingAnimation(
+    GameController::Instance().Animations().AddBlockingAnimation(
         BoardAnimationJump::Create(slot->WorldPosition(), slot, "", false, false, 0, breakBox, openBox, 0, nullptr));
     PlayBoardSound("sound/sfx/sfx_splitter_hit/sfx_splitter_hit.wav", "splitter_hit");
 }
@@ -197,7 +198,7 @@ void BoardStateQuestionBox::ReplaceBoxCollapse(const Ref<Slot>& slot) {
     }
     const Ptr<Tile> tile = Board().GetTileFactory().Create(RandomElement(box->Tiles())->Copy(), slot);
     if (tile && PuzzleConfig::IsArctic()) {
-        game.AddNonblockingAnimation(BoardAnimationArcticQuestionBox::Create(slot, tile));
+        game.Animations().AddNonblockingAnimation(BoardAnimationArcticQuestionBox::Create(slot, tile));
     }
     PlayBoardSound("sound/sfx/sfx_mystery_box/sfx_mystery_box.wav", "mystery_box");
 }

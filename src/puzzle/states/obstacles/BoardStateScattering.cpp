@@ -7,6 +7,7 @@
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/board/TileFactory.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/tiles/TilePropertyColored.h"
 #include "puzzle/tiles/active/TilePropertyPinata.h"
@@ -68,9 +69,9 @@ void ApplyScatteringAnimationCandy(TilePropertyPinata& pinata, Vec3 start, const
                                                  JumpHeight(start, *slot), nullptr, nullptr, 0, tile);
     if (jump && PuzzleConfig::IsArctic()) {
         tile->PreventMatchUntil(Time::Now() + jump->JumpDuration());
-        GameController::Instance().AddNonblockingAnimation(jump, true);
+        GameController::Instance().Animations().AddNonblockingAnimation(jump, true);
     } else {
-        GameController::Instance().AddBlockingAnimation(jump);
+        GameController::Instance().Animations().AddBlockingAnimation(jump);
     }
     PlayScatterSound();
 }
@@ -103,7 +104,7 @@ void ApplyScatteringAnimationCollapse(TilePropertyPinata& pinata, Vec3 start, co
         };
         const auto jump = BoardAnimationJump::Create(start + kUp * kPlasticLaunchHeight, nullptr, material, false, true,
                                                      height, nullptr, land, 0, placeholder);
-        GameController::Instance().AddNonblockingAnimation(jump, true);
+        GameController::Instance().Animations().AddNonblockingAnimation(jump, true);
         PlayScatterSound();
     };
 }

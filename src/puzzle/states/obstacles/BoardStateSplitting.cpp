@@ -10,6 +10,7 @@
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelAnimations.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/tiles/TilePropertyColored.h"
 #include "puzzle/tiles/pieces/TilePropertySplitter.h"
@@ -108,7 +109,7 @@ void BoardStateSplitting::ApplyAnimation(const Ref<Slot>& splittingSlot, const T
                                       Concat("puzzle/particles_new/pfx_prefabs/Splitter", splitter.Level()));
     const Vec3 start = splittingSlot->WorldPosition();
     const float height = glm::distance(start, destinationSlot->WorldPosition()) / kDistancePerJumpHeight;
-    GameController::Instance().AddNonblockingAnimation(
+    GameController::Instance().Animations().AddNonblockingAnimation(
         BoardAnimationJump::Create(
             start, destinationSlot, TilePropertySplitter::GetMaterialForSize(childLevel), true, false, height, nullptr,
             [](const Ref<GameObject>&) {}, 0, tile),

@@ -7,6 +7,7 @@
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/LevelFlow.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/matching/Match.h"
@@ -160,7 +161,7 @@ void BoardStateRemoving::UpdateAdjacentSlot(const Ref<Slot>& slot, const Ptr<Mat
     const bool isSpent = tile->CanBeRemoved();
     const auto copycat = tile->PropertyForType<TilePropertyCopycat>();
     if (copycat && copycat->toBeReplaced && PuzzleConfig::IsCandy()) {
-        GameController::Instance().AddBlockingAnimation(BoardAnimationCopycat::Create(slot));
+        GameController::Instance().Animations().AddBlockingAnimation(BoardAnimationCopycat::Create(slot));
     }
     if (isSpent) {
         AddSingleSlotMatch(slot, delay);

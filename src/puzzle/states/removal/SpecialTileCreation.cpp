@@ -16,6 +16,7 @@
 #include "puzzle/board/TileFactory.h"
 #include "puzzle/control/BoardProgress.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/slots/SlotPropertySpecial.h"
 #include "puzzle/specials/SpecialTileDescriptor.h"
@@ -114,14 +115,14 @@ void MakeSpecialTileDefault(const Descriptor& special, PuzzleBoard& board) {
     PlaceSpecial(special, board, special->color);
     // Pieces of a colour that is needed fly to the goal instead.
     if ((type == Bomb || type == SquareBomb || type == LargeBomb) && !board.Puzzle()->IsRecipeColor(special->color)) {
-        GameController::Instance().AddNonblockingAnimations(CreateMergeFlights(special));
+        GameController::Instance().Animations().AddNonblockingAnimations(CreateMergeFlights(special));
     }
 }
 
 void MakeSpecialTileGarden(const Descriptor& special, PuzzleBoard& board) {
     const bool isColorless = special->specialTileType == TypeDestroyer || special->specialTileType == Rocket;
     PlaceSpecial(special, board, isColorless ? TileColor::None : special->color, isColorless ? 0 : special->count);
-    GameController::Instance().AddBlockingAnimation(CreateAnimation(special).animation);
+    GameController::Instance().Animations().AddBlockingAnimation(CreateAnimation(special).animation);
 }
 
 void ShowArcticCreation(const Descriptor& special, const Tile& tile) {
@@ -129,7 +130,7 @@ void ShowArcticCreation(const Descriptor& special, const Tile& tile) {
     if (!animation) {
         return;
     }
-    GameController::Instance().AddNonblockingAnimation(animation, true);
+    GameController::Instance().Animations().AddNonblockingAnimation(animation, true);
     if (animation->Duration <= 0) {
         return;
     }
@@ -175,7 +176,7 @@ void MakeSpecialTileAvalanche(const Descriptor& special, PuzzleBoard& board) {
     if (!special->createdBySpecial) {
         HideFor(kAvalancheLeadTime, tile->Property()->ViewObject(), *tile);
         PlayAvalancheCreationSound(special->specialTileType);
-        game.AddBlockingAnimations(CreateMergeFlights(special));
+        game.Animations().AddBlockingAnimations(CreateMergeFlights(special));
     }
     RecordOrigin(special, *tile);
 }

@@ -5,6 +5,7 @@
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/board/Slot.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelAnimations.h"
 #include "puzzle/slots/SlotPropertyBreakableTrap.h"
 #include "puzzle/slots/SlotPropertyFactory.h"
 #include "puzzle/tiles/active/TilePropertyBurrow.h"
@@ -39,7 +40,8 @@ void BoardStateBurrowReinforcing::ReinforceBurrows() {
         slot->TileProperty<TilePropertyBurrow>()->SetState(BurrowState::Occupied);
     }
     if (!_burrowSlots.empty()) {
-        GameController::Instance().AddBlockingAnimation(BoardAnimationBurrowReinforcing::Create(_burrowSlots));
+        GameController::Instance().Animations().AddBlockingAnimation(
+            BoardAnimationBurrowReinforcing::Create(_burrowSlots));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/board/Slot.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelAnimations.h"
 #include "puzzle/tiles/active/TilePropertyChargeableCannon.h"
 
 namespace velmora {
@@ -15,7 +16,8 @@ void BoardStateChargeableCannon::EnterState() {
 }
 
 void BoardStateChargeableCannon::UpdateState() {
-    if (HasBlockingAnimations() || GameController::Instance().HasAnimationOfType<BoardAnimationLockResource>()) {
+    if (HasBlockingAnimations() ||
+        GameController::Instance().Animations().HasAnimationOfType<BoardAnimationLockResource>()) {
         return;
     }
     if (!FireCannons()) {

@@ -10,6 +10,7 @@
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/slots/SlotProperty.h"
 #include "puzzle/tiles/TilePropertyColored.h"
@@ -254,7 +255,7 @@ void BoardStateSpread::StartAnimationFromSpreadable(const Ref<Slot>& spreadingSl
         if (const auto spawner = spreadingSlot->TileProperty<TilePropertySpreadableSpawner>()) {
             spawner->AnimateSpread(spreadingSlot, DirectionTowards(*spreadingSlot, *destinationSlot));
             const Ref<Slot> destination = destinationSlot;
-            GameController::Instance().AddBlockingAnimation(
+            GameController::Instance().Animations().AddBlockingAnimation(
                 BoardAnimationDelayedAction::Create(kSpawnerSpreadTime, Bind(this, [this, destination] {
                                                         if (destination) {
                                                             MakeSpreadingHappen(destination, kSpawnedGrowDelay);

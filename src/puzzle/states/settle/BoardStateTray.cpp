@@ -9,6 +9,7 @@
 #include "puzzle/board/TileFactory.h"
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/tiles/TilePropertyColored.h"
 
@@ -72,7 +73,7 @@ void BoardStateTray::OpenBox(const Ref<Slot>& slot) {
         clearCell();
         GameController::Instance().Board().GetTileFactory().Create(reward, slot);
     });
-    GameController::Instance().AddBlockingAnimation(
+    GameController::Instance().Animations().AddBlockingAnimation(
         BoardAnimationJump::Create(slot->WorldPosition(), slot, "", false, false, 0, landed, complete, 0, nullptr));
 }
 

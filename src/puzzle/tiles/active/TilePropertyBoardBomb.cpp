@@ -8,6 +8,7 @@
 #include "puzzle/board/Slot.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelAnimations.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/tiles/TileKinds.h"
 #include "puzzle/tiles/active/BoardBombHelper.h"
@@ -119,7 +120,8 @@ bool TilePropertyBoardBomb::UpdateWithMatch(const Ptr<Tile>&, const Ptr<Match>&,
         }
     });
     if (delay > 0) {
-        GameController::Instance().AddBlockingAnimation(BoardAnimationDelayedAction::Create(delay, damage));
+        GameController::Instance().Animations().AddBlockingAnimation(
+            BoardAnimationDelayedAction::Create(delay, damage));
     } else {
         damage();
     }

@@ -7,6 +7,7 @@
 #include "puzzle/board/Slot.h"
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/tiles/AssetTable.h"
@@ -156,7 +157,7 @@ bool TilePropertyChargeableCannon::FireIfCharged() {
     for (const Ref<Slot>& slot : game.GetBoardController().SlotsForCannon(_slot->X, _slot->Y, direction, false)) {
         match->AddHit(slot, slot->PropertiesAffectedBySpecialTileType(SpecialTileType::RowBlaster));
     }
-    game.AddBlockingAnimation(
+    game.Animations().AddBlockingAnimation(
         BoardAnimationChargeableCannon::Create(Ptr<TilePropertyChargeableCannon>(this), _slot, match));
     ResetCount();
     return true;

@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "puzzle/animations/generic/BoardAnimationDelayedAction.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/specials/SpecialTileArcticRocket.h"
 #include "puzzle/tiles/TileKinds.h"
@@ -50,7 +51,7 @@ Ref<Animator> TilePropertyFireworkPad::FindAnimator() {
 
 void TilePropertyFireworkPad::Fire() {
     _fireAnimation = BoardAnimationDelayedAction::Create(kLaunchTimeout);
-    GameController::Instance().AddBlockingAnimation(_fireAnimation);
+    GameController::Instance().Animations().AddBlockingAnimation(_fireAnimation);
     _state = FireworkPadState::Armed;
     UpdateAnimationForState();
     _state = FireworkPadState::Fired;

@@ -5,6 +5,8 @@
 #include "app/dialogs/ToastManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Image.h"
@@ -66,8 +68,8 @@ void ReopenMatchesTab() {
 
 bool PVPEpisodeCellView::EnterHintDue() {
     const AppUser& user = App::User();
-    return user.IsTutorialCompleted(Tutorials::PVPIntro) && !user.IsTutorialCompleted(Tutorials::PVPEnterEpisode) &&
-           PVPManager::Instance().IsEligible();
+    return user.GetTutorials().IsCompleted(Tutorials::PVPIntro) &&
+           !user.GetTutorials().IsCompleted(Tutorials::PVPEnterEpisode) && PVPManager::Instance().IsEligible();
 }
 
 Ref<EpisodeCellView> PVPEpisodeCellView::Fill(EpisodeView& list) {
@@ -151,7 +153,7 @@ void PVPEpisodeCellView::ConfigureItem() {
     SetActiveIfNotNull(_enterHint, EnterHintDue());
     // The rewards and the boards open once the player has first gone into a match's room: until then their buttons
     // stand greyed, rather than looking ready and doing nothing.
-    const bool entered = App::User().IsTutorialCompleted(Tutorials::PVPEnterEpisode);
+    const bool entered = App::User().GetTutorials().IsCompleted(Tutorials::PVPEnterEpisode);
     SetInteractableIfNotNull(_rewardsButton, entered);
     SetInteractableIfNotNull(_leaderboardButton, entered);
     const bool eligible = manager.IsEligible();
@@ -198,7 +200,7 @@ void PVPEpisodeCellView::ConfigureItem() {
     const Ptr<PVPOpponentMessage> opponent = GetOpponent(match);
     const Ptr<ExpansionMessage> room = Expansion();
     // "Keep going" is for a player on the way; one who has decorated nothing in the match's room is asked to start.
-    const bool started = room && App::User().GetExpansionCellCount(room->id) > 0;
+    const bool started = room && App::User().Rooms().GetExpansionCellCount(room->id) > 0;
     SetActiveIfNotNull(_inProgressPairedText, IsActive(match) && started);
     SetActiveIfNotNull(_inProgressFirstText, IsActive(match) && !started);
     SetActiveIfNotNull(_inProgressUnpairedText, !IsActive(match));
@@ -215,7 +217,7 @@ void PVPEpisodeCellView::ConfigureItem() {
         }
         SetActiveIfNotNull(_inactiveComingSoonContainer, false);
         SetActiveIfNotNull(_activeContainer, true);
-        const bool done = room && App::User().IsExpansionDone(room->id);
+        const bool done = room && App::User().Rooms().IsExpansionDone(room->id);
         SetActiveIfNotNull(_activeInProgressContainer, !done);
         SetActiveIfNotNull(_activeAllCellsCompleteContainer, done);
         return;
@@ -259,8 +261,8 @@ void PVPEpisodeCellView::OnEnterButtonPressed() {
         return;
     }
     AppUser& user = App::User();
-    if (!user.IsTutorialCompleted(Tutorials::PVPEnterEpisode)) {
-        user.CompleteTutorial(Tutorials::PVPEnterEpisode);
+    if (!user.GetTutorials().IsCompleted(Tutorials::PVPEnterEpisode)) {
+        user.GetTutorials().Complete(Tutorials::PVPEnterEpisode);
     }
     SetActiveIfNotNull(_enterHint, false);
     if (_view) {
@@ -269,7 +271,7 @@ void PVPEpisodeCellView::OnEnterButtonPressed() {
 }
 
 void PVPEpisodeCellView::OnInfoButtonPressed() {
-    if (!App::User().IsTutorialCompleted(Tutorials::PVPEnterEpisode)) {
+    if (!App::User().GetTutorials().IsCompleted(Tutorials::PVPEnterEpisode)) {
         return;
     }
     LeaveList();
@@ -290,7 +292,7 @@ void PVPEpisodeCellView::OnInfoButtonPressed() {
 
 void PVPEpisodeCellView::OnLeaderboardButtonPressed() {
     PVPManager& manager = PVPManager::Instance();
-    if (!App::User().IsTutorialCompleted(Tutorials::PVPEnterEpisode) || !manager.IsEligibleForLeaderboards() ||
+    if (!App::User().GetTutorials().IsCompleted(Tutorials::PVPEnterEpisode) || !manager.IsEligibleForLeaderboards() ||
         !ApiUp()) {
         return;
     }

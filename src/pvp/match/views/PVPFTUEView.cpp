@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -57,9 +58,9 @@ bool ShowTutorialIfNeeded() {
         return false;
     }
     const bool inMatch = manager.CurrentlyInPVPExpansion() && IsActive(manager.CurrentMatch());
-    const bool introDue = !user.IsTutorialCompleted(Tutorials::PVPIntro);
-    const bool meterDue = inMatch && !user.IsTutorialCompleted(Tutorials::PVPHUDView) && PVPHUDView::Current();
-    const bool playDue = inMatch && !user.IsTutorialCompleted(Tutorials::PVPPlayLevel);
+    const bool introDue = !user.GetTutorials().IsCompleted(Tutorials::PVPIntro);
+    const bool meterDue = inMatch && !user.GetTutorials().IsCompleted(Tutorials::PVPHUDView) && PVPHUDView::Current();
+    const bool playDue = inMatch && !user.GetTutorials().IsCompleted(Tutorials::PVPPlayLevel);
     if (!introDue && !meterDue && !playDue) {
         return false;
     }
@@ -115,7 +116,7 @@ void PVPFTUEView::CompletePVPRewardHUDTutorial(const Ref<HUDView>& hud) {
         (*tutorial)->FinishRewardMeterHUDTutorial();
         return;
     }
-    App::User().CompleteTutorial(Tutorials::PVPHUDView);
+    App::User().GetTutorials().Complete(Tutorials::PVPHUDView);
     if (hud) {
         hud->EnableHUD();
     }
@@ -178,7 +179,7 @@ void PVPFTUEView::ShowIntroTutorial() {
 }
 
 bool PVPFTUEView::StartIntroIfDue() {
-    if (App::User().IsTutorialCompleted(Tutorials::PVPIntro) || !IPVPAPI::Instance().IsEnabled()) {
+    if (App::User().GetTutorials().IsCompleted(Tutorials::PVPIntro) || !IPVPAPI::Instance().IsEnabled()) {
         return false;
     }
     const Ref<PVPFTUEView> view = Get();
@@ -204,7 +205,7 @@ void PVPFTUEView::HandleIntroTutorialButtonPressed() {
     _introTutorialContainer->SetActive(false);
     if (!IsIntroTutorialActive()) {
         // Without the menu the intro has nowhere to lead: it ends here.
-        App::User().CompleteTutorial(Tutorials::PVPIntro);
+        App::User().GetTutorials().Complete(Tutorials::PVPIntro);
         if (_hud) {
             _hud->EnableHUD();
         }
@@ -222,7 +223,7 @@ void PVPFTUEView::FinishIntroTutorial() {
 }
 
 void PVPFTUEView::FinishIntroAtTab() {
-    App::User().CompleteTutorial(Tutorials::PVPIntro);
+    App::User().GetTutorials().Complete(Tutorials::PVPIntro);
     if (const Ref<HUDView> hud = HUDView::AtHome()) {
         hud->EnableHUD();
     }
@@ -306,7 +307,7 @@ void PVPFTUEView::FinishPuzzleTutorial() {
 
 void PVPFTUEView::Finish(const Ref<GameObject>& container, int tutorialId) {
     SetActiveIfNotNull(container, false);
-    App::User().CompleteTutorial(static_cast<Tutorials>(tutorialId));
+    App::User().GetTutorials().Complete(static_cast<Tutorials>(tutorialId));
     if (_hud) {
         _hud->EnableHUD();
     }

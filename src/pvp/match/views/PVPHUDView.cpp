@@ -4,6 +4,7 @@
 
 #include "app/App.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "engine/core/Global.h"
@@ -75,13 +76,13 @@ void PVPHUDView::ShowAvatars() {
 void PVPHUDView::RewardMeterButtonPressed() {
     AppUser& user = App::User();
     const Ref<HUDView> hud = HUDView::AtHome();
-    if (!user.IsTutorialCompleted(Tutorials::PVPHUDView)) {
+    if (!user.GetTutorials().IsCompleted(Tutorials::PVPHUDView)) {
         PVPFTUEView::CompletePVPRewardHUDTutorial(hud);
     }
     if (hud) {
         hud->SendToBackground();
     }
-    PVPRewardMeterView::Present(0, false, nullptr, !user.IsTutorialCompleted(Tutorials::PVPReward));
+    PVPRewardMeterView::Present(0, false, nullptr, !user.GetTutorials().IsCompleted(Tutorials::PVPReward));
 }
 
 void PVPHUDView::InfoButtonPressed() {

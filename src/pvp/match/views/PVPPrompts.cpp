@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RawImage.h"
@@ -77,7 +78,7 @@ void EnterMatchRoom() {
         return;
     }
     AppUser& user = App::User();
-    if (!user.HasExpansion(room->id) && !user.Expand(room->id, false)) {
+    if (!user.Rooms().HasExpansion(room->id) && !user.Rooms().Expand(room->id, false)) {
         return;
     }
     home->SwitchToExpansion(room->id, true, nullptr, false, nullptr, true);
@@ -210,7 +211,7 @@ void PVPNextMatchPromptDialog::OnEnterButtonPressed() {
     }
     SetButtonText(_enterButtonText, "EPISODE:ENTER");
     AppUser& user = App::User();
-    if (user.HasExpansion(room->id) || user.Expand(room->id, false)) {
+    if (user.Rooms().HasExpansion(room->id) || user.Rooms().Expand(room->id, false)) {
         home->SwitchToExpansion(room->id, true, nullptr, false, nullptr, true);
         OnCloseButtonPressed();
     }

@@ -7,6 +7,8 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "decor/stories/MustHaveConversationView.h"
@@ -66,13 +68,13 @@ void PVPRequirementsView::Configure(bool matchActive) {
         _cancelButton->SetInteractable(false);
     }
     AppUser& user = App::User();
-    const bool seen = user.IsTutorialCompleted(Tutorials::PVPReqView);
+    const bool seen = user.GetTutorials().IsCompleted(Tutorials::PVPReqView);
     if (_animator) {
         if (seen || matchActive) {
             _animator->SetTrigger(matchActive ? kAnimationTriggerReqCheck : kAnimationTriggerNoFTUE);
         } else {
             _animator->SetTrigger(kAnimationTriggerYesFTUE);
-            user.CompleteTutorial(Tutorials::PVPReqView);
+            user.GetTutorials().Complete(Tutorials::PVPReqView);
         }
     }
     SetActiveIfNotNull(_startSearchContainer, !IsActiveMatch());
@@ -258,7 +260,7 @@ void PVPRequirementsView::CloseButtonPressed() {
     const Ref<HomeController> home = HomeController::Instance();
     if (home && !manager.CurrentlyInPVPExpansion() && home->ActiveExpansion() &&
         ExpansionMessage::IsPVP(home->ActiveExpansion()->id)) {
-        home->SwitchToExpansion(App::User().ActiveExpansionID(), false, nullptr, false, nullptr, true);
+        home->SwitchToExpansion(App::User().Rooms().ActiveExpansionID(), false, nullptr, false, nullptr, true);
     }
     if (home) {
         home->Refresh(true, true);
@@ -278,7 +280,7 @@ void PVPRequirementsView::AdvanceAnimationButtonPressed() {
 }
 
 void PVPRequirementsView::Invoke() {
-    if (App::User().IsTutorialCompleted(Tutorials::PVPPlayLevel) && _animator && _animator->IsInState("IDLE")) {
+    if (App::User().GetTutorials().IsCompleted(Tutorials::PVPPlayLevel) && _animator && _animator->IsInState("IDLE")) {
         CloseButtonPressed();
     }
 }

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerCells.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/routines/CoroutineHelper.h"
 #include "engine/animation/Animator.h"
@@ -260,12 +261,12 @@ Routine PVPResultsView::RoomPictures() {
     RoomSnapshotter::RenderHomeCameraLandscape(player);
     AppUser& user = App::User();
     const Ptr<PVPOpponentMessage> rival = GetOpponent(match);
-    user.SetCellOptionsOverrideForExpansion(room, rival ? rival->cellOptions : std::vector<int>{});
+    user.Cells().SetCellOptionsOverrideForExpansion(room, rival ? rival->cellOptions : std::vector<int>{});
     if (const Ref<HomeController> now = HomeController::Instance()) {
         now->RefreshCells();
     }
     RoomSnapshotter::RenderHomeCameraLandscape(opponent);
-    user.ClearCellOptionsOverrideForExpansion(room);
+    user.Cells().ClearCellOptionsOverrideForExpansion(room);
     if (_dismissed) {
         co_return;
     }

@@ -6,6 +6,7 @@
 #include "app/dialogs/ToastManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/maths/ColorSpaces.h"
@@ -624,13 +625,13 @@ void PVPRewardMeterView::CloseButtonPressed() {
     // The first showing ends with its own button, which completes it.
     if (_playTutorial) {
         _playTutorial = false;
-        App::User().CompleteTutorial(Tutorials::PVPReward);
+        App::User().GetTutorials().Complete(Tutorials::PVPReward);
     }
     DialogUtil::FadeOutAndHide(this);
 }
 
 void PVPRewardMeterView::Invoke() {
-    if (App::User().IsTutorialCompleted(Tutorials::PVPReward)) {
+    if (App::User().GetTutorials().IsCompleted(Tutorials::PVPReward)) {
         CloseButtonPressed();
     }
 }

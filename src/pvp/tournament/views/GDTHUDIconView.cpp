@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -58,7 +59,7 @@ int GDTHUDIconView::Priority() const {
 bool GDTHUDIconView::Refresh(bool shouldShow) {
     GDTManager& manager = GDTManager::Instance();
     const bool show = shouldShow && manager.ActiveEvent() && manager.UserEvent() && manager.CanShowHUDOrCTA() &&
-                      App::User().IsTutorialCompleted(Tutorials::GDTIntro);
+                      App::User().GetTutorials().IsCompleted(Tutorials::GDTIntro);
     GetGameObject()->SetActive(show);
     if (show) {
         ShowTime();

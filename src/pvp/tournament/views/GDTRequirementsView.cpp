@@ -3,6 +3,8 @@
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/themes/ThemedObject.h"
 #include "decor/stories/MustHaveConversationView.h"
@@ -38,13 +40,13 @@ void GDTRequirementsView::Present(bool matchActive, Action<> dismissCallback) {
 
 void GDTRequirementsView::Configure(bool matchActive) {
     AppUser& user = App::User();
-    const bool seen = user.IsTutorialCompleted(Tutorials::GDTReqView);
+    const bool seen = user.GetTutorials().IsCompleted(Tutorials::GDTReqView);
     if (_animator) {
         if (seen || matchActive) {
             _animator->SetTrigger(matchActive ? kAnimationTriggerReqCheck : kAnimationTriggerNoFTUE);
         } else {
             _animator->SetTrigger(kAnimationTriggerYesFTUE);
-            user.CompleteTutorial(Tutorials::GDTReqView);
+            user.GetTutorials().Complete(Tutorials::GDTReqView);
         }
     }
     GDTManager& manager = GDTManager::Instance();
@@ -113,7 +115,7 @@ void GDTRequirementsView::CloseButtonPressed() {
     const Ref<HomeController> home = HomeController::Instance();
     if (home && !GDTManager::Instance().CurrentlyInGDTExpansion() && home->ActiveExpansion() &&
         ExpansionMessage::IsGDT(home->ActiveExpansion()->id)) {
-        home->SwitchToExpansion(App::User().ActiveExpansionID(), false, nullptr, false, nullptr, true);
+        home->SwitchToExpansion(App::User().Rooms().ActiveExpansionID(), false, nullptr, false, nullptr, true);
     }
     if (home) {
         home->Refresh(true, true);
@@ -132,7 +134,7 @@ void GDTRequirementsView::InfoButtonPressed() {
 }
 
 void GDTRequirementsView::Invoke() {
-    if (App::User().IsTutorialCompleted(Tutorials::GDTPlayLevel) && _animator &&
+    if (App::User().GetTutorials().IsCompleted(Tutorials::GDTPlayLevel) && _animator &&
         _animator->CurrentStateName() == kIdleState) {
         CloseButtonPressed();
     }

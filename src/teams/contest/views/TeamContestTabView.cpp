@@ -4,6 +4,7 @@
 #include "app/dialogs/ToastManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Image.h"
@@ -383,8 +384,8 @@ void TeamContestTabActiveView::ShowNudgeTutorialIfNeeded() {
     }
     const Ptr<TeamProfileJson> team = PlayerTeam::Team();
     const Ptr<TeamContest> contest = TeamContestManager::Instance().Current();
-    const bool due = team && CanNudge(*team) && !App::User().IsTutorialCompleted(Tutorials::TeamNudge) && contest &&
-                     contest->TeamHasRemainingAttempts(true) && contest->FlagsRemainingOnAnyLevel();
+    const bool due = team && CanNudge(*team) && !App::User().GetTutorials().IsCompleted(Tutorials::TeamNudge) &&
+                     contest && contest->TeamHasRemainingAttempts(true) && contest->FlagsRemainingOnAnyLevel();
     if (!due) {
         SetActiveIfNotNull(_nudgeFtueContainer, false);
         SetActiveIfNotNull(_nudgeFtueStep1Container, false);
@@ -466,7 +467,7 @@ void TeamContestTabActiveView::MembersButtonTapped() {
     }
     TeamContestCurrentStatsView::Present(contest, true, true, Bind(this, [this] {
                                              SetActiveIfNotNull(_nudgeFtueContainer, false);
-                                             App::User().CompleteTutorial(Tutorials::TeamNudge);
+                                             App::User().GetTutorials().Complete(Tutorials::TeamNudge);
                                          }));
 }
 
@@ -491,13 +492,13 @@ bool TeamContestTabTutorialView::IsShowing() const {
 void TeamContestTabTutorialView::PresentIfNeeded() {
     GetGameObject()->SetActive(false);
     SetSpotlight(false);
-    if (App::User().IsTutorialCompleted(Tutorials::TeamContest)) {
+    if (App::User().GetTutorials().IsCompleted(Tutorials::TeamContest)) {
         return;
     }
     const Ptr<TeamProfileJson> team = PlayerTeam::Team();
     const Ptr<TeamMemberJson> me = team ? GetMe(*team) : nullptr;
     if ((me && me->contestTotalAttempts > 0) || TeamFtueManager::Instance().IsActive()) {
-        App::User().CompleteTutorial(Tutorials::TeamContest);
+        App::User().GetTutorials().Complete(Tutorials::TeamContest);
         return;
     }
     GetGameObject()->SetActive(true);
@@ -518,7 +519,7 @@ void TeamContestTabTutorialView::Refresh(int state) {
         return Hide();
     }
     SetSpotlight(false);
-    App::User().CompleteTutorial(Tutorials::TeamContest);
+    App::User().GetTutorials().Complete(Tutorials::TeamContest);
     const Ptr<TeamContest> contest = TeamContestManager::Instance().Current();
     const Ptr<TeamProfileJson> team = PlayerTeam::Team();
     if (!contest || contest->State() != TeamContestState::None || !team) {

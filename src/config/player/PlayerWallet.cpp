@@ -1,4 +1,4 @@
-#include "config/player/AppUser.h"
+#include "config/player/PlayerWallet.h"
 
 #include "config/player/AppUserFields.h"
 
@@ -8,7 +8,12 @@
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "config/player/BoostInventory.h"
+#include "config/player/PlayerAccount.h"
 #include "config/player/PlayerEvents.h"
+#include "config/player/PlayerExpansions.h"
+#include "config/player/PlayerLevel.h"
+#include "config/player/PlayerLives.h"
+#include "config/player/PlayerPurchases.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "messages/content/PuzzleItemMessage.h"
@@ -41,8 +46,7 @@ struct GemAmounts {
 };
 
 ClientEventData WalletEvent(GemAmounts before, GemAmounts change, const ClientEventData& details) {
-    ClientEventData event(before.paid, before.free, change.paid, change.free, App::User().Level(),
-                          AppConfig::VERSION());
+    ClientEventData event(before.paid, before.free, change.paid, change.free, PlayerLevel(), AppConfig::VERSION());
     int slot = kFirstDetailSlot;
     for (const std::string& value : details.Values()) {
         if (slot == kRoomCountSlot) {
@@ -54,7 +58,8 @@ ClientEventData WalletEvent(GemAmounts before, GemAmounts change, const ClientEv
 }
 
 void Report(const ClientEventData& walletEvent) {
-    Tracker::Instance().AddClientEvent(App::User().DebugUser() ? "debugPayerWallet" : "payerWallet", walletEvent);
+    Tracker::Instance().AddClientEvent(App::User().Account().DebugUser() ? "debugPayerWallet" : "payerWallet",
+                                       walletEvent);
 }
 
 int PendingActionGems(const UserStateMessage& user) {
@@ -81,26 +86,26 @@ bool IsSystemGrant(const ClientEventData& details) {
 
 } // namespace
 
-int AppUser::Coins() const {
+int PlayerWallet::Coins() const {
     return Read(&UserStateMessage::coins);
 }
 
-void AppUser::SetCoins(int coins) {
+void PlayerWallet::SetCoins(int coins) {
     User()->coins = coins;
-    SaveSoon();
+    Owner().SaveSoon();
 }
 
-int AppUser::Gems() const {
+int PlayerWallet::Gems() const {
     return Read(&UserStateMessage::freeGems) + Read(&UserStateMessage::paidGems);
 }
 
-void AppUser::EarnGems(int quantity, bool paid, const ClientEventData& details) {
+void PlayerWallet::EarnGems(int quantity, bool paid, const ClientEventData& details) {
     if (quantity < 1) {
         return;
     }
     FlushGemActions();
     const Ptr<UserStateMessage> user = User();
-    if (IsPayer()) {
+    if (Owner().Purchases().IsPayer()) {
         const GemAmounts change = paid ? GemAmounts{.paid = quantity} : GemAmounts{.free = quantity};
         Report(WalletEvent({user->paidGems, user->freeGems}, change, details));
     }
@@ -110,10 +115,10 @@ void AppUser::EarnGems(int quantity, bool paid, const ClientEventData& details) 
         const Ptr<SessionMessage> session = App::Session();
         (paid ? session->paidGemsEarned : session->freeGemsEarned) += quantity;
     }
-    SaveSoon();
+    Owner().SaveSoon();
 }
 
-void AppUser::SpendGems(int quantity, const ClientEventData& details) {
+void PlayerWallet::SpendGems(int quantity, const ClientEventData& details) {
     if (quantity < 1) {
         return;
     }
@@ -121,9 +126,9 @@ void AppUser::SpendGems(int quantity, const ClientEventData& details) {
     const Ptr<UserStateMessage> user = User();
     const int freePart = std::clamp(user->freeGems, 0, quantity);
     const int paidPart = quantity - freePart;
-    if (IsPayer()) {
+    if (Owner().Purchases().IsPayer()) {
         Report(WalletEvent({user->paidGems, user->freeGems}, {-paidPart, -freePart}, details)
-                   .Set(kRoomCountSlot, NormalExpansionCount()));
+                   .Set(kRoomCountSlot, Owner().Rooms().NormalExpansionCount()));
     }
     user->freeGems -= freePart;
     user->paidGems -= paidPart;
@@ -131,18 +136,18 @@ void AppUser::SpendGems(int quantity, const ClientEventData& details) {
     session->freeGemsUsed += freePart;
     session->paidGemsUsed += paidPart;
     AdMediationManager::Instance().TrackGems(-quantity);
-    SaveSoon();
+    Owner().SaveSoon();
 }
 
-void AppUser::EarnGemsForUserAction(const std::string& action, int quantity) {
+void PlayerWallet::EarnGemsForUserAction(const std::string& action, int quantity) {
     if (quantity < 1 || action.empty()) {
         return;
     }
     const Ptr<UserStateMessage> user = User();
     user->freeGems = CreditedBalance(user->freeGems, quantity);
     App::Session()->freeGemsEarned += quantity;
-    SaveSoon();
-    if (!IsPayer()) {
+    Owner().SaveSoon();
+    if (!Owner().Purchases().IsPayer()) {
         return;
     }
 
@@ -158,9 +163,9 @@ void AppUser::EarnGemsForUserAction(const std::string& action, int quantity) {
     }
 }
 
-void AppUser::FlushGemActions() {
+void PlayerWallet::FlushGemActions() {
     const Ptr<UserStateMessage> user = User();
-    if (IsPayer()) {
+    if (Owner().Purchases().IsPayer()) {
         // The balance holds these gems already, so the events replay how it grew.
         int freeBefore = user->freeGems - PendingActionGems(*user);
         for (const auto& [name, action] : user->gemActions) {
@@ -172,7 +177,7 @@ void AppUser::FlushGemActions() {
     user->gemActions.clear();
 }
 
-void AppUser::ApplyReward(int itemId, int quantity, const std::string& v1, const std::string& v2) {
+void PlayerWallet::ApplyReward(int itemId, int quantity, const std::string& v1, const std::string& v2) {
     const Ptr<PuzzleItemMessage> item = GetValueOrDefault(App::Context()->puzzleItems, itemId);
     if (itemId == AppConfig::CoinItemId || (item && item->bonusType == BonusType::Coins)) {
         User()->coins = CreditedBalance(User()->coins, quantity);
@@ -184,17 +189,21 @@ void AppUser::ApplyReward(int itemId, int quantity, const std::string& v1, const
     } else if (item->bonusType == BonusType::Gems) {
         EarnGems(quantity, false, ClientEventData(v1, v2));
     } else if (item->bonusType == BonusType::InfiniteEnergy) {
-        StartInfiniteEnergy(quantity * item->bonusAmount);
+        Owner().Lives().StartInfiniteEnergy(quantity * item->bonusAmount);
     } else {
         Log::Error("Failed to reward items of type {0}", int(item->bonusType));
     }
-    SaveSoon();
+    Owner().SaveSoon();
 }
 
-void AppUser::FixBoostInventory() {
+void PlayerWallet::FixBoostInventory() {
     if (User()) {
         Experiment648_NewPuzzleEngineAndEconomy::ConvertBoostsIfNeeded();
     }
+}
+
+void PlayerWallet::DebugSetGems(int gems) {
+    User()->freeGems += gems - Gems();
 }
 
 } // namespace velmora

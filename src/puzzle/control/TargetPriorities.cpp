@@ -1,3 +1,5 @@
+#include "puzzle/control/TargetPriorities.h"
+
 #include "puzzle/control/GameController.h"
 
 #include "puzzle/board/PuzzleBoard.h"
@@ -60,39 +62,41 @@ int Deprioritization(const Slot& slot) {
 
 } // namespace
 
-int GameController::PriorityForFirework(const Ref<Slot>& slot) const {
-    const LevelType levelType = _game->GetLevelType();
+int TargetPriorities::PriorityForFirework(const Ref<Slot>& slot) const {
+    const LevelType levelType = _level.Game().GetLevelType();
     int priority = kPriorityNormal;
     if (IsObstacle(*slot)) {
-        const bool needed = PuzzleConfig::IsCandy() && PropertyIsNeeded(*slot, *_game);
+        const bool needed = PuzzleConfig::IsCandy() && PropertyIsNeeded(*slot, _level.Game());
         priority = needed ? kPriorityObstacleAndWinCondition : kPriorityObstacle;
-    } else if ((levelType == LevelType::Recipe && TileIsNeeded(*slot, *_game)) ||
-               (levelType == LevelType::Drop && IsBelowFreeIngredient(*slot, Board()))) {
+    } else if ((levelType == LevelType::Recipe && TileIsNeeded(*slot, _level.Game())) ||
+               (levelType == LevelType::Drop && IsBelowFreeIngredient(*slot, _level.Board()))) {
         priority = kPriorityWinCondition;
     }
     return priority + Deprioritization(*slot) +
            (slot->HasTileWithProperty(TilePropertyType::Special) ? kPriorityModifierSpecial : 0);
 }
 
-int GameController::PriorityForEspressoRocket(const Ptr<Match>& triggeringMatch, const Ref<Slot>& slot) const {
-    const LevelType levelType = _game->GetLevelType();
+int TargetPriorities::PriorityForEspressoRocket(const Ptr<Match>& triggeringMatch, const Ref<Slot>& slot) const {
+    const LevelType levelType = _level.Game().GetLevelType();
     const bool carriesIngredient =
         levelType == LevelType::Drop &&
-        Board().HasTileWithPropertyAt(TilePropertyType::DropIngredient, slot->X, slot->Y - 1);
+        _level.Board().HasTileWithPropertyAt(TilePropertyType::DropIngredient, slot->X, slot->Y - 1);
     int priority = kPriorityNormal;
-    if (HasGlassLeft(*slot) || WouldSpreadNeededPaint(triggeringMatch, *slot, *_game)) {
+    if (HasGlassLeft(*slot) || WouldSpreadNeededPaint(triggeringMatch, *slot, _level.Game())) {
         priority = kPriorityObstacleAndWinCondition;
     } else if (IsObstacle(*slot)) {
-        const bool needed = carriesIngredient || PropertyIsNeeded(*slot, *_game) || TileIsNeeded(*slot, *_game);
+        const bool needed =
+            carriesIngredient || PropertyIsNeeded(*slot, _level.Game()) || TileIsNeeded(*slot, _level.Game());
         priority = needed ? kPriorityObstacleAndWinCondition : kPriorityObstacle;
-    } else if (carriesIngredient || (levelType == LevelType::Recipe && TileIsNeeded(*slot, *_game))) {
+    } else if (carriesIngredient || (levelType == LevelType::Recipe && TileIsNeeded(*slot, _level.Game()))) {
         priority = kPriorityWinCondition;
     }
     return priority + Deprioritization(*slot);
 }
 
-int GameController::PriorityForZap(const Ref<Slot>& slot) const {
-    return (IsObstacle(*slot) ? kZapPriorityObstacle : kZapPriorityPerConnector * Board().GetConnectorScore(slot)) -
+int TargetPriorities::PriorityForZap(const Ref<Slot>& slot) const {
+    return (IsObstacle(*slot) ? kZapPriorityObstacle
+                              : kZapPriorityPerConnector * _level.Board().GetConnectorScore(slot)) -
            slot->Y;
 }
 

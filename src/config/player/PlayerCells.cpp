@@ -1,4 +1,6 @@
-#include "config/player/AppUser.h"
+#include "config/player/PlayerCells.h"
+
+#include "config/player/AppUserFields.h"
 
 #include "app/App.h"
 #include "app/content/AppContext.h"
@@ -6,8 +8,11 @@
 #include "config/game/AppConfig.h"
 #include "config/player/CellCurrencies.h"
 #include "config/player/PlayerEvents.h"
+#include "config/player/PlayerExpansions.h"
+#include "config/player/PlayerLevel.h"
 #include "config/player/PlayerRoomKinds.h"
 #include "config/player/PlayerRooms.h"
+#include "config/player/PlayerWallet.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "core/extensions/ListExtensions.h"
@@ -47,7 +52,7 @@ bool CanAfford(const AppUser& user, const Ptr<CellMessage>& cell) {
     if (const CellCurrencies::Entry* currency = CellCurrencies::Of(*cell)) {
         return currency->canAfford(cell);
     }
-    return user.Coins() >= cell->cost;
+    return user.Wallet().Coins() >= cell->cost;
 }
 
 void Pay(AppUser& user, const Ptr<CellMessage>& cell, bool waiveCoins) {
@@ -55,7 +60,7 @@ void Pay(AppUser& user, const Ptr<CellMessage>& cell, bool waiveCoins) {
         currency->pay(cell);
         return;
     }
-    user.SetCoins(user.Coins() - (waiveCoins ? 0 : cell->cost));
+    user.Wallet().SetCoins(user.Wallet().Coins() - (waiveCoins ? 0 : cell->cost));
     AdMediationManager::Instance().TrackCoins(-cell->cost);
     ++App::Session()->normalCellsBought;
 }
@@ -77,26 +82,26 @@ void AnnounceCompletion(const Ptr<CellMessage>& cell) {
 
 } // namespace
 
-int AppUser::GetCellOption(int64_t cellID, int defaultOption) const {
+int PlayerCells::GetCellOption(int64_t cellID, int defaultOption) const {
     const int64_t roomId = CellMessage::GetExpansionId(cellID);
     if (const auto overridden = _cellOptionsOverride.find(roomId); overridden != _cellOptionsOverride.end()) {
         return GetValueOrDefault(overridden->second, OptionIndex(cellID), defaultOption);
     }
-    const Ptr<UserExpansionMessage> held = GetValueOrDefault(Expansions(), roomId);
+    const Ptr<UserExpansionMessage> held = GetValueOrDefault(Rooms().Expansions(), roomId);
     return held ? GetValueOrDefault(held->options, OptionIndex(cellID), defaultOption) : defaultOption;
 }
 
-void AppUser::SetCellOption(int64_t cellID, int option, bool checkCompletion) {
+void PlayerCells::SetCellOption(int64_t cellID, int option, bool checkCompletion) {
     InternalSetCellOption(cellID, option == 0 ? 1 : option, checkCompletion);
 }
 
-void AppUser::InternalSetCellOption(int64_t cellID, int option, bool checkCompletion) {
+void PlayerCells::InternalSetCellOption(int64_t cellID, int option, bool checkCompletion) {
     const int64_t index = OptionIndex(cellID);
     if (index < 0) {
         return;
     }
     const int64_t roomId = CellMessage::GetExpansionId(cellID);
-    const Ptr<UserExpansionMessage> held = GetValueOrCreateNew(Expansions(), roomId);
+    const Ptr<UserExpansionMessage> held = GetValueOrCreateNew(Rooms().Expansions(), roomId);
     held->id = roomId;
     if (!ContainsIndex(held->options, index)) {
         held->options.resize(index + 1);
@@ -107,18 +112,18 @@ void AppUser::InternalSetCellOption(int64_t cellID, int option, bool checkComple
     }
     // Without the room's cells, nothing shows that it is done.
     if (const int cellCount = int(CellsOf(roomId).size());
-        cellCount > 0 && GetExpansionCellCount(roomId) >= cellCount) {
+        cellCount > 0 && Rooms().GetExpansionCellCount(roomId) >= cellCount) {
         held->completedAllCells = true;
     } else if (option <= 0) {
         held->completedAllCells = false;
     }
 }
 
-void AppUser::RemoveCell(int64_t cellID) {
+void PlayerCells::RemoveCell(int64_t cellID) {
     InternalSetCellOption(cellID, 0, true);
 }
 
-bool AppUser::UpdateCellOption(int64_t id, int option) {
+bool PlayerCells::UpdateCellOption(int64_t id, int option) {
     SetCellOption(id, option, true);
     ++User()->totalOptionsChanged;
     ++App::Session()->optionsChanged;
@@ -126,7 +131,7 @@ bool AppUser::UpdateCellOption(int64_t id, int option) {
     return true;
 }
 
-OrderedMap<int64_t, int> AppUser::ExpansionCellChoices(int64_t expansionId) const {
+OrderedMap<int64_t, int> PlayerCells::ExpansionCellChoices(int64_t expansionId) const {
     OrderedMap<int64_t, int> choices;
     for (const auto& [id, cell] : CellsOf(expansionId)) {
         if (const int option = GetCellOption(id); option > 0) {
@@ -136,39 +141,40 @@ OrderedMap<int64_t, int> AppUser::ExpansionCellChoices(int64_t expansionId) cons
     return choices;
 }
 
-bool AppUser::IsOverridingCellOptionsForExpansion(int64_t expansionId) const {
+bool PlayerCells::IsOverridingCellOptionsForExpansion(int64_t expansionId) const {
     return _cellOptionsOverride.contains(expansionId);
 }
 
-void AppUser::SetCellOptionsOverrideForExpansion(int64_t expansionId, std::vector<int> cellOptions) {
+void PlayerCells::SetCellOptionsOverrideForExpansion(int64_t expansionId, std::vector<int> cellOptions) {
     _cellOptionsOverride[expansionId] = std::move(cellOptions);
 }
 
-void AppUser::ClearCellOptionsOverrideForExpansion(int64_t expansionId) {
+void PlayerCells::ClearCellOptionsOverrideForExpansion(int64_t expansionId) {
     _cellOptionsOverride.erase(expansionId);
 }
 
-float AppUser::PercentOfExpansionDone(int64_t id) const {
-    if (id == 0 || !HasExpansion(id) || CellsOf(id).empty()) {
+float PlayerCells::PercentOfExpansionDone(int64_t id) const {
+    if (id == 0 || !Rooms().HasExpansion(id) || CellsOf(id).empty()) {
         return 0;
     }
     return float(ExpansionCellChoices(id).size()) / float(CellsOf(id).size());
 }
 
-void AppUser::FixUserExpansion(int64_t id) {
+void PlayerCells::FixUserExpansion(int64_t id) {
     if (id == CellMessage::GetExpansionId(kRepairedCell) && GetCellOption(kRepairedCell) <= kLastReplacedOption) {
         InternalSetCellOption(kRepairedCell, kRepairedOption, true);
     }
     if (PercentOfExpansionDone(id) >= 1) {
-        Expansions().at(id)->completedAllCells = true;
+        Rooms().Expansions().at(id)->completedAllCells = true;
     }
 }
 
-bool AppUser::IsCursed(int64_t id) const {
-    return GetCellOption(id) < 1 && App::Context()->GetCell(id) && HasExpansion(CellMessage::GetExpansionId(id));
+bool PlayerCells::IsCursed(int64_t id) const {
+    return GetCellOption(id) < 1 && App::Context()->GetCell(id) &&
+           Rooms().HasExpansion(CellMessage::GetExpansionId(id));
 }
 
-bool AppUser::CanCompleteCell(int64_t id, bool ignoreCost) const {
+bool PlayerCells::CanCompleteCell(int64_t id, bool ignoreCost) const {
     if (!IsCursed(id)) {
         return false;
     }
@@ -177,34 +183,34 @@ bool AppUser::CanCompleteCell(int64_t id, bool ignoreCost) const {
         currency && currency->payable && !currency->payable(*cell)) {
         return false;
     }
-    return (ignoreCost || CanAfford(*this, cell)) && IsParentCompleted(*cell);
+    return (ignoreCost || CanAfford(Owner(), cell)) && IsParentCompleted(*cell);
 }
 
-bool AppUser::CompleteCell(int64_t id, bool ignoreCost, int option) {
+bool PlayerCells::CompleteCell(int64_t id, bool ignoreCost, int option) {
     if (!CanCompleteCell(id, ignoreCost)) {
         return false;
     }
     Log::Info("CompleteCell({0}, {1})", id, option);
     const Ptr<CellMessage> cell = App::Context()->GetCell(id);
     if (cell->lteLevel < 1) {
-        Pay(*this, cell, ignoreCost);
+        Pay(Owner(), cell, ignoreCost);
     }
     SetCellOption(id, option, true);
     ++App::Session()->cellsBought;
-    if (IsExpansionDone(cell->expansionID)) {
-        State()->lastCompletedCells.erase(cell->expansionID);
+    if (Rooms().IsExpansionDone(cell->expansionID)) {
+        Owner().State()->lastCompletedCells.erase(cell->expansionID);
     } else {
-        State()->lastCompletedCells[cell->expansionID] = id;
+        Owner().State()->lastCompletedCells[cell->expansionID] = id;
     }
     AnnounceCompletion(cell);
     RefreshPhase();
-    if (id == TutorialFirstCell()) {
+    if (id == Rooms().TutorialFirstCell()) {
         TelemetrySpan::AddSpanEvent(TelemetrySpan::kFTUE, "TutorialFirstCellCompleted");
     }
     return true;
 }
 
-int AppUser::GetPhase(const Ptr<ExpansionMessage>& expansion) const {
+int PlayerCells::GetPhase(const Ptr<ExpansionMessage>& expansion) const {
     if (!expansion) {
         return 0;
     }
@@ -220,7 +226,7 @@ int AppUser::GetPhase(const Ptr<ExpansionMessage>& expansion) const {
     return unfinished ? reached : reached + 1;
 }
 
-int AppUser::Phase() {
+int PlayerCells::Phase() {
     DropCachesOfReplacedUser();
     if (_phase <= 0) {
         RefreshPhase();
@@ -228,33 +234,33 @@ int AppUser::Phase() {
     return _phase;
 }
 
-void AppUser::RefreshPhase(int64_t expansionId) {
+void PlayerCells::RefreshPhase(int64_t expansionId) {
     DropCachesOfReplacedUser();
     if (const int64_t leading = LeadingPhaseRoom()) {
         expansionId = leading;
-    } else if (const int64_t featureRoom = FeatureExpansionID(true)) {
+    } else if (const int64_t featureRoom = Rooms().FeatureExpansionID(true)) {
         expansionId = featureRoom;
     } else if (expansionId == 0) {
-        expansionId = ExpansionID();
+        expansionId = Rooms().ExpansionID();
     }
     _phase = GetPhase(App::Context()->GetExpansion(expansionId));
 }
 
-int AppUser::PhaseOf(const CellMessage& cell) {
+int PlayerCells::PhaseOf(const CellMessage& cell) {
     if (ExpansionMessage::IsDIY(cell.expansionID)) {
         return GetPhase(App::Context()->GetExpansion(cell.expansionID));
     }
     return Phase();
 }
 
-bool AppUser::IsPhaseJustDone(const Ptr<ExpansionMessage>& expansion, int phase) const {
+bool PlayerCells::IsPhaseJustDone(const Ptr<ExpansionMessage>& expansion, int phase) const {
     return GetPhase(expansion) == phase + 1 && std::ranges::none_of(CellsOf(expansion), [&](const auto& entry) {
                return entry.second->phase == phase + 1 && Completed(*entry.second);
            });
 }
 
-bool AppUser::CanShowCTAOnCell(const Ptr<CellMessage>& cell, int numOfCta) {
-    if (Level() == 1 && CellCount() == 0 && cell->id != TutorialFirstCell()) {
+bool PlayerCells::CanShowCTAOnCell(const Ptr<CellMessage>& cell, int numOfCta) {
+    if (PlayerLevel() == 1 && Rooms().CellCount() == 0 && cell->id != Rooms().TutorialFirstCell()) {
         return false;
     }
     const bool inMatch = ExpansionMessage::IsPVP(cell->expansionID) || ExpansionMessage::IsGDT(cell->expansionID);
@@ -262,11 +268,11 @@ bool AppUser::CanShowCTAOnCell(const Ptr<CellMessage>& cell, int numOfCta) {
            CanShowCTA(cell, inMatch ? kMatchRoomCtaLimit : numOfCta);
 }
 
-bool AppUser::CanShowTapAreaOnCell(const Ptr<CellMessage>& cell, int numOfCta) {
+bool PlayerCells::CanShowTapAreaOnCell(const Ptr<CellMessage>& cell, int numOfCta) {
     return CanShowCTAOnCell(cell, numOfCta);
 }
 
-bool AppUser::CanShowCTA(const Ptr<CellMessage>& cell, int numOfCTA) {
+bool PlayerCells::CanShowCTA(const Ptr<CellMessage>& cell, int numOfCTA) {
     const int phase = PhaseOf(*cell);
     std::vector<Ptr<CellMessage>> candidates;
     for (const auto& [id, other] : CellsOf(cell->expansionID)) {
@@ -277,6 +283,17 @@ bool AppUser::CanShowCTA(const Ptr<CellMessage>& cell, int numOfCTA) {
     std::ranges::stable_sort(candidates, {}, &CellMessage::order);
     const auto found = std::ranges::find(candidates, cell->id, &CellMessage::id);
     return found != candidates.end() && found - candidates.begin() < numOfCTA;
+}
+
+PlayerExpansions& PlayerCells::Rooms() const {
+    return Owner().Rooms();
+}
+
+void PlayerCells::DropCachesOfReplacedUser() {
+    if (const Ptr<UserStateMessage> user = User(); _cachedUser != user) {
+        _cachedUser = user;
+        _phase = 0;
+    }
 }
 
 } // namespace velmora

@@ -1,4 +1,4 @@
-#include "config/player/AppUser.h"
+#include "config/player/PlayerExpansions.h"
 
 #include "config/player/AppUserFields.h"
 
@@ -68,37 +68,37 @@ void FetchLaterParts(const ExpansionMessage& room) {
     std::for_each(parts.rbegin(), parts.rend(), [](int64_t id) { Fetch(App::Context()->GetExpansion(id)); });
 }
 
-int CountHeld(const AppUser& user, bool (*isOfKind)(int64_t)) {
+int CountHeld(const PlayerExpansions& user, bool (*isOfKind)(int64_t)) {
     return int(std::ranges::count_if(user.Expansions(), [&](const auto& held) { return isOfKind(held.first); }));
 }
 
 } // namespace
 
-OrderedMap<int64_t, Ptr<UserExpansionMessage>>& AppUser::Expansions() const {
+OrderedMap<int64_t, Ptr<UserExpansionMessage>>& PlayerExpansions::Expansions() const {
     return User()->expansions;
 }
 
-bool AppUser::HasExpansion(int64_t id) const {
+bool PlayerExpansions::HasExpansion(int64_t id) const {
     return User() && Expansions().contains(id);
 }
 
-bool AppUser::IsExpansionDone(int64_t id) const {
+bool PlayerExpansions::IsExpansionDone(int64_t id) const {
     const Ptr<UserExpansionMessage> held = GetValueOrDefault(Expansions(), id);
     return held && held->completedAllCells;
 }
 
-bool AppUser::IsEpisodeDone(int64_t id) const {
+bool PlayerExpansions::IsEpisodeDone(int64_t id) const {
     const Room room = App::Context()->GetExpansion(id);
     return room && IsExpansionDone(room->primaryExpansionId >= 1 ? room->primaryExpansionId : id) &&
            std::ranges::all_of(LaterParts(*room), [&](int64_t part) { return IsExpansionDone(part); });
 }
 
-int AppUser::GetExpansionCellCount(int64_t expansionID) const {
+int PlayerExpansions::GetExpansionCellCount(int64_t expansionID) const {
     const Ptr<UserExpansionMessage> held = GetValueOrDefault(Expansions(), expansionID);
     return held ? int(std::ranges::count_if(held->options, [](int option) { return option > 0; })) : 0;
 }
 
-int AppUser::CellCount() const {
+int PlayerExpansions::CellCount() const {
     int count = 0;
     for (const auto& [id, held] : Expansions()) {
         count += GetExpansionCellCount(id);
@@ -106,11 +106,11 @@ int AppUser::CellCount() const {
     return count;
 }
 
-int AppUser::NormalExpansionCount() const {
+int PlayerExpansions::NormalExpansionCount() const {
     return CountHeld(*this, ExpansionMessage::IsNormalExpansion);
 }
 
-int AppUser::NotYetStartedExpansions() const {
+int PlayerExpansions::NotYetStartedExpansions() const {
     std::set<int64_t> started;
     for (const auto& [id, held] : Expansions()) {
         started.insert(ExpansionMessage::GetCollapsedExpansionID(id));
@@ -120,32 +120,32 @@ int AppUser::NotYetStartedExpansions() const {
     }));
 }
 
-int AppUser::CappedCostExpansionCount() const {
+int PlayerExpansions::CappedCostExpansionCount() const {
     return Read(&UserStateMessage::cappedCostExpansionCount) - HasExpansion(RoomOrder::Installed().uncountedRoom);
 }
 
-int AppUser::GetExpansionVariant(int64_t expansionID) const {
+int PlayerExpansions::GetExpansionVariant(int64_t expansionID) const {
     if (const PlayerRoomKinds::Entry* kind = PlayerRoomKinds::Of(expansionID); kind && kind->variant) {
         return kind->variant(expansionID);
     }
     return ExpansionMessage::GetRepeatedExpansionBaseId(expansionID) == kRoomWithFixedVariant ? kFixedVariant : 0;
 }
 
-int64_t AppUser::ExpansionID() const {
+int64_t PlayerExpansions::ExpansionID() const {
     return Read(&UserStateMessage::currentExpansionID);
 }
 
-void AppUser::SetExpansionID(int64_t id) {
+void PlayerExpansions::SetExpansionID(int64_t id) {
     if (ExpansionMessage::IsNormalExpansion(id) && HasExpansion(id)) {
         User()->currentExpansionID = id;
     }
 }
 
-Room AppUser::Expansion() const {
+Room PlayerExpansions::Expansion() const {
     return App::Context()->GetExpansion(ExpansionID());
 }
 
-int64_t AppUser::FeatureExpansionID(bool forPhase) const {
+int64_t PlayerExpansions::FeatureExpansionID(bool forPhase) const {
     for (const auto& kind : Contributions<PlayerRoomKinds>::All()) {
         if (!kind.entry.current || (forPhase && kind.entry.leadsPhase)) {
             continue;
@@ -157,20 +157,20 @@ int64_t AppUser::FeatureExpansionID(bool forPhase) const {
     return 0;
 }
 
-int64_t AppUser::ActiveExpansionID() const {
+int64_t PlayerExpansions::ActiveExpansionID() const {
     const int64_t id = FeatureExpansionID(false);
     return id ? id : ExpansionID();
 }
 
-int64_t AppUser::TutorialFirstExpansion() const {
+int64_t PlayerExpansions::TutorialFirstExpansion() const {
     return AppConfig::TutorialRoomID();
 }
 
-int64_t AppUser::TutorialFirstCell() const {
+int64_t PlayerExpansions::TutorialFirstCell() const {
     return CellMessage::IdInExpansion(TutorialFirstExpansion(), 1);
 }
 
-int64_t AppUser::LatestExpansionID() const {
+int64_t PlayerExpansions::LatestExpansionID() const {
     int64_t latest = 0;
     for (const Room& room : PlayableOrderList()) {
         if (HasExpansion(room->id)) {
@@ -183,11 +183,11 @@ int64_t AppUser::LatestExpansionID() const {
     return latest;
 }
 
-Ptr<UserExpansionMessage> AppUser::LatestExpansion() const {
+Ptr<UserExpansionMessage> PlayerExpansions::LatestExpansion() const {
     return GetValueOrDefault(Expansions(), LatestExpansionID());
 }
 
-int64_t AppUser::GetNextExpansionId(int64_t id) const {
+int64_t PlayerExpansions::GetNextExpansionId(int64_t id) const {
     bool passed = false;
     for (const Room& room : PlayableOrderList()) {
         if (passed && !IsExpansionDone(room->id)) {
@@ -198,25 +198,25 @@ int64_t AppUser::GetNextExpansionId(int64_t id) const {
     return id;
 }
 
-Room AppUser::NextExpansion() const {
+Room PlayerExpansions::NextExpansion() const {
     return GetFirst(PlayableOrderList(), [&](const Room& room) { return !HasExpansion(room->id); });
 }
 
-int64_t AppUser::LastCompleteExpansionID() const {
+int64_t PlayerExpansions::LastCompleteExpansionID() const {
     return IdOf(GetLast(PlayableOrderList(), [&](const Room& room) { return IsExpansionDone(room->id); }));
 }
 
-int64_t AppUser::LastCompletedNormalExpansionID() const {
+int64_t PlayerExpansions::LastCompletedNormalExpansionID() const {
     return IdOf(GetLast(PlayableOrderList(), [&](const Room& room) {
         return ExpansionMessage::IsNormalExpansion(room->id) && IsExpansionDone(room->id);
     }));
 }
 
-bool AppUser::HasMoreExpansion() const {
+bool PlayerExpansions::HasMoreExpansion() const {
     return std::ranges::any_of(PlayableOrderList(), [&](const Room& room) { return !IsExpansionDone(room->id); });
 }
 
-bool AppUser::IsAllPreviousExpansionDone(int64_t id) const {
+bool PlayerExpansions::IsAllPreviousExpansionDone(int64_t id) const {
     if (!ExpansionMessage::IsNormalExpansion(id)) {
         Log::Info("IsAllPreviousExpansionDone: Don't call this method for event expansions");
         return false;
@@ -234,14 +234,14 @@ bool AppUser::IsAllPreviousExpansionDone(int64_t id) const {
     return false;
 }
 
-bool AppUser::CanExpand(int64_t id) const {
+bool PlayerExpansions::CanExpand(int64_t id) const {
     if (id == ExpansionMessage::kPlaceholderId || HasExpansion(id) || !App::Context()->GetExpansion(id)) {
         return false;
     }
     return id < 2 || !ExpansionMessage::IsNormalExpansion(id) || IsAllPreviousExpansionDone(id);
 }
 
-bool AppUser::Expand(int64_t id, bool enteringExpansion) {
+bool PlayerExpansions::Expand(int64_t id, bool enteringExpansion) {
     if (!CanExpand(id)) {
         return false;
     }
@@ -256,7 +256,8 @@ bool AppUser::Expand(int64_t id, bool enteringExpansion) {
     return true;
 }
 
-void AppUser::ResetExpansion(int64_t id, const std::string& category, const FormatArg& v1, const FormatArg& v2) {
+void PlayerExpansions::ResetExpansion(int64_t id, const std::string& category, const FormatArg& v1,
+                                      const FormatArg& v2) {
     const Ptr<UserExpansionMessage> held = GetValueOrDefault(Expansions(), id);
     if (!held) {
         Log::Exception(std::runtime_error(Format("ResetExpansion: expansion {0} not found", id)));
@@ -271,7 +272,7 @@ void AppUser::ResetExpansion(int64_t id, const std::string& category, const Form
     Tracker::Instance().AddClientEvent(category, event);
 }
 
-void AppUser::FixExpansion(int64_t id) {
+void PlayerExpansions::FixExpansion(int64_t id) {
     const Room room = App::Context()->GetExpansion(id);
     if (!room) {
         Log::Warning("Cannot FixExpansion for id {0} because it doesn't exist.", id);
@@ -283,7 +284,7 @@ void AppUser::FixExpansion(int64_t id) {
     }
 }
 
-void AppUser::PreloadNextBundleIfNeeded() {
+void PlayerExpansions::PreloadNextBundleIfNeeded() {
     const Room latest = App::Context()->GetExpansion(LatestExpansionID());
     if (!latest) {
         return;

@@ -1,4 +1,6 @@
-#include "config/player/AppUser.h"
+#include "config/player/PlayerLives.h"
+
+#include "config/player/AppUserFields.h"
 
 #include "config/experiments/Experiments.h"
 #include "messages/user/PlayerBalances.h"
@@ -15,28 +17,28 @@ int Now() {
 
 } // namespace
 
-int AppUser::Energy() {
+int PlayerLives::Energy() {
     RefreshEnergy();
     return User()->energy;
 }
 
-int AppUser::MaxEnergy() const {
+int PlayerLives::MaxEnergy() const {
     return IsTemporaryMaxEnergy() ? User()->temporaryMaxEnergy : User()->maxEnergy;
 }
 
-bool AppUser::IsTemporaryMaxEnergy() const {
+bool PlayerLives::IsTemporaryMaxEnergy() const {
     return Now() < User()->temporaryMaxEnergyEndTime;
 }
 
-bool AppUser::IsInfiniteEnergy() const {
+bool PlayerLives::IsInfiniteEnergy() const {
     return Now() < User()->infiniteEnergyEndTime;
 }
 
-int AppUser::EnergyCheckpoint() const {
+int PlayerLives::EnergyCheckpoint() const {
     return User()->energyCheckpoint;
 }
 
-void AppUser::RefreshEnergy() {
+void PlayerLives::RefreshEnergy() {
     Experiment648_NewPuzzleEngineAndEconomy::Instance().Enroll();
 
     const Ptr<UserStateMessage> user = User();
@@ -57,52 +59,68 @@ void AppUser::RefreshEnergy() {
     }
 }
 
-void AppUser::RefillEnergy() {
+void PlayerLives::RefillEnergy() {
     User()->energy = std::max(User()->energy, MaxEnergy());
     RefreshEnergy();
 }
 
-void AppUser::AddEnergy(int amount) {
+void PlayerLives::AddEnergy(int amount) {
     RefreshEnergy();
     User()->energy = CreditedBalance(User()->energy, amount);
     RefreshEnergy();
-    SaveSoon();
+    Owner().SaveSoon();
 }
 
-void AppUser::StartInfiniteEnergy(int seconds) {
+void PlayerLives::StartInfiniteEnergy(int seconds) {
     RefillEnergy();
     User()->infiniteEnergyEndTime = std::max(Now(), User()->infiniteEnergyEndTime) + seconds;
 }
 
-void AppUser::TopOffInfiniteEnergy(int seconds) {
+void PlayerLives::TopOffInfiniteEnergy(int seconds) {
     RefillEnergy();
     User()->infiniteEnergyEndTime = std::max(User()->infiniteEnergyEndTime, Now() + seconds);
 }
 
-void AppUser::StartTemporaryMaxEnergy(int endTime, int maxEnergy) {
+void PlayerLives::StartTemporaryMaxEnergy(int endTime, int maxEnergy) {
     User()->temporaryMaxEnergy = maxEnergy;
     User()->temporaryMaxEnergyEndTime = endTime;
     RefillEnergy();
 }
 
-int AppUser::TimeUntilNextEnergy() {
+int PlayerLives::TimeUntilNextEnergy() {
     if (IsInfiniteEnergy() || Energy() >= MaxEnergy()) {
         return 0;
     }
     return EnergyCheckpoint() - Now() + EnergyRecoveryTime;
 }
 
-int AppUser::TimeUntilFullEnergy() {
+int PlayerLives::TimeUntilFullEnergy() {
     const int missing = IsInfiniteEnergy() ? 0 : MaxEnergy() - Energy();
     return missing > 0 ? EnergyCheckpoint() - Now() + missing * EnergyRecoveryTime : 0;
 }
 
-int AppUser::TimeUntilInfiniteEnergyStop() const {
+int PlayerLives::TimeUntilInfiniteEnergyStop() const {
     return std::max(User()->infiniteEnergyEndTime - Now(), 0);
 }
 
-int AppUser::TimeUntilTemporaryMaxEnergyStop() const {
+int PlayerLives::TimeUntilTemporaryMaxEnergyStop() const {
     return std::max(User()->temporaryMaxEnergyEndTime - Now(), 0);
+}
+
+void PlayerLives::DebugSetEnergy(int energy) {
+    User()->energy = energy;
+    RefreshEnergy();
+}
+
+void PlayerLives::DebugResetInfiniteEnergy() {
+    User()->infiniteEnergyEndTime = 0;
+    RefreshEnergy();
+}
+
+void PlayerLives::DebugResetTemporaryMaxEnergy() {
+    User()->temporaryMaxEnergy = 0;
+    User()->temporaryMaxEnergyEndTime = 0;
+    DebugSetEnergy(std::min(User()->energy, MaxEnergy()));
 }
 
 } // namespace velmora

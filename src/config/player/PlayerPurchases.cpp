@@ -1,10 +1,11 @@
-#include "config/player/AppUser.h"
+#include "config/player/PlayerPurchases.h"
 
 #include "config/player/AppUserFields.h"
 
 #include "app/App.h"
 #include "app/backend/ClientEventData.h"
 #include "config/game/AppConfig.h"
+#include "config/player/PlayerWallet.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "messages/app/AppStateMessage.h"
 #include "services/time/TimeUtils.h"
@@ -33,95 +34,95 @@ const std::string& BaseKey(const std::string& productId, const std::string& base
 
 } // namespace
 
-const char* AppUser::PurchaseSource(bool realPurchase) {
+const char* PlayerPurchases::PurchaseSource(bool realPurchase) {
     return realPurchase ? "iap" : "fakeIAP";
 }
 
-ClientEventData AppUser::ForProduct(ClientEventData details, const std::string& productId,
-                                    const std::string& transactionId) {
+ClientEventData PlayerPurchases::ForProduct(ClientEventData details, const std::string& productId,
+                                            const std::string& transactionId) {
     return details.Set(kProductIdDetail, productId).SetNotes(transactionId);
 }
 
-void AppUser::RecordPurchase() {
+void PlayerPurchases::RecordPurchase() {
     RecordPurchaseOf(*User());
 }
 
-void AppUser::CreditPaidGems(int gems, const ClientEventData& details) {
-    EarnGems(gems, true, details);
+void PlayerPurchases::CreditPaidGems(int gems, const ClientEventData& details) {
+    Owner().Wallet().EarnGems(gems, true, details);
     User()->creditedGems += gems;
 }
 
-void AppUser::PurchaseGems(const std::string& productId, int gems, bool realPurchase, const std::string& transactionID,
-                           const std::string& type) {
+void PlayerPurchases::PurchaseGems(const std::string& productId, int gems, bool realPurchase,
+                                   const std::string& transactionID, const std::string& type) {
     RecordPurchase();
     const ClientEventData details("earn", PurchaseSource(realPurchase), type, gems);
     CreditPaidGems(gems, ForProduct(details, productId, transactionID));
 }
 
-void AppUser::PurchaseNonGemItem() {
+void PlayerPurchases::PurchaseNonGemItem() {
     RecordPurchase();
 }
 
-bool AppUser::IsPayer() const {
+bool PlayerPurchases::IsPayer() const {
     return HasFlag(UserFlags::Payer);
 }
 
-int AppUser::CreditedGems() const {
+int PlayerPurchases::CreditedGems() const {
     return Read(&UserStateMessage::creditedGems);
 }
 
-int AppUser::TotalRevenue() const {
+int PlayerPurchases::TotalRevenue() const {
     const Ptr<UserConfigMessage> config = App::UserConfig();
     return config && config->totalRevenue > 0 ? config->totalRevenue : CreditedGems() / kGemsPerDollar;
 }
 
-int AppUser::SuggestedIapPrice() const {
+int PlayerPurchases::SuggestedIapPrice() const {
     const Ptr<UserConfigMessage> config = App::UserConfig();
     return config ? config->suggestedIapPrice : 1;
 }
 
-void AppUser::AddPurchasedProductId(const std::string& productId) {
+void PlayerPurchases::AddPurchasedProductId(const std::string& productId) {
     if (User() && !productId.empty()) {
         IncrementOrSet(User()->purchasedProductIds, productId);
     }
 }
 
-int AppUser::ProductIdPurchasedCount(const std::string& productId) const {
+int PlayerPurchases::ProductIdPurchasedCount(const std::string& productId) const {
     return User() ? GetValueOrDefault(User()->purchasedProductIds, productId) : 0;
 }
 
-void AppUser::AddPurchasedBaseProductId(const std::string& productId, const std::string& baseProductId) {
+void PlayerPurchases::AddPurchasedBaseProductId(const std::string& productId, const std::string& baseProductId) {
     if (const std::string& key = BaseKey(productId, baseProductId); User() && !key.empty()) {
         IncrementOrSet(User()->purchasedBaseProductIds, key);
     }
 }
 
-int AppUser::BaseProductIdPurchasedCount(const std::string& productId, const std::string& baseProductId) const {
+int PlayerPurchases::BaseProductIdPurchasedCount(const std::string& productId, const std::string& baseProductId) const {
     return User() ? GetValueOrDefault(User()->purchasedBaseProductIds, BaseKey(productId, baseProductId)) : 0;
 }
 
-int AppUser::LastPurchaseTime() const {
+int PlayerPurchases::LastPurchaseTime() const {
     return Read(&UserStateMessage::lastPurchaseTime);
 }
 
-void AppUser::SetLastPurchaseTime(int time) {
+void PlayerPurchases::SetLastPurchaseTime(int time) {
     Write(&UserStateMessage::lastPurchaseTime, time);
 }
 
-int AppUser::PurchaseCount() const {
+int PlayerPurchases::PurchaseCount() const {
     return Read(&UserStateMessage::purchaseCount);
 }
 
-void AppUser::SetPurchaseCount(int count) {
+void PlayerPurchases::SetPurchaseCount(int count) {
     Write(&UserStateMessage::purchaseCount, count);
 }
 
-bool AppUser::IsOrderCredited(const std::string& orderId) const {
+bool PlayerPurchases::IsOrderCredited(const std::string& orderId) const {
     return User() && !orderId.empty() &&
            std::ranges::find(User()->creditedOrderIds, orderId) != User()->creditedOrderIds.end();
 }
 
-void AppUser::AddCreditedOrder(const std::string& orderId) {
+void PlayerPurchases::AddCreditedOrder(const std::string& orderId) {
     if (!User() || orderId.empty() || IsOrderCredited(orderId)) {
         return;
     }
@@ -132,27 +133,27 @@ void AppUser::AddCreditedOrder(const std::string& orderId) {
     }
 }
 
-std::vector<Ptr<GooglePurchaseMessage>> AppUser::PendingGooglePurchases() const {
+std::vector<Ptr<GooglePurchaseMessage>> PlayerPurchases::PendingGooglePurchases() const {
     return Read(&UserStateMessage::pendingGooglePurchases);
 }
 
-void AppUser::SetPendingGooglePurchases(std::vector<Ptr<GooglePurchaseMessage>> purchases) {
+void PlayerPurchases::SetPendingGooglePurchases(std::vector<Ptr<GooglePurchaseMessage>> purchases) {
     Write(&UserStateMessage::pendingGooglePurchases, std::move(purchases));
 }
 
-std::vector<Ptr<WebstorePurchaseMessage>> AppUser::PendingWebstorePurchases() const {
+std::vector<Ptr<WebstorePurchaseMessage>> PlayerPurchases::PendingWebstorePurchases() const {
     return Read(&UserStateMessage::pendingWebPurchases);
 }
 
-void AppUser::SetPendingWebstorePurchases(std::vector<Ptr<WebstorePurchaseMessage>> purchases) {
+void PlayerPurchases::SetPendingWebstorePurchases(std::vector<Ptr<WebstorePurchaseMessage>> purchases) {
     Write(&UserStateMessage::pendingWebPurchases, std::move(purchases));
 }
 
-std::vector<Ptr<StoreKitTransactionMessage>> AppUser::PendingIOSTransactions() const {
+std::vector<Ptr<StoreKitTransactionMessage>> PlayerPurchases::PendingIOSTransactions() const {
     return Read(&UserStateMessage::pendingIOSTransactions);
 }
 
-void AppUser::SetPendingIOSTransactions(std::vector<Ptr<StoreKitTransactionMessage>> transactions) {
+void PlayerPurchases::SetPendingIOSTransactions(std::vector<Ptr<StoreKitTransactionMessage>> transactions) {
     Write(&UserStateMessage::pendingIOSTransactions, std::move(transactions));
 }
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "config/player/PlayerPart.h"
+#include "config/player/Tutorials.h"
+
+namespace velmora {
+
+/// The explanations that the player has been given, each once. Before the player has loaded, none has.
+class PlayerTutorials : public PlayerPart {
+public:
+    explicit PlayerTutorials(AppUser& owner) : PlayerPart(owner) {}
+
+    bool IsCompleted(Tutorials tutorialId) const;
+    /// Raises `TutorialCompleted` the first time.
+    void Complete(Tutorials tutorialId);
+    /// Whether the welcome before the first room has been read through.
+    bool IntroCompleted() const;
+    void SetIntroCompleted(bool completed);
+};
+
+} // namespace velmora

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "puzzle/PuzzleFwd.h"
+
+namespace velmora {
+
+class GameController;
+
+/// The order in which the running level's fireworks, rockets and zaps choose their target slots: obstacles and what
+/// the goal needs come first. The lower the number, the sooner the slot is chosen.
+class TargetPriorities {
+public:
+    explicit TargetPriorities(const GameController& level) : _level(level) {}
+
+    int PriorityForFirework(const Ref<Slot>& slot) const;
+    int PriorityForEspressoRocket(const Ptr<Match>& triggeringMatch, const Ref<Slot>& slot) const;
+    int PriorityForZap(const Ref<Slot>& slot) const;
+
+private:
+    const GameController& _level;
+};
+
+} // namespace velmora
