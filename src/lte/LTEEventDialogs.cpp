@@ -22,7 +22,6 @@
 #include "services/assets/AssetBundleManager.h"
 #include "services/time/TimeUtils.h"
 #include "sweepstakes/SweepstakesGates.h"
-#include "sweepstakes/SweepstakesManager.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/images/ImageExtensions.h"
 #include "ui/text/fonts/FontController.h"
@@ -58,7 +57,7 @@ Ptr<ExpansionMessage> LTEEventDialog::FirstRoom() const {
 }
 
 bool LTEEventDialog::IsSweepstakesRoom(const Ptr<ExpansionMessage>& room) const {
-    return SweepstakesGates::IsSweepstakes() && SweepstakesManager::IsWinnerLTE(room);
+    return SweepstakesGates::IsSweepstakes() && SweepstakesGates::IsWinnerRoom(room);
 }
 
 void LTEEventDialog::LoadRoomPicture(const Ref<Image>& image, const Ptr<ExpansionMessage>& room) const {
@@ -172,8 +171,7 @@ void LTEPopupView::Refresh() {
         LoadItemPicture(itemImage, room);
     } else {
         SetObjectActiveIfNotNull(itemImage, false);
-        LoadClientImage(_clientImage, room,
-                        SweepstakesGates::IsSweepstakes() || !SweepstakesManager::IsWinnerLTE(room));
+        LoadClientImage(_clientImage, room, SweepstakesGates::IsSweepstakes() || !SweepstakesGates::IsWinnerRoom(room));
     }
     SetActiveIfNotNull(_sweepstakesContainer, IsSweepstakesRoom(room));
     LoadSprite(_ltCurrencyImage, _lte->CurrencyImagePath());

@@ -25,7 +25,6 @@
 #include "messages/lte/LTEMessages.h"
 #include "services/time/TimeUtils.h"
 #include "sweepstakes/SweepstakesGates.h"
-#include "sweepstakes/SweepstakesManager.h"
 #include "ui/images/ImageExtensions.h"
 #include "ui/text/CountdownLabel.h"
 #include "ui/text/fonts/FontController.h"
@@ -43,7 +42,7 @@ std::string StartsIn(int64_t seconds) {
 }
 
 bool IsSweepstakesRoom(const Ptr<ExpansionMessage>& room) {
-    return SweepstakesGates::IsSweepstakes() && SweepstakesManager::IsWinnerLTE(room);
+    return SweepstakesGates::IsSweepstakes() && SweepstakesGates::IsWinnerRoom(room);
 }
 
 } // namespace
@@ -220,7 +219,7 @@ Routine LTERoomEpisodeCellView::ReconfigureNextFrame() {
 
 void LTERoomEpisodeCellView::LoadAssetBundle() {
     RegularEpisodeCellView::LoadAssetBundle();
-    if (!SweepstakesGates::IsSweepstakes() && SweepstakesManager::IsWinnerLTE(_expansion)) {
+    if (!SweepstakesGates::IsSweepstakes() && SweepstakesGates::IsWinnerRoom(_expansion)) {
         SetObjectActiveIfNotNull(_characterImage, false);
     }
 }

@@ -12,6 +12,7 @@
 #include "quests/QuestManager.h"
 #include "quests/QuestQueries.h"
 #include "quests/UpdateQuestProgress.h"
+#include "sweepstakes/SweepstakesEvents.h"
 #include "teams/TeamsService.h"
 #include "vip/VIPEvents.h"
 
@@ -92,6 +93,9 @@ LISTEN(PVPMatchEnded, 100, "quests", &HeardOnly<&UpdateQuestProgress::PVPMatchEn
 LISTEN(PVPSeasonEnded, 100, "quests", &HeardOnly<&UpdateQuestProgress::PVPSeasonEnded>::Heard);
 LISTEN(GDTEnded, 100, "quests", &HeardOnly<&UpdateQuestProgress::GDTEnded>::Heard);
 LISTEN(VIPTicketsChanged, 100, "quests", &CountVIPTickets);
+LISTEN(SweepstakesEnded, 100, "quests", &HeardOnly<&UpdateQuestProgress::SweepstakesEnded>::Heard);
+LISTEN(SweepstakesMeterRewardCollected, 100, "quests",
+       &HeardOnly<&UpdateQuestProgress::SweepstakesRewardCollected>::Heard);
 
 CONTRIBUTE(SkippedLevels, 600, "quests", {.moved = &UpdateQuestProgress::LevelUpdated});
 

@@ -10,6 +10,7 @@
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "decor/stories/QuestConversationView.h"
@@ -31,7 +32,7 @@
 #include "services/telemetry/Breadcrumbs.h"
 #include "services/telemetry/TelemetrySpan.h"
 #include "services/telemetry/TelemetryViewLifecycleHelper.h"
-#include "sweepstakes/SweepstakesManager.h"
+#include "sweepstakes/SweepstakesGates.h"
 #include "ui/views/ViewManager.h"
 
 namespace velmora {
@@ -47,11 +48,11 @@ constexpr float kIntroCinematicHideDelay = 1;
 constexpr int64_t kKeptStoryCells[] = {462001, 51001};
 
 bool Translated(const Ptr<ConversationMessage>& step) {
-    return LocalizationManager::Instance().HasTranslatedNarrative(step);
+    return Locate<LocalizationManager>().HasTranslatedNarrative(step);
 }
 
 bool IsSweepstakesRoom(int64_t expansionId) {
-    return SweepstakesManager::IsWinnerLTE(App::Context()->GetExpansion(expansionId));
+    return SweepstakesGates::IsWinnerRoom(App::Context()->GetExpansion(expansionId));
 }
 
 bool IsPreMode(const std::string& mode) {
@@ -171,7 +172,7 @@ void QuestConversationViewController::ShowCellPreConversation(const Ptr<CellMess
             steps.push_back(step);
         }
     }
-    LocalizationManager& texts = LocalizationManager::Instance();
+    LocalizationManager& texts = Locate<LocalizationManager>();
     AppUser& user = App::User();
     if (lte && lte->IsDIY() && !steps.empty() && !user.IsTutorialCompleted(Tutorials::DIYNarrative)) {
         InsertFront(steps, texts.GetDIYTutorialNarrative(steps.front()));
@@ -313,7 +314,7 @@ void QuestConversationViewController::ShowExpansionPostConversation(int64_t expa
         }
         return;
     }
-    LocalizationManager& texts = LocalizationManager::Instance();
+    LocalizationManager& texts = Locate<LocalizationManager>();
     if ((!texts.IsEnglish() || purchased) && IsFirstOf(steps, {"transition_curtain", "camera"})) {
         InsertFront(steps, texts.GetExpansionCompleteNarrative(steps.front()));
     }
@@ -415,9 +416,9 @@ void QuestConversationViewController::SkipTapped() {
         home->RemoveDIYItem();
     }
     const Ptr<ConversationMessage> step = GetCurrentConfig();
-    Tracker::Instance().AddClientEvent("narrative_skip_tapped", _cell ? _cell->id : 0,
-                                       step ? CellMessage::GetExpansionId(step->id) : 0, _index, std::ssize(_messages),
-                                       step ? step->messageKey : std::string(), step ? step->mode : std::string());
+    Locate<Tracker>().AddClientEvent("narrative_skip_tapped", _cell ? _cell->id : 0,
+                                     step ? CellMessage::GetExpansionId(step->id) : 0, _index, std::ssize(_messages),
+                                     step ? step->messageKey : std::string(), step ? step->mode : std::string());
     Dismiss();
 }
 

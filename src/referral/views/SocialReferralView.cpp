@@ -28,8 +28,8 @@
 #include "services/assets/PrefabLoader.h"
 #include "services/device/DeviceUtils.h"
 #include "services/time/TimeUtils.h"
-#include "teams/TeamAPI.h"
 #include "teams/TeamRecords.h"
+#include "teams/TeamsService.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/dialogs/Dialog.h"
 #include "ui/dialogs/DialogUnderlay.h"
@@ -316,21 +316,21 @@ void SocialReferralItemView::Refresh() {
     SetTextIfNotNull(_teamNameLabel, "");
     const int request = _teamRequest;
     const int userId = _referredUser->id;
-    TeamAPI::Instance().GetTeam(_referredUser->teamToken,
-                                Bind(this, [this, request, userId](bool success, Ptr<TeamProfileJson> team) {
-                                    // A reply for a player whom this pooled row no longer shows is dropped.
-                                    if (request != _teamRequest || !_referredUser || _referredUser->id != userId) {
-                                        return;
+    TeamsService::FetchTeam(_referredUser->teamToken,
+                            Bind(this, [this, request, userId](bool success, Ptr<TeamProfileJson> team) {
+                                // A reply for a player whom this pooled row no longer shows is dropped.
+                                if (request != _teamRequest || !_referredUser || _referredUser->id != userId) {
+                                    return;
+                                }
+                                const bool shown = success && team;
+                                SetActiveIfNotNull(_teamInfoContainers, shown);
+                                if (shown) {
+                                    if (_teamNameLabel) {
+                                        _teamNameLabel->SetLiteralText(team->name);
                                     }
-                                    const bool shown = success && team;
-                                    SetActiveIfNotNull(_teamInfoContainers, shown);
-                                    if (shown) {
-                                        if (_teamNameLabel) {
-                                            _teamNameLabel->SetLiteralText(team->name);
-                                        }
-                                        LoadSprite(_teamLogoImage, AvatarPath(*team));
-                                    }
-                                }));
+                                    LoadSprite(_teamLogoImage, AvatarPath(*team));
+                                }
+                            }));
 }
 
 void SocialReferralItemView::FillRewards() {
