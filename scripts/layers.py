@@ -220,8 +220,11 @@ def print_meeting_figures(src, found, is_feature, services, named):
             code = "\n".join(line.split("//", 1)[0] for line in text.splitlines())
             singletons += len(SINGLETON.findall(code))
             calls += len(INSTANCE_CALL.findall(code)) - len(re.findall(r"\b\w+::Instance\(\)\s*(?:const\s*)?\{", code))
+    located = sum(len(re.findall(r"\bLocate<", "\n".join(line.split("//", 1)[0] for line in
+                  file.read_text(errors="replace").splitlines())))
+                  for file in sorted(src.rglob("*")) if file.suffix in (".h", ".cpp"))
     print(f"Instance() calls: {calls} in {total} lines ({calls * 1000 / total:.1f} per 1,000 lines), "
-          f"{singletons} singletons")
+          f"{singletons} singletons; {located} services found through Locate<T>()")
 
 
 GLOBAL_CALL = re.compile(r"\b(\w+)::Instance\(\)")

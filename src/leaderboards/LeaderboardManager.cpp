@@ -9,6 +9,7 @@
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "engine/core/Log.h"
 #include "events/EventsService.h"
@@ -91,7 +92,7 @@ void StartTrackingExperiments(const LeaderboardEventMessage& event) {
 }
 
 bool IsProfileNameSet() {
-    return ProfileManager::Instance().IsNameReady();
+    return Locate<ProfileManager>().IsNameReady();
 }
 
 /// The ended legacy boards whose prize the level-start dialog offers to claim.
@@ -156,7 +157,7 @@ void TrackProgress(const LevelResult& result, LevelOutcome outcome) {
         }
         const Ptr<UserLeaderboardEventMessage> entry = stored ? stored : New<UserLeaderboardEventMessage>();
         const int before = GetValueOrDefault(scoresBefore->byId, id);
-        Tracker::Instance().AddClientEvent(
+        Locate<Tracker>().AddClientEvent(
             "leaderboardProgress", LeaderboardManager::DetermineLeaderboardTypeForTracking(*event), id, entry->bucketID,
             entry->league, puzzle->PuzzleScheduleId(), puzzle->level, static_cast<int>(outcome), entry->score, before,
             entry->score - before, PuzzleManager::Instance().GetAttempts(puzzle), AppConfig::VERSION(), puzzle->id,
@@ -302,7 +303,7 @@ void ReloadJoinedBoards() {
 }
 
 void ReloadOnConnect() {
-    WebSocketManager::Instance().Connected += [] { ReloadJoinedBoards(); };
+    Locate<WebSocketManager>().Connected += [] { ReloadJoinedBoards(); };
 }
 
 } // namespace
@@ -758,7 +759,7 @@ void LeaderboardManager::AddClientEvent(const std::string& action, const Leaderb
         .Set(38, Concat(App::User().Energy()))
         .Set(39, App::User().IsNewPuzzleEngineAndEconomy() ? 1 : 0)
         .Set(40, AppConfig::VERSION());
-    Tracker::Instance().AddClientEvent("leaderboard", data);
+    Locate<Tracker>().AddClientEvent("leaderboard", data);
 }
 
 std::string LeaderboardManager::GetCurrencyImagePathForEventType(CurrencyForEvent kind) const {

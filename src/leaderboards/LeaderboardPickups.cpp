@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "events/EventsService.h"
 #include "hud/RewardPickups.h"
 #include "hud/RewardsQueue.h"
@@ -33,7 +34,7 @@ bool TicketsScoreInEventsTab() {
 
 /// A landing score may have qualified the player for a board that starts by itself: with a name to show, it is joined.
 void JoinQualifiedLeaderboards() {
-    const Ptr<ProfileMessage> profile = ProfileManager::Instance().Profile();
+    const Ptr<ProfileMessage> profile = Locate<ProfileManager>().Profile();
     if (!profile || !profile->isNameSet) {
         return;
     }

@@ -4,6 +4,7 @@
 #include "app/content/AppContext.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/assets/Assets.h"
 #include "engine/canvas/Image.h"
@@ -194,7 +195,7 @@ void LTEPopupView::Refresh() {
     const bool drop = !_lte->IsDIY() && _lte->IsDropCurrency();
     SetTextIfNotNull(_descriptionText, drop ? Localize(kDropDescription) : Description(*room));
     LoadRoomPicture(_roomImage, room);
-    SetActiveIfNotNull(_nowText, LocalizationManager::Instance().IsEnglish());
+    SetActiveIfNotNull(_nowText, Locate<LocalizationManager>().IsEnglish());
     if (_confetti) {
         _confetti->SetEmissionEnabled(true);
         _confetti->Play();

@@ -4,6 +4,7 @@
 #include "config/player/AppUser.h"
 #include "config/player/PlayerEvents.h"
 #include "config/player/Tutorials.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/routines/CoroutineHelper.h"
 #include "engine/core/Global.h"
 #include "engine/scene/Routine.h"
@@ -255,7 +256,7 @@ MasteryManager::Level MasteryManager::GetNewMessageByIDValue(MasteryIDValue idVa
 }
 
 void MasteryManager::UpdateCompletedMasteries() {
-    const Ptr<ProfileMessage> profile = ProfileManager::Instance().Profile();
+    const Ptr<ProfileMessage> profile = Locate<ProfileManager>().Profile();
     if (!profile) {
         return;
     }

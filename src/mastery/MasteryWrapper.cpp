@@ -4,8 +4,10 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "mastery/MasteryChain.h"
 #include "mastery/MasteryManager.h"
+#include "mastery/MasteryOpeners.h"
 #include "messages/events/StreakChestMessages.h"
 #include "messages/profile/ProfileMessages.h"
 #include "messages/pvp/GDTMessages.h"
@@ -135,7 +137,7 @@ std::optional<int> StreakChestPurchases() {
 }
 
 std::optional<int> YearsPlayed() {
-    ProfileManager& profiles = ProfileManager::Instance();
+    ProfileManager& profiles = Locate<ProfileManager>();
     const Ptr<ProfileMessage> profile = profiles.Profile();
     if (!profile) {
         return std::nullopt;
@@ -265,7 +267,7 @@ private:
 };
 
 std::string Number(int value) {
-    return LocalizationManager::Instance().GetStringForNumber(value);
+    return Locate<LocalizationManager>().GetStringForNumber(value);
 }
 
 } // namespace

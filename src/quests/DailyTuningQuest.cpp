@@ -5,6 +5,7 @@
 #include "app/backend/Tracker.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "core/collections/ServiceLocator.h"
 #include "messages/app/AppStateMessage.h"
 #include "quests/PlayerQuests.h"
 #include "quests/QuestRecords.h"
@@ -164,7 +165,7 @@ void Track() {
                       data->PreGameBoostCount, data->InGameBoostCount, data->CompleteCellCount}) {
         values.push_back(std::to_string(count));
     }
-    Tracker::Instance().AddClientEvent(std::string(kEventCategory), ClientEventData::FromList(std::move(values)));
+    Locate<Tracker>().AddClientEvent(std::string(kEventCategory), ClientEventData::FromList(std::move(values)));
 }
 
 } // namespace DailyTuningQuest

@@ -3,6 +3,7 @@
 #include "app/control/AppController.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "core/collections/ServiceLocator.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/seasonpass/SeasonPassMessages.h"
 #include "rewards/Rewards.h"
@@ -183,7 +184,7 @@ std::optional<Items> CollectReward(SeasonPassEventMessage& event, int index, Rew
     const Items items = (*GetRewards(event, type))[index]->items;
     AwardItems(event, items, type);
     AppController::SaveNowIfRunning();
-    Tracker::Instance().AddClientEvent(
+    Locate<Tracker>().AddClientEvent(
         "seasonPassRewardCollected",
         ClientEventData(AppConfig::VERSION(), event.id, record->points, Flag(record->premiumPurchased), index,
                         Flag(type == RewardType::Premium), "", "", "", "", Flag(HasEarnedMaxPoints(event)),
@@ -239,7 +240,7 @@ Items CollectAllUnclaimedRewards(SeasonPassEventMessage& event, Items& basicRewa
         }
     }
     AppController::SaveNowIfRunning();
-    Tracker::Instance().AddClientEvent(
+    Locate<Tracker>().AddClientEvent(
         "seasonPassEventOverRewardsCollected",
         ClientEventData(AppConfig::VERSION(), event.id, record->points, Flag(record->premiumPurchased), counts[1],
                         counts[2], "", "", "", "", Flag(HasEarnedMaxPoints(event)), GetHighestCompletedMilestone(event),

@@ -4,6 +4,7 @@
 #include "app/backend/Tracker.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "core/collections/ServiceLocator.h"
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
@@ -79,7 +80,7 @@ void LogRequest(const std::string& endpoint, const KorrinRequest& form) {
 template <class T>
 void Post(const std::string& endpoint, const KorrinRequest& form, Action<Ptr<T>> callback) {
     LogRequest(endpoint, form);
-    Tracker::Instance().ExecuteParallelRequest<T>(endpoint, form, std::move(callback));
+    Locate<Tracker>().ExecuteParallelRequest<T>(endpoint, form, std::move(callback));
 }
 
 Ptr<UserStateMessage> User() {
@@ -126,9 +127,9 @@ void TeamAPI::ReportError(const std::string& context, const Ptr<KorrinApiRespons
 }
 
 void TeamAPI::SendTrackingEvent(const std::string& action, const std::string& searchTerms, std::optional<int> teamId) {
-    Tracker::Instance().AddClientEvent("team_action", AppConfig::VERSION(), Concat(App::User().Level()), action,
-                                       Unicode::IsBlank(searchTerms) ? std::string() : searchTerms,
-                                       App::User().IsPayer() ? "1" : "0", teamId ? Concat(*teamId) : std::string());
+    Locate<Tracker>().AddClientEvent("team_action", AppConfig::VERSION(), Concat(App::User().Level()), action,
+                                     Unicode::IsBlank(searchTerms) ? std::string() : searchTerms,
+                                     App::User().IsPayer() ? "1" : "0", teamId ? Concat(*teamId) : std::string());
 }
 
 void TeamAPI::GetMyTeamInfo(TeamHandler handler) {

@@ -5,6 +5,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "core/collections/ServiceLocator.h"
 #include "engine/core/Format.h"
 #include "engine/core/Global.h"
 #include "engine/core/Strings.h"
@@ -49,7 +50,7 @@ bool IsMe(const TeamMemberJson& member) {
 }
 
 std::string Name(const TeamMemberJson& member) {
-    return IsMe(member) ? ProfileManager::Instance().Name() : member.name;
+    return IsMe(member) ? Locate<ProfileManager>().Name() : member.name;
 }
 
 int Level(const TeamMemberJson& member) {
@@ -61,7 +62,7 @@ int TeamChestKeys(const TeamMemberJson& member) {
 }
 
 Ptr<Avatar> GetAvatar(const TeamMemberJson& member) {
-    return IsMe(member) ? ProfileManager::Instance().GetAvatar()
+    return IsMe(member) ? Locate<ProfileManager>().GetAvatar()
                         : AvatarManager::Instance().GetAvatar(member.avatar, member.latestPurchasedSeasonId);
 }
 

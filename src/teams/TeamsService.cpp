@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/control/AppController.h"
 #include "config/player/AppUser.h"
+#include "core/collections/ServiceLocator.h"
 #include "messages/events/TeamChestMessages.h"
 #include "messages/profile/ProfileMessages.h"
 #include "messages/teams/TeamMessages.h"
@@ -39,11 +40,11 @@ TeamRole Role() {
 }
 
 bool IsTeamContestOptOut() {
-    return ProfileManager::Instance().Profile()->contestOptOut;
+    return Locate<ProfileManager>().Profile()->contestOptOut;
 }
 
 void SetTeamContestOptOut(bool optOut) {
-    const Ptr<ProfileMessage> profile = ProfileManager::Instance().Profile();
+    const Ptr<ProfileMessage> profile = Locate<ProfileManager>().Profile();
     if (!profile || profile->contestOptOut == optOut) {
         return;
     }

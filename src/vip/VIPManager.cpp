@@ -14,6 +14,7 @@
 #include "config/player/PlayerEvents.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/events/Listeners.h"
 #include "decor/stories/StoryEvents.h"
 #include "events/EventsService.h"
@@ -468,9 +469,9 @@ void VIPManager::UnlockEpisode(const VIPEpisodeMessage& episode) {
     DataUpdated().Invoke();
     const EpisodePlace after = PlaceOf(ActiveEpisode());
     const Ptr<UserVIPMessage> vip = UserVIP();
-    Tracker::Instance().AddClientEvent("vipUnlock", GameState::Version(), App::User().Level(), vip->tickets,
-                                       vip->lifetimeTickets, before.chapter, before.index, before.room, after.chapter,
-                                       after.index, after.room, episode.ticketCost);
+    Locate<Tracker>().AddClientEvent("vipUnlock", GameState::Version(), App::User().Level(), vip->tickets,
+                                     vip->lifetimeTickets, before.chapter, before.index, before.room, after.chapter,
+                                     after.index, after.room, episode.ticketCost);
 }
 
 void VIPManager::PatchExpansionItemCost(const Ptr<ExpansionMessage>& expansion) {

@@ -11,6 +11,7 @@
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/routines/CoroutineHelper.h"
 #include "engine/animation/Animator.h"
 #include "game/dialogs/LevelWinRows.h"
@@ -35,7 +36,7 @@ namespace velmora {
 namespace {
 
 std::string Number(int number) {
-    return LocalizationManager::Instance().GetStringForNumber(number);
+    return Locate<LocalizationManager>().GetStringForNumber(number);
 }
 
 int ExtraSpinCost(const WheelInfoMessage& info) {
@@ -232,7 +233,7 @@ void VIPWheelView::TryRecordLastSpinResult(bool accepted, int spunCost, int whee
     AppUser& user = App::User();
     const Ptr<UserVIPMessage> vip = VIPManager::Instance().UserVIP();
     const Ptr<VIPEpisodeMessage> episode = VIPManager::Instance().ActiveEpisode();
-    Tracker::Instance().AddClientEvent(
+    Locate<Tracker>().AddClientEvent(
         "vipWheelSpin", GameState::Version(), user.Level(), vip->tickets, vip->lifetimeTickets,
         episode ? episode->chapterId : 0, episode ? episode->episodeIndex : 0,
         episode ? VIPMessageExtensions::GetExpansionId(*episode) : 0, user.User()->lastPuzzleLevel, vip->wheelSeenCount,

@@ -7,6 +7,7 @@
 #include "app/screens/LoadingFullScreenViewController.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "core/collections/ServiceLocator.h"
 #include "decor/stories/MustHaveConversationView.h"
 #include "decor/stories/QuestConversationBackgroundAnimation.h"
 #include "decor/stories/QuestConversationViewController.h"
@@ -296,7 +297,7 @@ void QuestConversationView::ConfigureTextStep(const std::string& mode) {
     if (_config->speaker == "player" && _playerTextContainer) {
         field = _playerText;
         // The name as the player typed it, never read as markup.
-        if (ProfileManager& profiles = ProfileManager::Instance(); profiles.IsNameSet() && _playerNameText) {
+        if (ProfileManager& profiles = Locate<ProfileManager>(); profiles.IsNameSet() && _playerNameText) {
             _playerNameText->SetLiteralText(profiles.Name());
         }
         SetActive(_playerTextContainer, true);
@@ -326,7 +327,7 @@ void QuestConversationView::ConfigureTextStep(const std::string& mode) {
 }
 
 void QuestConversationView::ConfigureNames() {
-    LocalizationManager& texts = LocalizationManager::Instance();
+    LocalizationManager& texts = Locate<LocalizationManager>();
     const bool choices = _config->mode == "choice" || _config->mode == "pre_choice";
     const std::string left = texts.GetLeftConversationName(_config);
     const std::string right = texts.GetRightConversationName(_config);

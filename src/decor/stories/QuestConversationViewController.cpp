@@ -15,14 +15,12 @@
 #include "core/extensions/GameObjectExtensions.h"
 #include "decor/stories/QuestConversationView.h"
 #include "decor/stories/StoryEvents.h"
+#include "decor/stories/StoryRooms.h"
 #include "home/HomeController.h"
 #include "home/rooms/FeatureRooms.h"
 #include "home/rooms/RoomQueries.h"
 #include "hud/RewardsQueue.h"
 #include "hud/cinematic/IntroCinematicView.h"
-#include "lte/LTE.h"
-#include "lte/LTEManager.h"
-#include "lte/PlayerLTE.h"
 #include "messages/content/CellMessage.h"
 #include "messages/content/ConversationMessage.h"
 #include "messages/content/ExpansionMessage.h"
@@ -161,8 +159,8 @@ void QuestConversationViewController::ShowCellPreConversation(const Ptr<CellMess
         NothingToTell(hideAction);
         return;
     }
-    const Ptr<LTE> lte = GetLTE(*cell);
-    const bool purchased = lte && lte->IsPurchased();
+    const StoryRooms::Room lte = StoryRooms::OfCell(*cell);
+    const bool purchased = lte.purchased;
     const int64_t roomId = cell->expansionID;
     Steps steps;
     for (const Ptr<ConversationMessage>& step : content) {
@@ -174,12 +172,11 @@ void QuestConversationViewController::ShowCellPreConversation(const Ptr<CellMess
     }
     LocalizationManager& texts = Locate<LocalizationManager>();
     AppUser& user = App::User();
-    if (lte && lte->IsDIY() && !steps.empty() && !user.IsTutorialCompleted(Tutorials::DIYNarrative)) {
+    if (lte.workshop && !steps.empty() && !user.IsTutorialCompleted(Tutorials::DIYNarrative)) {
         InsertFront(steps, texts.GetDIYTutorialNarrative(steps.front()));
         user.CompleteTutorial(Tutorials::DIYNarrative);
     }
-    if (!steps.empty() && lte && cell->id % CellMessage::kIdsPerExpansion == 1 && lte->IsDropCurrency() &&
-        steps.size() >= 2) {
+    if (!steps.empty() && cell->id % CellMessage::kIdsPerExpansion == 1 && lte.dropsCurrency && steps.size() >= 2) {
         const Ptr<ConversationMessage> first = steps.front();
         InsertFront(steps, texts.GetDIYIntroNarrative2(first, false));
         InsertFront(steps, texts.GetDIYIntroNarrative(first));
@@ -191,7 +188,7 @@ void QuestConversationViewController::ShowCellPreConversation(const Ptr<CellMess
     Log::Info("QuestConversationViewController::ShowCellPreConversations cell.id={0}", cell->id);
     if (!texts.IsEnglish() && IsFirstOf(steps, {"blueprint"})) {
         InsertFront(steps, texts.GetExpansionStartNarrative(steps.front()));
-        if (lte && !purchased) {
+        if (lte.limited && !purchased) {
             const Ptr<ConversationMessage> first = texts.GetLTEStartNarrative1(steps.front());
             const Ptr<ConversationMessage> second = texts.GetLTEStartNarrative2(steps.front());
             if (first && second) {
@@ -222,8 +219,7 @@ void QuestConversationViewController::ShowCellPostConversation(const Ptr<CellMes
 std::vector<Ptr<ConversationMessage>>
 QuestConversationViewController::CellPostConversationSteps(const Ptr<CellMessage>& cell, bool isReplay) {
     const Steps content = App::Context()->GetCellConversations(cell->id);
-    const Ptr<LTE> lte = GetLTE(*cell);
-    const bool purchased = lte && lte->IsPurchased();
+    const bool purchased = StoryRooms::OfCell(*cell).purchased;
     const Ptr<UserExpansionMessage> record = RoomRecord(cell->expansionID);
     const std::vector<int>* answers = nullptr;
     if (record) {
@@ -283,8 +279,7 @@ void QuestConversationViewController::ShowExpansionPostConversation(int64_t expa
     if (content.empty()) {
         return;
     }
-    const Ptr<LTE> lte = PlayerLTE();
-    const bool purchased = lte && lte->IsPurchased();
+    const bool purchased = StoryRooms::Players().purchased;
     if (App::Config().IsEpisodeBonus() && !purchased && !FeatureRooms::IsAgainstOthers(expansionId)) {
         PayCompletionBonus(expansionId);
     }

@@ -8,6 +8,7 @@
 #include "config/experiments/Experiments.h"
 #include "config/player/AppUser.h"
 #include "config/player/PlayerEvents.h"
+#include "core/collections/ServiceLocator.h"
 #include "game/levels/PuzzleItems.h"
 #include "messages/content/PuzzleItemMessage.h"
 #include "messages/events/RewardMessages.h"
@@ -165,7 +166,7 @@ std::string Name(const StreakChestEventMessage& event) {
 }
 
 std::string AmountText(const RewardItemMessage& item) {
-    const LocalizationManager& texts = LocalizationManager::Instance();
+    const LocalizationManager& texts = Locate<LocalizationManager>();
     if (item.IsCoins() || item.IsGems()) {
         return texts.GetStringForNumber(item.quantity);
     }

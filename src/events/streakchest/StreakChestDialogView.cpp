@@ -5,6 +5,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/themes/ThemedObject.h"
 #include "events/streakchest/StreakChest.h"
@@ -75,7 +76,7 @@ void StreakChestDialogView::Configure() {
     StopAllCoroutines();
     const bool ready = StreakChest::ReadyToRedeem(*record, *_streakChestEvent);
     const std::string price =
-        LocalizationManager::Instance().GetStringForNumber(StreakChest::GemCost(*_streakChestEvent));
+        Locate<LocalizationManager>().GetStringForNumber(StreakChest::GemCost(*_streakChestEvent));
     _contentReadyToRedeem->SetActive(ready);
     _buttonReadyToRedeem->SetActive(ready);
     _contentInProgress->SetActive(!ready);
@@ -141,7 +142,7 @@ void StreakChestDialogView::PressedBuyButton() {
 
 void StreakChestDialogView::OnDisabledButtonTapped() {
     ToastManager::PresentLocalizedWarning(
-        LocalizationManager::Instance().CountKey("CHEST_STREAK:DIALOG:IN_PROGRESS", _streakChestEvent->maxLosses),
+        Locate<LocalizationManager>().CountKey("CHEST_STREAK:DIALOG:IN_PROGRESS", _streakChestEvent->maxLosses),
         _streakChestEvent->maxLosses);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/backend/Tracker.h"
 #include "config/game/AppConfig.h"
+#include "core/collections/ServiceLocator.h"
 #include "engine/core/Global.h"
 #include "engine/core/Random.h"
 #include "engine/net/Network.h"
@@ -56,7 +57,7 @@ void SurvivalStreakAPI::StartStreak(int eventId, int level, int puzzleScheduleId
     form.AddField("puzzleScheduleId", puzzleScheduleId);
     form.AddField("puzzleSetId", puzzleSetId);
     form.AddField("puzzleIndex", puzzleIndex);
-    Tracker::Instance().ExecuteParallelRequest<StartStreakResponseJson>(kStartPath, form, handler);
+    Locate<Tracker>().ExecuteParallelRequest<StartStreakResponseJson>(kStartPath, form, handler);
 }
 
 void MockSurvivalStreakAPI::StartStreak(int eventId, int level, int puzzleScheduleId, int puzzleSetId, int puzzleIndex,

@@ -4,6 +4,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/themes/ThemedObject.h"
 #include "engine/timeline/TimelineController.h"
@@ -118,11 +119,10 @@ void SurvivalStreakView::Configure(const Ptr<SurvivalStreakEventMessage>& event)
         AnimateIdle(std::clamp(seenWins, 0, kLastNode));
     } else {
         Animate(std::clamp(unseen ? wins - 1 : wins, 0, kLastNode));
-        _livesAnimation->Play(LocalizationManager::Instance().CountKey("SURVIVAL_STREAK_VIEW:LEVEL_COUNT", levels),
+        _livesAnimation->Play(Locate<LocalizationManager>().CountKey("SURVIVAL_STREAK_VIEW:LEVEL_COUNT", levels),
                               seenWins, wins, levels);
-        _playerAnimation->Play(
-            LocalizationManager::Instance().CountKey("SURVIVAL_STREAK_VIEW:PLAYER_COUNT", totalUsers), before,
-            _playersRemaining, totalUsers);
+        _playerAnimation->Play(Locate<LocalizationManager>().CountKey("SURVIVAL_STREAK_VIEW:PLAYER_COUNT", totalUsers),
+                               before, _playersRemaining, totalUsers);
     }
 
     _rewardRoutine.Stop();

@@ -5,6 +5,7 @@
 #include "config/experiments/Experiment.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "core/collections/ServiceLocator.h"
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
 #include "leaderboards/LeaderboardEvent.h"
@@ -71,7 +72,7 @@ bool RaceManager::HasProfileName() {
     if (!UpdateProfileView::IsAvailable()) {
         return true;
     }
-    const Ptr<ProfileMessage> profile = ProfileManager::Instance().Profile();
+    const Ptr<ProfileMessage> profile = Locate<ProfileManager>().Profile();
     return profile && profile->isNameSet;
 }
 

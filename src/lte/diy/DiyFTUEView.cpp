@@ -4,6 +4,7 @@
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
+#include "core/events/Listeners.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/core/Global.h"
@@ -26,11 +27,10 @@
 #include "lte/LTEManager.h"
 #include "lte/PlayerLTE.h"
 #include "lte/diy/DIYManager.h"
+#include "lte/diy/WorkshopEvents.h"
 #include "messages/content/CellMessage.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/content/ExpansionMessage.h"
-#include "quests/views/QuestHUDIconView.h"
-#include "quests/views/QuestListView.h"
 #include "ui/behaviours/FollowRectTransformUIObject.h"
 
 namespace velmora {
@@ -109,10 +109,7 @@ bool ShowTutorialIfNeeded() {
     if (!user.IsTutorialCompleted(Tutorials::FirstDIY)) {
         if ((view = GetDiyFTUE())) {
             view->ShowFirstDIYTutorial();
-            // The workshop's own introduction leads to the quests, so the quests' arrow is not needed.
-            if (const Ref<QuestHUDIconView> quests = QuestHUDIconView::Current()) {
-                quests->SetShowTutorialArrow(false);
-            }
+            Raise(WorkshopIntroductionShown{});
         }
     } else if (!user.IsTutorialCompleted(Tutorials::DIYHud) && !inRoom && !user.IsExpansionDone(user.ExpansionID())) {
         const Ref<LTEHUDIconView> icon = LTEHUDIconView::Current(true);
@@ -434,7 +431,7 @@ void DiyFTUEView::FinishDIYQuestIconTutorial() {
         return;
     }
     _diyQuestIconTutorial->SetActive(false);
-    QuestListView::CreateAndShow();
+    Raise(WorkshopQuestsTapped{});
     App::User().CompleteTutorial(Tutorials::DIYQuestIcon);
 }
 

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/widgets/Slider.h"
@@ -19,7 +20,7 @@ namespace velmora {
 namespace {
 
 std::string Number(int value) {
-    return LocalizationManager::Instance().GetStringForNumber(value);
+    return Locate<LocalizationManager>().GetStringForNumber(value);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/widgets/ScrollRect.h"
@@ -126,8 +127,8 @@ void MasteryItemView::OnTapped() {
             }
         });
     const int id = own ? _masteryChain->ID : (_mastery ? _mastery->SourceId : 0);
-    Tracker::Instance().AddClientEvent("mastery_flow", "display_item_tapped", AppConfig::VERSION(), App::User().Level(),
-                                       App::User().TotalRevenue(), own ? "user" : "other", id);
+    Locate<Tracker>().AddClientEvent("mastery_flow", "display_item_tapped", AppConfig::VERSION(), App::User().Level(),
+                                     App::User().TotalRevenue(), own ? "user" : "other", id);
 }
 
 void ProfileMasteryView::Configure(const Ptr<IProfileViewData>& profile) {

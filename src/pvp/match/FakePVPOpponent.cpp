@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
 #include "config/player/AppUser.h"
+#include "core/collections/ServiceLocator.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Global.h"
 #include "engine/core/Random.h"
@@ -51,7 +52,7 @@ FakePVPOpponent::FakePVPOpponent(const UserPVPMatchMessage& match) : _randomSeed
     BuyCells(match);
     Level = App::User().Level();
     HighestPoints = static_cast<int>(static_cast<float>(Points()) * kHighestPointsRatio);
-    YearsPlayed = ProfileManager::Instance().Profile()->yearsPlayed;
+    YearsPlayed = Locate<ProfileManager>().Profile()->yearsPlayed;
     LatestPurchasedSeasonId = static_cast<int>(_randomSeed >> 63);
     GenerateFakeBadges();
 }

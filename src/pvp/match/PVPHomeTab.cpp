@@ -5,6 +5,7 @@
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "engine/core/Global.h"
 #include "hud/HUDView.h"
 #include "hud/episodes/EventRoomTabs.h"
@@ -60,8 +61,8 @@ bool WaitsForIntro() {
     if (PVPFTUEView::StartIntroIfDue()) {
         return true;
     }
-    if (!WebSocketManager::Instance().IsConnected()) {
-        WebSocketManager::Instance().ReconnectIfNeeded(true);
+    if (!Locate<WebSocketManager>().IsConnected()) {
+        Locate<WebSocketManager>().ReconnectIfNeeded(true);
         ToastManager::PresentLocalizedWarning("TEAM:NETWORK_ERROR");
     }
     return true;
@@ -104,7 +105,7 @@ std::string Badge() {
         return "";
     }
     const int count = PVPManager::Instance().NotificationCount();
-    return count >= 1 ? LocalizationManager::Instance().GetStringForNumber(count) : "";
+    return count >= 1 ? Locate<LocalizationManager>().GetStringForNumber(count) : "";
 }
 
 /// Whether the arrow pointed since its reason last came, so that it points once for each.

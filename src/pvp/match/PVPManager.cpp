@@ -4,6 +4,7 @@
 #include "app/content/AppContext.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/events/Listeners.h"
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
@@ -99,7 +100,7 @@ void ProfileSaved() {
 
 PVPManager::PVPManager()
     : _costSchedules("PVP", &ExpansionMessage::IsPVP, &ExpansionMessage::ItemCostPatchedByPVP, &RoomCostSchedules) {
-    ProfileManager::Instance().OnProfileUpdated += Action<>(&ProfileSaved);
+    Locate<ProfileManager>().OnProfileUpdated += Action<>(&ProfileSaved);
 }
 
 PVPManager& PVPManager::Instance() {

@@ -8,6 +8,7 @@
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/events/Listeners.h"
 #include "core/routines/CoroutineHelper.h"
 #include "core/threading/GameThreadRunner.h"
@@ -62,7 +63,7 @@ void RefreshHome() {
 }
 
 std::string Localized(const std::string& key) {
-    return LocalizationManager::Instance().GetStringForKey(key);
+    return Locate<LocalizationManager>().GetStringForKey(key);
 }
 
 /// The tournament of the saved record, whether or not its window still runs.
@@ -392,7 +393,7 @@ void GDTManager::TrackCompletion(const Ptr<UserGDTEventMessage>& userEvent, cons
     if (match) {
         data.Set(25, match->rank);
     }
-    Tracker::Instance().AddClientEvent("gdtMatch", data);
+    Locate<Tracker>().AddClientEvent("gdtMatch", data);
 }
 
 void GDTManager::ClearCompletionFlags(const Ptr<UserGDTRoundMessage>& round, const Ptr<UserGDTMatchMessage>& match,

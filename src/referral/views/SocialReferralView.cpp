@@ -5,6 +5,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/pools/ObjectPool.h"
 #include "engine/canvas/Image.h"
@@ -169,7 +170,7 @@ void SocialReferralView::HideWithUnderlay() {
 }
 
 void SocialReferralView::InviteButtonPressed() {
-    if (ProfileManager::Instance().IsNameSet()) {
+    if (Locate<ProfileManager>().IsNameSet()) {
         return Referral().RequestCode();
     }
     // A code goes out with the player's name, so a player without one chooses it first.
@@ -177,7 +178,7 @@ void SocialReferralView::InviteButtonPressed() {
     UpdateProfileView::Present([] {
         DialogUnderlay::HideImmediately();
         Present(false);
-        if (ProfileManager::Instance().IsNameSet()) {
+        if (Locate<ProfileManager>().IsNameSet()) {
             Referral().RequestCode();
         }
     });
@@ -188,7 +189,7 @@ void SocialReferralView::SubmitCodeButtonPressed() {
     if (code.empty()) {
         return;
     }
-    if (ProfileManager::Instance().IsNameSet()) {
+    if (Locate<ProfileManager>().IsNameSet()) {
         _checkForReferredByUpdate = true;
         return Referral().RedeemCode(code);
     }
@@ -196,7 +197,7 @@ void SocialReferralView::SubmitCodeButtonPressed() {
     UpdateProfileView::Present([code] {
         DialogUnderlay::HideImmediately();
         Present(true);
-        if (ProfileManager::Instance().IsNameSet()) {
+        if (Locate<ProfileManager>().IsNameSet()) {
             Referral().RedeemCode(code);
         }
     });

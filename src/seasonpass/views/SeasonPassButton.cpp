@@ -5,6 +5,7 @@
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/themes/ThemedObject.h"
 #include "engine/animation/Animator.h"
@@ -129,7 +130,7 @@ void SeasonPassButton::RefreshBadge(int rewardsToCollect) {
         return SetTextIfNotNull(_rewardsAvailableCount, "!");
     }
     SetActiveIfNotNull(_badge, rewardsToCollect >= 1);
-    SetTextIfNotNull(_rewardsAvailableCount, LocalizationManager::Instance().GetStringForNumber(rewardsToCollect));
+    SetTextIfNotNull(_rewardsAvailableCount, Locate<LocalizationManager>().GetStringForNumber(rewardsToCollect));
 }
 
 void SeasonPassButton::HandlePointsEarnedAnimationBadgeUpdate() {

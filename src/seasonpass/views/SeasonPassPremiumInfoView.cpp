@@ -6,6 +6,7 @@
 #include "app/themes/ThemeHelpers.h"
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/themes/Theme.h"
 #include "core/themes/ThemedObject.h"
@@ -149,7 +150,7 @@ void SeasonPassPremiumInfoView::ShowFinalReward(SeasonPassEventMessage& season) 
     if (coins) {
         SetTextIfNotNull(_nonFurniturePremiumRewardCoinsText,
                          Localize("SEASON_PASS_PREMIUM_DIALOG:REWARD_COINS",
-                                  LocalizationManager::Instance().GetStringForNumber(special->quantity)));
+                                  Locate<LocalizationManager>().GetStringForNumber(special->quantity)));
     }
     const int seconds = SeasonPassEvent::GetFinalPremiumInfiniteEnergyAmount(season);
     SetActiveIfNotNull(_finalPremiumInfiniteEnergyRewardContainer, seconds > 0);

@@ -5,6 +5,7 @@
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/core/Global.h"
 #include "engine/core/Random.h"
@@ -127,7 +128,7 @@ void SweepstakesButton::RefreshWhileActive(int unclaimed) {
         _adapter->SetBool("NeedClaim", unclaimed > 0);
     }
     SetActiveIfNotNull(_badge, unclaimed > 0);
-    SetTextIfNotNull(_badgeText, LocalizationManager::Instance().GetStringForNumber(unclaimed));
+    SetTextIfNotNull(_badgeText, Locate<LocalizationManager>().GetStringForNumber(unclaimed));
     Remind(unclaimed > 0 ? sweepstakes.TimeRemaining() : 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Image.h"
 #include "engine/text/Unicode.h"
@@ -37,7 +38,7 @@ std::string SweepstakesResultViewWinnerHelper::ShownName(const SweepstakesWinner
     if (!state || winner.userId == 0 || winner.userId != state->NumericUserID()) {
         return winner.name;
     }
-    const std::string mine = ProfileManager::Instance().Name();
+    const std::string mine = Locate<ProfileManager>().Name();
     return Unicode::IsBlank(mine) ? Localize("LEADERBOARD:YOU") : mine;
 }
 

@@ -11,6 +11,7 @@
 #include "config/game/DeveloperSettings.h"
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/routines/CallbackAdapter.h"
 #include "core/routines/CoroutineHelper.h"
 #include "engine/core/Log.h"
@@ -90,7 +91,7 @@ Routine SendLevelCompleteResult() {
             [adapter](std::string error) { adapter->OnFailure(std::move(error)); });
         co_yield adapter;
         if (adapter->Success()) {
-            if (late || !WebSocketManager::Instance().IsConnected()) {
+            if (late || !Locate<WebSocketManager>().IsConnected()) {
                 SavedAttempt() = nullptr;
                 TeamContestManager::Instance().Reload();
             }
@@ -103,7 +104,7 @@ Routine SendLevelCompleteResult() {
             continue;
         }
         ClientEventData event(action, error, attempt->contestId, attempt->index, Flag(attempt->abandoned));
-        Tracker::Instance().AddClientEvent("contest_error", event.Set(kVersionPosition, AppConfig::VERSION()));
+        Locate<Tracker>().AddClientEvent("contest_error", event.Set(kVersionPosition, AppConfig::VERSION()));
         Log::Error(error);
         Breadcrumbs::ReportError(Format("TeamContestManager: SendLevelComplete failed {0} {1} {2} {3} {4}", error,
                                         action, attempt->contestId, attempt->index,
@@ -532,8 +533,8 @@ void TeamContestManager::UpdateNudgeDialogCount(bool seenByUser) {
     const int unseen = std::max(0, me->nudgedCount - (thisContest ? saved->dialogsSeen : 0) - 1);
     saved->contestId = contest->Id();
     saved->dialogsSeen = me->nudgedCount;
-    Tracker::Instance().AddClientEvent("team_nudge", AppConfig::VERSION(), "dialog_update", team->id, contest->Id(),
-                                       Flag(seenByUser), unseen);
+    Locate<Tracker>().AddClientEvent("team_nudge", AppConfig::VERSION(), "dialog_update", team->id, contest->Id(),
+                                     Flag(seenByUser), unseen);
 }
 
 int TeamContestManager::RewardCoinsForRank(int rank) {

@@ -5,6 +5,7 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "events/EventsService.h"
@@ -440,7 +441,7 @@ CONTRIBUTE(LevelHooks, 700, "team chest", {.won = &LevelWon, .everyKind = true})
 // After the team's own first-time steps, before the contest's news.
 CONTRIBUTE(HomePopups, 2025, "team chest start",
            {.stage = HomePopups::Stage::High, .show = [] {
-                return FeatureOn() && WebSocketManager::Instance().IsConnected() &&
+                return FeatureOn() && Locate<WebSocketManager>().IsConnected() &&
                        TeamChestManager::Instance().ShowEventStartDialogIfNeeded();
             }});
 

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
@@ -117,7 +118,7 @@ void TeamChestRewardInfoCellView::ConfigureRewards() {
             continue;
         }
         if (item->IsCoins()) {
-            SetTextIfNotNull(_coinText, LocalizationManager::Instance().GetStringForNumber(Coins(*item)));
+            SetTextIfNotNull(_coinText, Locate<LocalizationManager>().GetStringForNumber(Coins(*item)));
             continue;
         }
         if (!FindPuzzleItem(item->id) || used >= _boostContainers.size()) {

@@ -6,6 +6,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/RectTransform.h"
@@ -119,8 +120,8 @@ void ChatTabView::OnEnable() {
     TeamListener::Instance().MemberUpdated += Bind(this, &ChatTabView::OnMemberUpdated);
     ChatListener::Instance().Updated += Bind(this, &ChatTabView::OnChatUpdated);
     PresenceListener::Instance().Updated += Bind(this, &ChatTabView::OnPresenceUpdated);
-    WebSocketManager::Instance().Connected += Bind(this, &ChatTabView::RefreshConnection);
-    WebSocketManager::Instance().Disconnected += Bind(this, &ChatTabView::RefreshConnection);
+    Locate<WebSocketManager>().Connected += Bind(this, &ChatTabView::RefreshConnection);
+    Locate<WebSocketManager>().Disconnected += Bind(this, &ChatTabView::RefreshConnection);
     ChatBwfUpdated() += Bind(this, &ChatTabView::Refresh);
     HiddenMessagesUpdated() += Bind(this, &ChatTabView::Refresh);
     if (_watchingChest) {
@@ -174,8 +175,8 @@ void ChatTabView::OnDisable() {
     TeamListener::Instance().MemberUpdated -= Bind(this, &ChatTabView::OnMemberUpdated);
     ChatListener::Instance().Updated -= Bind(this, &ChatTabView::OnChatUpdated);
     PresenceListener::Instance().Updated -= Bind(this, &ChatTabView::OnPresenceUpdated);
-    WebSocketManager::Instance().Connected -= Bind(this, &ChatTabView::RefreshConnection);
-    WebSocketManager::Instance().Disconnected -= Bind(this, &ChatTabView::RefreshConnection);
+    Locate<WebSocketManager>().Connected -= Bind(this, &ChatTabView::RefreshConnection);
+    Locate<WebSocketManager>().Disconnected -= Bind(this, &ChatTabView::RefreshConnection);
     ChatBwfUpdated() -= Bind(this, &ChatTabView::Refresh);
     HiddenMessagesUpdated() -= Bind(this, &ChatTabView::Refresh);
 }
@@ -348,7 +349,7 @@ void ChatTabView::OnPresenceUpdated() {
 }
 
 void ChatTabView::RefreshConnection() {
-    const bool connected = WebSocketManager::Instance().IsConnected();
+    const bool connected = Locate<WebSocketManager>().IsConnected();
     SetActiveIfNotNull(_onlineContainer, connected);
     SetActiveIfNotNull(_offlineContainer, !connected);
     SetTextIfNotNull(_onlineUserText,
@@ -540,7 +541,7 @@ void ChatTabView::SendText() {
                 return ToastManager::PresentLocalizedWarning("TEAM_CHAT_TAB_VIEW:TOO_FAST_ERROR_TEXT");
             }
             ToastManager::PresentLocalizedWarning("TEAM:NETWORK_ERROR");
-            WebSocketManager::Instance().ReconnectIfNeeded(true);
+            Locate<WebSocketManager>().ReconnectIfNeeded(true);
         }));
 }
 

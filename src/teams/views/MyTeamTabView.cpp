@@ -5,6 +5,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Image.h"
 #include "engine/core/Format.h"
@@ -154,7 +155,7 @@ void MyTeamTabView::Refresh() {
     const std::string members = Concat(_team->memberCount, "/", TeamManager::MaxTeamSize);
     SetActiveIfNotNull(_contestContainer, contest);
     SetTextIfNotNull(_contestMemberCountText, members);
-    SetTextIfNotNull(_contestTrophiesText, LocalizationManager::Instance().GetStringForNumber(_team->contestTrophies));
+    SetTextIfNotNull(_contestTrophiesText, Locate<LocalizationManager>().GetStringForNumber(_team->contestTrophies));
     SetTextIfNotNull(_contestCountText, Concat(_team->contestCount));
     SetActiveIfNotNull(_chestContainer, !contest);
     SetTextIfNotNull(_chestMemberCountText, members);

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RawImage.h"
@@ -56,7 +57,7 @@ std::string ShortHMS(int seconds) {
 }
 
 void SetButtonText(const Ref<FontController>& text, std::string_view key) {
-    SetTextIfNotNull(text, LocalizationManager::Instance().GetStringForKey(key));
+    SetTextIfNotNull(text, Locate<LocalizationManager>().GetStringForKey(key));
 }
 
 } // namespace
@@ -227,7 +228,7 @@ Routine PVPNextMatchPromptDialog::DownloadProgress() {
         const int percent = static_cast<int>(std::nearbyint(home->ExpansionDownloadPercent(room)));
         SetTextIfNotNull(
             _enterButtonText,
-            Format("{0} {1}%", LocalizationManager::Instance().GetStringForKey("GENERIC_WORD:LOADING_DOTS"), percent));
+            Format("{0} {1}%", Locate<LocalizationManager>().GetStringForKey("GENERIC_WORD:LOADING_DOTS"), percent));
         if (home->ExpansionAssetsLoaded(room->id)) {
             SetButtonText(_enterButtonText, "EPISODE:ENTER");
             OnEnterButtonPressed();

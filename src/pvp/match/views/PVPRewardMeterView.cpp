@@ -7,6 +7,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/maths/ColorSpaces.h"
 #include "core/routines/CoroutineHelper.h"
@@ -88,7 +89,7 @@ bool ApiUp() {
     if (IPVPAPI::Instance().IsEnabled()) {
         return true;
     }
-    WebSocketManager::Instance().ReconnectIfNeeded(true);
+    Locate<WebSocketManager>().ReconnectIfNeeded(true);
     ToastManager::PresentLocalizedWarning("TEAM:NETWORK_ERROR");
     return false;
 }
@@ -148,7 +149,7 @@ void PVPRewardMeterItemView::Refresh() {
     if (!PVPManager::Instance().ActiveEvent() || !IsValid(tier)) {
         return;
     }
-    SetTextIfNotNull(_progressNumberTexts, LocalizationManager::Instance().GetStringForNumber(Threshold(tier)));
+    SetTextIfNotNull(_progressNumberTexts, Locate<LocalizationManager>().GetStringForNumber(Threshold(tier)));
     const bool last = Index + 1 == static_cast<int>(Tiers().size());
     SetActiveIfNotNull(_normalProgressNumberContainer, !last);
     SetActiveIfNotNull(_lastProgressNumberContainer, last);
@@ -419,7 +420,7 @@ void PVPRewardMeterView::Refresh() {
     }
     SetActiveIfNotNull(_leaderboardButton, manager.IsLeaderboardEnabled());
     const int points = manager.Points();
-    SetTextIfNotNull(_currentPointsValue, LocalizationManager::Instance().GetStringForNumber(points));
+    SetTextIfNotNull(_currentPointsValue, Locate<LocalizationManager>().GetStringForNumber(points));
     if (_leagueBadgeView) {
         _leagueBadgeView->Configure(points);
     }
@@ -428,7 +429,7 @@ void PVPRewardMeterView::Refresh() {
     const bool atTop = top > 0 && points >= top;
     SetActiveIfNotNull(_countdownContainer, atTop);
     if (_countdownLabel) {
-        const std::string ended = LocalizationManager::Instance().GetStringForKey("GENERIC_WORD:ENDED");
+        const std::string ended = Locate<LocalizationManager>().GetStringForKey("GENERIC_WORD:ENDED");
         if (!atTop) {
             _countdownLabel->StopCountdown();
         } else if (time < 1) {
