@@ -120,11 +120,11 @@ void LevelWon(const LevelResult& result) {
     }
     if (room != 0) {
         BoardRooms::Earn(room, items);
-        RewardsQueue::Instance().QueueTickets(items);
+        Locate<RewardsQueue>().QueueTickets(items);
         return;
     }
     for (const Ptr<LeaderboardEventMessage>& leaderboard : leaderboards) {
-        RewardsQueue::Instance().QueueColorLeaderboard(leaderboard->collectColor >= 1 ? secondaryItems : items);
+        Locate<RewardsQueue>().QueueColorLeaderboard(leaderboard->collectColor >= 1 ? secondaryItems : items);
     }
 }
 

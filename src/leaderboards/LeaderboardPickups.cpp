@@ -22,7 +22,7 @@ namespace {
 
 void TicketsFlown(int amount) {
     if (LeaderboardGates::IsLeaderboard() && !PlayerLeaderboards::ActiveEvents().empty()) {
-        RewardsQueue::Instance().QueueLeaderboardScore(amount);
+        Locate<RewardsQueue>().QueueLeaderboardScore(amount);
     }
 }
 

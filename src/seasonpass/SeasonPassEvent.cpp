@@ -293,7 +293,7 @@ void LevelWon(SeasonPassEventMessage& event, int level, bool hardLevel) {
     const int before = record->points;
     const int earned = GetPointsForLevel(event, level, hardLevel, true);
     record->points += earned;
-    RewardsQueue::Instance().QueueSeasonPassPoints(earned);
+    Locate<RewardsQueue>().QueueSeasonPassPoints(earned);
     const int max = GetMaxPoints(event);
     const bool reachedMax = before < max && record->points >= max;
     Locate<Tracker>().AddClientEvent(

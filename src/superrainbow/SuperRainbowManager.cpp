@@ -6,6 +6,7 @@
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "engine/core/Global.h"
 #include "game/dialogs/LevelWinRows.h"
 #include "game/dialogs/warnings/FeatureLoseWarnings.h"
@@ -100,7 +101,7 @@ void SuperRainbowManager::SetNextActivation(int activationLevel) {
     SuperRainbowMessage& record = *Charge();
     record.previousActivation = record.nextActivation;
     record.nextActivation = activationLevel;
-    AppController::Instance().SaveNow();
+    Locate<AppController>().SaveNow();
 }
 
 bool SuperRainbowManager::IsSuperRainbowActive() {

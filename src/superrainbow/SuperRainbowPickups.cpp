@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "game/dialogs/LevelWinRows.h"
 #include "hud/RewardsQueue.h"
 #include "superrainbow/SuperRainbowManager.h"
@@ -12,7 +13,7 @@ namespace {
 /// Every won level past the rainbow's opening flies one step of its charge home.
 void AddChargeStep() {
     if (SuperRainbowManager::IsFeatureEnabled() && App::User().Level() > SuperRainbowManager::MIN_LEVEL) {
-        RewardsQueue::Instance().QueueSuperRainbow(1);
+        Locate<RewardsQueue>().QueueSuperRainbow(1);
     }
 }
 

@@ -20,7 +20,7 @@ std::string Name(const SweepstakesLeaderboardEntryJson& entry) {
 
 Ptr<Avatar> GetAvatar(const SweepstakesLeaderboardEntryJson& entry) {
     return IsMe(entry) ? Locate<ProfileManager>().GetAvatar()
-                       : AvatarManager::Instance().GetAvatar(entry.avatar, entry.latestPurchasedSeasonID);
+                       : Locate<AvatarManager>().GetAvatar(entry.avatar, entry.latestPurchasedSeasonID);
 }
 
 } // namespace velmora::SweepstakesEntries

@@ -446,7 +446,7 @@ void SweepstakesManager::LevelWon(int level, bool hard) {
         return;
     }
     EarnTickets(tickets);
-    RewardsQueue::Instance().QueueSweepstakesTickets(tickets);
+    Locate<RewardsQueue>().QueueSweepstakesTickets(tickets);
     ClientEventData data(record->id, tickets, level - record->initialLevel, TicketCount(),
                          PuzzleManager::Instance().GetAttempts(level), level, hard ? "1" : "0", MultiplierValue(*this));
     Locate<Tracker>().AddClientEvent(kEarnedEvent, data.SetNotes(AppConfig::VERSION()));

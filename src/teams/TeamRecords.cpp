@@ -63,7 +63,7 @@ int TeamChestKeys(const TeamMemberJson& member) {
 
 Ptr<Avatar> GetAvatar(const TeamMemberJson& member) {
     return IsMe(member) ? Locate<ProfileManager>().GetAvatar()
-                        : AvatarManager::Instance().GetAvatar(member.avatar, member.latestPurchasedSeasonId);
+                        : Locate<AvatarManager>().GetAvatar(member.avatar, member.latestPurchasedSeasonId);
 }
 
 bool IsContestOptIn(const TeamMemberJson& member) {

@@ -464,7 +464,7 @@ void VIPManager::UnlockEpisode(const VIPEpisodeMessage& episode) {
         VIPMessageExtensions::GetExpansionId(episode);
     _remainingTicketCost.reset();
     if (AppController::IsInstantiated()) {
-        AppController::Instance().SaveNow();
+        Locate<AppController>().SaveNow();
     }
     DataUpdated().Invoke();
     const EpisodePlace after = PlaceOf(ActiveEpisode());

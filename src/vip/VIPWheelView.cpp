@@ -247,7 +247,7 @@ void VIPWheelView::CollectAndExit() {
         return;
     }
     const int tickets = _wheel->TotalWinningsForID(RewardItemMessage::VIPTicketItemId) + _puzzleWinnings;
-    RewardsQueue::Instance().QueueVIPTickets(tickets);
+    Locate<RewardsQueue>().QueueVIPTickets(tickets);
     SetTextIfNotNull(_finalRewardCount, Number(tickets));
     TriggerLayers("Total", true, true, true, true);
     _wheel->ShowTotal();

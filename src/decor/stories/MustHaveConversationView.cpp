@@ -1,6 +1,7 @@
 #include "decor/stories/MustHaveConversationView.h"
 
 #include "app/App.h"
+#include "core/collections/ServiceLocator.h"
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Image.h"
 #include "engine/templates/Template.h"
@@ -44,7 +45,7 @@ void MustHaveConversationView::Configure(const Ptr<ConversationMessage>& config)
     if (_mustHaveView) {
         _mustHaveView->Configure(config->mustHaves);
     }
-    AudioController::Instance().PlaySFX(kOpenSound, kVolume);
+    Locate<AudioController>().PlaySFX(kOpenSound, kVolume);
     if (_animator) {
         _animator->SetBool(kShow, true);
     }

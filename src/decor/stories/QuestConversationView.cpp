@@ -516,7 +516,7 @@ void QuestConversationView::NextTapped() {
             intro->TriggerEarlyExit();
         }
     }
-    AudioController::Instance().PlaySFX(kTapSound, kVolume);
+    Locate<AudioController>().PlaySFX(kTapSound, kVolume);
     StartCoroutine(ContinueWhenRoomLoaded());
 }
 
@@ -534,7 +534,7 @@ void QuestConversationView::SkipTapped() {
     if (_controller) {
         _controller->SkipTapped();
     }
-    AudioController::Instance().PlaySFX(kTapSound, kVolume);
+    Locate<AudioController>().PlaySFX(kTapSound, kVolume);
 }
 
 void QuestConversationView::ChoiceButtonPressed(int i) {

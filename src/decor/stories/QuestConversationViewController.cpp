@@ -105,8 +105,8 @@ void PayCompletionBonus(int64_t expansionId) {
     const auto& rewards = App::Config().GetEpisodeBonusRewards();
     AwardUser(rewards, "Room Complete", true);
     for (const Ptr<RewardItemMessage>& item : rewards) {
-        RewardsQueue::Instance().Queue(RewardsQueue::Kind::Coins, Coins(*item));
-        RewardsQueue::Instance().Queue(RewardsQueue::Kind::Gems, Gems(*item));
+        Locate<RewardsQueue>().Queue(RewardsQueue::Kind::Coins, Coins(*item));
+        Locate<RewardsQueue>().Queue(RewardsQueue::Kind::Gems, Gems(*item));
     }
     SaveNow();
     // The home flies them once the HUD is back, as it does those of a level.

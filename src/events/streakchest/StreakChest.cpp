@@ -158,7 +158,7 @@ void Redeem(const StreakChestEventMessage& event) {
         ++record->lifetimePurchases;
     }
     Raise(PurchaseCredited{"streak chest"});
-    AppController::Instance().SaveNow();
+    Locate<AppController>().SaveNow();
 }
 
 std::string Name(const StreakChestEventMessage& event) {

@@ -68,7 +68,7 @@ void MockSurvivalStreakAPI::StartStreak(int eventId, int level, int puzzleSchedu
     // Every third player made up wears the running season of the pass.
     handler(MakeSurvivalStreakMatch(
         {eventId, level, puzzleScheduleId, puzzleSetId, puzzleIndex}, Random::Shared(),
-        [] { return AvatarManager::Instance().GetRandomUnlockedAvatar(); }, PassSeasons::Current()));
+        [] { return Locate<AvatarManager>().GetRandomUnlockedAvatar(); }, PassSeasons::Current()));
 }
 
 } // namespace velmora

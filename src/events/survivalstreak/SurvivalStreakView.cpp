@@ -261,7 +261,7 @@ void SurvivalStreakView::TooltipButtonPressed(int index) {
 }
 
 void SurvivalStreakView::PlayStepSound() {
-    AudioController::Instance().PlaySFX(kStepSound);
+    Locate<AudioController>().PlaySFX(kStepSound);
 }
 
 Routine SurvivalStreakView::ShowRewardsAfterDelay() {

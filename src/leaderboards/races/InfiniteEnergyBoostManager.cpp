@@ -7,6 +7,7 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "engine/canvas/RectTransform.h"
 #include "game/dialogs/LevelStartPanels.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
@@ -114,7 +115,7 @@ void InfiniteEnergyBoostManager::HandleGameWon(int score) {
         }
     }
     if (score >= 1) {
-        RewardsQueue::Instance().QueueInfiniteEnergyScore(score);
+        Locate<RewardsQueue>().QueueInfiniteEnergyScore(score);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "game/dialogs/LevelStartPanels.h"
 #include "hud/RewardsQueue.h"
 #include "leaderboards/LeaderboardEvent.h"
@@ -99,7 +100,7 @@ ThreeRoundStreakManager::CreateUserLeaderboardEventMessage(const LeaderboardEven
 
 void ThreeRoundStreakManager::HandleGameWon() {
     if (const int wins = CountWin(); wins > 0) {
-        RewardsQueue::Instance().QueueThreeWinStreakRace(wins);
+        Locate<RewardsQueue>().QueueThreeWinStreakRace(wins);
     }
 }
 
@@ -115,7 +116,7 @@ void ThreeRoundStreakManager::HandleGameLost() {
             record->score = 0;
             TellBoard(*record);
         }
-        RewardsQueue::Instance().ClearThreeWinStreakRace();
+        Locate<RewardsQueue>().ClearThreeWinStreakRace();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "game/dialogs/LevelStartPanels.h"
 #include "hud/RewardsQueue.h"
 #include "leaderboards/LeaderboardManager.h"
@@ -66,7 +67,7 @@ TotalWinsManager::CreateUserLeaderboardEventMessage(const LeaderboardEventMessag
 
 void TotalWinsManager::HandleGameWon() {
     if (const int wins = CountWin(); wins > 0) {
-        RewardsQueue::Instance().QueueTotalWinsRace(wins);
+        Locate<RewardsQueue>().QueueTotalWinsRace(wins);
     }
 }
 

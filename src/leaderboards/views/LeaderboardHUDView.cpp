@@ -127,7 +127,7 @@ void LeaderboardHUDView::RefreshView() {
             _rankText->SetText(Locate<LocalizationManager>().GetStringForNumber(rank));
         }
     }
-    RewardsQueue& queue = RewardsQueue::Instance();
+    RewardsQueue& queue = Locate<RewardsQueue>();
     if (const int queued = queue.TotalQueuedLeaderboardScore(); queued > 0) {
         AddScore(_activeEvent, queued);
         queue.ClearLeaderboardScore();

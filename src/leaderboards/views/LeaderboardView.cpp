@@ -357,14 +357,14 @@ void LeaderboardView::PresentRewards() {
         // Seen before the items are credited, so that no save holds the prize without the board's end.
         LeaderboardManager::Instance().MarkSeenCompleteFlow(event);
         AwardUser(*items, Concat("LeaderboardRank", place), true);
-        AppController::Instance().SaveNow();
+        Locate<AppController>().SaveNow();
         completion.InvokeIfSet(board);
     });
 }
 
 void LeaderboardView::FinishResult() {
     LeaderboardManager::Instance().MarkSeenCompleteFlow(_event);
-    AppController::Instance().SaveNow();
+    Locate<AppController>().SaveNow();
     _completionHandler.InvokeIfSet(_scoreLeaderboard);
 }
 

@@ -60,13 +60,13 @@ Action<Ref<MasteryLevelUpView>> OnceDismissed(Action<> onComplete) {
 /// The reward is credited as the dialog opens, so that a kill cannot lose it; the counters hold it back until the
 /// player claims it and watches it fly in.
 void HoldBack(const RewardItemMessage& reward) {
-    RewardsQueue::Instance().QueueCoins(Coins(reward));
-    RewardsQueue::Instance().QueueGems(Gems(reward));
+    Locate<RewardsQueue>().QueueCoins(Coins(reward));
+    Locate<RewardsQueue>().QueueGems(Gems(reward));
 }
 
 void FlyClaimed() {
     if (const Ref<HomeController> home = HomeController::Instance()) {
-        RewardsQueue::Instance().PresentAtHome(*home);
+        Locate<RewardsQueue>().PresentAtHome(*home);
     }
 }
 

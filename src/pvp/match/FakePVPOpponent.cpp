@@ -125,7 +125,7 @@ const std::pair<std::string, std::string>& FakePVPOpponent::OpponentProfile() {
         profile = index >= 0 && index < std::ssize(dictionary) ? dictionary.begin()[index] : *dictionary.begin();
     }
     if (profile.second.empty()) {
-        const std::vector<Ptr<AvatarOption>>& options = AvatarManager::Instance().Options();
+        const std::vector<Ptr<AvatarOption>>& options = Locate<AvatarManager>().Options();
         const Ptr<AvatarOption> picked =
             options.empty() ? nullptr : options[Random::Shared().Next(static_cast<int>(options.size()))];
         profile.second = picked ? picked->name : std::string();

@@ -287,7 +287,7 @@ void MockPVPAPI::GetLeaderboard(bool passive, bool force, int /*pvpEventId*/, co
     constexpr int kOthers = 999;
     constexpr int kMaxPoints = 420;
     const auto [minPoints, maxPoints] = bounds.value_or(std::pair(0, kMaxPoints));
-    const std::vector<Ptr<AvatarOption>>& avatars = AvatarManager::Instance().Options();
+    const std::vector<Ptr<AvatarOption>>& avatars = Locate<AvatarManager>().Options();
     auto reply = New<PVPLeaderboardResponseJson>();
     reply->success = true;
     for (int k = 0; k < kOthers; ++k) {

@@ -273,7 +273,7 @@ void MockGDTAPI::GetLeaderboard(bool passive, bool force, MatchKey matchKey, Lea
     _leaderboardTimes.Answered(kind, now, true);
     const bool finals = matchKey.roundIndex == GDTRoundInfos::RoundCount() - 1;
     const int others = finals ? GDTManager::kFinalsWinnersCount - 1 : GDTManager::kMatchSize - 1;
-    const std::vector<Ptr<AvatarOption>>& avatars = AvatarManager::Instance().Options();
+    const std::vector<Ptr<AvatarOption>>& avatars = Locate<AvatarManager>().Options();
     auto reply = Succeeded<GDTLeaderboardResponseJson>();
     const auto bracket = static_cast<GDTBracket>(matchKey.bracket);
     for (int i = 0; i < others; ++i) {

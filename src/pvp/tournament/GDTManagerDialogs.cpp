@@ -415,7 +415,7 @@ void GDTManager::CompletionFlow() {
     // A place that pays is counted with its reward, in the claim's one write: the reward view that comes next may be
     // left by a kill, and is offered again without this flow.
     if (expired && rewards.empty() && CountFinish(record, round, match)) {
-        AppController::Instance().SaveNow();
+        Locate<AppController>().SaveNow();
     }
     _showingResultsView = false;
     if (IsFinals(round) && expired && !rewards.empty()) {
@@ -483,7 +483,7 @@ void GDTManager::ClaimRewards(const Ptr<GDTEventMessage>& activeEvent, const Ptr
         CountFinish(userEvent, round, match);
         AwardUser(rewards, Format("GDT_{0}_{1}", static_cast<int>(bracket), match->rank), true);
     }
-    AppController::Instance().SaveNow();
+    Locate<AppController>().SaveNow();
     DataUpdated().Invoke();
 }
 

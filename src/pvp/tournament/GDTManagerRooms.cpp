@@ -5,6 +5,7 @@
 #include "config/player/CellCurrencies.h"
 #include "config/player/PlayerEvents.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "engine/core/Format.h"
 #include "events/EventsService.h"
 #include "game/dialogs/LevelWinRows.h"
@@ -63,7 +64,7 @@ void GDTManager::SetCurrency(int currency) {
 
 void GDTManager::HandleGameWon(int currency) {
     SetCurrency(Currency() + currency);
-    RewardsQueue::Instance().QueueGDTCurrency(currency);
+    Locate<RewardsQueue>().QueueGDTCurrency(currency);
 }
 
 bool GDTManager::CanCompleteCell(const Ptr<CellMessage>& cell) const {

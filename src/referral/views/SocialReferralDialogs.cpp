@@ -132,7 +132,7 @@ void SocialReferralWelcomeView::Configure(const Ptr<SocialReferralProfileJson>& 
         _refereeAvatarView->Configure(ProfileFocus::General);
     }
     if (_referrerAvatarImage && profile) {
-        if (const Ptr<Avatar> theirs = AvatarManager::Instance().GetAvatar(profile->avatar, 0)) {
+        if (const Ptr<Avatar> theirs = Locate<AvatarManager>().GetAvatar(profile->avatar, 0)) {
             theirs->LoadAvatarIntoImage(_referrerAvatarImage);
         }
     }

@@ -281,7 +281,7 @@ void SocialReferralItemView::Refresh() {
     if (_referredUser) {
         const ReferredUserMessage& user = *_referredUser;
         if (_referredUserProfileImage) {
-            if (const Ptr<Avatar> avatar = AvatarManager::Instance().GetAvatar(user.avatar, 0)) {
+            if (const Ptr<Avatar> avatar = Locate<AvatarManager>().GetAvatar(user.avatar, 0)) {
                 avatar->LoadAvatarIntoImage(_referredUserProfileImage);
             }
         }

@@ -88,7 +88,7 @@ bool SeasonPassButton::Refresh(bool shouldShow) {
                                       : TimeUtils::FormatTwoDigitDHMSString(SeasonPassEvent::EndTime(season) -
                                                                             TimeUtils::ServerTimeNow()));
     int earned = 0;
-    RewardsQueue& queue = RewardsQueue::Instance();
+    RewardsQueue& queue = Locate<RewardsQueue>();
     // The won points rise over the icon only in sight: a screen over the home, such as a race's introduction, would
     // hide them, so they wait for it to go.
     if (_animationHelper && _animationHelper->IsActiveAndEnabled() && queue.TotalQueuedSeasonPassPoints() > 0 &&

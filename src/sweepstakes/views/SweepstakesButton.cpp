@@ -175,7 +175,7 @@ void SweepstakesButton::CountInTickets() {
     const SweepstakesManager& sweepstakes = SweepstakesManager::Instance();
     int arriving = 0;
     if (_buttonObject && _buttonObject->ActiveInHierarchy()) {
-        RewardsQueue& queue = RewardsQueue::Instance();
+        RewardsQueue& queue = Locate<RewardsQueue>();
         arriving = queue.TotalQueuedSweepstakesTickets();
         queue.ClearSweepstakesTickets();
     }

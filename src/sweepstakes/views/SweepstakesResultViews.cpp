@@ -44,7 +44,7 @@ std::string SweepstakesResultViewWinnerHelper::ShownName(const SweepstakesWinner
 
 void SweepstakesResultViewWinnerHelper::Configure(const SweepstakesWinnerInfoMessage& winner) {
     if (_avatarImage) {
-        if (const Ptr<Avatar> avatar = AvatarManager::Instance().GetAvatar(winner.avatar, 0)) {
+        if (const Ptr<Avatar> avatar = Locate<AvatarManager>().GetAvatar(winner.avatar, 0)) {
             avatar->LoadAvatarIntoImage(_avatarImage);
         }
         SetActiveIfNotNull(_avatarGoldBorder, winner.premium);

@@ -426,9 +426,9 @@ Ptr<Avatar> TeamContestManager::GetParticipantAvatar(int id) const {
         return GetAvatar(*member);
     }
     if (id >= 0) {
-        return Ptr<Avatar>(AvatarManager::Instance().GetDefaultAvatar());
+        return Ptr<Avatar>(Locate<AvatarManager>().GetDefaultAvatar());
     }
-    return AvatarManager::Instance().GetAvatarByIndex(-id);
+    return Locate<AvatarManager>().GetAvatarByIndex(-id);
 }
 
 Ptr<TeamContestMemberStatsJson> TeamContestManager::MemberStats(int id) const {

@@ -308,7 +308,7 @@ void TeamChestManager::IncrementScore(int amount) {
     const int added = std::min(amount, kMaxKeys - enrolment->userScore);
     enrolment->userScore += added;
     App::User().Saved(kSavedTotalTeamChestKeys) += added;
-    RewardsQueue::Instance().Queue(RewardsQueue::Kind::Keys, added);
+    Locate<RewardsQueue>().Queue(RewardsQueue::Kind::Keys, added);
 }
 
 bool TeamChestManager::CanEarnKeys() {
@@ -321,7 +321,7 @@ bool TeamChestManager::CanEarnKeys() {
     if (!enrolment || (enrolment->teamId != 0 && enrolment->teamId != teamId)) {
         return false;
     }
-    const int shown = enrolment->userScore - RewardsQueue::Instance().TotalQueued(RewardsQueue::Kind::Keys);
+    const int shown = enrolment->userScore - Locate<RewardsQueue>().TotalQueued(RewardsQueue::Kind::Keys);
     return shown < kMaxKeys || !enrolment->maxScoreDialogShown;
 }
 

@@ -241,7 +241,7 @@ Ref<MemberCellView> MemberCellView::CreateForMembershipRequest(const Ref<GameObj
     if (row->_profileAvatar) {
         row->_profileAvatar->Configure(request, ProfileFocus::General);
     }
-    const Ptr<Avatar> avatar = AvatarManager::Instance().GetAvatar(request.userAvatar, request.latestPurchasedSeasonID);
+    const Ptr<Avatar> avatar = Locate<AvatarManager>().GetAvatar(request.userAvatar, request.latestPurchasedSeasonID);
     row->ShowNames(request.userName, avatar && avatar->ShowSeasonPassBorder());
     // An asker has no place in the team yet, and their name takes the room of the number.
     ShowText(row->_displayOrderText, false);

@@ -62,10 +62,9 @@ void ShowByRank(const std::vector<Ref<Image>>& images, const std::vector<std::st
 /// Whether the row's avatar wears the season pass's border, as the avatar's own view shows it.
 bool WearsPassBorder(const PVPLeaderboardEntryJson& entry) {
     const bool me = PVPLeaderboardItemView::IsMe(entry);
-    const Ptr<Avatar> avatar =
-        me ? AvatarManager::Instance().GetAvatar(Locate<ProfileManager>().Profile()->avatar,
-                                                 LocalProfileViewData().LatestPurchasedSeasonId())
-           : AvatarManager::Instance().GetAvatar(entry.avatar, entry.latestPurchasedSeasonID);
+    const Ptr<Avatar> avatar = me ? Locate<AvatarManager>().GetAvatar(Locate<ProfileManager>().Profile()->avatar,
+                                                                      LocalProfileViewData().LatestPurchasedSeasonId())
+                                  : Locate<AvatarManager>().GetAvatar(entry.avatar, entry.latestPurchasedSeasonID);
     return avatar && avatar->ShowSeasonPassBorder();
 }
 

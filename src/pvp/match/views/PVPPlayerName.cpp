@@ -35,7 +35,7 @@ bool PVPPlayerName::PlayerShowsSeasonPass() {
 }
 
 bool PVPPlayerName::OpponentShowsSeasonPass(const PVPOpponentMessage& opponent) {
-    const Ptr<Avatar> avatar = AvatarManager::Instance().GetAvatar(opponent.avatar, opponent.latestPurchasedSeasonId);
+    const Ptr<Avatar> avatar = Locate<AvatarManager>().GetAvatar(opponent.avatar, opponent.latestPurchasedSeasonId);
     return avatar && avatar->ShowSeasonPassBorder();
 }
 

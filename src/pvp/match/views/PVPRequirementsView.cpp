@@ -288,7 +288,7 @@ void PVPRequirementsView::ReloadOpponentAvatars() {
     if (_opponentAvatars.size() < 2) {
         return;
     }
-    const std::vector<Ptr<AvatarOption>>& options = AvatarManager::Instance().Options();
+    const std::vector<Ptr<AvatarOption>>& options = Locate<AvatarManager>().Options();
     if (options.empty()) {
         return;
     }
