@@ -151,6 +151,10 @@ Ref<GameObject> Driver::Find(std::string_view name) {
     return last;
 }
 
+bool Driver::Matches(const GameObject& object, std::string_view name) {
+    return velmora::Matches(object, name);
+}
+
 std::string Driver::Texts(std::string_view name) {
     const Ref<GameObject> object = Find(name);
     return object ? Texts(*object) : "-";

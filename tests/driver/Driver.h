@@ -66,6 +66,8 @@ public:
     void WaitUntil(const std::function<bool()>& condition, std::string_view what, double limitSeconds = kPatience);
 
     static Ref<GameObject> Find(std::string_view name);
+    /// Whether the object answers to the name as `Find` reads it.
+    static bool Matches(const GameObject& object, std::string_view name);
     /// Whether an object of that name is shown: `Find` finds only those.
     static bool Shown(std::string_view name) { return static_cast<bool>(Find(name)); }
     /// The texts at and under the object that are shown and not empty, in order, joined by " | "; "-" without the

@@ -496,6 +496,7 @@ const std::vector<Monkey::Action>& Monkey::Actions() const {
     static const std::vector<Action> withFeatures = [] {
         std::vector<Action> all = actions;
         all.push_back({"feature", 40, &Monkey::FeatureShows, &Monkey::PlayAFeature});
+        std::ranges::copy(PayoutActions(), std::back_inserter(all));
         return all;
     }();
     return _options.everyFeature ? withFeatures : actions;
@@ -562,6 +563,9 @@ Monkey::Report Monkey::Run() {
     }
     // A kill put off until a feature that pays shows may still be owed when the run ends.
     _report.counts["kills still owed at the end"] += _claimKillsOwed;
+    if (_options.everyFeature) {
+        NoteWhatWasNeverReached();
+    }
     CountNetworkFaults();
     return _report;
 }
@@ -655,9 +659,9 @@ void Monkey::TakeAction() {
         Doing("a return from the browser");
         return ComeBackFromTheBrowser();
     }
-    if (_claimKillsOwed > 0 && !FeaturesShowing(true).empty()) {
+    if (_claimKillsOwed > 0 && (PayoutOffered() || !FeaturesShowing(true).empty())) {
         --_claimKillsOwed;
-        return ClaimAndDie();
+        return PayoutOffered() ? PayoutAndDie() : ClaimAndDie();
     }
     std::vector<const Action*> possible;
     int total = 0;
@@ -702,6 +706,9 @@ void Monkey::Check() {
     }
     if (!GameState::IsInitialized() || !App::State() || !App::State()->user) {
         return;
+    }
+    if (_options.everyFeature) {
+        CountWhatWasReached();
     }
     const UserStateMessage& user = *App::State()->user;
     if (user.coins < 0 || user.freeGems < 0 || user.paidGems < 0 || user.energy < 0) {
@@ -985,6 +992,10 @@ Monkey::CutShort Monkey::Before(CutShort::Inside inside) const {
 void Monkey::KillInside() {
     const int place = _random.Next(_options.everyFeature ? 4 : 3);
     if (place == 3) {
+        // A pay-out that the game offers only now and then is taken where it is offered.
+        if (PayoutOffered()) {
+            return PayoutAndDie();
+        }
         // Away from home the kill waits for the next action at home, where a feature that pays shows.
         if (FeaturesShowing(true).empty()) {
             ++_claimKillsOwed;

@@ -58,6 +58,9 @@ public:
         std::optional<int> traceFrom;
         /// Plays every feature as a veteran, with its own actions and kill points; see `Features`.
         bool everyFeature = false;
+        /// With `everyFeature`: a feature that pays, none of whose pay-outs the run reached, is a finding. The long
+        /// form plays long enough to reach them all.
+        bool everyPayoutDue = false;
         /// Called after each frame of every life, as the driver's `AfterEachFrame`: where the screen is drawn as a
         /// window would draw it.
         std::function<void(double milliseconds)> afterEachFrame;
@@ -184,6 +187,30 @@ private:
     bool TypeIntoAField();
     void ClaimAndDie();
     void CheckWhatAClaimLeft(const CutShort& before);
+
+    /// The paths to a feature's pay-out that the game offers only now and then, each an action of a veteran's table
+    /// and a place for a kill: a level played on, a quest's claim, the wheel, a tournament's day to its results.
+    static const std::vector<Action>& PayoutActions();
+    bool LevelOffered() const;
+    void PlayALevel();
+    void PlayOn();
+    bool QuestClaimable() const;
+    void ClaimAQuest();
+    bool WheelShows() const;
+    void TurnTheWheel();
+    void CloseBeforeCollect();
+    bool TournamentDayUnderWay() const;
+    void SeeTheDayToItsResults();
+    bool TournamentResultsShow() const;
+    void PassTheResults();
+    bool PayoutOffered() const;
+    /// Dies inside one of the pay-out paths that applies.
+    void PayoutAndDie();
+    /// Counts what the run has reached of each feature's pay-outs, from the grants' history and the views in front.
+    void CountWhatWasReached();
+    void Reached(const char* feature, const char* what);
+    /// At the end of a run that is held to them: a feature that pays, whose pay-outs the run never reached.
+    void NoteWhatWasNeverReached();
     /// The grants in the player's history that were not there before: each as its source and what it gave, and
     /// their coins and gems.
     struct NewGrants {
@@ -212,6 +239,9 @@ private:
     std::optional<CutShort> _cutShort;
     /// Kills inside a claim that fell where no feature that pays showed, each for a later action at home.
     int _claimKillsOwed = 0;
+    /// The grants already counted among the features' pay-outs, and the views of theirs that were in front.
+    std::multiset<GrantRecord> _grantsCounted;
+    std::set<std::string> _payoutViewsShown;
     /// The last credited order that the checks have looked at.
     std::string _lastOrderSeen;
     /// What the action under way is, for the trace.

@@ -36,9 +36,9 @@ constexpr std::array kTyped{"Monkey",
                             "A line long enough to wrap over the width of the chat's bubble, and then some more",
                             "Lanternfolk"};
 
+/// A goal names a button as `Driver::Find` does, by the path above it where the button's own name is a kit's.
 bool IsNamedOneOf(const GameObject& object, const std::vector<const char*>& names) {
-    const std::string name = ReplaceAll(object.Name(), "(Clone)", "");
-    return std::ranges::any_of(names, [&](const char* candidate) { return name == candidate; });
+    return std::ranges::any_of(names, [&](const char* candidate) { return Driver::Matches(object, candidate); });
 }
 
 Ref<GameObject> WayIn(const std::vector<const char*>& waysIn) {
@@ -86,7 +86,7 @@ const std::vector<Monkey::Feature>& Monkey::Features() {
          {"Enter", "Unlock", "Next", "Ok", "Okay"},
          false},
         {"workshop", {"BottomMenuHUDView/DIY"}, {"Enter", "Unlock", "Place", "Next", "Ok", "Okay", "Collect"}, true},
-        {"quests", {"QuestHUDIcon(Clone)/Button"}, {"Claim", "Collect", "Okay"}, true},
+        {"quests", {"QuestHUDIcon(Clone)/Button"}, {"Claim/Button", "Collect", "Okay"}, true},
         {"mastery", {"BottomMenuHUDView/Profile"}, {"Mastery", "Collect", "Share", "Okay"}, true},
         {"season pass",
          {"SeasonPassHUDIcon(Clone)/Button"},

@@ -38,6 +38,22 @@ TEST(Soak, AShortRunOfAVeteranWhoPlaysEveryFeatureFindsNothing) {
     EXPECT_GT(report.counts.at("feature"), 5);
 }
 
+// The summary lists every feature's pay-outs, those that the run missed among them, and a run held to them notes each
+// feature that pays whose pay-outs it never reached.
+TEST(Soak, ARunHeldToEveryPayoutNotesAFeatureWhosePayoutsItNeverReached) {
+    Monkey::Options options{
+        .seed = 7, .actions = 20, .kills = 0, .launch = DefaultOptions(), .everyFeature = true, .everyPayoutDue = true};
+    options.launch.backend = "local";
+    options.takeExceptions = &TakeExceptions;
+
+    const Monkey::Report report = Monkey(options).Run();
+
+    EXPECT_EQ(report.counts.at("reached: tournament: finals reward collects"), 0);
+    EXPECT_EQ(report.counts.at("reached: wheel: closes before Collect"), 0);
+    EXPECT_THAT(report.findings,
+                testing::Contains(testing::HasSubstr("reached none of the pay-outs of the tournament")));
+}
+
 using SoakBooks = PlayerFixture;
 
 // The history holds what was credited, already converted; read through the items' own conversion, a grant of 3 coins

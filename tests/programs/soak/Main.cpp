@@ -103,6 +103,7 @@ int main(int argc, char** argv) {
     options.launch.settings.emplace("NET_FAULTS_SEED", std::to_string(options.seed));
     options.varyDevice = !sameDevice;
     options.everyFeature = features == "all";
+    options.everyPayoutDue = options.everyFeature;
     int frames = 0;
     if (draw) {
         options.afterEachFrame = [&frames](double) {
