@@ -191,7 +191,7 @@ def print_meeting_figures(src, found, is_feature, services, named):
     pairs = collections.Counter((home, target) for _, _, home, _, target in entries)
     faced = [entry for entry in entries if through_face(entry, services)]
     print(f"includes between features: {len(entries)} lines between {len(pairs)} pairs of folders, "
-          f"{len(faced)} of them through a service's face")
+          f"{len(faced)} of them through a service's face or what a feature offers")
     groups = cycles([entry for entry in entries if not through_face(entry, services)])
     plain = {(home, target) for _, _, home, _, target in
              (entry for entry in entries if not through_face(entry, services))}
