@@ -19,7 +19,7 @@
 #include "messages/user/UserStateMessage.h"
 #include "messages/vip/VIPMessages.h"
 #include "profile/ProfileManager.h"
-#include "quests/QuestManager.h"
+#include "quests/QuestsService.h"
 #include "sweepstakes/SweepstakesGates.h"
 #include "teams/TeamRecords.h"
 #include "teams/TeamsService.h"
@@ -215,7 +215,7 @@ public:
     std::string LocalizationKey() const override { return std::string(_type.key); }
     MasteryToastTiming ToastTiming() const override { return _type.timing; }
     int MinLevel() const override {
-        return _type.minLevel == kDailyQuestsLevel ? DailyQuestManager::MinLevel() : _type.minLevel;
+        return _type.minLevel == kDailyQuestsLevel ? QuestsService::DailyQuestsLevel() : _type.minLevel;
     }
     bool Eligible() const override {
         if (_type.eligible) {
