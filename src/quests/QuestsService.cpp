@@ -24,8 +24,7 @@ bool ToastsShowing() {
 }
 
 RoomCounts CompletedRoomCounts() {
-    const UpdateQuestProgress::ExpansionCounts counts = UpdateQuestProgress::CompletedRoomCounts();
-    return {.normal = counts.normal, .limitedTime = counts.limitedTime, .diy = counts.diy};
+    return UpdateQuestProgress::CompletedRoomCounts();
 }
 
 } // namespace velmora::QuestsService
