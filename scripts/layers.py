@@ -10,8 +10,8 @@
     scripts/layers.py --globals prints, file by file, the calls to `X::Instance()` of a class that another top-level
                                 folder declares, as scripts/globals.txt must list them
     scripts/layers.py --figures prints the figures of the core that names no feature: the core's includes of features,
-                                the lines of the player's and the configuration's headers that name one, the kinds of
-                                level and the gates named outside their feature's folder, and the calls into a
+                                the lines of the player's and the configuration's headers and of every core file that
+                                name one, the kinds of level and the gates named outside their feature's folder, and the calls into a
                                 feature's manager from outside its folder; then how the features meet: their includes of
                                 each other, through a service's face or not, the cycles between their folders, the files
                                 outside each service that include it, the renderer's includes of the app and the home,
@@ -342,6 +342,32 @@ def named_outside(src, kinds):
                     yield name, number, kind
 
 
+def naming_lines(file, word):
+    """The lines of a file whose code, comments aside, names a feature."""
+    return [(number, text.strip()) for number, text in enumerate(file.read_text(errors="replace").splitlines(), 1)
+            if word.search(text.split("//", 1)[0])]
+
+
+def print_core_naming(src, rank, word, worst=10):
+    """Counts the lines of the core that name a feature: every file of the game's folders between the four lower
+    layers and the shared services (the configuration, the app, the HUD, the home, the level flow, the board, the
+    renderer, the views and the foundation), by folder, with the files that name most."""
+    core = [folder for folder in sorted(entry.name for entry in src.iterdir() if entry.is_dir())
+            if rank("backend") < rank(folder) < rank("store")]
+    by_file = collections.Counter()
+    for folder in core:
+        for file in sorted((src / folder).rglob("*")):
+            if file.suffix in (".h", ".cpp"):
+                by_file[file.relative_to(ROOT).as_posix()] = len(naming_lines(file, word))
+    by_folder = collections.Counter()
+    for name, count in by_file.items():
+        by_folder[name.split("/")[1]] += count
+    print(f"lines of the core that name a feature: {sum(by_folder.values())} in {len(core)} folders "
+          f"({', '.join(f'{folder} {count}' for folder, count in by_folder.most_common() if count)})")
+    for name, count in by_file.most_common(worst):
+        print(f"    {name}: {count}")
+
+
 def print_figures(src, rank, feature, found, names, kinds):
     """Prints the figures by which the core names no feature, each with the places that still break it."""
     into = lambda folders: [entry for entry in found if entry[2] in folders and rank(entry[4]) == feature]
@@ -353,11 +379,11 @@ def print_figures(src, rank, feature, found, names, kinds):
         for name, number, _, path, _ in entries:
             print(f"    {name}:{number}: {path}")
     for header in ("src/config/player/AppUser.h", "src/config/game/AppConfig.h"):
-        lines = [(number, text.strip()) for number, text in enumerate((ROOT / header).read_text().splitlines(), 1)
-                 if word.search(text.split("//", 1)[0])]
+        lines = naming_lines(ROOT / header, word)
         print(f"{header}: {len(lines)} lines naming a feature")
         for number, text in lines:
             print(f"    {number}: {text}")
+    print_core_naming(src, rank, word)
     places = list(named_outside(src, kinds))
     print(f"kinds of level and gates named outside their feature's folder: {len(places)}")
     for name, number, kind in places:

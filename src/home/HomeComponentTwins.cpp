@@ -3,6 +3,7 @@
 
 #include "home/camera/UniversalCameraController.h"
 #include "home/cells/HomeItemPlacedEffectController.h"
+#include "home/completion/FlythroughAuthorSettings.h"
 #include "home/completion/RoomCompleteCameraController.h"
 #include "home/diy/DIYCellOptionBehaviour.h"
 #include "home/doobers/MagicDooberBehaviour.h"
@@ -11,6 +12,9 @@
 #include "home/rooms/BaseCharacters.h"
 #include "home/rooms/IntroOutroController.h"
 #include "home/rooms/Room2DAssets.h"
+#include "home/techart/BlueprintMode.h"
+#include "home/techart/GardenCompleteAnimationController.h"
+#include "home/techart/WipeTransitionManager.h"
 
 namespace velmora {
 namespace {
@@ -18,18 +22,24 @@ namespace {
 #define TWIN(Type, Name) const TypeInfo::Registration twin##Name("AB" #Name, &Type::StaticType)
 
 TWIN(BaseCharacters, BaseCharacters);
+TWIN(BlueprintModeController, BlueprintModeController);
+TWIN(BlueprintV2Controller, BlueprintV2Controller);
 TWIN(DIYCellOptionBehaviour, DIYCellOptionBehaviour);
 TWIN(DIYCustomBehaviour, DIYCustomBehaviour);
 TWIN(DIYCustomOffsetBehaviour, DIYCustomOffsetBehaviour);
 TWIN(DIYCustomRotationLimitBehaviour, DIYCustomRotationLimitBehaviour);
+TWIN(FlythroughAuthorSettings, FlythroughAuthorSettings);
+TWIN(GardenCompleteAnimationController, GardenCompleteAnimationController);
 TWIN(HomeItemPlacedEffectController, HomeItemPlacedEffectController);
 TWIN(IntroOutroController, IntroOutroController);
 TWIN(LightMapCameraController, LightMapCameraController);
+TWIN(PostEffect_Blueprint, PostEffect_Blueprint);
 TWIN(RedirectCellTapBehaviour, RedirectCellTapBehaviour);
 TWIN(Room2DAssets, Room2DAssets);
 TWIN(RoomCompleteCameraController, RoomCompleteCameraController);
 TWIN(ShadowCameraController, ShadowCameraController);
 TWIN(UniversalCameraController, UniversalCameraController);
+TWIN(WipeTransitionManager, WipeTransitionManager);
 
 #undef TWIN
 

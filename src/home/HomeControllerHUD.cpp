@@ -12,11 +12,11 @@
 #include "home/cells/CellBehaviour.h"
 #include "home/completion/RoomCompleteCameraController.h"
 #include "home/rooms/FeatureRooms.h"
+#include "home/techart/GardenCompleteAnimationController.h"
 #include "hud/HUDView.h"
 #include "hud/HomePopups.h"
 #include "hud/RewardsQueue.h"
 #include "render/pipeline/RenderSystem.h"
-#include "render/techart/GardenCompleteAnimationController.h"
 #include "ui/views/ViewPresentationManager.h"
 
 namespace velmora {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/events/VxEvent.h"
 #include "engine/core/Ptr.h"
+#include "engine/core/Signal.h"
 
 #include <optional>
 #include <string>
@@ -22,7 +22,7 @@ public:
     static constexpr char kIntroductionPath[] = "features/profile/ProfileMasteryFTUEView";
 
     /// Raised by the edit dialog once it has saved.
-    VxEvent<> OnProfileUpdated;
+    Signal<> OnProfileUpdated;
 
     /// The stored profile, made on first use; a fresh unstored one each time while there is no saved player at all.
     Ptr<ProfileMessage> Profile();

@@ -35,7 +35,7 @@ constexpr float kRefreshSeconds = 1;
 constexpr std::string_view kInvariantYearStart = "202";
 constexpr const char* kDatePattern = "yyyy-MM-dd";
 
-Global<VxEvent<>> questsUpdated;
+Global<Signal<>> questsUpdated;
 
 /// The new engine pays some daily coin rewards in boosts: a definition's coins, and the boosts that replace them.
 struct BoostReward {
@@ -175,7 +175,7 @@ void QuestManager::RefreshQuests() {
     }
 }
 
-VxEvent<>& QuestManager::QuestsUpdated() {
+Signal<>& QuestManager::QuestsUpdated() {
     return *questsUpdated;
 }
 

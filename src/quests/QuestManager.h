@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/events/Singleton.h"
-#include "core/events/VxEvent.h"
+#include "engine/core/Signal.h"
 
 #include <string>
 #include <vector>
@@ -23,7 +23,7 @@ public:
     static void Initialize();
     static void RefreshQuests();
     /// Raised once for each refresh that changed a list.
-    static VxEvent<>& QuestsUpdated();
+    static Signal<>& QuestsUpdated();
 
     /// The content's quests of a category, in their order, without those of the excluded types.
     static std::vector<Ptr<QuestMessage>> GetQuestList(const std::string& category,

@@ -40,7 +40,7 @@ namespace velmora {
 namespace {
 
 Global<SocialReferralManager> instance;
-Global<VxEvent<>> refreshed;
+Global<Signal<>> refreshed;
 Global<bool> subscribed;
 
 constexpr char kNetworkError[] = "NETWORK_ERROR:BODY";
@@ -94,7 +94,7 @@ SocialReferralManager& SocialReferralManager::Instance() {
     return *instance;
 }
 
-VxEvent<>& SocialReferralManager::Refreshed() {
+Signal<>& SocialReferralManager::Refreshed() {
     return *refreshed;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/events/VxEvent.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/core/Ptr.h"
+#include "engine/core/Signal.h"
 
 #include <string>
 #include <vector>
@@ -36,7 +36,7 @@ public:
 
     static SocialReferralManager& Instance();
     /// Raised whenever the referral state changes.
-    static VxEvent<>& Refreshed();
+    static Signal<>& Refreshed();
 
     bool IsEligibleToJoin() const;
     bool ShouldShowCodeRedemption() const;

@@ -39,10 +39,10 @@ Global<SeasonPassManager> instance;
 Global<std::vector<Ptr<SeasonPassEventMessage>>> seasons;
 
 struct Signals {
-    VxEvent<Ptr<SeasonPassEventMessage>, SeasonPassManager::PurchaseType> purchased;
-    VxEvent<Ptr<SeasonPassEventMessage>, int, SeasonPassManager::RewardType, std::vector<Ptr<RewardItemMessage>>>
+    Signal<Ptr<SeasonPassEventMessage>, SeasonPassManager::PurchaseType> purchased;
+    Signal<Ptr<SeasonPassEventMessage>, int, SeasonPassManager::RewardType, std::vector<Ptr<RewardItemMessage>>>
         collected;
-    VxEvent<int> teamGiftClaimed;
+    Signal<int> teamGiftClaimed;
 };
 
 Global<Signals> signals;
@@ -91,16 +91,16 @@ SeasonPassManager& SeasonPassManager::Instance() {
     return *instance;
 }
 
-VxEvent<Ptr<SeasonPassEventMessage>, SeasonPassManager::PurchaseType>& SeasonPassManager::OnSeasonPassPurchased() {
+Signal<Ptr<SeasonPassEventMessage>, SeasonPassManager::PurchaseType>& SeasonPassManager::OnSeasonPassPurchased() {
     return signals->purchased;
 }
 
-VxEvent<Ptr<SeasonPassEventMessage>, int, SeasonPassManager::RewardType, std::vector<Ptr<RewardItemMessage>>>&
+Signal<Ptr<SeasonPassEventMessage>, int, SeasonPassManager::RewardType, std::vector<Ptr<RewardItemMessage>>>&
 SeasonPassManager::OnSeasonPassRewardCollected() {
     return signals->collected;
 }
 
-VxEvent<int>& SeasonPassManager::OnTeamGiftClaimed() {
+Signal<int>& SeasonPassManager::OnTeamGiftClaimed() {
     return signals->teamGiftClaimed;
 }
 

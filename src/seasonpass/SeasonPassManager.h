@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/events/VxEvent.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/core/Ptr.h"
+#include "engine/core/Signal.h"
 #include "seasonpass/SeasonPassEvent.h"
 
 #include <string>
@@ -41,10 +41,10 @@ public:
 
     static SeasonPassManager& Instance();
 
-    static VxEvent<Ptr<SeasonPassEventMessage>, PurchaseType>& OnSeasonPassPurchased();
-    static VxEvent<Ptr<SeasonPassEventMessage>, int, RewardType, std::vector<Ptr<RewardItemMessage>>>&
+    static Signal<Ptr<SeasonPassEventMessage>, PurchaseType>& OnSeasonPassPurchased();
+    static Signal<Ptr<SeasonPassEventMessage>, int, RewardType, std::vector<Ptr<RewardItemMessage>>>&
     OnSeasonPassRewardCollected();
-    static VxEvent<int>& OnTeamGiftClaimed();
+    static Signal<int>& OnTeamGiftClaimed();
 
     /// The seasons of the schedule, in its order.
     static std::vector<Ptr<SeasonPassEventMessage>>& SeasonPassEvents();

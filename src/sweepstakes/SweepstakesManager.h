@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/events/VxEvent.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Ptr.h"
+#include "engine/core/Signal.h"
 #include "messages/sweepstakes/SweepstakesMessages.h"
 #include "messages/sweepstakes/SweepstakesTickets.h"
 
@@ -41,7 +41,7 @@ public:
     /// After every answer to a login, whether or not it succeeded: starts the refresh that runs every 10 s.
     static void Initialize();
 
-    VxEvent<> DataUpdated;
+    Signal<> DataUpdated;
 
     /// The announced sweepstakes; null when there is none.
     static Ptr<SweepstakesMessage> Message();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/events/VxEvent.h"
 #include "engine/core/Delegate.h"
+#include "engine/core/Signal.h"
 #include "messages/teams/TeamMessages.h"
 
 #include <optional>
@@ -23,7 +23,7 @@ public:
     static TeamAPI& Instance();
 
     /// The player's new team, or null once they have left it.
-    VxEvent<Ptr<TeamProfileJson>> OnTeamUpdated;
+    Signal<Ptr<TeamProfileJson>> OnTeamUpdated;
 
     /// Writes need the client enabled and a session.
     static bool IsEnabled();

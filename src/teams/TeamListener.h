@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/events/VxEvent.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Object.h"
+#include "engine/core/Signal.h"
 #include "messages/teams/TeamMessages.h"
 
 namespace velmora {
@@ -18,8 +18,8 @@ public:
     static TeamListener& Instance();
 
     /// The new team, or null: none, or the fetch failed and the team is not known.
-    VxEvent<Ptr<TeamProfileJson>> TeamUpdated;
-    VxEvent<Ptr<TeamMemberJson>> MemberUpdated;
+    Signal<Ptr<TeamProfileJson>> TeamUpdated;
+    Signal<Ptr<TeamMemberJson>> MemberUpdated;
 
     const Ptr<TeamProfileJson>& Team() const { return _team; }
     /// The team held is the backend's and the socket is up.

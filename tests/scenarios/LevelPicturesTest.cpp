@@ -95,7 +95,7 @@ TEST_F(LevelPictures, EachScreenHoldsOnTheGpuOnlyThePicturesItDrawsAndTheOtherDr
     ASSERT_FALSE(room.empty());
     const Ref<RenderCamera> roomCamera = RoomCamera();
     ASSERT_TRUE(roomCamera);
-    const ShadowCameraController* shadows = RenderSystem::Instance().GetShadowCameraController();
+    const auto* shadows = dynamic_cast<const ShadowCameraController*>(RenderSystem::Instance().GetShadowMapCamera());
     ASSERT_TRUE(shadows);
     const Ptr<RenderTexture> shadowMap = shadows->ShadowMapTexture();
     ASSERT_TRUE(shadowMap && shadowMap->IsOnGpu());

@@ -22,6 +22,7 @@
 #include "puzzle/control/PuzzleConfig.h"
 #include "render/pipeline/CoreRenderer.h"
 #include "render/pipeline/RenderCamera.h"
+#include "render/pipeline/RenderHooks.h"
 #include "rewards/TooltipManager.h"
 #include "services/Hooks.h"
 #include "store/offers/NoForcedAdsManager.h"
@@ -165,6 +166,23 @@ void InstallScreenHooks(ServiceHooks& hooks) {
     };
 }
 
+void InstallRenderHooks(RenderHooks& hooks) {
+    hooks.effectQuality = [] { return App::Device().GetEffectQuality(); };
+    hooks.portraitLayoutBeforeV2 = [] { return App::Config().GetPortraitMode() < PortraitMode::V2; };
+    hooks.fpsPerformanceModes = [] { return Experiment771_FpsPerformanceModes::Enabled(); };
+    hooks.fpsPerformanceModesVariant = [] { return Experiment771_FpsPerformanceModes::Instance().Variant(); };
+    hooks.depthRenderingObjects = [] { return Experiment754_DepthRenderingObjects::Enabled(); };
+    hooks.sessionId = [] {
+        const Ptr<SessionMessage> session = App::Session();
+        return session ? session->id : 0;
+    };
+    hooks.setHomeFrameRate = [](int fpsCap) {
+        if (ApplicationController::IsInstantiated()) {
+            ApplicationController::Instance().SetHomeFrameRate(fpsCap);
+        }
+    };
+}
+
 void InstallLocalizationSources(LocalizationSources& sources) {
     sources.chosenLanguageCode = [] { return App::User().LanguageCode(); };
     sources.strings = []() -> const StringTable* {
@@ -181,6 +199,7 @@ void InstallAppHooks() {
     InstallPlayerHooks(Hooks());
     InstallConfigHooks(Hooks());
     InstallScreenHooks(Hooks());
+    InstallRenderHooks(InstalledRenderHooks());
     InstallLocalizationSources(LocalizationManager::Instance().sources);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/player/Tutorials.h"
-#include "core/events/VxEvent.h"
+#include "engine/core/Signal.h"
 #include "messages/base/ContributedFields.h"
 
 namespace velmora {

@@ -1,6 +1,6 @@
 #include "core/events/LifecycleHelper.h"
 
-#include "core/events/VxEvent.h"
+#include "engine/core/Signal.h"
 
 namespace velmora {
 
@@ -11,11 +11,11 @@ struct LifecycleEvents : Object {
 
     void SceneLoaded(Ref<Scene> scene, LoadSceneMode mode) { onSceneLoaded.Invoke(scene, mode); }
 
-    VxEvent<> onUpdate;
-    VxEvent<> onLateUpdate;
-    VxEvent<> onFixedUpdate;
-    VxEvent<Ref<Scene>, LoadSceneMode> onSceneLoaded;
-    VxEvent<bool> onApplicationFocus;
+    Signal<> onUpdate;
+    Signal<> onLateUpdate;
+    Signal<> onFixedUpdate;
+    Signal<Ref<Scene>, LoadSceneMode> onSceneLoaded;
+    Signal<bool> onApplicationFocus;
 };
 
 Global<LifecycleEvents> events;

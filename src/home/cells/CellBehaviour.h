@@ -5,6 +5,7 @@
 #include "home/cells/CellInfo.h"
 #include "home/decurse/ICursedObject.h"
 #include "render/techart/ParticleOverride.h"
+#include "services/input/TapReceiver.h"
 
 namespace velmora {
 
@@ -23,7 +24,7 @@ class Sprite;
 
 /// One spot of the room that the player decorates. It keeps the old state, the "before" state and the options of the
 /// spot, and shows the one that the player's progress calls for; it owns the spot's call-to-action icon.
-class CellBehaviour : public Component, public ICursedObject {
+class CellBehaviour : public Component, public ICursedObject, public ITapReceiver {
     DESCRIBED(CellBehaviour, Component)
 
 public:

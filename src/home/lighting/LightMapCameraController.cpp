@@ -10,27 +10,7 @@
 #include "render/pipeline/RenderSystem.h"
 #include "services/assets/BundleFixer.h"
 
-#include <atomic>
-
 namespace velmora {
-
-namespace {
-
-std::atomic<int> liveCount = 0;
-
-} // namespace
-
-LightMapCameraController::LightMapCameraController() {
-    liveCount.fetch_add(1, std::memory_order_relaxed);
-}
-
-LightMapCameraController::~LightMapCameraController() {
-    liveCount.fetch_sub(1, std::memory_order_relaxed);
-}
-
-int LightMapCameraController::LiveCount() {
-    return liveCount.load(std::memory_order_relaxed);
-}
 
 void LightMapCameraController::Awake() {
     if (!_lightMapCamera) {

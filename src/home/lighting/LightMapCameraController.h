@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "render/pipeline/RoomMapCameras.h"
 
 namespace velmora {
 
@@ -11,7 +12,7 @@ class Shader;
 
 /// Draws the depth map of the room's window light from the camera on its object and publishes it, with its colour
 /// and softness, as shader values.
-class LightMapCameraController : public Component {
+class LightMapCameraController : public Component, public ILightMapCamera {
     DESCRIBED(LightMapCameraController, Component)
 
 public:
@@ -24,23 +25,16 @@ public:
     static constexpr std::string_view kLightMapFallOffPowerExponent = "_LightMapFallOffPowerExponent";
     static constexpr std::string_view kUseLightMap = "_UseLightMap";
 
-    LightMapCameraController();
-    ~LightMapCameraController() override;
-    /// How many there are, active or not. No room's content has one, and a frame that looked for the active one over
-    /// the whole scene, twice, spent a fifth of its own thread on it in front of a chat of 1,000 rows: it looks only
-    /// while there is any.
-    static int LiveCount();
-
     const Ref<Camera>& LightMapCamera() const { return _lightMapCamera; }
     const Ptr<RenderTexture>& LightMapTexture() const { return _lightMapTexture; }
     bool Disabled() const { return _disabled; }
-    void SetDisabled(bool disabled);
+    void SetDisabled(bool disabled) override;
 
-    void Init();
-    void SetShaderValues(bool forceDisable);
+    void Init() override;
+    void SetShaderValues(bool forceDisable) override;
     /// The same values on a material, but for the map itself, which stays global.
     void SetShaderValues(Material& material);
-    void RenderLightMap(Camera* camera);
+    void RenderLightMap(Camera* camera) override;
     void RenderLightMap(RenderTexture* lightMap, uint32_t cullingMask);
     void DirtyLightMap();
     virtual void RefreshShaders();

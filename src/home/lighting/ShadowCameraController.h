@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "render/pipeline/RoomMapCameras.h"
 
 namespace velmora {
 
@@ -10,7 +11,7 @@ class Shader;
 
 /// Draws the room's shadow map from the camera on its object and publishes it, with how to read it, as shader
 /// values for the floor and the walls.
-class ShadowCameraController : public Component {
+class ShadowCameraController : public Component, public IShadowMapCamera {
     DESCRIBED(ShadowCameraController, Component)
 
 public:
@@ -23,19 +24,18 @@ public:
     static constexpr std::string_view kShadowFallOffPowerExponent = "_ShadowFallOffPowerExponent";
     static constexpr std::string_view kUseShadowMap = "_UseShadowMap";
 
-    const Ref<Camera>& ShadowCamera() const { return _shadowCamera; }
+    const Ref<Camera>& ShadowCamera() const override { return _shadowCamera; }
     const Ptr<RenderTexture>& ShadowMapTexture() const { return _shadowMapTexture; }
     const Ptr<RenderTexture>& EmptyTexture() const { return _emptyTexture; }
     const Ptr<Shader>& DepthShader() const { return _depthShader; }
     bool Disabled() const { return _disabled; }
-    void SetDisabled(bool disabled);
+    void SetDisabled(bool disabled) override;
 
-    void Init();
+    void Init() override;
     void SetShaderValues();
-    /// Draws the map as the camera sees it (its own mask when none is given), into the replacement when given.
-    void RenderShadowMap(Camera* camera, RenderTexture* replacementShadowMap);
+    void RenderShadowMap(Camera* camera, RenderTexture* replacementShadowMap) override;
     void RenderShadowMap(RenderTexture* replacementShadowMap, uint32_t cullingMask);
-    void DirtyShadowMap();
+    void DirtyShadowMap() override;
     virtual void RefreshShaders();
 
     Color shadowColor{0.07f, 0.12f, 0.22f, 1};

@@ -23,16 +23,16 @@ namespace {
 /// Option ids above this are furniture that the player owns and places.
 constexpr int kFirstFurnitureOption = 2000;
 
-Global<VxEvent<>> _showEvent;
-Global<VxEvent<>> _hideEvent;
+Global<Signal<>> _showEvent;
+Global<Signal<>> _hideEvent;
 
 } // namespace
 
-VxEvent<>& CellOptionListViewController::OnCellOptionListViewShow() {
+Signal<>& CellOptionListViewController::OnCellOptionListViewShow() {
     return *_showEvent;
 }
 
-VxEvent<>& CellOptionListViewController::OnCellOptionListViewHide() {
+Signal<>& CellOptionListViewController::OnCellOptionListViewHide() {
     return *_hideEvent;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/events/VxEvent.h"
+#include "engine/core/Signal.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 
 namespace velmora {
@@ -15,8 +15,8 @@ public:
     static constexpr std::string_view kPrefabName = "home/ui/CellOptionListView";
 
     /// Raised as the list shows and once it has gone; the cells ignore taps in between.
-    static VxEvent<>& OnCellOptionListViewShow();
-    static VxEvent<>& OnCellOptionListViewHide();
+    static Signal<>& OnCellOptionListViewShow();
+    static Signal<>& OnCellOptionListViewHide();
 
     /// `defaultOption` below 1 selects the placed option, or the first.
     CellOptionListViewController(const Ref<CellBehaviour>& cell, int defaultOption);

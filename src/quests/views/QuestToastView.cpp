@@ -28,7 +28,7 @@ using Quest = UserQuestProgressMessage;
 struct Toasters {
     bool sequenceActive = false;
     Action<> onSequenceComplete;
-    VxEvent<> sequenceActiveUpdated;
+    Signal<> sequenceActiveUpdated;
 };
 
 Global<Toasters> toasters;
@@ -54,7 +54,7 @@ bool QuestToastView::ToastSequenceActive() {
     return toasters->sequenceActive;
 }
 
-VxEvent<>& QuestToastView::ToastSequenceActiveUpdated() {
+Signal<>& QuestToastView::ToastSequenceActiveUpdated() {
     return toasters->sequenceActiveUpdated;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/events/VxEvent.h"
 #include "engine/animation/AnimatorId.h"
 #include "engine/core/Delegate.h"
+#include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
 
 namespace velmora {
@@ -33,7 +33,7 @@ public:
     static void ShowAsyncCompleteToast(const Ptr<UserQuestProgressMessage>& quest);
 
     static bool ToastSequenceActive();
-    static VxEvent<>& ToastSequenceActiveUpdated();
+    static Signal<>& ToastSequenceActiveUpdated();
 
     void TriggerNextQuest() { _nextQuestTriggered = true; }
     void TriggerProgressAnimation() { _startProgressAnimation = true; }

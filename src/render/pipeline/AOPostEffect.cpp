@@ -1,12 +1,11 @@
 #include "render/pipeline/AOPostEffect.h"
 
-#include "app/App.h"
-#include "app/state/AppDevice.h"
 #include "engine/graphics/CommandBuffer.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Shader.h"
 #include "render/pipeline/CoreRenderer.h"
+#include "render/pipeline/RenderHooks.h"
 #include "render/pipeline/RenderSystem.h"
 
 namespace velmora {
@@ -67,7 +66,7 @@ void AOPostEffect::ConfigureAOForStage(ConfigurationStage stage) {
         _pauseRender = true;
         _isEnabled = false;
     }
-    if (const AOSettings::Quality* quality = QualityFor(*settings, App::Device().GetEffectQuality())) {
+    if (const AOSettings::Quality* quality = QualityFor(*settings, InstalledRenderHooks().effectQuality())) {
         _isEnabled = quality->isEnabled;
         _isDownsampled = quality->isDownsampled;
         _sampleCount = quality->SampleCount;

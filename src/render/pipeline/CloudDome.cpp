@@ -10,8 +10,8 @@
 #include "engine/meshes/Matrix4x4Utils.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/scene/GameObject.h"
-#include "home/lighting/ShadowCameraController.h"
 #include "render/pipeline/RenderSystem.h"
+#include "render/pipeline/RoomMapCameras.h"
 
 namespace velmora {
 
@@ -181,7 +181,7 @@ void CloudDome::DrawCloudDome(Camera* camera) {
     if (!camera) {
         return;
     }
-    if (const ShadowCameraController* shadows = RenderSystem::Instance().GetShadowCameraController();
+    if (const IShadowMapCamera* shadows = RenderSystem::Instance().GetShadowMapCamera();
         shadows && shadows->ShadowCamera().Get() == camera) {
         return;
     }

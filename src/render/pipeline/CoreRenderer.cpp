@@ -1,8 +1,5 @@
 #include "render/pipeline/CoreRenderer.h"
 
-#include "app/App.h"
-#include "config/experiments/Experiments.h"
-#include "config/game/AppConfig.h"
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
 #include "engine/assets/Assets.h"
@@ -13,13 +10,13 @@
 #include "engine/graphics/Shader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "home/lighting/LightMapCameraController.h"
-#include "home/lighting/ShadowCameraController.h"
 #include "render/pipeline/DepthReplacementObjectManager.h"
 #include "render/pipeline/PostEffect.h"
 #include "render/pipeline/RenderCamera.h"
+#include "render/pipeline/RenderHooks.h"
 #include "render/pipeline/RenderStats.h"
 #include "render/pipeline/RenderSystem.h"
+#include "render/pipeline/RoomMapCameras.h"
 #include "services/ads/InterstitialManager.h"
 #include "services/ads/RewardedVideoManager.h"
 #include "services/device/DeviceUtils.h"
@@ -80,8 +77,8 @@ void CountFrame() {
 }
 
 void RenderLighting(RenderSystem& system) {
-    ShadowCameraController* shadow = system.GetShadowCameraController();
-    LightMapCameraController* light = system.GetLightMapCameraController();
+    IShadowMapCamera* shadow = system.GetShadowMapCamera();
+    ILightMapCamera* light = system.GetLightMapCamera();
     if (shadow && light) {
         shadow->SetDisabled(state->suspendLightAndShadowMap);
         light->SetDisabled(state->suspendLightAndShadowMap);
@@ -223,7 +220,7 @@ void CoreRenderer::SetDynamicResolutionEnabled(bool enabled) {
 }
 
 bool CoreRenderer::DepthObjectsEnabled() {
-    return Experiment754_DepthRenderingObjects::Enabled();
+    return InstalledRenderHooks().depthRenderingObjects();
 }
 
 bool CoreRenderer::IsShuttingDown() {

@@ -1,7 +1,5 @@
 #include "render/pipeline/RenderCamera.h"
 
-#include "app/App.h"
-#include "config/game/AppConfig.h"
 #include "engine/app/Screen.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/QualitySettings.h"
@@ -11,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "render/pipeline/CoreRenderer.h"
+#include "render/pipeline/RenderHooks.h"
 #include "render/pipeline/RenderSystem.h"
 
 namespace velmora {
@@ -176,7 +175,7 @@ void RenderCamera::OnRenderImage(Camera& camera, RenderTexture& source, RenderTe
             return;
         }
         const glm::ivec2 size = PixelSize();
-        const bool portraitBeforeV2 = !IsLandscape() && App::Config().GetPortraitMode() < PortraitMode::V2;
+        const bool portraitBeforeV2 = !IsLandscape() && InstalledRenderHooks().portraitLayoutBeforeV2();
         const bool fits = _pauseTexture && _pauseTexture->Width() == size.x && _pauseTexture->Height() == size.y;
         if ((portraitBeforeV2 && _pauseTexture) || fits) {
             Graphics::Blit(*_pauseTexture, destination);

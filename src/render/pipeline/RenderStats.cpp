@@ -1,12 +1,8 @@
 #include "render/pipeline/RenderStats.h"
 
-#include "app/App.h"
-#include "app/backend/ClientEventData.h"
-#include "app/backend/Tracker.h"
-#include "app/state/AppDevice.h"
-#include "app/state/GameState.h"
-#include "config/experiments/Experiments.h"
-#include "messages/user/UserStateMessage.h"
+#include "engine/core/Format.h"
+#include "render/pipeline/RenderHooks.h"
+#include "services/Hooks.h"
 #include "services/device/DeviceUtils.h"
 
 namespace velmora {
@@ -21,6 +17,23 @@ float Lookup(const std::map<int, float>& map, int key) {
     const auto found = map.find(key);
     return found == map.end() ? 0 : found->second;
 }
+
+/// The values of an analytics event, d1 first; a value left out stays empty.
+class EventValues {
+public:
+    EventValues& Set(int number, const FormatArg& value) {
+        const auto index = static_cast<size_t>(number - 1);
+        if (index >= _values.size()) {
+            _values.resize(index + 1);
+        }
+        _values[index] = value.ToString();
+        return *this;
+    }
+    const std::vector<std::string>& Values() const { return _values; }
+
+private:
+    std::vector<std::string> _values;
+};
 
 } // namespace
 
@@ -50,13 +63,13 @@ void RenderAnalytics::Send() {
     }
     const float pausedFps = _pausedTime > 0 ? static_cast<float>(_pausedFrames) / _pausedTime : 0;
     const float unpausedFps = _unpausedTime > 0 ? static_cast<float>(_unpausedFrames) / _unpausedTime : 0;
-    const Ptr<SessionMessage> session = App::Session();
-    ClientEventData data;
-    data.Set(1, GameState::Version())
+    const RenderHooks& game = InstalledRenderHooks();
+    EventValues data;
+    data.Set(1, Hooks().config().version)
         .Set(2, DeviceUtils::Instance().Model())
-        .Set(3, EnumName(App::Device().GetEffectQuality()))
-        .Set(4, Experiment771_FpsPerformanceModes::Instance().Variant())
-        .Set(5, session ? session->id : 0)
+        .Set(3, EnumName(game.effectQuality()))
+        .Set(4, game.fpsPerformanceModesVariant())
+        .Set(5, game.sessionId())
         .Set(10, pausedFps)
         .Set(11, unpausedFps)
         .Set(12, _pausedTime)
@@ -68,7 +81,7 @@ void RenderAnalytics::Send() {
     for (int state = 0; state < kReportedThermalStates; ++state) {
         data.Set(kFirstThermalKey + state, Lookup(_unpausedThermalState, state));
     }
-    Tracker::Instance().AddClientEvent("renderStats", data);
+    Hooks().addClientEvent("renderStats", data.Values());
     Reset();
 }
 

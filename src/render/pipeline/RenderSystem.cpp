@@ -1,10 +1,5 @@
 #include "render/pipeline/RenderSystem.h"
 
-#include "app/App.h"
-#include "app/control/ApplicationController.h"
-#include "app/state/AppDevice.h"
-#include "config/experiments/Experiments.h"
-#include "config/game/AppConfig.h"
 #include "core/collections/Registry.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Global.h"
@@ -15,13 +10,14 @@
 #include "engine/scene/ComponentSearch.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
-#include "home/lighting/LightMapCameraController.h"
-#include "home/lighting/ShadowCameraController.h"
 #include "render/pipeline/CoreRenderer.h"
 #include "render/pipeline/DepthReplacementObjectManager.h"
 #include "render/pipeline/PostEffect.h"
 #include "render/pipeline/RenderCamera.h"
+#include "render/pipeline/RenderHooks.h"
 #include "render/pipeline/RenderStats.h"
+#include "render/pipeline/RoomMapCameras.h"
+#include "services/Hooks.h"
 #include "services/device/DeviceUtils.h"
 #include "services/screen/CameraAspectRatioHelper.h"
 #include "services/telemetry/Breadcrumbs.h"
@@ -62,7 +58,7 @@ T* FindController(Ref<Object>& cached) {
         if (!found) {
             return nullptr;
         }
-        cached = found;
+        cached = found.template As<Object>();
         found->Init();
     }
     return cached.As<T>().Get();
@@ -163,15 +159,15 @@ Ptr<PostEffect> RenderSystem::FindPostEffect(const std::function<bool(const Post
     return nullptr;
 }
 
-ShadowCameraController* RenderSystem::GetShadowCameraController() {
-    return FindController<ShadowCameraController>(_shadowCameraController);
+IShadowMapCamera* RenderSystem::GetShadowMapCamera() {
+    return FindController<IShadowMapCamera>(_shadowCameraController);
 }
 
-LightMapCameraController* RenderSystem::GetLightMapCameraController() {
-    if (!_lightMapCameraController && LightMapCameraController::LiveCount() == 0) {
+ILightMapCamera* RenderSystem::GetLightMapCamera() {
+    if (!_lightMapCameraController && ILightMapCamera::LiveCount() == 0) {
         return nullptr;
     }
-    return FindController<LightMapCameraController>(_lightMapCameraController);
+    return FindController<ILightMapCamera>(_lightMapCameraController);
 }
 
 void RenderSystem::Initialize() {
@@ -211,9 +207,9 @@ void RenderSystem::UpdatePerformanceMode() {
     }
     _nextTimeCanCheckPerformance = now + kSecondsBetweenPeformanceModeChecks;
     const PerformanceMode defaultMode =
-        DefaultModeFor(App::Device().GetEffectQuality(), GetRenderSettings()->advancedSettings.performance);
+        DefaultModeFor(InstalledRenderHooks().effectQuality(), GetRenderSettings()->advancedSettings.performance);
     RenderStats& stats = CoreRenderer::GetRenderStats();
-    if (stats.FPSAvailable() && Experiment771_FpsPerformanceModes::Enabled()) {
+    if (stats.FPSAvailable() && InstalledRenderHooks().fpsPerformanceModes()) {
         const float fps = stats.FPS();
         const RenderSettings::PerformanceModeSettings& current = PerformanceModeSettings();
         if (static_cast<int>(defaultMode) - _fpsDowngradeSteps > 1 &&
@@ -241,7 +237,7 @@ void RenderSystem::ApplyPerformanceSettings() {
     }
     Breadcrumbs::AddMetadata("User", "Performance Mode", EnumName(_performanceMode));
     const RenderSettings::PerformanceModeSettings& settings = PerformanceModeSettings();
-    QualitySettings::SetAntiAliasing(App::Config().IsLowEndDevice() ? 1 : settings.antiAliasingSamples);
+    QualitySettings::SetAntiAliasing(Hooks().config().isLowEndDevice ? 1 : settings.antiAliasingSamples);
     Shader::DisableKeyword("HIGH_SHADOW_QUALITY_ON");
     QualitySettings::SetAnisotropicFiltering(settings.anisotropicFiltering);
     if (CoreRenderer::DelayedPausing() != settings.autoPause) {
@@ -249,9 +245,7 @@ void RenderSystem::ApplyPerformanceSettings() {
         RestartAutoPause();
     }
     CoreRenderer::SetDelayedPausing(settings.autoPause);
-    if (ApplicationController::IsInstantiated()) {
-        ApplicationController::Instance().SetHomeFrameRate(settings.fpsCap);
-    }
+    InstalledRenderHooks().setHomeFrameRate(settings.fpsCap);
     Log::Info("Changed performance mode: {0} FPS({1})", EnumName(_performanceMode), _fpsDowngradeSteps);
     CoreRenderer::SendRenderStats();
     CoreRenderer::GetRenderStats().ResetFps();
@@ -270,7 +264,7 @@ void RenderSystem::UpdateShadowMap(Camera* overrideCamera) {
     if (const Ref<Camera> main = Camera::Main()) {
         main->ResetReplacementShader();
     }
-    if (ShadowCameraController* controller = GetShadowCameraController()) {
+    if (IShadowMapCamera* controller = GetShadowMapCamera()) {
         controller->RenderShadowMap(overrideCamera, nullptr);
     }
 }
@@ -279,7 +273,7 @@ void RenderSystem::UpdateLightmap(Camera* overrideCamera) {
     if (SuppressShadowmapAndLightingUpdates) {
         return;
     }
-    if (LightMapCameraController* controller = GetLightMapCameraController()) {
+    if (ILightMapCamera* controller = GetLightMapCamera()) {
         if (GetRenderSettings()->lighting.enableWindowLight) {
             controller->RenderLightMap(overrideCamera);
         } else {

@@ -6,10 +6,10 @@
 namespace velmora {
 
 class Camera;
-class LightMapCameraController;
+class ILightMapCamera;
+class IShadowMapCamera;
 class PostEffect;
 class RenderCamera;
-class ShadowCameraController;
 
 /// The room renderer's entry point: its settings, the performance mode chosen from the device and the frame rate,
 /// the auto-pause countdown, the shadow and light maps, its post effects and the cameras it draws with.
@@ -53,8 +53,9 @@ public:
         return effect.template As<T>();
     }
 
-    ShadowCameraController* GetShadowCameraController();
-    LightMapCameraController* GetLightMapCameraController();
+    /// The room's map cameras, found in the scene on first use; null while it has none.
+    IShadowMapCamera* GetShadowMapCamera();
+    ILightMapCamera* GetLightMapCamera();
 
     void Initialize();
     void ReleaseResources();

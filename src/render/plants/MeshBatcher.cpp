@@ -12,8 +12,8 @@
 #include "engine/particles/EffectRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/templates/Template.h"
-#include "home/lighting/ShadowCameraController.h"
 #include "render/pipeline/RenderSystem.h"
+#include "render/pipeline/RoomMapCameras.h"
 #include "render/plants/PlantyNode.h"
 
 namespace velmora {
@@ -207,7 +207,7 @@ Ref<Camera> ImposterRenderer::GetTemporaryCamera(const Bounds& bounds, const Ptr
 
 bool ImposterRenderer::RenderRenderers(const std::vector<Ref<Renderer>>& renderers,
                                        const std::vector<Ref<PlantyNode>>& nodes, Camera& camera) {
-    ShadowCameraController* shadows = RenderSystem::Instance().GetShadowCameraController();
+    IShadowMapCamera* shadows = RenderSystem::Instance().GetShadowMapCamera();
     if (!shadows) {
         return false;
     }

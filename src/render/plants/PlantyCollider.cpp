@@ -8,8 +8,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/GameObject.h"
-#include "home/cells/CellBehaviour.h"
 #include "render/plants/PlantyNode.h"
+#include "services/input/TapReceiver.h"
 #include "services/input/TappableObject.h"
 
 #include <fmt/format.h>
@@ -167,17 +167,17 @@ void PlantyTappable::OnEnable() {
 }
 
 Routine PlantyTappable::CheckCellRoutine() {
-    Ref<CellBehaviour> cell = GetComponentInParent<CellBehaviour>();
+    Ref<ITapReceiver> cell = GetComponentInParent<ITapReceiver>();
     while (!cell) {
         co_yield WaitForSeconds(Random::Shared().Value() * kLongestWait);
-        cell = GetComponentInParent<CellBehaviour>();
+        cell = GetComponentInParent<ITapReceiver>();
     }
     for (const Ref<Collider>& collider : GetComponentsInChildren<Collider>(false)) {
         if (collider->GetGameObject()->GetComponent<TappableObject>()) {
             continue;
         }
         const Ref<TappableObject> tappable = collider->GetGameObject()->AddComponent<TappableObject>();
-        tappable->listener = Ref<GameObject>(cell->GetGameObject());
+        tappable->listener = Ref<GameObject>(cell.As<Component>()->GetGameObject());
         tappable->milisecondsBeforeHoldTriggers = 0;
     }
     Destroy(Ref<Component>(this));

@@ -16,9 +16,7 @@
 #include "render/plants/PlantyShape.h"
 #include "render/plants/PlantyTuft.h"
 #include "render/techart/AnimationOverride.h"
-#include "render/techart/BlueprintMode.h"
 #include "render/techart/CameraWaypoint.h"
-#include "render/techart/GardenCompleteAnimationController.h"
 #include "render/techart/LightVectors.h"
 #include "render/techart/MaterialHelper.h"
 #include "render/techart/ParticleOverride.h"
@@ -27,7 +25,6 @@
 #include "render/techart/SmallBehaviours.h"
 #include "render/techart/TapZoneController.h"
 #include "render/techart/TapZoneSubject.h"
-#include "render/techart/WipeTransitionManager.h"
 #include "services/input/TappableObject.h"
 #include "ui/text/AnimatedNumberFontController.h"
 #include "ui/tweens/GraphicTweens.h"
@@ -45,14 +42,10 @@ TWIN(AOSettingsReference, AOSettingsReference);
 TWIN(AnimRotateObject, AnimRotateObject);
 TWIN(AnimationOverride, AnimationOverride);
 TWIN(AnimatedNumberFontController, AnimatedNumberFontController);
-TWIN(BlueprintModeController, BlueprintModeController);
-TWIN(BlueprintV2Controller, BlueprintV2Controller);
 TWIN(CloudDome, CloudDome);
 TWIN(CustomCameraPosition, CustomCameraPosition);
 TWIN(EditorConfigureDIYBehaviour, EditorConfigureDIYBehaviour);
 TWIN(EditorConfigureDIYOffsetBehaviour, EditorConfigureDIYOffsetBehaviour);
-TWIN(FlythroughAuthorSettings, FlythroughAuthorSettings);
-TWIN(GardenCompleteAnimationController, GardenCompleteAnimationController);
 TWIN(ImpactPositionController, ImpactPositionController);
 TWIN(ImpactPositionGizmo, ImpactPositionGizmo);
 TWIN(LinkPrefab, LinkPrefab);
@@ -67,7 +60,6 @@ TWIN(PlantySystem, PlantySystem);
 TWIN(PlantyTappable, PlantyTappable);
 TWIN(PlantyTuft, PlantyTuft);
 TWIN(PointVectorGizmo, PointVectorGizmo);
-TWIN(PostEffect_Blueprint, PostEffect_Blueprint);
 TWIN(RecolorTexture, RecolorTexture);
 TWIN(RenderCamera, RenderCamera);
 TWIN(RenderTextureReflection, RenderTextureReflection);
@@ -82,7 +74,6 @@ TWIN(TappableObject, TappableObject);
 TWIN(TweenController, TweenController);
 TWIN(TweenNumericProperty, TweenNumericProperty);
 TWIN(UseCustomCameraPosition, UseCustomCameraPosition);
-TWIN(WipeTransitionManager, WipeTransitionManager);
 
 #undef TWIN
 

@@ -3,7 +3,6 @@
 #include "engine/core/Strings.h"
 #include "engine/graphics/Bounds.h"
 #include "engine/particles/ParticleSystem.h"
-#include "home/cells/CellBehaviour.h"
 #include "render/techart/ParticleOverride.h"
 #include "render/techart/TechArtHelper.h"
 #include "services/assets/PrefabLoader.h"
@@ -122,13 +121,6 @@ Ref<GameObject> GetRelatedParticlePlacementGameObject(const Ref<GameObject>& obj
     return FindOfSameCell(object, [](std::string_view name, std::string_view cell) {
         return name.starts_with(cell) && name.ends_with("_particles");
     });
-}
-
-void PlayPlacementParticles(const CellBehaviour& cell, const std::string& particleTypeString) {
-    const std::vector<Ref<GameObject>>& spots = cell.CustomParticleSpots();
-    if (!spots.empty()) {
-        PlayPlacementParticles(Ref<GameObject>(cell.GetGameObject()), particleTypeString, spots);
-    }
 }
 
 void PlayPlacementParticles(const Ref<GameObject>& placementObject, const std::vector<Ref<Transform>>& placements,

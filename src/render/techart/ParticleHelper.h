@@ -4,8 +4,6 @@
 
 namespace velmora {
 
-class CellBehaviour;
-
 /// Plays the placement effect of a room's objects: it finds the effect of each object from its override, the words of
 /// its cell's name or its size, makes it on the object and starts it.
 namespace ParticleHelper {
@@ -15,8 +13,6 @@ inline constexpr float _kLargeSizeThreshold = 1.9f;
 inline constexpr float _kExtraLargeSizeThreshold = 4.9f;
 inline constexpr float _kFloorCeilingOffset = 0.2f;
 
-/// On each of the cell's particle spots; nothing for a cell without any.
-void PlayPlacementParticles(const CellBehaviour& cell, const std::string& particleTypeString);
 /// On the object of each transform, with no type string.
 void PlayPlacementParticles(const Ref<GameObject>& placementObject, const std::vector<Ref<Transform>>& placements,
                             const std::string& particleTypeString);

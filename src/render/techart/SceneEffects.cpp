@@ -11,7 +11,6 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/particles/LineRenderer.h"
 #include "engine/particles/ParticleSystem.h"
-#include "home/completion/RoomCompleteCameraController.h"
 #include "render/techart/CameraWaypoint.h"
 
 namespace velmora {
@@ -230,19 +229,6 @@ DESCRIBE(FlipBookSprite) {
 }
 
 DESCRIBE(CameraFacing) {}
-
-DESCRIBE(FlythroughAuthorSettings) {
-    OPTIONAL_FIELD(iPhoneCamera);
-    OPTIONAL_FIELD(iPadCamera);
-    OPTIONAL_FIELD(OldViewCamera);
-    OPTIONAL_FIELD(NewViewCamera);
-    OPTIONAL_FIELD(FlyingStartCamera);
-    OPTIONAL_FIELD(FlyingEndCamera);
-    OPTIONAL_FIELD(Compare1Camera);
-    OPTIONAL_FIELD(Compare2Camera);
-    OPTIONAL_FIELD(Compare3Camera);
-    OPTIONAL_FIELD(RoomCCC);
-}
 
 DESCRIBE(UseCustomCameraPosition) {
     OPTIONAL_FIELD(customCameraPosition);

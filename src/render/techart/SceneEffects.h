@@ -10,7 +10,6 @@ class LineRenderer;
 class Material;
 class Mesh;
 class ParticleSystem;
-class RoomCompleteCameraController;
 class Sprite;
 class SpriteRenderer;
 
@@ -117,17 +116,6 @@ class CameraFacing : public Component {
 
 private:
     void LateUpdate() override;
-};
-
-/// The cameras from which a room's fly-through was authored; nothing reads them while the game runs.
-class FlythroughAuthorSettings : public Component {
-    DESCRIBED(FlythroughAuthorSettings, Component)
-
-public:
-    Ref<GameObject> iPhoneCamera, iPadCamera;
-    Ref<Camera> OldViewCamera, NewViewCamera, FlyingStartCamera, FlyingEndCamera;
-    Ref<Camera> Compare1Camera, Compare2Camera, Compare3Camera;
-    Ref<RoomCompleteCameraController> RoomCCC;
 };
 
 /// Points a cell's object to the spot from which the camera frames it; the home builder reads it.

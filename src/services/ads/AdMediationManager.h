@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/events/Singleton.h"
-#include "core/events/VxEvent.h"
+#include "engine/core/Signal.h"
 #include "platform/ads/AdMediationSdk.h"
 
 namespace velmora {
@@ -20,7 +20,7 @@ public:
     /// Told whether the reward was earned, how the video ended, and the error if there was one.
     using ShowVideoCallback = Action<bool, const std::string&, const std::string&>;
 
-    VxEvent<> OnRewardedVideoAvailable;
+    Signal<> OnRewardedVideoAvailable;
     /// Seconds watched, and videos ended, in this run.
     int64_t TotalVideoPlaytime = 0;
     int TotalVideoCount = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/events/VxEvent.h"
+#include "engine/core/Signal.h"
 
 namespace velmora {
 
@@ -8,7 +8,7 @@ namespace velmora {
 class RewardedVideoManager : public Object {
 public:
     /// Raised whenever a rewarded ad has loaded.
-    VxEvent<> OnVideoAvailable;
+    Signal<> OnVideoAvailable;
 
     static RewardedVideoManager& Instance();
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/events/VxEvent.h"
+#include "engine/core/Signal.h"
 #include "services/billing/GoogleIABPurchase.h"
 #include "services/billing/GoogleIABSkuInfo.h"
 
@@ -15,17 +15,17 @@ using Purchases = std::vector<Ptr<GoogleIABPurchase>>;
 using Products = std::vector<Ptr<GoogleIABSkuInfo>>;
 
 struct BillingEvents {
-    VxEvent<> BillingSupportedEvent;
-    VxEvent<const std::string&> BillingNotSupportedEvent;
+    Signal<> BillingSupportedEvent;
+    Signal<const std::string&> BillingNotSupportedEvent;
     /// With the store's country code.
-    VxEvent<const std::string&> BillingConfigLoadedEvent;
+    Signal<const std::string&> BillingConfigLoadedEvent;
     /// With the purchases that are not consumed yet, and the products that were asked for.
-    VxEvent<const Purchases&, const Products&> QueryInventorySucceededEvent;
-    VxEvent<const std::string&> QueryInventoryFailedEvent;
-    VxEvent<const Purchases&> PurchaseSucceededEvent;
-    VxEvent<const std::string&, ResponseCode> PurchaseFailedEvent;
-    VxEvent<Ptr<GoogleIABPurchase>> ConsumePurchaseSucceededEvent;
-    VxEvent<const std::string&> ConsumePurchaseFailedEvent;
+    Signal<const Purchases&, const Products&> QueryInventorySucceededEvent;
+    Signal<const std::string&> QueryInventoryFailedEvent;
+    Signal<const Purchases&> PurchaseSucceededEvent;
+    Signal<const std::string&, ResponseCode> PurchaseFailedEvent;
+    Signal<Ptr<GoogleIABPurchase>> ConsumePurchaseSucceededEvent;
+    Signal<const std::string&> ConsumePurchaseFailedEvent;
 };
 
 BillingEvents& Events();

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/events/Singleton.h"
-#include "core/events/VxEvent.h"
 #include "engine/canvas/events/PointerEvents.h"
+#include "engine/core/Signal.h"
 #include "engine/input/Input.h"
 #include "services/input/TouchHandler.h"
 
@@ -31,7 +31,7 @@ class TouchInput : public Singleton<TouchInput> {
     DESCRIBED(TouchInput, Component)
 
 public:
-    using Event = VxEvent<const TouchEventData&>;
+    using Event = Signal<const TouchEventData&>;
 
     /// Begin and Move are left out for a touch that a validator refused. Move comes in every frame that the touch is
     /// held, End always, and Cancel in the frame after End unless a new touch begins in it.

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/events/Singleton.h"
-#include "core/events/VxEvent.h"
 #include "core/maths/IntVector2.h"
 #include "engine/app/Screen.h"
+#include "engine/core/Signal.h"
 
 namespace velmora {
 
@@ -26,8 +26,8 @@ private:
 
     bool HasChanged() const;
 
-    VxEvent<int, int> _onScreenSizeChangedUpdateEvent;
-    VxEvent<int, int> _onScreenSizeChangedLateUpdateEvent;
+    Signal<int, int> _onScreenSizeChangedUpdateEvent;
+    Signal<int, int> _onScreenSizeChangedLateUpdateEvent;
     IntVector2 _previousSize;
     ScreenOrientation _previousOrientation = ScreenOrientation::AutoRotation;
 };

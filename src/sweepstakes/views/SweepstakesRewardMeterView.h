@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/events/VxEvent.h"
+#include "engine/core/Signal.h"
 #include "ui/back/AndroidBackButtonManager.h"
 #include "ui/collections/BasicItemViewControllers.h"
 #include "ui/collections/ScrollableViewControllerCollection.h"
@@ -48,7 +48,7 @@ public:
     void FinishRewardUnclaimedFTUE();
     void Invoke() override;
     void OnViewDismiss();
-    VxEvent<>& RewardClaimed() { return _rewardClaimed; }
+    Signal<>& RewardClaimed() { return _rewardClaimed; }
 
     int PoolCount() const override;
     Ptr<TierController> MakeViewController(int index) override;
@@ -76,7 +76,7 @@ private:
     Ref<FollowRectTransformUIObject> _step07FTUESpotlight;
     Ptr<ScrollableViewControllerCollection<TierController>> _collection;
     Action<Ref<SweepstakesRewardMeterView>> _onViewDismiss;
-    VxEvent<> _rewardClaimed;
+    Signal<> _rewardClaimed;
     bool _startedWithPositiveOffset = false;
     bool _dismissed = false;
     bool _playTutorial = false;

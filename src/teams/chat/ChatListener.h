@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/events/VxEvent.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Object.h"
+#include "engine/core/Signal.h"
 
 #include <vector>
 
@@ -29,7 +29,7 @@ public:
     static ChatListener& Instance();
 
     /// Raised when a push changed the room, and when a reload failed or found no team.
-    VxEvent<> Updated;
+    Signal<> Updated;
 
     bool Ready() const { return _ready; }
     int RoomId() const { return _roomID; }
@@ -62,7 +62,7 @@ class PresenceListener : public Object {
 public:
     static PresenceListener& Instance();
 
-    VxEvent<> Updated;
+    Signal<> Updated;
 
     bool Ready() const { return _ready; }
 

@@ -9,7 +9,7 @@ namespace velmora::PlayerChat {
 
 namespace {
 
-Global<VxEvent<>> filterChanged;
+Global<Signal<>> filterChanged;
 
 } // namespace
 
@@ -27,7 +27,7 @@ void SetChatBadWordFilterEnabled(bool enabled) {
     filterChanged->Invoke();
 }
 
-VxEvent<>& BadWordFilterChanged() {
+Signal<>& BadWordFilterChanged() {
     return *filterChanged;
 }
 

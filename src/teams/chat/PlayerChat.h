@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/events/VxEvent.h"
+#include "engine/core/Signal.h"
 
 namespace velmora {
 
@@ -11,7 +11,7 @@ namespace PlayerChat {
 bool ChatBadWordFilterEnabled();
 void SetChatBadWordFilterEnabled(bool enabled);
 /// Raised when the player switches the filter of bad words on or off.
-VxEvent<>& BadWordFilterChanged();
+Signal<>& BadWordFilterChanged();
 
 } // namespace PlayerChat
 

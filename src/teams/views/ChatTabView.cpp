@@ -65,8 +65,8 @@ bool IsHidable(const ChatMessage& message) {
 }
 
 struct ChatEvents : Object {
-    VxEvent<> bwfUpdated;
-    VxEvent<> hiddenMessagesUpdated;
+    Signal<> bwfUpdated;
+    Signal<> hiddenMessagesUpdated;
 };
 
 Global<ChatEvents> chatEvents;
@@ -99,11 +99,11 @@ bool ChatTabView::IsValidText(const std::string& text) {
     return !ProfanityFilter::Shared().ContainsProfanity(ReplaceAll(text, " ", ""));
 }
 
-VxEvent<>& ChatTabView::ChatBwfUpdated() {
+Signal<>& ChatTabView::ChatBwfUpdated() {
     return chatEvents->bwfUpdated;
 }
 
-VxEvent<>& ChatTabView::HiddenMessagesUpdated() {
+Signal<>& ChatTabView::HiddenMessagesUpdated() {
     return chatEvents->hiddenMessagesUpdated;
 }
 

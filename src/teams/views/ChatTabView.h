@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/events/VxEvent.h"
+#include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
 #include "ui/collections/BasicItemViewControllers.h"
 #include "ui/collections/ScrollableViewControllerCollection.h"
@@ -42,8 +42,8 @@ public:
     static Ref<ChatTabView> Create(const Ref<GameObject>& parent, Ptr<TeamProfileJson> team);
     static bool IsValidText(const std::string& text);
     /// Every open chat rebuilds its list when the filter of bad words is switched, and when an entry is hidden.
-    static VxEvent<>& ChatBwfUpdated();
-    static VxEvent<>& HiddenMessagesUpdated();
+    static Signal<>& ChatBwfUpdated();
+    static Signal<>& HiddenMessagesUpdated();
     static void UpdateChatBwfSetting();
     static void UpdateHiddenMessages();
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/events/VxEvent.h"
+#include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
 
 namespace velmora {
@@ -16,7 +16,7 @@ public:
     static constexpr char kAnyLocationKey[] = "-";
 
     /// Raised with the chosen key when the player picks another place.
-    VxEvent<std::string> SelectedLocationChanged;
+    Signal<std::string> SelectedLocationChanged;
 
     /// Fills the list and selects the last place whose key is `initialLocationKey`, or the first choice.
     void Initialize(bool addBlankOption, const std::string& initialLocationKey);

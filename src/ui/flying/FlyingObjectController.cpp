@@ -14,8 +14,8 @@ namespace {
 
 struct Flights {
     int active = 0;
-    VxEvent<> shown;
-    VxEvent<> hidden;
+    Signal<> shown;
+    Signal<> hidden;
 };
 
 Global<Flights> flights;
@@ -207,11 +207,11 @@ int FlyingObjectController::ActiveViewControllerCount() {
     return flights->active;
 }
 
-VxEvent<>& FlyingObjectController::ViewControllerShown() {
+Signal<>& FlyingObjectController::ViewControllerShown() {
     return flights->shown;
 }
 
-VxEvent<>& FlyingObjectController::ViewControllerHidden() {
+Signal<>& FlyingObjectController::ViewControllerHidden() {
     return flights->hidden;
 }
 

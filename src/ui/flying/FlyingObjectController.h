@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/events/VxEvent.h"
+#include "engine/core/Signal.h"
 #include "ui/flying/FlyingObjectViews.h"
 #include "ui/views/ViewManagerExtensions.h"
 
@@ -54,8 +54,8 @@ std::string GetBoostIconPath(int boostType);
 
 /// The objects that have been launched and are not yet gone.
 int ActiveViewControllerCount();
-VxEvent<>& ViewControllerShown();
-VxEvent<>& ViewControllerHidden();
+Signal<>& ViewControllerShown();
+Signal<>& ViewControllerHidden();
 
 } // namespace FlyingObjectController
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/events/VxEvent.h"
+#include "engine/core/Signal.h"
 #include "engine/scene/BoundEvent.h"
 
 namespace velmora {
@@ -40,8 +40,8 @@ public:
     /// Ignored unless the style is Loop.
     void SetOnCompleteCurrentLoopCallback(Action<> callback);
 
-    VxEvent<> OnCompleteEvent;
-    VxEvent<> OnResetEvent;
+    Signal<> OnCompleteEvent;
+    Signal<> OnResetEvent;
 
 protected:
     virtual void UpdateChildren() = 0;

@@ -6,9 +6,9 @@
 #include "home/HomeController.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/rooms/Undoables.h"
+#include "home/techart/WipeTransitionManager.h"
 #include "messages/content/CellMessage.h"
 #include "messages/user/UserStateMessage.h"
-#include "render/techart/WipeTransitionManager.h"
 #include "support/NewPlayerHome.h"
 
 namespace velmora::test {

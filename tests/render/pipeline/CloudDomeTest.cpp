@@ -84,7 +84,7 @@ TEST_F(CloudDomeTest, TheShadowCameraSeesNoSkyAndADomeWithoutAMeshDrawsNothing) 
     const Ref<GameObject> shadows = GameObject::Create("ShadowCamera");
     const Ref<Camera> shadowCamera = shadows->AddComponent<Camera>();
     shadows->AddComponent<ShadowCameraController>();
-    ASSERT_EQ(RenderSystem::Instance().GetShadowCameraController()->ShadowCamera(), shadowCamera);
+    ASSERT_EQ(RenderSystem::Instance().GetShadowMapCamera()->ShadowCamera(), shadowCamera);
     dome->DrawCloudDome(shadowCamera.Get());
     EXPECT_TRUE(Graphics::PendingMeshDraws(*shadowCamera).empty());
 

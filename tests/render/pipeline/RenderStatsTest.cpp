@@ -1,5 +1,6 @@
 #include "render/pipeline/RenderStats.h"
 #include "app/backend/Tracker.h"
+#include "app/startup/AppHooks.h"
 #include "support/PlayerFixture.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +8,14 @@
 namespace velmora {
 namespace {
 
-using RenderStatsTest = test::PlayerFixture;
+/// A player, with the renderer's statistics going out as the game sends them.
+class RenderStatsTest : public test::PlayerFixture {
+protected:
+    void SetUp() override {
+        test::PlayerFixture::SetUp();
+        InstallAppHooks();
+    }
+};
 
 /// A window of `count` frames `interval` seconds apart.
 RenderStats Frames(int count, float interval) {

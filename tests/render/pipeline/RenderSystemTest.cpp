@@ -1,4 +1,5 @@
 #include "render/pipeline/RenderSystem.h"
+#include "app/startup/AppHooks.h"
 #include "config/experiments/Experiments.h"
 #include "engine/app/Preferences.h"
 #include "engine/canvas/Canvas.h"
@@ -32,6 +33,7 @@ void StartOn(std::string_view effectQuality) {
     LaunchOptions options = test::DefaultOptions();
     options.settings["DEBUG_EFFECT_QUALITY"] = std::string(effectQuality);
     test::Restart(options);
+    InstallAppHooks();
 }
 
 /// A player on a device of the highest effect quality.
@@ -39,6 +41,7 @@ class FrameRateModes : public test::PlayerFixture {
 protected:
     void SetUp() override {
         test::PlayerFixture::SetUp();
+        InstallAppHooks();
         Preferences::SetInt("Debug.EffectQuality", static_cast<int>(EffectQuality::Ultra));
     }
 };
@@ -362,7 +365,7 @@ TEST(RoomDiorama, IsDrawnInDepthAndItsPiecesCastShadows) {
     EXPECT_GT(Graphics::Statistics().triangles, 1000);
 
     CoreRenderer::SetSuspendLightAndShadowMap(true);
-    RenderSystem::Instance().GetShadowCameraController()->DirtyShadowMap();
+    RenderSystem::Instance().GetShadowMapCamera()->DirtyShadowMap();
     const Bitmap unshadowed = Graphics::CaptureScreen(0.25f);
     EXPECT_GT(ShareDarker(lit, unshadowed), 0.02f);
     EXPECT_EQ(ShareDarker(unshadowed, lit), 0);

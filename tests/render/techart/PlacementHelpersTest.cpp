@@ -1,9 +1,7 @@
 #include "render/techart/AnimationOverride.h"
-#include "render/techart/BlueprintMode.h"
 #include "render/techart/ParticleHelper.h"
 #include "render/techart/ParticleOverride.h"
 
-#include "engine/graphics/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "support/TestEngine.h"
 
@@ -55,30 +53,6 @@ TEST(PlacementParticles, ExtraLargeNeedsOneSideAbove4Point9AndAnotherAbove1Point
     EXPECT_TRUE(ParticleHelper::IsExtraLarge({0.1f, 2, 6}));
     EXPECT_TRUE(AnimationHelper::IsLarge({2, 2, 1}));
     EXPECT_FALSE(AnimationHelper::IsLarge({2, 1.9f, 1.9f}));
-}
-
-TEST(BlueprintPan, WithNoBalanceThePanStartsWhereTheCameraStandsAndALongFrameEndsIt) {
-    const Ref<GameObject> object = GameObject::Create("iPhoneCamera");
-    const Ref<Camera> camera = object->AddComponent<Camera>();
-    camera->nearClipPlane = 1;
-    camera->farClipPlane = 21;
-    object->GetTransform()->SetLocalPosition({0, 2, -5});
-    const Ref<GameObject> panner = GameObject::Create("Pan");
-    const Ref<BlueprintModeController> pan = panner->AddComponent<BlueprintModeController>();
-    EXPECT_FALSE(pan->Enabled()) << "it waits to be switched on";
-    pan->_panBalance = 0;
-    pan->_homeCamera = camera;
-    pan->GetInitialVariables(camera);
-    EXPECT_EQ(pan->_pivotPosition, Vec3(0, 2, 6)) << "half-way between the clip planes";
-    EXPECT_EQ(pan->_startingVector, pan->_cameraToPivotVector);
-    EXPECT_EQ(pan->_startingCameraPosition, Vec3(0, 2, -5));
-
-    pan->SetEnabled(true);
-    pan->GetInitialVariables(camera);
-    test::Advance(5);
-    EXPECT_FALSE(pan->Enabled()) << "the pan ends after its four seconds";
-    EXPECT_NEAR(glm::distance(object->GetTransform()->LocalPosition(), pan->_pivotPosition), 11, 1e-3)
-        << "always at the same distance from the point it looks at";
 }
 
 } // namespace

@@ -478,8 +478,8 @@ void TeamContestTabActiveView::OptInButtonTapped() {
     TeamContestViews::PresentOptStatus();
 }
 
-VxEvent<Ptr<TeamContest>>& TeamContestTabTutorialView::Dismissed() {
-    static Global<VxEvent<Ptr<TeamContest>>> dismissed;
+Signal<Ptr<TeamContest>>& TeamContestTabTutorialView::Dismissed() {
+    static Global<Signal<Ptr<TeamContest>>> dismissed;
     return *dismissed;
 }
 

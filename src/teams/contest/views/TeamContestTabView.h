@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/events/VxEvent.h"
+#include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
 
 #include <vector>
@@ -61,7 +61,7 @@ public:
     static constexpr int kLastStep = 3;
 
     /// Raised with the current contest as the overlay goes.
-    static VxEvent<Ptr<TeamContest>>& Dismissed();
+    static Signal<Ptr<TeamContest>>& Dismissed();
 
     void PresentIfNeeded();
     void Refresh(int state);

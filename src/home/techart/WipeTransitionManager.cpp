@@ -1,4 +1,4 @@
-#include "render/techart/WipeTransitionManager.h"
+#include "home/techart/WipeTransitionManager.h"
 
 #include "engine/assets/Assets.h"
 #include "engine/canvas/RawImage.h"

@@ -1,4 +1,4 @@
-#include "render/techart/WipeTransitionManager.h"
+#include "home/techart/WipeTransitionManager.h"
 
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Mesh.h"

@@ -1,4 +1,4 @@
-#include "render/techart/GardenCompleteAnimationController.h"
+#include "home/techart/GardenCompleteAnimationController.h"
 
 #include "app/control/VoiceoverManager.h"
 #include "engine/animation/Animator.h"
@@ -38,6 +38,14 @@ std::optional<int> CellNumberOf(std::string_view name) {
         return std::nullopt;
     }
     return number;
+}
+
+/// On each of the cell's particle spots; nothing for a cell without any.
+void PlayOnParticleSpots(const CellBehaviour& cell, const std::string& particleType) {
+    const std::vector<Ref<GameObject>>& spots = cell.CustomParticleSpots();
+    if (!spots.empty()) {
+        ParticleHelper::PlayPlacementParticles(Ref<GameObject>(cell.GetGameObject()), particleType, spots);
+    }
 }
 
 } // namespace
@@ -171,7 +179,7 @@ void GardenCompleteAnimationController::PlayParticles(int cellNumber) {
     if (HomeController::Instance()) {
         for (const Ref<CellBehaviour>& cell : cellBehaviourArray()) {
             if (cell && cell->GetGameObject()->Name() == name) {
-                ParticleHelper::PlayPlacementParticles(*cell, "option");
+                PlayOnParticleSpots(*cell, "option");
             }
         }
         return;

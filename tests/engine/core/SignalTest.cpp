@@ -1,4 +1,4 @@
-#include "core/events/VxEvent.h"
+#include "engine/core/Signal.h"
 
 namespace velmora {
 namespace {
@@ -9,8 +9,8 @@ struct Listener : Object {
     int calls = 0;
 };
 
-TEST(VxEvent, HandlersAreASet) {
-    VxEvent<> event;
+TEST(Signal, HandlersAreASet) {
+    Signal<> event;
     Listener listener;
     event += listener.Handler();
     event += listener.Handler();
@@ -20,8 +20,8 @@ TEST(VxEvent, HandlersAreASet) {
     EXPECT_EQ(listener.calls, 1);
 }
 
-TEST(VxEvent, ChangesDuringAPassCountFromTheNextAndTheLastOneDecides) {
-    VxEvent<> event;
+TEST(Signal, ChangesDuringAPassCountFromTheNextAndTheLastOneDecides) {
+    Signal<> event;
     Listener removed, added, restored, retracted;
     event += [&] {
         event -= removed.Handler();
@@ -39,8 +39,8 @@ TEST(VxEvent, ChangesDuringAPassCountFromTheNextAndTheLastOneDecides) {
     EXPECT_EQ(calls(), (std::vector{1, 1, 2, 0}));
 }
 
-TEST(VxEvent, AThrowEndsThePassButKeepsItsChanges) {
-    VxEvent<> event;
+TEST(Signal, AThrowEndsThePassButKeepsItsChanges) {
+    Signal<> event;
     Listener skipped;
     Action<> thrower = [&] {
         event -= thrower;
@@ -54,8 +54,8 @@ TEST(VxEvent, AThrowEndsThePassButKeepsItsChanges) {
     EXPECT_EQ(skipped.calls, 1);
 }
 
-TEST(VxEvent, APassOutlivesTheEventAndSkipsATargetThatHasGone) {
-    auto event = std::make_unique<VxEvent<>>();
+TEST(Signal, APassOutlivesTheEventAndSkipsATargetThatHasGone) {
+    auto event = std::make_unique<Signal<>>();
     auto gone = New<Listener>();
     Listener last;
     *event += [&] {

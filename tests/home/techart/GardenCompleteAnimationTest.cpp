@@ -1,4 +1,4 @@
-#include "render/techart/GardenCompleteAnimationController.h"
+#include "home/techart/GardenCompleteAnimationController.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"

@@ -1,4 +1,4 @@
-#include "render/techart/BlueprintMode.h"
+#include "home/techart/BlueprintMode.h"
 
 #include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
