@@ -7,6 +7,8 @@
     scripts/layers.py --hubs    lists the features that each hub still includes
     scripts/layers.py --managers counts the calls into a feature's manager (`XManager::Instance()`) from outside the
                                 feature's folder, by calling folder and feature
+    scripts/layers.py --globals prints, file by file, the calls to `X::Instance()` of a class that another top-level
+                                folder declares, as scripts/globals.txt must list them
     scripts/layers.py --figures prints the figures of the core that names no feature: the core's includes of features,
                                 the lines of the player's and the configuration's headers and of every core file that
                                 name one, the kinds of level and the gates named outside their feature's folder, and the calls into a
@@ -15,8 +17,14 @@
                                 outside each service that include it, the renderer's includes of the app and the home,
                                 and the `Instance()` calls and singletons
 
-A feature may include another feature's folder only through a service's face or the slots it offers (`[services]`), or
-by a line of `[allowed]`, and no include between features may close a cycle of folders unless it is allowed.
+A file may call `X::Instance()` of another folder's class no more often than scripts/globals.txt lists, and a line there
+that counts more calls than the file makes fails too, so that the list only shrinks: new code takes what it uses in its
+constructor or from the locator (core/collections/ServiceLocator.h).
+
+A feature may include another feature's folder only through a service's face or the slots it offers (`[services]`),
+through the slots, happenings and gates that a feature offers (`[offers]`), or by a line of `[allowed]`, and no include
+between features may close a cycle of folders unless it is allowed. An offered header declares and includes nothing of
+the features: one that fills, hears or asks it depends on none of the offering feature's code.
 """
 import collections
 import pathlib
@@ -25,15 +33,17 @@ import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"/]+)/([^"]+)"')
+INCLUDE_OWN = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 MARK = re.compile(r"//\s*TODO\(([a-z0-9-]+)\)")
 MANAGER_CALL = re.compile(r"\b(\w+Manager)::Instance\(\)")
 
 
 def read_rules(path):
     """Answers the layer of each named folder, the layers that are held, the allowed (file, include) pairs with the
-    line of each in the rules, the folders of each name that marks unfinished work, and each service's face."""
-    layers, held, allowed, marks, hubs, names, kinds, services = {}, set(), {}, {}, [], [], {}, {}
-    section, depth = None, 0
+    line of each in the rules, the folders of each name that marks unfinished work, each service's face and slots, and
+    what each feature offers others."""
+    layers, held, allowed, marks, hubs, names, kinds, services, offers = {}, set(), {}, {}, [], [], {}, {}, {}
+    section, depth, last = None, 0, None
     for number, text in enumerate(path.read_text().splitlines(), 1):
         line = text.split("#", 1)[0].strip()
         if not line:
@@ -61,11 +71,47 @@ def read_rules(path):
             names.extend(words)
         elif section == "[kinds]" and len(words) >= 2:
             kinds[words[0]] = words[1:]
-        elif section == "[services]" and len(words) >= 2:
-            services[words[0]] = words[1:]
+        elif section in ("[services]", "[offers]"):
+            table = services if section == "[services]" else offers
+            # An indented line goes on with the headers of the folder above it.
+            if text[0].isspace() and last in table:
+                table[last].extend(words)
+            elif len(words) >= 2:
+                last = words[0]
+                table[last] = words[1:]
+            else:
+                sys.exit(f"{path}:{number}: cannot read this line")
         else:
             sys.exit(f"{path}:{number}: cannot read this line")
-    return layers, held, allowed, marks, hubs, names, kinds, services
+    return layers, held, allowed, marks, hubs, names, kinds, services, offers
+
+
+def faces(services, offers):
+    """Every header through which one feature may reach another's folder, by folder: a service's face and slots, and
+    what a feature offers."""
+    merged = collections.defaultdict(list)
+    for table in (services, offers):
+        for folder, headers in table.items():
+            merged[folder].extend(headers)
+    return dict(merged)
+
+
+def offer_faults(src, found, offers, is_feature):
+    """The offered headers that are missing, or that include a feature's folder, their own included."""
+    faults = []
+    for folder, headers in sorted(offers.items()):
+        for header in headers:
+            if not (src / header).is_file():
+                faults.append(f"scripts/layers.txt: {folder} offers {header}, which is not there")
+                continue
+            name = f"src/{header}"
+            own = [entry for entry in found if entry[0] == name]
+            local = INCLUDE_OWN.findall((src / header).read_text(errors="replace"))
+            faults += [f"{name}:{number}: what {folder} offers may not include {path}, which is a feature's"
+                       for _, number, _, path, target in own if is_feature(target)]
+            faults += [f"{name}: what {folder} offers may not include {path}, which is {folder}'s own"
+                       for path in local if path.startswith(folder + "/")]
+    return faults
 
 
 def between_features(found, is_feature):
@@ -129,7 +175,7 @@ def feature_faults(found, is_feature, services, allowed, used):
         if cyclic:
             faults.append(f"{name}:{number}: {home} may not include {path}: {target} reaches {home} already")
         else:
-            face = f" other than through its face, {services[target][0]}" if target in services else ""
+            face = f" other than through {', '.join(services[target])}" if target in services else ""
             faults.append(f"{name}:{number}: the feature {home} may not include {path}{face}")
     return faults
 
@@ -138,14 +184,14 @@ INSTANCE_CALL = re.compile(r"\b\w+::Instance\(\)")
 SINGLETON = re.compile(r"\bstatic\s+[\w:<>]+\s*&\s*Instance\(\)|\bpublic\s+Singleton<")
 
 
-def print_meeting_figures(src, found, is_feature, services):
+def print_meeting_figures(src, found, is_feature, services, named):
     """Prints how the features meet: their includes of each other, the cycles, what includes each service, what the
     renderer includes of the game, and the globals."""
     entries = between_features(found, is_feature)
     pairs = collections.Counter((home, target) for _, _, home, _, target in entries)
     faced = [entry for entry in entries if through_face(entry, services)]
     print(f"includes between features: {len(entries)} lines between {len(pairs)} pairs of folders, "
-          f"{len(faced)} of them through a service's face")
+          f"{len(faced)} of them through a service's face or what a feature offers")
     groups = cycles([entry for entry in entries if not through_face(entry, services)])
     plain = {(home, target) for _, _, home, _, target in
              (entry for entry in entries if not through_face(entry, services))}
@@ -155,7 +201,7 @@ def print_meeting_figures(src, found, is_feature, services):
     print(f"cycles between feature folders other than through a face: {len(groups)}")
     for group in groups:
         print(f"    {' '.join(group)}")
-    for service in sorted(services):
+    for service in sorted(named):
         files = sorted({name for name, _, home, _, target in found if target == service})
         folders = sorted({name.split("/")[1] for name in files})
         plain = {entry[0] for entry in found if entry[4] == service and not through_face(entry, services)}
@@ -174,8 +220,61 @@ def print_meeting_figures(src, found, is_feature, services):
             code = "\n".join(line.split("//", 1)[0] for line in text.splitlines())
             singletons += len(SINGLETON.findall(code))
             calls += len(INSTANCE_CALL.findall(code)) - len(re.findall(r"\b\w+::Instance\(\)\s*(?:const\s*)?\{", code))
+    located = sum(len(re.findall(r"\bLocate<", "\n".join(line.split("//", 1)[0] for line in
+                  file.read_text(errors="replace").splitlines())))
+                  for file in sorted(src.rglob("*")) if file.suffix in (".h", ".cpp"))
     print(f"Instance() calls: {calls} in {total} lines ({calls * 1000 / total:.1f} per 1,000 lines), "
-          f"{singletons} singletons")
+          f"{singletons} singletons; {located} services found through Locate<T>()")
+
+
+GLOBAL_CALL = re.compile(r"\b(\w+)::Instance\(\)")
+SINGLETON_CLASS = re.compile(r"^\s*(?:class|struct)\s+(\w+)\b[^;]*$")
+
+
+def other_folders_globals(src):
+    """The calls to `X::Instance()` of a class that is declared in another top-level folder than the calling file's, in
+    code rather than comments, by file: {file: count}."""
+    owner = {}
+    for header in sorted(src.rglob("*.h")):
+        folder = header.relative_to(src).parts[0]
+        for text in header.read_text(errors="replace").splitlines():
+            if match := SINGLETON_CLASS.match(text):
+                owner.setdefault(match.group(1), folder)
+    calls = collections.Counter()
+    for file in sorted(src.rglob("*")):
+        if file.suffix not in (".h", ".cpp"):
+            continue
+        home = file.relative_to(src).parts[0]
+        code = "\n".join(line.split("//", 1)[0] for line in file.read_text(errors="replace").splitlines())
+        for name in GLOBAL_CALL.findall(code):
+            if owner.get(name, home) != home:
+                calls[file.relative_to(ROOT).as_posix()] += 1
+    return calls
+
+
+def read_globals(path):
+    """The baseline of calls to other folders' `Instance()`: {file: (count, line)}."""
+    listed = {}
+    for number, text in enumerate(path.read_text().splitlines(), 1):
+        line = text.split("#", 1)[0].strip()
+        if line:
+            name, count = line.split()
+            listed[name] = (int(count), number)
+    return listed
+
+
+def globals_faults(src, path):
+    """A file that calls other folders' `Instance()` more often than the baseline lists, or less."""
+    calls, listed, faults = other_folders_globals(src), read_globals(path), []
+    for name, count in sorted(calls.items()):
+        allowed = listed.get(name, (0, 0))[0]
+        if count > allowed:
+            faults.append(f"{name}: {count} calls of another folder's X::Instance(), {allowed} allowed: take the service "
+                          f"in the constructor or from the locator (core/collections/ServiceLocator.h)")
+    for name, (count, number) in sorted(listed.items()):
+        if calls.get(name, 0) < count:
+            faults.append(f"scripts/{path.name}:{number}: {name} makes {calls.get(name, 0)} such calls now: lower the line")
+    return faults
 
 
 def count_marks(src, folders):
@@ -313,7 +412,7 @@ def includes(src):
 
 def main():
     rules = ROOT / "scripts/layers.txt"
-    layers, held, allowed, marks, hubs, names, kinds, services = read_rules(rules)
+    layers, held, allowed, marks, hubs, names, kinds, services, offers = read_rules(rules)
     # A folder that the rules do not name is a feature: features sit above every named layer but the programs'.
     feature = layers["features"]
     rank = lambda folder: layers.get(folder, feature)
@@ -342,7 +441,13 @@ def main():
 
     if sys.argv[1:] == ["--figures"]:
         print_figures(ROOT / "src", rank, feature, found, names, kinds)
-        print_meeting_figures(ROOT / "src", found, lambda folder: rank(folder) == feature, services)
+        print_meeting_figures(ROOT / "src", found, lambda folder: rank(folder) == feature, faces(services, offers), services)
+        return 0
+
+    if sys.argv[1:] == ["--globals"]:
+        calls = other_folders_globals(ROOT / "src")
+        for name, count in sorted(calls.items()):
+            print(f"{name}  {count}")
         return 0
 
     if sys.argv[1:] == ["--marks"]:
@@ -358,7 +463,10 @@ def main():
             used.add((name, path))
             continue
         faults.append(f"{name}:{number}: {home} may not include {path}, which is above it (see scripts/{rules.name})")
-    faults += feature_faults(found, lambda folder: rank(folder) == feature, services, allowed, used)
+    is_feature = lambda folder: rank(folder) == feature
+    faults += feature_faults(found, is_feature, faces(services, offers), allowed, used)
+    faults += offer_faults(ROOT / "src", found, offers, is_feature)
+    faults += globals_faults(ROOT / "src", ROOT / "scripts/globals.txt")
     for entry, number in allowed.items():
         if entry not in used:
             faults.append(f"scripts/{rules.name}:{number}: {entry[0]} no longer includes {entry[1]}: delete the line")

@@ -14,6 +14,7 @@
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "engine/core/Log.h"
 #include "events/EventsService.h"
@@ -97,7 +98,7 @@ void StartTrackingExperiments(const LeaderboardEventMessage& event) {
 }
 
 bool IsProfileNameSet() {
-    return ProfileManager::Instance().IsNameReady();
+    return Locate<ProfileManager>().IsNameReady();
 }
 
 /// The ended legacy boards whose prize the level-start dialog offers to claim.
@@ -125,11 +126,11 @@ void LevelWon(const LevelResult& result) {
     }
     if (room != 0) {
         BoardRooms::Earn(room, items);
-        RewardsQueue::Instance().QueueTickets(items);
+        Locate<RewardsQueue>().QueueTickets(items);
         return;
     }
     for (const Ptr<LeaderboardEventMessage>& leaderboard : leaderboards) {
-        RewardsQueue::Instance().QueueColorLeaderboard(leaderboard->collectColor >= 1 ? secondaryItems : items);
+        Locate<RewardsQueue>().QueueColorLeaderboard(leaderboard->collectColor >= 1 ? secondaryItems : items);
     }
 }
 
@@ -162,7 +163,7 @@ void TrackProgress(const LevelResult& result, LevelOutcome outcome) {
         }
         const Ptr<UserLeaderboardEventMessage> entry = stored ? stored : New<UserLeaderboardEventMessage>();
         const int before = GetValueOrDefault(scoresBefore->byId, id);
-        Tracker::Instance().AddClientEvent(
+        Locate<Tracker>().AddClientEvent(
             "leaderboardProgress", LeaderboardManager::DetermineLeaderboardTypeForTracking(*event), id, entry->bucketID,
             entry->league, puzzle->PuzzleScheduleId(), puzzle->level, static_cast<int>(outcome), entry->score, before,
             entry->score - before, PuzzleManager::Instance().GetAttempts(puzzle), AppConfig::VERSION(), puzzle->id,
@@ -308,7 +309,7 @@ void ReloadJoinedBoards() {
 }
 
 void ReloadOnConnect() {
-    WebSocketManager::Instance().Connected += [] { ReloadJoinedBoards(); };
+    Locate<WebSocketManager>().Connected += [] { ReloadJoinedBoards(); };
 }
 
 } // namespace
@@ -764,7 +765,7 @@ void LeaderboardManager::AddClientEvent(const std::string& action, const Leaderb
         .Set(38, Concat(App::User().Lives().Energy()))
         .Set(39, App::User().Account().IsNewPuzzleEngineAndEconomy() ? 1 : 0)
         .Set(40, AppConfig::VERSION());
-    Tracker::Instance().AddClientEvent("leaderboard", data);
+    Locate<Tracker>().AddClientEvent("leaderboard", data);
 }
 
 std::string LeaderboardManager::GetCurrencyImagePathForEventType(CurrencyForEvent kind) const {

@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "events/EventsService.h"
 #include "hud/RewardPickups.h"
 #include "hud/RewardsQueue.h"
@@ -20,7 +21,7 @@ namespace {
 
 void TicketsFlown(int amount) {
     if (LeaderboardGates::IsLeaderboard() && !PlayerLeaderboards::ActiveEvents().empty()) {
-        RewardsQueue::Instance().QueueLeaderboardScore(amount);
+        Locate<RewardsQueue>().QueueLeaderboardScore(amount);
     }
 }
 
@@ -32,7 +33,7 @@ bool TicketsScoreInEventsTab() {
 
 /// A landing score may have qualified the player for a board that starts by itself: with a name to show, it is joined.
 void JoinQualifiedLeaderboards() {
-    const Ptr<ProfileMessage> profile = ProfileManager::Instance().Profile();
+    const Ptr<ProfileMessage> profile = Locate<ProfileManager>().Profile();
     if (!profile || !profile->isNameSet) {
         return;
     }

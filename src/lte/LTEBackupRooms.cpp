@@ -4,6 +4,7 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "core/extensions/ListExtensions.h"
 #include "engine/core/Random.h"
@@ -228,7 +229,7 @@ void LTEManager::SetPart1Replacement(LTEMessage& message, int64_t replacementExp
     App::User().Saved(kSavedLTEReplacements)[message.id] = replacement;
     ClientEventData event(message.id, replacementExpansionId, replacement->resetNeeded ? "1" : "0");
     event.Set(30, AppConfig::VERSION());
-    Tracker::Instance().AddClientEvent(kReplacementEvent, event);
+    Locate<Tracker>().AddClientEvent(kReplacementEvent, event);
 }
 
 void LTEManager::ApplyReplacementsToContext() const {

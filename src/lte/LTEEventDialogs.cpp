@@ -5,6 +5,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/assets/Assets.h"
 #include "engine/canvas/Image.h"
@@ -23,7 +24,6 @@
 #include "services/assets/AssetBundleManager.h"
 #include "services/time/TimeUtils.h"
 #include "sweepstakes/SweepstakesGates.h"
-#include "sweepstakes/SweepstakesManager.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/images/ImageExtensions.h"
 #include "ui/text/fonts/FontController.h"
@@ -59,7 +59,7 @@ Ptr<ExpansionMessage> LTEEventDialog::FirstRoom() const {
 }
 
 bool LTEEventDialog::IsSweepstakesRoom(const Ptr<ExpansionMessage>& room) const {
-    return SweepstakesGates::IsSweepstakes() && SweepstakesManager::IsWinnerLTE(room);
+    return SweepstakesGates::IsSweepstakes() && SweepstakesGates::IsWinnerRoom(room);
 }
 
 void LTEEventDialog::LoadRoomPicture(const Ref<Image>& image, const Ptr<ExpansionMessage>& room) const {
@@ -173,8 +173,7 @@ void LTEPopupView::Refresh() {
         LoadItemPicture(itemImage, room);
     } else {
         SetObjectActiveIfNotNull(itemImage, false);
-        LoadClientImage(_clientImage, room,
-                        SweepstakesGates::IsSweepstakes() || !SweepstakesManager::IsWinnerLTE(room));
+        LoadClientImage(_clientImage, room, SweepstakesGates::IsSweepstakes() || !SweepstakesGates::IsWinnerRoom(room));
     }
     SetActiveIfNotNull(_sweepstakesContainer, IsSweepstakesRoom(room));
     LoadSprite(_ltCurrencyImage, _lte->CurrencyImagePath());
@@ -197,7 +196,7 @@ void LTEPopupView::Refresh() {
     const bool drop = !_lte->IsDIY() && _lte->IsDropCurrency();
     SetTextIfNotNull(_descriptionText, drop ? Localize(kDropDescription) : Description(*room));
     LoadRoomPicture(_roomImage, room);
-    SetActiveIfNotNull(_nowText, LocalizationManager::Instance().IsEnglish());
+    SetActiveIfNotNull(_nowText, Locate<LocalizationManager>().IsEnglish());
     if (_confetti) {
         _confetti->SetEmissionEnabled(true);
         _confetti->Play();

@@ -1,4 +1,5 @@
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "hud/HUDWidgets.h"
 #include "hud/RewardsQueue.h"
 #include "hud/currencies/EventCurrencies.h"
@@ -32,7 +33,7 @@ std::optional<EventCurrencies::Shown> Shown() {
         return std::nullopt;
     }
     return EventCurrencies::Shown{.icon = event->CurrencyImagePath(),
-                                  .amount = event->Tickets() - RewardsQueue::Instance().TotalQueuedTickets(),
+                                  .amount = event->Tickets() - Locate<RewardsQueue>().TotalQueuedTickets(),
                                   .secondsLeft = std::max<int64_t>(event->endTime - TimeUtils::ServerTimeNow(), 0)};
 }
 

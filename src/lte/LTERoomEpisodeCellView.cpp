@@ -27,7 +27,6 @@
 #include "messages/lte/LTEMessages.h"
 #include "services/time/TimeUtils.h"
 #include "sweepstakes/SweepstakesGates.h"
-#include "sweepstakes/SweepstakesManager.h"
 #include "ui/images/ImageExtensions.h"
 #include "ui/text/CountdownLabel.h"
 #include "ui/text/fonts/FontController.h"
@@ -45,7 +44,7 @@ std::string StartsIn(int64_t seconds) {
 }
 
 bool IsSweepstakesRoom(const Ptr<ExpansionMessage>& room) {
-    return SweepstakesGates::IsSweepstakes() && SweepstakesManager::IsWinnerLTE(room);
+    return SweepstakesGates::IsSweepstakes() && SweepstakesGates::IsWinnerRoom(room);
 }
 
 } // namespace
@@ -222,7 +221,7 @@ Routine LTERoomEpisodeCellView::ReconfigureNextFrame() {
 
 void LTERoomEpisodeCellView::LoadAssetBundle() {
     RegularEpisodeCellView::LoadAssetBundle();
-    if (!SweepstakesGates::IsSweepstakes() && SweepstakesManager::IsWinnerLTE(_expansion)) {
+    if (!SweepstakesGates::IsSweepstakes() && SweepstakesGates::IsWinnerRoom(_expansion)) {
         SetObjectActiveIfNotNull(_characterImage, false);
     }
 }

@@ -5,6 +5,7 @@
 #include "config/player/PlayerEvents.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/routines/CoroutineHelper.h"
 #include "engine/core/Global.h"
 #include "engine/scene/Routine.h"
@@ -22,11 +23,8 @@
 #include "messages/sweepstakes/SweepstakesMessages.h"
 #include "messages/user/UserStateMessage.h"
 #include "profile/ProfileManager.h"
-#include "quests/PlayerQuests.h"
-#include "quests/QuestManager.h"
 #include "quests/QuestRecords.h"
-#include "quests/UpdateQuestProgress.h"
-#include "quests/views/QuestToastView.h"
+#include "quests/QuestsService.h"
 
 namespace velmora {
 
@@ -62,14 +60,14 @@ Routine HandlePopupAndToasts(ChainList unlocks, ChainList toasts) {
     if (toasts.empty()) {
         co_return;
     }
-    co_yield WaitUntil([] { return !QuestToastView::ToastSequenceActive(); });
+    co_yield WaitUntil([] { return !QuestsService::ToastsShowing(); });
     MasteryToastView::StartSequence(toasts, nullptr);
     co_yield WaitUntil([] { return !MasteryToastView::SequenceActive(); });
 }
 
 /// Shows the banners that are due, once the quests' banner has gone.
 Routine HandleToasts(ChainList toasts) {
-    co_yield WaitUntil([] { return !QuestToastView::ToastSequenceActive(); });
+    co_yield WaitUntil([] { return !QuestsService::ToastsShowing(); });
     MasteryToastView::StartSequence(toasts, nullptr);
     co_yield WaitUntil([] { return !MasteryToastView::SequenceActive(); });
 }
@@ -83,8 +81,8 @@ ChainList Filtered(const ChainList& chains, Keep keep) {
 
 /// Every mastery reads its count again and hears the rooms' totals.
 void RefreshMasteries() {
-    const UpdateQuestProgress::ExpansionCounts counts = UpdateQuestProgress::CompletedRoomCounts();
-    for (const Ptr<UserQuestProgressMessage>& quest : PlayerQuests::ActiveStandardQuests()) {
+    const QuestsService::RoomCounts counts = QuestsService::CompletedRoomCounts();
+    for (const Ptr<UserQuestProgressMessage>& quest : QuestsService::ActiveStandardQuests()) {
         MasteryWrapper* mastery = MasteryWrapperOf(*quest);
         if (!mastery) {
             continue;
@@ -117,7 +115,7 @@ void MasteryManager::Refresh() {
     if (!IsEnabled() || !App::User().User()) {
         return;
     }
-    for (const Ptr<QuestMessage>& definition : QuestManager::GetQuestList(kMasteryCategory, {})) {
+    for (const Ptr<QuestMessage>& definition : QuestsService::QuestsOf(kMasteryCategory)) {
         // A level's place in its chain is an index: one below the first is none that a chain has.
         if (definition->chainIndex < 0 || GetUserMastery(*definition)) {
             continue;
@@ -125,7 +123,7 @@ void MasteryManager::Refresh() {
         const Level level = CreateQuest(*definition, std::string(), 0, false);
         // One that is not open to the player yet is made again at a later refresh.
         if (const MasteryWrapper* wrapper = MasteryWrapperOf(*level); wrapper && wrapper->Eligible()) {
-            PlayerQuests::ActiveStandardQuests().push_back(level);
+            QuestsService::ActiveStandardQuests().push_back(level);
         }
     }
     _map.clear();
@@ -134,7 +132,7 @@ void MasteryManager::Refresh() {
 }
 
 MasteryManager::Level MasteryManager::GetUserMastery(const QuestMessage& mastery) const {
-    for (const Level& level : PlayerQuests::ActiveStandardQuests()) {
+    for (const Level& level : QuestsService::ActiveStandardQuests()) {
         if (level->Category == mastery.category && level->Type == mastery.type &&
             level->ChainIndex == mastery.chainIndex) {
             return level;
@@ -145,7 +143,7 @@ MasteryManager::Level MasteryManager::GetUserMastery(const QuestMessage& mastery
 
 std::vector<MasteryManager::Level> MasteryManager::GetMasteries() const {
     std::vector<Level> masteries;
-    for (const Level& level : PlayerQuests::ActiveStandardQuests()) {
+    for (const Level& level : QuestsService::ActiveStandardQuests()) {
         if (MasteryWrapperOf(*level)) {
             masteries.push_back(level);
         }
@@ -243,7 +241,7 @@ MasteryManager::Level MasteryManager::GetNewMessageByIDValue(MasteryIDValue idVa
     const auto badge = New<Quest>();
     badge->SourceId = idValue.ID;
     badge->Progress = idValue.Value;
-    for (const Level& level : PlayerQuests::ActiveStandardQuests()) {
+    for (const Level& level : QuestsService::ActiveStandardQuests()) {
         if (level->SourceId == idValue.ID) {
             badge->Category = level->Category;
             badge->Type = level->Type;
@@ -256,7 +254,7 @@ MasteryManager::Level MasteryManager::GetNewMessageByIDValue(MasteryIDValue idVa
 }
 
 void MasteryManager::UpdateCompletedMasteries() {
-    const Ptr<ProfileMessage> profile = ProfileManager::Instance().Profile();
+    const Ptr<ProfileMessage> profile = Locate<ProfileManager>().Profile();
     if (!profile) {
         return;
     }

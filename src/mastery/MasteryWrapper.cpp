@@ -4,8 +4,10 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "mastery/MasteryChain.h"
 #include "mastery/MasteryManager.h"
+#include "mastery/MasteryOpeners.h"
 #include "messages/events/StreakChestMessages.h"
 #include "messages/profile/ProfileMessages.h"
 #include "messages/pvp/GDTMessages.h"
@@ -17,7 +19,7 @@
 #include "messages/user/UserStateMessage.h"
 #include "messages/vip/VIPMessages.h"
 #include "profile/ProfileManager.h"
-#include "quests/QuestManager.h"
+#include "quests/QuestsService.h"
 #include "sweepstakes/SweepstakesGates.h"
 #include "teams/TeamRecords.h"
 #include "teams/TeamsService.h"
@@ -135,7 +137,7 @@ std::optional<int> StreakChestPurchases() {
 }
 
 std::optional<int> YearsPlayed() {
-    ProfileManager& profiles = ProfileManager::Instance();
+    ProfileManager& profiles = Locate<ProfileManager>();
     const Ptr<ProfileMessage> profile = profiles.Profile();
     if (!profile) {
         return std::nullopt;
@@ -213,7 +215,7 @@ public:
     std::string LocalizationKey() const override { return std::string(_type.key); }
     MasteryToastTiming ToastTiming() const override { return _type.timing; }
     int MinLevel() const override {
-        return _type.minLevel == kDailyQuestsLevel ? DailyQuestManager::MinLevel() : _type.minLevel;
+        return _type.minLevel == kDailyQuestsLevel ? QuestsService::DailyQuestsLevel() : _type.minLevel;
     }
     bool Eligible() const override {
         if (_type.eligible) {
@@ -265,7 +267,7 @@ private:
 };
 
 std::string Number(int value) {
-    return LocalizationManager::Instance().GetStringForNumber(value);
+    return Locate<LocalizationManager>().GetStringForNumber(value);
 }
 
 } // namespace

@@ -12,15 +12,6 @@ enum class MasteryToastTiming {
     QuestComplete = 1,
 };
 
-/// The masteries that count a feature's own results and are offered only while that feature opens them, by the
-/// mastery's type, each contributed from the feature's folder. A mastery of a feature that contributes none is not
-/// offered.
-struct MasteryOpeners {
-    struct Entry {
-        bool (*opens)() = nullptr;
-    };
-};
-
 /// A level of a lifetime mastery: it reads its count from where the game keeps it and reports it to every level of
 /// its chain, which become done, and wait to be celebrated, as the count passes their thresholds.
 class MasteryWrapper : public QuestWrapper {

@@ -6,6 +6,7 @@
 #include "app/dialogs/ToastManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/themes/ThemeHelpers.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/routines/CoroutineHelper.h"
 #include "engine/canvas/widgets/Slider.h"
@@ -307,7 +308,7 @@ void PiggyBankPurchasedView::Present(int gemsAdded, Action<> closed) {
 void PiggyBankPurchasedView::Configure(int gemsAdded, Action<> closed) {
     _closed = std::move(closed);
     SetTextIfNotNull(_infoText, Concat("+", gemsAdded));
-    AudioController::Instance().PlaySFX("sound/sfx/sfx_piggy_bank_break/sfx_piggy_bank_break.wav");
+    Locate<AudioController>().PlaySFX("sound/sfx/sfx_piggy_bank_break/sfx_piggy_bank_break.wav");
 }
 
 void PiggyBankPurchasedView::HideDialog() {

@@ -1,5 +1,6 @@
 #include "piggybank/PiggyBankWinStrip.h"
 
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/widgets/Slider.h"
 #include "engine/core/Time.h"
@@ -45,7 +46,7 @@ void PiggyBankWinStrip::AnimateFill() {
     if (_to == _from) {
         return ShowGems(_to);
     }
-    AudioController::Instance().PlaySFX("sound/sfx/sfx_coin_flying/sfx_coin_flying.wav");
+    Locate<AudioController>().PlaySFX("sound/sfx/sfx_coin_flying/sfx_coin_flying.wav");
     _filling.Stop();
     _filling = StartCoroutine(Fill(_from, _to));
 }

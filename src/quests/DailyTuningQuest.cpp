@@ -7,6 +7,7 @@
 #include "config/player/AppUser.h"
 #include "config/player/PlayerAccount.h"
 #include "config/player/PlayerLevel.h"
+#include "core/collections/ServiceLocator.h"
 #include "messages/app/AppStateMessage.h"
 #include "quests/PlayerQuests.h"
 #include "quests/QuestRecords.h"
@@ -166,7 +167,7 @@ void Track() {
                       data->PreGameBoostCount, data->InGameBoostCount, data->CompleteCellCount}) {
         values.push_back(std::to_string(count));
     }
-    Tracker::Instance().AddClientEvent(std::string(kEventCategory), ClientEventData::FromList(std::move(values)));
+    Locate<Tracker>().AddClientEvent(std::string(kEventCategory), ClientEventData::FromList(std::move(values)));
 }
 
 } // namespace DailyTuningQuest

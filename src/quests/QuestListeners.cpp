@@ -5,6 +5,7 @@
 #include "game/levels/LevelCoinBonuses.h"
 #include "game/levels/SkippedLevels.h"
 #include "home/HomeEvents.h"
+#include "lte/diy/WorkshopEvents.h"
 #include "messages/teams/TeamMessages.h"
 #include "puzzle/control/LevelHooks.h"
 #include "pvp/match/PVPEvents.h"
@@ -12,6 +13,9 @@
 #include "quests/QuestManager.h"
 #include "quests/QuestQueries.h"
 #include "quests/UpdateQuestProgress.h"
+#include "quests/views/QuestHUDIconView.h"
+#include "quests/views/QuestListView.h"
+#include "sweepstakes/SweepstakesEvents.h"
 #include "teams/TeamsService.h"
 #include "vip/VIPEvents.h"
 
@@ -74,6 +78,17 @@ void CountVIPTickets(const VIPTicketsChanged& change) {
     }
 }
 
+// The workshop's introduction leads to the quests itself, so the icon's own arrow is not needed.
+void HideIconArrow(const WorkshopIntroductionShown&) {
+    if (const Ref<QuestHUDIconView> icon = QuestHUDIconView::Current()) {
+        icon->SetShowTutorialArrow(false);
+    }
+}
+
+void OpenList(const WorkshopQuestsTapped&) {
+    QuestListView::CreateAndShow();
+}
+
 } // namespace
 
 CONTRIBUTE(LevelHooks, 2000, "quests",
@@ -92,6 +107,11 @@ LISTEN(PVPMatchEnded, 100, "quests", &HeardOnly<&UpdateQuestProgress::PVPMatchEn
 LISTEN(PVPSeasonEnded, 100, "quests", &HeardOnly<&UpdateQuestProgress::PVPSeasonEnded>::Heard);
 LISTEN(GDTEnded, 100, "quests", &HeardOnly<&UpdateQuestProgress::GDTEnded>::Heard);
 LISTEN(VIPTicketsChanged, 100, "quests", &CountVIPTickets);
+LISTEN(WorkshopIntroductionShown, 100, "quests", &HideIconArrow);
+LISTEN(WorkshopQuestsTapped, 100, "quests", &OpenList);
+LISTEN(SweepstakesEnded, 100, "quests", &HeardOnly<&UpdateQuestProgress::SweepstakesEnded>::Heard);
+LISTEN(SweepstakesMeterRewardCollected, 100, "quests",
+       &HeardOnly<&UpdateQuestProgress::SweepstakesRewardCollected>::Heard);
 
 CONTRIBUTE(SkippedLevels, 600, "quests", {.moved = &UpdateQuestProgress::LevelUpdated});
 

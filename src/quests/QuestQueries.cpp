@@ -4,6 +4,7 @@
 #include "app/backend/ClientEventData.h"
 #include "app/backend/Tracker.h"
 #include "config/game/AppConfig.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/ListExtensions.h"
 #include "events/EventsService.h"
 #include "quests/DailyTuningQuest.h"
@@ -91,7 +92,7 @@ void TrackCompletionEvent(const Quest& quest) {
         }
     }
     data.Set(30, AppConfig::VERSION());
-    Tracker::Instance().AddClientEvent(std::string(kEventCategory), data);
+    Locate<Tracker>().AddClientEvent(std::string(kEventCategory), data);
 }
 
 void RollBackLevelProgress() {

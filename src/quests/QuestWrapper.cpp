@@ -6,6 +6,7 @@
 #include "config/player/AppUser.h"
 #include "config/player/PlayerAccount.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "engine/core/Format.h"
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
@@ -70,7 +71,7 @@ public:
     std::string Title() const override { return Localize(TitleKey(Concat("COLLECT_COLOR_", int(_color)))); }
     std::string Description() const override {
         return Localize(DescriptionKey(Concat("COLLECT_COLOR_", int(_color))),
-                        LocalizationManager::Instance().GetStringForNumber(Message.Target));
+                        Locate<LocalizationManager>().GetStringForNumber(Message.Target));
     }
 
     void HandleColoredTilesCollected(TileColor color, int count) override {

@@ -3,6 +3,7 @@
 #include "engine/core/Ptr.h"
 #include "messages/puzzle/BoardEnums.h"
 #include "messages/puzzle/LevelEnums.h"
+#include "quests/QuestsService.h"
 
 #include <cstdint>
 #include <vector>
@@ -46,12 +47,7 @@ void SweepstakesRewardCollected();
 void SeasonPassPurchased(int purchaseType);
 void TeamContestUpdate(const TeamMemberJson& member);
 void TeamJoined();
-/// The rooms that the player has finished, by kind.
-struct ExpansionCounts {
-    int normal = 0;
-    int limitedTime = 0;
-    int diy = 0;
-};
+using ExpansionCounts = QuestsService::RoomCounts;
 ExpansionCounts CompletedRoomCounts();
 
 /// A new list of the active quests, in their order, for the entries whose handlers may change the active list.

@@ -1,6 +1,7 @@
 #include "referral/SocialReferralAPI.h"
 
 #include "app/backend/Tracker.h"
+#include "core/collections/ServiceLocator.h"
 #include "engine/core/Global.h"
 #include "engine/core/Strings.h"
 #include "messages/referral/ReferralReplies.h"
@@ -32,7 +33,7 @@ void Send(const char* path, const KorrinRequest& form, Action<Ptr<Reply>> handle
     if (!CanSend()) {
         return handler.InvokeIfSet(nullptr);
     }
-    Tracker::Instance().ExecuteParallelRequest<Reply>(path, form, std::move(handler));
+    Locate<Tracker>().ExecuteParallelRequest<Reply>(path, form, std::move(handler));
 }
 
 } // namespace
@@ -58,8 +59,7 @@ void SocialReferralAPI::GetReferrals(bool passive, bool force, Action<Ptr<Social
         return handler.InvokeIfSet(nullptr);
     }
     _lastReferralsUpdateTime = now;
-    Tracker::Instance().ExecuteParallelRequest<SocialReferralReferralsJson>(kReferrals, SignedForm(),
-                                                                            std::move(handler));
+    Locate<Tracker>().ExecuteParallelRequest<SocialReferralReferralsJson>(kReferrals, SignedForm(), std::move(handler));
 }
 
 void SocialReferralAPI::RemoveReferral(int referredUserId, Action<Ptr<KorrinApiResponseJson>> handler) {

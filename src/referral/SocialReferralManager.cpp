@@ -14,6 +14,7 @@
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerLevel.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "engine/core/Global.h"
 #include "engine/core/Strings.h"
 #include "hud/HomePopups.h"
@@ -174,7 +175,7 @@ void SocialReferralManager::RequestCode() {
                 [code](std::string link) { Instance().InviteLinkArrived(code, link); });
         } else {
             ProcessingViewController::Dismiss();
-            Tracker::Instance().AddClientEvent(kSendEvent, AppConfig::VERSION(), code->code, "", code->expiration);
+            Locate<Tracker>().AddClientEvent(kSendEvent, AppConfig::VERSION(), code->code, "", code->expiration);
         }
         Raise();
     });
@@ -182,7 +183,7 @@ void SocialReferralManager::RequestCode() {
 
 void SocialReferralManager::InviteLinkArrived(const Ptr<ReferralCodeMessage>& code, const std::string& link) {
     ProcessingViewController::Dismiss();
-    Tracker::Instance().AddClientEvent(kSendEvent, AppConfig::VERSION(), code->code, link, code->expiration);
+    Locate<Tracker>().AddClientEvent(kSendEvent, AppConfig::VERSION(), code->code, link, code->expiration);
     if (link.empty()) {
         return;
     }
@@ -240,7 +241,7 @@ void SocialReferralManager::RedeemFailed(const std::string& code, const std::str
     }
     CachedCode.clear();
     // The backend sends string keys; the network's own failure texts have none, and say what the network error says.
-    ShowError(LocalizationManager::Instance().GetStringWithBackup(errorMessage, Localize(kNetworkError), false));
+    ShowError(Locate<LocalizationManager>().GetStringWithBackup(errorMessage, Localize(kNetworkError), false));
 }
 
 void SocialReferralManager::LogRedeem(const std::string& code, bool success, const std::string& errorMessage,
@@ -248,7 +249,7 @@ void SocialReferralManager::LogRedeem(const std::string& code, bool success, con
     ClientEventData data;
     data.Set(1, AppConfig::VERSION()).Set(2, code).Set(3, Flag(success)).Set(4, errorMessage);
     data.Set(5, success ? Concat(referrerId) : "").Set(6, CachedCode);
-    Tracker::Instance().AddClientEvent(kRedeemEvent, data);
+    Locate<Tracker>().AddClientEvent(kRedeemEvent, data);
 }
 
 void SocialReferralManager::RefreshReferrals(bool passive, bool force) {
@@ -304,7 +305,7 @@ void SocialReferralManager::RemoveReferral(int referredUserId) {
             data.Set(4 + tier, Flag(self.IsReferralRewardClaimed(referredUserId, tier)));
         }
         data.Set(9, int(referrals.size())).Set(10, Flag(self.IsBonusReferralRewardClaimed()));
-        Tracker::Instance().AddClientEvent(kRemoveEvent, data);
+        Locate<Tracker>().AddClientEvent(kRemoveEvent, data);
         Instance().RefreshReferrals(false, true);
     });
 }

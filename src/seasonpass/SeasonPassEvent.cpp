@@ -7,6 +7,7 @@
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "core/collections/ServiceLocator.h"
 #include "events/EventsService.h"
 #include "game/levels/PuzzleManager.h"
 #include "home/diy/RewardedFurniture.h"
@@ -292,10 +293,10 @@ void LevelWon(SeasonPassEventMessage& event, int level, bool hardLevel) {
     const int before = record->points;
     const int earned = GetPointsForLevel(event, level, hardLevel, true);
     record->points += earned;
-    RewardsQueue::Instance().QueueSeasonPassPoints(earned);
+    Locate<RewardsQueue>().QueueSeasonPassPoints(earned);
     const int max = GetMaxPoints(event);
     const bool reachedMax = before < max && record->points >= max;
-    Tracker::Instance().AddClientEvent(
+    Locate<Tracker>().AddClientEvent(
         "seasonPassPointsEarned", AppConfig::VERSION(), record->id, record->points,
         record->premiumPurchased ? "1" : "0", before, earned, PuzzleManager::Instance().GetAttempts(level), level,
         hardLevel ? "1" : "0", reachedMax ? "1" : "0", HasEarnedMaxPoints(event) ? "1" : "0",
@@ -482,7 +483,7 @@ std::string Description(SeasonPassEventMessage& event) {
     }
     if (const Ptr<RewardItemMessage> special = GetNonDiySpecialPremiumReward(event); special && Coins(*special) >= 1) {
         return Localize("SEASON_PASS:NO_FURNITURE_DESCRIPTION",
-                        LocalizationManager::Instance().GetStringForNumber(Coins(*special)));
+                        Locate<LocalizationManager>().GetStringForNumber(Coins(*special)));
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #include "app/backend/Tracker.h"
 #include "app/backend/WebstoreClient.h"
 #include "config/game/AppConfig.h"
+#include "core/collections/ServiceLocator.h"
 #include "messages/seasonpass/SeasonPassMessages.h"
 #include "seasonpass/SeasonPassEvent.h"
 #include "seasonpass/SeasonPassManager.h"
@@ -218,7 +219,7 @@ bool HandlePurchase(SeasonPassEventMessage& event, PurchaseType purchaseType, co
         break;
     default: return false;
     }
-    Tracker::Instance().AddClientEvent(
+    Locate<Tracker>().AddClientEvent(
         "seasonPassPurchased",
         ClientEventData(AppConfig::VERSION(), event.id, record->points, origin, "", "", "", "", "", "",
                         Flag(HasEarnedMaxPoints(event)), GetHighestCompletedMilestone(event), SeasonId(event),

@@ -4,6 +4,7 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "config/player/PlayerLives.h"
+#include "core/collections/ServiceLocator.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/seasonpass/SeasonPassMessages.h"
 #include "rewards/Rewards.h"
@@ -184,7 +185,7 @@ std::optional<Items> CollectReward(SeasonPassEventMessage& event, int index, Rew
     const Items items = (*GetRewards(event, type))[index]->items;
     AwardItems(event, items, type);
     AppController::SaveNowIfRunning();
-    Tracker::Instance().AddClientEvent(
+    Locate<Tracker>().AddClientEvent(
         "seasonPassRewardCollected",
         ClientEventData(AppConfig::VERSION(), event.id, record->points, Flag(record->premiumPurchased), index,
                         Flag(type == RewardType::Premium), "", "", "", "", Flag(HasEarnedMaxPoints(event)),
@@ -240,7 +241,7 @@ Items CollectAllUnclaimedRewards(SeasonPassEventMessage& event, Items& basicRewa
         }
     }
     AppController::SaveNowIfRunning();
-    Tracker::Instance().AddClientEvent(
+    Locate<Tracker>().AddClientEvent(
         "seasonPassEventOverRewardsCollected",
         ClientEventData(AppConfig::VERSION(), event.id, record->points, Flag(record->premiumPurchased), counts[1],
                         counts[2], "", "", "", "", Flag(HasEarnedMaxPoints(event)), GetHighestCompletedMilestone(event),

@@ -9,6 +9,7 @@
 #include "config/player/PlayerAccount.h"
 #include "config/player/PlayerEvents.h"
 #include "config/player/PlayerTutorials.h"
+#include "core/collections/ServiceLocator.h"
 #include "engine/core/Global.h"
 #include "engine/core/Strings.h"
 #include "events/EventsService.h"
@@ -26,7 +27,7 @@
 #include "seasonpass/SeasonPassProducts.h"
 #include "seasonpass/SeasonPassTheme.h"
 #include "services/time/TimeUtils.h"
-#include "teams/chat/ChatAPI.h"
+#include "teams/TeamsService.h"
 
 #include <numeric>
 
@@ -407,7 +408,7 @@ void SeasonPassManager::ClaimTeamGift(const Ptr<ChatMessage>& giftMessage, int t
     if (!giftMessage || teamId <= 0 || !CanClaimTeamGift(*giftMessage)) {
         return callback.InvokeIfSet(false, "");
     }
-    ChatAPI::Instance().ClaimSeasonPassGift(
+    TeamsService::ClaimSeasonPassGift(
         teamId, giftMessage->id, [giftMessage, teamId, callback](bool success, std::optional<std::string> error) {
             const Ptr<ChatSeasonPassGiftMessage> gift = giftMessage->SeasonPassGiftMessage();
             if (success && gift) {
@@ -415,9 +416,9 @@ void SeasonPassManager::ClaimTeamGift(const Ptr<ChatMessage>& giftMessage, int t
                 AwardUser(coins, Concat("Season Pass Team Gift (", gift->deluxe ? "deluxe" : "premium", ")"));
                 const int claims = ++EnsureRecord()->teamGiftsClaimed[gift->seasonID];
                 OnTeamGiftClaimed().Invoke(gift->seasonID);
-                Tracker::Instance().AddClientEvent("seasonPassTeamGiftClaimed", AppConfig::VERSION(), gift->seasonID,
-                                                   claims, teamId, giftMessage->id, giftMessage->userID, Coins(*coins),
-                                                   gift->claimCount, Flag(gift->deluxe));
+                Locate<Tracker>().AddClientEvent("seasonPassTeamGiftClaimed", AppConfig::VERSION(), gift->seasonID,
+                                                 claims, teamId, giftMessage->id, giftMessage->userID, Coins(*coins),
+                                                 gift->claimCount, Flag(gift->deluxe));
             }
             callback.InvokeIfSet(success, error.value_or(""));
         });

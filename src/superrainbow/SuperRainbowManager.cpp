@@ -9,6 +9,7 @@
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "engine/core/Global.h"
 #include "game/dialogs/LevelWinRows.h"
 #include "game/dialogs/warnings/FeatureLoseWarnings.h"
@@ -103,7 +104,7 @@ void SuperRainbowManager::SetNextActivation(int activationLevel) {
     SuperRainbowMessage& record = *Charge();
     record.previousActivation = record.nextActivation;
     record.nextActivation = activationLevel;
-    AppController::Instance().SaveNow();
+    Locate<AppController>().SaveNow();
 }
 
 bool SuperRainbowManager::IsSuperRainbowActive() {

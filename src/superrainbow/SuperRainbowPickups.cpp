@@ -1,5 +1,6 @@
 #include "config/player/PlayerLevel.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "game/dialogs/LevelWinRows.h"
 #include "hud/RewardsQueue.h"
 #include "superrainbow/SuperRainbowManager.h"
@@ -11,7 +12,7 @@ namespace {
 /// Every won level past the rainbow's opening flies one step of its charge home.
 void AddChargeStep() {
     if (SuperRainbowManager::IsFeatureEnabled() && PlayerLevel() > SuperRainbowManager::MIN_LEVEL) {
-        RewardsQueue::Instance().QueueSuperRainbow(1);
+        Locate<RewardsQueue>().QueueSuperRainbow(1);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "app/backend/BackendAddress.h"
 #include "app/backend/Tracker.h"
 #include "config/player/AppUser.h"
+#include "core/collections/ServiceLocator.h"
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
@@ -53,7 +54,7 @@ KorrinRequest SignedForm(int sweepstakesID) {
 }
 
 void SendForTickets(const char* endpoint, const KorrinRequest& form, Action<const SweepstakesAPI::Tickets*> callback) {
-    Tracker::Instance().ExecuteParallelRequest<SweepstakesAPI::ResponseJson>(
+    Locate<Tracker>().ExecuteParallelRequest<SweepstakesAPI::ResponseJson>(
         endpoint, form, [callback](Ptr<SweepstakesAPI::ResponseJson> reply) {
             const std::optional<SweepstakesAPI::Tickets> tickets = SweepstakesAPI::TicketsOf(reply);
             if (callback) {
@@ -135,7 +136,7 @@ void SweepstakesAPI::GetClaimInstructions(int sweepstakesID, Action<Ptr<ClaimIns
         }
         return;
     }
-    Tracker::Instance().ExecuteParallelRequest<ClaimInstructionsResponseJson>(
+    Locate<Tracker>().ExecuteParallelRequest<ClaimInstructionsResponseJson>(
         kClaimInstructions, SignedForm(sweepstakesID), [callback](Ptr<ClaimInstructionsResponseJson> reply) {
             if (callback) {
                 callback(Success(reply) ? reply->claimInstructions : nullptr);
@@ -152,12 +153,12 @@ void SweepstakesAPI::SubmitClaimEmail(int sweepstakesID, const std::string& emai
     }
     KorrinRequest form = SignedForm(sweepstakesID);
     form.AddField("email", emailAddress);
-    Tracker::Instance().ExecuteParallelRequest<KorrinApiResponseJson>(kClaimEmail, form,
-                                                                      [callback](Ptr<KorrinApiResponseJson> reply) {
-                                                                          if (callback) {
-                                                                              callback(Success(reply));
-                                                                          }
-                                                                      });
+    Locate<Tracker>().ExecuteParallelRequest<KorrinApiResponseJson>(kClaimEmail, form,
+                                                                    [callback](Ptr<KorrinApiResponseJson> reply) {
+                                                                        if (callback) {
+                                                                            callback(Success(reply));
+                                                                        }
+                                                                    });
 }
 
 void SweepstakesAPI::GetLeaderboard(bool force, Action<Ptr<SweepstakesLeaderboardResponseJson>> handler) {
@@ -177,8 +178,8 @@ void SweepstakesAPI::GetLeaderboard(bool force, Action<Ptr<SweepstakesLeaderboar
     form.AddField("ssID", Concat(record ? record->id : 0));
     _lastLeaderboardRequest = now;
     _leaderboardRequested = true;
-    Tracker::Instance().ExecuteParallelRequest<SweepstakesLeaderboardResponseJson>(kLeaderboard, form,
-                                                                                   std::move(handler));
+    Locate<Tracker>().ExecuteParallelRequest<SweepstakesLeaderboardResponseJson>(kLeaderboard, form,
+                                                                                 std::move(handler));
 }
 
 void SweepstakesAPI::DebugChangeLeaderboardTickets(int, int, Action<> callback) {

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "config/player/AppUser.h"
+#include "core/collections/ServiceLocator.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/sweepstakes/SweepstakesReplies.h"
 #include "profile/AvatarManager.h"
@@ -14,12 +15,12 @@ bool IsMe(const SweepstakesLeaderboardEntryJson& entry) {
 }
 
 std::string Name(const SweepstakesLeaderboardEntryJson& entry) {
-    return IsMe(entry) ? ProfileManager::Instance().Name() : entry.name;
+    return IsMe(entry) ? Locate<ProfileManager>().Name() : entry.name;
 }
 
 Ptr<Avatar> GetAvatar(const SweepstakesLeaderboardEntryJson& entry) {
-    return IsMe(entry) ? ProfileManager::Instance().GetAvatar()
-                       : AvatarManager::Instance().GetAvatar(entry.avatar, entry.latestPurchasedSeasonID);
+    return IsMe(entry) ? Locate<ProfileManager>().GetAvatar()
+                       : Locate<AvatarManager>().GetAvatar(entry.avatar, entry.latestPurchasedSeasonID);
 }
 
 } // namespace velmora::SweepstakesEntries

@@ -2,6 +2,7 @@
 
 #include "config/experiments/ExperimentUtil.h"
 #include "config/game/Gates.h"
+#include "messages/content/ExpansionMessage.h"
 
 namespace velmora::SweepstakesGates {
 
@@ -14,6 +15,10 @@ constexpr int kSweepstakesLevel = 22;
 bool IsSweepstakes() {
     return Gates::HasReached(kSweepstakesLevel) && ExperimentUtil::IsCountryCode("US") &&
            Gates::LayoutHasFeatureOf(PortraitMode::V2_7);
+}
+
+bool IsWinnerRoom(const Ptr<ExpansionMessage>& room) {
+    return IsSweepstakes() && room && room->lteSeason == "Sweepstakes";
 }
 
 } // namespace velmora::SweepstakesGates

@@ -11,6 +11,8 @@
 #include "config/player/PlayerLevel.h"
 #include "config/player/PlayerTutorials.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
+#include "core/events/Listeners.h"
 #include "core/routines/CoroutineHelper.h"
 #include "engine/app/Preferences.h"
 #include "events/EventsService.h"
@@ -34,10 +36,10 @@
 #include "puzzle/control/LevelHooks.h"
 #include "puzzle/control/LevelRules.h"
 #include "puzzle/screen/BoardWinItems.h"
-#include "quests/UpdateQuestProgress.h"
 #include "rewards/Rewards.h"
 #include "services/time/TimeUtils.h"
 #include "sweepstakes/SweepstakesAPI.h"
+#include "sweepstakes/SweepstakesEvents.h"
 #include "sweepstakes/SweepstakesGates.h"
 #include "sweepstakes/views/SweepstakesEventDialogs.h"
 #include "sweepstakes/views/SweepstakesEventOverView.h"
@@ -384,7 +386,7 @@ void SweepstakesManager::ShowEventOver(bool refreshed) {
             ++record->top10kFinishes;
         }
     }
-    UpdateQuestProgress::SweepstakesEnded();
+    Raise(SweepstakesEnded{});
 }
 
 void SweepstakesManager::Refresh() {
@@ -448,10 +450,10 @@ void SweepstakesManager::LevelWon(int level, bool hard) {
         return;
     }
     EarnTickets(tickets);
-    RewardsQueue::Instance().QueueSweepstakesTickets(tickets);
+    Locate<RewardsQueue>().QueueSweepstakesTickets(tickets);
     ClientEventData data(record->id, tickets, level - record->initialLevel, TicketCount(),
                          PuzzleManager::Instance().GetAttempts(level), level, hard ? "1" : "0", MultiplierValue(*this));
-    Tracker::Instance().AddClientEvent(kEarnedEvent, data.SetNotes(AppConfig::VERSION()));
+    Locate<Tracker>().AddClientEvent(kEarnedEvent, data.SetNotes(AppConfig::VERSION()));
     SyncSweepstakesWithServer(true);
 }
 
@@ -500,8 +502,8 @@ void SweepstakesManager::TicketsSynced(const std::vector<int64_t>& tickets, int 
     }
     const int count = static_cast<int>(tickets.size());
     if (count != pendingSent) {
-        Tracker::Instance().TrackClientError("sweepstakesTicketCount", count, pendingSent, levelSent,
-                                             record->serverSyncLevel, totalSent);
+        Locate<Tracker>().TrackClientError("sweepstakesTicketCount", count, pendingSent, levelSent,
+                                           record->serverSyncLevel, totalSent);
     }
     // Tickets earned while the request was out are not in the reply; they go with the next sync.
     const int earnedSince = std::max(0, record->pendingTicketCount - pendingSent);
@@ -548,10 +550,10 @@ void SweepstakesManager::ClaimReward(int index, bool excludeTicketRewards) {
         ClientEventData data;
         data.Set(1, record->id).Set(2, ticketSum).Set(3, level - record->initialLevel).Set(4, TicketCount());
         data.Set(6, level).Set(8, MultiplierValue(*this)).Set(9, index);
-        Tracker::Instance().AddClientEvent(kEarnedEvent, data.SetNotes(AppConfig::VERSION()));
+        Locate<Tracker>().AddClientEvent(kEarnedEvent, data.SetNotes(AppConfig::VERSION()));
     }
     AwardUser(items, Concat("SweepstakesMeter_", tier.level));
-    UpdateQuestProgress::SweepstakesRewardCollected();
+    Raise(SweepstakesMeterRewardCollected{});
     DataUpdated.Invoke();
 }
 
@@ -717,7 +719,7 @@ CONTRIBUTE(LevelWinRows, 900, "sweepstakes", {.row = "Sweepstakes", .amount = &W
 CONTRIBUTE(BoardWinItems, 200, "sweepstakes", {.place = "sweepstakes", .forLevel = &TicketsForLevel});
 
 bool SweepstakesManager::IsWinnerLTE(const Ptr<ExpansionMessage>& expansion) {
-    return SweepstakesGates::IsSweepstakes() && expansion && expansion->lteSeason == "Sweepstakes";
+    return SweepstakesGates::IsWinnerRoom(expansion);
 }
 
 CONTRIBUTE(SkippedLevels, 500, "sweepstakes", {.won = &SkippedLevelWon});

@@ -6,6 +6,7 @@
 #include "config/player/AppUser.h"
 #include "config/player/PlayerLevel.h"
 #include "config/player/PlayerPurchases.h"
+#include "core/collections/ServiceLocator.h"
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
@@ -81,7 +82,7 @@ void LogRequest(const std::string& endpoint, const KorrinRequest& form) {
 template <class T>
 void Post(const std::string& endpoint, const KorrinRequest& form, Action<Ptr<T>> callback) {
     LogRequest(endpoint, form);
-    Tracker::Instance().ExecuteParallelRequest<T>(endpoint, form, std::move(callback));
+    Locate<Tracker>().ExecuteParallelRequest<T>(endpoint, form, std::move(callback));
 }
 
 Ptr<UserStateMessage> User() {
@@ -128,10 +129,10 @@ void TeamAPI::ReportError(const std::string& context, const Ptr<KorrinApiRespons
 }
 
 void TeamAPI::SendTrackingEvent(const std::string& action, const std::string& searchTerms, std::optional<int> teamId) {
-    Tracker::Instance().AddClientEvent("team_action", AppConfig::VERSION(), Concat(PlayerLevel()), action,
-                                       Unicode::IsBlank(searchTerms) ? std::string() : searchTerms,
-                                       App::User().Purchases().IsPayer() ? "1" : "0",
-                                       teamId ? Concat(*teamId) : std::string());
+    Locate<Tracker>().AddClientEvent("team_action", AppConfig::VERSION(), Concat(PlayerLevel()), action,
+                                     Unicode::IsBlank(searchTerms) ? std::string() : searchTerms,
+                                     App::User().Purchases().IsPayer() ? "1" : "0",
+                                     teamId ? Concat(*teamId) : std::string());
 }
 
 void TeamAPI::GetMyTeamInfo(TeamHandler handler) {

@@ -7,6 +7,7 @@
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "engine/core/Global.h"
 #include "messages/app/SocketMessages.h"
 #include "teams/TeamAPI.h"
@@ -63,10 +64,10 @@ void TeamListener::Init() {
         return;
     }
     _initialized = true;
-    WebSocketManager::Instance().Disconnected += Bind(this, &TeamListener::OnDisconnected);
-    WebSocketManager::Instance().MessageReceived += Bind(this, &TeamListener::OnMessageReceived);
+    Locate<WebSocketManager>().Disconnected += Bind(this, &TeamListener::OnDisconnected);
+    Locate<WebSocketManager>().MessageReceived += Bind(this, &TeamListener::OnMessageReceived);
     TeamAPI::Instance().OnTeamUpdated += Bind(this, &TeamListener::OnTeamUpdated);
-    WebSocketManager::Instance().Connected += Bind(this, [this] { Load(); });
+    Locate<WebSocketManager>().Connected += Bind(this, [this] { Load(); });
 }
 
 void TeamListener::Load(Handler handler) {
@@ -89,7 +90,7 @@ void TeamListener::Reload(Handler handler) {
 }
 
 void TeamListener::OnTeamUpdated(Ptr<TeamProfileJson> team) {
-    _ready = WebSocketManager::Instance().IsConnected();
+    _ready = Locate<WebSocketManager>().IsConnected();
     if (team && team->id != 0 && PlayerTeam::TeamId() < 1) {
         Raise(TeamJoined{team});
     }
@@ -150,7 +151,7 @@ void StartListening() {
     ChatListener::Instance().Init();
     PresenceListener::Instance().Init();
     TeamListener::Instance().Init();
-    if (WebSocketManager::Instance().IsConnected()) {
+    if (Locate<WebSocketManager>().IsConnected()) {
         TeamListener::Instance().Load();
     }
 }

@@ -10,6 +10,7 @@
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "engine/core/Random.h"
 #include "hud/HomePopups.h"
 #include "messages/content/LocalizableStringMessage.h"
@@ -95,7 +96,7 @@ std::string TeamManager::RoleToImagePath(TeamRole role) {
 }
 
 std::string TeamManager::LocationName(const LocalizableStringMessage& location) {
-    const std::string& own = location.GetValue(LocalizationManager::Instance().LanguageCode());
+    const std::string& own = location.GetValue(Locate<LocalizationManager>().LanguageCode());
     return own.empty() ? location.en : own;
 }
 
@@ -108,7 +109,7 @@ std::vector<std::pair<std::string, std::string>> TeamManager::GetSortedTeamLocat
     for (const auto& [key, location] : context->teamLocations) {
         list.emplace_back(key, location ? LocationName(*location) : std::string());
     }
-    const Culture culture = Culture::FindOrDefault(LocalizationManager::Instance().LanguageCode());
+    const Culture culture = Culture::FindOrDefault(Locate<LocalizationManager>().LanguageCode());
     std::ranges::stable_sort(list, [&](const auto& x, const auto& y) {
         if (x.first.size() != y.first.size()) {
             return x.first.size() > y.first.size();
@@ -142,7 +143,7 @@ void TeamManager::GrantJoinTeamReward(Action<> completion) {
 
 // The team chest's start and the contest's and the leagues' news are the steps that follow this one.
 bool TeamManager::ShowPopupIfNeeded() {
-    if (!TeamGates::IsTeam() || !WebSocketManager::Instance().IsConnected()) {
+    if (!TeamGates::IsTeam() || !Locate<WebSocketManager>().IsConnected()) {
         return false;
     }
     if (!App::User().GetTutorials().IsCompleted(Tutorials::TeamPreview) && IsEligibleForPreview() &&

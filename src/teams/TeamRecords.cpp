@@ -4,7 +4,9 @@
 #include "app/content/AppContext.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
+#include "config/player/AppUser.h"
 #include "config/player/PlayerLevel.h"
+#include "core/collections/ServiceLocator.h"
 #include "engine/core/Format.h"
 #include "engine/core/Global.h"
 #include "engine/core/Strings.h"
@@ -49,7 +51,7 @@ bool IsMe(const TeamMemberJson& member) {
 }
 
 std::string Name(const TeamMemberJson& member) {
-    return IsMe(member) ? ProfileManager::Instance().Name() : member.name;
+    return IsMe(member) ? Locate<ProfileManager>().Name() : member.name;
 }
 
 int Level(const TeamMemberJson& member) {
@@ -61,8 +63,8 @@ int TeamChestKeys(const TeamMemberJson& member) {
 }
 
 Ptr<Avatar> GetAvatar(const TeamMemberJson& member) {
-    return IsMe(member) ? ProfileManager::Instance().GetAvatar()
-                        : AvatarManager::Instance().GetAvatar(member.avatar, member.latestPurchasedSeasonId);
+    return IsMe(member) ? Locate<ProfileManager>().GetAvatar()
+                        : Locate<AvatarManager>().GetAvatar(member.avatar, member.latestPurchasedSeasonId);
 }
 
 bool IsContestOptIn(const TeamMemberJson& member) {

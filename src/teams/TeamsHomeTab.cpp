@@ -1,6 +1,7 @@
 #include "app/backend/WebSocketManager.h"
 #include "app/dialogs/ToastManager.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "hud/HUDView.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "hud/menu/HomeTabs.h"
@@ -19,8 +20,8 @@ bool Shows() {
 }
 
 void OpenTeamScreen() {
-    if (!WebSocketManager::Instance().IsConnected()) {
-        WebSocketManager::Instance().ReconnectIfNeeded(true);
+    if (!Locate<WebSocketManager>().IsConnected()) {
+        Locate<WebSocketManager>().ReconnectIfNeeded(true);
         ToastManager::PresentLocalizedWarning("TEAM:NETWORK_ERROR");
         // Nothing opened, so the menu keeps the tab it had.
         if (const Ref<HUDView> hud = HUDView::AtHome(); hud && hud->BottomMenuHUD()) {

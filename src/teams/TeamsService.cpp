@@ -3,16 +3,22 @@
 #include "app/App.h"
 #include "app/control/AppController.h"
 #include "config/player/AppUser.h"
+#include "core/collections/ServiceLocator.h"
 #include "messages/events/TeamChestMessages.h"
 #include "messages/profile/ProfileMessages.h"
 #include "messages/teams/TeamMessages.h"
 #include "messages/user/UserStateMessage.h"
 #include "profile/ProfileManager.h"
+#include "teams/TeamAPI.h"
 #include "teams/TeamListener.h"
+#include "teams/TeamManager.h"
 #include "teams/TeamRecords.h"
+#include "teams/chat/ChatAPI.h"
 #include "teams/ftue/TeamFtueManager.h"
 
-namespace velmora::PlayerTeam {
+namespace velmora {
+
+namespace PlayerTeam {
 
 // Once the first-time flow has moved into the demo team's chat, the whole game sees the player in the demo team.
 Ptr<TeamProfileJson> Team() {
@@ -34,11 +40,11 @@ TeamRole Role() {
 }
 
 bool IsTeamContestOptOut() {
-    return ProfileManager::Instance().Profile()->contestOptOut;
+    return Locate<ProfileManager>().Profile()->contestOptOut;
 }
 
 void SetTeamContestOptOut(bool optOut) {
-    const Ptr<ProfileMessage> profile = ProfileManager::Instance().Profile();
+    const Ptr<ProfileMessage> profile = Locate<ProfileManager>().Profile();
     if (!profile || profile->contestOptOut == optOut) {
         return;
     }
@@ -51,4 +57,26 @@ int TotalTeamChestKeys() {
     return user ? kSavedTotalTeamChestKeys.Of(user) : 0;
 }
 
-} // namespace velmora::PlayerTeam
+} // namespace PlayerTeam
+
+namespace TeamsService {
+
+std::vector<std::pair<std::string, std::string>> SortedLocations() {
+    return TeamManager::GetSortedTeamLocationList();
+}
+
+void FetchTeam(const std::string& teamToken, Action<bool, Ptr<TeamProfileJson>> handler) {
+    TeamAPI::Instance().GetTeam(teamToken, std::move(handler));
+}
+
+void ShareMasteryLevelUp(int teamId, uint64_t masteryId, Action<bool> handler) {
+    ChatAPI::Instance().SendMasteryLevelUp(teamId, masteryId, std::move(handler));
+}
+
+void ClaimSeasonPassGift(int teamId, int messageId, Action<bool, std::optional<std::string>> handler) {
+    ChatAPI::Instance().ClaimSeasonPassGift(teamId, messageId, std::move(handler));
+}
+
+} // namespace TeamsService
+
+} // namespace velmora

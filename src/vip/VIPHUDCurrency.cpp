@@ -1,4 +1,5 @@
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "hud/RewardsQueue.h"
 #include "hud/currencies/EventCurrencies.h"
 #include "messages/content/ExpansionMessage.h"
@@ -25,7 +26,7 @@ bool FocusesIn(int64_t expansionId) {
 
 std::optional<EventCurrencies::Shown> Shown() {
     return EventCurrencies::Shown{.amount = VIPManager::Instance().Tickets() -
-                                            RewardsQueue::Instance().TotalQueuedVIPTickets()};
+                                            Locate<RewardsQueue>().TotalQueuedVIPTickets()};
 }
 
 void OnVIPCurrencyButtonPressed() {

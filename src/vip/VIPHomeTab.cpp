@@ -5,6 +5,7 @@
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "hud/HUDView.h"
 #include "hud/episodes/EpisodeListHints.h"
 #include "hud/episodes/EpisodeView.h"
@@ -50,9 +51,9 @@ std::string Badge() {
     }
     if (VIPMessageExtensions::IsUnlocked(*episode)) {
         const int cells = std::min(VIPMessageExtensions::GetNumCellsCanBeCompleted(*episode), kMostCellsCounted);
-        return cells >= 1 ? LocalizationManager::Instance().GetStringForNumber(cells) : "";
+        return cells >= 1 ? Locate<LocalizationManager>().GetStringForNumber(cells) : "";
     }
-    return vip.Tickets() >= episode->ticketCost ? LocalizationManager::Instance().GetStringForNumber(1) : "";
+    return vip.Tickets() >= episode->ticketCost ? Locate<LocalizationManager>().GetStringForNumber(1) : "";
 }
 
 /// New tickets point at the tab from another room once they buy more than a couple of cells, or the whole room.

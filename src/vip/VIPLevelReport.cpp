@@ -1,6 +1,7 @@
 #include "app/backend/Tracker.h"
 #include "app/state/GameState.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "game/levels/LevelReport.h"
 #include "messages/puzzle/AppBoardLevelState.h"
 #include "messages/vip/VIPMessages.h"
@@ -30,7 +31,7 @@ void TrackVIPGame(const LevelReport& report, const AppBoardLevelState& board) {
     LevelReport::SetFrom(event, 21, report.GameTime(), board.vipTicketsDropped, report.Price(), ResourceAmount(puzzle),
                          IsHardLevel(puzzle) ? 1 : 0, board.pvpCurrencyDropped, board.pvpCurrency,
                          board.collectionItemsDropped, board.collectionItems, puzzle.lteID);
-    Tracker::Instance().AddClientEvent("vip_game", std::as_const(event));
+    Locate<Tracker>().AddClientEvent("vip_game", std::as_const(event));
 }
 
 CONTRIBUTE(LevelReportEvents, 200, "vip", {.track = &TrackVIPGame});

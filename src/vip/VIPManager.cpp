@@ -18,6 +18,7 @@
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/events/Listeners.h"
 #include "decor/stories/StoryEvents.h"
 #include "events/EventsService.h"
@@ -467,14 +468,14 @@ void VIPManager::UnlockEpisode(const VIPEpisodeMessage& episode) {
         VIPMessageExtensions::GetExpansionId(episode);
     _remainingTicketCost.reset();
     if (AppController::IsInstantiated()) {
-        AppController::Instance().SaveNow();
+        Locate<AppController>().SaveNow();
     }
     DataUpdated().Invoke();
     const EpisodePlace after = PlaceOf(ActiveEpisode());
     const Ptr<UserVIPMessage> vip = UserVIP();
-    Tracker::Instance().AddClientEvent("vipUnlock", GameState::Version(), PlayerLevel(), vip->tickets,
-                                       vip->lifetimeTickets, before.chapter, before.index, before.room, after.chapter,
-                                       after.index, after.room, episode.ticketCost);
+    Locate<Tracker>().AddClientEvent("vipUnlock", GameState::Version(), PlayerLevel(), vip->tickets,
+                                     vip->lifetimeTickets, before.chapter, before.index, before.room, after.chapter,
+                                     after.index, after.room, episode.ticketCost);
 }
 
 void VIPManager::PatchExpansionItemCost(const Ptr<ExpansionMessage>& expansion) {

@@ -15,6 +15,7 @@
 #include "config/player/PlayerWallet.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/routines/CoroutineHelper.h"
 #include "engine/animation/Animator.h"
 #include "game/dialogs/LevelWinRows.h"
@@ -39,7 +40,7 @@ namespace velmora {
 namespace {
 
 std::string Number(int number) {
-    return LocalizationManager::Instance().GetStringForNumber(number);
+    return Locate<LocalizationManager>().GetStringForNumber(number);
 }
 
 int ExtraSpinCost(const WheelInfoMessage& info) {
@@ -242,7 +243,7 @@ void VIPWheelView::TryRecordLastSpinResult(bool accepted, int spunCost, int whee
     AppUser& user = App::User();
     const Ptr<UserVIPMessage> vip = VIPManager::Instance().UserVIP();
     const Ptr<VIPEpisodeMessage> episode = VIPManager::Instance().ActiveEpisode();
-    Tracker::Instance().AddClientEvent(
+    Locate<Tracker>().AddClientEvent(
         "vipWheelSpin", GameState::Version(), PlayerLevel(), vip->tickets, vip->lifetimeTickets,
         episode ? episode->chapterId : 0, episode ? episode->episodeIndex : 0,
         episode ? VIPMessageExtensions::GetExpansionId(*episode) : 0, user.User()->lastPuzzleLevel, vip->wheelSeenCount,
@@ -256,7 +257,7 @@ void VIPWheelView::CollectAndExit() {
         return;
     }
     const int tickets = _wheel->TotalWinningsForID(RewardItemMessage::VIPTicketItemId) + _puzzleWinnings;
-    RewardsQueue::Instance().QueueVIPTickets(tickets);
+    Locate<RewardsQueue>().QueueVIPTickets(tickets);
     SetTextIfNotNull(_finalRewardCount, Number(tickets));
     TriggerLayers("Total", true, true, true, true);
     _wheel->ShowTotal();

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
 #include "app/localization/LocalizationManager.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Image.h"
@@ -41,7 +42,7 @@ std::string ItemIcon(int itemId) {
 }
 
 std::string Number(int number) {
-    return LocalizationManager::Instance().GetStringForNumber(number);
+    return Locate<LocalizationManager>().GetStringForNumber(number);
 }
 
 bool IsBigWin(const WheelWedgeInfoMessage& wedge) {

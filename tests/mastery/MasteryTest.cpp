@@ -9,6 +9,7 @@
 #include "messages/pvp/PVPMessages.h"
 #include "messages/quests/QuestMessages.h"
 #include "messages/seasonpass/SeasonPassMessages.h"
+#include "messages/sweepstakes/SweepstakesMessages.h"
 #include "messages/teams/TeamMessages.h"
 #include "messages/user/UserStateMessage.h"
 #include "messages/vip/VIPMessages.h"
@@ -17,6 +18,7 @@
 #include "pvp/tournament/GDTEvents.h"
 #include "quests/PlayerQuests.h"
 #include "support/PlayerFixture.h"
+#include "sweepstakes/SweepstakesEvents.h"
 #include "teams/TeamsService.h"
 #include "vip/VIPEvents.h"
 
@@ -97,11 +99,12 @@ TEST_F(MasteryTest, ABoughtSeasonPassCountsAtOnceWithoutWaitingForTheNextLogin) 
     EXPECT_TRUE(Chain(5)->Chain[0]->Complete());
 }
 
-TEST_F(MasteryTest, WhatTheMatchesTheTournamentTheTeamAndTheVIPRoomsRaiseMovesTheirMasteriesAtOnce) {
+TEST_F(MasteryTest, WhatTheMatchesTheTournamentTheTeamTheVIPRoomsAndTheSweepstakesRaiseMovesTheirMasteriesAtOnce) {
     state->userID = "u42";
     kSavedPVP.Of(saved) = New<UserPVPEventMessage>();
     kSavedGDT.Of(saved) = New<UserGDTEventMessage>();
     kSavedVIP.Of(saved) = New<UserVIPMessage>();
+    kSavedSweepstakes.Of(saved) = New<UserSweepstakesMessage>();
     const auto me = New<TeamMemberJson>();
     me->id = 42;
     const auto teammate = New<TeamMemberJson>();
@@ -130,6 +133,11 @@ TEST_F(MasteryTest, WhatTheMatchesTheTournamentTheTeamAndTheVIPRoomsRaiseMovesTh
          [&] {
              kSavedVIP.Of(saved)->lifetimeTickets = 3;
              Raise(VIPTicketsChanged{3});
+         }},
+        {"SweepstakesTop10KFinishes",
+         [&] {
+             kSavedSweepstakes.Of(saved)->top10kFinishes = 3;
+             Raise(SweepstakesEnded{});
          }},
         {"TeamContestTotalScore",
          [&] {

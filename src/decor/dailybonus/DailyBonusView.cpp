@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/control/AppController.h"
 #include "app/localization/LocalizationManager.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "decor/dailybonus/DailyBonusManager.h"
 #include "engine/animation/Animator.h"
@@ -27,7 +28,7 @@ void Grant(int day, const std::vector<Ptr<RewardItemMessage>>& rewards) {
     UserStateMessage& user = *App::State()->user;
     user.dailyBonusDay = day;
     user.dailyBonusCollectionTime = static_cast<int>(TimeUtils::ServerTimeNow());
-    AppController::Instance().SaveNow();
+    Locate<AppController>().SaveNow();
 }
 
 } // namespace
@@ -63,7 +64,7 @@ void DailyBonusView::Animate() {
 
 void DailyBonusView::PlayDailyBonusDialogOpenSfx() {
     if (!dialogOpenSfx.empty()) {
-        AudioController::Instance().PlaySFX(dialogOpenSfx, kOpenSoundVolume);
+        Locate<AudioController>().PlaySFX(dialogOpenSfx, kOpenSoundVolume);
     }
 }
 

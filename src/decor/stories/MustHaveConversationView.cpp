@@ -1,17 +1,15 @@
 #include "decor/stories/MustHaveConversationView.h"
 
 #include "app/App.h"
-#include "app/content/AppContext.h"
-#include "app/localization/LocalizationManager.h"
+#include "core/collections/ServiceLocator.h"
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Image.h"
 #include "engine/templates/Template.h"
+#include "home/rooms/MustHaveView.h"
 #include "home/rooms/UIUtils.h"
 #include "messages/content/ConversationMessage.h"
-#include "messages/content/ExpansionRoomMessage.h"
 #include "services/assets/PrefabLoader.h"
 #include "services/audio/AudioController.h"
-#include "ui/text/fonts/FontController.h"
 
 namespace velmora {
 
@@ -20,17 +18,6 @@ namespace {
 constexpr char kOpenSound[] = "sound/sfx/sfx_wishlist_open/sfx_wishlist_open.wav";
 constexpr float kVolume = 0.75f;
 const AnimatorId kShow("Show");
-
-std::string LocalizedText(const MustHaveMessage& entry) {
-    const Ptr<ExpansionRoomMessage> room = App::Context()->GetRoom(entry.roomId);
-    return room ? GetStringForKey(*room, entry.localizationKey, entry.text) : entry.text;
-}
-
-void ShowText(const Ref<GameObject>& row, const MustHaveMessage& entry) {
-    if (const Ref<FontController> label = row->GetComponentInChildren<FontController>(true)) {
-        label->SetText(entry.Prefix + LocalizedText(entry));
-    }
-}
 
 void LoadOrHide(const Ref<Image>& image, const std::string& path) {
     if (!image) {
@@ -41,40 +28,6 @@ void LoadOrHide(const Ref<Image>& image, const std::string& path) {
 }
 
 } // namespace
-
-void MustHaveView::Configure(const std::vector<Ptr<MustHaveMessage>>& entries) {
-    struct Section {
-        const char* type;
-        Ref<GameObject> header, item;
-    };
-    const Section sections[] = {{"style", _styleHeaderObject, _styleItemObject},
-                                {"must", _mustHeaderObject, _mustItemObject},
-                                {"nice", _niceHeaderObject, _niceItemObject}};
-    for (const Section& section : sections) {
-        std::vector<Ptr<MustHaveMessage>> group;
-        std::ranges::copy_if(entries, std::back_inserter(group),
-                             [&](const Ptr<MustHaveMessage>& entry) { return entry && entry->type == section.type; });
-        if (group.empty()) {
-            for (const Ref<GameObject>& object : {section.header, section.item}) {
-                if (object) {
-                    Destroy(object);
-                }
-            }
-            continue;
-        }
-        if (!section.item) {
-            continue;
-        }
-        const int first = section.item->GetTransform()->SiblingIndex();
-        ShowText(section.item, *group[0]);
-        for (int i = 1; i < std::ssize(group); ++i) {
-            const Ref<GameObject> row =
-                Instantiate(section.item, _listContainer ? _listContainer->GetTransform() : nullptr);
-            row->GetTransform()->SetSiblingIndex(first + i);
-            ShowText(row, *group[i]);
-        }
-    }
-}
 
 void MustHaveConversationView::Create(const Ref<GameObject>& container, const Ptr<ConversationMessage>& config) {
     const Ref<GameObject> view = PrefabLoader::InstantiateOnObject(container, kPrefabName);
@@ -92,7 +45,7 @@ void MustHaveConversationView::Configure(const Ptr<ConversationMessage>& config)
     if (_mustHaveView) {
         _mustHaveView->Configure(config->mustHaves);
     }
-    AudioController::Instance().PlaySFX(kOpenSound, kVolume);
+    Locate<AudioController>().PlaySFX(kOpenSound, kVolume);
     if (_animator) {
         _animator->SetBool(kShow, true);
     }
@@ -102,16 +55,6 @@ void MustHaveConversationView::Dismiss() {
     if (_animator) {
         _animator->SetBool(kShow, false);
     }
-}
-
-DESCRIBE(MustHaveView) {
-    FIELD(_listContainer);
-    FIELD(_styleHeaderObject);
-    FIELD(_styleItemObject);
-    FIELD(_mustHeaderObject);
-    FIELD(_mustItemObject);
-    FIELD(_niceHeaderObject);
-    FIELD(_niceItemObject);
 }
 
 DESCRIBE(MustHaveConversationView) {

@@ -9,6 +9,7 @@
 #include "config/player/AppUser.h"
 #include "config/player/PlayerHistory.h"
 #include "config/player/PlayerTutorials.h"
+#include "core/collections/ServiceLocator.h"
 #include "decor/stories/MustHaveConversationView.h"
 #include "decor/stories/QuestConversationBackgroundAnimation.h"
 #include "decor/stories/QuestConversationViewController.h"
@@ -298,7 +299,7 @@ void QuestConversationView::ConfigureTextStep(const std::string& mode) {
     if (_config->speaker == "player" && _playerTextContainer) {
         field = _playerText;
         // The name as the player typed it, never read as markup.
-        if (ProfileManager& profiles = ProfileManager::Instance(); profiles.IsNameSet() && _playerNameText) {
+        if (ProfileManager& profiles = Locate<ProfileManager>(); profiles.IsNameSet() && _playerNameText) {
             _playerNameText->SetLiteralText(profiles.Name());
         }
         SetActive(_playerTextContainer, true);
@@ -328,7 +329,7 @@ void QuestConversationView::ConfigureTextStep(const std::string& mode) {
 }
 
 void QuestConversationView::ConfigureNames() {
-    LocalizationManager& texts = LocalizationManager::Instance();
+    LocalizationManager& texts = Locate<LocalizationManager>();
     const bool choices = _config->mode == "choice" || _config->mode == "pre_choice";
     const std::string left = texts.GetLeftConversationName(_config);
     const std::string right = texts.GetRightConversationName(_config);
@@ -517,7 +518,7 @@ void QuestConversationView::NextTapped() {
             intro->TriggerEarlyExit();
         }
     }
-    AudioController::Instance().PlaySFX(kTapSound, kVolume);
+    Locate<AudioController>().PlaySFX(kTapSound, kVolume);
     StartCoroutine(ContinueWhenRoomLoaded());
 }
 
@@ -535,7 +536,7 @@ void QuestConversationView::SkipTapped() {
     if (_controller) {
         _controller->SkipTapped();
     }
-    AudioController::Instance().PlaySFX(kTapSound, kVolume);
+    Locate<AudioController>().PlaySFX(kTapSound, kVolume);
 }
 
 void QuestConversationView::ChoiceButtonPressed(int i) {

@@ -13,18 +13,17 @@
 #include "config/player/PlayerCells.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerTutorials.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "decor/stories/QuestConversationView.h"
 #include "decor/stories/StoryEvents.h"
+#include "decor/stories/StoryRooms.h"
 #include "home/HomeController.h"
 #include "home/rooms/FeatureRooms.h"
 #include "home/rooms/RoomQueries.h"
 #include "hud/RewardsQueue.h"
 #include "hud/cinematic/IntroCinematicView.h"
-#include "lte/LTE.h"
-#include "lte/LTEManager.h"
-#include "lte/PlayerLTE.h"
 #include "messages/content/CellMessage.h"
 #include "messages/content/ConversationMessage.h"
 #include "messages/content/ExpansionMessage.h"
@@ -34,7 +33,7 @@
 #include "services/telemetry/Breadcrumbs.h"
 #include "services/telemetry/TelemetrySpan.h"
 #include "services/telemetry/TelemetryViewLifecycleHelper.h"
-#include "sweepstakes/SweepstakesManager.h"
+#include "sweepstakes/SweepstakesGates.h"
 #include "ui/views/ViewManager.h"
 
 namespace velmora {
@@ -50,11 +49,11 @@ constexpr float kIntroCinematicHideDelay = 1;
 constexpr int64_t kKeptStoryCells[] = {462001, 51001};
 
 bool Translated(const Ptr<ConversationMessage>& step) {
-    return LocalizationManager::Instance().HasTranslatedNarrative(step);
+    return Locate<LocalizationManager>().HasTranslatedNarrative(step);
 }
 
 bool IsSweepstakesRoom(int64_t expansionId) {
-    return SweepstakesManager::IsWinnerLTE(App::Context()->GetExpansion(expansionId));
+    return SweepstakesGates::IsWinnerRoom(App::Context()->GetExpansion(expansionId));
 }
 
 bool IsPreMode(const std::string& mode) {
@@ -109,8 +108,8 @@ void PayCompletionBonus(int64_t expansionId) {
     const auto& rewards = App::Config().GetEpisodeBonusRewards();
     AwardUser(rewards, "Room Complete", true);
     for (const Ptr<RewardItemMessage>& item : rewards) {
-        RewardsQueue::Instance().Queue(RewardsQueue::Kind::Coins, Coins(*item));
-        RewardsQueue::Instance().Queue(RewardsQueue::Kind::Gems, Gems(*item));
+        Locate<RewardsQueue>().Queue(RewardsQueue::Kind::Coins, Coins(*item));
+        Locate<RewardsQueue>().Queue(RewardsQueue::Kind::Gems, Gems(*item));
     }
     SaveNow();
     // The home flies them once the HUD is back, as it does those of a level.
@@ -163,8 +162,8 @@ void QuestConversationViewController::ShowCellPreConversation(const Ptr<CellMess
         NothingToTell(hideAction);
         return;
     }
-    const Ptr<LTE> lte = GetLTE(*cell);
-    const bool purchased = lte && lte->IsPurchased();
+    const StoryRooms::Room lte = StoryRooms::OfCell(*cell);
+    const bool purchased = lte.purchased;
     const int64_t roomId = cell->expansionID;
     Steps steps;
     for (const Ptr<ConversationMessage>& step : content) {
@@ -174,14 +173,13 @@ void QuestConversationViewController::ShowCellPreConversation(const Ptr<CellMess
             steps.push_back(step);
         }
     }
-    LocalizationManager& texts = LocalizationManager::Instance();
+    LocalizationManager& texts = Locate<LocalizationManager>();
     AppUser& user = App::User();
-    if (lte && lte->IsDIY() && !steps.empty() && !user.GetTutorials().IsCompleted(Tutorials::DIYNarrative)) {
+    if (lte.workshop && !steps.empty() && !user.GetTutorials().IsCompleted(Tutorials::DIYNarrative)) {
         InsertFront(steps, texts.GetDIYTutorialNarrative(steps.front()));
         user.GetTutorials().Complete(Tutorials::DIYNarrative);
     }
-    if (!steps.empty() && lte && cell->id % CellMessage::kIdsPerExpansion == 1 && lte->IsDropCurrency() &&
-        steps.size() >= 2) {
+    if (!steps.empty() && cell->id % CellMessage::kIdsPerExpansion == 1 && lte.dropsCurrency && steps.size() >= 2) {
         const Ptr<ConversationMessage> first = steps.front();
         InsertFront(steps, texts.GetDIYIntroNarrative2(first, false));
         InsertFront(steps, texts.GetDIYIntroNarrative(first));
@@ -193,7 +191,7 @@ void QuestConversationViewController::ShowCellPreConversation(const Ptr<CellMess
     Log::Info("QuestConversationViewController::ShowCellPreConversations cell.id={0}", cell->id);
     if (!texts.IsEnglish() && IsFirstOf(steps, {"blueprint"})) {
         InsertFront(steps, texts.GetExpansionStartNarrative(steps.front()));
-        if (lte && !purchased) {
+        if (lte.limited && !purchased) {
             const Ptr<ConversationMessage> first = texts.GetLTEStartNarrative1(steps.front());
             const Ptr<ConversationMessage> second = texts.GetLTEStartNarrative2(steps.front());
             if (first && second) {
@@ -224,8 +222,7 @@ void QuestConversationViewController::ShowCellPostConversation(const Ptr<CellMes
 std::vector<Ptr<ConversationMessage>>
 QuestConversationViewController::CellPostConversationSteps(const Ptr<CellMessage>& cell, bool isReplay) {
     const Steps content = App::Context()->GetCellConversations(cell->id);
-    const Ptr<LTE> lte = GetLTE(*cell);
-    const bool purchased = lte && lte->IsPurchased();
+    const bool purchased = StoryRooms::OfCell(*cell).purchased;
     const Ptr<UserExpansionMessage> record = RoomRecord(cell->expansionID);
     const std::vector<int>* answers = nullptr;
     if (record) {
@@ -285,8 +282,7 @@ void QuestConversationViewController::ShowExpansionPostConversation(int64_t expa
     if (content.empty()) {
         return;
     }
-    const Ptr<LTE> lte = PlayerLTE();
-    const bool purchased = lte && lte->IsPurchased();
+    const bool purchased = StoryRooms::Players().purchased;
     if (App::Config().IsEpisodeBonus() && !purchased && !FeatureRooms::IsAgainstOthers(expansionId)) {
         PayCompletionBonus(expansionId);
     }
@@ -316,7 +312,7 @@ void QuestConversationViewController::ShowExpansionPostConversation(int64_t expa
         }
         return;
     }
-    LocalizationManager& texts = LocalizationManager::Instance();
+    LocalizationManager& texts = Locate<LocalizationManager>();
     if ((!texts.IsEnglish() || purchased) && IsFirstOf(steps, {"transition_curtain", "camera"})) {
         InsertFront(steps, texts.GetExpansionCompleteNarrative(steps.front()));
     }
@@ -418,9 +414,9 @@ void QuestConversationViewController::SkipTapped() {
         home->RemoveDIYItem();
     }
     const Ptr<ConversationMessage> step = GetCurrentConfig();
-    Tracker::Instance().AddClientEvent("narrative_skip_tapped", _cell ? _cell->id : 0,
-                                       step ? CellMessage::GetExpansionId(step->id) : 0, _index, std::ssize(_messages),
-                                       step ? step->messageKey : std::string(), step ? step->mode : std::string());
+    Locate<Tracker>().AddClientEvent("narrative_skip_tapped", _cell ? _cell->id : 0,
+                                     step ? CellMessage::GetExpansionId(step->id) : 0, _index, std::ssize(_messages),
+                                     step ? step->messageKey : std::string(), step ? step->mode : std::string());
     Dismiss();
 }
 

@@ -8,6 +8,7 @@
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/core/Global.h"
 #include "events/chainrewards/ChainRewardsGates.h"
@@ -103,7 +104,7 @@ bool ChainRewardsHUDView::Refresh(bool shouldShow) {
     }
     const bool pending = App::Store().HasPendingChainRewardsPurchase();
     SetActiveIfNotNull(_badgeContainer, pending);
-    SetTextIfNotNull(_badgeText, pending ? LocalizationManager::Instance().GetStringForNumber(1) : "");
+    SetTextIfNotNull(_badgeText, pending ? Locate<LocalizationManager>().GetStringForNumber(1) : "");
     GetGameObject()->SetActive(true);
     return true;
 }

@@ -4,6 +4,7 @@
 #include "app/control/AppController.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/animation/Animator.h"
 #include "engine/canvas/widgets/Button.h"
@@ -230,7 +231,7 @@ Routine ChainRewardsView::FlyRewards(std::vector<Ptr<RewardItemMessage>> rewards
     if (!hud) {
         co_return;
     }
-    AudioController::Instance().PlaySFX(kFlySound, kFlyVolume);
+    Locate<AudioController>().PlaySFX(kFlySound, kFlyVolume);
     const float speed = std::max(flyingObjectWorldSpeed, 0.01f);
     for (size_t r = 0; r < rewards.size(); ++r) {
         const RewardItemMessage& reward = *rewards[r];
@@ -269,7 +270,7 @@ Routine ChainRewardsView::FlyRewards(std::vector<Ptr<RewardItemMessage>> rewards
 }
 
 Routine ChainRewardsView::FloatRewards(std::vector<Ptr<RewardItemMessage>> rewards, int index) {
-    AudioController::Instance().PlaySFX(kFlySound, kFlyVolume);
+    Locate<AudioController>().PlaySFX(kFlySound, kFlyVolume);
     const float speed = std::max(flyingObjectWorldSpeed, 0.01f);
     for (size_t r = 0; r < rewards.size(); ++r) {
         const RewardItemMessage& reward = *rewards[r];

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Image.h"
@@ -101,7 +102,7 @@ void ChestInfoView::Refresh() {
         const bool reached = reward && count >= reward->level;
         const bool current = reward && !reached && previousReached;
         if (i < _goalTexts.size() && reward) {
-            _goalTexts[i]->SetText(LocalizationManager::Instance().GetStringForNumber(reward->level));
+            _goalTexts[i]->SetText(Locate<LocalizationManager>().GetStringForNumber(reward->level));
         }
         SetActiveIfNotNull(i < _checkMarks.size() ? _checkMarks[i] : nullptr, reached);
         SetActiveIfNotNull(i < _highlights.size() ? _highlights[i] : nullptr, current);

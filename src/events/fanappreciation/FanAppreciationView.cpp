@@ -1,6 +1,8 @@
 #include "events/fanappreciation/FanAppreciationView.h"
 
 #include "app/App.h"
+#include "config/player/AppUser.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/video/VideoPlayer.h"
 #include "events/fanappreciation/FanAppreciationMessage.h"
@@ -34,7 +36,7 @@ void FanAppreciationView::Present(const FanAppreciationMessage& promotion, int m
 }
 
 void FanAppreciationView::Configure() {
-    AudioController& audio = AudioController::Instance();
+    AudioController& audio = Locate<AudioController>();
     _musicVolume = audio.MasterVolumeMusic();
     SetActiveIfNotNull(_closeButton, false);
     audio.SetMasterVolumeMusic(0, true);
@@ -78,7 +80,7 @@ void FanAppreciationView::Cleanup() {
     if (std::exchange(_cleaned, true)) {
         return;
     }
-    AudioController::Instance().SetMasterVolumeMusic(_musicVolume, true);
+    Locate<AudioController>().SetMasterVolumeMusic(_musicVolume, true);
     DialogUtil::FadeOutAndHide(this);
     _completionHandler.InvokeIfSet(true);
 }

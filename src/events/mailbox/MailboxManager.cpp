@@ -8,6 +8,7 @@
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerLevel.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "engine/core/Global.h"
 #include "engine/core/Strings.h"
 #include "hud/HomePopups.h"
@@ -48,12 +49,11 @@ bool MailboxManager::IsSeen(const MailboxMessage& message) {
 }
 
 std::string MailboxManager::Header(const MailboxMessage& message) {
-    return LocalizationManager::Instance().GetStringWithBackup(message.messageHeaderLocKey, message.messageHeader,
-                                                               false);
+    return Locate<LocalizationManager>().GetStringWithBackup(message.messageHeaderLocKey, message.messageHeader, false);
 }
 
 std::string MailboxManager::Body(const MailboxMessage& message) {
-    return LocalizationManager::Instance().GetStringWithBackup(message.messageBodyLocKey, message.messageBody, false);
+    return Locate<LocalizationManager>().GetStringWithBackup(message.messageBodyLocKey, message.messageBody, false);
 }
 
 // A message with nothing to say is passed over rather than returned, so that it holds back none of those after it.
@@ -140,9 +140,9 @@ void MailboxManager::MarkMessageAsViewed(const MailboxMessage& message) {
         default: others += quantity; break;
         }
     }
-    Tracker::Instance().AddClientEvent("mailboxViewed", AppConfig::VERSION(), PlayerLevel(),
-                                       App::User().Rooms().ActiveExpansionID(), message.messageId, gems, coins, tickets,
-                                       others, pvpPoints, vipTickets);
+    Locate<Tracker>().AddClientEvent("mailboxViewed", AppConfig::VERSION(), PlayerLevel(),
+                                     App::User().Rooms().ActiveExpansionID(), message.messageId, gems, coins, tickets,
+                                     others, pvpPoints, vipTickets);
 }
 
 CONTRIBUTE(HomePopups, 1400, "mailbox", {.stage = HomePopups::Stage::High, .show = &ShowMessage});

@@ -9,6 +9,7 @@
 #include "config/player/AppUser.h"
 #include "config/player/PlayerEvents.h"
 #include "config/player/PlayerWallet.h"
+#include "core/collections/ServiceLocator.h"
 #include "game/levels/PuzzleItems.h"
 #include "messages/content/PuzzleItemMessage.h"
 #include "messages/events/RewardMessages.h"
@@ -159,7 +160,7 @@ void Redeem(const StreakChestEventMessage& event) {
         ++record->lifetimePurchases;
     }
     Raise(PurchaseCredited{"streak chest"});
-    AppController::Instance().SaveNow();
+    Locate<AppController>().SaveNow();
 }
 
 std::string Name(const StreakChestEventMessage& event) {
@@ -167,7 +168,7 @@ std::string Name(const StreakChestEventMessage& event) {
 }
 
 std::string AmountText(const RewardItemMessage& item) {
-    const LocalizationManager& texts = LocalizationManager::Instance();
+    const LocalizationManager& texts = Locate<LocalizationManager>();
     if (item.IsCoins() || item.IsGems()) {
         return texts.GetStringForNumber(item.quantity);
     }

@@ -7,6 +7,7 @@
 #include "config/player/AppUser.h"
 #include "config/player/PlayerAccount.h"
 #include "config/player/PlayerWallet.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/themes/ThemedObject.h"
 #include "events/streakchest/StreakChest.h"
@@ -77,7 +78,7 @@ void StreakChestDialogView::Configure() {
     StopAllCoroutines();
     const bool ready = StreakChest::ReadyToRedeem(*record, *_streakChestEvent);
     const std::string price =
-        LocalizationManager::Instance().GetStringForNumber(StreakChest::GemCost(*_streakChestEvent));
+        Locate<LocalizationManager>().GetStringForNumber(StreakChest::GemCost(*_streakChestEvent));
     _contentReadyToRedeem->SetActive(ready);
     _buttonReadyToRedeem->SetActive(ready);
     _contentInProgress->SetActive(!ready);
@@ -143,7 +144,7 @@ void StreakChestDialogView::PressedBuyButton() {
 
 void StreakChestDialogView::OnDisabledButtonTapped() {
     ToastManager::PresentLocalizedWarning(
-        LocalizationManager::Instance().CountKey("CHEST_STREAK:DIALOG:IN_PROGRESS", _streakChestEvent->maxLosses),
+        Locate<LocalizationManager>().CountKey("CHEST_STREAK:DIALOG:IN_PROGRESS", _streakChestEvent->maxLosses),
         _streakChestEvent->maxLosses);
 }
 

@@ -1,6 +1,7 @@
 #include "events/streakchest/StreakChestProgressView.h"
 
 #include "app/localization/LocalizationManager.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/animation/Animator.h"
 #include "engine/canvas/CanvasGroup.h"
@@ -37,7 +38,7 @@ void StreakChestRewardCellView::Configure(const StreakChestEventMessage& event, 
                                           int rewardNumber, bool onLevelWin, bool purchased) {
     const Ptr<UserStreakChestMessage> record = StreakChest::UserStreakChest(event);
     const int wins = record ? record->streakWins : 0;
-    _rewardNumber->SetText(LocalizationManager::Instance().GetStringForNumber(rewardNumber));
+    _rewardNumber->SetText(Locate<LocalizationManager>().GetStringForNumber(rewardNumber));
     const bool unlocked = wins >= rewardNumber && !(onLevelWin && rewardNumber == wins);
     _iconLocked->SetActive(!unlocked);
     _checkMarkUnlocked->SetActive(unlocked && !purchased);

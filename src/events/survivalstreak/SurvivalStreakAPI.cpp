@@ -2,6 +2,7 @@
 
 #include "app/backend/Tracker.h"
 #include "config/game/AppConfig.h"
+#include "core/collections/ServiceLocator.h"
 #include "engine/core/Global.h"
 #include "engine/core/Random.h"
 #include "engine/net/Network.h"
@@ -56,7 +57,7 @@ void SurvivalStreakAPI::StartStreak(int eventId, int level, int puzzleScheduleId
     form.AddField("puzzleScheduleId", puzzleScheduleId);
     form.AddField("puzzleSetId", puzzleSetId);
     form.AddField("puzzleIndex", puzzleIndex);
-    Tracker::Instance().ExecuteParallelRequest<StartStreakResponseJson>(kStartPath, form, handler);
+    Locate<Tracker>().ExecuteParallelRequest<StartStreakResponseJson>(kStartPath, form, handler);
 }
 
 void MockSurvivalStreakAPI::StartStreak(int eventId, int level, int puzzleScheduleId, int puzzleSetId, int puzzleIndex,
@@ -67,7 +68,7 @@ void MockSurvivalStreakAPI::StartStreak(int eventId, int level, int puzzleSchedu
     // Every third player made up wears the running season of the pass.
     handler(MakeSurvivalStreakMatch(
         {eventId, level, puzzleScheduleId, puzzleSetId, puzzleIndex}, Random::Shared(),
-        [] { return AvatarManager::Instance().GetRandomUnlockedAvatar(); }, PassSeasons::Current()));
+        [] { return Locate<AvatarManager>().GetRandomUnlockedAvatar(); }, PassSeasons::Current()));
 }
 
 } // namespace velmora

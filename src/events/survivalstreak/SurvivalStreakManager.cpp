@@ -9,6 +9,7 @@
 #include "config/player/PlayerLevel.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
+#include "core/collections/ServiceLocator.h"
 #include "engine/core/Time.h"
 #include "events/survivalstreak/SurvivalStreakAPI.h"
 #include "events/survivalstreak/SurvivalStreakExtensions.h"
@@ -389,7 +390,7 @@ void SurvivalStreakManager::TrackClientEvent(const std::string& action, const Pt
         return;
     }
     const std::vector<int>& remaining = userEvent->playersRemaining;
-    Tracker::Instance().AddClientEvent(
+    Locate<Tracker>().AddClientEvent(
         "survival_streak", action, event->id, event->version, event->experiment, userEvent->streaksStarted,
         event->levels, AppConfig::VERSION(), userEvent->lifetimeStarts, userEvent->lifetimeWins,
         userEvent->lifetimeFails, ListEntry(remaining, static_cast<int>(remaining.size()) - 1),

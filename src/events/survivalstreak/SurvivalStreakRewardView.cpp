@@ -3,6 +3,8 @@
 #include "app/App.h"
 #include "app/control/AppController.h"
 #include "app/localization/LocalizationManager.h"
+#include "config/player/AppUser.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/themes/ThemedObject.h"
 #include "events/survivalstreak/SurvivalStreakManager.h"
 #include "events/survivalstreak/SurvivalStreakPool.h"
@@ -65,7 +67,7 @@ void SurvivalStreakRewardView::ButtonPressed() {
         userEvent->endDialogSeen = true;
         ++userEvent->lifetimeWins;
         manager.TrackClientEvent("end", _event, userEvent);
-        AppController::Instance().SaveNow();
+        Locate<AppController>().SaveNow();
         manager.Reset();
     }
     DialogUtil::FadeOutAndHide(this);

@@ -5,6 +5,7 @@
 #include "config/player/AppUser.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/themes/ThemedObject.h"
 #include "engine/timeline/TimelineController.h"
@@ -119,11 +120,10 @@ void SurvivalStreakView::Configure(const Ptr<SurvivalStreakEventMessage>& event)
         AnimateIdle(std::clamp(seenWins, 0, kLastNode));
     } else {
         Animate(std::clamp(unseen ? wins - 1 : wins, 0, kLastNode));
-        _livesAnimation->Play(LocalizationManager::Instance().CountKey("SURVIVAL_STREAK_VIEW:LEVEL_COUNT", levels),
+        _livesAnimation->Play(Locate<LocalizationManager>().CountKey("SURVIVAL_STREAK_VIEW:LEVEL_COUNT", levels),
                               seenWins, wins, levels);
-        _playerAnimation->Play(
-            LocalizationManager::Instance().CountKey("SURVIVAL_STREAK_VIEW:PLAYER_COUNT", totalUsers), before,
-            _playersRemaining, totalUsers);
+        _playerAnimation->Play(Locate<LocalizationManager>().CountKey("SURVIVAL_STREAK_VIEW:PLAYER_COUNT", totalUsers),
+                               before, _playersRemaining, totalUsers);
     }
 
     _rewardRoutine.Stop();
@@ -263,7 +263,7 @@ void SurvivalStreakView::TooltipButtonPressed(int index) {
 }
 
 void SurvivalStreakView::PlayStepSound() {
-    AudioController::Instance().PlaySFX(kStepSound);
+    Locate<AudioController>().PlaySFX(kStepSound);
 }
 
 Routine SurvivalStreakView::ShowRewardsAfterDelay() {

@@ -7,6 +7,7 @@
 #include "config/player/PlayerTutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/collections/Registry.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
@@ -72,7 +73,7 @@ std::string Badge() {
     for (const Ptr<IEventsTabEvent>& event : EventSchedulerManager::Instance().GetActiveEvents()) {
         badges += event->BadgeCount();
     }
-    return badges > 0 ? LocalizationManager::Instance().GetStringForNumber(badges) : "";
+    return badges > 0 ? Locate<LocalizationManager>().GetStringForNumber(badges) : "";
 }
 
 bool InAnEventsRoom() {

@@ -2,6 +2,8 @@
 
 #include "app/App.h"
 #include "app/state/GameState.h"
+#include "config/player/AppUser.h"
+#include "core/collections/ServiceLocator.h"
 #include "engine/app/Application.h"
 #include "engine/video/VideoPlayer.h"
 #include "services/audio/AudioController.h"
@@ -32,7 +34,7 @@ std::string PromoVideoView::SourceOf(const std::string& videoPath) {
 void PromoVideoView::Play(std::string videoPath, Action<bool> completionHandler) {
     _videoPath = std::move(videoPath);
     _completionHandler = std::move(completionHandler);
-    AudioController& audio = AudioController::Instance();
+    AudioController& audio = Locate<AudioController>();
     _savedMusicVolume = audio.MasterVolumeMusic();
     _closeButton->SetActive(true);
     audio.SetMasterVolumeMusic(0, false);
@@ -74,7 +76,7 @@ void PromoVideoView::Cleanup(bool success) {
     if (std::exchange(_cleaned, true)) {
         return;
     }
-    AudioController::Instance().SetMasterVolumeMusic(_savedMusicVolume, false);
+    Locate<AudioController>().SetMasterVolumeMusic(_savedMusicVolume, false);
     DialogUtil::FadeOutAndHide(this);
     _completionHandler.InvokeIfSet(success);
 }

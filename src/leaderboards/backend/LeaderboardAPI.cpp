@@ -2,6 +2,8 @@
 
 #include "app/App.h"
 #include "app/backend/Tracker.h"
+#include "config/player/AppUser.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
@@ -46,7 +48,7 @@ Ptr<ScoreLeaderboard> BoardOf(const Reply& reply, int eventID) {
     const Ptr<LeaderboardEventMessage> event = LeaderboardManager::Instance().GetEvent(eventID);
     const Ptr<UserLeaderboardEventMessage> record = event ? LeaderboardEvent::UserEvent(*event) : nullptr;
     const LeaderboardMetaData& kind = event ? LeaderboardEvent::MetaData(*event) : LeaderboardMetaData::Get("");
-    const Ptr<ProfileMessage> profile = ProfileManager::Instance().Profile();
+    const Ptr<ProfileMessage> profile = Locate<ProfileManager>().Profile();
     const std::string name = profile ? profile->name : "";
     if (kind.UsesLegacyAutoJoin || !record || record->version < 2) {
         board->PatchScoreLeaderboardV1(-1, Tracker::UserID(), name);
@@ -57,7 +59,7 @@ Ptr<ScoreLeaderboard> BoardOf(const Reply& reply, int eventID) {
 }
 
 void Post(const std::string& endpoint, const KorrinRequest& form, Action<Reply> callback) {
-    Tracker::Instance().ExecuteParallelRequest<ScoreLeaderboardResponseJson>(endpoint, form, std::move(callback));
+    Locate<Tracker>().ExecuteParallelRequest<ScoreLeaderboardResponseJson>(endpoint, form, std::move(callback));
 }
 
 /// The board that a join answered: one without a bucket would leave the player's record unjoined behind a board.
@@ -265,7 +267,7 @@ Ptr<ScoreLeaderboard> LeaderboardAPI::PatchScoreLeaderboardV1(const LeaderboardE
     if (!listener) {
         return nullptr;
     }
-    const Ptr<ProfileMessage> profile = ProfileManager::Instance().Profile();
+    const Ptr<ProfileMessage> profile = Locate<ProfileManager>().Profile();
     listener->Leaderboard()->PatchScoreLeaderboardV1(scoreOverride, Tracker::UserID(), profile ? profile->name : "");
     listener->UpdateCachedLeaderboard();
     return listener->Leaderboard();
@@ -276,7 +278,7 @@ Ptr<ScoreLeaderboard> LeaderboardAPI::PatchScoreLeaderboardV2(const LeaderboardE
     if (!listener) {
         return nullptr;
     }
-    const Ptr<ProfileMessage> profile = ProfileManager::Instance().Profile();
+    const Ptr<ProfileMessage> profile = Locate<ProfileManager>().Profile();
     listener->Leaderboard()->PatchScoreLeaderboardV2(LeaderboardEvent::MetaData(event).AllowTiesWhenDeterminingRank,
                                                      Tracker::UserID(), profile ? profile->name : "");
     listener->UpdateCachedLeaderboard();

@@ -2,6 +2,7 @@
 
 #include "app/backend/Tracker.h"
 #include "app/backend/WebSocketManager.h"
+#include "core/collections/ServiceLocator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "leaderboards/LeaderboardEvent.h"
@@ -27,7 +28,7 @@ int MyNumericUserID() {
 }
 
 std::string MyName() {
-    const Ptr<ProfileMessage> profile = ProfileManager::Instance().Profile();
+    const Ptr<ProfileMessage> profile = Locate<ProfileManager>().Profile();
     return profile ? profile->name : "";
 }
 
@@ -89,16 +90,16 @@ LeaderboardListener::~LeaderboardListener() {
 
 void LeaderboardListener::Subscribe() {
     _attached = true;
-    WebSocketManager::Instance().MessageReceived += Bind(this, &LeaderboardListener::OnMessageReceived);
-    WebSocketManager::Instance().Disconnected += Bind(this, &LeaderboardListener::OnDisconnected);
+    Locate<WebSocketManager>().MessageReceived += Bind(this, &LeaderboardListener::OnMessageReceived);
+    Locate<WebSocketManager>().Disconnected += Bind(this, &LeaderboardListener::OnDisconnected);
 }
 
 void LeaderboardListener::Detach() {
     if (!std::exchange(_attached, false)) {
         return;
     }
-    WebSocketManager::Instance().MessageReceived -= Bind(this, &LeaderboardListener::OnMessageReceived);
-    WebSocketManager::Instance().Disconnected -= Bind(this, &LeaderboardListener::OnDisconnected);
+    Locate<WebSocketManager>().MessageReceived -= Bind(this, &LeaderboardListener::OnMessageReceived);
+    Locate<WebSocketManager>().Disconnected -= Bind(this, &LeaderboardListener::OnDisconnected);
 }
 
 void LeaderboardListener::Load(LeaderboardHandler handler) {

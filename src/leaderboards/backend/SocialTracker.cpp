@@ -6,6 +6,7 @@
 #include "config/player/PlayerHistory.h"
 #include "config/player/PlayerLevel.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/LeaderboardManager.h"
 #include "messages/base/Json.h"
@@ -29,7 +30,7 @@ constexpr int kLastSeasonWithoutDeluxe = 47;
 Ptr<ProfileJson> PublicProfile() {
     auto json = New<ProfileJson>();
     AppUser& user = App::User();
-    if (const Ptr<ProfileMessage> profile = ProfileManager::Instance().Profile()) {
+    if (const Ptr<ProfileMessage> profile = Locate<ProfileManager>().Profile()) {
         json->name = profile->name;
         json->avatar = profile->avatar;
         json->contestOptOut = profile->contestOptOut ? 1 : 0;

@@ -8,6 +8,7 @@
 #include "config/player/AppUser.h"
 #include "config/player/PlayerAccount.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "engine/canvas/RectTransform.h"
 #include "game/dialogs/LevelStartPanels.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
@@ -115,7 +116,7 @@ void InfiniteEnergyBoostManager::HandleGameWon(int score) {
         }
     }
     if (score >= 1) {
-        RewardsQueue::Instance().QueueInfiniteEnergyScore(score);
+        Locate<RewardsQueue>().QueueInfiniteEnergyScore(score);
     }
 }
 

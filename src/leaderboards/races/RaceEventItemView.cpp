@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Image.h"
 #include "events/scheduler/EventsTabEvent.h"
@@ -105,7 +106,7 @@ bool RaceEventItemView::ConfigureRaceCell() {
     const int rank = LeaderboardAPI::Instance().GetRankForScore(*_event);
     SetActiveIfNotNull(_rankContainer, rank > 0 && IsJoined(record.Get()));
     if (_rankText) {
-        _rankText->SetText(LocalizationManager::Instance().GetStringForNumber(rank));
+        _rankText->SetText(Locate<LocalizationManager>().GetStringForNumber(rank));
     }
     SetActiveIfNotNull(_badge, BadgeCount(*_event) > 0);
     if (_currencyImage) {

@@ -4,6 +4,7 @@
 
 #include "app/App.h"
 #include "config/game/AppConfig.h"
+#include "core/collections/ServiceLocator.h"
 #include "engine/core/Global.h"
 #include "hud/HUDView.h"
 #include "hud/RewardsQueue.h"
@@ -65,12 +66,12 @@ void RaceHUDIcon<Icon, Parts>::HideTutorialOverlay() {
 
 template <class Icon, class Parts>
 int RaceHUDIcon<Icon, Parts>::QueuedWins() const {
-    return RewardsQueue::Instance().TotalQueued(Parts::kQueuedWins);
+    return Locate<RewardsQueue>().TotalQueued(Parts::kQueuedWins);
 }
 
 template <class Icon, class Parts>
 void RaceHUDIcon<Icon, Parts>::ClearQueuedWins() {
-    RewardsQueue::Instance().Clear(Parts::kQueuedWins);
+    Locate<RewardsQueue>().Clear(Parts::kQueuedWins);
 }
 
 template <class Icon, class Parts>

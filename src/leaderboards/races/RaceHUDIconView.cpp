@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/themes/ThemedObject.h"
 #include "engine/animation/Animator.h"
@@ -125,7 +126,7 @@ void RaceHUDIconView::RefreshView() {
     if (_rankContainer) {
         if (_rankText) {
             // A bare figure on the icon did not say that it is the player's place.
-            _rankText->SetText(LocalizationManager::Instance().GetOrdinalForNumber(rank));
+            _rankText->SetText(Locate<LocalizationManager>().GetOrdinalForNumber(rank));
         }
         _rankContainer->SetActive(rank > 0 && joined);
     }
@@ -167,7 +168,7 @@ void RaceHUDIconView::ShowTimer(const std::string& text) {
 
 void RaceHUDIconView::AddScore(const Ptr<LeaderboardEventMessage>&, int score) {
     if (_currencyText) {
-        _currencyText->SetText(Concat("+", LocalizationManager::Instance().GetStringForNumber(score)));
+        _currencyText->SetText(Concat("+", Locate<LocalizationManager>().GetStringForNumber(score)));
     }
     StartCoroutine(FlyIn());
 }

@@ -6,6 +6,7 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "config/player/PlayerTutorials.h"
+#include "core/collections/ServiceLocator.h"
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
 #include "leaderboards/LeaderboardEvent.h"
@@ -72,7 +73,7 @@ bool RaceManager::HasProfileName() {
     if (!UpdateProfileView::IsAvailable()) {
         return true;
     }
-    const Ptr<ProfileMessage> profile = ProfileManager::Instance().Profile();
+    const Ptr<ProfileMessage> profile = Locate<ProfileManager>().Profile();
     return profile && profile->isNameSet;
 }
 

@@ -1,6 +1,7 @@
 #include "leaderboards/races/RaceScene.h"
 
 #include "app/localization/LocalizationManager.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Transform.h"
@@ -21,7 +22,7 @@ int Remembered(const OrderedMap<int, int>& seen, int userId) {
 
 /// The player's own name as the profile has it; else the board's name for the player, else a plain "You".
 std::string PlayerName(const ScoreLeaderboardEntry& entry) {
-    const Ptr<ProfileMessage> profile = ProfileManager::Instance().Profile();
+    const Ptr<ProfileMessage> profile = Locate<ProfileManager>().Profile();
     if (profile && !profile->name.empty()) {
         return profile->name;
     }

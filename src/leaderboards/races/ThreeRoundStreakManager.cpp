@@ -7,6 +7,7 @@
 #include "config/player/AppUser.h"
 #include "config/player/PlayerAccount.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "game/dialogs/LevelStartPanels.h"
 #include "hud/RewardsQueue.h"
 #include "leaderboards/LeaderboardEvent.h"
@@ -100,7 +101,7 @@ ThreeRoundStreakManager::CreateUserLeaderboardEventMessage(const LeaderboardEven
 
 void ThreeRoundStreakManager::HandleGameWon() {
     if (const int wins = CountWin(); wins > 0) {
-        RewardsQueue::Instance().QueueThreeWinStreakRace(wins);
+        Locate<RewardsQueue>().QueueThreeWinStreakRace(wins);
     }
 }
 
@@ -116,7 +117,7 @@ void ThreeRoundStreakManager::HandleGameLost() {
             record->score = 0;
             TellBoard(*record);
         }
-        RewardsQueue::Instance().ClearThreeWinStreakRace();
+        Locate<RewardsQueue>().ClearThreeWinStreakRace();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "config/player/AppUser.h"
 #include "config/player/PlayerAccount.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "game/dialogs/LevelStartPanels.h"
 #include "hud/RewardsQueue.h"
 #include "leaderboards/LeaderboardManager.h"
@@ -67,7 +68,7 @@ TotalWinsManager::CreateUserLeaderboardEventMessage(const LeaderboardEventMessag
 
 void TotalWinsManager::HandleGameWon() {
     if (const int wins = CountWin(); wins > 0) {
-        RewardsQueue::Instance().QueueTotalWinsRace(wins);
+        Locate<RewardsQueue>().QueueTotalWinsRace(wins);
     }
 }
 

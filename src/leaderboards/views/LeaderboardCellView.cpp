@@ -1,4 +1,5 @@
 #include "leaderboards/views/LeaderboardCellView.h"
+#include "core/collections/ServiceLocator.h"
 #include "leaderboards/views/PlayerOnBoard.h"
 
 #include "app/localization/LocalizationManager.h"
@@ -103,8 +104,8 @@ void LeaderboardCellView::UpdateRank(int rank, int /*score*/) {
 }
 
 void LeaderboardCellView::ShowPlace(int rank, int score) {
-    _rankText->SetText(LocalizationManager::Instance().GetStringForNumber(rank));
-    _ticketText->SetText(LocalizationManager::Instance().GetStringForNumber(score));
+    _rankText->SetText(Locate<LocalizationManager>().GetStringForNumber(rank));
+    _ticketText->SetText(Locate<LocalizationManager>().GetStringForNumber(score));
     const std::string prize = LeaderboardManager::GetRewardImage(rank);
     if (_rewardImage) {
         _rewardImage->GetGameObject()->SetActive(!prize.empty());

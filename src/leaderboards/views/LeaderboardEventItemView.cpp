@@ -7,6 +7,7 @@
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/themes/ThemedObject.h"
 #include "engine/canvas/Image.h"
@@ -142,7 +143,7 @@ void LeaderboardEventItemView::Configure() {
     }
     SetActiveIfNotNull(_rankContainer, rank > 0 && record && record->bucketID > 0);
     if (_rankText) {
-        _rankText->SetText(LocalizationManager::Instance().GetStringForNumber(rank));
+        _rankText->SetText(Locate<LocalizationManager>().GetStringForNumber(rank));
     }
     SetActiveIfNotNull(_badge, BadgeCount(*_event) > 0);
     const std::string group = MetaData(*_event).GroupKey;

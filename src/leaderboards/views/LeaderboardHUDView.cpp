@@ -5,6 +5,7 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/themes/ThemedObject.h"
 #include "engine/animation/Animator.h"
@@ -123,10 +124,10 @@ void LeaderboardHUDView::RefreshView() {
         const int rank = LeaderboardAPI::Instance().GetRankForScore(*_activeEvent);
         _rankContainer->SetActive(rank > 0);
         if (_rankText) {
-            _rankText->SetText(LocalizationManager::Instance().GetStringForNumber(rank));
+            _rankText->SetText(Locate<LocalizationManager>().GetStringForNumber(rank));
         }
     }
-    RewardsQueue& queue = RewardsQueue::Instance();
+    RewardsQueue& queue = Locate<RewardsQueue>();
     if (const int queued = queue.TotalQueuedLeaderboardScore(); queued > 0) {
         AddScore(_activeEvent, queued);
         queue.ClearLeaderboardScore();
@@ -170,9 +171,9 @@ void LeaderboardHUDView::Open(const Ptr<LeaderboardEventMessage>& event) {
         ScoreLeaderboardIntroView::Present(event);
         return;
     }
-    if (!ProfileManager::Instance().IsNameReady()) {
+    if (!Locate<ProfileManager>().IsNameReady()) {
         UpdateProfileView::Present([event] {
-            if (ProfileManager::Instance().IsNameReady()) {
+            if (Locate<ProfileManager>().IsNameReady()) {
                 Open(event);
             }
         });

@@ -1,4 +1,5 @@
 #include "leaderboards/views/LeaderboardView.h"
+#include "core/collections/ServiceLocator.h"
 #include "leaderboards/views/PlayerOnBoard.h"
 
 #include "app/App.h"
@@ -195,7 +196,7 @@ void LeaderboardView::ShowEndState() {
                                                                             : kEndedBoardHeight);
     }
     if (_endStateRankText) {
-        _endStateRankText->SetText(LocalizationManager::Instance().GetStringForNumber(_newRank));
+        _endStateRankText->SetText(Locate<LocalizationManager>().GetStringForNumber(_newRank));
     }
     const std::string prize = LeaderboardManager::GetRewardImage(_newRank);
     SetActiveIfNotNull(_endStateRewardNone, prize.empty());
@@ -356,14 +357,14 @@ void LeaderboardView::PresentRewards() {
         // Seen before the items are credited, so that no save holds the prize without the board's end.
         LeaderboardManager::Instance().MarkSeenCompleteFlow(event);
         AwardUser(*items, Concat("LeaderboardRank", place), true);
-        AppController::Instance().SaveNow();
+        Locate<AppController>().SaveNow();
         completion.InvokeIfSet(board);
     });
 }
 
 void LeaderboardView::FinishResult() {
     LeaderboardManager::Instance().MarkSeenCompleteFlow(_event);
-    AppController::Instance().SaveNow();
+    Locate<AppController>().SaveNow();
     _completionHandler.InvokeIfSet(_scoreLeaderboard);
 }
 

@@ -1,6 +1,7 @@
 #include "leaderboards/views/LeaderboardViewV2.h"
 
 #include "app/control/AppController.h"
+#include "core/collections/ServiceLocator.h"
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/LeaderboardManager.h"
 #include "leaderboards/backend/LeaderboardAPI.h"
@@ -86,7 +87,7 @@ void LeaderboardViewV2::PresentRewards() {
     if (index < 0 || index >= std::ssize(_event->rankRewards)) {
         _completionHandler.InvokeIfSet(_scoreLeaderboard);
         LeaderboardManager::Instance().MarkSeenCompleteFlow(_event);
-        AppController::Instance().SaveNow();
+        Locate<AppController>().SaveNow();
         return;
     }
     const Ptr<LevelRewardMessage>& row = _event->rankRewards[index];
@@ -101,7 +102,7 @@ void LeaderboardViewV2::PresentRewards() {
             // Seen before the items are credited, so that no save holds the prize without the race's end.
             LeaderboardManager::Instance().MarkSeenCompleteFlow(event);
             AwardUser(*items, source, true);
-            AppController::Instance().SaveNow();
+            Locate<AppController>().SaveNow();
             completion.InvokeIfSet(board);
         },
         {}, UseBasicGiftDialog());
@@ -113,7 +114,7 @@ void LeaderboardViewV2::HideDialog() {
     if (_isExpired && !entries.empty() && !PlayerOnBoard::HasPrizePlace(entries, *_event)) {
         ScoreLeaderboardIntroView::PresentCompleted(_event, _scoreLeaderboard);
         LeaderboardManager::Instance().MarkSeenCompleteFlow(_event);
-        AppController::Instance().SaveNow();
+        Locate<AppController>().SaveNow();
     }
     _completionHandler.InvokeIfSet(_scoreLeaderboard);
 }

@@ -2,6 +2,7 @@
 
 #include "app/backend/Tracker.h"
 #include "app/localization/LocalizationManager.h"
+#include "core/collections/ServiceLocator.h"
 #include "engine/text/Unicode.h"
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/LeaderboardMetaData.h"
@@ -17,7 +18,7 @@ namespace velmora::PlayerOnBoard {
 namespace {
 
 std::string MyName() {
-    const Ptr<ProfileMessage> profile = ProfileManager::Instance().Profile();
+    const Ptr<ProfileMessage> profile = Locate<ProfileManager>().Profile();
     return profile ? profile->name : "";
 }
 

@@ -1,6 +1,7 @@
 #include "leaderboards/views/ScoreLeaderboardEntryRowItemView.h"
 
 #include "app/localization/LocalizationManager.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/themes/ThemedObject.h"
 #include "leaderboards/views/PlayerOnBoard.h"
@@ -24,7 +25,7 @@ void ScoreLeaderboardEntryRowItemView::Initialize(const Ptr<ScoreLeaderboardEntr
     for (const Ref<FontController>& text : _nameTexts) {
         text->SetText(name);
     }
-    LocalizationManager& localization = LocalizationManager::Instance();
+    LocalizationManager& localization = Locate<LocalizationManager>();
     for (const Ref<FontController>& text : _rankTexts) {
         text->SetText(localization.GetStringForNumber(rowEntry->rank));
     }

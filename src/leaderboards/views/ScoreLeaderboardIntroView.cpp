@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/dialogs/ToastManager.h"
 #include "config/game/AppConfig.h"
+#include "core/collections/ServiceLocator.h"
 #include "home/HomeController.h"
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/LeaderboardManager.h"
@@ -63,11 +64,11 @@ void ExitStep3(const JoinStep& step) {
 }
 
 void ExitStep2(const JoinStep& step) {
-    if (ProfileManager::Instance().IsNameReady()) {
+    if (Locate<ProfileManager>().IsNameReady()) {
         return ExitStep3(step);
     }
     UpdateProfileView::Present([step] {
-        if (ProfileManager::Instance().IsNameReady()) {
+        if (Locate<ProfileManager>().IsNameReady()) {
             ExitStep3(step);
         }
     });

@@ -1,6 +1,7 @@
 #include "leaderboards/views/SmallLeaderboardItemView.h"
 
 #include "app/localization/LocalizationManager.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/themes/ThemedObject.h"
 #include "leaderboards/views/PlayerOnBoard.h"
@@ -44,7 +45,7 @@ void SmallLeaderboardItemView::Configure(const Ptr<ScoreLeaderboardEntry>& entry
         ApplyThemeIfNotNull(rankThemeObj, rankThemes[std::clamp<int>(rank - 1, 0, std::ssize(rankThemes) - 1)]);
     }
     if (notTopThreeRankText && rank >= kFirstUnmarkedPlace) {
-        notTopThreeRankText->SetText(LocalizationManager::Instance().GetStringForNumber(rank));
+        notTopThreeRankText->SetText(Locate<LocalizationManager>().GetStringForNumber(rank));
     }
 }
 

@@ -27,9 +27,9 @@
 #include "lte/diy/DIYThumbnails.h"
 #include "lte/diy/DIYWorkshop.h"
 #include "lte/diy/WorkshopCardPart.h"
+#include "lte/diy/WorkshopSeasons.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/content/ExpansionMessage.h"
-#include "seasonpass/SeasonPassEvent.h"
 #include "services/time/TimeUtils.h"
 #include "ui/images/ImageExtensions.h"
 #include "ui/text/CountdownLabel.h"
@@ -306,7 +306,7 @@ void DIYEpisodeCellView::StartEventEndTimer() {
 Routine DIYEpisodeCellView::EventEndTimer() {
     while (true) {
         const int64_t end = _selectedDIY  ? _selectedDIY->endTime
-                            : _seasonPass ? SeasonPassEvent::EndTime(*_seasonPass)
+                            : _seasonPass ? WorkshopSeasons::EndTime(*_seasonPass)
                                           : TimeUtils::ServerTimeNow();
         const int64_t remaining = end - TimeUtils::ServerTimeNow();
         if (remaining < 0) {
@@ -326,11 +326,7 @@ Routine DIYEpisodeCellView::EventEndTimer() {
 }
 
 bool DIYEpisodeCellView::CanClaim() const {
-    if (!_seasonPass || !SeasonPassEvent::IsActive(*_seasonPass)) {
-        return false;
-    }
-    const auto info = SeasonPassEvent::GetDIYRewardInfo(*_seasonPass, _diyItemId);
-    return info && SeasonPassEvent::CanCollectReward(*_seasonPass, info->rewardIndex, info->rewardType);
+    return _seasonPass && WorkshopSeasons::CanClaim(*_seasonPass, _diyItemId);
 }
 
 void DIYEpisodeCellView::ShowRewardedPiece() {

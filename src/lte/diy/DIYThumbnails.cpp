@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/backend/Tracker.h"
 #include "config/game/AppConfig.h"
+#include "core/collections/ServiceLocator.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/Bitmap.h"
@@ -101,7 +102,7 @@ void SaveThumbnailFromSprite(const Ptr<DIYItemMessage>& item, const Ptr<Sprite>&
     }
     if (!sprite) {
         Log::Error("Error: SaveThumbnailFromSprite: sprite is null for {0}", item->expansionId);
-        Tracker::Instance().TrackClientError(Format("Sprite is null for DIY ExpansionID: {0}", item->expansionId));
+        Locate<Tracker>().TrackClientError(Format("Sprite is null for DIY ExpansionID: {0}", item->expansionId));
         return;
     }
     const std::optional<Bitmap> picture = PixelsOf(*sprite);

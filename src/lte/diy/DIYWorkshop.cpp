@@ -27,7 +27,6 @@
 #include "messages/content/DIYMessages.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/user/UserStateMessage.h"
-#include "seasonpass/SeasonPassEvent.h"
 #include "services/time/TimeUtils.h"
 
 namespace velmora::DIYWorkshop {
@@ -84,9 +83,9 @@ Subject QueuedSubject(int64_t queued, const Ptr<SeasonPassEventMessage>& active,
         return {};
     }
     if (active) {
-        for (const SeasonPassEvent::DIYRewardInfo& info : SeasonPassEvent::GetAllDIYRewardInfo(*active, false, true)) {
-            if (info.diyItem && info.diyItem->expansionId == queued) {
-                return {.seasonPass = active, .diyItemId = info.diyItem->id};
+        for (const Ptr<DIYItemMessage>& piece : WorkshopSeasons::UnownedPieces(*active)) {
+            if (piece && piece->expansionId == queued) {
+                return {.seasonPass = active, .diyItemId = piece->id};
             }
         }
     }
@@ -115,7 +114,7 @@ Subject FindSubject(const EpisodeView& list) {
     }
     const Ptr<LTE> running = RunningDIY();
     if (running && active && !tutorial) {
-        return SeasonPassEvent::EndTime(*active) <= running->endTime ? Subject{.seasonPass = active}
+        return WorkshopSeasons::EndTime(*active) <= running->endTime ? Subject{.seasonPass = active}
                                                                      : Subject{.diy = running};
     }
     if (running && running->IsActive()) {
@@ -127,7 +126,7 @@ Subject FindSubject(const EpisodeView& list) {
     const Ptr<LTE> up = manager.UpcomingDIY();
     const Ptr<SeasonPassEventMessage> spUp = WorkshopSeasons::Coming();
     if (up && spUp && !tutorial) {
-        return SeasonPassEvent::StartTime(*spUp) <= up->startTime ? Subject{.seasonPass = spUp} : Subject{.diy = up};
+        return WorkshopSeasons::StartTime(*spUp) <= up->startTime ? Subject{.seasonPass = spUp} : Subject{.diy = up};
     }
     if (up) {
         return {.diy = up};
@@ -350,8 +349,7 @@ Ref<EpisodeCellView> ReloadDIYWithSeasonPass(EpisodeView& list) {
     } else if (subject.seasonPass) {
         Ptr<DIYItemMessage> item = DIYManager::CatalogueItem(subject.diyItemId);
         if (!item) {
-            const auto featured = SeasonPassEvent::GetFeaturedDIYRewardInfo(*subject.seasonPass, false);
-            item = featured ? featured->diyItem : nullptr;
+            item = WorkshopSeasons::FeaturedPiece(*subject.seasonPass);
         }
         room = item ? RewardedFurniture::Expansion(*item) : nullptr;
         shown.diyItemId = room ? room->id : 0;

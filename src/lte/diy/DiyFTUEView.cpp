@@ -6,6 +6,7 @@
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
+#include "core/events/Listeners.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/core/Global.h"
@@ -28,11 +29,10 @@
 #include "lte/LTEManager.h"
 #include "lte/PlayerLTE.h"
 #include "lte/diy/DIYManager.h"
+#include "lte/diy/WorkshopEvents.h"
 #include "messages/content/CellMessage.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/content/ExpansionMessage.h"
-#include "quests/views/QuestHUDIconView.h"
-#include "quests/views/QuestListView.h"
 #include "ui/behaviours/FollowRectTransformUIObject.h"
 
 namespace velmora {
@@ -111,10 +111,7 @@ bool ShowTutorialIfNeeded() {
     if (!user.GetTutorials().IsCompleted(Tutorials::FirstDIY)) {
         if ((view = GetDiyFTUE())) {
             view->ShowFirstDIYTutorial();
-            // The workshop's own introduction leads to the quests, so the quests' arrow is not needed.
-            if (const Ref<QuestHUDIconView> quests = QuestHUDIconView::Current()) {
-                quests->SetShowTutorialArrow(false);
-            }
+            Raise(WorkshopIntroductionShown{});
         }
     } else if (!user.GetTutorials().IsCompleted(Tutorials::DIYHud) && !inRoom &&
                !user.Rooms().IsExpansionDone(user.Rooms().ExpansionID())) {
@@ -440,7 +437,7 @@ void DiyFTUEView::FinishDIYQuestIconTutorial() {
         return;
     }
     _diyQuestIconTutorial->SetActive(false);
-    QuestListView::CreateAndShow();
+    Raise(WorkshopQuestsTapped{});
     App::User().GetTutorials().Complete(Tutorials::DIYQuestIcon);
 }
 

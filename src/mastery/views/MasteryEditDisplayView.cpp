@@ -7,6 +7,7 @@
 #include "config/player/AppUser.h"
 #include "config/player/PlayerLevel.h"
 #include "config/player/PlayerPurchases.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
@@ -108,13 +109,13 @@ void MasteryEditDisplayPositionItemView::OnTapped() {
 void MasteryEditDisplayView::Present() {
     BasicDialogViewController<MasteryEditDisplayView>::Present(
         kTemplatePath, [](Ref<MasteryEditDisplayView> view) { view->Refresh(); });
-    Tracker::Instance().AddClientEvent(kEventCategory, "edit_opened", AppConfig::VERSION(), PlayerLevel(),
-                                       App::User().Purchases().TotalRevenue());
+    Locate<Tracker>().AddClientEvent(kEventCategory, "edit_opened", AppConfig::VERSION(), PlayerLevel(),
+                                     App::User().Purchases().TotalRevenue());
 }
 
 std::vector<int> MasteryEditDisplayView::GetCurrentSavedIDs() const {
     std::vector<int> ids;
-    if (const Ptr<ProfileMessage> profile = ProfileManager::Instance().Profile()) {
+    if (const Ptr<ProfileMessage> profile = Locate<ProfileManager>().Profile()) {
         for (const uint64_t code : profile->displayedMasteryBadges) {
             ids.push_back(MasteryManager::DecodeBadge(code).ID);
         }
@@ -240,7 +241,7 @@ void MasteryEditDisplayView::OnBadgeSelected(const Ptr<MasteryChain>& chain) {
 }
 
 void MasteryEditDisplayView::OnSaveTapped() {
-    const Ptr<ProfileMessage> profile = ProfileManager::Instance().Profile();
+    const Ptr<ProfileMessage> profile = Locate<ProfileManager>().Profile();
     if (!profile) {
         return;
     }
@@ -253,11 +254,11 @@ void MasteryEditDisplayView::OnSaveTapped() {
         chainIds.push_back(shown ? chain->ID : 0);
     }
     profile->displayedMasteryBadges = std::move(codes);
-    ProfileManager::Instance().OnProfileUpdated.Invoke();
+    Locate<ProfileManager>().OnProfileUpdated.Invoke();
     RefreshButtons();
     chainIds.resize(std::max<size_t>(chainIds.size(), kPlaces));
-    Tracker::Instance().AddClientEvent(kEventCategory, "display_edited", AppConfig::VERSION(), PlayerLevel(),
-                                       App::User().Purchases().TotalRevenue(), chainIds[0], chainIds[1], chainIds[2]);
+    Locate<Tracker>().AddClientEvent(kEventCategory, "display_edited", AppConfig::VERSION(), PlayerLevel(),
+                                     App::User().Purchases().TotalRevenue(), chainIds[0], chainIds[1], chainIds[2]);
 }
 
 void MasteryEditDisplayView::OnCloseTapped() {

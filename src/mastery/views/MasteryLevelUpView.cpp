@@ -6,6 +6,7 @@
 #include "app/dialogs/ToastManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Image.h"
 #include "engine/scene/GameObject.h"
@@ -22,7 +23,6 @@
 #include "quests/QuestRecords.h"
 #include "rewards/Rewards.h"
 #include "teams/TeamsService.h"
-#include "teams/chat/ChatAPI.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/dialogs/Dialog.h"
 #include "ui/images/ImageExtensions.h"
@@ -35,7 +35,7 @@ namespace {
 using Quest = UserQuestProgressMessage;
 
 std::string Number(int value) {
-    return LocalizationManager::Instance().GetStringForNumber(value);
+    return Locate<LocalizationManager>().GetStringForNumber(value);
 }
 
 bool InTeam() {
@@ -60,13 +60,13 @@ Action<Ref<MasteryLevelUpView>> OnceDismissed(Action<> onComplete) {
 /// The reward is credited as the dialog opens, so that a kill cannot lose it; the counters hold it back until the
 /// player claims it and watches it fly in.
 void HoldBack(const RewardItemMessage& reward) {
-    RewardsQueue::Instance().QueueCoins(Coins(reward));
-    RewardsQueue::Instance().QueueGems(Gems(reward));
+    Locate<RewardsQueue>().QueueCoins(Coins(reward));
+    Locate<RewardsQueue>().QueueGems(Gems(reward));
 }
 
 void FlyClaimed() {
     if (const Ref<HomeController> home = HomeController::Instance()) {
-        RewardsQueue::Instance().PresentAtHome(*home);
+        Locate<RewardsQueue>().PresentAtHome(*home);
     }
 }
 
@@ -174,14 +174,14 @@ void MasteryLevelUpView::OnShare() {
     if (!team || team->id <= 0 || !_mastery) {
         return;
     }
-    ChatAPI::Instance().SendMasteryLevelUp(
-        team->id, MasteryManager::EncodeBadge(_mastery->SourceId, _mastery->Progress), Bind(this, [this](bool sent) {
-            SetActiveIfNotNull(_sharedContainer, sent);
-            if (!sent) {
-                ToastManager::PresentLocalizedWarning("TEAM:NETWORK_ERROR");
-                WebSocketManager::Instance().ReconnectIfNeeded(true);
-            }
-        }));
+    TeamsService::ShareMasteryLevelUp(team->id, MasteryManager::EncodeBadge(_mastery->SourceId, _mastery->Progress),
+                                      Bind(this, [this](bool sent) {
+                                          SetActiveIfNotNull(_sharedContainer, sent);
+                                          if (!sent) {
+                                              ToastManager::PresentLocalizedWarning("TEAM:NETWORK_ERROR");
+                                              Locate<WebSocketManager>().ReconnectIfNeeded(true);
+                                          }
+                                      }));
 }
 
 void MasteryLevelUpView::OnDismiss() {

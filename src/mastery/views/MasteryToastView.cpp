@@ -11,7 +11,7 @@
 #include "mastery/MasteryWrapper.h"
 #include "mastery/views/MasteryBadge.h"
 #include "messages/quests/QuestMessages.h"
-#include "quests/views/QuestToastView.h"
+#include "quests/QuestsService.h"
 #include "services/assets/PrefabLoader.h"
 #include "ui/text/fonts/FontController.h"
 #include "ui/views/ViewManager.h"
@@ -51,7 +51,7 @@ void MasteryToastView::StartSequence(std::vector<Ptr<MasteryChain>> chains, cons
 Routine MasteryToastView::DoToastSequence(std::vector<Ptr<MasteryChain>> chains) {
     *sequenceActive = true;
     _nextMasteryTriggered = true;
-    co_yield WaitUntil([] { return !QuestToastView::ToastSequenceActive(); });
+    co_yield WaitUntil([] { return !QuestsService::ToastsShowing(); });
     for (const Ptr<MasteryChain>& chain : chains) {
         const auto [level, number] = chain->GetToastMasteryAndNextLevel();
         if (!level) {

@@ -1,7 +1,9 @@
 #include "mastery/views/MasteryTooltipView.h"
 
 #include "app/localization/LocalizationManager.h"
+#include "config/player/AppUser.h"
 #include "config/player/PlayerLevel.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/widgets/Slider.h"
@@ -18,7 +20,7 @@ namespace velmora {
 namespace {
 
 std::string Number(int value) {
-    return LocalizationManager::Instance().GetStringForNumber(value);
+    return Locate<LocalizationManager>().GetStringForNumber(value);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "config/player/PlayerLevel.h"
 #include "config/player/PlayerPurchases.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/widgets/ScrollRect.h"
@@ -128,8 +129,8 @@ void MasteryItemView::OnTapped() {
             }
         });
     const int id = own ? _masteryChain->ID : (_mastery ? _mastery->SourceId : 0);
-    Tracker::Instance().AddClientEvent("mastery_flow", "display_item_tapped", AppConfig::VERSION(), PlayerLevel(),
-                                       App::User().Purchases().TotalRevenue(), own ? "user" : "other", id);
+    Locate<Tracker>().AddClientEvent("mastery_flow", "display_item_tapped", AppConfig::VERSION(), PlayerLevel(),
+                                     App::User().Purchases().TotalRevenue(), own ? "user" : "other", id);
 }
 
 void ProfileMasteryView::Configure(const Ptr<IProfileViewData>& profile) {

@@ -2,7 +2,9 @@
 
 #include "app/App.h"
 #include "app/content/AppContext.h"
+#include "config/player/AppUser.h"
 #include "config/player/PlayerLevel.h"
+#include "core/collections/ServiceLocator.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Global.h"
 #include "engine/core/Random.h"
@@ -51,7 +53,7 @@ FakePVPOpponent::FakePVPOpponent(const UserPVPMatchMessage& match) : _randomSeed
     BuyCells(match);
     Level = PlayerLevel();
     HighestPoints = static_cast<int>(static_cast<float>(Points()) * kHighestPointsRatio);
-    YearsPlayed = ProfileManager::Instance().Profile()->yearsPlayed;
+    YearsPlayed = Locate<ProfileManager>().Profile()->yearsPlayed;
     LatestPurchasedSeasonId = static_cast<int>(_randomSeed >> 63);
     GenerateFakeBadges();
 }
@@ -124,7 +126,7 @@ const std::pair<std::string, std::string>& FakePVPOpponent::OpponentProfile() {
         profile = index >= 0 && index < std::ssize(dictionary) ? dictionary.begin()[index] : *dictionary.begin();
     }
     if (profile.second.empty()) {
-        const std::vector<Ptr<AvatarOption>>& options = AvatarManager::Instance().Options();
+        const std::vector<Ptr<AvatarOption>>& options = Locate<AvatarManager>().Options();
         const Ptr<AvatarOption> picked =
             options.empty() ? nullptr : options[Random::Shared().Next(static_cast<int>(options.size()))];
         profile.second = picked ? picked->name : std::string();

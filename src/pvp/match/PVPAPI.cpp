@@ -5,6 +5,7 @@
 #include "app/backend/WebSocketManager.h"
 #include "config/game/AppConfig.h"
 #include "config/game/DeveloperSettings.h"
+#include "core/collections/ServiceLocator.h"
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -119,7 +120,7 @@ bool PVPAPI::IsEnabled() const {
     if (App::Config().IsRoomsBuild()) {
         return true;
     }
-    return Tracker::IsEnabled() && WebSocketManager::Instance().IsConnected() && !Tracker::SessionToken().empty();
+    return Tracker::IsEnabled() && Locate<WebSocketManager>().IsConnected() && !Tracker::SessionToken().empty();
 }
 
 void PVPAPI::RequestMatch(int pvpEventId, int dayIndex, int64_t expansionId, int expansionVariant, int matchVersion,
@@ -130,7 +131,7 @@ void PVPAPI::RequestMatch(int pvpEventId, int dayIndex, int64_t expansionId, int
     if (!IsEnabled()) {
         return handler(nullptr);
     }
-    Tracker::Instance().ExecuteParallelRequest(
+    Locate<Tracker>().ExecuteParallelRequest(
         kRequestMatch, RequestForm(pvpEventId, dayIndex, expansionId, expansionVariant, matchVersion, code), handler);
 }
 
@@ -145,7 +146,7 @@ void PVPAPI::CancelRequestMatch(int pvpEventId, int dayIndex, int64_t expansionI
     KorrinRequest form;
     form.AddField("st", Tracker::SessionToken());
     AddRoom(form, pvpEventId, dayIndex, expansionId, expansionVariant);
-    Tracker::Instance().ExecuteParallelRequest(kCancelRequestMatch, form, handler);
+    Locate<Tracker>().ExecuteParallelRequest(kCancelRequestMatch, form, handler);
 }
 
 void PVPAPI::GetCurrentMatch(bool passive, bool force, int pvpEventId, int dayIndex, int64_t expansionId,
@@ -165,7 +166,7 @@ void PVPAPI::GetCurrentMatch(bool passive, bool force, int pvpEventId, int dayIn
     form.AddField("st", Tracker::ReadSessionToken());
     AddRoom(form, pvpEventId, dayIndex, expansionId, expansionVariant);
     form.AddField("socialData", LeaderboardsService::EncodeSocialData());
-    Tracker::Instance().ExecuteParallelRequest<PVPMatchResponseJson>(
+    Locate<Tracker>().ExecuteParallelRequest<PVPMatchResponseJson>(
         kCurrentMatch, form, [this, handler](Ptr<PVPMatchResponseJson> reply) {
             _lastUpdateTimes.Answered(kMatchKind, TimeUtils::ServerTimeNow(), Success(reply));
             handler(reply);
@@ -192,7 +193,7 @@ void PVPAPI::GetLeaderboard(bool passive, bool force, int pvpEventId, const std:
         form.AddField("maxPoints", bounds->second);
     }
     const std::string kind(EnumName(type));
-    Tracker::Instance().ExecuteParallelRequest<PVPLeaderboardResponseJson>(
+    Locate<Tracker>().ExecuteParallelRequest<PVPLeaderboardResponseJson>(
         endpoint, form, [this, kind, handler](Ptr<PVPLeaderboardResponseJson> reply) {
             _lastUpdateTimes.Answered(kind, TimeUtils::ServerTimeNow(), Success(reply));
             handler(reply);
@@ -286,7 +287,7 @@ void MockPVPAPI::GetLeaderboard(bool passive, bool force, int /*pvpEventId*/, co
     constexpr int kOthers = 999;
     constexpr int kMaxPoints = 420;
     const auto [minPoints, maxPoints] = bounds.value_or(std::pair(0, kMaxPoints));
-    const std::vector<Ptr<AvatarOption>>& avatars = AvatarManager::Instance().Options();
+    const std::vector<Ptr<AvatarOption>>& avatars = Locate<AvatarManager>().Options();
     auto reply = New<PVPLeaderboardResponseJson>();
     reply->success = true;
     for (int k = 0; k < kOthers; ++k) {
@@ -303,8 +304,8 @@ void MockPVPAPI::GetLeaderboard(bool passive, bool force, int /*pvpEventId*/, co
     me->points = manager.Points();
     const Ptr<UserPVPEventMessage> record = manager.UserEvent();
     me->previousPoints = record ? record->startingPoints : 0;
-    me->name = ProfileManager::Instance().Name();
-    me->avatar = ProfileManager::Instance().Profile()->avatar;
+    me->name = Locate<ProfileManager>().Name();
+    me->avatar = Locate<ProfileManager>().Profile()->avatar;
     handler(reply);
 }
 

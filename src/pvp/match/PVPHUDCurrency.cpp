@@ -1,4 +1,5 @@
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "hud/RewardsQueue.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/pvp/PVPMessages.h"
@@ -25,7 +26,7 @@ int Held(const Ptr<UserPVPMatchMessage>& match) {
 }
 
 int Queued() {
-    return RewardsQueue::Instance().TotalQueuedPVPCurrency();
+    return Locate<RewardsQueue>().TotalQueuedPVPCurrency();
 }
 
 using Cell = MatchHUDCurrency<&Match, &Itself, &CurrencyImagePath, &Held, &Queued>;

@@ -6,6 +6,7 @@
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "engine/core/Global.h"
 #include "hud/HUDView.h"
 #include "hud/episodes/EpisodeView.h"
@@ -73,8 +74,8 @@ bool WaitsForIntro() {
     if (PVPFTUEView::StartIntroIfDue()) {
         return true;
     }
-    if (!WebSocketManager::Instance().IsConnected()) {
-        WebSocketManager::Instance().ReconnectIfNeeded(true);
+    if (!Locate<WebSocketManager>().IsConnected()) {
+        Locate<WebSocketManager>().ReconnectIfNeeded(true);
         ToastManager::PresentLocalizedWarning("TEAM:NETWORK_ERROR");
     }
     return true;
@@ -118,7 +119,7 @@ std::string Badge() {
         return "";
     }
     const int count = PVPManager::Instance().NotificationCount();
-    return count >= 1 ? LocalizationManager::Instance().GetStringForNumber(count) : "";
+    return count >= 1 ? Locate<LocalizationManager>().GetStringForNumber(count) : "";
 }
 
 /// Whether the arrow pointed since its reason last came, so that it points once for each.

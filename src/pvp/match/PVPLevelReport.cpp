@@ -1,6 +1,7 @@
 #include "app/backend/Tracker.h"
 #include "app/state/GameState.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "game/levels/LevelReport.h"
 #include "messages/puzzle/AppBoardLevelState.h"
 #include "messages/pvp/PVPMessages.h"
@@ -27,7 +28,7 @@ void TrackMatchGame(const LevelReport& report, const AppBoardLevelState& board) 
                           puzzle.revision, LevelReport::Payer(), report.GameTime(), report.Price());
     LevelReport::SetFrom(event, 21, ResourceAmount(puzzle), IsHardLevel(puzzle) ? 1 : 0, board.collectionItems,
                          board.pvpCurrencyDropped, board.collectionItemsDropped, puzzle.lteID, match->expansionId);
-    Tracker::Instance().AddClientEvent("pvp_game", std::as_const(event));
+    Locate<Tracker>().AddClientEvent("pvp_game", std::as_const(event));
 }
 
 CONTRIBUTE(LevelReportEvents, 100, "pvp", {.track = &TrackMatchGame});

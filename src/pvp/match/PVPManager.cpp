@@ -6,6 +6,7 @@
 #include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerLevel.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/events/Listeners.h"
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
@@ -101,7 +102,7 @@ void ProfileSaved() {
 
 PVPManager::PVPManager()
     : _costSchedules("PVP", &ExpansionMessage::IsPVP, &ExpansionMessage::ItemCostPatchedByPVP, &RoomCostSchedules) {
-    ProfileManager::Instance().OnProfileUpdated += Action<>(&ProfileSaved);
+    Locate<ProfileManager>().OnProfileUpdated += Action<>(&ProfileSaved);
 }
 
 PVPManager& PVPManager::Instance() {

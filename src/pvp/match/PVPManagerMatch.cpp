@@ -11,6 +11,7 @@
 #include "config/player/PlayerLevel.h"
 #include "config/player/PlayerTutorials.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/events/Listeners.h"
 #include "core/routines/CoroutineHelper.h"
 #include "core/threading/GameThreadRunner.h"
@@ -272,7 +273,7 @@ void PVPManager::TrackMatchUpdate(const std::string& category, const Ptr<UserPVP
     if (!match) {
         return;
     }
-    Tracker::Instance().AddClientEvent(category, MatchEventData(record, match, opponent));
+    Locate<Tracker>().AddClientEvent(category, MatchEventData(record, match, opponent));
 }
 
 bool PVPManager::CheckForMatchEnd() {
@@ -283,7 +284,7 @@ bool PVPManager::CheckForMatchEnd() {
     }
     const bool ready = IsExpiredAndReadyToEnd(match);
     if (!IPVPAPI::Instance().IsEnabled() || !ready) {
-        WebSocketManager::Instance().ReconnectIfNeeded(false);
+        Locate<WebSocketManager>().ReconnectIfNeeded(false);
         if (!InPVPRoom()) {
             return false;
         }
@@ -337,7 +338,7 @@ void PVPManager::CompleteMatch(int matchId) {
     data.Set(18, p);
     data.Set(19, o);
     data.Set(20, IsFake(match->opponent) ? FakePVPOpponent(*match).StartingCurrency : 0);
-    Tracker::Instance().AddClientEvent("pvpMatch", data);
+    Locate<Tracker>().AddClientEvent("pvpMatch", data);
     if (won) {
         ++record->matchesWon;
         ++record->lifetimeWins;
@@ -408,7 +409,7 @@ void PVPManager::LeavePVPRoom(bool clearState) {
 
 void PVPManager::ShowMessageDialog(const std::string& templatePath, const std::string& header,
                                    const std::string& body) {
-    const LocalizationManager& localization = LocalizationManager::Instance();
+    const LocalizationManager& localization = Locate<LocalizationManager>();
     _leaveNotice.Present({.header = localization.GetStringForKey(header),
                           .message = localization.GetStringForKey(body),
                           .prefabName = templatePath,
@@ -444,8 +445,8 @@ bool PVPManager::ShowHighPriorityDialog() {
         return true;
     }
     if (!IPVPAPI::Instance().IsEnabled()) {
-        if (!WebSocketManager::Instance().IsConnected()) {
-            WebSocketManager::Instance().ReconnectIfNeeded(false);
+        if (!Locate<WebSocketManager>().IsConnected()) {
+            Locate<WebSocketManager>().ReconnectIfNeeded(false);
         }
         return false;
     }
@@ -474,8 +475,8 @@ bool PVPManager::ShowLowPriorityDialog() {
         return false;
     }
     if (!IPVPAPI::Instance().IsEnabled()) {
-        if (!WebSocketManager::Instance().IsConnected()) {
-            WebSocketManager::Instance().ReconnectIfNeeded(false);
+        if (!Locate<WebSocketManager>().IsConnected()) {
+            Locate<WebSocketManager>().ReconnectIfNeeded(false);
         }
         return false;
     }

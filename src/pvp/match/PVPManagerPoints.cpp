@@ -19,7 +19,7 @@
 #include "pvp/match/PVPRewards.h"
 #include "rewards/Rewards.h"
 #include "services/device/DeviceUtils.h"
-#include "teams/TeamManager.h"
+#include "teams/TeamsService.h"
 
 // League points, the season's rewards and the leaderboards of the matches.
 
@@ -240,7 +240,7 @@ std::vector<Ptr<PVPLeaderboardEntryJson>>& PVPManager::GetLeaderboardEntries(PVP
 
 std::pair<std::string, std::string> PVPManager::LocalLocation() {
     const std::string code = DeviceUtils::Instance().CountryCode();
-    const std::vector<std::pair<std::string, std::string>> locations = TeamManager::GetSortedTeamLocationList();
+    const std::vector<std::pair<std::string, std::string>> locations = TeamsService::SortedLocations();
     for (const auto& location : locations) {
         if (location.first == code) {
             return location;

@@ -7,6 +7,7 @@
 #include "config/player/PlayerAccount.h"
 #include "config/player/PlayerEvents.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "engine/core/Format.h"
 #include "events/EventsService.h"
 #include "game/dialogs/LevelWinRows.h"
@@ -87,7 +88,7 @@ void PVPManager::CellChanged(const Ptr<CellMessage>& cell, int /*option*/) {
 
 void PVPManager::HandleGameWon(int currency) {
     SetCurrency(Currency() + currency);
-    RewardsQueue::Instance().QueuePVPCurrency(currency);
+    Locate<RewardsQueue>().QueuePVPCurrency(currency);
 }
 
 int PVPManager::NumCellsCanBeCompleted() const {

@@ -4,6 +4,7 @@
 #include "app/backend/Tracker.h"
 #include "config/game/AppConfig.h"
 #include "config/game/DeveloperSettings.h"
+#include "core/collections/ServiceLocator.h"
 #include "engine/core/Format.h"
 #include "engine/core/Global.h"
 #include "engine/core/Random.h"
@@ -126,7 +127,7 @@ void GDTAPI::GetCurrentMatch(bool passive, bool force, RequestKey requestKey, Ma
     form.AddField("st", Tracker::ReadSessionToken());
     requestKey.AddToForm(form);
     form.AddField("socialData", LeaderboardsService::EncodeSocialData());
-    Tracker::Instance().ExecuteParallelRequest<GDTMatchResponseJson>(
+    Locate<Tracker>().ExecuteParallelRequest<GDTMatchResponseJson>(
         kCurrentMatch, form, [this, handler](Ptr<GDTMatchResponseJson> reply) {
             const int64_t answered = Now();
             const bool found = Success(reply) && reply->match;
@@ -154,7 +155,7 @@ void GDTAPI::RequestMatch(RequestKey requestKey, MatchKey currentMatchKey, int c
     form.AddField("version", matchVersion);
     form.AddField("matchVersion", matchVersion);
     form.AddField("socialData", LeaderboardsService::EncodeSocialData());
-    Tracker::Instance().ExecuteParallelRequest(kRequestMatch, form, handler);
+    Locate<Tracker>().ExecuteParallelRequest(kRequestMatch, form, handler);
 }
 
 void GDTAPI::GetLeaderboard(bool passive, bool force, MatchKey matchKey, LeaderboardReply handler) {
@@ -175,7 +176,7 @@ void GDTAPI::GetLeaderboard(bool passive, bool force, MatchKey matchKey, Leaderb
     form.AddField("st", Tracker::ReadSessionToken());
     matchKey.AddToForm(form);
     form.AddField("socialData", LeaderboardsService::EncodeSocialData());
-    Tracker::Instance().ExecuteParallelRequest<GDTLeaderboardResponseJson>(
+    Locate<Tracker>().ExecuteParallelRequest<GDTLeaderboardResponseJson>(
         kLeaderboard, form, [this, kind, handler](Ptr<GDTLeaderboardResponseJson> reply) {
             _leaderboardTimes.Answered(kind, Now(), Success(reply));
             handler(reply);
@@ -272,7 +273,7 @@ void MockGDTAPI::GetLeaderboard(bool passive, bool force, MatchKey matchKey, Lea
     _leaderboardTimes.Answered(kind, now, true);
     const bool finals = matchKey.roundIndex == GDTRoundInfos::RoundCount() - 1;
     const int others = finals ? GDTManager::kFinalsWinnersCount - 1 : GDTManager::kMatchSize - 1;
-    const std::vector<Ptr<AvatarOption>>& avatars = AvatarManager::Instance().Options();
+    const std::vector<Ptr<AvatarOption>>& avatars = Locate<AvatarManager>().Options();
     auto reply = Succeeded<GDTLeaderboardResponseJson>();
     const auto bracket = static_cast<GDTBracket>(matchKey.bracket);
     for (int i = 0; i < others; ++i) {
@@ -299,8 +300,8 @@ void MockGDTAPI::GetLeaderboard(bool passive, bool force, MatchKey matchKey, Lea
         auto me = reply->entries.emplace_back(New<GDTLeaderboardEntryJson>());
         me->userID = App::State()->NumericUserID();
         me->score = GetMatchScore(lastMatch, GetBracket(lastRound));
-        me->name = ProfileManager::Instance().Name();
-        me->avatar = ProfileManager::Instance().Profile()->avatar;
+        me->name = Locate<ProfileManager>().Name();
+        me->avatar = Locate<ProfileManager>().Profile()->avatar;
         me->latestPurchasedSeasonID = PassSeasons::Purchased();
     }
     handler(reply);

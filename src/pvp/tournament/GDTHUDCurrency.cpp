@@ -1,4 +1,5 @@
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "hud/RewardsQueue.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/pvp/GDTMessages.h"
@@ -31,7 +32,7 @@ int Amount(const Ptr<UserGDTEventMessage>& event) {
 }
 
 int Queued() {
-    return RewardsQueue::Instance().TotalQueuedGDTCurrency();
+    return Locate<RewardsQueue>().TotalQueuedGDTCurrency();
 }
 
 using Cell = MatchHUDCurrency<&Event, &Room, &Picture, &Amount, &Queued>;

@@ -18,7 +18,7 @@
 #include "events/EventsService.h"
 #include "home/HomeController.h"
 #include "home/rooms/RepeatedExpansionManager.h"
-#include "mastery/MasteryWrapper.h"
+#include "mastery/MasteryOpeners.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/backend/EntryJson.h"
 #include "messages/content/ExpansionMessage.h"

@@ -11,6 +11,7 @@
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/events/Listeners.h"
 #include "core/routines/CoroutineHelper.h"
 #include "core/threading/GameThreadRunner.h"
@@ -65,7 +66,7 @@ void RefreshHome() {
 }
 
 std::string Localized(const std::string& key) {
-    return LocalizationManager::Instance().GetStringForKey(key);
+    return Locate<LocalizationManager>().GetStringForKey(key);
 }
 
 /// The tournament of the saved record, whether or not its window still runs.
@@ -395,7 +396,7 @@ void GDTManager::TrackCompletion(const Ptr<UserGDTEventMessage>& userEvent, cons
     if (match) {
         data.Set(25, match->rank);
     }
-    Tracker::Instance().AddClientEvent("gdtMatch", data);
+    Locate<Tracker>().AddClientEvent("gdtMatch", data);
 }
 
 void GDTManager::ClearCompletionFlags(const Ptr<UserGDTRoundMessage>& round, const Ptr<UserGDTMatchMessage>& match,
@@ -417,7 +418,7 @@ void GDTManager::CompletionFlow() {
     // A place that pays is counted with its reward, in the claim's one write: the reward view that comes next may be
     // left by a kill, and is offered again without this flow.
     if (expired && rewards.empty() && CountFinish(record, round, match)) {
-        AppController::Instance().SaveNow();
+        Locate<AppController>().SaveNow();
     }
     _showingResultsView = false;
     if (IsFinals(round) && expired && !rewards.empty()) {
@@ -485,7 +486,7 @@ void GDTManager::ClaimRewards(const Ptr<GDTEventMessage>& activeEvent, const Ptr
         CountFinish(userEvent, round, match);
         AwardUser(rewards, Format("GDT_{0}_{1}", static_cast<int>(bracket), match->rank), true);
     }
-    AppController::Instance().SaveNow();
+    Locate<AppController>().SaveNow();
     DataUpdated().Invoke();
 }
 

@@ -7,6 +7,7 @@
 #include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerLevel.h"
+#include "core/collections/ServiceLocator.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "home/HomeController.h"
@@ -38,7 +39,7 @@ std::string MatchLine(const GDTMatchJson& json) {
 }
 
 void PresentMessage(const std::string& templatePath, const std::string& headerKey, const std::string& messageKey) {
-    const LocalizationManager& localization = LocalizationManager::Instance();
+    const LocalizationManager& localization = Locate<LocalizationManager>();
     MessageViewController::Present({.header = localization.GetStringForKey(headerKey),
                                     .message = localization.GetStringForKey(messageKey),
                                     .prefabName = templatePath,
@@ -199,11 +200,11 @@ void GDTManager::TrackMatchUpdate(const std::string& category, const Ptr<UserGDT
     if (!userEvent || !match) {
         return;
     }
-    Tracker::Instance().AddClientEvent(category, userEvent->gdtEventId, match->roundIndex, match->matchIndex,
-                                       int(round ? round->bracket : GDTBracket::None), match->matchId,
-                                       DayIndex(ActiveEvent()), DayIndex(userEvent), AppConfig::VERSION(),
-                                       PlayerLevel(), int(match->matchState), match->version, match->lastUpdatedClient,
-                                       match->lastUpdatedServer);
+    Locate<Tracker>().AddClientEvent(category, userEvent->gdtEventId, match->roundIndex, match->matchIndex,
+                                     int(round ? round->bracket : GDTBracket::None), match->matchId,
+                                     DayIndex(ActiveEvent()), DayIndex(userEvent), AppConfig::VERSION(), PlayerLevel(),
+                                     int(match->matchState), match->version, match->lastUpdatedClient,
+                                     match->lastUpdatedServer);
 }
 
 void GDTManager::TryToStartExpansion(const Ptr<UserGDTMatchMessage>& match, const Ptr<GDTEventMessage>& activeEvent,

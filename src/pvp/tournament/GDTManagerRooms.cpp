@@ -6,6 +6,7 @@
 #include "config/player/PlayerAccount.h"
 #include "config/player/PlayerEvents.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "engine/core/Format.h"
 #include "events/EventsService.h"
 #include "game/dialogs/LevelWinRows.h"
@@ -64,7 +65,7 @@ void GDTManager::SetCurrency(int currency) {
 
 void GDTManager::HandleGameWon(int currency) {
     SetCurrency(Currency() + currency);
-    RewardsQueue::Instance().QueueGDTCurrency(currency);
+    Locate<RewardsQueue>().QueueGDTCurrency(currency);
 }
 
 bool GDTManager::CanCompleteCell(const Ptr<CellMessage>& cell) const {

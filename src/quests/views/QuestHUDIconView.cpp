@@ -7,6 +7,7 @@
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/widgets/Button.h"
@@ -88,7 +89,7 @@ void QuestHUDIconView::Redraw() {
     }
     ShowTimer();
     SetActiveIfNotNull(_notificationBubble, count >= 1);
-    SetTextIfNotNull(_notificationText, LocalizationManager::Instance().GetStringForNumber(count));
+    SetTextIfNotNull(_notificationText, Locate<LocalizationManager>().GetStringForNumber(count));
     SetActiveIfNotNull(_checkedContainer, claimable > 0);
     SetActiveIfNotNull(_uncheckedContainer, claimable == 0);
     SetInteractableIfNotNull(_checkedButton, true);

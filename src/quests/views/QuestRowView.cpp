@@ -2,6 +2,7 @@
 
 #include "app/localization/LocalizationManager.h"
 #include "config/game/Gates.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/widgets/Button.h"
@@ -24,7 +25,7 @@ namespace velmora {
 namespace {
 
 std::string Number(int value) {
-    return LocalizationManager::Instance().GetStringForNumber(value);
+    return Locate<LocalizationManager>().GetStringForNumber(value);
 }
 
 /// The layouts from the third on show the reward as "x5", and a done quest's meter no more.

@@ -1,6 +1,7 @@
 #include "quests/views/QuestToastView.h"
 
 #include "app/localization/LocalizationManager.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Image.h"
@@ -38,7 +39,7 @@ void SetSequenceActive(bool active) {
 }
 
 std::string ProgressText(int progress, int target) {
-    const LocalizationManager& texts = LocalizationManager::Instance();
+    const LocalizationManager& texts = Locate<LocalizationManager>();
     return Localize("QUEST_METER:PROGRESS", texts.GetStringForNumber(progress), texts.GetStringForNumber(target));
 }
 

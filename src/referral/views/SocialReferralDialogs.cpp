@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Image.h"
 #include "engine/core/Strings.h"
@@ -61,12 +62,12 @@ void SocialReferralCodeEntryView::EnterButtonPressed() {
     if (Input().empty()) {
         return;
     }
-    if (ProfileManager::Instance().IsNameSet()) {
+    if (Locate<ProfileManager>().IsNameSet()) {
         return RedeemCode();
     }
     UpdateProfileView::Present(Bind(this, [this] {
         DialogUnderlay::HideImmediately();
-        if (ProfileManager::Instance().IsNameSet()) {
+        if (Locate<ProfileManager>().IsNameSet()) {
             RedeemCode();
         }
     }));
@@ -123,7 +124,7 @@ void SocialReferralWelcomeView::Configure(const Ptr<SocialReferralProfileJson>& 
                      name.empty() ? Localize("SOCIAL_REFERRAL_RECIPIENT_WELCOME_DIALOG:TEXT_NO_NAME")
                                   : Localize("SOCIAL_REFERRAL_RECIPIENT_WELCOME_DIALOG:TEXT", RichText::Literal(name)));
     if (_refereeAvatarImage) {
-        if (const Ptr<Avatar> own = ProfileManager::Instance().GetAvatar()) {
+        if (const Ptr<Avatar> own = Locate<ProfileManager>().GetAvatar()) {
             own->LoadAvatarIntoImage(_refereeAvatarImage);
         }
     }
@@ -131,7 +132,7 @@ void SocialReferralWelcomeView::Configure(const Ptr<SocialReferralProfileJson>& 
         _refereeAvatarView->Configure(ProfileFocus::General);
     }
     if (_referrerAvatarImage && profile) {
-        if (const Ptr<Avatar> theirs = AvatarManager::Instance().GetAvatar(profile->avatar, 0)) {
+        if (const Ptr<Avatar> theirs = Locate<AvatarManager>().GetAvatar(profile->avatar, 0)) {
             theirs->LoadAvatarIntoImage(_referrerAvatarImage);
         }
     }

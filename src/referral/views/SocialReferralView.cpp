@@ -6,6 +6,7 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "config/player/PlayerAccount.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/pools/ObjectPool.h"
 #include "engine/canvas/Image.h"
@@ -29,8 +30,8 @@
 #include "services/assets/PrefabLoader.h"
 #include "services/device/DeviceUtils.h"
 #include "services/time/TimeUtils.h"
-#include "teams/TeamAPI.h"
 #include "teams/TeamRecords.h"
+#include "teams/TeamsService.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/dialogs/Dialog.h"
 #include "ui/dialogs/DialogUnderlay.h"
@@ -170,7 +171,7 @@ void SocialReferralView::HideWithUnderlay() {
 }
 
 void SocialReferralView::InviteButtonPressed() {
-    if (ProfileManager::Instance().IsNameSet()) {
+    if (Locate<ProfileManager>().IsNameSet()) {
         return Referral().RequestCode();
     }
     // A code goes out with the player's name, so a player without one chooses it first.
@@ -178,7 +179,7 @@ void SocialReferralView::InviteButtonPressed() {
     UpdateProfileView::Present([] {
         DialogUnderlay::HideImmediately();
         Present(false);
-        if (ProfileManager::Instance().IsNameSet()) {
+        if (Locate<ProfileManager>().IsNameSet()) {
             Referral().RequestCode();
         }
     });
@@ -189,7 +190,7 @@ void SocialReferralView::SubmitCodeButtonPressed() {
     if (code.empty()) {
         return;
     }
-    if (ProfileManager::Instance().IsNameSet()) {
+    if (Locate<ProfileManager>().IsNameSet()) {
         _checkForReferredByUpdate = true;
         return Referral().RedeemCode(code);
     }
@@ -197,7 +198,7 @@ void SocialReferralView::SubmitCodeButtonPressed() {
     UpdateProfileView::Present([code] {
         DialogUnderlay::HideImmediately();
         Present(true);
-        if (ProfileManager::Instance().IsNameSet()) {
+        if (Locate<ProfileManager>().IsNameSet()) {
             Referral().RedeemCode(code);
         }
     });
@@ -281,7 +282,7 @@ void SocialReferralItemView::Refresh() {
     if (_referredUser) {
         const ReferredUserMessage& user = *_referredUser;
         if (_referredUserProfileImage) {
-            if (const Ptr<Avatar> avatar = AvatarManager::Instance().GetAvatar(user.avatar, 0)) {
+            if (const Ptr<Avatar> avatar = Locate<AvatarManager>().GetAvatar(user.avatar, 0)) {
                 avatar->LoadAvatarIntoImage(_referredUserProfileImage);
             }
         }
@@ -317,21 +318,21 @@ void SocialReferralItemView::Refresh() {
     SetTextIfNotNull(_teamNameLabel, "");
     const int request = _teamRequest;
     const int userId = _referredUser->id;
-    TeamAPI::Instance().GetTeam(_referredUser->teamToken,
-                                Bind(this, [this, request, userId](bool success, Ptr<TeamProfileJson> team) {
-                                    // A reply for a player whom this pooled row no longer shows is dropped.
-                                    if (request != _teamRequest || !_referredUser || _referredUser->id != userId) {
-                                        return;
+    TeamsService::FetchTeam(_referredUser->teamToken,
+                            Bind(this, [this, request, userId](bool success, Ptr<TeamProfileJson> team) {
+                                // A reply for a player whom this pooled row no longer shows is dropped.
+                                if (request != _teamRequest || !_referredUser || _referredUser->id != userId) {
+                                    return;
+                                }
+                                const bool shown = success && team;
+                                SetActiveIfNotNull(_teamInfoContainers, shown);
+                                if (shown) {
+                                    if (_teamNameLabel) {
+                                        _teamNameLabel->SetLiteralText(team->name);
                                     }
-                                    const bool shown = success && team;
-                                    SetActiveIfNotNull(_teamInfoContainers, shown);
-                                    if (shown) {
-                                        if (_teamNameLabel) {
-                                            _teamNameLabel->SetLiteralText(team->name);
-                                        }
-                                        LoadSprite(_teamLogoImage, AvatarPath(*team));
-                                    }
-                                }));
+                                    LoadSprite(_teamLogoImage, AvatarPath(*team));
+                                }
+                            }));
 }
 
 void SocialReferralItemView::FillRewards() {

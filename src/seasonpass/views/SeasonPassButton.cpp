@@ -6,6 +6,7 @@
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/themes/ThemedObject.h"
 #include "engine/animation/Animator.h"
@@ -88,7 +89,7 @@ bool SeasonPassButton::Refresh(bool shouldShow) {
                                       : TimeUtils::FormatTwoDigitDHMSString(SeasonPassEvent::EndTime(season) -
                                                                             TimeUtils::ServerTimeNow()));
     int earned = 0;
-    RewardsQueue& queue = RewardsQueue::Instance();
+    RewardsQueue& queue = Locate<RewardsQueue>();
     // The won points rise over the icon only in sight: a screen over the home, such as a race's introduction, would
     // hide them, so they wait for it to go.
     if (_animationHelper && _animationHelper->IsActiveAndEnabled() && queue.TotalQueuedSeasonPassPoints() > 0 &&
@@ -130,7 +131,7 @@ void SeasonPassButton::RefreshBadge(int rewardsToCollect) {
         return SetTextIfNotNull(_rewardsAvailableCount, "!");
     }
     SetActiveIfNotNull(_badge, rewardsToCollect >= 1);
-    SetTextIfNotNull(_rewardsAvailableCount, LocalizationManager::Instance().GetStringForNumber(rewardsToCollect));
+    SetTextIfNotNull(_rewardsAvailableCount, Locate<LocalizationManager>().GetStringForNumber(rewardsToCollect));
 }
 
 void SeasonPassButton::HandlePointsEarnedAnimationBadgeUpdate() {

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
 #include "app/localization/LocalizationManager.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Image.h"
@@ -84,7 +85,7 @@ void SeasonPassCellView::Configure(const Ptr<SeasonPassEventMessage>& seasonPass
     _rewardTappedCallback = std::move(rewardTappedCallback);
     _rewardDismissedCallback = std::move(rewardDismissedCallback);
 
-    SetTextIfNotNull(_milestoneNumberTextLabels, LocalizationManager::Instance().GetStringForNumber(milestoneNumber));
+    SetTextIfNotNull(_milestoneNumberTextLabels, Locate<LocalizationManager>().GetStringForNumber(milestoneNumber));
     if (_animator) {
         for (const int trigger :
              {kMilestoneUnlockTrigger, kPremiumUnlockTrigger, kDeluxeUnlockTrigger, kUpgradeUnlockTrigger}) {
@@ -452,7 +453,7 @@ void SeasonPassPointsInfoView::Present() {
 }
 
 void SeasonPassPointsInfoView::Configure() {
-    const LocalizationManager& texts = LocalizationManager::Instance();
+    const LocalizationManager& texts = Locate<LocalizationManager>();
     SetTextIfNotNull(_regularPointsLabel, texts.GetStringForNumber(SeasonPassEvent::kLevelWinPoints));
     SetTextIfNotNull(_hardPointsLabel, texts.GetStringForNumber(SeasonPassEvent::kHardLevelWinPoints));
     for (size_t k = 0; k < _attemptMultiplierLabels.size(); ++k) {

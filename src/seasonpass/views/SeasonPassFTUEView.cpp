@@ -7,6 +7,7 @@
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/RectTransform.h"
@@ -266,8 +267,8 @@ void SeasonPassFTUEView::ShowFurnitureCollectTutorial(int64_t diyItemId, const s
         return;
     }
     _diyItemId = diyItemId;
-    SetTextIfNotNull(_furnitureCollectTutorialLabel, LocalizationManager::Instance().GetStringForKey(
-                                                         "SEASON_PASS_FTUE:PLACEMENT_STEP1", furnitureName));
+    SetTextIfNotNull(_furnitureCollectTutorialLabel,
+                     Locate<LocalizationManager>().GetStringForKey("SEASON_PASS_FTUE:PLACEMENT_STEP1", furnitureName));
     SetActiveIfNotNull(_furnitureCollectTutorialContainer, true);
     if (const Ref<HomeController> home = HomeController::Instance()) {
         home->HideAllCTA();

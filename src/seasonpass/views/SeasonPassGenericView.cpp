@@ -4,6 +4,7 @@
 #include "app/content/AppContext.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/themes/ThemeHelpers.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/themes/Theme.h"
 #include "core/themes/ThemedObject.h"
@@ -123,7 +124,7 @@ void SeasonPassGenericView::Configure(ViewType viewType, const Ptr<SeasonPassEve
     if (!actionButtonText.empty()) {
         SetTextIfNotNull(_actionButtonText, actionButtonText);
     }
-    SetActiveIfNotNull(_nowTextContainer, LocalizationManager::Instance().IsEnglish());
+    SetActiveIfNotNull(_nowTextContainer, Locate<LocalizationManager>().IsEnglish());
 }
 
 Routine SeasonPassGenericView::Countdown() {

@@ -7,6 +7,7 @@
 #include "config/player/AppUser.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/themes/Theme.h"
 #include "core/themes/ThemedObject.h"
@@ -150,7 +151,7 @@ void SeasonPassPremiumInfoView::ShowFinalReward(SeasonPassEventMessage& season) 
     if (coins) {
         SetTextIfNotNull(_nonFurniturePremiumRewardCoinsText,
                          Localize("SEASON_PASS_PREMIUM_DIALOG:REWARD_COINS",
-                                  LocalizationManager::Instance().GetStringForNumber(special->quantity)));
+                                  Locate<LocalizationManager>().GetStringForNumber(special->quantity)));
     }
     const int seconds = SeasonPassEvent::GetFinalPremiumInfiniteEnergyAmount(season);
     SetActiveIfNotNull(_finalPremiumInfiniteEnergyRewardContainer, seconds > 0);

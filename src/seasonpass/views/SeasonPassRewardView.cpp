@@ -1,6 +1,7 @@
 #include "seasonpass/views/SeasonPassRewardView.h"
 
 #include "app/localization/LocalizationManager.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/themes/ThemedObject.h"
 #include "engine/animation/Animator.h"
@@ -139,7 +140,7 @@ Ref<RewardListView> SeasonPassRewardView::ShowContent() {
 }
 
 void SeasonPassRewardView::ShowAvatar() {
-    ProfileManager& profiles = ProfileManager::Instance();
+    ProfileManager& profiles = Locate<ProfileManager>();
     const bool named = profiles.IsNameSet();
     SetTextIfNotNull(_premiumInitialRewardAvatarNameTexts, named ? profiles.Name() : Localize("CHARACTER:Rerod"));
     const Ptr<Avatar> avatar = named ? profiles.GetAvatar() : nullptr;

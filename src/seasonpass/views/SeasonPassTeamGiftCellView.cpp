@@ -2,6 +2,7 @@
 
 #include "app/dialogs/ToastManager.h"
 #include "app/localization/LocalizationManager.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/themes/ThemedObject.h"
 #include "engine/canvas/widgets/Button.h"
@@ -61,7 +62,7 @@ void SeasonPassTeamGiftCellView::Refresh() {
                      Localize("SEASON_PASS_TEAM_GIFT_CELL_VIEW:STATUS_ALL_CLAIMED", gift->maxClaims));
     SetTextIfNotNull(_userMaxClaimedText,
                      Localize("SEASON_PASS_TEAM_GIFT_CELL_VIEW:STATUS_MAX_CLAIMED", gift->maxPerUser));
-    SetTextIfNotNull(_giftAmountText, LocalizationManager::Instance().GetStringForNumber(GiftCoins(*gift)));
+    SetTextIfNotNull(_giftAmountText, Locate<LocalizationManager>().GetStringForNumber(GiftCoins(*gift)));
     for (const Ref<GameObject>& state : {_userInfoContainer, _teammateInfoContainer, _teammateGiftContainerClaimed,
                                          _teammateGiftContainerGiftAtMaxClaims, _teammateGiftContainerUserAtMaxClaims,
                                          _teammateGiftContainerCanClaim}) {
@@ -102,7 +103,7 @@ void SeasonPassTeamGiftCellView::HandleClaimTapped() {
                 gift->claimedByMe = true;
                 New<UISpaceFloatingTextViewController>(
                     kRewardTemplatePath, Vec3(0, 0, 0),
-                    Concat("+", LocalizationManager::Instance().GetStringForNumber(self->GiftCoins(*gift))),
+                    Concat("+", Locate<LocalizationManager>().GetStringForNumber(self->GiftCoins(*gift))),
                     std::string(kCoinIcon))
                     ->Present();
             } else if (error == kMaxClaimed) {

@@ -49,13 +49,39 @@ std::optional<SeasonPassEvent::DIYRewardInfo> RewardInfo(const DIYEpisodeCellVie
     return season ? SeasonPassEvent::GetDIYRewardInfo(*season, card.DIYItemId()) : std::nullopt;
 }
 
+std::vector<Ptr<DIYItemMessage>> UnownedPieces(SeasonPassEventMessage& season) {
+    std::vector<Ptr<DIYItemMessage>> pieces;
+    for (const SeasonPassEvent::DIYRewardInfo& info : SeasonPassEvent::GetAllDIYRewardInfo(season, false, true)) {
+        pieces.push_back(info.diyItem);
+    }
+    return pieces;
+}
+
+Ptr<DIYItemMessage> FeaturedPiece(SeasonPassEventMessage& season) {
+    const auto featured = SeasonPassEvent::GetFeaturedDIYRewardInfo(season, false);
+    return featured ? featured->diyItem : nullptr;
+}
+
+bool CanClaim(SeasonPassEventMessage& season, int64_t diyItemId) {
+    if (!SeasonPassEvent::IsActive(season)) {
+        return false;
+    }
+    const auto info = SeasonPassEvent::GetDIYRewardInfo(season, diyItemId);
+    return info && SeasonPassEvent::CanCollectReward(season, info->rewardIndex, info->rewardType);
+}
+
 } // namespace
 
 CONTRIBUTE(WorkshopSeasons, 100, "season pass",
            {.open = &SeasonPassGates::IsSeasonPass,
             .running = [] { return SeasonPassManager::Instance().GetActiveEvent(true); },
             .coming = [] { return SeasonPassManager::Instance().GetUpcomingEvent(true); },
-            .last = [] { return SeasonPassManager::Instance().GetPreviousEvent(true); }});
+            .last = [] { return SeasonPassManager::Instance().GetPreviousEvent(true); },
+            .startTime = &SeasonPassEvent::StartTime,
+            .endTime = &SeasonPassEvent::EndTime,
+            .unownedPieces = &UnownedPieces,
+            .featuredPiece = &FeaturedPiece,
+            .canClaim = &CanClaim});
 
 void SeasonPassWorkshopPart::Awake() {
     _card = GetComponent<DIYEpisodeCellView>();

@@ -6,6 +6,7 @@
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/core/Global.h"
 #include "engine/core/Random.h"
@@ -128,7 +129,7 @@ void SweepstakesButton::RefreshWhileActive(int unclaimed) {
         _adapter->SetBool("NeedClaim", unclaimed > 0);
     }
     SetActiveIfNotNull(_badge, unclaimed > 0);
-    SetTextIfNotNull(_badgeText, LocalizationManager::Instance().GetStringForNumber(unclaimed));
+    SetTextIfNotNull(_badgeText, Locate<LocalizationManager>().GetStringForNumber(unclaimed));
     Remind(unclaimed > 0 ? sweepstakes.TimeRemaining() : 0);
 }
 
@@ -175,7 +176,7 @@ void SweepstakesButton::CountInTickets() {
     const SweepstakesManager& sweepstakes = SweepstakesManager::Instance();
     int arriving = 0;
     if (_buttonObject && _buttonObject->ActiveInHierarchy()) {
-        RewardsQueue& queue = RewardsQueue::Instance();
+        RewardsQueue& queue = Locate<RewardsQueue>();
         arriving = queue.TotalQueuedSweepstakesTickets();
         queue.ClearSweepstakesTickets();
     }

@@ -2,6 +2,7 @@
 
 #include "app/localization/LocalizationManager.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "events/EventsService.h"
 #include "events/scheduler/EventsTabEvent.h"
@@ -60,11 +61,11 @@ void SweepstakesEventItemView::Configure() {
         return RemoveMissing("SweepstakesManager.Message is null");
     }
     const int unclaimed = sweepstakes.GetNumberOfUnclaimedRewards(false);
-    SetTextIfNotNull(_ticketCountText, LocalizationManager::Instance().GetStringForNumber(sweepstakes.TicketCount()));
+    SetTextIfNotNull(_ticketCountText, Locate<LocalizationManager>().GetStringForNumber(sweepstakes.TicketCount()));
     if (sweepstakes.IsActive()) {
         ShowDay(sweepstakes.ActiveMultiplier() != nullptr, unclaimed > 0);
         SetActiveIfNotNull(_badgeContainer, unclaimed > 0);
-        SetTextIfNotNull(_badgeNumberText, LocalizationManager::Instance().GetStringForNumber(unclaimed));
+        SetTextIfNotNull(_badgeNumberText, Locate<LocalizationManager>().GetStringForNumber(unclaimed));
         SetTextIfNotNull(_bodyText, Localize("SWEEPSTAKES:PITCH"));
         return SetupCountdown(sweepstakes.EndTime());
     }

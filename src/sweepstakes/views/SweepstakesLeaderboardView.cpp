@@ -5,6 +5,7 @@
 #include "config/player/AppUser.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/pools/ObjectPool.h"
 #include "core/routines/Schedule.h"
@@ -58,7 +59,7 @@ const std::vector<Ptr<SweepstakesLeaderboardEntryJson>>& Entries() {
 }
 
 std::string Number(int number) {
-    return LocalizationManager::Instance().GetStringForNumber(number);
+    return Locate<LocalizationManager>().GetStringForNumber(number);
 }
 
 } // namespace
@@ -300,7 +301,7 @@ void SweepstakesLeaderboardItemView::Refresh() {
         LoadSprite(_giftIcon, box);
     }
     for (const Ref<FontController>& rank : _rankTexts) {
-        SetTextIfNotNull(rank, LocalizationManager::Instance().GetStringForNumber(entry.displayRank));
+        SetTextIfNotNull(rank, Locate<LocalizationManager>().GetStringForNumber(entry.displayRank));
     }
     const Ptr<Avatar> avatar = SweepstakesEntries::GetAvatar(entry);
     if (!_avatarViews.empty()) {
@@ -325,7 +326,7 @@ void SweepstakesLeaderboardItemView::Refresh() {
             name->SetLiteralText(SweepstakesEntries::Name(entry));
         }
     }
-    SetTextIfNotNull(_pointsText, LocalizationManager::Instance().GetStringForNumber(entry.points));
+    SetTextIfNotNull(_pointsText, Locate<LocalizationManager>().GetStringForNumber(entry.points));
     SetActiveIfNotNull(_firstRankContainers, entry.displayRank == 1);
     SetActiveIfNotNull(_topRankContainers, entry.displayRank == 2 || entry.displayRank == 3);
     SetActiveIfNotNull(_otherRankContainers, entry.displayRank > 3);

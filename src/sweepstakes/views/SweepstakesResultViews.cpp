@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Image.h"
 #include "engine/text/Unicode.h"
@@ -37,13 +38,13 @@ std::string SweepstakesResultViewWinnerHelper::ShownName(const SweepstakesWinner
     if (!state || winner.userId == 0 || winner.userId != state->NumericUserID()) {
         return winner.name;
     }
-    const std::string mine = ProfileManager::Instance().Name();
+    const std::string mine = Locate<ProfileManager>().Name();
     return Unicode::IsBlank(mine) ? Localize("LEADERBOARD:YOU") : mine;
 }
 
 void SweepstakesResultViewWinnerHelper::Configure(const SweepstakesWinnerInfoMessage& winner) {
     if (_avatarImage) {
-        if (const Ptr<Avatar> avatar = AvatarManager::Instance().GetAvatar(winner.avatar, 0)) {
+        if (const Ptr<Avatar> avatar = Locate<AvatarManager>().GetAvatar(winner.avatar, 0)) {
             avatar->LoadAvatarIntoImage(_avatarImage);
         }
         SetActiveIfNotNull(_avatarGoldBorder, winner.premium);

@@ -7,6 +7,7 @@
 #include "config/player/AppUser.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/maths/ColorSpaces.h"
 #include "core/pools/ObjectPool.h"
@@ -141,7 +142,7 @@ void SweepstakesRewardMeterView::Refresh() {
         return Hide();
     }
     const int tickets = Sweepstakes().TicketCount();
-    SetTextIfNotNull(_currentPointsValue, LocalizationManager::Instance().GetStringForNumber(tickets));
+    SetTextIfNotNull(_currentPointsValue, Locate<LocalizationManager>().GetStringForNumber(tickets));
     if (_currentPointSlider) {
         _currentPointSlider->SetNormalizedValue(Progress(tickets, SweepstakesManager::MeterRewards()));
     }
@@ -305,7 +306,7 @@ void SweepstakesRewardMeterItemView::Refresh() {
     const bool last = Index == PoolCount - 1;
     SetActiveIfNotNull(_lastProgressNumberContainer, last);
     SetActiveIfNotNull(_normalProgressNumberContainer, !last);
-    SetTextIfNotNull(_progressNumberTexts, LocalizationManager::Instance().GetStringForNumber(tier->level));
+    SetTextIfNotNull(_progressNumberTexts, Locate<LocalizationManager>().GetStringForNumber(tier->level));
     const bool claimed = IsClaimed();
     const bool unlocked = !claimed && CanClaim();
     SetActiveIfNotNull(_collected, claimed);

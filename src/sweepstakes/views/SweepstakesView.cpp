@@ -7,6 +7,7 @@
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "game/dialogs/LevelWinRows.h"
 #include "messages/puzzle/PuzzleMessage.h"
@@ -213,7 +214,7 @@ void SweepstakesTicketListHelper::Fill() {
         return;
     }
     const int count = SweepstakesManager::Instance().TicketCount();
-    SetTextIfNotNull(_ticketCountText, LocalizationManager::Instance().GetStringForNumber(count));
+    SetTextIfNotNull(_ticketCountText, Locate<LocalizationManager>().GetStringForNumber(count));
     SetActiveIfNotNull(_noTicketsObject, count <= 0);
     if (!_ticketContainer) {
         return;
@@ -306,7 +307,7 @@ std::string SweepstakesGemPrizeView::TextFor(std::string_view objectName) {
     if (objectName.find("Third") != std::string_view::npos) {
         gems = sweepstakes.ThirdPrizeGemCount();
     }
-    const std::string amount = LocalizationManager::Instance().GetStringForNumber(gems);
+    const std::string amount = Locate<LocalizationManager>().GetStringForNumber(gems);
     return objectName.find("WithBG") != std::string_view::npos ? Localize("SWEEPSTAKES_PRIZE_DESCRIPTION:GEMS", amount)
                                                                : amount;
 }

@@ -1,6 +1,7 @@
 #include "teams/chat/ChatAPI.h"
 
 #include "app/backend/Tracker.h"
+#include "core/collections/ServiceLocator.h"
 #include "engine/core/Format.h"
 #include "engine/core/Global.h"
 #include "messages/teams/ChatReplies.h"
@@ -39,14 +40,14 @@ void ChatAPI::GetMessages(int roomID, MessagesHandler handler) {
     if (token.empty()) {
         return handler.InvokeIfSet(false, {});
     }
-    Tracker::Instance().ExecuteParallelRequest<ChatMessagesResponseJson>(
-        Format(kMessages, roomID), FormWith(token), [handler](Ptr<ChatMessagesResponseJson> reply) {
-            if (!Success(reply)) {
-                return handler.InvokeIfSet(false, {});
-            }
-            std::erase(reply->messages, nullptr);
-            handler.InvokeIfSet(true, reply->messages);
-        });
+    Locate<Tracker>().ExecuteParallelRequest<ChatMessagesResponseJson>(Format(kMessages, roomID), FormWith(token),
+                                                                       [handler](Ptr<ChatMessagesResponseJson> reply) {
+                                                                           if (!Success(reply)) {
+                                                                               return handler.InvokeIfSet(false, {});
+                                                                           }
+                                                                           std::erase(reply->messages, nullptr);
+                                                                           handler.InvokeIfSet(true, reply->messages);
+                                                                       });
 }
 
 void ChatAPI::SendText(int roomID, const std::string& text, Handler handler) {
@@ -60,18 +61,17 @@ void ChatAPI::SendText(int roomID, const std::string& text, Action<bool, std::op
     }
     KorrinRequest form = FormWith(Tracker::SessionToken());
     form.AddField("text", text);
-    Tracker::Instance().ExecuteParallelRequest(
-        Format(kText, roomID), form, [handler](Ptr<KorrinApiResponseJson> reply) {
-            const bool success = Success(reply);
-            handler.InvokeIfSet(success, success || !reply ? std::nullopt : std::optional(reply->errorMessage));
-        });
+    Locate<Tracker>().ExecuteParallelRequest(Format(kText, roomID), form, [handler](Ptr<KorrinApiResponseJson> reply) {
+        const bool success = Success(reply);
+        handler.InvokeIfSet(success, success || !reply ? std::nullopt : std::optional(reply->errorMessage));
+    });
 }
 
 void ChatAPI::ClaimSeasonPassGift(int roomID, int messageID, Action<bool, std::optional<std::string>> handler) {
     if (!IsEnabled()) {
         return handler.InvokeIfSet(false, std::nullopt);
     }
-    Tracker::Instance().ExecuteParallelRequest(
+    Locate<Tracker>().ExecuteParallelRequest(
         Format(kClaimGift, roomID, messageID), FormWith(Tracker::SessionToken()),
         [handler](Ptr<KorrinApiResponseJson> reply) {
             const bool success = Success(reply);
@@ -83,7 +83,7 @@ void ChatAPI::SendMasteryLevelUp(int roomID, uint64_t masteryID, Handler handler
     if (!IsEnabled()) {
         return handler.InvokeIfSet(false);
     }
-    Tracker::Instance().ExecuteParallelRequest(
+    Locate<Tracker>().ExecuteParallelRequest(
         Format(kMasteryLevelUp, roomID, masteryID), FormWith(Tracker::SessionToken()),
         [handler](Ptr<KorrinApiResponseJson> reply) { handler.InvokeIfSet(Success(reply)); });
 }
@@ -93,14 +93,14 @@ void PresenceAPI::GetStatus(int roomID, Action<bool, std::vector<Ptr<PresenceMes
     if (token.empty()) {
         return handler.InvokeIfSet(false, {});
     }
-    Tracker::Instance().ExecuteParallelRequest<PresenceResponseJson>(Format(kPresence, roomID), FormWith(token),
-                                                                     [handler](Ptr<PresenceResponseJson> reply) {
-                                                                         if (!Success(reply)) {
-                                                                             return handler.InvokeIfSet(false, {});
-                                                                         }
-                                                                         std::erase(reply->userStatus, nullptr);
-                                                                         handler.InvokeIfSet(true, reply->userStatus);
-                                                                     });
+    Locate<Tracker>().ExecuteParallelRequest<PresenceResponseJson>(Format(kPresence, roomID), FormWith(token),
+                                                                   [handler](Ptr<PresenceResponseJson> reply) {
+                                                                       if (!Success(reply)) {
+                                                                           return handler.InvokeIfSet(false, {});
+                                                                       }
+                                                                       std::erase(reply->userStatus, nullptr);
+                                                                       handler.InvokeIfSet(true, reply->userStatus);
+                                                                   });
 }
 
 } // namespace velmora

@@ -1,6 +1,8 @@
 #include "teams/chat/ChatEntries.h"
 
 #include "app/App.h"
+#include "config/player/AppUser.h"
+#include "core/collections/ServiceLocator.h"
 #include "engine/app/Preferences.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -62,7 +64,7 @@ std::string ActionUserName(const ChatMessage& message) {
 
 Ptr<Avatar> GetAvatar(const ChatMessage& message) {
     const Ptr<TeamMemberJson> member = TeamMember(message);
-    return member ? GetAvatar(*member) : AvatarManager::Instance().GetAvatar(message.userAvatar, 0);
+    return member ? GetAvatar(*member) : Locate<AvatarManager>().GetAvatar(message.userAvatar, 0);
 }
 
 bool IsMe(const ChatMessage& message) {

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/backend/WebSocketManager.h"
 #include "config/player/AppUser.h"
+#include "core/collections/ServiceLocator.h"
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/text/Unicode.h"
@@ -27,7 +28,7 @@ Global<ChatListener> chatInstance;
 Global<PresenceListener> presenceInstance;
 
 bool IsConnected() {
-    return WebSocketManager::Instance().IsConnected();
+    return Locate<WebSocketManager>().IsConnected();
 }
 
 bool SameGift(const Ptr<ChatSeasonPassGiftMessage>& x, const Ptr<ChatSeasonPassGiftMessage>& y) {
@@ -45,9 +46,9 @@ void ChatListener::Init() {
         return;
     }
     _initialized = true;
-    WebSocketManager::Instance().Disconnected += Bind(this, &ChatListener::OnDisconnected);
-    WebSocketManager::Instance().Connected += Bind(this, &ChatListener::OnConnected);
-    WebSocketManager::Instance().MessageReceived += Bind(this, &ChatListener::OnMessageReceived);
+    Locate<WebSocketManager>().Disconnected += Bind(this, &ChatListener::OnDisconnected);
+    Locate<WebSocketManager>().Connected += Bind(this, &ChatListener::OnConnected);
+    Locate<WebSocketManager>().MessageReceived += Bind(this, &ChatListener::OnMessageReceived);
 }
 
 void ChatListener::Load(Handler handler) {
@@ -219,8 +220,8 @@ void PresenceListener::Init() {
         return;
     }
     _initialized = true;
-    WebSocketManager::Instance().Disconnected += Bind(this, &PresenceListener::OnDisconnected);
-    WebSocketManager::Instance().MessageReceived += Bind(this, &PresenceListener::OnMessageReceived);
+    Locate<WebSocketManager>().Disconnected += Bind(this, &PresenceListener::OnDisconnected);
+    Locate<WebSocketManager>().MessageReceived += Bind(this, &PresenceListener::OnMessageReceived);
 }
 
 void PresenceListener::Load() {

@@ -4,6 +4,7 @@
 #include "app/backend/WebSocketManager.h"
 #include "app/control/AppSteps.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "engine/core/Global.h"
 #include "engine/core/Strings.h"
 #include "messages/app/SocketMessages.h"
@@ -50,7 +51,7 @@ bool Post(const char* endpoint, const KorrinRequest& form, const Action<std::str
         failed.InvokeIfSet(kNoSession);
         return false;
     }
-    Tracker::Instance().ExecuteParallelRequest<TeamContestResponseJson>(endpoint, form, std::move(answered));
+    Locate<Tracker>().ExecuteParallelRequest<TeamContestResponseJson>(endpoint, form, std::move(answered));
     return true;
 }
 
@@ -85,7 +86,7 @@ void TeamContestAPI::Init() {
         return;
     }
     _initialized = true;
-    WebSocketManager::Instance().MessageReceived += Bind(this, &TeamContestAPI::OnMessageReceived);
+    Locate<WebSocketManager>().MessageReceived += Bind(this, &TeamContestAPI::OnMessageReceived);
     TeamListener::Instance().TeamUpdated += Bind(this, &TeamContestAPI::OnTeamUpdated);
     TeamListener::Instance().MemberUpdated += Bind(this, &TeamContestAPI::OnMemberUpdated);
 }

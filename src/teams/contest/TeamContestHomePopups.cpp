@@ -1,5 +1,6 @@
 #include "app/backend/WebSocketManager.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "hud/HomePopups.h"
 #include "teams/TeamGates.h"
 #include "teams/TeamsService.h"
@@ -13,7 +14,7 @@ namespace {
 /// The contest's and the leagues' dialogs at home, after the team's own: the first that shows ends the step; the end
 /// of a gold season queues its dialog and lets the chain go on, to the leagues' tutorial, which leads to the contest.
 bool ShowContestPopups() {
-    if (!TeamGates::IsTeam() || !WebSocketManager::Instance().IsConnected() || !PlayerTeam::Team()) {
+    if (!TeamGates::IsTeam() || !Locate<WebSocketManager>().IsConnected() || !PlayerTeam::Team()) {
         return false;
     }
     TeamContestManager& contest = TeamContestManager::Instance();

@@ -10,6 +10,7 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/routines/CallbackAdapter.h"
 #include "core/routines/CoroutineHelper.h"
 #include "engine/core/Math.h"
@@ -111,8 +112,8 @@ Routine StartContestLevel(Ptr<PuzzleMessage> puzzle) {
     }
     CoroutineHelper::DoAfterDelay(kErrorToastDelay, [toast](bool) { ToastManager::PresentWarning(toast); });
     ClientEventData event(error, puzzle->teamContestID, puzzle->teamContestIndex);
-    Tracker::Instance().AddClientEvent("contest_error",
-                                       event.Set(kVersionPosition, AppConfig::VERSION()).SetNotes("start"));
+    Locate<Tracker>().AddClientEvent("contest_error",
+                                     event.Set(kVersionPosition, AppConfig::VERSION()).SetNotes("start"));
     Log::Error(error);
     Breadcrumbs::ReportError("TeamContestStartGame: " + error);
 }
@@ -126,7 +127,7 @@ void TrackContestGame(const LevelReport& report, const AppBoardLevelState& /*boa
                           IsWin(report.Outcome()) ? 1 : 0, report.ExtraMoves(), report.OtherItems(), report.MovesLeft(),
                           puzzle.id, puzzle.revision, LevelReport::Payer(), report.GameTime(), report.Price(),
                           ResourceAmount(puzzle));
-    Tracker::Instance().AddClientEvent("contest_game", std::as_const(event.Set(30, GameState::Version())));
+    Locate<Tracker>().AddClientEvent("contest_game", std::as_const(event.Set(30, GameState::Version())));
 }
 
 } // namespace

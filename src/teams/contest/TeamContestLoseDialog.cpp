@@ -1,5 +1,6 @@
 #include "app/localization/LocalizationManager.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "game/dialogs/LoseDialogLevelKinds.h"
 #include "game/dialogs/warnings/MultiWarningUpsellWarningViewUtil.h"
 #include "messages/puzzle/PuzzleMessage.h"
@@ -29,8 +30,8 @@ void SetUpFlags(const Ref<GameObject>& container, const PuzzleMessage& puzzle) {
     const int flags = TeamContestManager::Instance().GetPendingFlagsForLevel(puzzle.teamContestIndex);
     Warnings::SetUpCurrency(
         container, kTeamFlagImage, flags,
-        Localize(LocalizationManager::Instance().CountKey("TEAM_CONTEST_LEVEL_LOSE_UPSELL:FLAGS_BODY_TEXT_ONE_FLAG",
-                                                          "TEAM_CONTEST_LEVEL_LOSE_UPSELL:FLAGS_BODY_TEXT", flags),
+        Localize(Locate<LocalizationManager>().CountKey("TEAM_CONTEST_LEVEL_LOSE_UPSELL:FLAGS_BODY_TEXT_ONE_FLAG",
+                                                        "TEAM_CONTEST_LEVEL_LOSE_UPSELL:FLAGS_BODY_TEXT", flags),
                  flags));
 }
 

@@ -12,6 +12,7 @@
 #include "config/player/AppUser.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/routines/CallbackAdapter.h"
 #include "core/routines/CoroutineHelper.h"
 #include "engine/core/Log.h"
@@ -91,7 +92,7 @@ Routine SendLevelCompleteResult() {
             [adapter](std::string error) { adapter->OnFailure(std::move(error)); });
         co_yield adapter;
         if (adapter->Success()) {
-            if (late || !WebSocketManager::Instance().IsConnected()) {
+            if (late || !Locate<WebSocketManager>().IsConnected()) {
                 SavedAttempt() = nullptr;
                 TeamContestManager::Instance().Reload();
             }
@@ -104,7 +105,7 @@ Routine SendLevelCompleteResult() {
             continue;
         }
         ClientEventData event(action, error, attempt->contestId, attempt->index, Flag(attempt->abandoned));
-        Tracker::Instance().AddClientEvent("contest_error", event.Set(kVersionPosition, AppConfig::VERSION()));
+        Locate<Tracker>().AddClientEvent("contest_error", event.Set(kVersionPosition, AppConfig::VERSION()));
         Log::Error(error);
         Breadcrumbs::ReportError(Format("TeamContestManager: SendLevelComplete failed {0} {1} {2} {3} {4}", error,
                                         action, attempt->contestId, attempt->index,
@@ -426,9 +427,9 @@ Ptr<Avatar> TeamContestManager::GetParticipantAvatar(int id) const {
         return GetAvatar(*member);
     }
     if (id >= 0) {
-        return Ptr<Avatar>(AvatarManager::Instance().GetDefaultAvatar());
+        return Ptr<Avatar>(Locate<AvatarManager>().GetDefaultAvatar());
     }
-    return AvatarManager::Instance().GetAvatarByIndex(-id);
+    return Locate<AvatarManager>().GetAvatarByIndex(-id);
 }
 
 Ptr<TeamContestMemberStatsJson> TeamContestManager::MemberStats(int id) const {
@@ -533,8 +534,8 @@ void TeamContestManager::UpdateNudgeDialogCount(bool seenByUser) {
     const int unseen = std::max(0, me->nudgedCount - (thisContest ? saved->dialogsSeen : 0) - 1);
     saved->contestId = contest->Id();
     saved->dialogsSeen = me->nudgedCount;
-    Tracker::Instance().AddClientEvent("team_nudge", AppConfig::VERSION(), "dialog_update", team->id, contest->Id(),
-                                       Flag(seenByUser), unseen);
+    Locate<Tracker>().AddClientEvent("team_nudge", AppConfig::VERSION(), "dialog_update", team->id, contest->Id(),
+                                     Flag(seenByUser), unseen);
 }
 
 int TeamContestManager::RewardCoinsForRank(int rank) {

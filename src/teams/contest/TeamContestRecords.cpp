@@ -1,6 +1,7 @@
 #include "teams/contest/TeamContestRecords.h"
 
 #include "app/localization/LocalizationManager.h"
+#include "core/collections/ServiceLocator.h"
 #include "engine/core/Time.h"
 #include "engine/text/Culture.h"
 #include "teams/TeamRecords.h"
@@ -32,7 +33,7 @@ std::string ContestCultureName(std::string_view languageCode) {
 }
 
 std::string FormattedEndTime(const TeamContestStatsJson& stats) {
-    const std::string culture = ContestCultureName(LocalizationManager::Instance().LanguageCode());
+    const std::string culture = ContestCultureName(Locate<LocalizationManager>().LanguageCode());
     return Culture::FindOrDefault(culture).FormatMonthDay(stats.endTimeUtc, Clock::UtcOffsetSeconds(stats.endTimeUtc));
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/backend/WebSocketManager.h"
 #include "app/control/ApplicationController.h"
+#include "core/collections/ServiceLocator.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/RectTransform.h"
@@ -46,7 +47,7 @@ bool IsInFront(const Ref<GameObject>& overlay) {
 /// The bottom menu's team tab where a press reaches it: the home's HUD in with no other feature's introduction over it
 /// (which shades the menu and lights only its own tab or icon), the tab among the menu's, the socket up.
 bool TeamTabTakesPresses() {
-    if (!WebSocketManager::Instance().IsConnected()) {
+    if (!Locate<WebSocketManager>().IsConnected()) {
         return false;
     }
     const Ref<HUDView> hud = HUDView::AtHome();

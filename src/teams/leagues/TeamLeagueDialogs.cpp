@@ -2,6 +2,7 @@
 
 #include "app/localization/LocalizationManager.h"
 #include "config/experiments/Experiments.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/scene/GameObject.h"
 #include "messages/teams/TeamMessages.h"
@@ -66,7 +67,7 @@ void TeamLeagueSeasonResetRewardView::Configure() {
                          Localize("TEAM_LEAGUE_SEASON_RESET_REWARD:BODY", coins / 2,
                                   TeamLeagueManager::TROPHY_RESET_PERCENTAGE, TeamLeagueManager::TROPHY_TO_COINS_MULT));
     }
-    SetTextIfNotNull(goldTotalText, LocalizationManager::Instance().GetStringForNumber(total));
+    SetTextIfNotNull(goldTotalText, Locate<LocalizationManager>().GetStringForNumber(total));
     // Paid as the dialog opens, and only while still owed: a second dialog of the same season pays nothing.
     TeamLeagueManager::Instance().ClaimSeasonReward();
 }

@@ -4,6 +4,7 @@
 #include "app/backend/WebSocketManager.h"
 #include "app/control/AppSteps.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "engine/core/Global.h"
 #include "engine/core/Strings.h"
 #include "messages/app/SocketMessages.h"
@@ -32,7 +33,7 @@ void TeamChestAPI::Init() {
         return;
     }
     _initialized = true;
-    WebSocketManager::Instance().MessageReceived += Bind(this, &TeamChestAPI::OnMessageReceived);
+    Locate<WebSocketManager>().MessageReceived += Bind(this, &TeamChestAPI::OnMessageReceived);
     TeamListener::Instance().TeamUpdated += Bind(this, &TeamChestAPI::OnTeamUpdated);
 }
 
@@ -51,7 +52,7 @@ void TeamChestAPI::Reload(int eventID) {
     KorrinRequest form;
     form.AddField("st", Tracker::ReadSessionToken());
     form.AddField("eventID", Concat(eventID));
-    Tracker::Instance().ExecuteParallelRequest<TeamChestResponseJson>(
+    Locate<Tracker>().ExecuteParallelRequest<TeamChestResponseJson>(
         kProgress, form, [](Ptr<TeamChestResponseJson> reply) { Instance().ProgressArrived(reply); });
 }
 

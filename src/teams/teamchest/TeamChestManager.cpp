@@ -7,6 +7,7 @@
 #include "config/player/PlayerAccount.h"
 #include "config/player/PlayerLevel.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "events/EventsService.h"
@@ -309,7 +310,7 @@ void TeamChestManager::IncrementScore(int amount) {
     const int added = std::min(amount, kMaxKeys - enrolment->userScore);
     enrolment->userScore += added;
     App::User().Saved(kSavedTotalTeamChestKeys) += added;
-    RewardsQueue::Instance().Queue(RewardsQueue::Kind::Keys, added);
+    Locate<RewardsQueue>().Queue(RewardsQueue::Kind::Keys, added);
 }
 
 bool TeamChestManager::CanEarnKeys() {
@@ -322,7 +323,7 @@ bool TeamChestManager::CanEarnKeys() {
     if (!enrolment || (enrolment->teamId != 0 && enrolment->teamId != teamId)) {
         return false;
     }
-    const int shown = enrolment->userScore - RewardsQueue::Instance().TotalQueued(RewardsQueue::Kind::Keys);
+    const int shown = enrolment->userScore - Locate<RewardsQueue>().TotalQueued(RewardsQueue::Kind::Keys);
     return shown < kMaxKeys || !enrolment->maxScoreDialogShown;
 }
 
@@ -444,7 +445,7 @@ CONTRIBUTE(LevelHooks, 700, "team chest", {.won = &LevelWon, .everyKind = true})
 // After the team's own first-time steps, before the contest's news.
 CONTRIBUTE(HomePopups, 2025, "team chest start",
            {.stage = HomePopups::Stage::High, .show = [] {
-                return FeatureOn() && WebSocketManager::Instance().IsConnected() &&
+                return FeatureOn() && Locate<WebSocketManager>().IsConnected() &&
                        TeamChestManager::Instance().ShowEventStartDialogIfNeeded();
             }});
 

@@ -4,6 +4,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
 #include "config/player/PlayerAccount.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
@@ -118,7 +119,7 @@ void TeamChestRewardInfoCellView::ConfigureRewards() {
             continue;
         }
         if (item->IsCoins()) {
-            SetTextIfNotNull(_coinText, LocalizationManager::Instance().GetStringForNumber(Coins(*item)));
+            SetTextIfNotNull(_coinText, Locate<LocalizationManager>().GetStringForNumber(Coins(*item)));
             continue;
         }
         if (!FindPuzzleItem(item->id) || used >= _boostContainers.size()) {

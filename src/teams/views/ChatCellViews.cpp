@@ -5,6 +5,7 @@
 #include "config/player/AppUser.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
@@ -98,7 +99,7 @@ std::string ChatCellView::EventText(const ChatMessage& message) {
                               TeamLeagueManager::GetLocalizedLeagueShort(message.newTeamLeague));
     case ChatMessageType::TeamLeagueSeasonEnd:
         return Localize("TEAM_LEAGUE_CELL_VIEW:RESET_REWARDS",
-                        LocalizationManager::Instance().GetStringForNumber(message.teamLeagueReward));
+                        Locate<LocalizationManager>().GetStringForNumber(message.teamLeagueReward));
     default: return {};
     }
 }

@@ -7,6 +7,7 @@
 #include "config/player/AppUser.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/RectTransform.h"
@@ -120,8 +121,8 @@ void ChatTabView::OnEnable() {
     TeamListener::Instance().MemberUpdated += Bind(this, &ChatTabView::OnMemberUpdated);
     ChatListener::Instance().Updated += Bind(this, &ChatTabView::OnChatUpdated);
     PresenceListener::Instance().Updated += Bind(this, &ChatTabView::OnPresenceUpdated);
-    WebSocketManager::Instance().Connected += Bind(this, &ChatTabView::RefreshConnection);
-    WebSocketManager::Instance().Disconnected += Bind(this, &ChatTabView::RefreshConnection);
+    Locate<WebSocketManager>().Connected += Bind(this, &ChatTabView::RefreshConnection);
+    Locate<WebSocketManager>().Disconnected += Bind(this, &ChatTabView::RefreshConnection);
     ChatBwfUpdated() += Bind(this, &ChatTabView::Refresh);
     HiddenMessagesUpdated() += Bind(this, &ChatTabView::Refresh);
     if (_watchingChest) {
@@ -175,8 +176,8 @@ void ChatTabView::OnDisable() {
     TeamListener::Instance().MemberUpdated -= Bind(this, &ChatTabView::OnMemberUpdated);
     ChatListener::Instance().Updated -= Bind(this, &ChatTabView::OnChatUpdated);
     PresenceListener::Instance().Updated -= Bind(this, &ChatTabView::OnPresenceUpdated);
-    WebSocketManager::Instance().Connected -= Bind(this, &ChatTabView::RefreshConnection);
-    WebSocketManager::Instance().Disconnected -= Bind(this, &ChatTabView::RefreshConnection);
+    Locate<WebSocketManager>().Connected -= Bind(this, &ChatTabView::RefreshConnection);
+    Locate<WebSocketManager>().Disconnected -= Bind(this, &ChatTabView::RefreshConnection);
     ChatBwfUpdated() -= Bind(this, &ChatTabView::Refresh);
     HiddenMessagesUpdated() -= Bind(this, &ChatTabView::Refresh);
 }
@@ -349,7 +350,7 @@ void ChatTabView::OnPresenceUpdated() {
 }
 
 void ChatTabView::RefreshConnection() {
-    const bool connected = WebSocketManager::Instance().IsConnected();
+    const bool connected = Locate<WebSocketManager>().IsConnected();
     SetActiveIfNotNull(_onlineContainer, connected);
     SetActiveIfNotNull(_offlineContainer, !connected);
     SetTextIfNotNull(_onlineUserText,
@@ -539,7 +540,7 @@ void ChatTabView::SendText() {
                 return ToastManager::PresentLocalizedWarning("TEAM_CHAT_TAB_VIEW:TOO_FAST_ERROR_TEXT");
             }
             ToastManager::PresentLocalizedWarning("TEAM:NETWORK_ERROR");
-            WebSocketManager::Instance().ReconnectIfNeeded(true);
+            Locate<WebSocketManager>().ReconnectIfNeeded(true);
         }));
 }
 

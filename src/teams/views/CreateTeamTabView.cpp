@@ -4,6 +4,7 @@
 #include "app/content/AppContext.h"
 #include "app/dialogs/ToastManager.h"
 #include "app/localization/LocalizationManager.h"
+#include "core/collections/ServiceLocator.h"
 #include "engine/canvas/Image.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/InputField.h"
@@ -120,15 +121,15 @@ void CreateTeamTabView::CreateTeam() {
     if (Unicode::ShowsNothing(name)) {
         return ToastManager::PresentLocalizedWarning("PROFILE:NAME_ERROR:INCORRECT_LENGTH");
     }
-    if (const auto error = ProfileManager::Instance().CheckName(name)) {
+    if (const auto error = Locate<ProfileManager>().CheckName(name)) {
         return ToastManager::PresentWarning(*error);
     }
-    if (const auto error = ProfileManager::Instance().CheckDescription(description)) {
+    if (const auto error = Locate<ProfileManager>().CheckDescription(description)) {
         return ToastManager::PresentWarning(*error);
     }
-    if (!ProfileManager::Instance().IsNameReady()) {
+    if (!Locate<ProfileManager>().IsNameReady()) {
         return UpdateProfileView::Present(Bind(this, [this] {
-            if (ProfileManager::Instance().IsNameSet()) {
+            if (Locate<ProfileManager>().IsNameSet()) {
                 CreateTeam();
             }
         }));
@@ -192,7 +193,7 @@ void EditTeamInfoView::Save() {
         return;
     }
     const std::string description = Trimmed(_descriptionField);
-    if (const auto error = ProfileManager::Instance().CheckDescription(description)) {
+    if (const auto error = Locate<ProfileManager>().CheckDescription(description)) {
         return ToastManager::PresentInfo(*error);
     }
     const std::string location = _teamLocationView ? _teamLocationView->SelectedLocation() : _team->CountryCode();

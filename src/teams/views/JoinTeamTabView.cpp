@@ -7,6 +7,7 @@
 #include "config/player/PlayerLevel.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/widgets/Button.h"
@@ -94,9 +95,9 @@ void JoinTeamTabView::Join(Ref<GameObject> caller, Ptr<TeamProfileJson> team) {
     if (team->memberCount >= TeamManager::MaxTeamSize) {
         return ToastManager::PresentLocalizedWarning("TEAM_JOIN_TAB_VIEW:TEAM_FULL_ERROR_TEXT");
     }
-    if (!ProfileManager::Instance().IsNameReady()) {
+    if (!Locate<ProfileManager>().IsNameReady()) {
         return UpdateProfileView::Present([caller, team] {
-            if (ProfileManager::Instance().IsNameSet()) {
+            if (Locate<ProfileManager>().IsNameSet()) {
                 Join(caller, team);
             }
         });
@@ -460,7 +461,7 @@ void TeamCellView::Configure(int rank, bool showLocation) {
         _locationText->GetGameObject()->SetActive(showLocation);
         _locationText->SetText(Location(*_team));
     }
-    ShowRank(rank, LocalizationManager::Instance().GetStringForNumber(rank));
+    ShowRank(rank, Locate<LocalizationManager>().GetStringForNumber(rank));
     ShowJoinButton();
 }
 

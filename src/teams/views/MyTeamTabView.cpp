@@ -4,6 +4,8 @@
 #include "app/dialogs/ToastManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
+#include "config/player/AppUser.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Image.h"
 #include "engine/core/Format.h"
@@ -153,7 +155,7 @@ void MyTeamTabView::Refresh() {
     const std::string members = Concat(_team->memberCount, "/", TeamManager::MaxTeamSize);
     SetActiveIfNotNull(_contestContainer, contest);
     SetTextIfNotNull(_contestMemberCountText, members);
-    SetTextIfNotNull(_contestTrophiesText, LocalizationManager::Instance().GetStringForNumber(_team->contestTrophies));
+    SetTextIfNotNull(_contestTrophiesText, Locate<LocalizationManager>().GetStringForNumber(_team->contestTrophies));
     SetTextIfNotNull(_contestCountText, Concat(_team->contestCount));
     SetActiveIfNotNull(_chestContainer, !contest);
     SetTextIfNotNull(_chestMemberCountText, members);
@@ -239,7 +241,7 @@ Ref<MemberCellView> MemberCellView::CreateForMembershipRequest(const Ref<GameObj
     if (row->_profileAvatar) {
         row->_profileAvatar->Configure(request, ProfileFocus::General);
     }
-    const Ptr<Avatar> avatar = AvatarManager::Instance().GetAvatar(request.userAvatar, request.latestPurchasedSeasonID);
+    const Ptr<Avatar> avatar = Locate<AvatarManager>().GetAvatar(request.userAvatar, request.latestPurchasedSeasonID);
     row->ShowNames(request.userName, avatar && avatar->ShowSeasonPassBorder());
     // An asker has no place in the team yet, and their name takes the room of the number.
     ShowText(row->_displayOrderText, false);

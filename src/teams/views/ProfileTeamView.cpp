@@ -3,6 +3,7 @@
 #include "app/dialogs/ToastManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Image.h"
 #include "engine/scene/GameObject.h"
@@ -28,7 +29,7 @@ namespace velmora {
 namespace {
 
 std::string Number(int value) {
-    return LocalizationManager::Instance().GetStringForNumber(value);
+    return Locate<LocalizationManager>().GetStringForNumber(value);
 }
 
 void ConfigureTab(GameObject& tab, const Ref<ProfileView>& dialog, const Ptr<IProfileViewData>& player,

@@ -4,6 +4,8 @@
 #include "app/dialogs/SettingsViewController.h"
 #include "app/dialogs/ToastManager.h"
 #include "app/localization/LocalizationManager.h"
+#include "config/player/AppUser.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Image.h"
 #include "engine/core/Format.h"
@@ -423,7 +425,7 @@ void BasicTeamInfoView::Configure(Ptr<TeamProfileJson> team) {
     const std::string members = Concat(_team->memberCount, "/", TeamManager::MaxTeamSize);
     SetActiveIfNotNull(_contestContainer, contest);
     SetTextIfNotNull(_contestMemberCountText, members);
-    SetTextIfNotNull(_trophiesText, LocalizationManager::Instance().GetStringForNumber(_team->contestTrophies));
+    SetTextIfNotNull(_trophiesText, Locate<LocalizationManager>().GetStringForNumber(_team->contestTrophies));
     SetTextIfNotNull(_countText, Concat(_team->contestCount));
     SetActiveIfNotNull(_chestContainer, !contest);
     SetTextIfNotNull(_memberCountText, members);

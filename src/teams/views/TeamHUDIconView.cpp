@@ -7,6 +7,7 @@
 #include "config/player/AppUser.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
+#include "core/collections/ServiceLocator.h"
 #include "engine/canvas/Image.h"
 #include "engine/scene/GameObject.h"
 #include "messages/teams/TeamContestMessages.h"
@@ -103,8 +104,8 @@ void TeamHUDIconView::Redraw() {
 }
 
 void TeamHUDIconView::OnTap() {
-    if (!WebSocketManager::Instance().IsConnected()) {
-        WebSocketManager::Instance().ReconnectIfNeeded(true);
+    if (!Locate<WebSocketManager>().IsConnected()) {
+        Locate<WebSocketManager>().ReconnectIfNeeded(true);
         ToastManager::PresentLocalizedWarning("TEAM:NETWORK_ERROR");
         return;
     }

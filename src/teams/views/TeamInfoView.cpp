@@ -1,6 +1,7 @@
 #include "teams/views/TeamInfoView.h"
 
 #include "app/localization/LocalizationManager.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/widgets/Button.h"
@@ -75,7 +76,7 @@ void TeamInfoView::Configure(Ptr<TeamProfileJson> team, JoinHandler joinHandler,
     for (const Ref<GameObject>& shown : _contestObjects) {
         SetActiveIfNotNull(shown, TeamGates::IsTeamContest());
     }
-    SetTextIfNotNull(_trophiesText, LocalizationManager::Instance().GetStringForNumber(_team->contestTrophies));
+    SetTextIfNotNull(_trophiesText, Locate<LocalizationManager>().GetStringForNumber(_team->contestTrophies));
     LoadSprite(_teamImage, AvatarPath(*_team));
     if (_leagueIcon) {
         _leagueIcon->Configure(_team.Get());

@@ -4,6 +4,7 @@
 #include "config/player/AppUser.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Routine.h"
@@ -94,11 +95,11 @@ void TeamIntroView::RefreshTimers() {
 // A player without a name gives one first: teammates see it.
 void TeamIntroView::EnterPressed() {
     HideDialog();
-    if (ProfileManager::Instance().IsNameSet()) {
+    if (Locate<ProfileManager>().IsNameSet()) {
         return TeamCentralView::Present(TeamCentralTab::None);
     }
     UpdateProfileView::Present([] {
-        if (ProfileManager::Instance().IsNameSet()) {
+        if (Locate<ProfileManager>().IsNameSet()) {
             TeamCentralView::Present(TeamCentralTab::None);
         }
     });

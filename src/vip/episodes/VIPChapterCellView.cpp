@@ -6,6 +6,7 @@
 #include "config/player/AppUser.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/maths/ColorUtils.h"
 #include "engine/canvas/Image.h"
@@ -46,7 +47,7 @@ void SetShownText(const Ref<FontController>& label, std::string_view text) {
 }
 
 std::string Number(int value) {
-    return LocalizationManager::Instance().GetStringForNumber(value);
+    return Locate<LocalizationManager>().GetStringForNumber(value);
 }
 
 /// The episode's own colour over its picture; white when it has none, or one that cannot be read.

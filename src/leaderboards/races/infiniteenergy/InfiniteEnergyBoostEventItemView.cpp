@@ -2,6 +2,7 @@
 
 #include "app/localization/LocalizationManager.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Image.h"
 #include "events/scheduler/EventsTabEvent.h"
@@ -56,9 +57,9 @@ void InfiniteEnergyBoostEventItemView::ConfigureInfiniteEnergyBoost(const Leader
         _buttonText->SetText(Localize(ButtonKey(event, record)));
     }
     if (_bodyText) {
-        _bodyText->SetText(LocalizeCount(
-            "INF_ENERGY_BOOST_RAINBOW_EVENT_ITEM_VIEW:BODY", InfiniteEnergyBoostManager::DurationHours,
-            LocalizationManager::Instance().GetStringForNumber(InfiniteEnergyBoostManager::DurationHours)));
+        _bodyText->SetText(
+            LocalizeCount("INF_ENERGY_BOOST_RAINBOW_EVENT_ITEM_VIEW:BODY", InfiniteEnergyBoostManager::DurationHours,
+                          Locate<LocalizationManager>().GetStringForNumber(InfiniteEnergyBoostManager::DurationHours)));
     }
     if (_currencyImage) {
         _currencyImage->GetGameObject()->SetActive(!LeaderboardEvent::IsCompleted(event));

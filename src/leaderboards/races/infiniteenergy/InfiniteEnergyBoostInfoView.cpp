@@ -2,6 +2,7 @@
 
 #include "app/localization/LocalizationManager.h"
 #include "app/themes/ThemeHelpers.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/themes/ThemedObject.h"
 #include "leaderboards/races/InfiniteEnergyBoostManager.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
@@ -13,7 +14,7 @@ namespace velmora {
 namespace {
 
 std::string Hours() {
-    return LocalizationManager::Instance().GetStringForNumber(InfiniteEnergyBoostManager::DurationHours);
+    return Locate<LocalizationManager>().GetStringForNumber(InfiniteEnergyBoostManager::DurationHours);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "app/localization/LocalizationManager.h"
 #include "app/themes/ThemeHelpers.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/themes/ThemedObject.h"
 #include "game/dialogs/LevelStartView.h"
@@ -169,7 +170,7 @@ void InfiniteEnergyBoostSmallLeaderboardViewItem::Configure(const Ptr<ScoreLeade
     if (!entry) {
         return;
     }
-    LocalizationManager& localization = LocalizationManager::Instance();
+    LocalizationManager& localization = Locate<LocalizationManager>();
     for (const Ref<FontController>& text : rankTexts) {
         text->SetText(localization.GetStringForNumber(entry->rank));
     }

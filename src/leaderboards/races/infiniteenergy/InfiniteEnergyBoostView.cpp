@@ -2,6 +2,7 @@
 
 #include "app/localization/LocalizationManager.h"
 #include "app/themes/ThemeHelpers.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/themes/ThemedObject.h"
 #include "engine/animation/Animator.h"
@@ -56,7 +57,7 @@ void InfiniteEnergyBoostView::ConfigureView() {
         const int index = PlayerOnBoard::IndexOfMe(entries);
         const int rank = index >= 0 ? entries[index]->rank : 0;
         if (_playerRankText) {
-            _playerRankText->SetText(LocalizationManager::Instance().GetStringForNumber(rank));
+            _playerRankText->SetText(Locate<LocalizationManager>().GetStringForNumber(rank));
         }
         if (_playerAvatarView) {
             _playerAvatarView->Configure(ProfileFocus::General);

@@ -8,6 +8,7 @@
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
@@ -47,7 +48,7 @@ bool ApiUp() {
     if (IPVPAPI::Instance().IsEnabled()) {
         return true;
     }
-    WebSocketManager::Instance().ReconnectIfNeeded(true);
+    Locate<WebSocketManager>().ReconnectIfNeeded(true);
     ToastManager::PresentLocalizedWarning("TEAM:NETWORK_ERROR");
     return false;
 }
@@ -166,7 +167,7 @@ void PVPEpisodeCellView::ConfigureItem() {
         SetActiveIfNotNull(_activeContainer, false);
         SetActiveIfNotNull(_inactiveIneligibleContainer, true);
         SetActiveIfNotNull(_inactiveComingSoonContainer, false);
-        SetTextIfNotNull(_inactiveIneligibleText, LocalizationManager::Instance().GetStringForKey(
+        SetTextIfNotNull(_inactiveIneligibleText, Locate<LocalizationManager>().GetStringForKey(
                                                       "GENERIC_MESSAGE:UNLOCK_TEXT", PVPManager::kMinLevel));
         Log::Error("PVP Ineligible");
         return;
@@ -195,7 +196,7 @@ void PVPEpisodeCellView::ConfigureItem() {
     }
     const int unclaimed = manager.NumberOfUnclaimedRewards();
     SetActiveIfNotNull(_playerRewardBadgeContainer, unclaimed > 0);
-    SetTextIfNotNull(_playerRewardBadgeText, LocalizationManager::Instance().GetStringForNumber(unclaimed));
+    SetTextIfNotNull(_playerRewardBadgeText, Locate<LocalizationManager>().GetStringForNumber(unclaimed));
     const bool comingSoon = !IsActive(manager.ActiveEvent()) || !IsReadyForNextMatch(match);
     const Ptr<PVPOpponentMessage> opponent = GetOpponent(match);
     const Ptr<ExpansionMessage> room = Expansion();
@@ -248,7 +249,7 @@ void PVPEpisodeCellView::OnEnterButtonPressed() {
     PVPManager& manager = PVPManager::Instance();
     const Ptr<UserPVPMatchMessage> match = manager.CurrentMatch();
     if (match && !IsSupported(match)) {
-        const LocalizationManager& localization = LocalizationManager::Instance();
+        const LocalizationManager& localization = Locate<LocalizationManager>();
         MessageViewController::Present({.header = localization.GetStringForKey("UPGRADE:DEVICE_NOT_SUPPORT_HEADER"),
                                         .message = localization.GetStringForKey("UPGRADE:DEVICE_NOT_SUPPORT_BODY"),
                                         .prefabName = kMessageDialog,

@@ -6,6 +6,7 @@
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "hud/HUDIcons.h"
 #include "hud/HUDView.h"
@@ -25,7 +26,7 @@ bool PVPHUDIconView::Refresh(bool shouldShow) {
     SetActiveIfNotNull(_container, visible);
     const int count = visible ? GetNotificationCount() : 0;
     SetActiveIfNotNull(_badge, count > 0);
-    SetTextIfNotNull(_badgeText, LocalizationManager::Instance().GetStringForNumber(count));
+    SetTextIfNotNull(_badgeText, Locate<LocalizationManager>().GetStringForNumber(count));
     return visible;
 }
 

@@ -1,4 +1,5 @@
 #include "pvp/match/views/PVPLeaderboardView.h"
+#include "core/collections/ServiceLocator.h"
 #include "pvp/match/BoardRanks.h"
 
 #include "app/App.h"
@@ -61,10 +62,9 @@ void ShowByRank(const std::vector<Ref<Image>>& images, const std::vector<std::st
 /// Whether the row's avatar wears the season pass's border, as the avatar's own view shows it.
 bool WearsPassBorder(const PVPLeaderboardEntryJson& entry) {
     const bool me = PVPLeaderboardItemView::IsMe(entry);
-    const Ptr<Avatar> avatar =
-        me ? AvatarManager::Instance().GetAvatar(ProfileManager::Instance().Profile()->avatar,
-                                                 LocalProfileViewData().LatestPurchasedSeasonId())
-           : AvatarManager::Instance().GetAvatar(entry.avatar, entry.latestPurchasedSeasonID);
+    const Ptr<Avatar> avatar = me ? Locate<AvatarManager>().GetAvatar(Locate<ProfileManager>().Profile()->avatar,
+                                                                      LocalProfileViewData().LatestPurchasedSeasonId())
+                                  : Locate<AvatarManager>().GetAvatar(entry.avatar, entry.latestPurchasedSeasonID);
     return avatar && avatar->ShowSeasonPassBorder();
 }
 
@@ -82,14 +82,14 @@ void PVPLeaderboardItemView::SetEntry(const Ptr<PVPLeaderboardEntryJson>& entry)
 }
 
 std::string PVPLeaderboardItemView::Name() const {
-    return _entry && IsMe(*_entry) ? ProfileManager::Instance().Name() : _entry ? _entry->name : "";
+    return _entry && IsMe(*_entry) ? Locate<ProfileManager>().Name() : _entry ? _entry->name : "";
 }
 
 void PVPLeaderboardItemView::Refresh() {
     if (!_entry) {
         return;
     }
-    const LocalizationManager& localization = LocalizationManager::Instance();
+    const LocalizationManager& localization = Locate<LocalizationManager>();
     const int rank = _entry->displayRank;
     SetTextIfNotNull(_rankTexts, localization.GetStringForNumber(rank));
     for (const Ref<ProfileAvatarView>& avatar : _profileAvatarViews) {
@@ -186,7 +186,7 @@ void PVPLeaderboardView::Configure() {
     }
     SetActiveIfNotNull(_timerContainer, true);
     if (_timerText) {
-        const std::string ended = LocalizationManager::Instance().GetStringForKey("GENERIC_WORD:ENDED");
+        const std::string ended = Locate<LocalizationManager>().GetStringForKey("GENERIC_WORD:ENDED");
         const int64_t left = GetTimeRemaining(manager.ActiveEvent());
         if (left <= 0) {
             _timerText->StopCountdown();

@@ -2,6 +2,7 @@
 
 #include "app/localization/LocalizationManager.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "engine/canvas/Image.h"
 #include "engine/scene/ComponentSearch.h"
 #include "engine/scene/GameObject.h"
@@ -41,7 +42,7 @@ void PVPLeagueBadgeView::Configure(const std::optional<PVPLeagueInfo>& league) {
     _leagueInfo = league;
     GetGameObject()->SetActive(true);
     LoadSprite(_badgeImage, league->badgeImage);
-    SetTextIfNotNull(_leagueNumberText, LocalizationManager::Instance().GetStringForNumber(league->points));
+    SetTextIfNotNull(_leagueNumberText, Locate<LocalizationManager>().GetStringForNumber(league->points));
     // Without a look of its own, the league's name takes the league's colour as its outline.
     for (const Ref<FontController>& label : _tmpText) {
         if (const Ref<Text> text = label ? label->RichLabel() : nullptr) {

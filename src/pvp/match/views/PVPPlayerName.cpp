@@ -1,5 +1,6 @@
 #include "pvp/match/views/PVPPlayerName.h"
 
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "messages/pvp/PVPMessages.h"
 #include "profile/Avatar.h"
@@ -29,12 +30,12 @@ PVPPlayerName PVPPlayerName::Find(const Ref<GameObject>& names) {
 }
 
 bool PVPPlayerName::PlayerShowsSeasonPass() {
-    const Ptr<Avatar> avatar = ProfileManager::Instance().GetAvatar();
+    const Ptr<Avatar> avatar = Locate<ProfileManager>().GetAvatar();
     return avatar && avatar->ShowSeasonPassBorder();
 }
 
 bool PVPPlayerName::OpponentShowsSeasonPass(const PVPOpponentMessage& opponent) {
-    const Ptr<Avatar> avatar = AvatarManager::Instance().GetAvatar(opponent.avatar, opponent.latestPurchasedSeasonId);
+    const Ptr<Avatar> avatar = Locate<AvatarManager>().GetAvatar(opponent.avatar, opponent.latestPurchasedSeasonId);
     return avatar && avatar->ShowSeasonPassBorder();
 }
 

@@ -4,6 +4,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RawImage.h"
@@ -57,7 +58,7 @@ std::string ShortHMS(int seconds) {
 }
 
 void SetButtonText(const Ref<FontController>& text, std::string_view key) {
-    SetTextIfNotNull(text, LocalizationManager::Instance().GetStringForKey(key));
+    SetTextIfNotNull(text, Locate<LocalizationManager>().GetStringForKey(key));
 }
 
 } // namespace
@@ -228,7 +229,7 @@ Routine PVPNextMatchPromptDialog::DownloadProgress() {
         const int percent = static_cast<int>(std::nearbyint(home->ExpansionDownloadPercent(room)));
         SetTextIfNotNull(
             _enterButtonText,
-            Format("{0} {1}%", LocalizationManager::Instance().GetStringForKey("GENERIC_WORD:LOADING_DOTS"), percent));
+            Format("{0} {1}%", Locate<LocalizationManager>().GetStringForKey("GENERIC_WORD:LOADING_DOTS"), percent));
         if (home->ExpansionAssetsLoaded(room->id)) {
             SetButtonText(_enterButtonText, "EPISODE:ENTER");
             OnEnterButtonPressed();

@@ -10,13 +10,14 @@
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
-#include "decor/stories/MustHaveConversationView.h"
 #include "engine/animation/Animator.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "home/HomeController.h"
+#include "home/rooms/MustHaveView.h"
 #include "home/rooms/RoomQueries.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/content/ConversationMessage.h"
@@ -111,7 +112,7 @@ void PVPRequirementsView::ShowPlayer() {
     if (_playerAvatar) {
         _playerAvatar->Configure(ProfileFocus::General);
     }
-    PVPPlayerName::Find(_playerNames).Show(ProfileManager::Instance().Name(), PVPPlayerName::PlayerShowsSeasonPass());
+    PVPPlayerName::Find(_playerNames).Show(Locate<ProfileManager>().Name(), PVPPlayerName::PlayerShowsSeasonPass());
     if (_playerLeagueBadge) {
         _playerLeagueBadge->Configure(PVPManager::Instance().Points());
     }
@@ -129,21 +130,21 @@ void PVPRequirementsView::StartButtonPressed() {
     }
     // The opponent sees the player's name: a player without one chooses it first, and the search goes on once it
     // is chosen.
-    if (!ProfileManager::Instance().IsNameReady() && !App::Config().IsRoomsBuild()) {
+    if (!Locate<ProfileManager>().IsNameReady() && !App::Config().IsRoomsBuild()) {
         const Ref<PVPRequirementsView> self(this);
         UpdateProfileView::Present([self] {
             if (!self) {
                 return;
             }
             self->ShowPlayer();
-            if (ProfileManager::Instance().IsNameSet()) {
+            if (Locate<ProfileManager>().IsNameSet()) {
                 self->StartButtonPressed();
             }
         });
         return;
     }
     if (!IPVPAPI::Instance().IsEnabled()) {
-        WebSocketManager::Instance().ReconnectIfNeeded(true);
+        Locate<WebSocketManager>().ReconnectIfNeeded(true);
         ToastManager::PresentLocalizedWarning("TEAM:NETWORK_ERROR");
         return;
     }
@@ -248,7 +249,7 @@ void PVPRequirementsView::Cancel(bool byHand) {
 }
 
 void PVPRequirementsView::ShowError() {
-    const LocalizationManager& localization = LocalizationManager::Instance();
+    const LocalizationManager& localization = Locate<LocalizationManager>();
     MessageViewController::Present({.header = localization.GetStringForKey("DIALOG:HEADER_FAILURE"),
                                     .message = localization.GetStringForKey("GENERIC_ERROR:MESSAGE_SOMETHING_WRONG"),
                                     .prefabName = kErrorDialog,
@@ -289,7 +290,7 @@ void PVPRequirementsView::ReloadOpponentAvatars() {
     if (_opponentAvatars.size() < 2) {
         return;
     }
-    const std::vector<Ptr<AvatarOption>>& options = AvatarManager::Instance().Options();
+    const std::vector<Ptr<AvatarOption>>& options = Locate<AvatarManager>().Options();
     if (options.empty()) {
         return;
     }

@@ -4,6 +4,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
 #include "config/player/PlayerCells.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/routines/CoroutineHelper.h"
 #include "engine/animation/Animator.h"
@@ -120,7 +121,7 @@ void PVPResultsView::Configure() {
     StartCoroutine(RoomPictures());
     const int a = PlayerScore().TotalScore();
     const int b = OpponentScore().TotalScore();
-    ProfileManager& profile = ProfileManager::Instance();
+    ProfileManager& profile = Locate<ProfileManager>();
     if (_playerScorecardFields.avatarView) {
         _playerScorecardFields.avatarView->Configure(ProfileFocus::General);
     }
@@ -136,7 +137,7 @@ void PVPResultsView::Configure() {
         FillScorecard(_opponentScorecardFields, OpponentScore(), opponent->name,
                       PVPPlayerName::OpponentShowsSeasonPass(*opponent), points, a < b);
     }
-    const LocalizationManager& localization = LocalizationManager::Instance();
+    const LocalizationManager& localization = Locate<LocalizationManager>();
     if (a < b) {
         SetTextIfNotNull(_playerLostDescriptionText,
                          localization.GetStringForKey("PVP_RESULTS_VIEW:BODY_LOSE", opponent ? opponent->name : ""));
@@ -168,7 +169,7 @@ void PVPResultsView::Configure() {
 
 void PVPResultsView::FillScorecard(PVPScorecardFields& card, const PVPScore& score, const std::string& name,
                                    bool seasonPass, int leaguePoints, bool won) {
-    const LocalizationManager& localization = LocalizationManager::Instance();
+    const LocalizationManager& localization = Locate<LocalizationManager>();
     const std::array<int, 4> parts = {score.RequiredScore(), score.OptionalScore(), score.DesignChoicesScore(),
                                       score.CurrencyBonus()};
     for (size_t i = 0; i < parts.size(); ++i) {

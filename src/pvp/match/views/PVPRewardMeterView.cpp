@@ -8,6 +8,7 @@
 #include "config/player/AppUser.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/maths/ColorSpaces.h"
 #include "core/routines/CoroutineHelper.h"
@@ -89,7 +90,7 @@ bool ApiUp() {
     if (IPVPAPI::Instance().IsEnabled()) {
         return true;
     }
-    WebSocketManager::Instance().ReconnectIfNeeded(true);
+    Locate<WebSocketManager>().ReconnectIfNeeded(true);
     ToastManager::PresentLocalizedWarning("TEAM:NETWORK_ERROR");
     return false;
 }
@@ -149,7 +150,7 @@ void PVPRewardMeterItemView::Refresh() {
     if (!PVPManager::Instance().ActiveEvent() || !IsValid(tier)) {
         return;
     }
-    SetTextIfNotNull(_progressNumberTexts, LocalizationManager::Instance().GetStringForNumber(Threshold(tier)));
+    SetTextIfNotNull(_progressNumberTexts, Locate<LocalizationManager>().GetStringForNumber(Threshold(tier)));
     const bool last = Index + 1 == static_cast<int>(Tiers().size());
     SetActiveIfNotNull(_normalProgressNumberContainer, !last);
     SetActiveIfNotNull(_lastProgressNumberContainer, last);
@@ -420,7 +421,7 @@ void PVPRewardMeterView::Refresh() {
     }
     SetActiveIfNotNull(_leaderboardButton, manager.IsLeaderboardEnabled());
     const int points = manager.Points();
-    SetTextIfNotNull(_currentPointsValue, LocalizationManager::Instance().GetStringForNumber(points));
+    SetTextIfNotNull(_currentPointsValue, Locate<LocalizationManager>().GetStringForNumber(points));
     if (_leagueBadgeView) {
         _leagueBadgeView->Configure(points);
     }
@@ -429,7 +430,7 @@ void PVPRewardMeterView::Refresh() {
     const bool atTop = top > 0 && points >= top;
     SetActiveIfNotNull(_countdownContainer, atTop);
     if (_countdownLabel) {
-        const std::string ended = LocalizationManager::Instance().GetStringForKey("GENERIC_WORD:ENDED");
+        const std::string ended = Locate<LocalizationManager>().GetStringForKey("GENERIC_WORD:ENDED");
         if (!atTop) {
             _countdownLabel->StopCountdown();
         } else if (time < 1) {

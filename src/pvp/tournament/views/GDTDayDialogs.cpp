@@ -2,6 +2,7 @@
 
 #include "app/localization/LocalizationManager.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/themes/ThemedObject.h"
 #include "engine/canvas/RawImage.h"
@@ -30,8 +31,8 @@ constexpr int64_t kDay = 86400;
 std::string DayOfRound() {
     const int day = DayIndex(GDTManager::Instance().ActiveEvent());
     const GDTRoundInfo* round = GDTRoundInfos::GetRoundInfoForDayIndex(day);
-    return round ? LocalizationManager::Instance().GetStringForKey(GDTPopupView::kLocKeyDayHeader,
-                                                                   day - round->StartDayIndex + 1, round->TotalDays)
+    return round ? Locate<LocalizationManager>().GetStringForKey(GDTPopupView::kLocKeyDayHeader,
+                                                                 day - round->StartDayIndex + 1, round->TotalDays)
                  : std::string();
 }
 

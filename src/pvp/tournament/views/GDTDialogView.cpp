@@ -1,5 +1,6 @@
 #include "pvp/tournament/views/GDTDialogView.h"
 
+#include "core/collections/ServiceLocator.h"
 #include "core/routines/CoroutineHelper.h"
 #include "engine/animation/Animator.h"
 #include "pvp/tournament/views/GDTFTUEView.h"
@@ -47,7 +48,7 @@ namespace {
 constexpr int64_t kDay = 86400;
 
 std::string Localized(const std::string& key) {
-    return LocalizationManager::Instance().GetStringForKey(key);
+    return Locate<LocalizationManager>().GetStringForKey(key);
 }
 
 void PresentNetworkError(const std::string& headerKey, const std::string& messageKey) {
@@ -326,7 +327,7 @@ void GDTDialogItemView::FormatStrings() {
             continue;
         }
         SetTextIfNotNull(_localizedText[i]->GetFontController(),
-                         LocalizationManager::Instance().GetStringForKey(
+                         Locate<LocalizationManager>().GetStringForKey(
                              _localizedKeys[i], dayOfRound, info->TotalDays,
                              final ? GDTManager::kFinalsWinnersCount : GDTManager::kMatchSize,
                              info->matchInfos.front().howManyAdvance, info->matchInfos.back().howManyAdvance,
@@ -340,14 +341,14 @@ void GDTDialogItemView::OnEnterButtonPressed() {
     if (GDTFTUEView::IsGDTFTUEActive()) {
         GDTFTUEView::Get()->MoveToNextStep();
     }
-    if (!ProfileManager::Instance().Profile()->isNameSet) {
+    if (!Locate<ProfileManager>().Profile()->isNameSet) {
         const Ref<GDTDialogItemView> self(this);
         UpdateProfileView::Present([self] {
             if (!self || !self->_parentView) {
                 return;
             }
             self->_parentView->Refresh();
-            if (ProfileManager::Instance().Profile()->isNameSet) {
+            if (Locate<ProfileManager>().Profile()->isNameSet) {
                 self->OnEnterButtonPressed();
             }
         });

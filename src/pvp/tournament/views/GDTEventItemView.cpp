@@ -2,6 +2,7 @@
 
 #include "app/localization/LocalizationManager.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/themes/ThemedObject.h"
 #include "events/scheduler/EventsTabEvent.h"
@@ -78,7 +79,7 @@ void GDTEventItemView::Configure() {
     const Ptr<UserGDTEventMessage> record = manager.UserEvent();
     const int count = manager.NotificationCount();
     SetActiveIfNotNull(_badge, count > 0);
-    SetTextIfNotNull(_badgeLabel, LocalizationManager::Instance().GetStringForNumber(count));
+    SetTextIfNotNull(_badgeLabel, Locate<LocalizationManager>().GetStringForNumber(count));
 
     const bool expired = IsExpired(event);
     SetActiveIfNotNull(_eventActiveContainer, !expired);

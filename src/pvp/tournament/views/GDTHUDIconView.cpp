@@ -6,6 +6,7 @@
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/themes/ThemedObject.h"
 #include "engine/core/Global.h"
@@ -81,7 +82,7 @@ void GDTHUDIconView::ShowDay() {
     if (!round) {
         return;
     }
-    SetTextIfNotNull(_dayText, LocalizationManager::Instance().GetStringForKey(
+    SetTextIfNotNull(_dayText, Locate<LocalizationManager>().GetStringForKey(
                                    "GENERIC:DAY_OF_DAY", day - round->StartDayIndex + 1, round->TotalDays));
     ApplyThemeIfNotNull(_themedObject, round->theme);
 }
@@ -105,7 +106,7 @@ void GDTHUDIconView::ShowTime() {
     SetActiveIfNotNull(_bannerResults, over);
     const int count = manager.NotificationCount();
     SetActiveIfNotNull(_badgeContainer, count > 0);
-    SetTextIfNotNull(_badgeText, LocalizationManager::Instance().GetStringForNumber(count));
+    SetTextIfNotNull(_badgeText, Locate<LocalizationManager>().GetStringForNumber(count));
 }
 
 /// The time on the icon counts down between the HUD's refreshes.

@@ -2,6 +2,7 @@
 
 #include "app/localization/LocalizationManager.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/themes/ThemedObject.h"
 #include "engine/canvas/Image.h"
@@ -51,7 +52,7 @@ void GDTHUDView::RefreshHeader() {
     }
     const int day = DayIndex(GDTManager::Instance().ActiveEvent());
     if (const GDTRoundInfo* info = GDTRoundInfos::GetRoundInfoForDayIndex(day)) {
-        SetTextIfNotNull(_dayText, LocalizationManager::Instance().GetStringForKey(
+        SetTextIfNotNull(_dayText, Locate<LocalizationManager>().GetStringForKey(
                                        "GENERIC:NUMBER_OF_NUMBER", day - info->StartDayIndex + 1, info->TotalDays));
         ApplyThemeIfNotNull(_themedObject, info->theme);
     }

@@ -1,4 +1,5 @@
 #include "pvp/tournament/views/GDTLeaderboardView.h"
+#include "core/collections/ServiceLocator.h"
 #include "pvp/match/BoardRanks.h"
 
 #include "app/App.h"
@@ -51,7 +52,7 @@ void GDTLeaderboardItemView::Refresh() {
         ApplyThemeIfNotNull(_roundThemedObject, ParentView->RoundTheme());
         ApplyThemeIfNotNull(_bracketThemedObject, ParentView->BracketTheme());
     }
-    const LocalizationManager& localization = LocalizationManager::Instance();
+    const LocalizationManager& localization = Locate<LocalizationManager>();
     const int rank = entry.displayRank;
     SetTextIfNotNull(_rankTexts, localization.GetStringForNumber(rank));
     const bool me = IsMe(entry);
@@ -69,7 +70,7 @@ void GDTLeaderboardItemView::Refresh() {
     const bool seasonPass = entry.latestPurchasedSeasonID > 0;
     SetActiveIfNotNull(_regularNameContainer, !seasonPass);
     SetActiveIfNotNull(_seasonPassContainers, seasonPass);
-    const std::string name = me ? ProfileManager::Instance().Name() : entry.name;
+    const std::string name = me ? Locate<ProfileManager>().Name() : entry.name;
     for (const Ref<FontController>& text : _nameTexts) {
         if (text) {
             text->SetLiteralText(name);
@@ -181,7 +182,7 @@ void GDTLeaderboardView::Configure() {
     SetActiveIfNotNull(_primaryBracketFinalsContainers, _showBothFinals && primary);
     SetActiveIfNotNull(_secondaryBracketFinalsContainers, _showBothFinals && !primary);
     SetActiveIfNotNull(_tabHeadersContainer, _showBothFinals);
-    const LocalizationManager& localization = LocalizationManager::Instance();
+    const LocalizationManager& localization = Locate<LocalizationManager>();
     if (_showBothFinals) {
         SetTextIfNotNull(_bracketFinalsHeaderText,
                          localization.GetStringForKey("GDT_LEADERBOARD:TOP_HEADER", GDTManager::kFinalsWinnersCount));

@@ -6,11 +6,12 @@
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/themes/ThemedObject.h"
-#include "decor/stories/MustHaveConversationView.h"
 #include "engine/animation/Animator.h"
 #include "engine/canvas/widgets/Button.h"
 #include "home/HomeController.h"
+#include "home/rooms/MustHaveView.h"
 #include "home/rooms/RoomQueries.h"
 #include "messages/content/ExpansionMessage.h"
 #include "pvp/match/MatchWishes.h"
@@ -60,7 +61,7 @@ void GDTRequirementsView::Configure(bool matchActive) {
     }
     const int day = DayIndex(manager.ActiveEvent());
     if (const GDTRoundInfo* round = GDTRoundInfos::GetRoundInfoForDayIndex(day)) {
-        SetTextIfNotNull(_dayText, LocalizationManager::Instance().GetStringForKey(
+        SetTextIfNotNull(_dayText, Locate<LocalizationManager>().GetStringForKey(
                                        "GENERIC:DAY_OF_DAY", day - round->StartDayIndex + 1, round->TotalDays));
         ApplyThemeIfNotNull(_themedObject, round->theme);
     }

@@ -1,6 +1,7 @@
 #include "pvp/tournament/views/GDTResultsView.h"
 
 #include "app/localization/LocalizationManager.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/routines/CoroutineHelper.h"
 #include "core/themes/ThemedObject.h"
@@ -74,7 +75,7 @@ void GDTResultsView::Configure() {
         return;
     }
     ApplyThemeIfNotNull(_themedObject, roundInfo->theme);
-    const LocalizationManager& localization = LocalizationManager::Instance();
+    const LocalizationManager& localization = Locate<LocalizationManager>();
     const int userDay = DayIndex(_userEvent);
     SetTextIfNotNull(_roundDescriptionTexts,
                      localization.GetStringForKey("GENERIC:DAY_OF_DAY", userDay - roundInfo->StartDayIndex + 1,
@@ -107,7 +108,7 @@ void GDTResultsView::Configure() {
 }
 
 void GDTResultsView::ConfigureScorecard(ScorecardFields& fields, const PVPScore& score, bool won) {
-    const LocalizationManager& localization = LocalizationManager::Instance();
+    const LocalizationManager& localization = Locate<LocalizationManager>();
     const std::array<std::pair<ScoreFields*, std::pair<const char*, int>>, 4> parts = {{
         {&fields.scoreFields1, {"PVP_RESULTS_VIEW:SCORE_REQUIREMENTS_LABEL", score.RequiredScore()}},
         {&fields.scoreFields2, {"PVP_RESULTS_VIEW:SCORE_EXTRA_CREDIT_LABEL", score.OptionalScore()}},

@@ -1,6 +1,7 @@
 #include "pvp/tournament/views/GDTRewardViews.h"
 
 #include "app/localization/LocalizationManager.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "pvp/tournament/GDTManager.h"
 #include "pvp/tournament/GDTRules.h"
@@ -79,7 +80,7 @@ GDTRewardInfoItemView::RankLabel GDTRewardInfoItemView::RankLabelAt(const std::v
 
 std::string GDTRewardInfoItemView::RankText(const std::vector<int>& bounds, int index) {
     const RankLabel label = RankLabelAt(bounds, index);
-    const LocalizationManager& localization = LocalizationManager::Instance();
+    const LocalizationManager& localization = Locate<LocalizationManager>();
     if (label.key.empty()) {
         return "";
     }

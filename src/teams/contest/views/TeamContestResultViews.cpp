@@ -1,6 +1,7 @@
 #include "teams/contest/views/TeamContestResultViews.h"
 
 #include "app/localization/LocalizationManager.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Image.h"
 #include "engine/core/Strings.h"
@@ -25,7 +26,7 @@ namespace velmora {
 namespace {
 
 std::string Number(int value) {
-    return LocalizationManager::Instance().GetStringForNumber(value);
+    return Locate<LocalizationManager>().GetStringForNumber(value);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/backend/Tracker.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Image.h"
 #include "engine/core/Strings.h"
@@ -39,7 +40,7 @@ void TeamNudgeNotificationView::Configure(Ptr<TeamProfileJson> team, int contest
     const bool atMost = manager.ParticipantAtMaxNudges(MyUserId());
     SetTextIfNotNull(_messageText, Localize(atMost ? "TEAM_NUDGE_NOTIFICATION:CONTEST_BODY_NUDGE_02"
                                                    : "TEAM_NUDGE_NOTIFICATION:CONTEST_BODY_NUDGE_01",
-                                            ProfileManager::Instance().Name()));
+                                            Locate<ProfileManager>().Name()));
     if (_team) {
         LoadSprite(_teamImage, AvatarPath(*_team));
         SetTextIfNotNull(_teamNameText, _team->name);
@@ -68,9 +69,9 @@ void TeamNudgeNotificationView::HideDialog() {
 }
 
 void TeamNudgeNotificationView::Report() const {
-    Tracker::Instance().AddClientEvent("team_nudge", AppConfig::VERSION(), "dialog_interaction",
-                                       _team ? Concat(_team->id) : std::string(), _contestId, "", "",
-                                       _tappedPlayButton ? "1" : "0");
+    Locate<Tracker>().AddClientEvent("team_nudge", AppConfig::VERSION(), "dialog_interaction",
+                                     _team ? Concat(_team->id) : std::string(), _contestId, "", "",
+                                     _tappedPlayButton ? "1" : "0");
 }
 
 DESCRIBE(TeamNudgeNotificationView) {
