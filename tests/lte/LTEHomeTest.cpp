@@ -492,6 +492,34 @@ TEST_F(LTEHomeTest, APlayerInAnEventsRoomBeforeItsIntroductionMeetsItThereBefore
     EXPECT_EQ(user.Rooms().ActiveExpansionID(), 1001);
 }
 
+// A veteran's first visit home was full with the daily bonus and the gifts before the step that starts the running
+// event came, so its room stayed shut and the Projects tab said only when the next event opens, days later.
+TEST_F(LTEHomeTest, AVisitFullOfOtherPopupsStillStartsTheRunningEventSoItsTabLeadsIntoItsRoom) {
+    LaunchOptions options = DefaultOptions();
+    options.backend = "local";
+    options.dataFolder /= "lte-full-visit";
+    Launch(options);
+    driver.Run("player 21");
+    for (int popup = 0; popup < HomePopups::kPopupsInAVisitAtMost; ++popup) {
+        HomePopups::Showed();
+    }
+    ASSERT_TRUE(HomePopups::VisitIsFull());
+    driver.Run("finish 462");
+    ASSERT_TRUE(HomePopups::VisitIsFull()) << "still the first visit";
+    const Ref<HUDView> hud = HomeController::Instance()->HUD();
+    driver.Advance(3);
+    hud->ShowPopupsIfNeeded(true);
+    EXPECT_TRUE(LTEManager::Instance().ActiveLTERoom()) << "the running event starts for the player";
+
+    driver.Tap("Tabs/Challenges");
+    driver.Advance(1);
+    const Ref<GameObject> tooltip = Driver::Find("Tabs/Challenges/Tip/ChallengesTooltip");
+    EXPECT_FALSE(tooltip && tooltip->ActiveSelf()) << Driver::Texts(*tooltip);
+    driver.WaitUntil(
+        [] { return App::User().Rooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+        "the festival's first room");
+}
+
 TEST_F(LTEHomeTest, WhileTheFestivalsTicketsDropTheTopBarWidensAsFarAsTheScreenGoesAndThePlayButtonGlows) {
     const auto topBar = [] {
         return dynamic_cast<RectTransform*>(HomeController::Instance()->HUD()->TopCenterHudContainer()->GetTransform());
