@@ -78,9 +78,11 @@ constexpr std::array kResultsViews{"GDTResultsView", "GDTRewardView"};
 /// the tournament's dialog, the day's introduction, the profile that the first entry asks for (a name typed, then
 /// Save) and the requirements.
 constexpr std::array kTournamentWaysIn{"GDTHUDIcon(Clone)/Button", "BottomMenuHUDView/Events"};
-constexpr std::array kIntoTheDaysRoom{"GDTEventItemView/Enter",   "GDTEventItemView/View",
-                                      "GDTDialog/Enter",          "GDTPopupDialog/Enter",
-                                      "UpdateProfileDialog/Save", "GDTRequirementsView/Start"};
+constexpr std::array kIntoTheDaysRoom{"GDTEventItemView/Enter", "GDTEventItemView/View",    "GDTDialog/Enter",
+                                      "GDTPopupDialog/Enter",   "UpdateProfileDialog/Save", "GDTRequirementsView/Start",
+                                      "GDTFTUEView/Go",         "GDTFTUEView/Events",       "GDTRewardInfoView/Close"};
+/// The tournament's introduction over the home, whose own buttons lead on to the events tab and the day's room.
+constexpr std::array kTournamentIntroduction{"GDTFTUEView/Go", "GDTFTUEView/Events", "GDTRewardInfoView/Close"};
 constexpr int kPressesIntoTheRoom = 9;
 /// The events tab lists the tournament's card among the others, perhaps below them: a slow drag of so many frames
 /// scrolls the list by up to that share of half the screen.
@@ -162,10 +164,18 @@ bool AQuestWaitsForItsClaim() {
 }
 
 /// Whether the tournament offers the player its room of the day, which they have not entered yet.
+/// The events tab lists the tournament only once its introduction has been passed.
 bool TournamentDayOffered() {
     GDTManager& manager = GDTManager::Instance();
     return manager.ActiveEvent() && IsReadyForNextExpansion(manager.UserEvent()) &&
-           std::ranges::any_of(kTournamentWaysIn, [](const char* way) { return static_cast<bool>(TappableOne(way)); });
+           (TappableOne(kTournamentWaysIn[0]) || (manager.CanShowEventsTab() && TappableOne(kTournamentWaysIn[1])));
+}
+
+/// Whether the tournament's introduction waits over the home for the press that goes on, with a day to join.
+bool TournamentIntroductionShows() {
+    GDTManager& manager = GDTManager::Instance();
+    return manager.ActiveEvent() && IsReadyForNextExpansion(manager.UserEvent()) &&
+           !Tappable(kTournamentIntroduction).empty();
 }
 
 /// The tournament's room of the day while the player decorates it.
@@ -296,16 +306,15 @@ void Monkey::CloseBeforeCollect() {
 }
 
 bool Monkey::TournamentDayUnderWay() const {
-    return AtHomeAtRest() && (TournamentRoomUnderWay() || TournamentDayOffered());
+    return (AtHomeAtRest() && (TournamentRoomUnderWay() || TournamentDayOffered())) || TournamentIntroductionShows();
 }
 
 /// Goes into the tournament's room of the day by the tournament's own buttons, as a player joins the day: the day's
 /// introduction where it shows, else the tournament's icon or the events tab, and on through its dialogs.
 void Monkey::EnterTheTournamentsDay() {
-    const auto way =
-        std::ranges::find_if(kTournamentWaysIn, [](const char* way) { return static_cast<bool>(TappableOne(way)); });
-    if (way != kTournamentWaysIn.end() && Tappable(kIntoTheDaysRoom).empty()) {
-        _driver->TapAt(Driver::ScreenCentre(*TappableOne(*way)));
+    if (Tappable(kIntoTheDaysRoom).empty() && TournamentDayOffered()) {
+        const Ref<GameObject> icon = TappableOne(kTournamentWaysIn[0]);
+        _driver->TapAt(Driver::ScreenCentre(icon ? *icon : *TappableOne(kTournamentWaysIn[1])));
         _driver->Advance(_random.Range(1.f, 2.f));
     }
     for (int press = 0; press < kPressesIntoTheRoom && !TournamentRoomUnderWay(); ++press) {
