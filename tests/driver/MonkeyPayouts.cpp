@@ -80,10 +80,14 @@ constexpr std::array kResultsViews{"GDTResultsView", "GDTRewardView"};
 constexpr std::array kTournamentWaysIn{"GDTHUDIcon(Clone)/Button", "BottomMenuHUDView/Events"};
 constexpr std::array kIntoTheDaysRoom{"GDTEventItemView/Enter", "GDTEventItemView/View",    "GDTDialog/Enter",
                                       "GDTPopupDialog/Enter",   "UpdateProfileDialog/Save", "GDTRequirementsView/Start",
-                                      "GDTFTUEView/Go",         "GDTFTUEView/Events",       "GDTRewardInfoView/Close"};
-/// The tournament's introduction over the home, whose own buttons lead on to the events tab and the day's room.
-constexpr std::array kTournamentIntroduction{"GDTFTUEView/Go", "GDTFTUEView/Events", "GDTRewardInfoView/Close"};
-constexpr int kPressesIntoTheRoom = 9;
+                                      "GDTFTUEView/Go",         "GDTFTUEView/Events",       "GDTRewardInfoView/Close",
+                                      "ProfileView/Save",       "GDTRequirementsView/Next"};
+/// The tournament's own screens over the home that offer the way into the day.
+constexpr std::array kTournamentScreens{"GDTEventItemView/Enter",    "GDTDialog/Enter", "GDTPopupDialog/Enter",
+                                        "GDTRequirementsView/Start", "GDTFTUEView/Go",  "GDTFTUEView/Events"};
+constexpr int kPressesIntoTheRoom = 12;
+constexpr std::array kProfilePictures{"UpdateProfileDialog/ProfileAvatarItemView", "ProfileView/ProfileAvatarItemView"};
+constexpr const char* kProfileSave = "UpdateProfileDialog/Save";
 /// The events tab lists the tournament's card among the others, perhaps below them: a slow drag of so many frames
 /// scrolls the list by up to that share of half the screen.
 constexpr const char* kEventsList = "EventsView";
@@ -171,11 +175,12 @@ bool TournamentDayOffered() {
            (TappableOne(kTournamentWaysIn[0]) || (manager.CanShowEventsTab() && TappableOne(kTournamentWaysIn[1])));
 }
 
-/// Whether the tournament's introduction waits over the home for the press that goes on, with a day to join.
-bool TournamentIntroductionShows() {
+/// Whether one of the tournament's own screens over the home (its introduction, its dialog that the day's results go
+/// on to, the events tab's card) offers the press that goes on into a day that the player may join.
+bool TournamentDayAsked() {
     GDTManager& manager = GDTManager::Instance();
     return manager.ActiveEvent() && IsReadyForNextExpansion(manager.UserEvent()) &&
-           !Tappable(kTournamentIntroduction).empty();
+           !Tappable(kTournamentScreens).empty();
 }
 
 /// The tournament's room of the day while the player decorates it.
@@ -196,7 +201,7 @@ const std::vector<Monkey::Action>& Monkey::PayoutActions() {
         {"play on", 12, &Monkey::InLevel, &Monkey::PlayOn},
         {"claim a quest", 30, &Monkey::QuestClaimable, &Monkey::ClaimAQuest},
         {"wheel", 150, &Monkey::WheelShows, &Monkey::TurnTheWheel},
-        {"tournament day", 6, &Monkey::TournamentDayUnderWay, &Monkey::SeeTheDayToItsResults},
+        {"tournament day", 30, &Monkey::TournamentDayUnderWay, &Monkey::SeeTheDayToItsResults},
         {"tournament results", 60, &Monkey::TournamentResultsShow, &Monkey::PassTheResults},
         {"team contest's end", 20, &Monkey::ContestPlayedAndRunning, &Monkey::SeeTheContestToItsEnd},
     };
@@ -306,7 +311,7 @@ void Monkey::CloseBeforeCollect() {
 }
 
 bool Monkey::TournamentDayUnderWay() const {
-    return (AtHomeAtRest() && (TournamentRoomUnderWay() || TournamentDayOffered())) || TournamentIntroductionShows();
+    return (AtHomeAtRest() && (TournamentRoomUnderWay() || TournamentDayOffered())) || TournamentDayAsked();
 }
 
 /// Goes into the tournament's room of the day by the tournament's own buttons, as a player joins the day: the day's
@@ -324,6 +329,14 @@ void Monkey::EnterTheTournamentsDay() {
         // A dialog on its way takes its presses once it has come in.
         (void)_driver->TryWaitUntil([] { return !Tappable(kIntoTheDaysRoom).empty() || TournamentRoomUnderWay(); },
                                     kRoomPatience);
+        // The profile that the first entry asks for saves once something in it has changed: a name, or a picture.
+        if (const std::vector<Ref<GameObject>> pictures = Tappable(kProfilePictures);
+            !pictures.empty() && !TappableOne(kProfileSave)) {
+            _driver->TapAt(
+                Driver::ScreenCentre(*pictures[static_cast<size_t>(_random.Next(static_cast<int>(pictures.size())))]));
+            _driver->Advance(_random.Range(0.5f, 1.f));
+            continue;
+        }
         const std::vector<Ref<GameObject>> buttons = Tappable(kIntoTheDaysRoom);
         if (buttons.empty() && ScrollToTheTournamentsCard()) {
             continue;
@@ -399,6 +412,7 @@ void Monkey::PlayTheDay(int life) {
         if (!LevelOffered()) {
             return;
         }
+        ++_report.counts["tournament levels"];
         PlayALevel();
         for (int go = 0; go < kGoesAtALevel && InLevel() && !PuzzleDriver::IsOver(); ++go) {
             PlayOn();
@@ -420,12 +434,14 @@ void Monkey::SeeTheDayToItsResults() {
             }
             EnterTheTournamentsDay();
             (void)_driver->TryWaitUntil([this] { return AtHomeAtRest(); }, kRoomPatience);
+            ++_report.counts[TournamentRoomUnderWay() ? "tournament days entered" : "tournament days not entered"];
         }
         PlayTheDay(life);
         const Ptr<UserGDTExpansionMessage> room = _life == life ? TournamentRoomUnderWay() : nullptr;
         if (!room) {
             return;
         }
+        ++_report.counts[TheDaysRoomIsOpen() ? "tournament days left open" : "tournament days finished"];
         const int64_t end = EndTime(room);
         Clock::Simulate(end + GDTManager::kExpansionDowntime + _random.Range(1, kResultsLateByAtMost));
         _driver->Advance(_random.Range(2.f, 5.f));
