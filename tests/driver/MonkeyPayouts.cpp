@@ -74,14 +74,15 @@ constexpr const char* kQuestInfoOkay = "QuestInfoDialog/Okay";
 constexpr const char* kWheel = "VIPWheelView";
 constexpr std::array kWheelButtons{"FreeSpin", "FreeExtraSpin", "Collect", "ExtraSpin"};
 constexpr std::array kResultsViews{"GDTResultsView", "GDTRewardView"};
-/// The ways into the tournament, and the buttons that take the player on into the day's room: the events tab's card,
-/// the tournament's dialog, the day's introduction, the profile that the first entry asks for (a name typed, then
-/// Save) and the requirements.
+/// The ways into the tournament, and the buttons that take the player on into the day's room, the screen that comes
+/// last first: the profile that the first entry asks for (a name typed, then Save), the rewards' tiers, the
+/// requirements, the day's introduction, the tournament's dialog, the events tab's card and the tournament's own
+/// introduction.
 constexpr std::array kTournamentWaysIn{"GDTHUDIcon(Clone)/Button", "BottomMenuHUDView/Events"};
-constexpr std::array kIntoTheDaysRoom{"GDTEventItemView/Enter", "GDTEventItemView/View",    "GDTDialog/Enter",
-                                      "GDTPopupDialog/Enter",   "UpdateProfileDialog/Save", "GDTRequirementsView/Start",
-                                      "GDTFTUEView/Go",         "GDTFTUEView/Events",       "GDTRewardInfoView/Close",
-                                      "ProfileView/Save",       "GDTRequirementsView/Next"};
+constexpr std::array kIntoTheDaysRoom{
+    "UpdateProfileDialog/Save",  "ProfileView/Save",     "GDTRewardInfoView/Close", "GDTRequirementsView/Next",
+    "GDTRequirementsView/Start", "GDTPopupDialog/Enter", "GDTDialog/Enter",         "GDTEventItemView/Enter",
+    "GDTEventItemView/View",     "GDTFTUEView/Events",   "GDTFTUEView/Go"};
 /// The tournament's own screens over the home that offer the way into the day.
 constexpr std::array kTournamentScreens{"GDTEventItemView/Enter",    "GDTDialog/Enter", "GDTPopupDialog/Enter",
                                         "GDTRequirementsView/Start", "GDTFTUEView/Go",  "GDTFTUEView/Events"};
@@ -344,7 +345,11 @@ void Monkey::EnterTheTournamentsDay() {
         if (buttons.empty()) {
             return;
         }
-        _driver->TapAt(Driver::ScreenCentre(*buttons.back()));
+        // The screens come one over another, and the list runs from the last to come to the first: a press goes to
+        // the one on top, not to a dialog beneath it.
+        const auto next = std::ranges::find_if(kIntoTheDaysRoom,
+                                               [](const char* name) { return !Tappable(std::array{name}).empty(); });
+        _driver->TapAt(Driver::ScreenCentre(*Tappable(std::array{*next}).front()));
         _driver->Advance(_random.Range(1.5f, 3.f));
     }
 }
