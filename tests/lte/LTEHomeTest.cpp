@@ -61,6 +61,14 @@ constexpr int64_t kWeek = 7 * kDay;
 /// festival rolls with the date, so it runs on any day.
 class LTEHomeTest : public GameFixture {
 protected:
+    /// The game on the built-in backend with a data folder of that name, before a player is made.
+    void LaunchOnTheLocalBackend(std::string_view folder) {
+        LaunchOptions options = DefaultOptions();
+        options.backend = "local";
+        options.dataFolder /= folder;
+        Launch(options);
+    }
+
     void Arrive(int level, DeviceShape shape) {
         LaunchOptions options = DefaultOptions();
         options.device = shape;
@@ -410,10 +418,7 @@ TEST_F(LTEHomeTest, TheFirstEventIsIntroducedThenItsButtonAndInItsRoomThePlayBut
 }
 
 TEST_F(LTEHomeTest, TheIntroductionSpotlightsTheChallengesTabWhoseTapEndsItOnceAndOpensTheEventsRooms) {
-    LaunchOptions options = DefaultOptions();
-    options.backend = "local";
-    options.dataFolder /= "lte-introduction";
-    Launch(options);
+    LaunchOnTheLocalBackend("lte-introduction");
     driver.Run("player 21");
     driver.Run("finish 462");
     driver.Run("popups LteFTUEView/Intro");
@@ -495,10 +500,7 @@ TEST_F(LTEHomeTest, APlayerInAnEventsRoomBeforeItsIntroductionMeetsItThereBefore
 // A veteran's first visit home was full with the daily bonus and the gifts before the step that starts the running
 // event came, so its room stayed shut and the Projects tab said only when the next event opens, days later.
 TEST_F(LTEHomeTest, AVisitFullOfOtherPopupsStillStartsTheRunningEventSoItsTabLeadsIntoItsRoom) {
-    LaunchOptions options = DefaultOptions();
-    options.backend = "local";
-    options.dataFolder /= "lte-full-visit";
-    Launch(options);
+    LaunchOnTheLocalBackend("lte-full-visit");
     driver.Run("player 21");
     for (int popup = 0; popup < HomePopups::kPopupsInAVisitAtMost; ++popup) {
         HomePopups::Showed();
