@@ -18,6 +18,7 @@
 #include "messages/base/Json.h"
 #include "messages/teams/ChatMessages.h"
 #include "messages/user/UserStateMessage.h"
+#include "render/pipeline/RenderSystem.h"
 #include "services/assets/PrefabLoader.h"
 #include "services/native/KorrinRequest.h"
 #include "services/native/RoRaz.h"
@@ -307,6 +308,8 @@ TEST_F(ChatBurstInAWindow, ATeammatesThousandLinesArriveWithNoFrameHeldPastTheAi
     int refused = 0;
     int picturesBefore = 0;
     window.OnEachFrame([&](double seconds) {
+        // Every frame is drawn, as while the player's finger is on the screen: an idle screen's frames are held.
+        RenderSystem::Instance().RestartAutoPause();
         if (++frames <= kWarmUpFrames) {
             return true;
         }
@@ -338,8 +341,8 @@ TEST_F(ChatBurstInAWindow, ATeammatesThousandLinesArriveWithNoFrameHeldPastTheAi
     std::cout << "The burst's " << sorted.size() << " frames: median " << sorted[sorted.size() / 2] << " ms, p99 "
               << sorted[sorted.size() * 99 / 100] << " ms, slowest " << slowest << " ms\n";
     EXPECT_LT(slowest, kFrameAimMs);
-    EXPECT_GE(Graphics::PicturesDrawn() - picturesBefore, static_cast<int>(frameMs.size()) / 2)
-        << "the window drew the chat as it grew";
+    EXPECT_GE(Graphics::PicturesDrawn() - picturesBefore, static_cast<int>(frameMs.size()) - 1)
+        << "the window drew the chat in every frame as it grew";
 
     // Up to the first line and back down to the last, in the same window.
     const Ref<ScrollRect> list = tab->GetComponentInChildren<ScrollRect>();
