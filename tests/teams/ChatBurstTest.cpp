@@ -252,6 +252,10 @@ protected:
     }
 
     void SetUp() override {
+        // A window's context cannot be made current in a process that another test drew in without one.
+        if (Graphics::IsAvailable()) {
+            GTEST_SKIP() << "a context without a display is open in this process; the suite runs this test alone";
+        }
         ChatBurstTest::SetUp();
         if (HasFatalFailure()) {
             return;

@@ -499,6 +499,8 @@ PictureSketch SketchOf(const std::vector<Shot>& shots, glm::ivec2 size) {
         Fingerprint header;
         header.Add(shot.clear);
         header.Add(shot.background);
+        // A camera that moves moves every triangle it shows, however little.
+        header.Add(shot.list.ViewProjection());
         header.AddBlock(shot.properties.get());
         sketch.Add(shot.list, ViewportIn(shot, whole), header.Value(), globals.Value(),
                    shot.camera != nullptr || FollowsTime(shot));
