@@ -18,10 +18,14 @@ protected:
     void SetUp() override {
         // The web store's own buttons, which the server gives a player in the US, change the shop: a test of them
         // switches them on.
-        _backend.emplace(backend::Backend::Options{.databaseFile = DefaultOptions().dataFolder / "server.sqlite",
-                                                   .webstorePurchaseFlow = 0});
+        _backend.emplace(ServerOptions());
         Launch(Options());
         WaitForStore();
+    }
+
+    /// What the backend starts with; a test whose server must differ adds to it.
+    virtual backend::Backend::Options ServerOptions() const {
+        return {.databaseFile = DefaultOptions().dataFolder / "server.sqlite", .webstorePurchaseFlow = 0};
     }
 
     LaunchOptions Options() const {
