@@ -7,6 +7,7 @@
 #include "engine/core/Global.h"
 #include "engine/core/Time.h"
 #include "home/HomeController.h"
+#include "hud/HUDButtons.h"
 #include "hud/HUDView.h"
 #include "hud/episodes/EpisodeListHints.h"
 #include "hud/episodes/EpisodeView.h"
@@ -190,7 +191,7 @@ void OpenChallenges() {
         return;
     }
     if (const Ref<HUDView> hud = HUDView::AtHome()) {
-        hud->ShowEpisodeView(LTEExpansionID(), EpisodeViewState::Challenges, false);
+        hud->Buttons().ShowEpisodeView(LTEExpansionID(), EpisodeViewState::Challenges, false);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "core/routines/CoroutineHelper.h"
 #include "home/HomeController.h"
 #include "home/HomeEvents.h"
+#include "hud/HUDButtons.h"
 #include "hud/HUDView.h"
 #include "lte/LTE.h"
 #include "lte/LTEManager.h"
@@ -61,8 +62,8 @@ bool EnterEventRoom(const Ptr<LTE>& lte, bool showToast) {
     if (!home->ExpansionAssetsLoaded(room)) {
         home->DownloadExpansionAssets(room);
         if (showToast) {
-            HUDView::ShowDownloadToast(room);
-            HUDView::PresentNetworkErrorIfOffline();
+            HUDButtons::ShowDownloadToast(room);
+            HUDButtons::PresentNetworkErrorIfOffline();
             RetryAfterDelay(lte);
         }
         return false;

@@ -6,6 +6,8 @@
 #include "core/collections/Contributions.h"
 #include "core/routines/CoroutineHelper.h"
 #include "home/HomeController.h"
+#include "hud/HUDButtons.h"
+#include "hud/HUDRooms.h"
 #include "hud/HUDView.h"
 #include "hud/RoomSets.h"
 #include "lte/LTE.h"
@@ -131,7 +133,7 @@ bool MoveThroughEvent(int direction, bool showToast) {
     const Ref<HUDView> hud = HUDView::AtHome();
     if (direction == kNext && !user.Rooms().IsExpansionDone(LTEExpansionID())) {
         if (hud) {
-            hud->ShowSecondaryExpansionButtonTooltip();
+            hud->Rooms().ShowSecondaryExpansionButtonTooltip();
         }
         return true;
     }
@@ -155,10 +157,10 @@ bool MoveThroughEvent(int direction, bool showToast) {
     if (!home->ExpansionAssetsLoaded(target)) {
         home->DownloadExpansionAssets(target);
         if (showToast) {
-            HUDView::ShowDownloadToast(target);
+            HUDButtons::ShowDownloadToast(target);
             RetryAfterDelay(direction);
         }
-        HUDView::PresentNetworkErrorIfOffline();
+        HUDButtons::PresentNetworkErrorIfOffline();
         return true;
     }
     const int64_t previousRoom = LTEExpansionID();

@@ -21,6 +21,7 @@
 #include "home/HomeController.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/cells/CellCTABehaviour.h"
+#include "hud/HUDTutorialGuide.h"
 #include "hud/HUDView.h"
 #include "hud/HomePopups.h"
 #include "hud/menu/BottomMenuHudButtonView.h"
@@ -600,7 +601,7 @@ int ShownCellIcons() {
 Ref<GameObject> SpotlitIcon() {
     const Ref<HomeController> home = HomeController::Instance();
     const Ref<HUDView> hud = home ? home->HUD() : nullptr;
-    if (!hud || !hud->TutorialActive()) {
+    if (!hud || !hud->Guide().TutorialActive()) {
         return nullptr;
     }
     // An icon on one of the rails; the bottom menu's own pointers are passed elsewhere. The HUD lifts an icon's shade

@@ -11,6 +11,8 @@
 #include "events/booststreak/BoostStreakManager.h"
 #include "events/chest/ChestManager.h"
 #include "home/HomeController.h"
+#include "hud/HUDLayout.h"
+#include "hud/HUDTutorialGuide.h"
 #include "hud/HUDView.h"
 #include "leaderboards/LeaderboardManager.h"
 #include "messages/app/AppStateMessage.h"
@@ -98,7 +100,7 @@ TEST_F(BottomMenuTutorialsTest, TheEventsTabsOwnTutorialLightsTheButtonWhichOpen
     AtHome();
     Menu()->ShowEventsTabFTUE();
     EXPECT_TRUE(Menu()->EventsTabTutorialActive());
-    EXPECT_TRUE(HomeController::Instance()->HUD()->TutorialActive());
+    EXPECT_TRUE(HomeController::Instance()->HUD()->Guide().TutorialActive());
     driver.Tap("Tabs/Events");
     driver.WaitFor("EventsView");
     EXPECT_FALSE(Menu()->EventsTabTutorialActive());
@@ -128,7 +130,7 @@ TEST_F(BottomMenuTutorialsTest, TheEventsTabsArrowPointsAtItClearOfThePlayButton
                         other->SetActive(false);
                     }
                 }
-                HomeController::Instance()->HUD()->LayOutRails();
+                HomeController::Instance()->HUD()->Layout().LayOutRails();
             }
             const Rect arrowBox = ScreenOf(*arrow);
             EXPECT_FALSE(arrowBox.Overlaps(ScreenOf(*play))) << "the arrow covers the play button";

@@ -10,6 +10,10 @@
 #include "driver/HomeDriver.h"
 #include "driver/PuzzleDriver.h"
 #include "home/HomeController.h"
+#include "hud/HUDButtons.h"
+#include "hud/HUDPopupChain.h"
+#include "hud/HUDRails.h"
+#include "hud/HUDTutorialGuide.h"
 #include "hud/HUDView.h"
 #include "hud/HomePopups.h"
 #include "hud/episodes/EpisodeCellView.h"
@@ -133,7 +137,8 @@ protected:
     static bool RailShows(std::string_view icon) {
         const Ref<HUDView> hud = HomeController::Instance()->HUD();
         const auto named = [&](const std::string& name) { return name.starts_with(icon); };
-        return std::ranges::any_of(hud->ShownIcons(true), named) || std::ranges::any_of(hud->ShownIcons(false), named);
+        return std::ranges::any_of(hud->Rails().ShownIcons(true), named) ||
+               std::ranges::any_of(hud->Rails().ShownIcons(false), named);
     }
 };
 
@@ -376,7 +381,7 @@ TEST_F(LTEHomeTest, TheFirstEventIsIntroducedThenItsButtonAndInItsRoomThePlayBut
     const auto shown = [&](std::string_view step) {
         driver.WaitUntil(
             [&] {
-                HomeController::Instance()->HUD()->ShowPopupsIfNeeded(false);
+                HomeController::Instance()->HUD()->Popups().ShowPopupsIfNeeded(false);
                 return Driver::Find(step) != nullptr;
             },
             step);
@@ -431,7 +436,7 @@ TEST_F(LTEHomeTest, TheIntroductionSpotlightsTheChallengesTabWhoseTapEndsItOnceA
     EXPECT_FALSE(Driver::Find("LteFTUEView/Intro"));
     const Ref<BottomMenuHudView> menu = HomeController::Instance()->HUD()->BottomMenuHUD();
     ASSERT_TRUE(menu->LTETutorialActive());
-    EXPECT_TRUE(hud->TutorialActive()) << "the spotlight holds the home's popups and cells";
+    EXPECT_TRUE(hud->Guide().TutorialActive()) << "the spotlight holds the home's popups and cells";
     EXPECT_FALSE(user.GetTutorials().IsCompleted(Tutorials::FirstLTE));
     hud->DisableHUD();
     driver.Tap("Bar/Tabs/Challenges");
@@ -451,7 +456,7 @@ TEST_F(LTEHomeTest, TheIntroductionSpotlightsTheChallengesTabWhoseTapEndsItOnceA
     driver.Run("skip");
     PassEveryHomePopup(driver);
     for (int check = 0; check < 5; ++check) {
-        hud->ShowPopupsIfNeeded(false);
+        hud->Popups().ShowPopupsIfNeeded(false);
         driver.Advance(1);
     }
     EXPECT_FALSE(Driver::Find("LteFTUEView/Intro")) << "once only";
@@ -481,7 +486,7 @@ TEST_F(LTEHomeTest, APlayerInAnEventsRoomBeforeItsIntroductionMeetsItThereBefore
     const Ref<HUDView> hud = HomeController::Instance()->HUD();
     const bool introduced = driver.TryWaitUntil(
         [&] {
-            hud->ShowPopupsIfNeeded(true);
+            hud->Popups().ShowPopupsIfNeeded(true);
             return Driver::Find("LteFTUEView/Intro") != nullptr;
         },
         5);
@@ -492,7 +497,7 @@ TEST_F(LTEHomeTest, APlayerInAnEventsRoomBeforeItsIntroductionMeetsItThereBefore
     EXPECT_FALSE(Driver::Find("LteFTUEView/Intro"));
     EXPECT_TRUE(user.GetTutorials().IsCompleted(Tutorials::FirstLTE));
     EXPECT_FALSE(hud->BottomMenuHUD()->LTETutorialActive()) << "no spotlight on the tab that the player came by";
-    EXPECT_FALSE(hud->TutorialActive());
+    EXPECT_FALSE(hud->Guide().TutorialActive());
     EXPECT_FALSE(ViewPresentationManager::Instance().IsPresenting()) << "the key asked nothing else";
     EXPECT_EQ(user.Rooms().ActiveExpansionID(), 1001);
 }
@@ -650,7 +655,7 @@ TEST_F(LTEHomeTest, TheRoomButtonInTheFestivalsRoomAndTheTicketsButtonOpenTheCha
         PassEveryHomePopup(driver);
     };
     const Ref<HUDView> hud = HomeController::Instance()->HUD();
-    hud->OnLTCurrencyButtonPressed();
+    hud->Buttons().OnLTCurrencyButtonPressed();
     driver.WaitUntil([&] { return static_cast<bool>(listShown()); }, "the list of rooms");
     EXPECT_EQ(listShown()->State(), EpisodeViewState::Challenges) << "the tickets lead to their rooms";
     closeList();
@@ -661,7 +666,7 @@ TEST_F(LTEHomeTest, TheRoomButtonInTheFestivalsRoomAndTheTicketsButtonOpenTheCha
         "the festival's first room");
     driver.Run("skip");
     PassEveryHomePopup(driver);
-    HomeController::Instance()->HUD()->OnRoomButtonPressed();
+    HomeController::Instance()->HUD()->Buttons().OnRoomButtonPressed();
     driver.WaitUntil([&] { return static_cast<bool>(listShown()); }, "the list of rooms");
     EXPECT_EQ(listShown()->State(), EpisodeViewState::Challenges) << "the room's own tab";
 }

@@ -20,6 +20,7 @@
 #include "engine/text/Text.h"
 #include "home/HomeController.h"
 #include "home/rooms/RoomQueries.h"
+#include "hud/HUDRails.h"
 #include "hud/HUDView.h"
 #include "hud/RoomCompleteNext.h"
 #include "messages/app/AppStateMessage.h"
@@ -518,7 +519,7 @@ TEST_F(GDTViewsTest, AFinishedTournamentRoomKeepsThePlayerInItWhileItsDayRuns) {
 
 TEST_F(GDTViewsTest, TheHUDsButtonsWearTheTournamentsLookOnlyWhileTheRoomOfTheDayRuns) {
     const auto look = [this] {
-        HomeController::Instance()->HUD()->UpdateEventHUD();
+        HomeController::Instance()->HUD()->Rails().UpdateEventHUD();
         driver.Advance(1);
         return Driver::Find("Container/EventGlow")->GetComponent<Animator>()->CurrentStateName();
     };

@@ -27,6 +27,8 @@
 #include "home/decurse/SingleDragActionView.h"
 #include "home/rooms/FeatureRooms.h"
 #include "home/rooms/RoomQueries.h"
+#include "hud/HUDButtons.h"
+#include "hud/HUDRooms.h"
 #include "hud/HUDView.h"
 #include "hud/episodes/EpisodeView.h"
 #include "mastery/views/ProfileMasteryView.h"
@@ -646,7 +648,7 @@ TEST_F(PVPMatchRoomTest, TheRoomButtonInAMatchRoomOpensTheMatchesTab) {
     Launch(AtNoonOnTheLocalBackend());
     EnterTheMatchRoom();
     ASSERT_FALSE(HasFatalFailure());
-    HomeController::Instance()->HUD()->OnRoomButtonPressed();
+    HomeController::Instance()->HUD()->Buttons().OnRoomButtonPressed();
     const Ref<GameObject> list = driver.WaitFor("EpisodeView");
     EXPECT_EQ(list->GetComponent<EpisodeView>()->State(), kPVPTab);
 }
@@ -672,7 +674,7 @@ TEST_F(PVPMatchRoomTest, AFinishedMatchRoomShowsHowLongTheMatchStillRunsThenLead
     dialog().front()->OnOKButtonPressed();
     driver.WaitUntil([&] { return dialog().empty(); }, "the dialog to close");
 
-    HomeController::Instance()->HUD()->ShowRoomSelection();
+    HomeController::Instance()->HUD()->Rooms().ShowRoomSelection();
     const Ref<GameObject> list = driver.WaitFor("EpisodeView");
     EXPECT_EQ(list->GetComponent<EpisodeView>()->State(), kPVPTab);
 }

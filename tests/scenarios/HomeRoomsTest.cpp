@@ -32,6 +32,8 @@
 #include "home/rooms/Room2DAssets.h"
 #include "home/rooms/RoomQueries.h"
 #include "home/techart/BlueprintMode.h"
+#include "hud/HUDLayout.h"
+#include "hud/HUDTutorialGuide.h"
 #include "hud/HUDView.h"
 #include "messages/content/CellMessage.h"
 #include "messages/content/ExpansionMessage.h"
@@ -398,7 +400,7 @@ TEST_F(HomeRooms, AnIconHeldBesideARailTwoIconsHighTakesTheTapBeforeTheRailWhenT
         added->GetComponent<RectTransform>()->SetSize(board);
         added->AddComponent<Image>();
     }
-    Home().HUD()->LayOutRails();
+    Home().HUD()->Layout().LayOutRails();
     driver.Advance(1);
     const auto icons = IconsAndWhatTheirTapsReach();
     ASSERT_FALSE(icons.empty());
@@ -414,7 +416,7 @@ TEST_F(HomeRooms, AnIconWhoseCellLiesUnderTheLeftRailStandsWholeBesideItWithNoAr
     Player().Cells().CompleteCell(kWalls, true, 1);
     Home().Refresh(true, true);
     driver.Run("player 30");
-    Home().HUD()->UpdateTutorialFTUE();
+    Home().HUD()->Guide().UpdateTutorialFTUE();
     Home().HUD()->ShowHUD();
     driver.Run("popups");
     driver.WaitUntil([] { return Home().HUD()->IsShowingHUD(); }, "the HUD");
@@ -427,7 +429,7 @@ TEST_F(HomeRooms, AnIconWhoseCellLiesUnderTheLeftRailStandsWholeBesideItWithNoAr
         added->GetComponent<RectTransform>()->SetSize({128, 140});
         added->AddComponent<Image>();
     }
-    Home().HUD()->LayOutRails();
+    Home().HUD()->Layout().LayOutRails();
     driver.Advance(1.5);
     const Ref<CellBehaviour> wall = Cell(kTidyUp);
     ASSERT_TRUE(wall && wall->CTA() && wall->CTAShowing());

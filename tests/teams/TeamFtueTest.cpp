@@ -9,6 +9,7 @@
 #include "engine/canvas/RectUtility.h"
 #include "engine/net/Network.h"
 #include "engine/scene/GameObject.h"
+#include "hud/HUDTutorialGuide.h"
 #include "hud/HUDView.h"
 #include "hud/menu/BottomMenuHudButtonView.h"
 #include "hud/menu/BottomMenuHudView.h"
@@ -428,7 +429,7 @@ TEST_F(TeamFtueTest, OfflineTheLastStepGivesTheHomeBackAndReturnsWithTheConnecti
     driver.WaitUntil([] { return Overlay() != nullptr; }, "the last step");
     driver.Advance(1);
     ASSERT_TRUE(TeamFtueView::PointsAtTeamButton());
-    const auto held = [] { return HUDView::AtHome()->FeatureTutorialActive(); };
+    const auto held = [] { return HUDView::AtHome()->Guide().FeatureTutorialActive(); };
     const auto noteShows = [] {
         const Ref<GameObject> note = Driver::Find("TeamFTUEView/FinalStep/Note");
         return note && note->ActiveInHierarchy() && Driver::CanBeTapped(*note);
@@ -457,7 +458,7 @@ TEST_F(TeamFtueTest, WhileTheHUDIsAwayTheLastStepGivesTheHomeBackAndReturnsWithI
     ASSERT_TRUE(Ftue().StartFtue());
     driver.WaitUntil([] { return Overlay() != nullptr; }, "the last step");
     driver.Advance(1);
-    const auto held = [] { return HUDView::AtHome()->FeatureTutorialActive(); };
+    const auto held = [] { return HUDView::AtHome()->Guide().FeatureTutorialActive(); };
     const auto noteShows = [] {
         const Ref<GameObject> note = Driver::Find("TeamFTUEView/FinalStep/Note");
         return note && note->ActiveInHierarchy() && Driver::CanBeTapped(*note);
@@ -486,7 +487,7 @@ TEST_F(TeamFtueTest, UnderAnotherFeaturesIntroductionTheTeamTabShowsNoArrow) {
     driver.WaitUntil([] { return Overlay() != nullptr; }, "the last step");
     driver.Advance(1);
     const Ref<BottomMenuHudView> menu = HUDView::AtHome()->BottomMenuHUD();
-    const auto held = [] { return HUDView::AtHome()->FeatureTutorialActive(); };
+    const auto held = [] { return HUDView::AtHome()->Guide().FeatureTutorialActive(); };
     const auto arrowShown = [] {
         const Ref<GameObject> tab = Driver::Find("Tabs/Teams");
         const Ref<BottomMenuHudButtonView> button = tab ? tab->GetComponent<BottomMenuHudButtonView>() : nullptr;

@@ -9,6 +9,7 @@
 #include "engine/core/Strings.h"
 #include "engine/scene/GameObject.h"
 #include "home/HomeController.h"
+#include "hud/HUDRails.h"
 #include "hud/HUDView.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "messages/teams/TeamMessages.h"
@@ -35,10 +36,10 @@ protected:
     static std::vector<std::string> Buttons() {
         const Ref<HUDView> hud = HomeController::Instance()->HUD();
         Menu()->Refresh();
-        hud->UpdateEventHUD();
+        hud->Rails().UpdateEventHUD();
         std::vector<std::string> names = Menu()->VisibleTabs();
         for (const bool right : {false, true}) {
-            std::ranges::copy(hud->ShownIcons(right), std::back_inserter(names));
+            std::ranges::copy(hud->Rails().ShownIcons(right), std::back_inserter(names));
         }
         return names;
     }

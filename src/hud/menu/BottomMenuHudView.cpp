@@ -18,6 +18,7 @@
 #include "engine/canvas/widgets/Button.h"
 #include "engine/core/Log.h"
 #include "home/HomeController.h"
+#include "hud/HUDButtons.h"
 #include "hud/HUDView.h"
 #include "hud/episodes/EventRoomTabs.h"
 #include "hud/menu/BottomMenuHudButtonView.h"
@@ -540,9 +541,9 @@ void BottomMenuHudView::OnCareerTapped() {
         SelectEpisodeTab(EpisodeViewState::Career);
     } else if (!inEventRoom && hud) {
         DialogUnderlay::HideImmediately();
-        hud->ShowEpisodeView(0, EpisodeViewState::Career, false);
+        hud->Buttons().ShowEpisodeView(0, EpisodeViewState::Career, false);
     } else if (hud) {
-        hud->OnCareerButtonPressed(true);
+        hud->Buttons().OnCareerButtonPressed(true);
     }
 }
 

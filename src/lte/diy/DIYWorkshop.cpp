@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "home/HomeController.h"
 #include "home/diy/RewardedFurniture.h"
+#include "hud/HUDButtons.h"
 #include "hud/HUDView.h"
 #include "hud/episodes/EpisodeView.h"
 #include "hud/menu/BottomMenuHudView.h"
@@ -234,7 +235,7 @@ void OpenWorkshop() {
         return;
     }
     if (const Ref<HUDView> hud = HUDView::AtHome()) {
-        hud->ShowEpisodeView(0, EpisodeViewState::DIY, queued);
+        hud->Buttons().ShowEpisodeView(0, EpisodeViewState::DIY, queued);
     }
 }
 

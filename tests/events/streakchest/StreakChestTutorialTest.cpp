@@ -17,6 +17,8 @@
 #include "events/streakchest/StreakChestManager.h"
 #include "events/tab/EventsView.h"
 #include "home/HomeController.h"
+#include "hud/HUDRails.h"
+#include "hud/HUDTutorialGuide.h"
 #include "hud/HUDView.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "messages/events/RewardMessages.h"
@@ -75,7 +77,7 @@ TEST_F(StreakChestTutorialTest, WithTheEventsTabTheMenuPointsAtTheTabWhichOpensO
     driver.Advance(2);
     EXPECT_TRUE(Shown("Events/StreakChestNote"));
     EXPECT_TRUE(Shown("Events/StreakChestSpotlight"));
-    EXPECT_TRUE(HUD()->TutorialActive());
+    EXPECT_TRUE(HUD()->Guide().TutorialActive());
     EXPECT_FALSE(IsStreakChestFTUEActive()) << "the HUD's own note is for a player without the tab";
 
     driver.Tap("Tabs/Events");
@@ -166,7 +168,7 @@ TEST_F(StreakChestTutorialTest, TheButtonHoldsItsCountWhileTheHUDIsAwayAndCounts
 
     HUD()->SendToBackground();
     record->streakWins += 2;
-    HUD()->UpdateEventHUD();
+    HUD()->Rails().UpdateEventHUD();
     EXPECT_EQ(progress(), before) << "held while the HUD is away";
 
     driver.Advance(2);

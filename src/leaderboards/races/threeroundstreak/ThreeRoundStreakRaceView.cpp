@@ -6,6 +6,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/timeline/TimelineController.h"
 #include "home/HomeController.h"
+#include "hud/HUDButtons.h"
 #include "hud/HUDView.h"
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/races/ThreeRoundStreakManager.h"
@@ -272,7 +273,7 @@ void ThreeRoundStreakRaceView::HideDialog() {
     _completionHandler.InvokeIfSet(_scoreLeaderboard);
     if (_goToEventsViewOnClose) {
         if (const Ref<HUDView> hud = HUDView::AtHome()) {
-            hud->OpenEventsTab();
+            hud->Buttons().OpenEventsTab();
         }
     }
 }

@@ -14,6 +14,7 @@
 #include "home/rooms/RoomQueries.h"
 #include "home/rooms/RoomSnapshotter.h"
 #include "home/rooms/SceneTransitionFader.h"
+#include "hud/HUDButtons.h"
 #include "hud/HUDView.h"
 #include "hud/episodes/RoomThumbnailView.h"
 #include "messages/content/ExpansionMessage.h"
@@ -74,7 +75,7 @@ void EnterMatchRoom() {
     if (!home->ExpansionAssetsLoaded(room->id)) {
         home->DownloadExpansionAssets(room->id);
         if (hud) {
-            hud->ShowEpisodeView(0, kPVPTab, false);
+            hud->Buttons().ShowEpisodeView(0, kPVPTab, false);
         }
         return;
     }
