@@ -474,10 +474,10 @@ void Monkey::PlayTheDay(int life) {
     }
 }
 
-// TODO(soak-claims): the tournament's finals are not reached yet. Most tries to enter a day end before the room: at the
-// profile that the first entry asks for, whose Save does not show after the typed name, or at a request that the
-// backend's faults spoil; and a relaunch starts at a time of its own, which breaks a round off. The team contest's end
-// waits for a contest in which the player has played a level, which no run has reached so far.
+// TODO(soak-claims): the tournament's finals are not reached yet: a relaunch starts at a time of its own, which breaks
+// a round off, and most days are still left unentered. The team contest's end waits for a contest in which the player
+// has played a level of the contest's board; in the runs so far the contest never ran, since the team's Start was never
+// offered, so its board's levels never showed.
 /// Stays with the tournament as a player who wants its finals does: plays each day's room through, lets the clock run
 /// to the room's end and a little past the pause that follows it, where the home shows the day's results, goes on
 /// through them, and enters the next day's room, round after round, to the finals and their reward. It stops where the
