@@ -2,6 +2,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/pvp/PVPMessages.h"
+#include "messages/user/SavedFields.h"
 #include "pvp/MatchFixture.h"
 #include "pvp/match/BoardRanks.h"
 #include "pvp/match/PVPScore.h"

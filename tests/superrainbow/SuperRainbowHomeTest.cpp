@@ -9,7 +9,7 @@
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
 #include "messages/superrainbow/SuperRainbowMessages.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 #include "superrainbow/SuperRainbowManager.h"
 #include "support/GameFixture.h"
 #include "tools/debug/DebugLevels.h"

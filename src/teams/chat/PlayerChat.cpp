@@ -2,8 +2,8 @@
 
 #include "app/App.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerSettings.h"
 #include "engine/core/Global.h"
-#include "messages/user/UserStateMessage.h"
 
 namespace velmora::PlayerChat {
 
@@ -14,16 +14,14 @@ Global<Signal<>> filterChanged;
 } // namespace
 
 bool ChatBadWordFilterEnabled() {
-    const Ptr<UserStateMessage> user = App::User().User();
-    return !(user && user->HasFlag(UserFlags::ChatBadWordFilterDisabled));
+    return App::User().Settings().ChatBadWordFilterEnabled();
 }
 
 void SetChatBadWordFilterEnabled(bool enabled) {
-    const Ptr<UserStateMessage> user = App::User().User();
-    if (!user || enabled == ChatBadWordFilterEnabled()) {
+    if (!App::User().User() || enabled == ChatBadWordFilterEnabled()) {
         return;
     }
-    user->SetFlag(UserFlags::ChatBadWordFilterDisabled, !enabled);
+    App::User().Settings().SetChatBadWordFilterEnabled(enabled);
     filterChanged->Invoke();
 }
 
