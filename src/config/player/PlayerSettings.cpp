@@ -36,14 +36,6 @@ void PlayerSettings::SetHintsEnabled(bool enabled) {
     SetFlag(UserFlags::HintsDisabled, !enabled);
 }
 
-bool PlayerSettings::ChatBadWordFilterEnabled() const {
-    return !HasFlag(UserFlags::ChatBadWordFilterDisabled);
-}
-
-void PlayerSettings::SetChatBadWordFilterEnabled(bool enabled) {
-    SetFlag(UserFlags::ChatBadWordFilterDisabled, !enabled);
-}
-
 bool PlayerSettings::HapticsEnabled() const {
     return !HasFlag(UserFlags::HapticsDisabled);
 }

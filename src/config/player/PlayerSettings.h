@@ -21,8 +21,6 @@ public:
     void SetMusicEnabled(bool enabled);
     bool HintsEnabled() const;
     void SetHintsEnabled(bool enabled);
-    bool ChatBadWordFilterEnabled() const;
-    void SetChatBadWordFilterEnabled(bool enabled);
     bool HapticsEnabled() const;
     void SetHapticsEnabled(bool enabled);
     bool IsGemConversionNoticeShown() const;

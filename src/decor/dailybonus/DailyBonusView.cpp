@@ -22,7 +22,7 @@ constexpr float kOpenSoundVolume = 0.75f;
 
 void Grant(int day, const std::vector<Ptr<RewardItemMessage>>& rewards) {
     AwardUser(rewards, "DailyBonus", true);
-    DailyBonusManager::Instance().RecordCollected(day);
+    DailyBonusManager::RecordCollected(day);
     Locate<AppController>().SaveNow();
 }
 

@@ -2,8 +2,8 @@
 
 #include "app/App.h"
 #include "config/player/AppUser.h"
-#include "config/player/PlayerSettings.h"
 #include "engine/core/Global.h"
+#include "messages/user/UserStateMessage.h"
 
 namespace velmora::PlayerChat {
 
@@ -14,14 +14,16 @@ Global<Signal<>> filterChanged;
 } // namespace
 
 bool ChatBadWordFilterEnabled() {
-    return App::User().Settings().ChatBadWordFilterEnabled();
+    const Ptr<UserStateMessage> user = App::User().User();
+    return !(user && user->HasFlag(UserFlags::ChatBadWordFilterDisabled));
 }
 
 void SetChatBadWordFilterEnabled(bool enabled) {
-    if (!App::User().User() || enabled == ChatBadWordFilterEnabled()) {
+    const Ptr<UserStateMessage> user = App::User().User();
+    if (!user || enabled == ChatBadWordFilterEnabled()) {
         return;
     }
-    App::User().Settings().SetChatBadWordFilterEnabled(enabled);
+    user->SetFlag(UserFlags::ChatBadWordFilterDisabled, !enabled);
     filterChanged->Invoke();
 }
 
