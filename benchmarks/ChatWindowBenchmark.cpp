@@ -15,6 +15,7 @@
 #include "messages/app/AppStateMessage.h"
 #include "messages/teams/TeamMessages.h"
 #include "messages/user/UserStateMessage.h"
+#include "teams/TeamAPI.h"
 #include "teams/TeamListener.h"
 #include "teams/chat/ChatListener.h"
 #include "teams/views/TeamCentralView.h"
@@ -40,7 +41,11 @@ Ref<GameObject> OpenTeamChat(Driver& driver) {
     App::User().GetTutorials().Complete(Tutorials::TeamLeagues);
     WebSocketManager::Instance().ReconnectIfNeeded(true);
     driver.WaitUntil([] { return WebSocketManager::Instance().IsConnected(); }, "the socket");
-    driver.Run("team create Lanternfolk");
+    // Open to all, so that the teammate joins without asking.
+    const auto created = New<std::optional<bool>>();
+    TeamAPI::Instance().CreateTeam("Lanternfolk", "", "cat", 200, false, "FR", 0,
+                                   [created](bool ok) { *created = ok; });
+    driver.WaitUntil([created] { return created->has_value(); }, "the new team");
     driver.WaitUntil([] { return TeamListener::Instance().Team() != nullptr; }, "the team");
     TeamCentralView::Present(TeamCentralTab::Chat);
     driver.WaitFor("TeamCentralDialog");
