@@ -78,6 +78,8 @@ constexpr Aim kAims[] = {
      "ms"},
     {"Chat burst of 1,000 in one frame, slowest frame", "ChatBurstOf1000Arriving/1000", "slowestFrameMs", Kind::Below,
      50, "ms"},
+    {"Chat burst of 1,000 in a window, slowest frame", "ChatBurstOf1000InAWindow", "slowestFrameMs", Kind::Below, 50,
+     "ms"},
 };
 
 /// A figure of a benchmark that draws, held to its aim as a ratio: its time over that of the floor of the same run
@@ -462,6 +464,7 @@ constexpr Family kFamilies[] = {{kMemoryBenchmark},
                                 {"GardenFrameWhileCameraMoves", true},
                                 {"GardenPlantBake"},
                                 {"ChatBurstOf1000Arriving"},
+                                {"ChatBurstOf1000InAWindow"},
                                 {"ChatOf1000MessagesScrolled", true},
                                 {"TournamentBoardOf1000RowsScrolled", true},
                                 {"MatchResultsRoomPictures"}};

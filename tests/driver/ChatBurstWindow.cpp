@@ -1,0 +1,159 @@
+#include "driver/ChatBurstWindow.h"
+
+#include "driver/Driver.h"
+#include "engine/core/Strings.h"
+#include "engine/crypto/Base64.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/net/WebRequest.h"
+#include "engine/window/Window.h"
+#include "messages/base/Json.h"
+#include "messages/teams/ChatMessages.h"
+#include "messages/user/UserStateMessage.h"
+#include "render/pipeline/RenderSystem.h"
+#include "services/native/KorrinRequest.h"
+#include "services/native/RoRaz.h"
+#include "support/Program.h"
+#include "teams/chat/ChatListener.h"
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+
+namespace velmora {
+namespace {
+
+/// The frames that a new window draws before the burst: its first pictures compile the shaders.
+constexpr int kWarmUpFrames = 60;
+/// A teammate's lines in flight at once, as a quick thumb on a phone keeps a few sends going.
+constexpr int kSendsInFlight = 8;
+/// How long the whole burst may take before it is given up on, in frames.
+constexpr int kMostBurstFrames = 60 * 120;
+
+} // namespace
+
+Teammate::Teammate(uint16_t port) : _api(Concat("http://127.0.0.1:", port, "/api/3001/")) {}
+
+Ptr<WebRequest> Teammate::Post(std::string_view path, const Fields& fields) const {
+    KorrinRequest request;
+    if (!_session.empty()) {
+        request.AddField("st", _session);
+    }
+    for (const auto& [name, value] : fields) {
+        request.AddField(name, value);
+    }
+    Ptr<WebRequest> web = WebRequest::Post(Concat(_api, path), request.ToWWWForm());
+    web->Send();
+    return web;
+}
+
+Json Teammate::Reply(WebRequest& web) {
+    try {
+        return Json::Parse(AsText(RoRaz::Unprocess(Base64::Decode(web.Text()))));
+    } catch (const std::exception&) {
+        return Json::Parse(R"({"success": false, "errorMessage": "no reply"})");
+    }
+}
+
+Json Teammate::SignIn(Driver& driver) {
+    UserStateMessage user;
+    user.level = 250;
+    const Fields player{{"userData", Base64::Encode(user.Serialize())},
+                        {"userDataVersion", "v2,0,0,0,250,2,0,0,0,1"},
+                        {"socialData", kProfile}};
+    Fields login = player;
+    login.emplace_back("appsid", "the teammate's phone, for the chat's burst");
+    const Json answer = Await(driver, Post("v3/login", login));
+    _session = answer["sessionToken"].To<std::string>();
+    Await(driver, Post("v1/data", player));
+    return answer;
+}
+
+Json Teammate::Await(Driver& driver, const Ptr<WebRequest>& web) {
+    driver.WaitUntil([&] { return web->IsDone(); }, "the teammate's answer");
+    return Reply(*web);
+}
+
+struct ChatBurstWindow::Display {
+    Program program{{"/bin/sh", "-c", "exec Xvfb -displayfd 1 -screen 0 1920x1080x24 -nocursor 2>/dev/null"}};
+};
+
+ChatBurstWindow::ChatBurstWindow() = default;
+
+ChatBurstWindow::~ChatBurstWindow() {
+    if (_display) {
+        kill(_display->program.Id(), SIGTERM);
+    }
+}
+
+backend::Backend::Options ChatBurstWindow::SpareTheTeammate(backend::Backend::Options options) const {
+    options.chatWritersUnlimited = [unlimited = _unlimited](backend::AccountId account) {
+        return account == unlimited->load();
+    };
+    return options;
+}
+
+std::string ChatBurstWindow::Prepare(Driver& driver, uint16_t port, const std::string& token, int team) {
+    _teammate.emplace(port);
+    const Json login = _teammate->SignIn(driver);
+    const std::string id = login["user"]["id"].To<std::string>();
+    if (!id.starts_with("u")) {
+        return "the teammate's login: " + login.ToString();
+    }
+    _unlimited->store(std::stoll(id.substr(1)));
+    const Json joined = Teammate::Await(
+        driver, _teammate->Post("v1/team/join", {{"teamToken", token}, {"socialData", Teammate::kProfile}}));
+    if (joined["success"] != Json(true)) {
+        return "the teammate's joining: " + joined.ToString();
+    }
+    _team = team;
+
+    std::signal(SIGPIPE, SIG_IGN);
+    _display = std::make_unique<Display>();
+    const std::optional<std::string> number = _display->program.ReadLine();
+    if (!number || number->empty()) {
+        return "the virtual display did not start";
+    }
+    setenv("DISPLAY", (":" + *number).c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    return {};
+}
+
+BurstFrames ChatBurstWindow::Run(Window& window, const std::function<bool()>& listed) {
+    BurstFrames burst;
+    std::vector<Ptr<WebRequest>> inFlight;
+    int frames = 0;
+    int sent = 0;
+    window.OnEachFrame([&](double seconds) {
+        // TODO(chat-window): a line that arrives on a held screen waits for the held picture's second; every frame is
+        // drawn here, as while the player's finger is on the screen, until it is drawn at once.
+        RenderSystem::Instance().RestartAutoPause();
+        if (++frames <= kWarmUpFrames) {
+            return true;
+        }
+        if (sent > 0) {
+            burst.milliseconds.push_back(seconds * 1000);
+            burst.pictures.push_back(Graphics::PicturesDrawn());
+        } else {
+            burst.picturesBefore = Graphics::PicturesDrawn();
+        }
+        std::erase_if(inFlight, [&](const Ptr<WebRequest>& web) {
+            burst.refused += web->IsDone() && Teammate::Reply(*web)["success"] != Json(true);
+            return web->IsDone();
+        });
+        while (sent < kLines && static_cast<int>(inFlight.size()) < kSendsInFlight) {
+            inFlight.push_back(
+                _teammate->Post(Concat("v1/chat/", _team, "/messages/text"), {{"text", Concat("Line ", ++sent)}}));
+        }
+        const bool done = sent == kLines && inFlight.empty() && listed();
+        return !done && burst.refused == 0 && frames < kWarmUpFrames + kMostBurstFrames;
+    });
+    window.RunFrames();
+    return burst;
+}
+
+int ChatBurstWindow::LinesHeld() {
+    return static_cast<int>(std::ranges::count_if(
+        ChatListener::Instance().Messages(), [](const auto& message) { return message->text.starts_with("Line "); }));
+}
+
+} // namespace velmora
