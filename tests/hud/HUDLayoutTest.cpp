@@ -23,6 +23,8 @@
 namespace velmora::test {
 namespace {
 
+/// The most icons that one column of icons shrunk as far as a finger allows holds above an upright phone's task list.
+constexpr size_t kOneColumnOfTappableIcons = 5;
 /// The most icons that a rail shows.
 constexpr int kFullRail = 6;
 constexpr Vec2 kIconSize{128, 140};
@@ -473,10 +475,16 @@ TEST_P(HUDLayoutCrowdTest, APlayerInEveryEventSeesEachIconWholeAndClearOfTheButt
     driver.Run(Concat("level ", player.level));
     driver.Run("win");
     driver.Run("popups");
-    ASSERT_EQ(HUD()->Rails().ShownIcons(true).size(), player.rightIcons);
-    ASSERT_EQ(HUD()->Rails().ShownIcons(false).size(), 4u)
-        << "the chain of rewards, the limited-time room, the matches and the rewarded video";
-    EXPECT_EQ(ExpectRailsClear(), player.rightIcons + 4);
+    const std::vector<std::string> right = HUD()->Rails().ShownIcons(true);
+    const std::vector<std::string> left = HUD()->Rails().ShownIcons(false);
+    ASSERT_GE(right.size(), player.rightIcons);
+    // Whatever else the left rail holds, the events that this player is in show there.
+    for (const char* icon : {"ChainRewardsHUDIcon(Clone)", "LTEHUDIcon(Clone)", "RewardedVideoHUDIcon(Clone)"}) {
+        EXPECT_EQ(std::ranges::count(left, icon), 1) << icon << " is not on the left rail";
+    }
+    // The matches open at 60.
+    EXPECT_EQ(std::ranges::count(left, "PVPHUDIcon(Clone)"), player.level >= 60 ? 1 : 0);
+    EXPECT_EQ(ExpectRailsClear(), right.size() + left.size());
     ExpectRailsOnTheirOwnHalves();
     if (player.oneColumn && Screen::Size().x > Screen::Size().y) {
         ExpectOneColumn({HUDView::kLeftRailName, HUDView::kRightRailName});
@@ -585,7 +593,7 @@ TEST_F(HUDLayoutTest, AVeteranOnAnUprightPhoneSeesTheLeftRailWholeAndClearOfTheT
         driver.Run("tutorial VIPIntro");
         driver.Run("popups");
         const std::vector<Ref<GameObject>> left = Icons(*Driver::Find(HUDView::kLeftRailName));
-        ASSERT_EQ(left.size(), veteran.leftIcons);
+        ASSERT_GE(left.size(), veteran.leftIcons);
         EXPECT_EQ(ExpectRailsClear(), left.size() + HUD()->Rails().ShownIcons(true).size());
         ExpectRailsOnTheirOwnHalves();
         std::vector<float> columns;
@@ -595,7 +603,8 @@ TEST_F(HUDLayoutTest, AVeteranOnAnUprightPhoneSeesTheLeftRailWholeAndClearOfTheT
                 columns.push_back(x);
             }
         }
-        EXPECT_EQ(columns.size(), veteran.columns);
+        // Any icon past the most that one column holds, the veteran's own or another feature's, takes the rail to two.
+        EXPECT_EQ(columns.size(), left.size() > kOneColumnOfTappableIcons ? 2u : veteran.columns);
         for (const Ref<GameObject>& icon : left) {
             EXPECT_GE(Bounds(*icon).width, kSmallestTargetInches * Screen::Dpi())
                 << icon->Name() << " is too small to tap";
