@@ -515,7 +515,7 @@ TEST_F(LTEHomeTest, AVisitFullOfOtherPopupsStillStartsTheRunningEventSoItsTabLea
     ASSERT_TRUE(HomePopups::VisitIsFull()) << "still the first visit";
     const Ref<HUDView> hud = HomeController::Instance()->HUD();
     driver.Advance(3);
-    hud->ShowPopupsIfNeeded(true);
+    hud->Popups().ShowPopupsIfNeeded(true);
     EXPECT_TRUE(LTEManager::Instance().ActiveLTERoom()) << "the running event starts for the player";
 
     driver.Tap("Tabs/Challenges");
