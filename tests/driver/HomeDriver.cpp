@@ -30,6 +30,7 @@
 #include "lte/diy/DiyFTUEView.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/base/Json.h"
+#include "messages/user/UserFlags.h"
 #include "messages/user/UserStateMessage.h"
 #include "profile/ProfileTab.h"
 #include "puzzle/control/PuzzleConfig.h"

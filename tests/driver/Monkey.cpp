@@ -50,6 +50,7 @@
 #include "messages/events/RewardMessages.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/seasonpass/SeasonPassMessages.h"
+#include "messages/user/UserExpansionMessage.h"
 #include "messages/user/UserStateMessage.h"
 #include "piggybank/PiggyBankManager.h"
 #include "platform/PlatformScreen.h"

@@ -17,7 +17,7 @@
 #include "leaderboards/LeaderboardManager.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/events/BoostStreakMessages.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/UserFlags.h"
 #include "support/GameFixture.h"
 
 #include <array>
@@ -33,8 +33,8 @@ class BottomMenuTutorialsTest : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        Saved().SetFlag(UserFlags::IsNewPuzzleEngineAndEconomy, false);
-        Saved().level = 120;
+        SetSavedFlag(UserFlags::IsNewPuzzleEngineAndEconomy, false);
+        SetSavedLevel(120);
         for (const Tutorials done : {Tutorials::EventsTab, Tutorials::InitialBoostBundle, Tutorials::SuperRainbow}) {
             Player().GetTutorials().Complete(done);
         }
@@ -112,7 +112,7 @@ TEST_F(BottomMenuTutorialsTest, TheEventsTabsOwnTutorialLightsTheButtonWhichOpen
 /// under the play button, and its arrow comes in from the side.
 TEST_F(BottomMenuTutorialsTest, TheEventsTabsArrowPointsAtItClearOfThePlayButtonAtBothShapes) {
     OnEachShape([&](DeviceShape) {
-        Saved().level = 120;
+        SetSavedLevel(120);
         Player().GetTutorials().Complete(Tutorials::EventsTab);
         App::State()->lastKnownServerTime = static_cast<int>(Clock::UnixSeconds());
         AtHome();

@@ -35,7 +35,7 @@
 #include "hud/menu/HomeTabs.h"
 #include "lte/PlayerLTE.h"
 #include "messages/content/ExpansionMessage.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/UserExpansionMessage.h"
 #include "support/GameFixture.h"
 #include "support/Rooms.h"
 #include "tools/debug/DebugLevels.h"

@@ -34,6 +34,7 @@
 #include "messages/content/CellMessage.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/user/PlayerBalances.h"
+#include "messages/user/UserFlags.h"
 #include "render/pipeline/CoreRenderer.h"
 #include "services/ads/RewardedVideoManager.h"
 #include "services/audio/AudioController.h"
@@ -338,7 +339,7 @@ TEST_F(HUDViewTest, AfterTheRoomsFanfareTheHomesMusicComesBack) {
 }
 
 TEST_F(HUDViewTest, TheFirstBoostsComeOnceInTheirOwnGiftAndLeadToTheLevelThatOffersThem) {
-    Saved().SetFlag(UserFlags::IsNewPuzzleEngineAndEconomy, true);
+    SetSavedFlag(UserFlags::IsNewPuzzleEngineAndEconomy, true);
     DebugLevels::SetLevel(20);
     ASSERT_TRUE(HUDWorks());
     ASSERT_TRUE(HUD()->Popups().ShowInitialBoostBundleIfNeeded());

@@ -30,6 +30,7 @@
 #include "messages/content/ExpansionMessage.h"
 #include "messages/lte/LTEMessages.h"
 #include "messages/puzzle/PuzzleMessage.h"
+#include "messages/user/UserExpansionMessage.h"
 #include "messages/user/UserStateMessage.h"
 #include "messages/vip/VIPMessages.h"
 #include "puzzle/board/PuzzleBoard.h"
@@ -117,8 +118,8 @@ protected:
     /// room's card, where the first event's Enter hint comes.
     FirstEventsCard OpenTheFirstEventsCard() {
         Arrive(21, DeviceShape::Phone);
-        App::User().User()->tutorials.erase(int(Tutorials::LTEEpisode));
-        App::User().User()->tutorials.erase(int(Tutorials::LTEEnterEpisode));
+        Player().GetTutorials().Forget(Tutorials::LTEEpisode);
+        Player().GetTutorials().Forget(Tutorials::LTEEnterEpisode);
         const Ref<EpisodeView> list = OpenEventsTab();
         return {list, list->SelectedCell().As<LTERoomEpisodeCellView>()};
     }

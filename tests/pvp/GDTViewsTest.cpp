@@ -93,7 +93,7 @@ protected:
 
     void SetUp() override {
         Launch(Options());
-        Saved().level = 50;
+        SetSavedLevel(50);
         event = Manager().ActiveEvent();
         record = Manager().UserEvent();
         ASSERT_TRUE(event && record) << "a tournament runs";
@@ -448,7 +448,7 @@ TEST_F(GDTViewsTest, TheRoundsCardsReadTheirClocksAtOneSize) {
     };
     OnEachShape(
         [&](DeviceShape) {
-            Saved().level = 50;
+            SetSavedLevel(50);
             opened();
             const auto before = clocks();
             ASSERT_EQ(before.size(), 3u);

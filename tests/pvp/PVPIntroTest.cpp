@@ -23,7 +23,7 @@ class PVPIntroTest : public GameFixture {
 protected:
     void SetUp() override {
         Launch(AtNoonOnTheLocalBackend());
-        Saved().level = 60;
+        SetSavedLevel(60);
         Player().GetTutorials().Complete(Tutorials::GDTIntro);
         driver.WaitUntil([] { return PVPManager::Instance().ScheduledExpansion() != nullptr; }, "the day's match room");
     }

@@ -134,7 +134,7 @@ protected:
     }
 
     void EnterTheMatchRoom() {
-        Saved().level = 60;
+        SetSavedLevel(60);
         // A player of that level has decorated at home, which brings the play button to the HUD.
         App::User().Cells().SetCellOption(CellMessage::IdInExpansion(kFirstRoom, 1), 1, false);
         for (const Tutorials tutorial :
@@ -512,7 +512,7 @@ TEST_F(PVPMatchRoomTest, TheRoomsIconsStayAwayWhileTheMetersTutorialHoldsTheHome
         return std::ranges::count_if(cells, [](const Ref<CellBehaviour>& cell) { return cell && cell->CTAShowing(); });
     };
     ASSERT_GT(iconsShown(), 0);
-    Saved().tutorials[int(Tutorials::PVPHUDView)] = false;
+    SetSavedTutorial(Tutorials::PVPHUDView, false);
     const Ref<PVPFTUEView> tutorial = PVPFTUEView::Get();
     ASSERT_TRUE(tutorial);
     tutorial->ShowRewardMeterHUDTutorial();
@@ -578,7 +578,7 @@ TEST_F(PVPMatchRoomTest, TheMetersArrowPointsAtItsButtonAndCoversNoneOfThePanel)
         [&](DeviceShape, bool) {
             EnterTheMatchRoom();
             ASSERT_FALSE(HasFatalFailure());
-            Saved().tutorials[int(Tutorials::PVPHUDView)] = false;
+            SetSavedTutorial(Tutorials::PVPHUDView, false);
             const Ref<PVPFTUEView> tutorial = PVPFTUEView::Get();
             ASSERT_TRUE(tutorial);
             tutorial->ShowRewardMeterHUDTutorial();
@@ -612,7 +612,7 @@ TEST_F(PVPMatchRoomTest, ThePlayButtonsNoteMakesWayForThePanelsTipAndGoesWithThe
     Launch(AtNoonOnTheLocalBackend());
     EnterTheMatchRoom();
     ASSERT_FALSE(HasFatalFailure());
-    Saved().tutorials[int(Tutorials::PVPPlayLevel)] = false;
+    SetSavedTutorial(Tutorials::PVPPlayLevel, false);
     const Ref<PVPFTUEView> tutorial = PVPFTUEView::Get();
     ASSERT_TRUE(tutorial);
     tutorial->ShowPuzzleTutorial();

@@ -21,7 +21,7 @@ protected:
         LaunchOptions tablet = DefaultOptions();
         tablet.device = DeviceShape::Tablet;
         Launch(tablet);
-        App::User().User()->level = 40;
+        SetSavedLevel(40);
         if (!App::State()->userConfig) {
             App::State()->userConfig = New<UserConfigMessage>();
         }

@@ -37,6 +37,7 @@
 #include "hud/HUDView.h"
 #include "messages/content/CellMessage.h"
 #include "messages/content/ExpansionMessage.h"
+#include "messages/user/UserExpansionMessage.h"
 #include "messages/user/UserStateMessage.h"
 #include "support/ContentCopy.h"
 #include "support/NewPlayerHome.h"

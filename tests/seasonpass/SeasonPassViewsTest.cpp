@@ -1130,7 +1130,7 @@ TEST_F(SeasonPassViewsTest, TheLevelStartSaysWhatAWinOfTheLevelBrings) {
         panel->GetComponent<SeasonPassLevelStartPanel>()->GetComponentInChildren<FontController>()->GetText();
     const bool hard = IsHardLevel(*PuzzleManager::Instance().GetPuzzle());
     EXPECT_THAT(text, testing::HasSubstr(hard ? "30" : "15")) << "a first try of the level";
-    Saved().level = 30;
+    SetSavedLevel(30);
     EXPECT_FALSE(SeasonPassLevelStartPanel::ShowIn(container)) << "levels below 41 earn no points";
 }
 

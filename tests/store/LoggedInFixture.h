@@ -6,7 +6,6 @@
 #include "backend/store/Database.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/app/UserConfigMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "store/StoreManagerCombined.h"
 #include "support/GameFixture.h"
 

@@ -10,7 +10,7 @@
 #include "hud/HUDRails.h"
 #include "hud/HUDView.h"
 #include "messages/superrainbow/SuperRainbowMessages.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 #include "superrainbow/SuperRainbowManager.h"
 #include "support/GameFixture.h"
 #include "tools/debug/DebugLevels.h"

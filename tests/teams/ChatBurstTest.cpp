@@ -51,7 +51,7 @@ class ChatBurstTest : public LoggedInFixture {
 protected:
     void SetUp() override {
         LoggedInFixture::SetUp();
-        Saved().level = 200;
+        SetSavedLevel(200);
         Player().GetTutorials().Complete(Tutorials::JoinTeamOffer);
         Player().GetTutorials().Complete(Tutorials::TeamLeagues);
         WebSocketManager::Instance().ReconnectIfNeeded(true);

@@ -144,13 +144,13 @@ TEST_F(TeamFtueTest, TheIntroStartsWhereTheSavedFlagsLeftIt) {
 }
 
 TEST_F(TeamFtueTest, TheTeamButtonMovesTheFlowOnOnlyForAPlayerWhoMayJoin) {
-    Saved().level = 199;
+    SetSavedLevel(199);
     Ftue().SetCurrentState(ExtendedIntro);
     Ftue().TeamHudTapped();
     EXPECT_EQ(Ftue().CurrentState(), ExtendedIntro);
     EXPECT_FALSE(Player().GetTutorials().IsCompleted(Tutorials::TeamFtue));
 
-    Saved().level = 200;
+    SetSavedLevel(200);
     Ftue().TeamHudTapped();
     EXPECT_EQ(Ftue().CurrentState(), FakeTeam1);
     EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::TeamFtue));
@@ -377,7 +377,7 @@ TEST_F(TeamFtueTest, TheLastStepsArrowPointsAtTheTeamTabAloneAtBothShapes) {
     OnEachShape(
         [&](DeviceShape) {
             WaitForStore();
-            Saved().level = 200;
+            SetSavedLevel(200);
             driver.Run(Concat("finish ", kParlour));
             WebSocketManager::Instance().ReconnectIfNeeded(true);
             driver.WaitUntil([] { return WebSocketManager::Instance().IsConnected(); }, "the socket");
@@ -523,7 +523,7 @@ protected:
         options.device = GetParam().shape;
         options.locale = GetParam().locale;
         Launch(options);
-        Saved().level = 200;
+        SetSavedLevel(200);
         WebSocketManager::Instance().ReconnectIfNeeded(true);
         driver.WaitUntil([] { return WebSocketManager::Instance().IsConnected(); }, "the socket");
     }

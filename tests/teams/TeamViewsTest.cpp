@@ -67,23 +67,23 @@ TEST_F(TeamViewsTest, TheTeamsTabComesAtLevelOneHundredAloneAndOpensThePreview) 
         room->options.assign(room->options.size(), 0);
     }
     ASSERT_EQ(App::User().Rooms().CellCount(), 0);
-    Saved().level = 99;
+    SetSavedLevel(99);
     EXPECT_FALSE(Shows(Buttons(), "Teams"));
-    Saved().level = 100;
+    SetSavedLevel(100);
     OpenTeams();
     EXPECT_EQ(Tab(), TeamCentralTab::About);
     EXPECT_TRUE(Driver::Find("AboutTeamTabView(Clone)"));
     EXPECT_TRUE(Driver::Find("TeamCentralDialog/Tabs/Rankings"));
     driver.Back();
     driver.WaitGone(kScreen);
-    Saved().level = 250;
+    SetSavedLevel(250);
     const std::vector<std::string> buttons = Buttons();
     EXPECT_EQ(std::ranges::count_if(buttons, [](const std::string& name) { return name.find("Team") != name.npos; }), 1)
         << "one button leads to the team: " << Join(buttons, ", ");
 }
 
 TEST_F(TeamViewsTest, APlayerWhoMayJoinLandsOnTheJoinTabAndAMemberOnTheChat) {
-    Saved().level = 200;
+    SetSavedLevel(200);
     OpenTeams();
     EXPECT_EQ(Tab(), TeamCentralTab::Join);
     driver.WaitUntil([] { return Driver::Find("TeamCellView(Clone)") != nullptr; }, "the bot teams");
@@ -109,7 +109,7 @@ TEST_F(TeamViewsTest, TheCreateTabsFormStandsFromItsCardsTopOnEveryShape) {
     constexpr float kMostAboveTheName = 48;
     OnEveryShape(
         [&](DeviceShape, bool) {
-            Saved().level = 200;
+            SetSavedLevel(200);
             OpenTeams();
             TeamCentralView::CurrentInstance()->SelectCreateTab();
             driver.Advance(0.5);

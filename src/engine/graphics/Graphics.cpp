@@ -236,10 +236,15 @@ int SamplesOf(const Camera& camera) {
     return camera.allowMsaa ? QualitySettings::AntiAliasing() : 1;
 }
 
+/// The size of the image through which a camera's picture is drawn before its image step: its part of the screen.
+Vec2 ImageSizeOf(const Camera& camera) {
+    return glm::max(Vec2(1), glm::floor(camera.viewport.Size() * screen->size));
+}
+
 /// A camera whose picture goes through a texture of its own, for its command buffers or its image step, and then
 /// onto the screen.
 void ShootThroughImage(Camera& camera, Shot shot, const std::vector<CameraCallbacks*>& callbacks) {
-    const Vec2 size = glm::max(Vec2(1), glm::floor(camera.viewport.Size() * screen->size));
+    const Vec2 size = ImageSizeOf(camera);
     Ptr<RenderTexture> image =
         RenderTexture::GetTemporary(static_cast<int>(size.x), static_cast<int>(size.y), RenderTexture::kUsualDepthBits,
                                     RenderTextureFormat::Default, SamplesOf(camera));
@@ -276,6 +281,25 @@ void ShootThroughImage(Camera& camera, Shot shot, const std::vector<CameraCallba
     RenderTexture::ReleaseTemporary(image);
 }
 
+/// Whether a camera whose image step takes its picture shows, in place of what it sees, a picture that it took earlier
+/// and that fills its part of the screen as it stands: what it sees would be drawn only for the step to pass over it.
+bool ShowsHeldPictureAsItIs(const Camera& camera) {
+    const Ptr<Texture>& held = camera.heldPicture;
+    if (!held || camera.CommandBufferCount() > 0) {
+        return false;
+    }
+    return held->Size() == ImageSizeOf(camera);
+}
+
+/// Puts the camera's held picture on its part of the screen, as its image step would, without drawing the scene into
+/// an image of the screen's size first: that image, and every picture that the scene draws with, stay free.
+void ShowHeldPicture(Camera& camera) {
+    TellDrawn(&camera);
+    const Rect outer = std::exchange(screen->viewport, camera.viewport);
+    Blit(*camera.heldPicture, nullptr);
+    screen->viewport = outer;
+}
+
 /// Draws a camera's collected shot, or collects it for the screen.
 void ShootCollected(Camera& camera, Shot shot, const std::vector<CameraCallbacks*>& callbacks,
                     std::vector<Shot>& shots) {
@@ -286,6 +310,10 @@ void ShootCollected(Camera& camera, Shot shot, const std::vector<CameraCallbacks
     }
     const bool takesImage =
         std::ranges::any_of(callbacks, [&](CameraCallbacks* hook) { return hook->TakesImage(camera); });
+    if (takesImage && ShowsHeldPictureAsItIs(camera)) {
+        ShowHeldPicture(camera);
+        return;
+    }
     // A multisampled picture is drawn into a texture and resolved onto the screen.
     if (takesImage || camera.CommandBufferCount() > 0 || SamplesOf(camera) > 1) {
         ShootThroughImage(camera, std::move(shot), callbacks);

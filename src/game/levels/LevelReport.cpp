@@ -14,7 +14,7 @@
 #include "game/levels/PuzzleManager.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/app/UserConfigMessage.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SessionMessage.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelGoals.h"
 #include "puzzle/control/LevelRules.h"

@@ -17,7 +17,7 @@
 #include "home/HomeController.h"
 #include "home/rooms/ExpansionOrderManager.h"
 #include "messages/content/ExpansionMessage.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/UserExpansionMessage.h"
 #include "ui/dialogs/ProcessingViewController.h"
 
 #include <cmath>

@@ -23,7 +23,7 @@
 #include "hud/menu/BottomMenuHudView.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/events/StreakChestMessages.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 #include "support/GameFixture.h"
 #include "support/WeekStreakChest.h"
 
@@ -41,7 +41,7 @@ class StreakChestTutorialTest : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        Saved().level = 35;
+        SetSavedLevel(35);
         ScheduleWeekStreakChest(7, Clock::UnixSeconds() - kDay);
         // The home's other introductions at this level are not what is tested here.
         for (const Tutorials done :

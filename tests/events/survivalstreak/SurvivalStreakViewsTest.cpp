@@ -23,6 +23,7 @@
 #include "hud/HUDView.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/events/SurvivalStreakMessages.h"
+#include "messages/user/SavedFields.h"
 #include "support/GameFixture.h"
 #include "ui/text/fonts/FontController.h"
 
@@ -51,7 +52,7 @@ protected:
             options.settings["DEBUG_TOOLS"] = "1";
         }
         Launch(options);
-        Saved().level = SurvivalStreakManager::kMinLevel;
+        SetSavedLevel(SurvivalStreakManager::kMinLevel);
         // A player of this level is also invited to the matches, whose introduction would hold the home.
         App::User().GetTutorials().Complete(Tutorials::PVPIntro);
         // The backend's schedule of the day replaces the one that came with the game.

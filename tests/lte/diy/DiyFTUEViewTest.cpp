@@ -20,7 +20,6 @@
 #include "lte/LTEManager.h"
 #include "lte/PlayerLTE.h"
 #include "lte/diy/DIYManager.h"
-#include "messages/user/UserStateMessage.h"
 #include "support/GameFixture.h"
 #include "teams/TeamManager.h"
 #include "teams/ftue/TeamFtueManager.h"
@@ -62,7 +61,7 @@ protected:
 
     static void Forget(std::initializer_list<Tutorials> tutorials) {
         for (const Tutorials tutorial : tutorials) {
-            App::User().User()->tutorials[int(tutorial)] = false;
+            SetSavedTutorial(tutorial, false);
         }
     }
 

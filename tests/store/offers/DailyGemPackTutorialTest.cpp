@@ -12,7 +12,6 @@
 #include "hud/HUDTutorialGuide.h"
 #include "hud/HUDView.h"
 #include "messages/store/OfferMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "store/LoggedInFixture.h"
 #include "store/bundles/BundlePackManager.h"
 #include "store/offers/DailyGemPackButton.h"
@@ -32,7 +31,7 @@ class DailyGemPackTutorialTest : public LoggedInFixture {
 protected:
     void SetUp() override {
         LoggedInFixture::SetUp();
-        Saved().level = DailyGemPackManager::MinLevel;
+        SetSavedLevel(DailyGemPackManager::MinLevel);
         BundlePackManager::Instance().SetLastPopupTime(static_cast<int>(Clock::UnixSeconds()));
         HomeController::Instance()->Refresh(true, false);
         driver.Advance(1);
