@@ -425,7 +425,7 @@ TEST_F(CurrencyShopTest, ASalesBundleSaysTheDiscountThatItsTwoPricesMake) {
     sale->startTimeUTC = TimeUtils::ServerTimeNow() - 60;
     sale->expirationTimeUTC = TimeUtils::ServerTimeNow() + 86400;
     App::State()->userConfig->gemSale = sale;
-    Saved().level = GemSaleManager::kMinLevel;
+    SetSavedLevel(GemSaleManager::kMinLevel);
     const std::vector<Ptr<BundlePackStoreProduct>> packs = View()->GetAvailableBundlePacks(false);
     const auto onSale = std::ranges::find(packs, elite, &BundlePackStoreProduct::ProductId);
     ASSERT_NE(onSale, packs.end());
