@@ -12,7 +12,12 @@ public:
     BundlePackStoreProduct(Ptr<StoreProduct> storeProduct, Ptr<WebProduct> webProduct);
 
     const std::string& ProductId() const { return _storeProduct->ProductId; }
+    /// The discount that the product's row states.
     int Discount() const { return _storeProduct->Discount; }
+    /// The percentage off that the price struck out and the price together make, to the nearest whole one: the row's
+    /// discount is against the base product, which is not always the price that the shop strikes out. The row's
+    /// discount where either price is unknown.
+    int DisplayedDiscount() const;
     StoreProductBannerType BannerType() const { return _storeProduct->BannerType; }
     std::string PriceString() const { return _storeProduct->PriceString(); }
     /// The store's current product of this id.
@@ -40,6 +45,9 @@ public:
     void Purchase(bool web, Action<bool> successCallback, Action<std::string> errorCallback, Action<> cancelCallback);
 
 private:
+    /// The product whose price is struck out; null when there is none.
+    Ptr<StoreProduct> OriginalProduct() const;
+
     Ptr<StoreProduct> _storeProduct;
     Ptr<WebProduct> _webProduct;
     Ptr<BundlePackStoreProduct> _replaces;

@@ -87,13 +87,28 @@ int BundlePackStoreProduct::Price() const {
     return CentsOf(*_storeProduct);
 }
 
-std::string BundlePackStoreProduct::OriginalPriceString() const {
+Ptr<StoreProduct> BundlePackStoreProduct::OriginalProduct() const {
     if (_replaces) {
-        return _replaces->PriceString();
+        return _replaces->_storeProduct;
     }
     const Ptr<StoreProduct> product = GetProduct();
-    const Ptr<StoreProduct> base = product ? product->BaseProduct() : nullptr;
-    return base ? base->PriceString() : "";
+    return product ? product->BaseProduct() : nullptr;
+}
+
+std::string BundlePackStoreProduct::OriginalPriceString() const {
+    const Ptr<StoreProduct> original = OriginalProduct();
+    return original ? original->PriceString() : "";
+}
+
+int BundlePackStoreProduct::DisplayedDiscount() const {
+    constexpr double kWhole = 100;
+    const Ptr<StoreProduct> original = Discount() > 0 ? OriginalProduct() : nullptr;
+    const double was = original ? original->NumericPrice() : 0;
+    const double now = _storeProduct->NumericPrice();
+    if (was <= 0 || now <= 0) {
+        return Discount();
+    }
+    return std::max(0, static_cast<int>(std::lround((was - now) / was * kWhole)));
 }
 
 Ptr<BundlePackMessage> BundlePackStoreProduct::GetBundlePackMessage() const {

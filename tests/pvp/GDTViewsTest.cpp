@@ -578,6 +578,22 @@ TEST_F(GDTViewsTest, TheScriptedPlayerReadsTheIntroAndTheFirstBriefAndStartsTheD
     EXPECT_TRUE(IsActive(CurrentExpansion(Manager().UserEvent())));
 }
 
+// The first showing put the explanation under the whole brief, and its button brought the same brief again: the
+// explanation comes alone, and the brief once, after it.
+TEST_F(GDTViewsTest, TheFirstShowingExplainsTheTournamentAloneAndThenShowsTheBriefOnce) {
+    driver.Run("popups");
+    driver.Run("tournament enter");
+    driver.Advance(3);
+    ASSERT_TRUE(Driver::Shown("GDTRequirementsView/Explain"));
+    EXPECT_FALSE(Driver::Shown("GDTRequirementsView/Wishes"));
+    EXPECT_FALSE(Driver::Shown("GDTRequirementsView/Start"));
+    driver.Tap("GDTRequirementsView/Explain/Next");
+    driver.Advance(1);
+    EXPECT_FALSE(Driver::Shown("GDTRequirementsView/Explain"));
+    EXPECT_TRUE(Driver::Shown("GDTRequirementsView/Wishes"));
+    EXPECT_TRUE(Driver::Shown("GDTRequirementsView/Start"));
+}
+
 // The first brief has neither a close nor a back key. Should the clock pass into another day's room, or out of the
 // tournament, while it is up, its Start has nothing to start: the brief goes, and the old room is not started.
 class GDTBriefTest : public GDTViewsTest, public testing::WithParamInterface<int64_t> {};

@@ -295,6 +295,9 @@ TEST_F(SeasonPassViewsTest, TheFirstFreeRewardsTutorialLeadsToThePremiumPassAndE
     EXPECT_TRUE(Scrolls(screen));
     screen->HandleRewardDismissed(0, RewardType::Regular);
     EXPECT_TRUE(ShownOn(screen, "Body/PremiumTutorial"));
+    EXPECT_THAT(Driver::Texts(*screen->GetTransform()->Find("Body/PremiumTutorial")->GetGameObject()),
+                testing::HasSubstr("Deluxe"))
+        << "the step names the pass whose offer the button opens";
     EXPECT_TRUE(screen->TutorialActive()) << "until the offer is opened";
     EXPECT_FALSE(ShownOn(screen, "Header/Close"));
 

@@ -403,7 +403,7 @@ TEST_F(CurrencyShopTest, ADiscountedBundleStrikesThroughItsBasePrice) {
     Open();
     for (const auto& [id, texts] :
          {std::pair{"in.dovo.velmoraplus.smartshoppack.7.d30",
-                    "Insider Bundle | 400 | ∞ 1h | x1 | x1 | x1 | x1 | $6.99 | $4.99 | 30% off"},
+                    "Insider Bundle | 400 | ∞ 1h | x1 | x1 | x1 | x1 | $6.99 | $4.99 | 29% off"},
           {"in.dovo.velmoraplus.smartshoppack.7", "Insider Bundle | 400 | ∞ 1h | x1 | x1 | x1 | x1 | $6.99"}}) {
         const Ptr<StoreProduct> product = App::Store().GetProduct(id);
         ASSERT_TRUE(product) << id;
@@ -411,6 +411,27 @@ TEST_F(CurrencyShopTest, ADiscountedBundleStrikesThroughItsBasePrice) {
             Driver::Find(kDialog), New<BundlePackStoreProduct>(product, nullptr), shop);
         EXPECT_EQ(Driver::Texts(*cell), texts) << id;
     }
+}
+
+// During a sale the shop strikes out the price that it listed the pack at, which beside the web store is the price of
+// the variant that stands for the base product, not the base product's own: the badge reads what those two prices make.
+TEST_F(CurrencyShopTest, ASalesBundleSaysTheDiscountThatItsTwoPricesMake) {
+    App::State()->webstore->purchaseFlow = static_cast<int32_t>(WebstoreClient::StorePurchaseFlow::Intercept);
+    Open();
+    const std::string elite = "in.dovo.velmoraplus.smartshoppack.16.5inf.d30";
+    const auto sale = New<GemSaleMessage>();
+    sale->saleProductIds = {elite};
+    sale->percentOff = 30;
+    sale->startTimeUTC = TimeUtils::ServerTimeNow() - 60;
+    sale->expirationTimeUTC = TimeUtils::ServerTimeNow() + 86400;
+    App::State()->userConfig->gemSale = sale;
+    SetSavedLevel(GemSaleManager::kMinLevel);
+    const std::vector<Ptr<BundlePackStoreProduct>> packs = View()->GetAvailableBundlePacks(false);
+    const auto onSale = std::ranges::find(packs, elite, &BundlePackStoreProduct::ProductId);
+    ASSERT_NE(onSale, packs.end());
+    const Ref<GameObject> cell = SmartCurrencyBundlePackView::Create(Driver::Find(kDialog), *onSale, shop);
+    const std::string texts = Driver::Texts(*cell);
+    EXPECT_EQ(texts.substr(texts.find(" | $") + 3), "$17.99 | $10.99 | 39% off");
 }
 
 // The time that a pack's boosts last without limit stands in a narrow cell beside them: where the hour's word is long,

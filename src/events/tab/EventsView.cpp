@@ -36,7 +36,6 @@ namespace velmora {
 
 namespace {
 
-constexpr float kPortraitStart = 0.05f;
 constexpr float kLandscapeStart = 0.25f;
 /// What shows of the list above the event that it is brought to.
 constexpr float kFocusGap = 14;
@@ -243,9 +242,9 @@ Routine EventsView::LayoutComplete() {
             follow->SetTargetTransform(_ftueEventTransform);
         }
     } else if (App::User().GetTutorials().IsCompleted(Tutorials::EventsTab)) {
-        // The landscape layout's start is a nudge along a row of events; a tablet's list that runs down the screen
-        // starts at its top instead, where a twentieth of its length would cut the first ribbon in half.
-        SetScrollPosition(!ScrollsDown() ? kLandscapeStart : IsPortrait() ? kPortraitStart : 0);
+        // The landscape layout's start is a nudge along a row of events; a list that runs down the screen starts at
+        // its top instead, where a twentieth of its length would cut the first ribbon in half.
+        SetScrollPosition(ScrollsDown() ? 0 : kLandscapeStart);
     } else {
         HighlightActive();
         _ftueContainer->SetActive(true);

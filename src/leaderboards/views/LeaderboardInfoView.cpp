@@ -44,6 +44,7 @@ void LeaderboardInfoView::Configure() {
     const LeaderboardEventMessage& event = *_event;
     const LegacyBoardLook::Kind look = LegacyBoardLook::Of(event);
     SetActiveIfNotNull(_colorCharacterContainer, look == LegacyBoardLook::Kind::Color);
+    LegacyBoardLook::ShowPiece(_colorCharacterContainer, event);
     SetActiveIfNotNull(_dropCharacterContainer, look == LegacyBoardLook::Kind::Drops);
     SetActiveIfNotNull(_ticketCharacterContainer, look == LegacyBoardLook::Kind::Coupons);
     _headerText->SetText(LegacyBoardLook::Title(event));

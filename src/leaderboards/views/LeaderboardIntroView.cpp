@@ -31,6 +31,7 @@ void LeaderboardIntroView::Configure() {
     const int qualify = QualifyScore(event);
     const LegacyBoardLook::Kind look = LegacyBoardLook::Of(event);
     SetActiveIfNotNull(_colorCharacterContainer, look == LegacyBoardLook::Kind::Color);
+    LegacyBoardLook::ShowPiece(_colorCharacterContainer, event);
     SetActiveIfNotNull(_dropCharacterContainer, look == LegacyBoardLook::Kind::Drops);
     SetActiveIfNotNull(_ticketCharacterContainer, look == LegacyBoardLook::Kind::Coupons);
     _headerText->SetText(LegacyBoardLook::Title(event));

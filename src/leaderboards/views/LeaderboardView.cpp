@@ -73,6 +73,7 @@ void LeaderboardView::Configure() {
                                                                               : nullptr);
     _headerText->SetText(LegacyBoardLook::Title(event));
     SetActiveIfNotNull(_colorCharacterContainer, look == LegacyBoardLook::Kind::Color);
+    LegacyBoardLook::ShowPiece(_colorCharacterContainer, event);
     SetActiveIfNotNull(_dropCharacterContainer, look == LegacyBoardLook::Kind::Drops);
     SetActiveIfNotNull(_ticketCharacterContainer, look == LegacyBoardLook::Kind::Coupons);
     if (_headerTextShadow) {

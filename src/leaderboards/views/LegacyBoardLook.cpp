@@ -1,8 +1,11 @@
 #include "leaderboards/views/LegacyBoardLook.h"
 
 #include "app/localization/LocalizationManager.h"
+#include "engine/canvas/Image.h"
+#include "engine/scene/GameObject.h"
 #include "leaderboards/LeaderboardEvent.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
+#include "ui/images/ImageExtensions.h"
 
 namespace velmora::LegacyBoardLook {
 
@@ -53,6 +56,14 @@ std::string Picture(const LeaderboardEventMessage& event) {
     case Kind::Coupons: break;
     }
     return "eventArt/leaderboard/leaderboard_tickets";
+}
+
+void ShowPiece(const Ref<GameObject>& trophy, const LeaderboardEventMessage& event) {
+    const Ref<Transform> piece = trophy && Of(event) == Kind::Color ? trophy->GetTransform()->Find("Piece") : nullptr;
+    if (!piece) {
+        return;
+    }
+    LoadSprite(piece->GetGameObject()->GetComponent<Image>(), LeaderboardEvent::CurrencyImagePath(event));
 }
 
 } // namespace velmora::LegacyBoardLook

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "engine/core/Ref.h"
+
 #include <cstdint>
 #include <string>
 
 namespace velmora {
 
+class GameObject;
 class LeaderboardEventMessage;
 
 /// What tells the three kinds of legacy board apart on screen: pieces of one colour, paint drops, or coupons.
@@ -26,6 +29,9 @@ std::string Title(const LeaderboardEventMessage& event);
 std::string UpcomingBody(const LeaderboardEventMessage& event);
 /// The picture of what the board collects.
 std::string Picture(const LeaderboardEventMessage& event);
+/// Puts the board's own piece on the trophy of a board of pieces, in its child "Piece", so that a dialog's trophy
+/// names the colour as the home's icon does.
+void ShowPiece(const Ref<GameObject>& trophy, const LeaderboardEventMessage& event);
 
 } // namespace LegacyBoardLook
 

@@ -111,7 +111,7 @@ void SmartCurrencyBundlePackView::Configure(Ptr<BundlePackStoreProduct> bundlePa
     LoadSprite(_packIcon, _bundlePack->Image());
     SetActiveIfNotNull(_mostPopularTag, _bundlePack->BannerType() == StoreProductBannerType::MostPopular);
     SetActiveIfNotNull(_bestValueTag, _bundlePack->BannerType() == StoreProductBannerType::BestValue);
-    SetActiveIfNotNull(_discountTag, _bundlePack->Discount() > 0);
+    SetActiveIfNotNull(_discountTag, _bundlePack->DisplayedDiscount() > 0);
     ShowContent();
 }
 
@@ -129,10 +129,11 @@ void SmartCurrencyBundlePackView::PriceLists::Show(bool discounted, const std::s
 }
 
 void SmartCurrencyBundlePackView::ShowPrices() {
-    const bool discounted = _bundlePack->Discount() >= 1;
+    const int discount = _bundlePack->DisplayedDiscount();
+    const bool discounted = discount >= 1;
     _platformPrices.Show(discounted, _bundlePack->PriceString(), _bundlePack->OriginalPriceString());
     if (discounted) {
-        SetTextIfNotNull(_discountText, Localize("BUNDLE:PERCENT_OFF", _bundlePack->Discount()));
+        SetTextIfNotNull(_discountText, Localize("BUNDLE:PERCENT_OFF", discount));
     }
     if (_bundlePack->SupportsWebPurchase()) {
         const Ptr<WebProduct>& web = _bundlePack->webProduct();

@@ -42,7 +42,7 @@ void CurrencyBundlePackView::Configure(Ptr<BundlePackStoreProduct> bundlePack,
     _controller = std::move(controller);
     SetTextIfNotNull(_currentPriceText, _bundlePack->PriceString());
     SetTextIfNotNull(_nonSalePriceText, _bundlePack->OriginalPriceString());
-    SetTextIfNotNull(_discountPercentText, Localize("BUNDLE:PERCENT_OFF", _bundlePack->Discount()));
+    SetTextIfNotNull(_discountPercentText, Localize("BUNDLE:PERCENT_OFF", _bundlePack->DisplayedDiscount()));
     _pack = BundlePackManager::Instance().GetCurrentBundlePack();
     if (_pack) {
         SetTextIfNotNull(_titleText, Localize(_pack->nameKey));

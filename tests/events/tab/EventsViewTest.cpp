@@ -271,14 +271,13 @@ TEST_F(EventsTabBoards, ALegacyBoardsCellJoinsWithTheQualificationGiftOnceAKind)
     EXPECT_FALSE(Driver::Find("LeaderboardIntroDialog")) << "a board that the player may join is not introduced";
 }
 
-using EventsTabOnATablet = GameFixture;
+class EventsTabOnEachShape : public GameFixture, public testing::WithParamInterface<DeviceShape> {};
 
-// The list down a tablet's screen opened a twentieth of its length down, as an upright phone's does, and cut the
-// "Running now" ribbon at its top in half.
-TEST_F(EventsTabOnATablet, TheListOpensWithItsFirstRibbonWhole) {
+// A list down the screen opened a twentieth of its length down, and cut the "Running now" ribbon at its top in half.
+TEST_P(EventsTabOnEachShape, TheListOpensWithItsFirstRibbonWhole) {
     constexpr int64_t kNoonOfFriday1January2027 = 1'798'804'800;
     LaunchOptions options = DefaultOptions();
-    options.device = DeviceShape::Tablet;
+    options.device = GetParam();
     options.backend = "local";
     options.now = kNoonOfFriday1January2027;
     Launch(options);
@@ -298,6 +297,9 @@ TEST_F(EventsTabOnATablet, TheListOpensWithItsFirstRibbonWhole) {
     ASSERT_GT(bounds("Sections/Viewport/Rows").height, list.height + 200) << "the list is longer than the screen";
     EXPECT_LE(bounds("ActiveHeader").YMax(), list.YMax()) << "the ribbon runs off the list's top";
 }
+
+INSTANTIATE_TEST_SUITE_P(EachShape, EventsTabOnEachShape, testing::Values(DeviceShape::Phone, DeviceShape::Tablet),
+                         [](const auto& test) { return Concat(EnumName(test.param)); });
 
 } // namespace
 } // namespace velmora::test

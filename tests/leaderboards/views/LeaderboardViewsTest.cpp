@@ -8,6 +8,7 @@
 #include "config/player/PlayerSettings.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/assets/Assets.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/ComponentSearch.h"
@@ -170,6 +171,21 @@ TEST_F(LeaderboardViews, TheIntroBarIsFullWithoutAScoreToReachAndCountsUpOtherwi
     driver.Advance(1);
     EXPECT_EQ(TextOf(dialog, "Panel/Progress/Meter/Progress"), "70 / 100");
     EXPECT_EQ(record->lastSeenScore, 70);
+}
+
+// The trophy of a board of pieces held the rosette of all six colours, and the intro of the blue board did not show
+// blue.
+TEST_F(LeaderboardViews, TheIntrosTrophyShowsTheBoardsOwnPiece) {
+    event->scheduledEventType = "leaderboard_color2_v1";
+    event->collectColor = 2;
+    ScoreLeaderboardIntroView::Present(event);
+    ASSERT_TRUE(StepUntil([] { return FindObjectOfType<LeaderboardIntroView>() != nullptr; }));
+    const Ref<Transform> piece =
+        FindObjectOfType<LeaderboardIntroView>()->GetTransform()->Find("Panel/Headline/Color/Piece");
+    ASSERT_TRUE(piece && piece->GetGameObject()->ActiveInHierarchy()) << "the trophy carries a piece";
+    const Ptr<Sprite>& shown = piece->GetGameObject()->GetComponent<Image>()->GetSprite();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->Name(), Assets::Load<Sprite>("puzzle/game_pieces/normal/type2_ui")->Name());
 }
 
 TEST_F(LeaderboardViews, AnIntroLowersALastSeenScoreAboveTheScore) {
