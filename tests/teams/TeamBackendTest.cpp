@@ -70,6 +70,18 @@ protected:
         ASSERT_THAT(paid->Text(), testing::HasSubstr("Paid."));
     }
 
+    /// The player's team's contest, as the contest's tab asks for it.
+    static Ptr<TeamContestDetailJson> CurrentContest() {
+        return get<0>(Await<Ptr<TeamContestDetailJson>>(
+            [](auto done) { TeamContestAPI::Instance().Current(done, [done](std::string) { done(nullptr); }); }));
+    }
+
+    static bool AContestRuns() {
+        const Ptr<TeamContestDetailJson> contest = CurrentContest();
+        return contest &&
+               (contest->State() == TeamContestState::Pending || contest->State() == TeamContestState::Active);
+    }
+
     /// The season pass gifts in the team's chat, as its members read them.
     static std::vector<Ptr<ChatSeasonPassGiftMessage>> Gifts(int room) {
         const auto [fetched, messages] = Await<bool, std::vector<Ptr<ChatMessage>>>(
@@ -356,17 +368,6 @@ TEST_F(TeamBackendTest, BotTeamsCanBeFoundAndTheirLeaderLetsAPlayerIn) {
     EXPECT_GT(joined->memberCount, 2);
 }
 
-/// The player's team's contest, as the contest's tab asks for it.
-Ptr<TeamContestDetailJson> CurrentContest() {
-    return get<0>(Await<Ptr<TeamContestDetailJson>>(
-        [](auto done) { TeamContestAPI::Instance().Current(done, [done](std::string) { done(nullptr); }); }));
-}
-
-bool AContestRuns() {
-    const Ptr<TeamContestDetailJson> contest = CurrentContest();
-    return contest && (contest->State() == TeamContestState::Pending || contest->State() == TeamContestState::Active);
-}
-
 TEST_F(TeamBackendTest, APlayerWhoLeadsATeamOfTheirOwnOrJoinsABotTeamSeesItsContestStart) {
     for (const bool ownTeam : {true, false}) {
         SCOPED_TRACE(ownTeam ? "the player's own team" : "a bot team");
@@ -391,7 +392,7 @@ TEST_F(TeamBackendTest, APlayerWhoLeadsATeamOfTheirOwnOrJoinsABotTeamSeesItsCont
                 // The contest's tab offers its leader the Start now.
                 const auto refusal = std::make_shared<std::string>();
                 TeamContestAPI::Instance().Enroll([refusal](std::string why) { *refusal = why; });
-                ASSERT_TRUE(StepUntil(AContestRuns, 5)) << *refusal;
+                ASSERT_TRUE(StepUntil(&TeamBackendTest::AContestRuns, 5)) << *refusal;
             }
         }
         EXPECT_TRUE(AContestRuns());
