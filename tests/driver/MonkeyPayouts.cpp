@@ -475,9 +475,8 @@ void Monkey::PlayTheDay(int life) {
 }
 
 // TODO(soak-claims): the tournament's finals are not reached yet: a relaunch starts at a time of its own, which breaks
-// a round off, and most days are still left unentered. The team contest's end waits for a contest in which the player
-// has played a level of the contest's board; in the runs so far the contest never ran, since the team's Start was never
-// offered, so its board's levels never showed.
+// a round off, and most days are still left unentered. The team contest now runs and its results show, but in the
+// runs so far its results paid no place: why is still to be traced.
 /// Stays with the tournament as a player who wants its finals does: plays each day's room through, lets the clock run
 /// to the room's end and a little past the pause that follows it, where the home shows the day's results, goes on
 /// through them, and enters the next day's room, round after round, to the finals and their reward. It stops where the

@@ -7,11 +7,15 @@
 #include "engine/net/WebRequest.h"
 #include "messages/backend/WebstoreReplies.h"
 #include "messages/teams/ChatMessages.h"
+#include "messages/teams/TeamContestMessages.h"
 #include "messages/teams/TeamMessages.h"
 #include "messages/user/UserStateMessage.h"
 #include "teams/TeamAPI.h"
 #include "teams/TeamListener.h"
+#include "teams/TeamRecords.h"
 #include "teams/chat/ChatAPI.h"
+#include "teams/contest/TeamContestAPI.h"
+#include "teams/contest/views/TeamContestTabView.h"
 
 namespace velmora::test {
 namespace {
@@ -64,6 +68,18 @@ protected:
         paid->Send();
         ASSERT_TRUE(StepUntil([&] { return paid->IsDone(); }));
         ASSERT_THAT(paid->Text(), testing::HasSubstr("Paid."));
+    }
+
+    /// The player's team's contest, as the contest's tab asks for it.
+    static Ptr<TeamContestDetailJson> CurrentContest() {
+        return get<0>(Await<Ptr<TeamContestDetailJson>>(
+            [](auto done) { TeamContestAPI::Instance().Current(done, [done](std::string) { done(nullptr); }); }));
+    }
+
+    static bool AContestRuns() {
+        const Ptr<TeamContestDetailJson> contest = CurrentContest();
+        return contest &&
+               (contest->State() == TeamContestState::Pending || contest->State() == TeamContestState::Active);
     }
 
     /// The season pass gifts in the team's chat, as its members read them.
@@ -352,5 +368,35 @@ TEST_F(TeamBackendTest, BotTeamsCanBeFoundAndTheirLeaderLetsAPlayerIn) {
     EXPECT_GT(joined->memberCount, 2);
 }
 
+TEST_F(TeamBackendTest, APlayerWhoLeadsATeamOfTheirOwnOrJoinsABotTeamSeesItsContestStart) {
+    for (const bool ownTeam : {true, false}) {
+        SCOPED_TRACE(ownTeam ? "the player's own team" : "a bot team");
+        Play(ownTeam ? "leader" : "member");
+        server->RunTimedWork();
+        if (ownTeam) {
+            ASSERT_TRUE(Create("Our Garden", false));
+        } else {
+            const auto [found, teams] = Await<bool, std::vector<Ptr<TeamProfileJson>>>(
+                [](auto done) { API().SearchByCountryCode(200, "R_INT", done); });
+            const auto open = std::ranges::find_if(teams, [](const Ptr<TeamProfileJson>& team) {
+                return !team->requiresApproval && team->memberCount >= TeamContestTabInactiveView::kMinOptedIn;
+            });
+            ASSERT_NE(open, teams.end());
+            ASSERT_TRUE(get<0>(Await<bool>([&](auto done) { API().JoinTeam((*open)->token, done); })));
+        }
+        // A few hours of the game's clock, the backend's timed work at every minute of them.
+        for (int minute = 0; minute < 3 * 60 && !AContestRuns(); ++minute) {
+            Clock::Simulate(Clock::UnixSeconds() + 60);
+            server->RunTimedWork();
+            if (ownTeam && ContestOptInMemberCount(*MyTeam()) >= TeamContestTabInactiveView::kMinOptedIn) {
+                // The contest's tab offers its leader the Start now.
+                const auto refusal = std::make_shared<std::string>();
+                TeamContestAPI::Instance().Enroll([refusal](std::string why) { *refusal = why; });
+                ASSERT_TRUE(StepUntil(&TeamBackendTest::AContestRuns, 5)) << *refusal;
+            }
+        }
+        EXPECT_TRUE(AContestRuns());
+    }
+}
 } // namespace
 } // namespace velmora::test

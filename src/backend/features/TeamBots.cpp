@@ -23,7 +23,9 @@ constexpr int kJoinedTeam = 4;
 constexpr int kTextMessage = 1;
 /// A player's team hears from the bots who would like to join it now and then, up to a few at a time.
 constexpr int kPendingBotRequests = 2;
-constexpr int kBotsInPlayersTeam = 8;
+/// Bots fill a player's team beyond the ten members who must take part before its leader can start a contest, so
+/// that a player who leads a team of their own can start one.
+constexpr int kBotsInPlayersTeam = 12;
 
 constexpr std::array kTeamNames = {
     "Cozy Corner", "Tea & Tiles", "Garden Gang", "Les Rêveurs", "Hogar Dulce",  "Sonnenschein", "Casa Bella",

@@ -532,6 +532,20 @@ Reply Current(Call& call) {
     return reply;
 }
 
+/// Begins the search for the team's rivals.
+void EnrollTeam(Pushes& pushes, Database& database, int64_t team, int64_t now) {
+    database.Execute("INSERT INTO contests (state, created_time) VALUES (?, ?)", kPending, now);
+    const int64_t contest = database.LastInsertedId();
+    database.Execute("INSERT INTO contest_teams (contest, team, slot, starting_trophies) VALUES (?, ?, 0, ?)", contest,
+                     team, Trophies(database, team));
+    // Who takes part is settled now: the members who have opted in when the search begins.
+    database.Execute("INSERT INTO contest_members (contest, team, user_id, attempt_limit) SELECT ?, m.team, "
+                     "m.user_id, ? FROM team_members m JOIN team_players p ON p.user_id = m.user_id WHERE "
+                     "m.team = ? AND p.opt_out = 0",
+                     contest, kAttemptLimit, team);
+    ContestChanged(pushes, database, contest, kPending, {team});
+}
+
 Reply Enroll(Call& call) {
     const TeamCaller member = RequireTeamCaller(
         call, {.minimumRole = kColeaderRole, .roleRefusal = "Only a leader or a co-leader starts a contest"});
@@ -541,16 +555,7 @@ Reply Enroll(Call& call) {
     if (OptedInCount(call.database, member.team) < kMinOptedIn) {
         Refuse("Too few members take part");
     }
-    call.database.Execute("INSERT INTO contests (state, created_time) VALUES (?, ?)", kPending, call.now);
-    const int64_t contest = call.database.LastInsertedId();
-    call.database.Execute("INSERT INTO contest_teams (contest, team, slot, starting_trophies) VALUES (?, ?, 0, ?)",
-                          contest, member.team, Trophies(call.database, member.team));
-    // Who takes part is settled now: the members who have opted in when the search begins.
-    call.database.Execute("INSERT INTO contest_members (contest, team, user_id, attempt_limit) SELECT ?, m.team, "
-                          "m.user_id, ? FROM team_members m JOIN team_players p ON p.user_id = m.user_id WHERE "
-                          "m.team = ? AND p.opt_out = 0",
-                          contest, kAttemptLimit, member.team);
-    ContestChanged(call.pushes, call.database, contest, kPending, {member.team});
+    EnrollTeam(call.pushes, call.database, member.team, call.now);
     return ContestReply();
 }
 
@@ -848,6 +853,34 @@ Reply Debug(Call& call) {
     return ContestReply();
 }
 
+/// The bot leader of a team that players have joined starts its contest, as a leader does, a while after the player
+/// joined or the team's last contest ended, once enough members take part.
+void BotLeadersEnroll(Tick& tick) {
+    std::vector<int64_t> due;
+    Rows rows = tick.database.Query(
+        "SELECT t.id, MAX(m.joined_time), (SELECT MAX(c.end_time) FROM contests c JOIN contest_teams ct ON "
+        "ct.contest = c.id WHERE ct.team = t.id) FROM teams t JOIN team_members m ON m.team = t.id WHERE t.bot = 1 "
+        "AND m.account IS NOT NULL GROUP BY t.id ORDER BY t.id");
+    while (rows.Next()) {
+        const int64_t team = rows.Integer(0);
+        const int64_t since = std::max(rows.Integer(1), rows.Integer(2));
+        const int64_t wait = Paced(Between(Hash(tick.rivals.seed, team, since, 60), 600, 3600), tick.rivals.pace);
+        if (since + wait <= tick.now) {
+            due.push_back(team);
+        }
+    }
+    for (const int64_t team : due) {
+        if (RunningContest(tick.database, team) != 0 || OptedInCount(tick.database, team) < kMinOptedIn) {
+            continue;
+        }
+        Pushes pushes;
+        EnrollTeam(pushes, tick.database, team, tick.now);
+        for (const auto& [account, message] : pushes) {
+            tick.push(account, *message);
+        }
+    }
+}
+
 /// Matches the teams that wait with bot teams of leagues near theirs.
 void MatchPending(Tick& tick) {
     std::vector<std::pair<int64_t, int64_t>> waiting;
@@ -1105,6 +1138,7 @@ void ContestTick(Tick& tick) {
     if (tick.now >= endTime) {
         EndSeason(tick.database, tick.now);
     }
+    BotLeadersEnroll(tick);
     MatchPending(tick);
     BotsPlay(tick);
     EndContests(tick);
