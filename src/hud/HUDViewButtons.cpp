@@ -12,7 +12,11 @@
 #include "core/collections/Contributions.h"
 #include "engine/canvas/widgets/Slider.h"
 #include "engine/net/Network.h"
+#include "home/HomeCells.h"
 #include "home/HomeController.h"
+#include "home/HomeConversations.h"
+#include "home/RoomDownloads.h"
+#include "home/RoomLooks.h"
 #include "hud/HUDViewController.h"
 #include "hud/HomePopups.h"
 #include "hud/episodes/EventRoomTabs.h"
@@ -70,8 +74,8 @@ bool HUDView::EnterFeatureRoom(int64_t expansionId, bool showToast, bool expand,
     if (!home || expansionId <= 0) {
         return false;
     }
-    if (!home->ExpansionAssetsLoaded(expansionId)) {
-        home->DownloadExpansionAssets(expansionId);
+    if (!home->Downloads().ExpansionAssetsLoaded(expansionId)) {
+        home->Downloads().DownloadExpansionAssets(expansionId);
         if (showToast) {
             ShowDownloadToast(expansionId);
             StartCoroutine(RetryAfterDelay(kRetrySeconds, std::move(retry)));
@@ -83,7 +87,7 @@ bool HUDView::EnterFeatureRoom(int64_t expansionId, bool showToast, bool expand,
         if (!user.Rooms().Expand(expansionId, true)) {
             return false;
         }
-        home->QueueCellPreConversation(expansionId);
+        home->Conversations().QueueCellPreConversation(expansionId);
     }
     entering.InvokeIfSet();
     home->SwitchToExpansion(expansionId, false, nullptr, false, {}, true);
@@ -99,7 +103,7 @@ void HUDView::PresentNetworkErrorIfOffline() {
 void HUDView::ShowDownloadToast(int64_t expansionId) {
     const Ref<HomeController> home = HomeController::Instance();
     const Ptr<ExpansionMessage> expansion = App::Context()->GetExpansion(expansionId);
-    const float percent = home && expansion ? home->ExpansionDownloadPercent(expansion) : 0;
+    const float percent = home && expansion ? home->Downloads().ExpansionDownloadPercent(expansion) : 0;
     ToastManager::PresentWarning(Localize("GENERIC_WORD:LOADING_DOTS") + " " +
                                  std::to_string(static_cast<int>(std::nearbyint(percent))) + "%");
 }
@@ -135,7 +139,7 @@ void HUDView::ShowEpisodeView(int64_t episodeId, EpisodeViewState state, bool sh
         return;
     }
     if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->HideAllCTA();
+        home->RoomCells().HideAllCTA();
     }
     SendToBackground();
     episodes->open(episodeId, state, showQueuedDIYItem);
@@ -251,11 +255,11 @@ void HUDView::RotateDIY(float value) {
     }
     const Ref<HomeController> home = HomeController::Instance();
     const float yaw =
-        (0.5f - value) * static_cast<float>(home ? home->CustomDIYRotationLimit() : kDefaultDIYRotationLimit);
+        (0.5f - value) * static_cast<float>(home ? home->Looks().CustomDIYRotationLimit() : kDefaultDIYRotationLimit);
     Log::Info("HUDView.RotateDIY: {0}", yaw);
     DisableHUD(kSliderHold);
     if (home) {
-        home->RotateDIY(yaw, true);
+        home->Looks().RotateDIY(yaw, true);
     }
     _enableHudAfterDelay.Stop();
     _enableHudAfterDelay = StartCoroutine(EnableHudAfterDelay());

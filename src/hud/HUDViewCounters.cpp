@@ -15,6 +15,7 @@
 #include "engine/canvas/widgets/Button.h"
 #include "engine/canvas/widgets/Slider.h"
 #include "home/HomeController.h"
+#include "home/RoomDownloads.h"
 #include "hud/HUDViewController.h"
 #include "hud/RoomSets.h"
 #include "hud/SettingsBadges.h"
@@ -280,7 +281,7 @@ std::optional<RoomSets::Place> CareerPlace(bool pointerDismissed) {
         } else if (user.Rooms().IsExpansionDone(room->id)) {
             place.next = true;
             if (!user.Rooms().HasExpansion(next) && !pointerDismissed) {
-                home->DownloadExpansionAssets(next);
+                home->Downloads().DownloadExpansionAssets(next);
                 place.pointer = true;
             }
         }

@@ -14,6 +14,8 @@
 #include "engine/graphics/Graphics.h"
 #include "game/levels/PuzzleAtHome.h"
 #include "home/HomeController.h"
+#include "home/HomeConversations.h"
+#include "home/HomeDialogs.h"
 #include "home/completion/RoomCompleteView.h"
 #include "home/rooms/RoomSnapshotter.h"
 #include "hud/HomePopups.h"
@@ -118,7 +120,7 @@ bool HUDView::ShowPopupsIfNeeded(bool highPriorityOnly) {
         return false;
     }
     const Ref<HomeController> home = HomeController::Instance();
-    if (home && (home->Loading() || home->CellPreConversationIsQueued())) {
+    if (home && (home->Loading() || home->Conversations().CellPreConversationIsQueued())) {
         return true;
     }
     if (!_showingHUD) {
@@ -137,8 +139,8 @@ bool HUDView::ShowPopupsIfNeeded(bool highPriorityOnly) {
     if (ShowNavigationFTUEIfNeeded()) {
         return true;
     }
-    if (home && home->QueuedShowPopupAction) {
-        std::exchange(home->QueuedShowPopupAction, {})();
+    if (home && home->Dialogs().QueuedShowPopupAction) {
+        std::exchange(home->Dialogs().QueuedShowPopupAction, {})();
         return true;
     }
     if (!HomePopups::MayShow(true)) {
@@ -203,7 +205,7 @@ bool HUDView::ShowInitialBoostBundleIfNeeded() {
             AwardUser(*items, "BoostBundleGift", true);
             App::User().GetTutorials().Complete(Tutorials::InitialBoostBundle);
             if (const Ref<HomeController> home = HomeController::Instance()) {
-                home->PlayButtonPressed();
+                home->Dialogs().PlayButtonPressed();
             }
         },
         {}, true, kInitialBoostBundleTemplate);

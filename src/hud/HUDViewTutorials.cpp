@@ -13,6 +13,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/widgets/Button.h"
 #include "home/HomeController.h"
+#include "home/HomeDecurseViews.h"
 #include "hud/HomePopups.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "messages/content/ExpansionMessage.h"
@@ -146,8 +147,8 @@ void HUDView::UpdateTutorialHUD() {
         _playTutorialContainer->SetActive(false);
     }
     const Ref<HomeController> home = HomeController::Instance();
-    const bool arrowAsked =
-        (PlayerLevel() == 1 && user.Rooms().CellCount() >= 1) || (home && home->ShouldShowTutorialArrow());
+    const bool arrowAsked = (PlayerLevel() == 1 && user.Rooms().CellCount() >= 1) ||
+                            (home && home->DecurseViews().ShouldShowTutorialArrow());
     SetActiveIfNotNull(_playTutorialArrow, !Active(_secondaryExpansionTutorialContainer) && arrowAsked);
     if (_puzzleButton) {
         const bool shown = (TutorialManager::IsPlayButtonShown() && user.Rooms().CellCount() >= 1) ||

@@ -9,6 +9,7 @@
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture.h"
+#include "home/DIYThumbnailMaker.h"
 #include "home/HomeController.h"
 #include "home/diy/DIYThumbnailPaths.h"
 #include "home/diy/RewardedFurniture.h"
@@ -154,7 +155,7 @@ void Create(const Ptr<DIYItemMessage>& item, Action<> onSuccess, Action<> onFail
         onFailed.InvokeIfSet();
         return;
     }
-    home->CreateDIYThumbnail(item, std::move(onSuccess), std::move(onFailed));
+    home->Thumbnails().CreateDIYThumbnail(item, std::move(onSuccess), std::move(onFailed));
 }
 
 } // namespace velmora::DIYThumbnails
