@@ -24,6 +24,7 @@
 #include "home/RoomLooks.h"
 #include "home/RoomScreenshots.h"
 #include "home/RoomStories.h"
+#include "home/camera/HomeCamera.h"
 #include "home/rooms/FeatureRooms.h"
 #include "home/rooms/RoomQueries.h"
 #include "home/rooms/SceneTransitionFader.h"
@@ -70,12 +71,21 @@ HomeController::HomeController()
       _downloads(std::make_unique<RoomDownloads>(*this)),
       _thumbnails(std::make_unique<DIYThumbnailMaker>(*this)),
       _screenshots(std::make_unique<RoomScreenshots>(*this)),
-      _debugTools(std::make_unique<HomeDebugTools>(*this)) {}
+      _debugTools(std::make_unique<HomeDebugTools>(*this)),
+      _homeCamera(New<HomeCamera>()) {}
 
 HomeController::~HomeController() = default;
 
 Ref<HomeController> HomeController::Instance() {
     return *instance;
+}
+
+Ref<Camera> HomeController::GetHomeCamera() const {
+    return _homeCamera->camera;
+}
+
+bool HomeController::IsIPad() const {
+    return _homeCamera->iPad;
 }
 
 void HomeController::Awake() {

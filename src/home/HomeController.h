@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "home/camera/HomeCamera.h"
 
 #include <memory>
 
@@ -14,6 +13,7 @@ class DIYThumbnailMaker;
 class DIYWorkshopMessage;
 class ExpansionMessage;
 class ExpansionRoomMessage;
+class HomeCamera;
 class HomeCells;
 class HomeConversations;
 class HomeDebugTools;
@@ -97,11 +97,12 @@ public:
                    Action<Ref<GameObject>> successCallback, Action<> failureCallback);
 
     /// The room's camera.
-    Ref<Camera> GetHomeCamera() const { return _homeCamera->camera; }
-    Ref<Camera> HomeEffectCamera() const { return _homeCamera->camera; }
+    Ref<Camera> GetHomeCamera() const;
+    Ref<Camera> HomeEffectCamera() const { return GetHomeCamera(); }
+    /// The rig of the room's cameras, in `home/camera/HomeCamera.h`.
     HomeCamera& GetHomeCameraRig() const { return *_homeCamera; }
     /// Whether the room is seen through its tablet camera.
-    bool IsIPad() const { return _homeCamera->iPad; }
+    bool IsIPad() const;
     bool Loaded() const { return _loaded; }
     /// No room could be built: the home goes on without one, as far as it can.
     bool BuildGaveUp() const { return _buildGaveUp; }
@@ -166,7 +167,7 @@ private:
     std::unique_ptr<RoomScreenshots> _screenshots;
     std::unique_ptr<HomeDebugTools> _debugTools;
 
-    Ptr<HomeCamera> _homeCamera = New<HomeCamera>();
+    Ptr<HomeCamera> _homeCamera;
     int64_t _queuedDIYExpansionId = 0;
     int64_t _previousDIYPlacementExpansionId = 0;
     Ptr<DIYItemMessage> _diyItem;

@@ -6,6 +6,8 @@
 #include "home/RoomCompletionAnimation.h"
 #include "home/RoomDownloads.h"
 #include "home/RoomLooks.h"
+#include "home/camera/HomeCamera.h"
+#include "render/pipeline/AOPostEffect.h"
 
 #include "app/App.h"
 #include "app/content/AppContext.h"

@@ -5,6 +5,7 @@
 #include "home/HomeController.h"
 #include "home/HomeEvents.h"
 #include "home/HomeHUDControl.h"
+#include "home/camera/HomeCamera.h"
 #include "home/decurse/DecurseViewController.h"
 #include "ui/views/ViewPresentationManager.h"
 

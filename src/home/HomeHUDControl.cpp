@@ -6,6 +6,7 @@
 #include "home/HomeConversations.h"
 #include "home/HomeDecurseViews.h"
 #include "home/HomeEvents.h"
+#include "home/camera/HomeCamera.h"
 #include "hud/HUDView.h"
 #include "hud/RewardsQueue.h"
 

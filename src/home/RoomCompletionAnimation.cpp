@@ -6,6 +6,7 @@
 #include "home/HomeConversations.h"
 #include "home/HomeHUDControl.h"
 #include "home/RoomLooks.h"
+#include "home/camera/HomeCamera.h"
 #include "home/camera/UniversalCameraController.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/completion/RoomCompleteCameraController.h"

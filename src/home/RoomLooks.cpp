@@ -7,6 +7,7 @@
 #include "engine/graphics/Skybox.h"
 #include "home/HomeCells.h"
 #include "home/HomeController.h"
+#include "home/camera/HomeCamera.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/rooms/Undoables.h"
 #include "hud/HUDView.h"

@@ -21,6 +21,7 @@
 #include "home/HomeDecurseViews.h"
 #include "home/HomeEvents.h"
 #include "home/RoomDownloads.h"
+#include "home/camera/HomeCamera.h"
 #include "home/camera/UniversalCameraController.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/cells/CellCTABehaviour.h"

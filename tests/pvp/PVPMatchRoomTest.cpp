@@ -23,6 +23,7 @@
 #include "home/HomeController.h"
 #include "home/HomeDecurseViews.h"
 #include "home/HomeDialogs.h"
+#include "home/camera/HomeCamera.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/cells/CellCTABehaviour.h"
 #include "home/completion/RoomCompleteView.h"

@@ -6,6 +6,7 @@
 #include "engine/graphics/Camera.h"
 #include "home/HomeCells.h"
 #include "home/HomeController.h"
+#include "home/camera/HomeCamera.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/cells/CellCTABehaviour.h"
 #include "hud/HUDView.h"

@@ -26,6 +26,7 @@
 #include "home/HomeCells.h"
 #include "home/HomeController.h"
 #include "home/HomeDecurseViews.h"
+#include "home/camera/HomeCamera.h"
 #include "home/camera/UniversalCameraController.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/cells/CellCTABehaviour.h"

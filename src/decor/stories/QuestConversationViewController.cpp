@@ -25,6 +25,7 @@
 #include "home/HomeHUDControl.h"
 #include "home/RoomCompletionAnimation.h"
 #include "home/RoomLooks.h"
+#include "home/camera/HomeCamera.h"
 #include "home/rooms/FeatureRooms.h"
 #include "home/rooms/RoomQueries.h"
 #include "hud/RewardsQueue.h"

@@ -19,6 +19,7 @@
 #include "home/HomeConversations.h"
 #include "home/HomeHUDControl.h"
 #include "home/RoomCompletionAnimation.h"
+#include "home/camera/HomeCamera.h"
 #include "render/pipeline/AOPostEffect.h"
 #include "render/pipeline/CoreRenderer.h"
 #include "render/pipeline/RenderCamera.h"

@@ -6,6 +6,7 @@
 #include "config/player/PlayerExpansions.h"
 #include "home/HomeController.h"
 #include "home/HomeDecurseViews.h"
+#include "home/camera/HomeCamera.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/decurse/SingleDragActionView.h"
 #include "home/rooms/FeatureRooms.h"

@@ -10,6 +10,7 @@
 #include "engine/text/Text.h"
 #include "home/HomeController.h"
 #include "home/HomeDecurseViews.h"
+#include "home/camera/HomeCamera.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/decurse/DecurseViewController.h"
 #include "home/decurse/DragUIObject.h"

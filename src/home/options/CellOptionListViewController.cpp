@@ -12,6 +12,7 @@
 #include "home/HomeCells.h"
 #include "home/HomeController.h"
 #include "home/HomeDecurseViews.h"
+#include "home/camera/HomeCamera.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/options/CellOptionListHolds.h"
 #include "home/options/CellOptionListTutorials.h"

@@ -6,6 +6,7 @@
 #include "engine/scene/ComponentSearch.h"
 #include "home/HomeController.h"
 #include "home/RoomLooks.h"
+#include "home/camera/HomeCamera.h"
 #include "messages/content/ConversationMessage.h"
 #include "render/pipeline/RenderSystem.h"
 #include "services/audio/AudioController.h"

@@ -17,6 +17,7 @@
 #include "home/HomeCells.h"
 #include "home/HomeController.h"
 #include "home/HomeHUDControl.h"
+#include "home/camera/HomeCamera.h"
 #include "home/camera/UniversalCameraController.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/options/CellOptionListViewController.h"

@@ -16,6 +16,7 @@
 #include "engine/core/Strings.h"
 #include "home/HomeCells.h"
 #include "home/HomeController.h"
+#include "home/camera/HomeCamera.h"
 #include "home/rooms/ExpansionOrderManager.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/user/UserStateMessage.h"
