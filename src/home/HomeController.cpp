@@ -11,7 +11,6 @@
 #include "engine/core/Strings.h"
 #include "engine/graphics/Camera.h"
 #include "engine/scene/Scene.h"
-#include "home/DIYThumbnailMaker.h"
 #include "home/HUDHolds.h"
 #include "home/HomeCells.h"
 #include "home/HomeConversations.h"
@@ -19,6 +18,7 @@
 #include "home/HomeDecurseViews.h"
 #include "home/HomeDialogs.h"
 #include "home/HomeHUDControl.h"
+#include "home/PieceThumbnails.h"
 #include "home/RoomCompletionAnimation.h"
 #include "home/RoomDownloads.h"
 #include "home/RoomLooks.h"
@@ -69,7 +69,7 @@ HomeController::HomeController()
       _decurseViews(std::make_unique<HomeDecurseViews>(*this)),
       _completionAnimation(std::make_unique<RoomCompletionAnimation>(*this)),
       _downloads(std::make_unique<RoomDownloads>(*this)),
-      _thumbnails(std::make_unique<DIYThumbnailMaker>(*this)),
+      _thumbnails(std::make_unique<PieceThumbnails>(*this)),
       _screenshots(std::make_unique<RoomScreenshots>(*this)),
       _debugTools(std::make_unique<HomeDebugTools>(*this)),
       _homeCamera(New<HomeCamera>()) {}

@@ -9,7 +9,6 @@ namespace velmora {
 class Camera;
 class CellBehaviour;
 class DIYItemMessage;
-class DIYThumbnailMaker;
 class DIYWorkshopMessage;
 class ExpansionMessage;
 class ExpansionRoomMessage;
@@ -21,6 +20,7 @@ class HomeDecurseViews;
 class HomeDialogs;
 class HomeHUDControl;
 class HUDView;
+class PieceThumbnails;
 class RoomCompletionAnimation;
 class RoomDownloads;
 class RoomLooks;
@@ -56,7 +56,7 @@ public:
     HomeDecurseViews& DecurseViews() const { return *_decurseViews; }
     RoomCompletionAnimation& CompletionAnimation() const { return *_completionAnimation; }
     RoomDownloads& Downloads() const { return *_downloads; }
-    DIYThumbnailMaker& Thumbnails() const { return *_thumbnails; }
+    PieceThumbnails& Thumbnails() const { return *_thumbnails; }
     RoomScreenshots& Screenshots() const { return *_screenshots; }
     HomeDebugTools& Debug() const { return *_debugTools; }
 
@@ -163,7 +163,7 @@ private:
     std::unique_ptr<HomeDecurseViews> _decurseViews;
     std::unique_ptr<RoomCompletionAnimation> _completionAnimation;
     std::unique_ptr<RoomDownloads> _downloads;
-    std::unique_ptr<DIYThumbnailMaker> _thumbnails;
+    std::unique_ptr<PieceThumbnails> _thumbnails;
     std::unique_ptr<RoomScreenshots> _screenshots;
     std::unique_ptr<HomeDebugTools> _debugTools;
 

@@ -241,7 +241,7 @@ void HomeController::BuildSucceeded(const Ptr<Build>& build, const Ref<GameObjec
             customRotationLimit = limit->CustomRotationLimit();
         }
     }
-    _looks->ResetDIYRotation(customRotationLimit);
+    _looks->ResetForRoom(customRotationLimit);
     if (_musicExpansionId > 0 && _musicExpansionId != build->expansionId) {
         GameController::PlayMainMusic(0);
     }

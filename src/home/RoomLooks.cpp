@@ -133,7 +133,7 @@ void RoomLooks::ResetDIYRotationForFlythrough() {
     }
 }
 
-void RoomLooks::ResetDIYRotation(int customRotationLimit) {
+void RoomLooks::ResetForRoom(int customRotationLimit) {
     _currentDIYRotation = 0;
     _customDIYRotationLimit = customRotationLimit;
 }

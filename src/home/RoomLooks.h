@@ -26,7 +26,7 @@ public:
     int CustomDIYRotationLimit() const { return _customDIYRotationLimit == 0 ? 350 : _customDIYRotationLimit; }
     void ResetDIYRotationForFlythrough();
     /// A new room starts unturned, within its own limit (0 for the usual one).
-    void ResetDIYRotation(int customRotationLimit);
+    void ResetForRoom(int customRotationLimit);
 
 private:
     void ApplyTemporaryModifications(std::vector<Ptr<IUndoable>> edits);

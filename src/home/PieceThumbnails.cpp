@@ -1,4 +1,4 @@
-#include "home/DIYThumbnailMaker.h"
+#include "home/PieceThumbnails.h"
 
 #include "app/App.h"
 #include "app/content/AppContext.h"
@@ -57,7 +57,7 @@ Ref<Camera> CameraNamed(const Ref<GameObject>& piece, std::string_view name) {
 
 } // namespace
 
-void DIYThumbnailMaker::CreateDIYThumbnail(const Ptr<DIYItemMessage>& item, Action<> onSuccess, Action<> onFailed) {
+void PieceThumbnails::CreateDIYThumbnail(const Ptr<DIYItemMessage>& item, Action<> onSuccess, Action<> onFailed) {
     if (!item) {
         Log::Warning("Trying to create thumbnail for empty diyItem");
         return;
@@ -69,7 +69,7 @@ void DIYThumbnailMaker::CreateDIYThumbnail(const Ptr<DIYItemMessage>& item, Acti
     CoroutineHelper::StartCoroutine(DoCreateDIYThumbnail(item, std::move(onSuccess), std::move(onFailed)));
 }
 
-Routine DIYThumbnailMaker::DoCreateDIYThumbnail(Ptr<DIYItemMessage> item, Action<> onSuccess, Action<> onFailed) {
+Routine PieceThumbnails::DoCreateDIYThumbnail(Ptr<DIYItemMessage> item, Action<> onSuccess, Action<> onFailed) {
     const Ptr<ExpansionMessage> room = App::Context() ? App::Context()->GetExpansion(item->expansionId) : nullptr;
     if (!room || !room->IsBundled() || room->scene.empty()) {
         onFailed.InvokeIfSet();
@@ -90,7 +90,7 @@ Routine DIYThumbnailMaker::DoCreateDIYThumbnail(Ptr<DIYItemMessage> item, Action
     // One piece starts a second at most, whoever asks.
     for (Ref<HomeController> home = HomeController::Instance(); home; home = HomeController::Instance()) {
         const int64_t now = TimeUtils::Now();
-        if (DIYThumbnailMaker& maker = home->Thumbnails(); now >= maker._nextCreateDIYThumbnail) {
+        if (PieceThumbnails& maker = home->Thumbnails(); now >= maker._nextCreateDIYThumbnail) {
             maker._nextCreateDIYThumbnail = now + 1;
             break;
         }
@@ -131,8 +131,8 @@ Routine DIYThumbnailMaker::DoCreateDIYThumbnail(Ptr<DIYItemMessage> item, Action
         App::Config().UseBundleManagement());
 }
 
-void DIYThumbnailMaker::CreateThumbnailCallback(const Action<>& successCallback, const Action<>& failureCallback,
-                                                const Ref<GameObject>& tempObject, bool failedWrite) {
+void PieceThumbnails::CreateThumbnailCallback(const Action<>& successCallback, const Action<>& failureCallback,
+                                              const Ref<GameObject>& tempObject, bool failedWrite) {
     if (tempObject) {
         Destroy(tempObject);
     }

@@ -12,9 +12,9 @@ class DIYItemMessage;
 class GameObject;
 
 /// The two thumbnails of a workshop's piece, drawn from its template in the home, where the room's light falls on it.
-class DIYThumbnailMaker : public HomePart {
+class PieceThumbnails : public HomePart {
 public:
-    explicit DIYThumbnailMaker(HomeController& home) : HomePart(home) {}
+    explicit PieceThumbnails(HomeController& home) : HomePart(home) {}
 
     /// Makes the piece from its template, beside the room and on a layer of its own, draws its two thumbnails into the
     /// data folder, and takes it away again; `onSuccess` runs once both are written, else `onFailed`.
