@@ -378,10 +378,15 @@ void HUDView::LayOutRails() {
             std::ranges::transform(icons, std::back_inserter(column), restingBounds);
             const float top = LaidOutBoundsIn(rect, space).YMax();
             const float scale = ScaleToClear(column, top, floors, bottom);
-            if (scale >=
-                (DeviceUtils::IsGamePortraitOrientation() ? kSmallestUprightRailScale : kSmallestSideRailScale)) {
+            const bool upright = DeviceUtils::IsGamePortraitOrientation();
+            if (scale >= (upright ? kSmallestUprightRailScale : kSmallestSideRailScale)) {
                 rect->SetLocalScale(Vec3(scale, scale, 1));
                 continue;
+            }
+            // On its side the screen is short: a rail that must wrap keeps its icons as small as one column would
+            // have had them, since at full size its second row lies over a room's panel under the counters.
+            if (!upright) {
+                rect->SetLocalScale(Vec3(kSmallestSideRailScale, kSmallestSideRailScale, 1));
             }
         }
         std::vector<float> heights;

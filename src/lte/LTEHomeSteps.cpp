@@ -108,7 +108,9 @@ bool PrefetchLTEAssetBundles() {
 
 CONTRIBUTE(HomePopups, 368, "lte prefetch",
            {.stage = HomePopups::Stage::Tutorial, .show = &PrefetchLTEAssetBundles, .showsNothing = true});
-CONTRIBUTE(HomePopups, 650, "lte", {.stage = HomePopups::Stage::High, .show = &StartDueEvents});
+// Starting a due event puts nothing in front of the player, so a visit full of other popups still starts it: else its
+// room stays shut, and the Projects tab says when the next event opens while this one runs.
+CONTRIBUTE(HomePopups, 650, "lte", {.stage = HomePopups::Stage::High, .show = &StartDueEvents, .showsNothing = true});
 CONTRIBUTE(HomePopups, 655, "lte expired", {.stage = HomePopups::Stage::High, .show = &ShowExpired});
 CONTRIBUTE(HomePopups, 1160, "lte running", {.stage = HomePopups::Stage::Low, .show = &ShowRunning});
 CONTRIBUTE(HomePopups, 1165, "lte coming soon", {.stage = HomePopups::Stage::Low, .show = &ShowComingSoon});

@@ -5,8 +5,10 @@
 #include "config/player/AppUser.h"
 #include "config/player/PlayerAccount.h"
 #include "config/player/PlayerEvents.h"
+#include "core/collections/ServiceLocator.h"
 #include "engine/core/Strings.h"
 #include "messages/store/BundlePackMessages.h"
+#include "services/device/DeviceUtils.h"
 #include "store/BundlePackStoreProduct.h"
 #include "store/FavorPackage.h"
 #include "store/SeasonPassStoreProduct.h"
@@ -26,8 +28,9 @@ int CentsOf(const StoreProduct& product) {
     return static_cast<int>(std::nearbyint(product.NumericPrice() * kCentsPerUnit));
 }
 
+/// The web store's checkout is a page of its own: without a browser to open it, its price could only fail.
 bool WebPurchaseSupported(const Ptr<WebProduct>& webProduct) {
-    return webProduct && WebstoreClient::Instance().ShowWebstore();
+    return webProduct && WebstoreClient::Instance().ShowWebstore() && DeviceUtils::Instance().CanOpenURL();
 }
 
 StoreProduct& Chosen(bool web, const Ptr<StoreProduct>& storeProduct, const Ptr<WebProduct>& webProduct) {
@@ -62,7 +65,7 @@ void FavorPackage::Purchase(bool web, Action<std::string> successCallback, Actio
                             Action<> cancelCallback) {
     const Ptr<StoreProduct> bought(&Chosen(web, _storeProduct, _webProduct));
     const auto onSuccess = [bought, successCallback] {
-        successCallback.InvokeIfSet(LocalizationManager::Instance().GetStringForNumber(bought->Amount()));
+        successCallback.InvokeIfSet(Locate<LocalizationManager>().GetStringForNumber(bought->Amount()));
         Raise(PurchaseCredited{"gems"});
     };
     bought->Purchase(onSuccess, std::move(errorCallback), std::move(cancelCallback));
@@ -116,7 +119,7 @@ Ptr<BundlePackMessage> BundlePackStoreProduct::GetWebBundlePackMessage() const {
 
 std::string BundlePackStoreProduct::Title() const {
     const Ptr<BundlePackMessage> pack = GetBundlePackMessage();
-    return LocalizationManager::Instance().GetStringWithBackup(pack ? pack->nameKey : "", _storeProduct->Title, false);
+    return Locate<LocalizationManager>().GetStringWithBackup(pack ? pack->nameKey : "", _storeProduct->Title, false);
 }
 
 std::string BundlePackStoreProduct::Image() const {

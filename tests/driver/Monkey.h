@@ -201,8 +201,14 @@ private:
     void CloseBeforeCollect();
     bool TournamentDayUnderWay() const;
     void EnterTheTournamentsDay();
+    bool ScrollToTheTournamentsCard();
+    void DecorateTheDaysRoom();
+    bool TheDaysRoomIsOpen() const;
+    void PlayTheDay(int life);
     void SeeTheDayToItsResults();
     bool TournamentResultsShow() const;
+    bool ContestPlayedAndRunning() const;
+    void SeeTheContestToItsEnd();
     void PassTheResults();
     bool PayoutOffered() const;
     /// Dies inside one of the pay-out paths that applies.

@@ -1,18 +1,28 @@
 #include "app/App.h"
 #include "app/state/GameState.h"
+#include "config/player/AppUser.h"
+#include "config/player/PlayerCells.h"
+#include "config/player/PlayerLives.h"
 #include "driver/GrantHistory.h"
 #include "driver/Monkey.h"
 #include "driver/PuzzleDriver.h"
 #include "driver/Tappable.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
+#include "home/HomeController.h"
+#include "home/cells/CellBehaviour.h"
+#include "home/rooms/RoomQueries.h"
 #include "messages/app/AppStateMessage.h"
+#include "messages/content/CellMessage.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/quests/QuestMessages.h"
 #include "messages/user/UserStateMessage.h"
 #include "pvp/tournament/GDTManager.h"
 #include "pvp/tournament/GDTRules.h"
 #include "quests/PlayerQuests.h"
+#include "teams/TeamsService.h"
+#include "teams/contest/TeamContest.h"
+#include "teams/contest/TeamContestManager.h"
 #include "vip/VIPManager.h"
 
 #include <ostream>
@@ -35,13 +45,25 @@ constexpr int kExtraSpinEvery = 5;
 constexpr double kWheelPatience = 10;
 /// A tournament's day is seen to its results a little after the room's end and the pause that follows it.
 constexpr int kResultsLateByAtMost = 600;
-/// A tournament's day is played as a player plays it: so many of its levels, each played on so many times, with so
-/// many tries at the room's cells before each.
-constexpr int kTournamentLevelsADay = 8;
+/// A tournament's day is played as a player who plays to place plays it: up to so many of its levels, each played on
+/// so many times, buying what the room's currency pays for before each, until the room is finished.
+constexpr int kTournamentLevelsADay = 40;
 constexpr int kGoesAtALevel = 5;
-constexpr int kCellsTriedALevel = 3;
+/// More cells than a tournament's room holds.
+constexpr int kMostCellsARoom = 20;
+/// A player out of lives waits for the next one, as long as it comes so many seconds before the room ends.
+constexpr int64_t kLifeWaitMargin = 600;
+/// More days than a tournament lasts, and more presses than its results and reward take.
+constexpr int kTournamentDaysAtMost = 9;
+constexpr int kResultsPressesAtMost = 16;
 /// The day's room comes in and settles within so many seconds of the press that enters it.
 constexpr double kRoomPatience = 20;
+/// A member comes back to a contest that they played in a little after its end, when the home fetches and shows its
+/// results.
+constexpr int kContestResultsLateByAtLeast = 60;
+constexpr int kContestResultsLateByAtMost = 3600;
+constexpr double kContestResultsPatience = 60;
+constexpr const char* kContestResultsOkay = "TeamContestResultStatsDialog/Okay";
 /// A kill inside a pay-out path falls within so many frames of the path's first press.
 constexpr int kPayoutKillFrames = 600;
 
@@ -52,20 +74,33 @@ constexpr const char* kQuestInfoOkay = "QuestInfoDialog/Okay";
 constexpr const char* kWheel = "VIPWheelView";
 constexpr std::array kWheelButtons{"FreeSpin", "FreeExtraSpin", "Collect", "ExtraSpin"};
 constexpr std::array kResultsViews{"GDTResultsView", "GDTRewardView"};
-/// The ways into the tournament, and the buttons that take the player on into the day's room: the events tab's card,
-/// the tournament's dialog, the day's introduction, the profile that the first entry asks for (a name typed, then
-/// Save) and the requirements.
+/// The ways into the tournament, and the buttons that take the player on into the day's room, the screen that comes
+/// last first: the profile that the first entry asks for (a name typed, then Save), the rewards' tiers, the
+/// requirements, the day's introduction, the tournament's dialog, the events tab's card and the tournament's own
+/// introduction.
 constexpr std::array kTournamentWaysIn{"GDTHUDIcon(Clone)/Button", "BottomMenuHUDView/Events"};
-constexpr std::array kIntoTheDaysRoom{"GDTEventItemView/Enter",   "GDTEventItemView/View",
-                                      "GDTDialog/Enter",          "GDTPopupDialog/Enter",
-                                      "UpdateProfileDialog/Save", "GDTRequirementsView/Start"};
-constexpr int kPressesIntoTheRoom = 6;
+constexpr std::array kIntoTheDaysRoom{
+    "UpdateProfileDialog/Save",  "ProfileView/Save",     "GDTRewardInfoView/Close", "GDTRequirementsView/Next",
+    "GDTRequirementsView/Start", "GDTPopupDialog/Enter", "GDTDialog/Enter",         "GDTEventItemView/Enter",
+    "GDTEventItemView/View",     "GDTFTUEView/Events",   "GDTFTUEView/Go"};
+/// The tournament's own screens over the home that offer the way into the day.
+constexpr std::array kTournamentScreens{"GDTEventItemView/Enter",    "GDTDialog/Enter", "GDTPopupDialog/Enter",
+                                        "GDTRequirementsView/Start", "GDTFTUEView/Go",  "GDTFTUEView/Events"};
+constexpr int kPressesIntoTheRoom = 12;
+constexpr std::array kProfilePictures{"UpdateProfileDialog/ProfileAvatarItemView", "ProfileView/ProfileAvatarItemView"};
+constexpr const char* kProfileSave = "UpdateProfileDialog/Save";
+/// The events tab lists the tournament's card among the others, perhaps below them: a slow drag of so many frames
+/// scrolls the list by up to that share of half the screen.
+constexpr const char* kEventsList = "EventsView";
+constexpr const char* kTournamentCard = "GDTEventItemView";
+constexpr float kScrollReach = 0.6f;
+constexpr int kScrollFrames = 30;
 /// The results' own ways on: a press on the board moves its animation on, then Continue or Okay; the reward's Collect.
 constexpr std::array kResultsButtons{"Collect", "Continue", "Okay", "Body"};
 
 /// What the summary counts of each feature's pay-outs and of the presses and views on the way to them. Each is printed
 /// even where the run never reached it, so that a miss shows.
-constexpr std::array<std::pair<const char*, const char*>, 17> kMilestones{{
+constexpr std::array<std::pair<const char*, const char*>, 18> kMilestones{{
     {"quests", "claims"},
     {"quests", "pay-outs"},
     {"wheel", "wheels"},
@@ -80,6 +115,7 @@ constexpr std::array<std::pair<const char*, const char*>, 17> kMilestones{{
     {"tournament", "pay-outs"},
     {"match", "pay-outs"},
     {"team chat", "pay-outs"},
+    {"team contest", "results"},
     {"team contest", "pay-outs"},
     {"mastery", "pay-outs"},
     {"season pass", "pay-outs"},
@@ -96,10 +132,11 @@ constexpr std::array<std::pair<const char*, const char*>, 8> kPayoutSources{{
     {"Season Pass", "season pass"},
 }};
 /// The views that tell a pay-out is offered, as each comes in front.
-constexpr std::array<std::tuple<const char*, const char*, const char*>, 3> kPayoutViews{{
+constexpr std::array<std::tuple<const char*, const char*, const char*>, 4> kPayoutViews{{
     {"VIPWheelView", "wheel", "wheels"},
     {"GDTResultsView", "tournament", "day results"},
     {"GDTRewardView", "tournament", "finals rewards"},
+    {"TeamContestResultStatsDialog", "team contest", "results"},
 }};
 
 std::string CountName(std::string_view feature, std::string_view what) {
@@ -132,10 +169,19 @@ bool AQuestWaitsForItsClaim() {
 }
 
 /// Whether the tournament offers the player its room of the day, which they have not entered yet.
+/// The events tab lists the tournament only once its introduction has been passed.
 bool TournamentDayOffered() {
     GDTManager& manager = GDTManager::Instance();
     return manager.ActiveEvent() && IsReadyForNextExpansion(manager.UserEvent()) &&
-           std::ranges::any_of(kTournamentWaysIn, [](const char* way) { return static_cast<bool>(TappableOne(way)); });
+           (TappableOne(kTournamentWaysIn[0]) || (manager.CanShowEventsTab() && TappableOne(kTournamentWaysIn[1])));
+}
+
+/// Whether one of the tournament's own screens over the home (its introduction, its dialog that the day's results go
+/// on to, the events tab's card) offers the press that goes on into a day that the player may join.
+bool TournamentDayAsked() {
+    GDTManager& manager = GDTManager::Instance();
+    return manager.ActiveEvent() && IsReadyForNextExpansion(manager.UserEvent()) &&
+           !Tappable(kTournamentScreens).empty();
 }
 
 /// The tournament's room of the day while the player decorates it.
@@ -156,8 +202,9 @@ const std::vector<Monkey::Action>& Monkey::PayoutActions() {
         {"play on", 12, &Monkey::InLevel, &Monkey::PlayOn},
         {"claim a quest", 30, &Monkey::QuestClaimable, &Monkey::ClaimAQuest},
         {"wheel", 150, &Monkey::WheelShows, &Monkey::TurnTheWheel},
-        {"tournament day", 6, &Monkey::TournamentDayUnderWay, &Monkey::SeeTheDayToItsResults},
+        {"tournament day", 30, &Monkey::TournamentDayUnderWay, &Monkey::SeeTheDayToItsResults},
         {"tournament results", 60, &Monkey::TournamentResultsShow, &Monkey::PassTheResults},
+        {"team contest's end", 20, &Monkey::ContestPlayedAndRunning, &Monkey::SeeTheContestToItsEnd},
     };
     return actions;
 }
@@ -265,58 +312,156 @@ void Monkey::CloseBeforeCollect() {
 }
 
 bool Monkey::TournamentDayUnderWay() const {
-    return AtHomeAtRest() && (TournamentRoomUnderWay() || TournamentDayOffered());
+    return (AtHomeAtRest() && (TournamentRoomUnderWay() || TournamentDayOffered())) || TournamentDayAsked();
 }
 
-/// Goes into the tournament's room of the day by the tournament's own buttons, as a player joins the day.
+/// Goes into the tournament's room of the day by the tournament's own buttons, as a player joins the day: the day's
+/// introduction where it shows, else the tournament's icon or the events tab, and on through its dialogs.
 void Monkey::EnterTheTournamentsDay() {
-    const auto way =
-        std::ranges::find_if(kTournamentWaysIn, [](const char* way) { return static_cast<bool>(TappableOne(way)); });
-    _driver->TapAt(Driver::ScreenCentre(*TappableOne(*way)));
-    _driver->Advance(_random.Range(1.f, 2.f));
+    if (Tappable(kIntoTheDaysRoom).empty() && TournamentDayOffered()) {
+        const Ref<GameObject> icon = TappableOne(kTournamentWaysIn[0]);
+        _driver->TapAt(Driver::ScreenCentre(icon ? *icon : *TappableOne(kTournamentWaysIn[1])));
+        _driver->Advance(_random.Range(1.f, 2.f));
+    }
     for (int press = 0; press < kPressesIntoTheRoom && !TournamentRoomUnderWay(); ++press) {
         if (TypeIntoAField()) {
             continue;
         }
+        // A dialog on its way takes its presses once it has come in.
+        (void)_driver->TryWaitUntil([] { return !Tappable(kIntoTheDaysRoom).empty() || TournamentRoomUnderWay(); },
+                                    kRoomPatience);
+        // The profile that the first entry asks for saves once something in it has changed: a name, or a picture.
+        if (const std::vector<Ref<GameObject>> pictures = Tappable(kProfilePictures);
+            !pictures.empty() && !TappableOne(kProfileSave)) {
+            _driver->TapAt(
+                Driver::ScreenCentre(*pictures[static_cast<size_t>(_random.Next(static_cast<int>(pictures.size())))]));
+            _driver->Advance(_random.Range(0.5f, 1.f));
+            continue;
+        }
         const std::vector<Ref<GameObject>> buttons = Tappable(kIntoTheDaysRoom);
+        if (buttons.empty() && ScrollToTheTournamentsCard()) {
+            continue;
+        }
         if (buttons.empty()) {
             return;
         }
-        _driver->TapAt(Driver::ScreenCentre(*buttons.back()));
+        // The screens come one over another, and the list runs from the last to come to the first: a press goes to
+        // the one on top, not to a dialog beneath it.
+        const auto next = std::ranges::find_if(kIntoTheDaysRoom,
+                                               [](const char* name) { return !Tappable(std::array{name}).empty(); });
+        _driver->TapAt(Driver::ScreenCentre(*Tappable(std::array{*next}).front()));
         _driver->Advance(_random.Range(1.5f, 3.f));
     }
 }
 
-// TODO(soak-claims): the tournament's finals are not reached yet. The day's results come, but the day's room is seldom
-// offered at rest, since the tournament's way in shows only once its introduction has been passed, and a player reaches
-// the finals only among the ten who go through a match, which the day's levels and cells have not made so far.
-/// Plays the tournament's day as a player plays it, its levels and the cells that their currency buys, and then lets
-/// the clock run to the end of its room, and a little past the pause that follows it, where the home shows its results.
-void Monkey::SeeTheDayToItsResults() {
-    if (!TournamentRoomUnderWay()) {
-        EnterTheTournamentsDay();
-        (void)_driver->TryWaitUntil([this] { return AtHomeAtRest(); }, kRoomPatience);
+/// Brings the tournament's card in the events tab up into view, as a finger scrolls the list to it; false where the
+/// tab is not open or holds no such card.
+bool Monkey::ScrollToTheTournamentsCard() {
+    const Ref<GameObject> list = Driver::Find(kEventsList);
+    const Ref<GameObject> card = Driver::Find(kTournamentCard);
+    if (!list || !card) {
+        return false;
     }
-    for (int level = 0; level < kTournamentLevelsADay && TournamentDayUnderWay(); ++level) {
-        for (int cell = 0; cell < kCellsTriedALevel && AtHomeAtRest(); ++cell) {
-            Decorate();
+    const Vec2 centre = Driver::ScreenCentre(*list);
+    const float reach = std::abs(centre.y) * kScrollReach;
+    const float offset = std::clamp(Driver::ScreenCentre(*card).y - centre.y, -reach, reach);
+    _driver->Drag({centre.x, centre.y + offset}, centre, kScrollFrames);
+    _driver->Advance(_random.Range(1.f, 1.5f));
+    return true;
+}
+
+/// Buys the open cells of the day's room that its currency pays for, one after another, as a player who plays to
+/// place spends what each level brought.
+void Monkey::DecorateTheDaysRoom() {
+    for (int cell = 0; cell < kMostCellsARoom && AtHomeAtRest(); ++cell) {
+        std::vector<Ref<CellBehaviour>> open;
+        for (const Ref<CellBehaviour>& candidate : HomeController::Instance()->Cells()) {
+            if (candidate && candidate->Cell() && !Completed(*candidate->Cell()) && candidate->CTAShowing() &&
+                App::User().Cells().CanCompleteCell(candidate->Cell()->id, false)) {
+                open.push_back(candidate);
+            }
+        }
+        if (open.empty()) {
+            return;
+        }
+        DecorateCell(open[static_cast<size_t>(_random.Next(static_cast<int>(open.size())))]);
+    }
+}
+
+/// Whether the day's room has a cell left to buy.
+bool Monkey::TheDaysRoomIsOpen() const {
+    const Ref<HomeController> home = HomeController::Instance();
+    return home && std::ranges::any_of(home->Cells(), [](const Ref<CellBehaviour>& cell) {
+               return cell && cell->Cell() && !Completed(*cell->Cell());
+           });
+}
+
+/// Plays the day's levels with the board's suggested moves and spends their currency on the room's cells, until the
+/// room is finished, as a player who plays to place in the top ten does; out of lives, waits for the next while the
+/// room has time left.
+void Monkey::PlayTheDay(int life) {
+    for (int level = 0; level < kTournamentLevelsADay && _life == life && TournamentRoomUnderWay(); ++level) {
+        DecorateTheDaysRoom();
+        if (!AtHomeAtRest() || !TheDaysRoomIsOpen()) {
+            return;
+        }
+        PlayerLives& lives = App::User().Lives();
+        if (!lives.IsInfiniteEnergy() && lives.Energy() == 0) {
+            const int64_t nextLife = Clock::UnixSeconds() + lives.TimeUntilNextEnergy() + 1;
+            if (nextLife + kLifeWaitMargin >= EndTime(TournamentRoomUnderWay())) {
+                return;
+            }
+            Clock::Simulate(nextLife);
+            _driver->Advance(1);
         }
         if (!LevelOffered()) {
-            break;
+            return;
         }
+        ++_report.counts["tournament levels"];
         PlayALevel();
         for (int go = 0; go < kGoesAtALevel && InLevel() && !PuzzleDriver::IsOver(); ++go) {
             PlayOn();
         }
         CheckWayOut();
     }
-    const Ptr<UserGDTExpansionMessage> room = TournamentRoomUnderWay();
-    if (!room) {
-        return;
+}
+
+// TODO(soak-claims): the tournament's finals are not reached yet. Most tries to enter a day end before the room: at the
+// profile that the first entry asks for, whose Save does not show after the typed name, or at a request that the
+// backend's faults spoil; and a relaunch starts at a time of its own, which breaks a round off. The team contest's end
+// waits for a contest in which the player has played a level, which no run has reached so far.
+/// Stays with the tournament as a player who wants its finals does: plays each day's room through, lets the clock run
+/// to the room's end and a little past the pause that follows it, where the home shows the day's results, goes on
+/// through them, and enters the next day's room, round after round, to the finals and their reward. It stops where the
+/// player is out of the tournament, or where the game goes elsewhere.
+void Monkey::SeeTheDayToItsResults() {
+    const int life = _life;
+    for (int day = 0; day < kTournamentDaysAtMost && _life == life; ++day) {
+        if (!TournamentRoomUnderWay()) {
+            if (!TournamentDayUnderWay() && Tappable(kIntoTheDaysRoom).empty()) {
+                return;
+            }
+            EnterTheTournamentsDay();
+            (void)_driver->TryWaitUntil([this] { return AtHomeAtRest(); }, kRoomPatience);
+            ++_report.counts[TournamentRoomUnderWay() ? "tournament days entered" : "tournament days not entered"];
+        }
+        PlayTheDay(life);
+        const Ptr<UserGDTExpansionMessage> room = _life == life ? TournamentRoomUnderWay() : nullptr;
+        if (!room) {
+            return;
+        }
+        ++_report.counts[TheDaysRoomIsOpen() ? "tournament days left open" : "tournament days finished"];
+        const int64_t end = EndTime(room);
+        Clock::Simulate(end + GDTManager::kExpansionDowntime + _random.Range(1, kResultsLateByAtMost));
+        _driver->Advance(_random.Range(2.f, 5.f));
+        for (int press = 0; press < kResultsPressesAtMost && _life == life && TournamentResultsShow(); ++press) {
+            PassTheResults();
+        }
+        if (_life != life) {
+            return;
+        }
+        CheckWayOut();
     }
-    const int64_t end = EndTime(room);
-    Clock::Simulate(end + GDTManager::kExpansionDowntime + _random.Range(1, kResultsLateByAtMost));
-    _driver->Advance(_random.Range(2.f, 5.f));
 }
 
 bool Monkey::TournamentResultsShow() const {
@@ -338,6 +483,31 @@ void Monkey::PassTheResults() {
     Doing(Concat("the tournament's ", press->Name()));
     _driver->TapAt(Driver::ScreenCentre(*press));
     _driver->Advance(_random.Range(0.5f, 2.f));
+}
+
+bool Monkey::ContestPlayedAndRunning() const {
+    if (!AtHomeAtRest() || !PlayerTeam::Team()) {
+        return false;
+    }
+    const Ptr<TeamContest> contest = TeamContestManager::Instance().Current();
+    return contest && contest->State() == TeamContestState::Active &&
+           contest->GetMyRemainingAttempts() < contest->GetMyInitialAttempts();
+}
+
+/// Waits for the end of a contest that the player has played in, as a member comes back to the game once it is over:
+/// the clock runs past its end, the home shows its results with what the team's place pays, and their Okay goes on.
+void Monkey::SeeTheContestToItsEnd() {
+    const Ptr<TeamContest> contest = TeamContestManager::Instance().Current();
+    Clock::Simulate(Clock::UnixSeconds() + contest->RemainingActiveTime() +
+                    _random.Range(kContestResultsLateByAtLeast, kContestResultsLateByAtMost));
+    _driver->Advance(_random.Range(2.f, 5.f));
+    (void)_driver->TryWaitUntil([] { return static_cast<bool>(TappableOne(kContestResultsOkay)); },
+                                kContestResultsPatience);
+    if (const Ref<GameObject> okay = TappableOne(kContestResultsOkay)) {
+        Doing("the contest results' Okay");
+        _driver->TapAt(Driver::ScreenCentre(*okay));
+        _driver->Advance(_random.Range(0.5f, 2.f));
+    }
 }
 
 bool Monkey::PayoutOffered() const {

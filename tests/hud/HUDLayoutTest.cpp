@@ -537,6 +537,28 @@ TEST_F(HUDLayoutTest, AFullRailLetsALowerPriorityWaitButNeverAnIconWithSomething
     }
 }
 
+/// On a phone on its side in the tournament's room, a veteran's left rail wrapped at full size into a second row that
+/// lay over the room's gauge panel: it wraps at the size that one column would have shrunk its icons to.
+TEST_F(HUDLayoutTest, OnItsSideInTheTournamentsRoomTheLeftRailStaysClearOfTheRoomsPanel) {
+    LaunchOptions options = DefaultOptions();
+    options.dataFolder /= "tournament-side";
+    options.backend = "local";
+    options.now = 1'798'772'400;
+    Launch(options);
+    for (const char* line : {"player 250", "finish 462", "tutorial VIPIntro", "popups", "tournament enter",
+                             "tournament start", "advance 5", "popups", "turn side", "advance 3"}) {
+        driver.Run(line);
+    }
+    const Ref<GameObject> widgets = Driver::Find("FeatureWidgets");
+    ASSERT_TRUE(widgets && widgets->GetTransform()->ChildCount() > 0) << "the room's panel";
+    const Rect panel = DrawnBounds(*widgets->GetTransform()->GetChild(0)->GetGameObject());
+    const std::vector<Ref<GameObject>> left = Icons(*Driver::Find(HUDView::kLeftRailName));
+    ASSERT_GE(left.size(), 5u);
+    for (const Ref<GameObject>& icon : left) {
+        EXPECT_FALSE(DrawnBounds(*icon).Overlaps(panel)) << icon->Name() << " lies over the room's panel";
+    }
+}
+
 /// A veteran has every feature's icon: at 60 five on the left, the most that one column holds above the task list
 /// once shrunk as far as a finger allows; at 250 a sixth, which no column of tappable icons holds, so that the rail
 /// stands in two even columns.

@@ -61,6 +61,14 @@ constexpr int64_t kWeek = 7 * kDay;
 /// festival rolls with the date, so it runs on any day.
 class LTEHomeTest : public GameFixture {
 protected:
+    /// The game on the built-in backend with a data folder of that name, before a player is made.
+    void LaunchOnTheLocalBackend(std::string_view folder) {
+        LaunchOptions options = DefaultOptions();
+        options.backend = "local";
+        options.dataFolder /= folder;
+        Launch(options);
+    }
+
     void Arrive(int level, DeviceShape shape) {
         LaunchOptions options = DefaultOptions();
         options.device = shape;
@@ -410,10 +418,7 @@ TEST_F(LTEHomeTest, TheFirstEventIsIntroducedThenItsButtonAndInItsRoomThePlayBut
 }
 
 TEST_F(LTEHomeTest, TheIntroductionSpotlightsTheChallengesTabWhoseTapEndsItOnceAndOpensTheEventsRooms) {
-    LaunchOptions options = DefaultOptions();
-    options.backend = "local";
-    options.dataFolder /= "lte-introduction";
-    Launch(options);
+    LaunchOnTheLocalBackend("lte-introduction");
     driver.Run("player 21");
     driver.Run("finish 462");
     driver.Run("popups LteFTUEView/Intro");
@@ -490,6 +495,31 @@ TEST_F(LTEHomeTest, APlayerInAnEventsRoomBeforeItsIntroductionMeetsItThereBefore
     EXPECT_FALSE(hud->TutorialActive());
     EXPECT_FALSE(ViewPresentationManager::Instance().IsPresenting()) << "the key asked nothing else";
     EXPECT_EQ(user.Rooms().ActiveExpansionID(), 1001);
+}
+
+// A veteran's first visit home was full with the daily bonus and the gifts before the step that starts the running
+// event came, so its room stayed shut and the Projects tab said only when the next event opens, days later.
+TEST_F(LTEHomeTest, AVisitFullOfOtherPopupsStillStartsTheRunningEventSoItsTabLeadsIntoItsRoom) {
+    LaunchOnTheLocalBackend("lte-full-visit");
+    driver.Run("player 21");
+    for (int popup = 0; popup < HomePopups::kPopupsInAVisitAtMost; ++popup) {
+        HomePopups::Showed();
+    }
+    ASSERT_TRUE(HomePopups::VisitIsFull());
+    driver.Run("finish 462");
+    ASSERT_TRUE(HomePopups::VisitIsFull()) << "still the first visit";
+    const Ref<HUDView> hud = HomeController::Instance()->HUD();
+    driver.Advance(3);
+    hud->ShowPopupsIfNeeded(true);
+    EXPECT_TRUE(LTEManager::Instance().ActiveLTERoom()) << "the running event starts for the player";
+
+    driver.Tap("Tabs/Challenges");
+    driver.Advance(1);
+    const Ref<GameObject> tooltip = Driver::Find("Tabs/Challenges/Tip/ChallengesTooltip");
+    EXPECT_FALSE(tooltip && tooltip->ActiveSelf()) << Driver::Texts(*tooltip);
+    driver.WaitUntil(
+        [] { return App::User().Rooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+        "the festival's first room");
 }
 
 TEST_F(LTEHomeTest, WhileTheFestivalsTicketsDropTheTopBarWidensAsFarAsTheScreenGoesAndThePlayButtonGlows) {

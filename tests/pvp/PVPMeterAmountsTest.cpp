@@ -1,6 +1,7 @@
 #include "config/player/AppUser.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
+#include "driver/Driver.h"
 #include "driver/Gallery.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
@@ -50,6 +51,24 @@ TEST_F(PVPMeterAmountsTest, EachAmountOnATierIsANumberWithinItsOwnCard) {
         EXPECT_TRUE(ink.x >= card.x && ink.XMax() <= card.XMax()) << "\"" << label->GetText() << "\" leaves its card";
     }
     EXPECT_GE(amounts, 3) << "the first tiers' rewards are in sight";
+}
+
+// The track's content stood taller than its window, so the top of every tier's card and its padlock were cut off at
+// both shapes: each card stands whole within the track, top to bottom.
+TEST_F(PVPMeterAmountsTest, EveryTiersCardStandsWholeInTheTrackTopToBottom) {
+    const Ref<GameObject> viewport = Driver::Find("PVPRewardMeterView/Track/Viewport");
+    ASSERT_TRUE(viewport);
+    const Rect window = RectUtility::ScreenBounds(RectTransform::Of(*viewport->GetTransform()));
+    int cards = 0;
+    for (const Ref<PVPRewardMeterItemView>& tier : FindObjectsOfType<PVPRewardMeterItemView>()) {
+        const Ref<Transform> tile = tier->GetTransform()->Find("Tile");
+        ASSERT_TRUE(tile);
+        const Rect card = RectUtility::ScreenBounds(RectTransform::Of(*tile));
+        ++cards;
+        EXPECT_GE(card.y, window.y - 0.5f) << tier->Index << " is cut at the foot";
+        EXPECT_LE(card.YMax(), window.YMax() + 0.5f) << tier->Index << " is cut at the top";
+    }
+    EXPECT_GE(cards, 3);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "core/maths/ColorSpaces.h"
+#include "engine/assets/Assets.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/graphics/Texture.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/pvp/PVPMessages.h"
 #include "pvp/MatchFixture.h"
@@ -86,6 +88,30 @@ TEST_F(PVPMeterTest, ATiersCoinsShowABiggerPileFromFiveHundredAThousandAndFiveTh
     for (const auto& [coins, pile] : cases) {
         EXPECT_EQ(PVPRewardMeterItemView::CoinImage(coins), Concat("eventArt/pvp/pvp_reward_coins_", pile, ".png"))
             << coins;
+    }
+}
+
+// The piles of coins that the tournament, the league and the sweepstakes pay were plain gold discs, unlike the coin
+// that the counter and every other reward show: each coin of a pile is the game's own, with its house.
+TEST_F(PVPMeterTest, EveryPileOfCoinsIsMadeOfTheGamesOwnCoin) {
+    const auto housePixels = [](const std::string& picture) {
+        const Ptr<Texture> texture = Assets::Load<Texture>(picture);
+        EXPECT_TRUE(texture) << picture;
+        int found = 0;
+        for (int y = 0; texture && y < texture->Height(); ++y) {
+            for (int x = 0; x < texture->Width(); ++x) {
+                // The house's light face, which no plain disc of the pile's gold reaches.
+                const Color pixel = texture->GetPixel(x, y);
+                found += pixel.a > 0.9f && pixel.r > 0.97f && pixel.g > 0.895f && pixel.g < 0.935f && pixel.b > 0.43f &&
+                         pixel.b < 0.52f;
+            }
+        }
+        return found;
+    };
+    const int coin = housePixels("ui/icons/coin");
+    ASSERT_GT(coin, 50) << "the coin's house";
+    for (const char* pile : {"250", "500", "1000", "5000"}) {
+        EXPECT_GT(housePixels(Concat("eventArt/pvp/pvp_reward_coins_", pile)), coin / 4) << pile << " against " << coin;
     }
 }
 

@@ -340,6 +340,18 @@ TEST_F(WebstoreTest, ShowingTheWebStoreSwitchesTheSmartShopFlagAndOffersWebPurch
                      ->DisplayInSmartShop());
 }
 
+// Without a browser the daily gems' offer still showed its web store price beside the platform's, and its press could
+// only fail with "This offer cannot be bought right now": a web price is offered only where its checkout can open.
+TEST_F(WebstoreTest, WithNoBrowserNoOfferShowsAWebPriceWhosePressCouldOnlyFail) {
+    App::State()->webstore->purchaseFlow = 1;
+    const FavorPackage package(StoreManager::Instance().GetProduct(kGems), Web().GetProduct(kGems));
+    ASSERT_TRUE(package.SupportsWebPurchase());
+    PlatformFaults::Set(PlatformFault::DeviceActions);
+    EXPECT_FALSE(package.SupportsWebPurchase());
+    PlatformFaults::Set(PlatformFault::DeviceActions, false);
+    EXPECT_TRUE(package.SupportsWebPurchase()) << "once a browser is there";
+}
+
 TEST_F(WebstoreTest, AGiftClaimedOnTheCommunityPageIsGrantedOnceAndCoolsDownUntilMidnight) {
     const std::string page = App::State()->webstore->communityPageUrl;
     const std::string token = page.substr(page.find("player=") + 7);
