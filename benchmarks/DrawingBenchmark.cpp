@@ -33,9 +33,9 @@ Ptr<Sprite> NewAtlasSprite(int index) {
     });
 }
 
-/// Covers a phone's screen about four times over. Answers the last sprite.
-Ref<SpriteRenderer> FillScreen() {
-    GameObject::Create()->AddComponent<Camera>();
+/// Covers a phone's screen about four times over, seen by `camera`. Answers the last sprite.
+Ref<SpriteRenderer> FillScreen(Ref<Camera>& camera) {
+    camera = GameObject::Create()->AddComponent<Camera>();
     Ref<SpriteRenderer> renderer;
     for (int i = 0; i < kColumns * kRows; ++i) {
         renderer = GameObject::Create()->AddComponent<SpriteRenderer>();
@@ -46,11 +46,16 @@ Ref<SpriteRenderer> FillScreen() {
     return renderer;
 }
 
+/// A camera's step between two frames, far less than a pixel: every sprite moves, so that each picture is drawn whole
+/// rather than kept from the one before, and fills the same pixels.
+constexpr float kCameraStep = 0.0001f;
+
 /// With the argument 1, every frame also shows a sprite that is not in the atlas yet. Each frame is followed by a
 /// floor, outside its time.
 void DrawAndReadBack500Sprites(benchmark::State& state) {
     Engine::Start({.dataFolder = std::filesystem::temp_directory_path() / "velmora-benchmarks", .backend = "off"});
-    const Ref<SpriteRenderer> last = FillScreen();
+    Ref<Camera> camera;
+    const Ref<SpriteRenderer> last = FillScreen(camera);
     Graphics::CaptureScreen();
     std::optional<RasteriserFloor> floor(std::in_place, FloorShape{kFloorLayers});
     int nextSprite = kColumns * kRows;
@@ -58,6 +63,7 @@ void DrawAndReadBack500Sprites(benchmark::State& state) {
     std::vector<double> milliseconds;
     for (auto _ : state) {
         const DrawClocks begin = DrawClocks::Now();
+        camera->GetTransform()->SetPosition({frames.size() % 2 == 0 ? kCameraStep : 0.0f, 0, 0});
         if (state.range(0) == 1) {
             last->SetSprite(NewAtlasSprite(nextSprite++));
         }

@@ -5,6 +5,7 @@
 #include "engine/graphics/Graphics.h"
 #include "home/HomeController.h"
 #include "messages/app/AppStateMessage.h"
+#include "messages/user/UserExpansionMessage.h"
 #include "messages/user/UserStateMessage.h"
 
 #include <benchmark/benchmark.h>

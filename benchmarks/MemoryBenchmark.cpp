@@ -14,7 +14,6 @@
 #include "engine/graphics/Graphics.h"
 #include "game/levels/PuzzleManager.h"
 #include "home/HomeController.h"
-#include "messages/user/UserStateMessage.h"
 #include "platform/Desktop.h"
 #include "puzzle/control/GameController.h"
 #include "tools/debug/DebugLevels.h"

@@ -3,6 +3,7 @@
 #include "messages/app/ClientEvent.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/quests/QuestMessages.h"
+#include "messages/user/UserExpansionMessage.h"
 #include "messages/user/UserStateMessage.h"
 
 #include <benchmark/benchmark.h>

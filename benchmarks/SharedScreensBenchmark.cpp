@@ -150,23 +150,35 @@ Ref<ScrollRect> OpenChat(benchmark::State& state, Driver& driver) {
 struct SlowestFrame {
     double wall = 0;
     double thread = 0;
+    /// The share of the picture that the burst's frames drew again, on average.
+    double redrawn = 0;
 };
 
-/// The rest of the chat pushed into the open chat, `each` a frame, every frame drawn.
+/// The frames after a burst's last line in which the chat still takes it in: it follows its newest line down and sizes
+/// the rows that were still to be sized, a frame's share at a time.
+constexpr int kFramesAfterBurst = 30;
+
+/// The rest of the chat pushed into the open chat, `each` a frame, every frame drawn, and the frames after it.
 SlowestFrame PushRest(int each) {
     const int64_t now = Clock::UnixSeconds();
     SlowestFrame slowest;
-    for (int id = kFetchedRows + 1; id <= kRows;) {
+    int frames = 0;
+    for (int id = kFetchedRows + 1, after = 0; id <= kRows || after++ < kFramesAfterBurst; ++frames) {
         for (const int last = std::min(kRows, id + each - 1); id <= last; ++id) {
             ChatListener::Instance().OnMessageReceived(PushOf(id, now - (kRows - id) * 60));
         }
         const DrawClocks begin = DrawClocks::Now();
         StepAndDraw();
         const DrawClocks spent = DrawClocks::Now() - begin;
-        slowest = {std::max(slowest.wall, spent.wall), std::max(slowest.thread, spent.thread)};
+        slowest = {std::max(slowest.wall, spent.wall), std::max(slowest.thread, spent.thread),
+                   slowest.redrawn + Graphics::Statistics().redrawnShare};
     }
+    slowest.redrawn /= std::max(frames, 1);
     return slowest;
 }
+
+/// The pictures that a chat has been drawn in before a teammate's burst comes.
+constexpr int kFramesBeforeBurst = 3;
 
 /// The chat opened on what the fetch gave, then the rest of a thousand lines pushed by a teammate while it shows and
 /// is drawn at 720x1280: four a frame, as 1,000 in four seconds come, and all in one frame. Each run is a chat of its
@@ -182,16 +194,21 @@ void ChatBurstOf1000Arriving(benchmark::State& state) {
         if (!list) {
             return EndGame();
         }
-        // The screen's shaders and pictures are ready before the burst, as a window's would be.
-        StepAndDraw();
+        // The screen's shaders and pictures are ready before the burst, and the chat has been drawn over what it
+        // covers, as a window's would be: its first picture still draws the home beneath, and the next lets it go.
+        for (int frame = 0; frame < kFramesBeforeBurst; ++frame) {
+            StepAndDraw();
+        }
         const SlowestFrame run = PushRest(each);
-        slowest = {std::max(slowest.wall, run.wall), std::max(slowest.thread, run.thread)};
+        slowest = {std::max(slowest.wall, run.wall), std::max(slowest.thread, run.thread),
+                   std::max(slowest.redrawn, run.redrawn)};
         state.SetIterationTime(run.wall / 1000);
         state.counters["rows"] = static_cast<double>(ChatListener::Instance().Messages().size());
         EndGame();
     }
     state.counters["slowestFrameMs"] = slowest.wall;
     state.counters["slowestFrameThreadMs"] = slowest.thread;
+    state.counters["redrawnShare"] = slowest.redrawn;
 }
 
 /// The chat built as a window builds it, 150 fetched and the rest pushed, then scrolled from end to end while drawn at

@@ -193,6 +193,7 @@ Call Backend::OpenCall(const HttpRequest& request, std::string_view protectedFie
     call.rivals = _options.rivals;
     call.pageAddress = _options.pagesAtListeningAddress ? Concat("http://", _options.address, ":", Port()) : address;
     call.webstorePurchaseFlow = _options.webstorePurchaseFlow;
+    call.writesChatUnlimited = _options.chatWritersUnlimited;
     return call;
 }
 

@@ -45,6 +45,10 @@ public:
         /// Does the timed work every second of the machine's clock. Without it, whoever owns the server calls
         /// `RunTimedWork`, as a game on a stepped clock does at each second of its own.
         bool ticksOnItsOwn = true;
+        /// The accounts whose chat lines the server takes as fast as they come, past the limit on how fast a member
+        /// writes. Only code that makes a server sets it, never its command line: a test's teammate who floods the
+        /// chat, to see that the game keeps up with what a flood brings. Unset, every member is held to the limit.
+        std::function<bool(AccountId)> chatWritersUnlimited;
         /// Each frame pushed holds the stepped clock of this process until its socket has read it: for a server inside
         /// the game's own process.
         bool holdsClientsClock = false;

@@ -74,6 +74,9 @@ public:
     std::vector<std::pair<AccountId, Ptr<SocketMessage>>> pushes;
     /// Whether the account has a socket open now.
     std::function<bool(AccountId)> isOnline = [](AccountId) { return false; };
+    /// Whether the account's chat lines are spared the limit on how fast a member writes; nobody's unless the server's
+    /// owner says so.
+    std::function<bool(AccountId)> writesChatUnlimited;
 
 private:
     WebForm _fields;

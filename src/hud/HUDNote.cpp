@@ -4,6 +4,7 @@
 #include "engine/canvas/RectUtility.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/text/Text.h"
+#include "hud/HUDLayout.h"
 
 #include <algorithm>
 #include <optional>
@@ -123,13 +124,13 @@ struct Surroundings {
 };
 
 Surroundings SurroundingsOf(const HUDView& hud, const RectTransform& space) {
-    Surroundings around{.icons = hud.ShownIconBounds(space), .at = space.GetRect().Center()};
+    Surroundings around{.icons = hud.Layout().ShownIconBounds(space), .at = space.GetRect().Center()};
     const auto own = std::ranges::find_if(around.icons, [&](const Rect& icon) { return icon.Contains(around.at); });
     if (own != around.icons.end()) {
         around.target = *own;
         around.icons.erase(own);
     }
-    std::ranges::copy(hud.RoomButtonBounds(space), std::back_inserter(around.icons));
+    std::ranges::copy(hud.Layout().RoomButtonBounds(space), std::back_inserter(around.icons));
     return around;
 }
 

@@ -22,17 +22,23 @@
 #include "engine/core/Strings.h"
 #include "home/HomeController.h"
 #include "home/RoomCompletionAnimation.h"
+#include "hud/HUDButtons.h"
+#include "hud/HUDCounters.h"
 #include "hud/HUDIcons.h"
+#include "hud/HUDLayout.h"
+#include "hud/HUDPopupChain.h"
+#include "hud/HUDRails.h"
+#include "hud/HUDRooms.h"
+#include "hud/HUDTutorialGuide.h"
 #include "hud/HUDViewController.h"
 #include "hud/HomePopups.h"
-#include "hud/IHUDIconView.h"
-#include "hud/currencies/GemSales.h"
+#include "hud/RewardsQueue.h"
 #include "hud/currencies/OtherCurrenciesView.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "hud/tasks/RoomTaskListView.h"
 #include "services/assets/PrefabLoader.h"
-#include "services/time/TimeUtils.h"
 #include "ui/animation/AnimatorStateMachineAdapter.h"
+#include "ui/orientation/DeviceOrientationEventManager.h"
 #include "ui/text/CountdownLabel.h"
 #include "ui/text/fonts/FontController.h"
 #include "ui/views/ViewPresentationManager.h"
@@ -41,8 +47,6 @@
 namespace velmora {
 
 namespace {
-
-/// The pickups leave once the HUD has come in.
 
 void SetButtonEnabled(const Ref<Button>& button, bool enabled) {
     if (button) {
@@ -57,6 +61,17 @@ void SetButtonOn(const Ref<GameObject>& object, bool enabled) {
 }
 
 } // namespace
+
+HUDView::HUDView()
+    : _counters(std::make_unique<HUDCounters>(*this)),
+      _rails(std::make_unique<HUDRails>(*this)),
+      _layout(std::make_unique<HUDLayout>(*this)),
+      _buttons(std::make_unique<HUDButtons>(*this)),
+      _rooms(std::make_unique<HUDRooms>(*this)),
+      _popups(std::make_unique<HUDPopupChain>(*this)),
+      _guide(std::make_unique<HUDTutorialGuide>(*this)) {}
+
+HUDView::~HUDView() = default;
 
 void HUDView::Awake() {
     for (const Ref<GameObject>& placeholder : _placeholders) {
@@ -78,56 +93,24 @@ void HUDView::Awake() {
     }
     _leftRail = FindRecursively(GetGameObject(), kLeftRailName);
     _rightRail = FindRecursively(GetGameObject(), kRightRailName);
-    for (const Ref<GameObject>& rail : {_leftRail, _rightRail}) {
-        if (const auto* rect = rail ? dynamic_cast<RectTransform*>(rail->GetTransform()) : nullptr) {
-            _railRestX.emplace_back(rail, rect->AnchoredPosition().x);
-        }
-    }
-    AddContributedIcons();
+    _layout->NoteRailsAtRest();
+    _rails->AddContributedIcons();
     BottomMenuHudView::Create(GetGameObject(), Bind(this, [this](Ref<BottomMenuHudView> menu) {
                                   _bottomMenuHUD = menu;
                                   // It comes in with the rest of the HUD.
                                   menu->Hide();
                               }));
     // A phone may turn on its side once the HUD is up, as the landscape layouts turn it, and back.
-    SubscribeToShape();
+    DeviceOrientationEventManager::Instance().DeviceOrientationChanged += Bind(this, &HUDView::LayOutForShape);
     LayOutForShape();
     // Nothing shows until the first header pass, or the show clip would enable buttons meant to stay off.
     SetActiveIfNotNull(_container, false);
 }
 
-void HUDView::AddContributedIcons() {
-    std::vector<Ref<Component>> headIcons;
-    int headsLeft = 0;
-    int headsRight = 0;
-    for (const auto& item : Contributions<HUDIcons>::All()) {
-        const Ref<GameObject> rail = item.entry.rightRail ? _rightRail : _leftRail;
-        const Ref<GameObject> made = rail ? PrefabLoader::InstantiateOnObject(rail, item.entry.templatePath) : nullptr;
-        if (!made) {
-            Log::Error("HUDView: no rail or no template for the icon of {0}", item.name);
-            continue;
-        }
-        if (item.entry.headOfRail) {
-            int& placed = item.entry.rightRail ? headsRight : headsLeft;
-            made->GetTransform()->SetSiblingIndex(placed++);
-        }
-        for (const Ptr<Component>& component : made->Components()) {
-            if (const Ref<IHUDIconView> icon = Ref<Component>(component).As<IHUDIconView>()) {
-                icon->Refresh(false);
-                (item.entry.headOfRail ? headIcons : _contributedIcons).emplace_back(component);
-            }
-        }
-    }
-    _contributedIcons.insert(_contributedIcons.end(), headIcons.begin(), headIcons.end());
-}
-
 void HUDView::Start() {
     inBackground = true;
     headerCoroutine = StartCoroutine(UpdateHeader());
-    if (_currencyDropdownCoroutine) {
-        _currencyDropdownCoroutine.Stop();
-        _currencyDropdownCoroutine = StartCoroutine(ShowCurrencyDropdownAnim());
-    }
+    _counters->ResumeDemoCurrencyDropdown();
 }
 
 void HUDView::OnEnable() {
@@ -140,7 +123,9 @@ void HUDView::OnEnable() {
 }
 
 void HUDView::OnDestroy() {
-    UnsubscribeFromShape();
+    if (DeviceOrientationEventManager::IsInstantiated()) {
+        DeviceOrientationEventManager::Instance().DeviceOrientationChanged -= Bind(this, &HUDView::LayOutForShape);
+    }
 }
 
 void HUDView::OnDisable() {
@@ -175,29 +160,17 @@ void HUDView::Configure(const Ptr<HUDViewController>& controller) {
         _puzzleButton->GetGameObject()->SetActive(true);
     }
     SetActiveIfNotNull(_coinContainer, true);
-    UpdateRoomTaskListButton();
-    UpdateEventCurrency();
-    ConfigureRoomProgression();
-    SetActiveIfNotNull(_playTutorialArrow, false);
-    SetActiveIfNotNull(_playTutorialContainer, false);
-    SetActiveIfNotNull(_decurseTutorialContainer, false);
+    _rooms->UpdateRoomTaskListButton();
+    _counters->UpdateEventCurrency();
+    _rooms->ConfigureRoomProgression();
+    SetActiveIfNotNull(_guide->_playTutorialArrow, false);
+    SetActiveIfNotNull(_guide->_playTutorialContainer, false);
+    SetActiveIfNotNull(_guide->_decurseTutorialContainer, false);
     SetActiveIfNotNull(_flythroughSkipButton, false);
-    SetActiveIfNotNull(_toolTip, false);
-    ShowGemSaleTimer();
-    RefreshOnExpansionBuild(false, false);
-    UpdateTutorialFTUE();
-}
-
-void HUDView::ShowGemSaleTimer() {
-    const int64_t left = GemSales::SecondsLeft();
-    SetActiveIfNotNull(_gemSaleTimer, left > 0);
-    if (left > 0 && _gemSaleCountdownLabel) {
-        _gemSaleCountdownLabel->SetupCountdown(
-            left,
-            // The pill says what its time is for: alone under the gems, a red time read as a warning of nothing.
-            [](int seconds) { return Localize("GEM_SALE:HUD_TIMER", TimeUtils::FormatTwoDigitDHMSString(seconds)); },
-            nullptr, nullptr);
-    }
+    SetActiveIfNotNull(_guide->_toolTip, false);
+    _counters->ShowGemSaleTimer();
+    _rooms->RefreshOnExpansionBuild(false, false);
+    _guide->UpdateTutorialFTUE();
 }
 
 bool HUDView::IsPresenting() const {
@@ -217,29 +190,27 @@ Routine HUDView::UpdateHeader() {
 
 void HUDView::HeaderPass() {
     AppUser& user = App::User();
-    UpdateEnergyAmount();
-    UpdateEnergyButton();
-    UpdateTimerText();
-    UpdateSettingsBadge();
-    UpdateBottomMenuHUD();
-    SetGems(user.Wallet().Gems() - RewardsQueue::Instance().TotalQueuedGems());
-    SetCoins(user.Wallet().Coins() - RewardsQueue::Instance().TotalQueuedCoins());
-    UpdateGemsButtonBadge();
+    HUDCounters& counters = *_counters;
+    counters.UpdateEnergyAmount();
+    counters.UpdateEnergyButton();
+    counters.UpdateTimerText();
+    counters.UpdateSettingsBadge();
+    _layout->UpdateBottomMenuHUD();
+    counters.SetGems(user.Wallet().Gems() - RewardsQueue::Instance().TotalQueuedGems());
+    counters.SetCoins(user.Wallet().Coins() - RewardsQueue::Instance().TotalQueuedCoins());
+    counters.UpdateGemsButtonBadge();
     for (const Ref<GameObject>& container : _iapEnabledContainers) {
         SetActiveIfNotNull(container, App::Config().IsIAPEnabled());
     }
-    SetLevel(PlayerLevel());
-    // A sale that starts or ends while the home is shown.
-    if (_gemSaleTimer && _gemSaleTimer->ActiveSelf() != (GemSales::SecondsLeft() > 0)) {
-        ShowGemSaleTimer();
-    }
-    UpdateEventHUD();
+    counters.SetLevel(PlayerLevel());
+    counters.UpdateGemSaleTimer();
+    _rails->UpdateEventHUD();
     if (user.Rooms().CellCount() <= 1 && PlayerLevel() == 1) {
         SetActiveIfNotNull(_LTESlideIn, false);
     }
-    UpdateTutorialHUD();
+    _guide->UpdateTutorialHUD();
     if (!IsPresenting()) {
-        ShowPopupsIfNeeded(false);
+        _popups->ShowPopupsIfNeeded(false);
     }
     if (!IsPresenting() && inBackground) {
         ShowHUD();
@@ -248,7 +219,7 @@ void HUDView::HeaderPass() {
 }
 
 void HUDView::ShowHUD() {
-    if (_decurseTutorialContainer && _decurseTutorialContainer->ActiveInHierarchy()) {
+    if (_guide->IsShowingTutorialFTUE()) {
         return;
     }
     if (IsPresenting()) {
@@ -279,7 +250,7 @@ void HUDView::ShowHUD() {
     if (_hideHUDButton) {
         _hideHUDButton->SetInteractable(true);
     }
-    UpdateEventHUD();
+    _rails->UpdateEventHUD();
     for (const auto& tutorial : Contributions<HUDTutorials>::All()) {
         if (tutorial.entry.hudShown) {
             tutorial.entry.hudShown();
@@ -290,7 +261,7 @@ void HUDView::ShowHUD() {
         // The menu's own tabs lead to the list of rooms.
         SetActiveIfNotNull(_roomButton, false);
     }
-    DemoCurrencyDropdown();
+    _counters->DemoCurrencyDropdown();
 }
 
 void HUDView::HideHUD(bool hideUI, bool autoShow) {
@@ -321,14 +292,14 @@ void HUDView::HideHUD(bool hideUI, bool autoShow) {
         _autoShowHUDCoroutine = StartCoroutine(AutoShowHUD(_showHUDWaitTime));
     }
     PauseHUDFeatureAnimations();
-    SetActiveIfNotNull(_secondaryExpansionNextButtonTooltip, false);
+    _rooms->HideSecondaryExpansionTooltip();
     inBackground = false;
     if (_bottomMenuHUD) {
         _bottomMenuHUD->Hide();
     }
     // A stopped demonstration stays held, so that the dropdown is not shown off again.
-    _currencyDropdownCoroutine.Stop();
-    SetCurrencyDropdown(false);
+    _counters->StopDemoCurrencyDropdown();
+    _counters->SetCurrencyDropdown(false);
 }
 
 Routine HUDView::AutoShowHUD(float seconds) {
@@ -374,18 +345,7 @@ void HUDView::SetButtonsEnabled(bool enabled) {
     if (_bottomMenuHUD) {
         _bottomMenuHUD->Enabled(enabled);
     }
-    for (const Ref<Component>& icon : _contributedIcons) {
-        if (icon) {
-            const Ref<IHUDIconView> view = icon.As<IHUDIconView>();
-            const bool spotlit = view && view->IsSpotlit();
-            if (view && view->SetTappable(enabled || spotlit)) {
-                continue;
-            }
-            for (const Ref<Button>& button : icon->GetComponentsInChildren<Button>(true)) {
-                button->SetEnabled(enabled || spotlit);
-            }
-        }
-    }
+    _rails->SetIconsTappable(enabled);
 }
 
 void HUDView::EnableHUD(std::string_view holder) {
@@ -426,10 +386,6 @@ void HUDView::HideRestOfHUD() {
     SetActiveIfNotNull(_restOfHUDcontainer, false);
 }
 
-void HUDView::ShowRestOfHUD() {
-    SetActiveIfNotNull(_restOfHUDcontainer, true);
-}
-
 void HUDView::OnHideHUDPress() {
     HideHUD(true, true);
 }
@@ -464,20 +420,96 @@ void HUDView::ResumeHUDFeatureAnimations() {
     }
 }
 
+void HUDView::LateUpdate() {
+    _rails->RaiseSpotlights();
+}
+
+void HUDView::LayOutForShape() {
+    _layout->LayOutForShape();
+}
+
+void HUDView::HandlePlayButtonPressed(bool fromButtonPress) {
+    _buttons->HandlePlayButtonPressed(fromButtonPress);
+}
+
+void HUDView::UpdateEventHUD() {
+    _rails->UpdateEventHUD();
+}
+
+void HUDView::RefreshOnExpansionBuild(bool resetDIYRotation, bool isDIYPlacement) {
+    _rooms->RefreshOnExpansionBuild(resetDIYRotation, isDIYPlacement);
+}
+
+void HUDView::UpdateRoomTaskListButton() {
+    _rooms->UpdateRoomTaskListButton();
+}
+
+void HUDView::ShowRoomCompleteDialog() {
+    _rooms->ShowRoomCompleteDialog();
+}
+
+void HUDView::ShowRoomSelection() {
+    _rooms->ShowRoomSelection();
+}
+
+void HUDView::HideSecondaryExpansionTutorial() {
+    _rooms->HideSecondaryExpansionTutorial();
+}
+
+void HUDView::ResetHideSecondaryExpansionTutorial() {
+    _rooms->ResetHideSecondaryExpansionTutorial();
+}
+
+void HUDView::ResetDIYRotation() {
+    _buttons->ResetDIYRotation();
+}
+
+bool HUDView::TutorialActive() const {
+    return _guide->TutorialActive();
+}
+
+bool HUDView::FeatureTutorialActive() const {
+    return _guide->FeatureTutorialActive();
+}
+
+bool HUDView::TutorialTakesCellTap(int64_t cellId) const {
+    return _guide->TutorialTakesCellTap(cellId);
+}
+
+bool HUDView::IsShowingTutorialFTUE() const {
+    return _guide->IsShowingTutorialFTUE();
+}
+
+void HUDView::UpdateTutorialFTUE() {
+    _guide->UpdateTutorialFTUE();
+}
+
+void HUDView::HideTutorialFTUE() {
+    _guide->HideTutorialFTUE();
+}
+
+// The template binds the parts' widgets and presses by their own names, as if they were the HUD's.
+#define PART_FIELD(part, member) NAMED_FIELD(#member, part->member)
+#define PART_HANDLER(part, method)                                                                                     \
+    type.AddHandler(#method, nullptr, [](void* owner, const Value&) -> Routine {                                       \
+        VELMORA_SELF(owner)->part->method();                                                                           \
+        return {};                                                                                                     \
+    })
+
 DESCRIBE(HUDView) {
     OPTIONAL_FIELD(_container);
     OPTIONAL_FIELD(_topCenterHUDContainer);
-    OPTIONAL_FIELD(_featureWidgetContainer);
+    PART_FIELD(_rails, _featureWidgetContainer);
     OPTIONAL_FIELD(_bottomCenterHUDContainer);
     OPTIONAL_FIELD(_puzzleButtonHUDContainer);
     OPTIONAL_FIELD(_restOfHUDcontainer);
     OPTIONAL_FIELD(_coinContainer);
-    OPTIONAL_FIELD(_roomTaskListButton);
+    PART_FIELD(_rooms, _roomTaskListButton);
     OPTIONAL_FIELD(_iapEnabledContainers);
     OPTIONAL_FIELD(_placeholders);
     OPTIONAL_FIELD(_destroyObjectsInPartnerMode);
-    OPTIONAL_FIELD(_DIYSliderContainer);
-    OPTIONAL_FIELD(_DIYSlider);
+    PART_FIELD(_buttons, _DIYSliderContainer);
+    PART_FIELD(_buttons, _DIYSlider);
     OPTIONAL_FIELD(_puzzleButton);
     OPTIONAL_FIELD(_energyButton);
     OPTIONAL_FIELD(_gemsButton);
@@ -488,58 +520,64 @@ DESCRIBE(HUDView) {
     OPTIONAL_FIELD(_roomButtonsColumn);
     OPTIONAL_FIELD(_bluePrintButton);
     OPTIONAL_FIELD(_piggyBankButton);
-    OPTIONAL_FIELD(_currencyDropdownButton);
+    PART_FIELD(_counters, _currencyDropdownButton);
     OPTIONAL_FIELD(_flythroughSkipButton);
-    OPTIONAL_FIELD(_secondaryExpansionNextButtonTooltip);
-    OPTIONAL_FIELD(_secondaryExpansionTutorialContainer);
-    OPTIONAL_FIELD(_bottomSecondaryExpansionTutorialContainer);
-    OPTIONAL_FIELD(_gemsButtonBadge);
-    OPTIONAL_FIELD(_gemsButtonBadgeText);
-    OPTIONAL_FIELD(_settingsButtonBadgeContainer);
-    OPTIONAL_FIELD(_settingsButtonBadgeText);
-    OPTIONAL_FIELD(_levelText);
-    OPTIONAL_FIELD(_gemsText);
-    OPTIONAL_FIELD(_coinsText);
-    OPTIONAL_FIELD(_energyAmountText);
-    OPTIONAL_FIELD(_timerText);
-    OPTIONAL_FIELD(_timerTextBackground);
-    OPTIONAL_FIELD(_infiniteEnergyImage);
-    OPTIONAL_FIELD(_energyIcon);
-    OPTIONAL_FIELD(_puzzleButtonCurrencyIcons);
+    PART_FIELD(_rooms, _secondaryExpansionNextButtonTooltip);
+    PART_FIELD(_rooms, _secondaryExpansionTutorialContainer);
+    PART_FIELD(_rooms, _bottomSecondaryExpansionTutorialContainer);
+    PART_FIELD(_counters, _gemsButtonBadge);
+    PART_FIELD(_counters, _gemsButtonBadgeText);
+    PART_FIELD(_counters, _settingsButtonBadgeContainer);
+    PART_FIELD(_counters, _settingsButtonBadgeText);
+    PART_FIELD(_counters, _levelText);
+    PART_FIELD(_counters, _gemsText);
+    PART_FIELD(_counters, _coinsText);
+    PART_FIELD(_counters, _energyAmountText);
+    PART_FIELD(_counters, _timerText);
+    PART_FIELD(_counters, _timerTextBackground);
+    PART_FIELD(_counters, _infiniteEnergyImage);
+    PART_FIELD(_counters, _energyIcon);
+    PART_FIELD(_counters, _puzzleButtonCurrencyIcons);
     OPTIONAL_FIELD(_LTESlideIn);
-    OPTIONAL_FIELD(_toolTip);
-    OPTIONAL_FIELD(_toolTipText);
-    OPTIONAL_FIELD(_toolTipCoupon);
-    OPTIONAL_FIELD(_gemSaleTimer);
-    OPTIONAL_FIELD(_gemSaleCountdownLabel);
+    PART_FIELD(_guide, _toolTip);
+    PART_FIELD(_guide, _toolTipText);
+    PART_FIELD(_guide, _toolTipCoupon);
+    PART_FIELD(_counters, _gemSaleTimer);
+    PART_FIELD(_counters, _gemSaleCountdownLabel);
     OPTIONAL_FIELD(_hudButtonsAc);
     OPTIONAL_FIELD(_hudButtonAnimatorAdapter);
     OPTIONAL_FIELD(_showHUDButtonAnimator);
     OPTIONAL_FIELD(_hideHUDButtonAnimator);
-    OPTIONAL_FIELD(_currencyDropdownAnimator);
-    OPTIONAL_FIELD(_otherCurrenciesDropdown);
-    OPTIONAL_FIELD(_decurseTutorialContainer);
-    OPTIONAL_FIELD(_playTutorialContainer);
-    OPTIONAL_FIELD(_playTutorialArrow);
-    OPTIONAL_FIELD(_blueprintTutorialContainer);
+    PART_FIELD(_counters, _currencyDropdownAnimator);
+    PART_FIELD(_counters, _otherCurrenciesDropdown);
+    PART_FIELD(_guide, _decurseTutorialContainer);
+    PART_FIELD(_guide, _playTutorialContainer);
+    PART_FIELD(_guide, _playTutorialArrow);
+    PART_FIELD(_guide, _blueprintTutorialContainer);
     OPTIONAL_FIELD(_newLTENotif);
     FIELD(_showHUDWaitTime);
     HANDLER(GameLoaded);
     HANDLER(EndHideAnimation);
-    HANDLER(OnPlayButtonPressed);
-    HANDLER(OnRoomButtonPressed);
-    HANDLER(OnBluePrintButtonPressed);
-    HANDLER(OnEnergyButtonPressed);
-    HANDLER(OnGemsButtonPressed);
-    HANDLER(OnCoinButtonPressed);
-    HANDLER(OnSettingsButtonPressed);
-    HANDLER(OnRoomTaskListButtonPressed);
-    HANDLER(OnSecondaryNextButtonPressed);
-    HANDLER(OnSecondaryPreviousButtonPressed);
+    PART_HANDLER(_buttons, OnPlayButtonPressed);
+    PART_HANDLER(_buttons, OnRoomButtonPressed);
+    PART_HANDLER(_buttons, OnBluePrintButtonPressed);
+    PART_HANDLER(_buttons, OnEnergyButtonPressed);
+    PART_HANDLER(_buttons, OnGemsButtonPressed);
+    PART_HANDLER(_buttons, OnCoinButtonPressed);
+    PART_HANDLER(_buttons, OnSettingsButtonPressed);
+    PART_HANDLER(_buttons, OnRoomTaskListButtonPressed);
+    PART_HANDLER(_buttons, OnSecondaryNextButtonPressed);
+    PART_HANDLER(_buttons, OnSecondaryPreviousButtonPressed);
     HANDLER(OnHideHUDPress);
     HANDLER(OnPlaythroughSkipPressed);
-    HANDLER(OnCurrencyDropdownPressed);
-    HANDLER(RotateDIY);
+    PART_HANDLER(_counters, OnCurrencyDropdownPressed);
+    type.AddHandler("RotateDIY", &FieldTypeOf<float>(), [](void* owner, const Value& value) -> Routine {
+        VELMORA_SELF(owner)->_buttons->RotateDIY(FromValue<float>(value));
+        return {};
+    });
 }
+
+#undef PART_HANDLER
+#undef PART_FIELD
 
 } // namespace velmora

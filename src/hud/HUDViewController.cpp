@@ -21,6 +21,9 @@
 #include "home/RoomCompletionAnimation.h"
 #include "home/RoomDownloads.h"
 #include "home/decurse/DecurseViewController.h"
+#include "hud/HUDButtons.h"
+#include "hud/HUDRooms.h"
+#include "hud/HUDTutorialGuide.h"
 #include "hud/HUDView.h"
 #include "hud/RoomSets.h"
 #include "hud/blueprint/BluePrintDialogViewController.h"
@@ -107,7 +110,7 @@ void HUDViewController::HandleBackButtonPressed() {
         return;
     }
     // A tutorial's card over the home takes the key as its own button would.
-    if (_hudView && _hudView->TutorialAnsweredBack()) {
+    if (_hudView && _hudView->Guide().TutorialAnsweredBack()) {
         return;
     }
     // A screen that put the HUD away answers the key itself: the key goes on to the handler below this one.
@@ -121,7 +124,7 @@ void HUDViewController::HandleBackButtonPressed() {
     // A feature's tutorial step that waits for a tap on what it lights has no button to press: the key does nothing
     // under its shade rather than ask to leave the game from under it. A tip that leaves the home lit holds nothing,
     // and the key asks as it always does.
-    if (_hudView && _hudView->FeatureTutorialActive() && SpotlightShade::AnyShows()) {
+    if (_hudView && _hudView->Guide().FeatureTutorialActive() && SpotlightShade::AnyShows()) {
         return;
     }
     CoreRenderer::SetPaused(true);
@@ -172,13 +175,13 @@ void HUDViewController::PressedCompletionButton() {
 
 void HUDViewController::PressedRoomButton(bool showQueuedDIYItem) {
     if (_hudView) {
-        _hudView->ShowEpisodeView(0, EpisodeViewState::Career, showQueuedDIYItem);
+        _hudView->Buttons().ShowEpisodeView(0, EpisodeViewState::Career, showQueuedDIYItem);
     }
 }
 
 void HUDViewController::PressedRoomButtonChallenges() {
     if (_hudView) {
-        _hudView->ShowEpisodeView(0, EventRoomTabs::Challenges(), true);
+        _hudView->Buttons().ShowEpisodeView(0, EventRoomTabs::Challenges(), true);
     }
 }
 
@@ -230,7 +233,7 @@ void MoveThroughCareerSet(int direction, bool showToast) {
     }
     if (direction == kNextRoom && !user.Rooms().IsExpansionDone(room->id) && !App::Config().IsRoomsBuild()) {
         if (const Ref<HUDView> hud = HUDView::AtHome()) {
-            hud->ShowSecondaryExpansionButtonTooltip();
+            hud->Rooms().ShowSecondaryExpansionButtonTooltip();
         }
         return;
     }
@@ -244,10 +247,10 @@ void MoveThroughCareerSet(int direction, bool showToast) {
     if (!home->Downloads().ExpansionAssetsLoaded(target)) {
         home->Downloads().DownloadExpansionAssets(target);
         if (showToast) {
-            HUDView::ShowDownloadToast(target);
+            HUDButtons::ShowDownloadToast(target);
             RetryRoomSetMove(direction);
         }
-        HUDView::PresentNetworkErrorIfOffline();
+        HUDButtons::PresentNetworkErrorIfOffline();
         return;
     }
     if (!user.Rooms().HasExpansion(target)) {
@@ -263,8 +266,8 @@ void MoveThroughCareerSet(int direction, bool showToast) {
 
 void HUDViewController::PressedSecondaryExpansionButton(int direction, bool showToast) {
     if (_hudView) {
-        _hudView->HideSecondaryExpansionTutorial();
-        _hudView->HideSecondaryExpansionTooltip();
+        _hudView->Rooms().HideSecondaryExpansionTutorial();
+        _hudView->Rooms().HideSecondaryExpansionTooltip();
     }
     if (!RoomSets::Move(direction, showToast)) {
         MoveThroughCareerSet(direction, showToast);
@@ -274,13 +277,13 @@ void HUDViewController::PressedSecondaryExpansionButton(int direction, bool show
 void HUDViewController::ShowLTEpisode() {
     const std::optional<EpisodeViewState> tab = EventRoomTabs::Currency();
     if (tab && _hudView) {
-        _hudView->ShowEpisodeView(0, *tab, false);
+        _hudView->Buttons().ShowEpisodeView(0, *tab, false);
     }
 }
 
 void HUDViewController::ShowRoomSelection() {
     if (_hudView) {
-        _hudView->ShowRoomSelection();
+        _hudView->Rooms().ShowRoomSelection();
     }
 }
 

@@ -17,7 +17,8 @@
 #include "messages/events/RewardMessages.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/leaderboards/ScoreLeaderboard.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/ExperimentMessage.h"
+#include "messages/user/SavedFields.h"
 
 namespace velmora::LeaderboardEvent {
 

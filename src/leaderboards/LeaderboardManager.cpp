@@ -48,7 +48,7 @@
 #include "messages/puzzle/AppBoardLevelState.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/puzzle/RewardedVideoTrackingMessage.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 #include "profile/ProfileManager.h"
 #include "profile/UpdateProfileView.h"
 #include "puzzle/control/GameController.h"

@@ -27,7 +27,7 @@
 #include "messages/content/ExpansionMessage.h"
 #include "messages/lte/LTEMessages.h"
 #include "messages/user/PlayerBalances.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 #include "puzzle/control/CurrencyDrops.h"
 #include "puzzle/control/LevelRules.h"
 #include "puzzle/control/PuzzleConfig.h"

@@ -3,6 +3,7 @@
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
+#include "hud/HUDTutorialGuide.h"
 #include "hud/HUDView.h"
 #include "hud/episodes/EpisodeListHints.h"
 #include "hud/episodes/EpisodeView.h"
@@ -25,7 +26,7 @@ void Configure(EpisodeView& list, EpisodeViewState state) {
     }
     AppUser& user = App::User();
     if (state != EpisodeViewState::Challenges || user.GetTutorials().IsCompleted(Tutorials::LTEBackToCareer) ||
-        LTEExpansionID() <= 0 || hud->TutorialActive() || list.TutorialActive()) {
+        LTEExpansionID() <= 0 || hud->Guide().TutorialActive() || list.TutorialActive()) {
         return;
     }
     if (const Ptr<LTE> lte = PlayerLTE(); lte && !lte->IsPurchased() && lte->IsCompleted()) {

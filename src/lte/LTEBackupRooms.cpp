@@ -13,7 +13,8 @@
 #include "lte/LTEManager.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/lte/LTEMessages.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
+#include "messages/user/UserExpansionMessage.h"
 #include "services/time/TimeUtils.h"
 
 // The rooms that stand in for an event's own: a backup second part for a one-part event, a replacement first part

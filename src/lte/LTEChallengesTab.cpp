@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "home/HomeController.h"
 #include "home/RoomDownloads.h"
+#include "hud/HUDButtons.h"
 #include "hud/HUDView.h"
 #include "hud/episodes/EpisodeListHints.h"
 #include "hud/episodes/EpisodeView.h"
@@ -191,7 +192,7 @@ void OpenChallenges() {
         return;
     }
     if (const Ref<HUDView> hud = HUDView::AtHome()) {
-        hud->ShowEpisodeView(LTEExpansionID(), EpisodeViewState::Challenges, false);
+        hud->Buttons().ShowEpisodeView(LTEExpansionID(), EpisodeViewState::Challenges, false);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "home/HomeConversations.h"
 #include "home/HomeEvents.h"
 #include "home/RoomDownloads.h"
+#include "hud/HUDButtons.h"
 #include "hud/HUDView.h"
 #include "lte/LTE.h"
 #include "lte/LTEManager.h"
@@ -63,8 +64,8 @@ bool EnterEventRoom(const Ptr<LTE>& lte, bool showToast) {
     if (!home->Downloads().ExpansionAssetsLoaded(room)) {
         home->Downloads().DownloadExpansionAssets(room);
         if (showToast) {
-            HUDView::ShowDownloadToast(room);
-            HUDView::PresentNetworkErrorIfOffline();
+            HUDButtons::ShowDownloadToast(room);
+            HUDButtons::PresentNetworkErrorIfOffline();
             RetryAfterDelay(lte);
         }
         return false;

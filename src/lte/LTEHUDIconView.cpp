@@ -6,6 +6,7 @@
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/core/Global.h"
+#include "hud/HUDButtons.h"
 #include "hud/HUDIcons.h"
 #include "hud/HUDView.h"
 #include "lte/LTE.h"
@@ -107,7 +108,7 @@ bool CareerHUDIconView::Refresh(bool shouldShow) {
 
 void CareerHUDIconView::OnTap() {
     if (const Ref<HUDView> hud = HUDView::AtHome()) {
-        hud->OnCareerButtonPressed(true);
+        hud->Buttons().OnCareerButtonPressed(true);
     }
 }
 

@@ -31,7 +31,7 @@
 #include "messages/lte/LTEMessages.h"
 #include "messages/puzzle/AppBoardLevelState.h"
 #include "messages/puzzle/PuzzleMessage.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelHooks.h"
 #include "puzzle/control/LevelPickups.h"

@@ -16,6 +16,7 @@
 #include "engine/core/Strings.h"
 #include "engine/text/Unicode.h"
 #include "home/rooms/RoomQueries.h"
+#include "hud/HUDTutorialGuide.h"
 #include "hud/HUDView.h"
 #include "hud/episodes/EpisodeView.h"
 #include "lte/LTE.h"
@@ -283,7 +284,7 @@ void LTERoomEpisodeCellView::ConfigureHints() {
     AppUser& user = App::User();
     const bool selected = _view && _view->IsLTE() && _view->SelectedCell() == Ref<EpisodeCellView>(this);
     const Ref<HUDView> hud = HUDView::AtHome();
-    const bool otherTutorial = (hud && hud->TutorialActive()) || (_view && _view->TutorialActive());
+    const bool otherTutorial = (hud && hud->Guide().TutorialActive()) || (_view && _view->TutorialActive());
     if (selected && LTEManager::Instance().ActiveLTERoom() && !user.GetTutorials().IsCompleted(Tutorials::LTEEpisode)) {
         user.GetTutorials().Complete(Tutorials::LTEEpisode);
         SetActiveIfNotNull(_enterLTETutorialContainer,

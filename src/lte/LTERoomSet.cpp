@@ -8,6 +8,8 @@
 #include "home/HomeController.h"
 #include "home/HomeConversations.h"
 #include "home/RoomDownloads.h"
+#include "hud/HUDButtons.h"
+#include "hud/HUDRooms.h"
 #include "hud/HUDView.h"
 #include "hud/RoomSets.h"
 #include "lte/LTE.h"
@@ -133,7 +135,7 @@ bool MoveThroughEvent(int direction, bool showToast) {
     const Ref<HUDView> hud = HUDView::AtHome();
     if (direction == kNext && !user.Rooms().IsExpansionDone(LTEExpansionID())) {
         if (hud) {
-            hud->ShowSecondaryExpansionButtonTooltip();
+            hud->Rooms().ShowSecondaryExpansionButtonTooltip();
         }
         return true;
     }
@@ -157,10 +159,10 @@ bool MoveThroughEvent(int direction, bool showToast) {
     if (!home->Downloads().ExpansionAssetsLoaded(target)) {
         home->Downloads().DownloadExpansionAssets(target);
         if (showToast) {
-            HUDView::ShowDownloadToast(target);
+            HUDButtons::ShowDownloadToast(target);
             RetryAfterDelay(direction);
         }
-        HUDView::PresentNetworkErrorIfOffline();
+        HUDButtons::PresentNetworkErrorIfOffline();
         return true;
     }
     const int64_t previousRoom = LTEExpansionID();

@@ -4,6 +4,7 @@
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
+#include "hud/HUDTutorialGuide.h"
 #include "hud/HUDView.h"
 #include "hud/HomePopups.h"
 #include "lte/LTE.h"
@@ -35,7 +36,7 @@ bool ShowToolTip(bool (*isRoom)(int64_t), Tutorials tutorial, std::string text) 
     const Ref<HUDView> hud = HUDView::AtHome();
     const int64_t room = LTEExpansionID();
     if (hud && room > 0 && isRoom(room) && !App::User().GetTutorials().IsCompleted(tutorial)) {
-        hud->ShowToolTip(std::move(text), LTEManager::Instance().TicketImagePath(), tutorial);
+        hud->Guide().ShowToolTip(std::move(text), LTEManager::Instance().TicketImagePath(), tutorial);
         return true;
     }
     return false;

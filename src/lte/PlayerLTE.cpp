@@ -6,7 +6,7 @@
 #include "lte/LTE.h"
 #include "lte/LTEManager.h"
 #include "messages/lte/LTEMessages.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 
 namespace velmora {
 

@@ -25,7 +25,7 @@
 #include "messages/piggybank/PiggyBankMessages.h"
 #include "messages/puzzle/AppBoardLevelState.h"
 #include "messages/puzzle/PuzzleMessage.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 #include "piggybank/PiggyBankGates.h"
 #include "piggybank/PiggyBankProducts.h"
 #include "piggybank/PiggyBankView.h"

@@ -6,7 +6,7 @@
 #include "engine/core/Global.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/quests/QuestMessages.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 #include "quests/QuestQueries.h"
 
 namespace velmora::PlayerQuests {

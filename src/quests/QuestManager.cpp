@@ -13,7 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "messages/quests/QuestMessages.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "quests/DailyTuningQuest.h"
 #include "quests/PlayerQuests.h"
@@ -96,7 +96,7 @@ std::string DeviceCultureName() {
 }
 
 /// Answers whether the records' dates should be converted too.
-bool MigrateCurrentDailyQuestDate(UserStateMessage& user) {
+bool MigrateCurrentDailyQuestDate(const Ptr<UserStateMessage>& user) {
     const std::string old = kSavedCurrentDailyQuestDate.Of(user);
     if (old.empty() || old.starts_with(kInvariantYearStart)) {
         return false;
@@ -220,7 +220,7 @@ Ptr<QuestMessage> QuestManager::GetQuest(int questId) {
 
 void QuestManager::MigrateTimeToInvariantCulture() {
     const Ptr<UserStateMessage> user = App::User().User();
-    if (!user || !MigrateCurrentDailyQuestDate(*user)) {
+    if (!user || !MigrateCurrentDailyQuestDate(user)) {
         return;
     }
     for (auto* list : {&PlayerQuests::ActiveStandardQuests(), &PlayerQuests::PendingQuests(),

@@ -10,7 +10,7 @@
 #include "messages/content/PuzzleItemMessage.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/quests/QuestMessages.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 #include "quests/PlayerQuests.h"
 #include "quests/QuestEvents.h"
 #include "quests/QuestManager.h"

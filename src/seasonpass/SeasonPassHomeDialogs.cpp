@@ -3,7 +3,7 @@
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "messages/seasonpass/SeasonPassMessages.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 #include "seasonpass/SeasonPassGates.h"
 #include "seasonpass/SeasonPassManager.h"
 #include "seasonpass/views/SeasonPassGenericView.h"

@@ -21,7 +21,7 @@
 #include "messages/seasonpass/SeasonPassMessages.h"
 #include "messages/teams/ChatMessages.h"
 #include "messages/teams/TeamMessages.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 #include "rewards/Rewards.h"
 #include "seasonpass/SeasonPassGates.h"
 #include "seasonpass/SeasonPassProducts.h"

@@ -5,6 +5,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
 #include "config/player/PlayerAccount.h"
+#include "config/player/PlayerHistory.h"
 #include "config/player/PlayerLevel.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
@@ -18,7 +19,6 @@
 #include "messages/puzzle/AppBoardLevelState.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/superrainbow/SuperRainbowMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "puzzle/control/LevelFeatures.h"
 #include "puzzle/control/LevelHooks.h"
 #include "puzzle/control/LevelKinds.h"
@@ -43,10 +43,6 @@ struct LastResult {
 };
 
 Global<LastResult> lastResult;
-
-UserStateMessage& User() {
-    return *App::User().User();
-}
 
 Ptr<SuperRainbowMessage>& Charge() {
     return App::User().Saved(kSavedSuperRainbow);
@@ -86,9 +82,7 @@ bool SuperRainbowManager::IsFeatureEnabled() {
     if (PlayerLevel() < MIN_LEVEL || !user.Account().IsNewPuzzleEngineAndEconomy()) {
         return false;
     }
-    const auto& wins = User().gamesWonPerRuleset;
-    const int ruleset = static_cast<int>(PuzzleConfig::DefaultRuleset());
-    return (wins.contains(ruleset) ? wins.at(ruleset) : 0) >= kWinsToOpen;
+    return user.History().GamesWonOnRuleset(static_cast<int>(PuzzleConfig::DefaultRuleset())) >= kWinsToOpen;
 }
 
 void SuperRainbowManager::InitializeIfNeeded() {

@@ -13,7 +13,7 @@
 #include "messages/app/UserConfigMessage.h"
 #include "messages/sweepstakes/SweepstakesMessages.h"
 #include "messages/sweepstakes/SweepstakesReplies.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 #include "platform/Monitoring.h"
 #include "services/native/KorrinRequest.h"
 #include "services/time/TimeUtils.h"

@@ -31,7 +31,7 @@
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/sweepstakes/SweepstakesMessages.h"
 #include "messages/sweepstakes/SweepstakesReplies.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 #include "profile/UpdateProfileView.h"
 #include "puzzle/control/LevelHooks.h"
 #include "puzzle/control/LevelRules.h"

@@ -13,7 +13,7 @@
 #include "engine/text/Unicode.h"
 #include "leaderboards/LeaderboardsService.h"
 #include "messages/teams/TeamContestMessages.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 #include "services/native/KorrinRequest.h"
 #include "services/telemetry/Breadcrumbs.h"
 #include "teams/TeamRecords.h"

@@ -16,7 +16,7 @@
 #include "messages/content/LocalizableStringMessage.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/teams/TeamContestMessages.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 #include "rewards/EventRewardBoxType.h"
 #include "rewards/EventRewardView.h"
 #include "rewards/RewardItemView.h"
@@ -165,7 +165,7 @@ void TeamManager::DebugResetTeamFTUE() {
     for (const Tutorials tutorial : {Tutorials::TeamIntro, Tutorials::TeamPreview, Tutorials::TeamFtue,
                                      Tutorials::ExtendedTeamIntro, Tutorials::TeamContest, Tutorials::TeamLeagues,
                                      Tutorials::TeamNudge, Tutorials::JoinedTeam, Tutorials::JoinTeamOffer}) {
-        user->tutorials.erase(static_cast<int>(tutorial));
+        App::User().GetTutorials().Forget(tutorial);
     }
 }
 

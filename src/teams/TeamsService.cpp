@@ -7,7 +7,7 @@
 #include "messages/events/TeamChestMessages.h"
 #include "messages/profile/ProfileMessages.h"
 #include "messages/teams/TeamMessages.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 #include "profile/ProfileManager.h"
 #include "teams/TeamAPI.h"
 #include "teams/TeamListener.h"

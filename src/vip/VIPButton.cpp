@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
+#include "hud/HUDButtons.h"
 #include "hud/HUDView.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/vip/VIPMessages.h"
@@ -20,7 +21,7 @@ void OnVIPButtonPressed(bool showToast, bool fromCurrencyHUD) {
     }
     if (ExpansionMessage::IsVIP(App::User().Rooms().ActiveExpansionID())) {
         if (!fromCurrencyHUD) {
-            hud->ShowEpisodeView(0, kVIPTab, false);
+            hud->Buttons().ShowEpisodeView(0, kVIPTab, false);
         }
         return;
     }
@@ -30,7 +31,7 @@ void OnVIPButtonPressed(bool showToast, bool fromCurrencyHUD) {
     }
     if (VIPMessageExtensions::IsUnlocked(*episode) && !VIPMessageExtensions::IsComplete(*episode)) {
         const int64_t room = VIPMessageExtensions::GetExpansionId(*episode);
-        const bool entered = hud->EnterFeatureRoom(
+        const bool entered = hud->Buttons().EnterFeatureRoom(
             room, showToast, true, [room] { VIPManager::Instance().Expanded(room); },
             [] { OnVIPButtonPressed(false, false); });
         if (entered) {
@@ -38,7 +39,7 @@ void OnVIPButtonPressed(bool showToast, bool fromCurrencyHUD) {
         }
         return;
     }
-    hud->ShowEpisodeView(0, kVIPTab, false);
+    hud->Buttons().ShowEpisodeView(0, kVIPTab, false);
 }
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 #include "vip/VIPIntroView.h"
 
 #include "core/extensions/GameObjectExtensions.h"
+#include "hud/HUDButtons.h"
 #include "hud/HUDView.h"
 #include "hud/menu/EpisodeViewState.h"
 #include "ui/dialogs/BasicDialogViewController.h"
@@ -27,7 +28,7 @@ void VIPIntroView::ConfigureForNewContent() {
 void VIPIntroView::EnterNewContentPressed() {
     Close();
     if (const Ref<HUDView> hud = HUDView::AtHome()) {
-        hud->ShowEpisodeView(0, kVIPTab, false);
+        hud->Buttons().ShowEpisodeView(0, kVIPTab, false);
     }
 }
 

@@ -39,7 +39,7 @@
 #include "messages/events/RewardMessages.h"
 #include "messages/puzzle/AppBoardLevelState.h"
 #include "messages/puzzle/TileMessage.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 #include "messages/vip/VIPMessages.h"
 #include "puzzle/control/CurrencyDrops.h"
 #include "puzzle/control/LevelHooks.h"

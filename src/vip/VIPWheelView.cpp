@@ -9,6 +9,7 @@
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerHistory.h"
 #include "config/player/PlayerLevel.h"
 #include "config/player/PlayerPurchases.h"
 #include "config/player/PlayerTutorials.h"
@@ -24,7 +25,6 @@
 #include "hud/RewardsQueue.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/puzzle/AppBoardLevelState.h"
-#include "messages/user/UserStateMessage.h"
 #include "messages/vip/VIPMessages.h"
 #include "puzzle/control/LevelHooks.h"
 #include "rewards/Rewards.h"
@@ -137,11 +137,11 @@ bool VIPWheelView::TrySpendGems(int cost) {
     }
     _totalGemsSpent += cost;
     const Ptr<VIPEpisodeMessage> episode = VIPManager::Instance().ActiveEpisode();
-    user.Wallet().SpendGems(cost,
-                            ClientEventData("spend", "vipWheelSpin", _variant, _numSpins, user.User()->lastPuzzleLevel,
-                                            episode ? episode->chapterId : 0, episode ? episode->episodeIndex : 0,
-                                            episode ? VIPMessageExtensions::GetExpansionId(*episode) : 0,
-                                            _totalGemsSpent, user.Purchases().TotalRevenue()));
+    user.Wallet().SpendGems(cost, ClientEventData("spend", "vipWheelSpin", _variant, _numSpins,
+                                                  user.History().LastPuzzleLevel(), episode ? episode->chapterId : 0,
+                                                  episode ? episode->episodeIndex : 0,
+                                                  episode ? VIPMessageExtensions::GetExpansionId(*episode) : 0,
+                                                  _totalGemsSpent, user.Purchases().TotalRevenue()));
     RefreshUI();
     return true;
 }
@@ -247,8 +247,8 @@ void VIPWheelView::TryRecordLastSpinResult(bool accepted, int spunCost, int whee
     Locate<Tracker>().AddClientEvent(
         "vipWheelSpin", GameState::Version(), PlayerLevel(), vip->tickets, vip->lifetimeTickets,
         episode ? episode->chapterId : 0, episode ? episode->episodeIndex : 0,
-        episode ? VIPMessageExtensions::GetExpansionId(*episode) : 0, user.User()->lastPuzzleLevel, vip->wheelSeenCount,
-        wheelIDSpun, _numSpins, spunCost, CurrentSpinCost(), _puzzleWinnings,
+        episode ? VIPMessageExtensions::GetExpansionId(*episode) : 0, user.History().LastPuzzleLevel(),
+        vip->wheelSeenCount, wheelIDSpun, _numSpins, spunCost, CurrentSpinCost(), _puzzleWinnings,
         _wheel->TotalWinningsForID(RewardItemMessage::VIPTicketItemId), _lastHitWedge ? _lastHitWedge->amount : 0,
         accepted ? "1" : "0", _totalGemsSpent, user.Purchases().TotalRevenue(), _variant);
 }

@@ -14,6 +14,7 @@
 #include "messages/app/UserConfigMessage.h"
 #include "messages/base/Json.h"
 #include "messages/events/SurvivalStreakJson.h"
+#include "messages/user/UserFlags.h"
 #include "messages/user/UserStateMessage.h"
 #include "services/native/KorrinRequest.h"
 #include "services/native/RoRaz.h"

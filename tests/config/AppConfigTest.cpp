@@ -15,6 +15,7 @@
 #include "messages/store/BundlePackMessages.h"
 #include "messages/store/OfferMessages.h"
 #include "messages/store/StoreProductMessage.h"
+#include "messages/user/UserStateMessage.h"
 #include "piggybank/PiggyBankGates.h"
 #include "profile/ProfileGates.h"
 #include "pvp/PVPGates.h"
@@ -56,9 +57,9 @@ TEST_F(AppConfigTest, GatesOpenAtTheirLevels) {
                                           {&SurvivalStreakGates::IsSurvivalStreak, 65},
                                           {&TeamGates::IsTeam, 100}};
     for (const auto& [gate, level] : cases) {
-        saved->level = level - 1;
+        SetSavedLevel(level - 1);
         EXPECT_FALSE(IsOpen(gate)) << level;
-        saved->level = level;
+        SetSavedLevel(level);
         EXPECT_TRUE(IsOpen(gate)) << level;
     }
 
@@ -71,7 +72,7 @@ TEST_F(AppConfigTest, GatesOpenAtTheirLevels) {
 }
 
 TEST_F(AppConfigTest, GatesFollowTheLayout) {
-    saved->level = 300;
+    SetSavedLevel(300);
     // One character for each of the modes 1 to 11.
     const std::pair<Gate, std::string_view> cases[] = {{&RaceGates::IsTotalWins, "xx........."},
                                                        {&SeasonPassGates::IsSeasonPass, "xx.xxxxxxxx"},
@@ -175,7 +176,7 @@ TEST_F(AppConfigTest, OverridesArePairedByPositionUntilReset) {
 }
 
 TEST_F(AppConfigTest, TheDataVersionCountsProgress) {
-    saved->level = 2;
+    SetSavedLevel(2);
     saved->attempts = {1, 4};
     saved->revision = 40;
     saved->migration = 12;

@@ -12,6 +12,8 @@
 #include "messages/piggybank/PiggyBankMessages.h"
 #include "messages/quests/QuestMessages.h"
 #include "messages/user/PlayerBalances.h"
+#include "messages/user/UserFlags.h"
+#include "messages/user/UserStateMessage.h"
 #include "quests/PlayerQuests.h"
 #include "services/time/TimeUtils.h"
 #include "store/bundles/BundleGrants.h"
@@ -83,7 +85,7 @@ TEST_F(AppUserTest, SmallGemRewardsAreReportedInBatchesThatSurviveASave) {
     EXPECT_TRUE(Events("payerWallet").empty());
 
     state->user = saved = saved->DeepClone<UserStateMessage>();
-    saved->level = 2;
+    SetSavedLevel(2);
     Player().Wallet().EarnGemsForUserAction("levelWin", 20);
     EXPECT_EQ(Events("payerWallet"), (Texts{"d1=0 d2=0 d3=0 d4=50 d5=2 d7=earn d8=action d9=levelWin d10=1 d11=2",
                                             "d1=0 d2=50 d3=0 d4=40 d5=2 d7=earn d8=action d9=ad d10=1 d11=1"}));
@@ -243,7 +245,7 @@ TEST_F(AppUserTest, MarkersGoToTheFirstOpenCellsByOrder) {
         return ids;
     };
     EXPECT_EQ(marked(3), std::vector<int64_t>{1});
-    saved->level = 2;
+    SetSavedLevel(2);
     EXPECT_EQ(marked(2), (std::vector<int64_t>{3, 4}));
     Player().Cells().SetCellOptionsOverrideForExpansion(462, {0, 0, 2});
     EXPECT_EQ(marked(2), (std::vector<int64_t>{1, 4}));

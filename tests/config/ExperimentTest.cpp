@@ -1,5 +1,8 @@
 #include "config/player/AppUser.h"
 #include "config/player/PlayerWallet.h"
+#include "messages/user/ExperimentMessage.h"
+#include "messages/user/UserFlags.h"
+#include "messages/user/UserStateMessage.h"
 #include "support/PlayerFixture.h"
 
 namespace velmora::test {
@@ -46,12 +49,12 @@ TEST_F(ExperimentTest, SamplingGoesByTheSavedNumber) {
 
 TEST_F(ExperimentTest, ARaceIsTrackedOnlyFromItsStart) {
     Experiment& race = Experiment798_TotalWinsRaceSecondIterationArctic::Instance();
-    saved->level = 45;
+    SetSavedLevel(45);
     race.Enroll();
     EXPECT_FALSE(race.TrackingEnabled());
-    saved->level = 50;
+    SetSavedLevel(50);
     race.StartTracking();
-    saved->level = 55;
+    SetSavedLevel(55);
     race.StartTracking();
     EXPECT_TRUE(race.TrackingEnabled());
     EXPECT_EQ(race.UserExperiment()->initialLevel, 50);
@@ -71,7 +74,7 @@ TEST_F(ExperimentTest, TheScreenAndLanguageDecideWhoMayGetTheNewGemEconomy) {
         options.device = c.device;
         options.locale = c.locale;
         RestartWith(options);
-        saved->SetFlag(UserFlags::PortraitModeEnabled, true);
+        SetSavedFlag(UserFlags::PortraitModeEnabled, true);
         EXPECT_EQ(App::Config().GetPortraitMode(), c.mode);
         EXPECT_EQ(NewGemEconomy::Instance().IsUserQualified(), c.qualifies) << c.locale;
     }

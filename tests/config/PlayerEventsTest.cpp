@@ -7,6 +7,7 @@
 #include "config/player/PlayerWallet.h"
 #include "engine/core/Global.h"
 #include "messages/content/CellMessage.h"
+#include "messages/user/UserStateMessage.h"
 #include "support/PlayerFixture.h"
 
 namespace velmora::test {

@@ -3,6 +3,7 @@
 #include "decor/dailybonus/DailyBonusManager.h"
 #include "decor/dailybonus/DailyBonusView.h"
 #include "engine/core/Time.h"
+#include "messages/user/UserStateMessage.h"
 #include "services/audio/AudioController.h"
 #include "services/audio/AudioNode.h"
 #include "support/GameFixture.h"
@@ -70,10 +71,10 @@ TEST_F(DailyBonus, ADeviceClockBehindTheLastCollectionOffersNothing) {
 }
 
 TEST_F(DailyBonus, IsForPlayersFromLevelFifteenOnTheNewEngine) {
-    Saved().level = DailyBonusManager::kMinLevel - 1;
+    SetSavedLevel(DailyBonusManager::kMinLevel - 1);
     EXPECT_FALSE(DailyBonusManager::Instance().IsEnabled());
     EXPECT_FALSE(DailyBonusManager::Instance().ShowPopupIfNeeded());
-    Saved().level = DailyBonusManager::kMinLevel;
+    SetSavedLevel(DailyBonusManager::kMinLevel);
     EXPECT_EQ(DailyBonusManager::Instance().IsEnabled(), Player().Account().IsNewPuzzleEngineAndEconomy());
 }
 

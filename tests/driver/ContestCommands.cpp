@@ -5,7 +5,7 @@
 #include "messages/events/TeamChestMessages.h"
 #include "messages/teams/TeamContestMessages.h"
 #include "messages/teams/TeamMessages.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 #include "services/time/TimeUtils.h"
 #include "teams/TeamRecords.h"
 #include "teams/TeamsService.h"

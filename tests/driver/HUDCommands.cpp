@@ -5,6 +5,8 @@
 #include "home/HomeController.h"
 #include "home/HomeConversations.h"
 #include "home/HomeDialogs.h"
+#include "hud/HUDRails.h"
+#include "hud/HUDTutorialGuide.h"
 #include "hud/HUDView.h"
 #include "hud/RewardsQueue.h"
 #include "hud/menu/BottomMenuHudView.h"
@@ -61,15 +63,15 @@ void HUDCommand(Driver& driver, const Driver::Words&) {
     const Json document = Json::Object({
         {"showing", hud->IsShowingHUD()},
         {"inBackground", hud->InBackground()},
-        {"tutorial", hud->TutorialActive()},
+        {"tutorial", hud->Guide().TutorialActive()},
         {"heldBy", Strings(hud->ButtonHolders())},
         {"counters", Json::Object({{"level", Driver::Texts("PlayLevel")},
                                    {"lives", Driver::Texts("Lives")},
                                    {"coins", Driver::Texts("Coins")},
                                    {"gems", Driver::Texts("Gems")}})},
         {"buttons", Buttons(*hud)},
-        {"left", Strings(hud->ShownIcons(false))},
-        {"right", Strings(hud->ShownIcons(true))},
+        {"left", Strings(hud->Rails().ShownIcons(false))},
+        {"right", Strings(hud->Rails().ShownIcons(true))},
         {"menu", menuShows ? Strings(menu->VisibleTabs()) : Json::Array()},
         {"tab", menuShows ? menu->SelectedTab() : ""},
         {"buttonsLook", ButtonsLook()},

@@ -23,6 +23,7 @@
 #include "home/HomeConversations.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/cells/CellCTABehaviour.h"
+#include "hud/HUDTutorialGuide.h"
 #include "hud/HUDView.h"
 #include "hud/HomePopups.h"
 #include "hud/menu/BottomMenuHudButtonView.h"
@@ -31,6 +32,7 @@
 #include "lte/diy/DiyFTUEView.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/base/Json.h"
+#include "messages/user/UserFlags.h"
 #include "messages/user/UserStateMessage.h"
 #include "profile/ProfileTab.h"
 #include "puzzle/control/PuzzleConfig.h"
@@ -602,7 +604,7 @@ int ShownCellIcons() {
 Ref<GameObject> SpotlitIcon() {
     const Ref<HomeController> home = HomeController::Instance();
     const Ref<HUDView> hud = home ? home->HUD() : nullptr;
-    if (!hud || !hud->TutorialActive()) {
+    if (!hud || !hud->Guide().TutorialActive()) {
         return nullptr;
     }
     // An icon on one of the rails; the bottom menu's own pointers are passed elsewhere. The HUD lifts an icon's shade

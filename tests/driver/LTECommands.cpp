@@ -14,7 +14,7 @@
 #include "messages/base/Json.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/lte/LTEMessages.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/UserExpansionMessage.h"
 #include "services/time/TimeUtils.h"
 
 namespace velmora {

@@ -44,6 +44,7 @@
 #include "home/decurse/DragUIObject.h"
 #include "home/decurse/SingleDragActionView.h"
 #include "home/rooms/RoomQueries.h"
+#include "hud/HUDTutorialGuide.h"
 #include "hud/HUDView.h"
 #include "lte/diy/DiyFTUEView.h"
 #include "messages/app/AppStateMessage.h"
@@ -52,6 +53,7 @@
 #include "messages/events/RewardMessages.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/seasonpass/SeasonPassMessages.h"
+#include "messages/user/UserExpansionMessage.h"
 #include "messages/user/UserStateMessage.h"
 #include "piggybank/PiggyBankManager.h"
 #include "platform/PlatformScreen.h"
@@ -334,7 +336,7 @@ bool PopupCameMidAction(const DriverError& error, std::string_view opened = {}) 
     // played.
     const Ref<DiyFTUEView> workshopTutorial = ShownDiyFTUE();
     const Ref<HUDView> hud = HUDView::AtHome();
-    return !views.empty() || (hud && hud->FeatureTutorialActive()) ||
+    return !views.empty() || (hud && hud->Guide().FeatureTutorialActive()) ||
            (ViewPresentationManager::IsInstantiated() && ViewPresentationManager::Instance().IsPresenting()) ||
            SpotlitIcon() || PointedEventsTab() || PointedTeamsTab() || SpotlitMenuTab() || dialogTookTheTap ||
            (workshopTutorial && workshopTutorial->IsFTUEActive()) || ContainsText(error.what(), kUnderlay);
@@ -411,7 +413,7 @@ Ref<HUDView> HomeHUD() {
 }
 
 /// The HUD's buttons and the bottom menu's tabs that take a press now.
-std::vector<Ref<GameObject>> HUDButtons() {
+std::vector<Ref<GameObject>> PressableHUDButtons() {
     std::vector<Ref<GameObject>> buttons;
     const Ref<HUDView> hud = HomeHUD();
     if (!hud || !hud->IsShowingHUD()) {
@@ -1151,12 +1153,12 @@ void Monkey::EnterNextRoom() {
 }
 
 bool Monkey::HUDButtonShows() const {
-    return AtHomeAtRest() && !HUDButtons().empty();
+    return AtHomeAtRest() && !PressableHUDButtons().empty();
 }
 
 /// Presses one of the HUD's buttons or the bottom menu's tabs; what it opens is left to the next actions.
 void Monkey::PressHUDButton() {
-    const std::vector<Ref<GameObject>> buttons = HUDButtons();
+    const std::vector<Ref<GameObject>> buttons = PressableHUDButtons();
     const Ref<GameObject> button = buttons[static_cast<size_t>(_random.Next(static_cast<int>(buttons.size())))];
     ++_report.counts[Concat("HUD button ", ReplaceAll(button->Name(), "(Clone)", ""))];
     _driver->TapAt(Driver::ScreenCentre(*button));

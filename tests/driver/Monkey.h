@@ -185,6 +185,7 @@ private:
     void PlayAFeature();
     void PlayFeature(const Feature& feature);
     bool TypeIntoAField();
+    bool AnswerANetworkError();
     void ClaimAndDie();
     void CheckWhatAClaimLeft(const CutShort& before);
 
@@ -202,6 +203,7 @@ private:
     bool TournamentDayUnderWay() const;
     void EnterTheTournamentsDay();
     bool ScrollToTheTournamentsCard();
+    bool MendARefusedName();
     void DecorateTheDaysRoom();
     bool TheDaysRoomIsOpen() const;
     void PlayTheDay(int life);

@@ -14,6 +14,7 @@
 #include "messages/user/UserStateMessage.h"
 
 #include <ostream>
+#include <ranges>
 
 // The features that a veteran plays, through the buttons that a player would press.
 
@@ -36,6 +37,11 @@ constexpr std::array kTyped{"Monkey",
                             "Good luck 👋🌷",
                             "A line long enough to wrap over the width of the chat's bubble, and then some more",
                             "Lanternfolk"};
+
+/// The dialogs that say the backend could not be reached, and the press that closes each, after which a player tries
+/// again.
+constexpr std::array kNetworkErrorButtons{"NetworkErrorDialog/Positive", "GDTNetworkErrorDialog/Positive",
+                                          "PVPNetworkErrorDialog/Positive"};
 
 /// A goal names a button as `Driver::Find` does, by the path above it where the button's own name is a kit's.
 bool IsNamedOneOf(const GameObject& object, const std::vector<const char*>& names) {
@@ -72,7 +78,8 @@ const std::vector<Monkey::Feature>& Monkey::Features() {
         {"team chat", {"BottomMenuHUDView/Teams"}, {"Chat", "Send", "Reveal", "Claim", "Next", "Okay"}, true},
         {"team contest",
          {"BottomMenuHUDView/Teams"},
-         {"Contest", "OptIn", "Start", "Play", "Next", "Go", "Claim", "Collect", "Okay"},
+         {"Contest", "OptIn", "Start", "TeamContestNodeView", "TeamContestGamePreviewDialog/Play/Button", "Play",
+          "Next", "Go", "Claim", "Collect", "Okay"},
          true},
         {"match",
          {"BottomMenuHUDView/PVP", "PVPHUDIcon(Clone)/Button"},
@@ -139,6 +146,9 @@ void Monkey::PlayFeature(const Feature& feature) {
     _driver->TapAt(Driver::ScreenCentre(*WayIn(feature.waysIn)));
     _driver->Advance(_random.Range(1.f, 2.5f));
     for (int step = 0; step < kFeatureSteps; ++step) {
+        if (AnswerANetworkError()) {
+            continue;
+        }
         if (_random.Next(2) == 0 && TypeIntoAField()) {
             continue;
         }
@@ -165,6 +175,23 @@ bool Monkey::TypeIntoAField() {
     _driver->Type(kTyped[static_cast<size_t>(_random.Next(static_cast<int>(kTyped.size())))]);
     ++_report.counts["lines typed"];
     _driver->Advance(_random.Range(0.2f, 0.8f));
+    return true;
+}
+
+/// Closes the dialog that says the backend could not be reached, as a player does before trying again; false where
+/// none is on top.
+bool Monkey::AnswerANetworkError() {
+    const std::vector<Ref<GameObject>> tappable = TappableObjects();
+    const auto answer = std::ranges::find_if(tappable | std::views::reverse, [](const Ref<GameObject>& object) {
+        return std::ranges::any_of(kNetworkErrorButtons,
+                                   [&](const char* name) { return Driver::Matches(*object, name); });
+    });
+    if (answer == (tappable | std::views::reverse).end()) {
+        return false;
+    }
+    ++_report.counts["network errors answered"];
+    _driver->TapAt(Driver::ScreenCentre(**answer));
+    _driver->Advance(_random.Range(1.f, 2.f));
     return true;
 }
 

@@ -9,6 +9,10 @@
 #include "driver/Tappable.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/scene/ComponentSearch.h"
+#include "engine/text/InputField.h"
+#include "engine/text/Unicode.h"
 #include "home/HomeCells.h"
 #include "home/HomeController.h"
 #include "home/cells/CellBehaviour.h"
@@ -18,6 +22,7 @@
 #include "messages/events/RewardMessages.h"
 #include "messages/quests/QuestMessages.h"
 #include "messages/user/UserStateMessage.h"
+#include "profile/ProfileManager.h"
 #include "pvp/tournament/GDTManager.h"
 #include "pvp/tournament/GDTRules.h"
 #include "quests/PlayerQuests.h"
@@ -90,6 +95,10 @@ constexpr std::array kTournamentScreens{"GDTEventItemView/Enter",    "GDTDialog/
 constexpr int kPressesIntoTheRoom = 12;
 constexpr std::array kProfilePictures{"UpdateProfileDialog/ProfileAvatarItemView", "ProfileView/ProfileAvatarItemView"};
 constexpr const char* kProfileSave = "UpdateProfileDialog/Save";
+/// The profile's Save, and its name field, whose name the profile refuses with a note (too long, say) and keeps for
+/// the player to mend.
+constexpr std::array kProfileSaves{"UpdateProfileDialog/Save", "ProfileView/Save"};
+constexpr std::array kProfileNameFields{"UpdateProfileDialog/Name", "ProfileView/Name"};
 /// The events tab lists the tournament's card among the others, perhaps below them: a slow drag of so many frames
 /// scrolls the list by up to that share of half the screen.
 constexpr const char* kEventsList = "EventsView";
@@ -324,7 +333,14 @@ void Monkey::EnterTheTournamentsDay() {
         _driver->TapAt(Driver::ScreenCentre(icon ? *icon : *TappableOne(kTournamentWaysIn[1])));
         _driver->Advance(_random.Range(1.f, 2.f));
     }
+    bool savePressed = false;
     for (int press = 0; press < kPressesIntoTheRoom && !TournamentRoomUnderWay(); ++press) {
+        if (AnswerANetworkError()) {
+            continue;
+        }
+        if (std::exchange(savePressed, false) && MendARefusedName()) {
+            continue;
+        }
         if (TypeIntoAField()) {
             continue;
         }
@@ -343,6 +359,13 @@ void Monkey::EnterTheTournamentsDay() {
         if (buttons.empty() && ScrollToTheTournamentsCard()) {
             continue;
         }
+        // Back at home after a dialog that said the backend could not be reached, the player tries the way in again.
+        if (buttons.empty() && AtHomeAtRest() && TournamentDayOffered()) {
+            const Ref<GameObject> icon = TappableOne(kTournamentWaysIn[0]);
+            _driver->TapAt(Driver::ScreenCentre(icon ? *icon : *TappableOne(kTournamentWaysIn[1])));
+            _driver->Advance(_random.Range(1.f, 2.f));
+            continue;
+        }
         if (buttons.empty()) {
             return;
         }
@@ -350,9 +373,34 @@ void Monkey::EnterTheTournamentsDay() {
         // the one on top, not to a dialog beneath it.
         const auto next = std::ranges::find_if(kIntoTheDaysRoom,
                                                [](const char* name) { return !Tappable(std::array{name}).empty(); });
+        savePressed =
+            std::ranges::any_of(kProfileSaves, [&](const char* save) { return save == std::string_view(*next); });
         _driver->TapAt(Driver::ScreenCentre(*Tappable(std::array{*next}).front()));
         _driver->Advance(_random.Range(1.5f, 3.f));
     }
+}
+
+/// Erases the name that the profile refused at its Save, as a player who reads its note clears the field to type a
+/// shorter one; false where the profile's field holds no such name.
+bool Monkey::MendARefusedName() {
+    for (const Ref<InputField>& field : FindObjectsOfType<InputField>()) {
+        if (!field || !IsTappable(*field->GetGameObject()) ||
+            std::ranges::none_of(kProfileNameFields,
+                                 [&](const char* name) { return Driver::Matches(*field->GetGameObject(), name); })) {
+            continue;
+        }
+        const std::string name(Unicode::Trim(field->GetText()));
+        if (name.empty() || !ProfileManager::Instance().CheckName(name)) {
+            continue;
+        }
+        ++_report.counts["refused names mended"];
+        _driver->TapAt(Driver::ScreenCentre(*field->GetGameObject()));
+        Input::InjectKey(Key::SelectAll);
+        Input::InjectKey(Key::Backspace);
+        _driver->Advance(_random.Range(0.5f, 1.f));
+        return true;
+    }
+    return false;
 }
 
 /// Brings the tournament's card in the events tab up into view, as a finger scrolls the list to it; false where the
@@ -427,10 +475,10 @@ void Monkey::PlayTheDay(int life) {
     }
 }
 
-// TODO(soak-claims): the tournament's finals are not reached yet. Most tries to enter a day end before the room: at the
-// profile that the first entry asks for, whose Save does not show after the typed name, or at a request that the
-// backend's faults spoil; and a relaunch starts at a time of its own, which breaks a round off. The team contest's end
-// waits for a contest in which the player has played a level, which no run has reached so far.
+// TODO(soak-claims): the tournament's finals are not reached yet: a relaunch starts at a time of its own, which breaks
+// a round off, and most days are still left unentered. The team contest's end waits for a contest in which the player
+// has played a level of the contest's board; in the runs so far the contest never ran, since the team's Start was never
+// offered, so its board's levels never showed.
 /// Stays with the tournament as a player who wants its finals does: plays each day's room through, lets the clock run
 /// to the room's end and a little past the pause that follows it, where the home shows the day's results, goes on
 /// through them, and enters the next day's room, round after round, to the finals and their reward. It stops where the

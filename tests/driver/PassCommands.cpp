@@ -6,7 +6,7 @@
 #include "messages/base/Json.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/seasonpass/SeasonPassMessages.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 #include "seasonpass/SeasonPassEvent.h"
 #include "seasonpass/SeasonPassGates.h"
 #include "seasonpass/SeasonPassManager.h"

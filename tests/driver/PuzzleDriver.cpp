@@ -16,6 +16,7 @@
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelGoals.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/screen/PuzzleViewController.h"
@@ -360,7 +361,7 @@ std::string PuzzleDriver::Describe() {
     GameController& game = Game();
     std::vector<std::string> goals;
     for (const Ptr<RecipeItemMessage>& item : game.Puzzle()->RecipeItems()) {
-        goals.push_back(Format(R"({{"item":"{0}","left":{1}}})", item, game.RecipeCount(item)));
+        goals.push_back(Format(R"({{"item":"{0}","left":{1}}})", item, game.Goals().RecipeCount(item)));
     }
     return Format(R"({{"state":"{0}","flow":"{1}","moves":{2},"goals":[{3}],"rows":["{4}"]}})",
                   game.GetBoardController().GetCurrentStateName(), game.FlowState(), game.MovesLeft(), Join(goals, ","),

@@ -5,7 +5,7 @@
 #include "driver/Driver.h"
 #include "messages/base/Json.h"
 #include "messages/quests/QuestMessages.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 #include "quests/PlayerQuests.h"
 #include "quests/QuestManager.h"
 #include "quests/QuestQueries.h"

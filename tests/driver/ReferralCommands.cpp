@@ -4,7 +4,7 @@
 #include "driver/Driver.h"
 #include "messages/base/Json.h"
 #include "messages/referral/ReferralMessages.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 #include "referral/SocialReferralManager.h"
 #include "referral/views/SocialReferralView.h"
 

@@ -32,6 +32,7 @@
 #include "home/options/CellOptionListViewController.h"
 #include "home/options/CellOptionView.h"
 #include "home/rooms/RoomQueries.h"
+#include "hud/HUDTutorialGuide.h"
 #include "hud/HUDView.h"
 #include "messages/base/Json.h"
 #include "messages/content/CellMessage.h"
@@ -338,14 +339,15 @@ void TapIcon(Driver& driver, const Ref<CellBehaviour>& tapped) {
     const Ref<PhysicsRaycaster> taps = camera ? camera->GetComponent<PhysicsRaycaster>() : Ref<PhysicsRaycaster>();
     const GameObject* holder = hit ? hit->ParentObject() : nullptr;
     lastIconTapView = ViewHolding(hit);
-    lastIconTap = Concat(
-        "the tap on its icon at ", RoundToInt(rect.Center().x), ",", RoundToInt(rect.Center().y), " reached ",
-        hit ? hit->Name() : std::string("nothing"), holder ? Concat(" in ", holder->Name()) : std::string(),
-        taps && taps->IsActiveAndEnabled() ? "" : ", the room taking no taps",
-        cameraMoving() ? ", the room's camera moving" : "", ViewsOnTheirWay(),
-        icon && icon->BeenTapped() ? ", the icon already tapped" : "",
-        hud && hud->FeatureTutorialActive() && !hud->TutorialTakesCellTap(id) ? ", a feature's tutorial taking the taps"
-                                                                              : "");
+    lastIconTap =
+        Concat("the tap on its icon at ", RoundToInt(rect.Center().x), ",", RoundToInt(rect.Center().y), " reached ",
+               hit ? hit->Name() : std::string("nothing"), holder ? Concat(" in ", holder->Name()) : std::string(),
+               taps && taps->IsActiveAndEnabled() ? "" : ", the room taking no taps",
+               cameraMoving() ? ", the room's camera moving" : "", ViewsOnTheirWay(),
+               icon && icon->BeenTapped() ? ", the icon already tapped" : "",
+               hud && hud->Guide().FeatureTutorialActive() && !hud->Guide().TutorialTakesCellTap(id)
+                   ? ", a feature's tutorial taking the taps"
+                   : "");
     iconTap = {.cell = HomeController::Instance()->RoomCells().GetCellForId(id),
                .cellId = id,
                .room = HomeController::Instance()->ActiveExpansionID(),

@@ -38,7 +38,7 @@ TEST_F(AppViews, SupportHearsOfTheSpendingBandAndTheAttemptsAtTheCurrentLevel) {
         Saved().creditedGems = 0;
         EXPECT_EQ(ContactSupportView::GetVIPStatus(), status) << revenue;
     }
-    Saved().level = 5;
+    SetSavedLevel(5);
     Saved().attempts = {1, 2, 3, 4};
     EXPECT_EQ(ContactSupportView::GetAttempts(), 0);
     Saved().attempts.push_back(7);

@@ -11,11 +11,13 @@
 #include "events/booststreak/BoostStreakManager.h"
 #include "events/chest/ChestManager.h"
 #include "home/HomeController.h"
+#include "hud/HUDLayout.h"
+#include "hud/HUDTutorialGuide.h"
 #include "hud/HUDView.h"
 #include "leaderboards/LeaderboardManager.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/events/BoostStreakMessages.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/UserFlags.h"
 #include "support/GameFixture.h"
 
 #include <array>
@@ -31,8 +33,8 @@ class BottomMenuTutorialsTest : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        Saved().SetFlag(UserFlags::IsNewPuzzleEngineAndEconomy, false);
-        Saved().level = 120;
+        SetSavedFlag(UserFlags::IsNewPuzzleEngineAndEconomy, false);
+        SetSavedLevel(120);
         for (const Tutorials done : {Tutorials::EventsTab, Tutorials::InitialBoostBundle, Tutorials::SuperRainbow}) {
             Player().GetTutorials().Complete(done);
         }
@@ -98,7 +100,7 @@ TEST_F(BottomMenuTutorialsTest, TheEventsTabsOwnTutorialLightsTheButtonWhichOpen
     AtHome();
     Menu()->ShowEventsTabFTUE();
     EXPECT_TRUE(Menu()->EventsTabTutorialActive());
-    EXPECT_TRUE(HomeController::Instance()->HUD()->TutorialActive());
+    EXPECT_TRUE(HomeController::Instance()->HUD()->Guide().TutorialActive());
     driver.Tap("Tabs/Events");
     driver.WaitFor("EventsView");
     EXPECT_FALSE(Menu()->EventsTabTutorialActive());
@@ -110,7 +112,7 @@ TEST_F(BottomMenuTutorialsTest, TheEventsTabsOwnTutorialLightsTheButtonWhichOpen
 /// under the play button, and its arrow comes in from the side.
 TEST_F(BottomMenuTutorialsTest, TheEventsTabsArrowPointsAtItClearOfThePlayButtonAtBothShapes) {
     OnEachShape([&](DeviceShape) {
-        Saved().level = 120;
+        SetSavedLevel(120);
         Player().GetTutorials().Complete(Tutorials::EventsTab);
         App::State()->lastKnownServerTime = static_cast<int>(Clock::UnixSeconds());
         AtHome();
@@ -128,7 +130,7 @@ TEST_F(BottomMenuTutorialsTest, TheEventsTabsArrowPointsAtItClearOfThePlayButton
                         other->SetActive(false);
                     }
                 }
-                HomeController::Instance()->HUD()->LayOutRails();
+                HomeController::Instance()->HUD()->Layout().LayOutRails();
             }
             const Rect arrowBox = ScreenOf(*arrow);
             EXPECT_FALSE(arrowBox.Overlaps(ScreenOf(*play))) << "the arrow covers the play button";

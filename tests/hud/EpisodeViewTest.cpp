@@ -27,6 +27,8 @@
 #include "home/cells/CellBehaviour.h"
 #include "home/rooms/FeatureRooms.h"
 #include "home/rooms/RoomSnapshotter.h"
+#include "hud/HUDLayout.h"
+#include "hud/HUDRooms.h"
 #include "hud/HUDView.h"
 #include "hud/RoomCompleteNext.h"
 #include "hud/episodes/EpisodeListHints.h"
@@ -35,7 +37,7 @@
 #include "hud/menu/HomeTabs.h"
 #include "lte/PlayerLTE.h"
 #include "messages/content/ExpansionMessage.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/UserExpansionMessage.h"
 #include "support/GameFixture.h"
 #include "support/Rooms.h"
 #include "tools/debug/DebugLevels.h"
@@ -178,7 +180,7 @@ protected:
     /// From level 2 the tab bar is up at home.
     void WithTheTabBar() {
         DebugLevels::SetLevel(2);
-        HomeController::Instance()->HUD()->UpdateBottomMenuHUD();
+        HomeController::Instance()->HUD()->Layout().UpdateBottomMenuHUD();
         driver.Advance(1);
     }
 
@@ -401,7 +403,7 @@ TEST_F(EpisodeList, TheNextRoomsCardAfterAFinishedRoomShowsThatRoomItselfAndTheP
     Finish(kParlour);
     const Files::Path kitchen = RoomSnapshotter::PathForExpansionSnapshot(kKitchen);
     ASSERT_FALSE(Files::Exists(kitchen));
-    HomeController::Instance()->HUD()->ShowRoomSelection();
+    HomeController::Instance()->HUD()->Rooms().ShowRoomSelection();
     driver.WaitUntil([] { return static_cast<bool>(ViewManager::Main()->GetViewComponent<EpisodeView>()); },
                      "the list of rooms");
     driver.Advance(1);
@@ -418,7 +420,7 @@ TEST_F(EpisodeList, TheNextRoomsCardAfterAFinishedRoomShowsThatRoomItselfAndTheP
 
     view->OnCloseButtonPressed();
     driver.WaitGone("EpisodeView");
-    HomeController::Instance()->HUD()->ShowRoomSelection();
+    HomeController::Instance()->HUD()->Rooms().ShowRoomSelection();
     driver.Step(2);
     EXPECT_FALSE(Driver::Find("SceneBlocker")) << "a room pictured once is not visited again";
     driver.WaitUntil([] { return static_cast<bool>(ViewManager::Main()->GetViewComponent<EpisodeView>()); },
@@ -585,7 +587,7 @@ TEST_F(EpisodeList, AFinishedRoomKeepsThePlayerInAFeaturesUnfinishedRoomElseOpen
     WithTheTabBar();
     Tab() = {.going = true};
     const auto listAfterRoomSelection = [&]() -> std::optional<EpisodeViewState> {
-        HomeController::Instance()->HUD()->ShowRoomSelection();
+        HomeController::Instance()->HUD()->Rooms().ShowRoomSelection();
         driver.Advance(1);
         const Ref<EpisodeView> view = ViewManager::Main()->GetViewComponent<EpisodeView>();
         if (!view) {

@@ -1,3 +1,4 @@
+#include "hud/HUDTutorialGuide.h"
 #include "hud/HUDView.h"
 
 #include "driver/HomeDriver.h"
@@ -51,7 +52,7 @@ protected:
 TEST_F(HUDButtonHoldsTest, EveryWayBackToAVeteransHomeLeavesTheLevelButtonTakingPresses) {
     OnEachShape([this](DeviceShape shape) {
         LaunchVeteran(shape);
-        ASSERT_TRUE(HUD()->TutorialActive()) << "a veteran's home shows a feature's tip";
+        ASSERT_TRUE(HUD()->Guide().TutorialActive()) << "a veteran's home shows a feature's tip";
         ExpectTheLevelButtonAnswers("the popups");
 
         driver.Tap("Settings");

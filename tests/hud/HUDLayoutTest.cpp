@@ -1,4 +1,7 @@
+#include "hud/HUDLayout.h"
 #include "config/player/AppUser.h"
+#include "hud/HUDRails.h"
+#include "hud/HUDRooms.h"
 #include "hud/HUDView.h"
 
 #include "config/player/PlayerCells.h"
@@ -50,8 +53,8 @@ protected:
         if (player.level > 1) {
             DebugLevels::SetLevel(player.level);
         }
-        HUD()->UpdateBottomMenuHUD();
-        HUD()->UpdateRoomTaskListButton();
+        HUD()->Layout().UpdateBottomMenuHUD();
+        HUD()->Rooms().UpdateRoomTaskListButton();
         driver.Advance(1);
     }
 
@@ -178,7 +181,7 @@ TEST_F(HUDLayoutTest, FullRailsStayOnTheScreenClearOfTheButtonsTheBarTheCounters
         SCOPED_TRACE(player.name);
         LaunchAs(player);
         FillRails();
-        HUD()->LayOutRails();
+        HUD()->Layout().LayOutRails();
         driver.Advance(1);
         EXPECT_EQ(ExpectRailsClear(), 2u * kFullRail);
     }
@@ -225,8 +228,8 @@ protected:
         }
         Launch(options);
         DebugLevels::SetLevel(60);
-        HUD()->UpdateBottomMenuHUD();
-        HUD()->UpdateRoomTaskListButton();
+        HUD()->Layout().UpdateBottomMenuHUD();
+        HUD()->Rooms().UpdateRoomTaskListButton();
         if (shape.turnedUpright) {
             Screen::SetAutorotateTo(ScreenOrientation::Portrait, true);
             Screen::SetOrientation(ScreenOrientation::Portrait);
@@ -321,7 +324,7 @@ TEST_F(HUDLayoutEveryTabTest, EveryTabFitsBesideFullRailsAndTheButtonsAtEverySha
             for (size_t tab = shown; tab < tabs.size(); ++tab) {
                 tabs[tab]->GetGameObject()->SetActive(false);
             }
-            HUD()->LayOutRails();
+            HUD()->Layout().LayOutRails();
             ExpectTabsWholeAndApart();
             ExpectButtonsApart();
             EXPECT_EQ(ExpectRailsClear(), 2u * kFullRail);
@@ -348,11 +351,11 @@ TEST_F(HUDLayoutTest, TheFirstLevelsHintUnderThePlayButtonHidesNoButtonAtAnyShap
             options.settings.emplace("DEBUG_PORTRAIT_MODE", shape.portraitMode);
         }
         Launch(options);
-        HUD()->UpdateRoomTaskListButton();
+        HUD()->Rooms().UpdateRoomTaskListButton();
         driver.Advance(1);
         FindRecursively(HUD()->GetGameObject(), "BluePrint")->SetActive(true);
         FindRecursively(HUD()->GetGameObject(), "PlayTutorial")->SetActive(true);
-        HUD()->LayOutRails();
+        HUD()->Layout().LayOutRails();
         const Rect hint = Bounds(*Driver::Find("PlayTutorial/Tooltip"));
         ASSERT_GT(hint.width, 0);
         for (const auto& [name, bounds] : Obstacles()) {
@@ -470,8 +473,8 @@ TEST_P(HUDLayoutCrowdTest, APlayerInEveryEventSeesEachIconWholeAndClearOfTheButt
     driver.Run(Concat("level ", player.level));
     driver.Run("win");
     driver.Run("popups");
-    ASSERT_EQ(HUD()->ShownIcons(true).size(), player.rightIcons);
-    ASSERT_EQ(HUD()->ShownIcons(false).size(), 4u)
+    ASSERT_EQ(HUD()->Rails().ShownIcons(true).size(), player.rightIcons);
+    ASSERT_EQ(HUD()->Rails().ShownIcons(false).size(), 4u)
         << "the chain of rewards, the limited-time room, the matches and the rewarded video";
     EXPECT_EQ(ExpectRailsClear(), player.rightIcons + 4);
     ExpectRailsOnTheirOwnHalves();
@@ -519,21 +522,21 @@ TEST_F(HUDLayoutTest, AFullRailLetsALowerPriorityWaitButNeverAnIconWithSomething
         for (const Bank bank : {Bank{120, false}, Bank{503, true}}) {
             SCOPED_TRACE(Concat(bank.gems, " gems"));
             driver.Run(Concat("piggy ", bank.gems));
-            HUD()->UpdateEventHUD();
+            HUD()->Rails().UpdateEventHUD();
             driver.Run("popups");
             driver.Advance(3);
-            const std::vector<std::string> right = HUD()->ShownIcons(true);
-            ASSERT_EQ(right.size(), static_cast<size_t>(HUDView::RailCapacity(true))) << "the rail is full";
+            const std::vector<std::string> right = HUD()->Rails().ShownIcons(true);
+            ASSERT_EQ(right.size(), static_cast<size_t>(HUDRails::RailCapacity(true))) << "the rail is full";
             EXPECT_EQ(std::ranges::count(right, kPiggyBank), bank.collectable ? 1 : 0)
                 << "a bank under its minimum waits for a place; one that can be broken open never does";
-            EXPECT_EQ(ExpectRailsClear(), right.size() + HUD()->ShownIcons(false).size());
+            EXPECT_EQ(ExpectRailsClear(), right.size() + HUD()->Rails().ShownIcons(false).size());
             ExpectRailsOnTheirOwnHalves();
         }
         LaunchOptions again = options;
         again.now = kTournamentDay + 60;
         Launch(again);
         driver.Run("popups");
-        EXPECT_EQ(std::ranges::count(HUD()->ShownIcons(true), kPiggyBank), 1) << "after a restart";
+        EXPECT_EQ(std::ranges::count(HUD()->Rails().ShownIcons(true), kPiggyBank), 1) << "after a restart";
     }
 }
 
@@ -583,7 +586,7 @@ TEST_F(HUDLayoutTest, AVeteranOnAnUprightPhoneSeesTheLeftRailWholeAndClearOfTheT
         driver.Run("popups");
         const std::vector<Ref<GameObject>> left = Icons(*Driver::Find(HUDView::kLeftRailName));
         ASSERT_EQ(left.size(), veteran.leftIcons);
-        EXPECT_EQ(ExpectRailsClear(), left.size() + HUD()->ShownIcons(true).size());
+        EXPECT_EQ(ExpectRailsClear(), left.size() + HUD()->Rails().ShownIcons(true).size());
         ExpectRailsOnTheirOwnHalves();
         std::vector<float> columns;
         for (const Ref<GameObject>& icon : left) {

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/text/Text.h"
 #include "home/HomeController.h"
+#include "hud/HUDLayout.h"
 #include "piggybank/PiggyBankButton.h"
 #include "support/GameFixture.h"
 
@@ -173,10 +174,10 @@ protected:
         found.note = RectTransform::FindIn(RectTransform::Of(*pointer->GetTransform()), "Note");
         found.bubble = RectUtility::BoundsIn(*found.note, space);
         const Vec2 at = RectUtility::BoundsIn(RectTransform::Of(*pointer->GetTransform()), space).Center();
-        for (const Rect& icon : hud->ShownIconBounds(space)) {
+        for (const Rect& icon : hud->Layout().ShownIconBounds(space)) {
             (icon.Contains(at) ? found.target : found.others.emplace_back()) = icon;
         }
-        std::ranges::copy(hud->RoomButtonBounds(space), std::back_inserter(found.others));
+        std::ranges::copy(hud->Layout().RoomButtonBounds(space), std::back_inserter(found.others));
         return found;
     }
 

@@ -1,5 +1,10 @@
 #include "hud/HUDView.h"
 #include "config/player/AppUser.h"
+#include "hud/HUDButtons.h"
+#include "hud/HUDLayout.h"
+#include "hud/HUDPopupChain.h"
+#include "hud/HUDRooms.h"
+#include "hud/HUDTutorialGuide.h"
 
 #include "app/content/AppContext.h"
 #include "app/control/AppController.h"
@@ -35,6 +40,7 @@
 #include "messages/content/CellMessage.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/user/PlayerBalances.h"
+#include "messages/user/UserFlags.h"
 #include "render/pipeline/CoreRenderer.h"
 #include "services/ads/RewardedVideoManager.h"
 #include "services/audio/AudioController.h"
@@ -189,13 +195,13 @@ TEST_F(HUDViewTest, APopupDueTakesTheFirstPressOfPlayAndASecondWithinTenSecondsS
     int shown = 0;
     // Pressed within the frame, before the header's own run of the popups could take the action.
     HomeController::Instance()->Dialogs().QueuedShowPopupAction = [&shown] { ++shown; };
-    HUD()->OnPlayButtonPressed();
+    HUD()->Buttons().OnPlayButtonPressed();
     driver.Step();
     EXPECT_EQ(shown, 1);
     EXPECT_FALSE(Driver::Find("LevelStartDialogLandscape")) << "the press went to the popup";
 
     HomeController::Instance()->Dialogs().QueuedShowPopupAction = [&shown] { ++shown; };
-    HUD()->OnPlayButtonPressed();
+    HUD()->Buttons().OnPlayButtonPressed();
     driver.WaitFor("LevelStartDialogLandscape");
     EXPECT_EQ(shown, 1) << "a second press within 10 s skips the popups";
 }
@@ -216,10 +222,10 @@ TEST_F(HUDViewTest, ANewPlayerSeesOnlyTheTapACellHintUntilTheFirstCellIsDone) {
     options.dataFolder /= "new";
     Launch(options);
     EXPECT_FALSE(HUD()->IsShowingHUD());
-    EXPECT_TRUE(HUD()->IsShowingTutorialFTUE());
+    EXPECT_TRUE(HUD()->Guide().IsShowingTutorialFTUE());
     EXPECT_FALSE(Driver::Find("PlayLevel"));
     SkipHomeIntroductions(driver);
-    EXPECT_FALSE(HUD()->IsShowingTutorialFTUE());
+    EXPECT_FALSE(HUD()->Guide().IsShowingTutorialFTUE());
     EXPECT_TRUE(HUDWorks());
     EXPECT_FALSE(Driver::Find("Tabs")) << "no bottom menu at level 1";
 }
@@ -264,7 +270,7 @@ TEST_F(HUDViewTest, NeitherTheTabBarNorTheFirstLevelsHintHidesAnyOfThePlayButton
         EXPECT_GE(hint.y, 0) << "and stays on the screen";
 
         DebugLevels::SetLevel(2);
-        HUD()->UpdateBottomMenuHUD();
+        HUD()->Layout().UpdateBottomMenuHUD();
         driver.Advance(1);
         ASSERT_GT(bounds("BottomMenuHUDView/Bar/Tabs").height, 0);
         EXPECT_GE(bounds("PlayLevel").y, bounds("BottomMenuHUDView/Bar/Tabs").YMax()) << "the button stands on the bar";
@@ -331,20 +337,20 @@ TEST_F(HUDViewTest, TheBlueprintButtonRollsOutTheRoomsPlanWithTheRoomsMarkersAwa
 
 TEST_F(HUDViewTest, AfterTheRoomsFanfareTheHomesMusicComesBack) {
     ASSERT_TRUE(HUDWorks());
-    HUD()->ShowRoomCompleteDialog();
+    HUD()->Rooms().ShowRoomCompleteDialog();
     driver.Advance(1);
-    EXPECT_TRUE(HUD()->IsRoomCompleteActive());
+    EXPECT_TRUE(HUD()->Rooms().IsRoomCompleteActive());
     EXPECT_THAT(Music(), testing::HasSubstr("sfx_room_complete"));
     driver.Advance(6);
     EXPECT_THAT(Music(), testing::HasSubstr("bg_worldmap"));
 }
 
 TEST_F(HUDViewTest, TheFirstBoostsComeOnceInTheirOwnGiftAndLeadToTheLevelThatOffersThem) {
-    Saved().SetFlag(UserFlags::IsNewPuzzleEngineAndEconomy, true);
+    SetSavedFlag(UserFlags::IsNewPuzzleEngineAndEconomy, true);
     DebugLevels::SetLevel(20);
     ASSERT_TRUE(HUDWorks());
-    ASSERT_TRUE(HUD()->ShowInitialBoostBundleIfNeeded());
-    EXPECT_FALSE(HUD()->ShowInitialBoostBundleIfNeeded()) << "once a level";
+    ASSERT_TRUE(HUD()->Popups().ShowInitialBoostBundleIfNeeded());
+    EXPECT_FALSE(HUD()->Popups().ShowInitialBoostBundleIfNeeded()) << "once a level";
     driver.WaitFor("InitialBoostBundleRewardView");
     EXPECT_EQ(Driver::Texts("InitialBoostBundleRewardView/Title"), "Boosts for you!");
     driver.Advance(1);

@@ -11,7 +11,6 @@
 #include "leaderboards/LeaderboardManager.h"
 #include "leaderboards/LeaderboardMetaData.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "support/GameFixture.h"
 #include "tools/debug/DebugLevels.h"
 #include "ui/views/ViewPresentationManager.h"

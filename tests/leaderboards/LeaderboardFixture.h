@@ -9,7 +9,6 @@
 #include "messages/events/RewardMessages.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/leaderboards/ScoreLeaderboard.h"
-#include "messages/user/UserStateMessage.h"
 #include "support/PlayerFixture.h"
 
 namespace velmora::test {
@@ -26,7 +25,7 @@ protected:
         InstallAppHooks();
         Clock::SetTimeZone("UTC");
         state->userID = "u7";
-        saved->level = LeaderboardManager::kNewMinLevel;
+        SetSavedLevel(LeaderboardManager::kNewMinLevel);
         At(kMarch1 + kDay);
     }
 

@@ -4,7 +4,7 @@
 #include "leaderboards/views/LeaderboardViewV2.h"
 #include "messages/app/SocketMessages.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 
 namespace velmora::test {
 namespace {
@@ -17,7 +17,7 @@ class LeaderboardListenerTest : public LeaderboardFixture {
 protected:
     void SetUp() override {
         LeaderboardFixture::SetUp();
-        saved->level = 45;
+        SetSavedLevel(45);
         event = AddEvent(1, kTotalWins, kMarch1, kMarch1 + 3 * kDay);
         record = Enter(*event, 4);
         record->bucketID = kBucket;

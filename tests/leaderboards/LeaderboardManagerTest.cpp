@@ -7,7 +7,8 @@
 #include "leaderboards/races/ThreeRoundStreakManager.h"
 #include "leaderboards/races/TotalWinsManager.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
+#include "messages/user/UserFlags.h"
 
 namespace velmora::test {
 namespace {
@@ -30,8 +31,8 @@ TEST_F(LeaderboardManagerTest, BelowTheMinimumLevelNoLeaderboardIsActiveSchedule
     };
     for (const Case c :
          {Case{true, 41, false}, Case{true, 42, true}, Case{false, 120, false}, Case{false, 121, true}}) {
-        saved->SetFlag(UserFlags::IsNewPuzzleEngineAndEconomy, c.newEngine);
-        saved->level = c.level;
+        SetSavedFlag(UserFlags::IsNewPuzzleEngineAndEconomy, c.newEngine);
+        SetSavedLevel(c.level);
         kSavedLeaderboards.Of(saved).erase(3);
         AddEvent(3, kColour, kMarch1, kMarch1 + 2 * kDay);
         EXPECT_EQ(Manager().ActiveEvents().size(), c.open ? 1u : 0u) << c.level;
@@ -54,7 +55,7 @@ TEST_F(LeaderboardManagerTest, ALegacyBoardNeedsThreeHoursLeftToStartAndARaceAnH
     EXPECT_EQ(record->endTime, later->globalEndTime);
     EXPECT_FALSE(LeaderboardEvent::UserEvent(*soon));
 
-    saved->level = 45;
+    SetSavedLevel(45);
     const auto shortRace = AddEvent(3, kTotalWins, kMarch1, now + kHour - 60);
     EXPECT_FALSE(Manager().ScheduledEvent());
     const auto race = AddEvent(4, kTotalWins, kMarch1, now + kHour + 60);
@@ -148,9 +149,9 @@ TEST_F(LeaderboardManagerTest, TheEngineExperimentOpensABoardToOneEngineOnly) {
     };
     for (const auto& [experiment, onNew, onOld] : cases) {
         event->experiment = experiment;
-        saved->SetFlag(UserFlags::IsNewPuzzleEngineAndEconomy, true);
+        SetSavedFlag(UserFlags::IsNewPuzzleEngineAndEconomy, true);
         EXPECT_EQ(LeaderboardEvent::IsExperimentEnabled(*event), onNew) << experiment;
-        saved->SetFlag(UserFlags::IsNewPuzzleEngineAndEconomy, false);
+        SetSavedFlag(UserFlags::IsNewPuzzleEngineAndEconomy, false);
         EXPECT_EQ(LeaderboardEvent::IsExperimentEnabled(*event), onOld) << experiment;
     }
 }

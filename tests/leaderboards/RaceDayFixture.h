@@ -15,7 +15,6 @@
 #include "leaderboards/races/ThreeRoundStreakManager.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/profile/ProfileMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "profile/ProfileManager.h"
 #include "support/GameFixture.h"
 
@@ -46,7 +45,7 @@ protected:
         Start(options);
         driver.WaitUntil(GameState::IsInitialized, "the player to load");
         TakeTodaysDailyBonus();
-        Saved().level = 60;
+        SetSavedLevel(60);
         // Boards ask a player without a name for one before the first join; this one has chosen theirs.
         ProfileManager::Instance().Profile()->isNameSet = true;
         Player().GetTutorials().Complete(Tutorials::InitialBoostBundle);

@@ -11,7 +11,6 @@
 #include "lte/LTEManager.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/lte/LTEMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "support/GameFixture.h"
 #include "tools/debug/DebugLevels.h"
 

@@ -5,6 +5,7 @@
 #include "lte/LTEManager.h"
 #include "messages/content/CellMessage.h"
 #include "messages/lte/LTEMessages.h"
+#include "messages/user/UserStateMessage.h"
 
 namespace velmora::test {
 namespace {

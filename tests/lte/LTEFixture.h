@@ -6,7 +6,7 @@
 #include "lte/LTEManager.h"
 #include "messages/base/Json.h"
 #include "messages/lte/LTEMessages.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 #include "support/BackendReplies.h"
 #include "support/PlayerFixture.h"
 
@@ -26,9 +26,9 @@ protected:
         PlayerFixture::SetUp();
         InstallAppHooks();
         Clock::SetTimeZone("UTC");
-        saved->level = 21;
-        saved->tutorials[int(Tutorials::LTEEnterEpisode)] = true;
-        saved->tutorials[int(Tutorials::DIYEnterEpisode)] = true;
+        SetSavedLevel(21);
+        SetSavedTutorial(Tutorials::LTEEnterEpisode, true);
+        SetSavedTutorial(Tutorials::DIYEnterEpisode, true);
         context->itemCostSchedule["lt2"] = {1, 2, 3, 4, 5};
         At(kMarch1 + kDay);
     }

@@ -10,6 +10,10 @@
 #include "driver/HomeDriver.h"
 #include "driver/PuzzleDriver.h"
 #include "home/HomeController.h"
+#include "hud/HUDButtons.h"
+#include "hud/HUDPopupChain.h"
+#include "hud/HUDRails.h"
+#include "hud/HUDTutorialGuide.h"
 #include "hud/HUDView.h"
 #include "hud/HomePopups.h"
 #include "hud/episodes/EpisodeCellView.h"
@@ -26,6 +30,7 @@
 #include "messages/content/ExpansionMessage.h"
 #include "messages/lte/LTEMessages.h"
 #include "messages/puzzle/PuzzleMessage.h"
+#include "messages/user/UserExpansionMessage.h"
 #include "messages/user/UserStateMessage.h"
 #include "messages/vip/VIPMessages.h"
 #include "puzzle/board/PuzzleBoard.h"
@@ -113,8 +118,8 @@ protected:
     /// room's card, where the first event's Enter hint comes.
     FirstEventsCard OpenTheFirstEventsCard() {
         Arrive(21, DeviceShape::Phone);
-        App::User().User()->tutorials.erase(int(Tutorials::LTEEpisode));
-        App::User().User()->tutorials.erase(int(Tutorials::LTEEnterEpisode));
+        Player().GetTutorials().Forget(Tutorials::LTEEpisode);
+        Player().GetTutorials().Forget(Tutorials::LTEEnterEpisode);
         const Ref<EpisodeView> list = OpenEventsTab();
         return {list, list->SelectedCell().As<LTERoomEpisodeCellView>()};
     }
@@ -133,7 +138,8 @@ protected:
     static bool RailShows(std::string_view icon) {
         const Ref<HUDView> hud = HomeController::Instance()->HUD();
         const auto named = [&](const std::string& name) { return name.starts_with(icon); };
-        return std::ranges::any_of(hud->ShownIcons(true), named) || std::ranges::any_of(hud->ShownIcons(false), named);
+        return std::ranges::any_of(hud->Rails().ShownIcons(true), named) ||
+               std::ranges::any_of(hud->Rails().ShownIcons(false), named);
     }
 };
 
@@ -376,7 +382,7 @@ TEST_F(LTEHomeTest, TheFirstEventIsIntroducedThenItsButtonAndInItsRoomThePlayBut
     const auto shown = [&](std::string_view step) {
         driver.WaitUntil(
             [&] {
-                HomeController::Instance()->HUD()->ShowPopupsIfNeeded(false);
+                HomeController::Instance()->HUD()->Popups().ShowPopupsIfNeeded(false);
                 return Driver::Find(step) != nullptr;
             },
             step);
@@ -431,7 +437,7 @@ TEST_F(LTEHomeTest, TheIntroductionSpotlightsTheChallengesTabWhoseTapEndsItOnceA
     EXPECT_FALSE(Driver::Find("LteFTUEView/Intro"));
     const Ref<BottomMenuHudView> menu = HomeController::Instance()->HUD()->BottomMenuHUD();
     ASSERT_TRUE(menu->LTETutorialActive());
-    EXPECT_TRUE(hud->TutorialActive()) << "the spotlight holds the home's popups and cells";
+    EXPECT_TRUE(hud->Guide().TutorialActive()) << "the spotlight holds the home's popups and cells";
     EXPECT_FALSE(user.GetTutorials().IsCompleted(Tutorials::FirstLTE));
     hud->DisableHUD();
     driver.Tap("Bar/Tabs/Challenges");
@@ -451,7 +457,7 @@ TEST_F(LTEHomeTest, TheIntroductionSpotlightsTheChallengesTabWhoseTapEndsItOnceA
     driver.Run("skip");
     PassEveryHomePopup(driver);
     for (int check = 0; check < 5; ++check) {
-        hud->ShowPopupsIfNeeded(false);
+        hud->Popups().ShowPopupsIfNeeded(false);
         driver.Advance(1);
     }
     EXPECT_FALSE(Driver::Find("LteFTUEView/Intro")) << "once only";
@@ -481,7 +487,7 @@ TEST_F(LTEHomeTest, APlayerInAnEventsRoomBeforeItsIntroductionMeetsItThereBefore
     const Ref<HUDView> hud = HomeController::Instance()->HUD();
     const bool introduced = driver.TryWaitUntil(
         [&] {
-            hud->ShowPopupsIfNeeded(true);
+            hud->Popups().ShowPopupsIfNeeded(true);
             return Driver::Find("LteFTUEView/Intro") != nullptr;
         },
         5);
@@ -492,7 +498,7 @@ TEST_F(LTEHomeTest, APlayerInAnEventsRoomBeforeItsIntroductionMeetsItThereBefore
     EXPECT_FALSE(Driver::Find("LteFTUEView/Intro"));
     EXPECT_TRUE(user.GetTutorials().IsCompleted(Tutorials::FirstLTE));
     EXPECT_FALSE(hud->BottomMenuHUD()->LTETutorialActive()) << "no spotlight on the tab that the player came by";
-    EXPECT_FALSE(hud->TutorialActive());
+    EXPECT_FALSE(hud->Guide().TutorialActive());
     EXPECT_FALSE(ViewPresentationManager::Instance().IsPresenting()) << "the key asked nothing else";
     EXPECT_EQ(user.Rooms().ActiveExpansionID(), 1001);
 }
@@ -510,7 +516,7 @@ TEST_F(LTEHomeTest, AVisitFullOfOtherPopupsStillStartsTheRunningEventSoItsTabLea
     ASSERT_TRUE(HomePopups::VisitIsFull()) << "still the first visit";
     const Ref<HUDView> hud = HomeController::Instance()->HUD();
     driver.Advance(3);
-    hud->ShowPopupsIfNeeded(true);
+    hud->Popups().ShowPopupsIfNeeded(true);
     EXPECT_TRUE(LTEManager::Instance().ActiveLTERoom()) << "the running event starts for the player";
 
     driver.Tap("Tabs/Challenges");
@@ -650,7 +656,7 @@ TEST_F(LTEHomeTest, TheRoomButtonInTheFestivalsRoomAndTheTicketsButtonOpenTheCha
         PassEveryHomePopup(driver);
     };
     const Ref<HUDView> hud = HomeController::Instance()->HUD();
-    hud->OnLTCurrencyButtonPressed();
+    hud->Buttons().OnLTCurrencyButtonPressed();
     driver.WaitUntil([&] { return static_cast<bool>(listShown()); }, "the list of rooms");
     EXPECT_EQ(listShown()->State(), EpisodeViewState::Challenges) << "the tickets lead to their rooms";
     closeList();
@@ -661,7 +667,7 @@ TEST_F(LTEHomeTest, TheRoomButtonInTheFestivalsRoomAndTheTicketsButtonOpenTheCha
         "the festival's first room");
     driver.Run("skip");
     PassEveryHomePopup(driver);
-    HomeController::Instance()->HUD()->OnRoomButtonPressed();
+    HomeController::Instance()->HUD()->Buttons().OnRoomButtonPressed();
     driver.WaitUntil([&] { return static_cast<bool>(listShown()); }, "the list of rooms");
     EXPECT_EQ(listShown()->State(), EpisodeViewState::Challenges) << "the room's own tab";
 }

@@ -20,12 +20,12 @@ class LTEManagerTest : public LTEFixture {};
 
 TEST_F(LTEManagerTest, NoEventRoomStartsBeforeLevelTwentyOne) {
     AddEvent(7, 1001, "LD:2027-03-01", 7);
-    saved->level = 20;
+    SetSavedLevel(20);
     EXPECT_FALSE(Manager().StartNextLTERoom());
     EXPECT_TRUE(Manager().LTEs().empty());
     EXPECT_TRUE(kSavedLTEs.Of(saved).empty());
 
-    saved->level = 21;
+    SetSavedLevel(21);
     EXPECT_TRUE(Manager().StartNextLTERoom());
 }
 
@@ -177,9 +177,9 @@ TEST_F(LTEManagerTest, ARoomSharedByEventsBelongsToTheLastActiveOneElseTheLastOn
 TEST_F(LTEManagerTest, TheUpcomingRoomWaitsForTheEnterTutorialAndItsWindow) {
     AddEvent(7, 1001, "LD:2027-03-04", 7);
     EXPECT_TRUE(Manager().UpcomingLTERoom()) << "two days ahead";
-    saved->tutorials[int(Tutorials::LTEEnterEpisode)] = false;
+    SetSavedTutorial(Tutorials::LTEEnterEpisode, false);
     EXPECT_FALSE(Manager().UpcomingLTERoom());
-    saved->tutorials[int(Tutorials::LTEEnterEpisode)] = true;
+    SetSavedTutorial(Tutorials::LTEEnterEpisode, true);
     At(kMarch1 - kDay);
     EXPECT_FALSE(Manager().UpcomingLTERoom()) << "four days ahead";
 }

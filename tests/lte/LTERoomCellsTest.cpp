@@ -20,7 +20,6 @@
 #include "messages/content/CellMessage.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/lte/LTEMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "support/GameFixture.h"
 
 namespace velmora::test {

@@ -6,6 +6,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/graphics/Sprite.h"
 #include "home/HomeController.h"
+#include "hud/HUDTutorialGuide.h"
 #include "hud/HUDView.h"
 #include "lte/LTEManager.h"
 #include "lte/PlayerLTE.h"
@@ -51,7 +52,7 @@ protected:
             },
             "the event's room");
         driver.Run("skip");
-        driver.WaitUntil([] { return HUD()->ToolTipShown(); }, "the tip", 10);
+        driver.WaitUntil([] { return HUD()->Guide().ToolTipShown(); }, "the tip", 10);
     }
 
     static Ref<HUDView> HUD() { return HomeController::Instance()->HUD(); }
@@ -78,14 +79,14 @@ TEST_F(LTEToolTipsTest, InTheFestivalsRoomTheTipShowsItsTicketForFiveSecondsOnce
     ASSERT_FALSE(ticket.empty());
     EXPECT_TRUE(ticket.ends_with(TipPicture()) && !TipPicture().empty()) << TipPicture() << " for " << ticket;
 
-    HUD()->DismissToolTip();
+    HUD()->Guide().DismissToolTip();
     driver.Advance(2);
-    EXPECT_FALSE(HUD()->ToolTipShown()) << "the chain does not bring back a tip taken away";
+    EXPECT_FALSE(HUD()->Guide().ToolTipShown()) << "the chain does not bring back a tip taken away";
     EXPECT_FALSE(App::User().GetTutorials().IsCompleted(Tutorials::LTEToolTip)) << "its time is not over";
     driver.Advance(3.5);
     EXPECT_TRUE(App::User().GetTutorials().IsCompleted(Tutorials::LTEToolTip));
     driver.Advance(5);
-    EXPECT_FALSE(HUD()->ToolTipShown()) << "once only";
+    EXPECT_FALSE(HUD()->Guide().ToolTipShown()) << "once only";
 }
 
 TEST_F(LTEToolTipsTest, InTheWorkshopsRoomTheTipTellsOfTheGlovesAndGoesAfterFiveSeconds) {
@@ -95,7 +96,7 @@ TEST_F(LTEToolTipsTest, InTheWorkshopsRoomTheTipTellsOfTheGlovesAndGoesAfterFive
     EXPECT_FALSE(TipPicture().empty());
     EXPECT_FALSE(App::User().GetTutorials().IsCompleted(Tutorials::DIYToolTip));
     driver.Advance(5.5);
-    EXPECT_FALSE(HUD()->ToolTipShown());
+    EXPECT_FALSE(HUD()->Guide().ToolTipShown());
     EXPECT_TRUE(App::User().GetTutorials().IsCompleted(Tutorials::DIYToolTip));
     EXPECT_FALSE(App::User().GetTutorials().IsCompleted(Tutorials::LTEToolTip)) << "the room events' tip is another";
 }

@@ -1,4 +1,5 @@
 #include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
 #include "core/collections/Contributions.h"
 #include "events/scheduler/EventsTabEvent.h"
 #include "home/rooms/RepeatedExpansionManager.h"
@@ -112,7 +113,7 @@ TEST_F(LTEUnlockWeekendTest, ARoomsBoardStartsFromThePoolsTicketsAndCountsEveryO
     Played(2, 1002, 40);
     LTEUnlockManager::UnlockIfNeeded();
     ASSERT_TRUE(LTEUnlockManager::IsActive());
-    saved->level = 150;
+    SetSavedLevel(150);
     const auto board = [](int id, const char* type, int64_t lteID, int color) {
         auto event = New<LeaderboardEventMessage>();
         event->id = id;
@@ -291,7 +292,7 @@ TEST_F(LTEUnlockWeekendTest, TheEventsTabListsTheWeekendsToComeEachKindInItsOwnG
     };
     EXPECT_EQ(listed, expected);
 
-    saved->tutorials.erase(int(Tutorials::DIYEnterEpisode));
+    Player().GetTutorials().Forget(Tutorials::DIYEnterEpisode);
     EXPECT_TRUE(weekends->upcoming().back().empty()) << "not before the player has entered a furniture event once";
 }
 

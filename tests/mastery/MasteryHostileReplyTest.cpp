@@ -3,6 +3,7 @@
 #include "messages/base/Json.h"
 #include "messages/profile/ProfileMessages.h"
 #include "messages/quests/QuestMessages.h"
+#include "messages/user/UserStateMessage.h"
 #include "quests/PlayerQuests.h"
 #include "support/BackendReplies.h"
 #include "support/PlayerFixture.h"
@@ -17,8 +18,8 @@ class MasteryHostileReplyTest : public PlayerFixture {
 protected:
     void SetUp() override {
         PlayerFixture::SetUp();
-        saved->level = 60;
-        saved->totalGamesWon = 120;
+        SetSavedLevel(60);
+        SetSavedGamesWon(120);
         saved->profile = New<ProfileMessage>();
     }
 

@@ -10,6 +10,7 @@
 #include "mastery/MasteryChain.h"
 #include "mastery/MasteryManager.h"
 #include "messages/quests/QuestMessages.h"
+#include "messages/user/SavedFields.h"
 #include "quests/QuestRecords.h"
 #include "support/GameFixture.h"
 #include "ui/text/fonts/FontController.h"
@@ -26,14 +27,14 @@ protected:
         LaunchOptions options = DefaultOptions();
         options.settings["DEBUG_PORTRAIT_MODE"] = "1";
         Launch(options);
-        Saved().level = 60;
+        SetSavedLevel(60);
     }
 
     void TearDown() override { MasteryManager::Instance().Forget(); }
 
     /// The chain of a mastery type, its count made and read.
     Ptr<MasteryChain> WinsChain(int wins) {
-        Saved().totalGamesWon = wins;
+        SetSavedGamesWon(wins);
         MasteryManager::Instance().Refresh();
         for (const Ptr<MasteryChain>& chain : MasteryManager::Instance().GetMasteryChains()) {
             if (chain->Chain.front()->Type == "WinCount") {
@@ -60,7 +61,7 @@ protected:
 
 TEST_F(MasteryLevelUpTest, AJumpOverTwoLevelsPaysOnlyTheTopOneAndAcknowledgesBoth) {
     kSavedMasteryBackfillShown.Of(Saved()) = true;
-    Saved().tutorials[int(Tutorials::ProfileMastery)] = true;
+    SetSavedTutorial(Tutorials::ProfileMastery, true);
     const Ptr<MasteryChain> chain = WinsChain(300);
     ASSERT_TRUE(chain);
     const Ptr<Quest> second = chain->Chain[1];
@@ -84,7 +85,7 @@ TEST_F(MasteryLevelUpTest, AJumpOverTwoLevelsPaysOnlyTheTopOneAndAcknowledgesBot
 }
 
 TEST_F(MasteryLevelUpTest, TheFirstCelebrationOfMuchProgressPaysAtMostTenThousandCoinsOnce) {
-    Saved().tutorials[int(Tutorials::ProfileMastery)] = true;
+    SetSavedTutorial(Tutorials::ProfileMastery, true);
     const Ptr<MasteryChain> chain = WinsChain(5000);
     ASSERT_TRUE(chain && chain->IsComplete());
     const int coins = Player().Wallet().Coins();
@@ -112,7 +113,7 @@ TEST_F(MasteryLevelUpTest, TheFirstCelebrationOfMuchProgressPaysAtMostTenThousan
 
 TEST_F(MasteryLevelUpTest, ADialogClosedByItsCrossStillLetsTheHomeGoOn) {
     kSavedMasteryBackfillShown.Of(Saved()) = true;
-    Saved().tutorials[int(Tutorials::ProfileMastery)] = true;
+    SetSavedTutorial(Tutorials::ProfileMastery, true);
     ASSERT_TRUE(WinsChain(60));
 
     Celebrate();

@@ -34,7 +34,7 @@ class MasteryTest : public PlayerFixture {
 protected:
     void SetUp() override {
         PlayerFixture::SetUp();
-        saved->level = 60;
+        SetSavedLevel(60);
         saved->profile = New<ProfileMessage>();
     }
 
@@ -64,7 +64,7 @@ protected:
 
 TEST_F(MasteryTest, ACountThatPassesSeveralThresholdsCompletesEachLevelItPasses) {
     DefineChain("WinCount", 1, {10, 50, 100, 500});
-    saved->totalGamesWon = 120;
+    SetSavedGamesWon(120);
 
     MasteryManager::Instance().Refresh();
 
@@ -88,7 +88,7 @@ TEST_F(MasteryTest, ACountThatPassesSeveralThresholdsCompletesEachLevelItPasses)
 }
 
 TEST_F(MasteryTest, ABoughtSeasonPassCountsAtOnceWithoutWaitingForTheNextLogin) {
-    saved->level = 60;
+    SetSavedLevel(60);
     kSavedSeasonPass.Of(saved) = New<UserSeasonPassEventMessage>();
     DefineChain("SeasonPassPremiumPurchases", 5, {1, 3});
     MasteryManager::Instance().Refresh();
@@ -166,7 +166,7 @@ TEST_F(MasteryTest, WhatTheMatchesTheTournamentTheTeamTheVIPRoomsAndTheSweepstak
 
 TEST_F(MasteryTest, MasteriesStayClosedBelowTheirLevel) {
     DefineChain("WinCount", 1, {10});
-    saved->level = 59;
+    SetSavedLevel(59);
 
     MasteryManager::Instance().Refresh();
     EXPECT_TRUE(PlayerQuests::ActiveStandardQuests().empty());
@@ -197,12 +197,12 @@ TEST_F(MasteryTest, ABadgeCodeHoldsItsIdAboveItsCount) {
 
 TEST_F(MasteryTest, AShownBadgeFollowsItsChainAndAnUnknownOneIsCleared) {
     DefineChain("WinCount", 1, {10, 50, 100});
-    saved->totalGamesWon = 60;
+    SetSavedGamesWon(60);
     MasteryManager::Instance().Refresh();
     saved->profile->displayedMasteryBadges = {MasteryManager::EncodeBadge(101, 60), 0,
                                               MasteryManager::EncodeBadge(999, 3)};
 
-    saved->totalGamesWon = 180;
+    SetSavedGamesWon(180);
     MasteryManager::Instance().Refresh();
 
     EXPECT_EQ(saved->profile->displayedMasteryBadges,

@@ -26,8 +26,8 @@ protected:
     void SetUp() override {
         options.settings["DEBUG_PORTRAIT_MODE"] = "1";
         Launch(options);
-        Saved().level = 60;
-        Saved().totalGamesWon = 300;
+        SetSavedLevel(60);
+        SetSavedGamesWon(300);
         MasteryManager::Instance().Refresh();
     }
 

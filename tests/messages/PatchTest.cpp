@@ -2,6 +2,7 @@
 #include "messages/base/ProtobufDictionary.h"
 #include "messages/events/BoostStreakMessages.h"
 #include "messages/referral/ReferralMessages.h"
+#include "messages/user/SessionMessage.h"
 #include "messages/user/UserStateMessage.h"
 #include "support/TestEngine.h"
 

@@ -45,7 +45,7 @@ TEST(SavedFeatures, AVeteransSaveFromEveryFeatureReadsAndWritesToTheSameBytes) {
 
 TEST(SavedFeatures, AFieldIsRefusedWhenItComesTooLateOrTakesANumberTwice) {
     UserStateMessage::GetMetaType();
-    EXPECT_THROW(ContributedField<int>(UserStateMessage::Contributions(), 9001, "tooLate"), std::logic_error);
+    EXPECT_THROW(ContributedField<int>(SaveContributions(), 9001, "tooLate"), std::logic_error);
 
     FieldContributions contributions("Probe");
     const ContributedField<int> first(contributions, 5, "first");

@@ -12,6 +12,7 @@
 #include "messages/events/ChestMessages.h"
 #include "messages/pvp/PVPMessages.h"
 #include "messages/referral/ReferralMessages.h"
+#include "messages/user/UserExpansionMessage.h"
 #include "messages/user/UserStateMessage.h"
 #include "messages/vip/VIPMessages.h"
 

@@ -5,6 +5,7 @@
 #include "messages/app/AppStateMessage.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/piggybank/PiggyBankMessages.h"
+#include "messages/user/SavedFields.h"
 #include "services/time/TimeUtils.h"
 #include "support/GameFixture.h"
 #include "tools/debug/DebugLevels.h"
@@ -32,7 +33,7 @@ protected:
 
     /// The running bank and its record, for a player at the piggy bank's level.
     static std::pair<Ptr<PiggyBankEventMessage>, Ptr<UserPiggyBankMessage>> Started() {
-        Saved().level = PiggyBankManager::kMinLevel;
+        SetSavedLevel(PiggyBankManager::kMinLevel);
         const Ptr<PiggyBankEventMessage> bank = Bank();
         return {bank, bank ? PiggyBankManager::UserPiggyBank(*bank) : nullptr};
     }
@@ -46,7 +47,7 @@ protected:
 };
 
 TEST_F(PiggyBankTest, TheFirstBankStartsAtLevel26AndIsTheSameOnEveryLookup) {
-    Saved().level = 25;
+    SetSavedLevel(25);
     EXPECT_EQ(Bank(), nullptr);
     EXPECT_TRUE(kSavedPiggyBanks.Of(Saved()).empty());
 
@@ -99,7 +100,7 @@ TEST_F(PiggyBankTest, LevelsSkippedByTheDebugToolsFillTheBankAsWinsWouldAndOnlyW
     EXPECT_EQ(record->gems, 0) << "rewards alone leave the events where they are";
     DebugLevels::SetLevel(PiggyBankManager::kMinLevel + 5, true, false, true);
     EXPECT_EQ(record->gems, 3 * perLevel);
-    EXPECT_EQ(Saved().level, PiggyBankManager::kMinLevel + 5);
+    EXPECT_EQ(PlayerLevel(), PiggyBankManager::kMinLevel + 5);
 }
 
 TEST_F(PiggyBankTest, EveryGemOfferedCountsAndTheFillUpTimeIsSetOnce) {

@@ -8,7 +8,6 @@
 #include "engine/scene/GameObject.h"
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
-#include "messages/user/UserStateMessage.h"
 #include "piggybank/PiggyBankManager.h"
 #include "store/LoggedInFixture.h"
 #include "store/bundles/BundlePackManager.h"
@@ -31,7 +30,7 @@ protected:
     }
 
     void AtLevel(int level) {
-        Saved().level = level;
+        SetSavedLevel(level);
         HomeController::Instance()->Refresh(true, false);
         driver.Advance(1);
     }

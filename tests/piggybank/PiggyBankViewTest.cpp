@@ -11,7 +11,6 @@
 #include "messages/app/AppStateMessage.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/backend/EntryJson.h"
-#include "messages/user/UserStateMessage.h"
 #include "piggybank/PiggyBankManager.h"
 #include "services/time/TimeUtils.h"
 #include "store/LoggedInFixture.h"
@@ -37,7 +36,7 @@ class PiggyBankViewTest : public LoggedInFixture {
 protected:
     void SetUp() override {
         LoggedInFixture::SetUp();
-        Saved().level = PiggyBankManager::kMinLevel;
+        SetSavedLevel(PiggyBankManager::kMinLevel);
         BundlePackManager::Instance().SetLastPopupTime(static_cast<int>(Clock::UnixSeconds()));
         bank = PiggyBankManager::Instance().GetActivePiggyBankEvent(PiggyBankType::Persistent);
         ASSERT_NE(bank, nullptr);

@@ -112,7 +112,7 @@ TEST_F(ProfileCardTest, TheListsRowHasTheProfilesTabWhereTheListKeepsTheCard) {
             options.settings["DEBUG_PORTRAIT_MODE"] = std::string(layout);
         }
         Launch(options);
-        App::State()->user->level = 30;
+        SetSavedLevel(30);
         driver.Run("roomlist");
         EXPECT_EQ(looks(), "Career:chosen Profile:-") << "before the masteries no tab of the profile opens";
         driver.Back();

@@ -26,7 +26,7 @@ std::vector<bool> Tabs() {
 
 // A match's opponent is shown by name, avatar and general figures: their masteries and team are their own.
 TEST_F(ProfileLimitedTest, AnOpponentsProfileShowsOnlyTheGeneralTab) {
-    Saved().level = 60;
+    SetSavedLevel(60);
     ProfileView::PresentLimited(LocalProfileViewData().UserId());
     driver.WaitFor("ProfileView");
     driver.Advance(1);

@@ -2,6 +2,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/profile/ProfileMessages.h"
+#include "messages/user/UserStateMessage.h"
 #include "profile/Avatar.h"
 #include "profile/AvatarManager.h"
 #include "support/PlayerFixture.h"

@@ -16,6 +16,7 @@
 #include "hud/menu/BottomMenuHudView.h"
 #include "mastery/MasteryManager.h"
 #include "messages/profile/ProfileMessages.h"
+#include "messages/user/UserStateMessage.h"
 #include "profile/LocalProfileViewData.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileTab.h"
@@ -73,7 +74,7 @@ TEST_F(ProfileWalkthroughTest, TheHomeIntroducesTheProfileOnlyToAPlayerWhoMaySee
     EXPECT_FALSE(profiles.ShowPopupsIfNeeded()) << "walked through already";
 
     App::User().User()->tutorials.clear();
-    Saved().level = 20;
+    SetSavedLevel(20);
     MasteryManager::Instance().Forget();
     EXPECT_FALSE(profiles.ShowPopupsIfNeeded()) << "before the masteries open";
     EXPECT_FALSE(Driver::Find("ProfileMasteryFTUEView"));

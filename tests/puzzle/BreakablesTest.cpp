@@ -8,6 +8,7 @@
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/board/Slot.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelGoals.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/goals/RecipeItemImages.h"
 #include "puzzle/matching/Match.h"
@@ -64,7 +65,7 @@ protected:
     static int GoalLeft(TilePropertyType type) {
         for (const Ptr<RecipeItemMessage>& item : Game().Puzzle()->RecipeItems()) {
             if (item->tilePropertyType == type) {
-                return Game().RecipeCount(item);
+                return Game().Goals().RecipeCount(item);
             }
         }
         return -1;

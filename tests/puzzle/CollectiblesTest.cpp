@@ -6,6 +6,7 @@
 #include "puzzle/board/TileFactory.h"
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelGoals.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/goals/Goal.h"
@@ -184,7 +185,7 @@ TEST_F(Collectibles, AGlassKeepsakeWithoutAnAnchorGetsOne) {
              <Key is="s" slot="Glass count=1 glassType=Rectangle groupId=1 width=2 height=1"/>)",
           R"(goal="Glass")");
     EXPECT_TRUE(Logged("has 0 anchors"));
-    EXPECT_FALSE(Game().ReachedGoal()) << "the repair counts the keepsake by its anchor";
+    EXPECT_FALSE(Game().Goals().ReachedGoal()) << "the repair counts the keepsake by its anchor";
     int anchors = 0;
     for (IntVector2 cell : {IntVector2{1, 1}, {2, 1}}) {
         anchors += At(cell)->Property<SlotPropertyGlass>(SlotPropertyType::Glass)->message->isAnchor ? 1 : 0;

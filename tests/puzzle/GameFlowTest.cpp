@@ -2,6 +2,7 @@
 #include "puzzle/PuzzleLevelTest.h"
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
+#include "puzzle/control/LevelGoals.h"
 #include "puzzle/screen/PuzzleViewController.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +33,7 @@ protected:
     void StartTheWinningMove() {
         puzzle.EnterText(kTwoMoves, 1);
         puzzle.Swap({2, 5}, {3, 5});
-        ASSERT_EQ(Game().RemainingGoals(), 3);
+        ASSERT_EQ(Game().Goals().RemainingGoals(), 3);
         puzzle.Drag({2, 1}, {2, 2});
     }
 };
@@ -60,12 +61,12 @@ TEST_F(GameFlow, AMoveThatAPauseStopsHalfwayCountsOnceThePlayerGoesOn) {
     puzzle.Settle();
     EXPECT_TRUE(Game().IsPlaying());
     EXPECT_EQ(Game().State().movesMade, 1);
-    EXPECT_EQ(Game().RemainingGoals(), 3);
+    EXPECT_EQ(Game().Goals().RemainingGoals(), 3);
 }
 
 TEST_F(GameFlow, KeepingOnFromTheExitDialogOnceTheGoalIsMetShowsTheWinDialog) {
     StartTheWinningMove();
-    driver.WaitUntil([] { return Game().ReachedGoal(); }, "the goal");
+    driver.WaitUntil([] { return Game().Goals().ReachedGoal(); }, "the goal");
     ASSERT_FALSE(Game().BoardIsIdle());
     // The wait before the win begins in the cascade, and the player lingers over the question.
     driver.Advance(0.5);

@@ -13,6 +13,7 @@
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BorderController.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelGoals.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/screen/PuzzleView.h"
 #include "puzzle/screen/PuzzleViewController.h"
@@ -74,10 +75,10 @@ TEST_F(PuzzleScreenTest, AGoalCountsAtOnceButItsViewWaitsForTheFlight) {
     const Ptr<RecipeItemMessage> item = Game().Puzzle()->RecipeItems().front();
     const auto shown = GameObject::Find("RecipeHolder")->GetComponentInChildren<FontController>();
 
-    ASSERT_TRUE(Game().AddFlyingRecipeAmount(goal, item, Vec3(0), 0, 1, 1, 4));
+    ASSERT_TRUE(Game().Goals().AddFlyingRecipeAmount(goal, item, Vec3(0), 0, 1, 1, 4));
     EXPECT_EQ(goal.RemainingForItem(item), 0);
     EXPECT_EQ(shown->GetText(), "4");
-    EXPECT_FALSE(Game().AddFlyingRecipeAmount(goal, item, Vec3(0), 0));
+    EXPECT_FALSE(Game().Goals().AddFlyingRecipeAmount(goal, item, Vec3(0), 0));
 
     puzzle.Settle();
     EXPECT_EQ(shown->GetText(), "");

@@ -7,6 +7,7 @@
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelAnimations.h"
+#include "puzzle/control/LevelGoals.h"
 #include "puzzle/slots/SlotPropertyBreakableReward.h"
 #include "puzzle/slots/SlotPropertyBreakableTrap.h"
 #include "puzzle/slots/SlotPropertyColorChanger.h"
@@ -53,7 +54,9 @@ protected:
                       ruleset, grid, extra, goal);
     }
 
-    static int GoalLeft(SlotPropertyType type) { return Game().RecipeCount(RecipeItemMessage::ForSlotProperty(type)); }
+    static int GoalLeft(SlotPropertyType type) {
+        return Game().Goals().RecipeCount(RecipeItemMessage::ForSlotProperty(type));
+    }
 
     template <class T>
     static Ref<T> PropertyAt(IntVector2 cell, SlotPropertyType type) {

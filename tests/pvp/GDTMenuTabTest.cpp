@@ -47,7 +47,7 @@ protected:
 TEST_F(GDTMenuTabTest, InsideTheTournamentsRoomTheEventsTabIsLitAndStaysLitAcrossARestart) {
     OnEachShape(
         [this](DeviceShape shape) {
-            Saved().level = 50;
+            SetSavedLevel(50);
             for (const Tutorials tutorial : {Tutorials::GDTIntro, Tutorials::EventsTab, Tutorials::GDTReqView,
                                              Tutorials::GDTPlayLevel, Tutorials::GDTHUDIcon}) {
                 Player().GetTutorials().Complete(tutorial);

@@ -32,7 +32,7 @@ protected:
         options.now = kFirstDay;
         options.backend = backend;
         Launch(options);
-        Saved().level = 50;
+        SetSavedLevel(50);
         Player().GetTutorials().Complete(Tutorials::GDTIntro);
         ProfileManager::Instance().Profile()->isNameSet = true;
     }

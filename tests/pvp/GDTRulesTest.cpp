@@ -138,7 +138,7 @@ TEST_F(GDTRulesTest, TheDaysRoomCanBeJoinedUntilAnHourBeforeItCloses) {
 }
 
 TEST_F(GDTRulesTest, APlayerBelowLevelFiftyHasNoTournament) {
-    saved->level = 49;
+    SetSavedLevel(49);
     StepFrames(1);
     EXPECT_FALSE(Manager().IsEligible());
     EXPECT_EQ(Manager().ActiveEvent(), nullptr);

@@ -20,6 +20,7 @@
 #include "engine/text/Text.h"
 #include "home/HomeController.h"
 #include "home/rooms/RoomQueries.h"
+#include "hud/HUDRails.h"
 #include "hud/HUDView.h"
 #include "hud/RoomCompleteNext.h"
 #include "messages/app/AppStateMessage.h"
@@ -92,7 +93,7 @@ protected:
 
     void SetUp() override {
         Launch(Options());
-        Saved().level = 50;
+        SetSavedLevel(50);
         event = Manager().ActiveEvent();
         record = Manager().UserEvent();
         ASSERT_TRUE(event && record) << "a tournament runs";
@@ -447,7 +448,7 @@ TEST_F(GDTViewsTest, TheRoundsCardsReadTheirClocksAtOneSize) {
     };
     OnEachShape(
         [&](DeviceShape) {
-            Saved().level = 50;
+            SetSavedLevel(50);
             opened();
             const auto before = clocks();
             ASSERT_EQ(before.size(), 3u);
@@ -518,7 +519,7 @@ TEST_F(GDTViewsTest, AFinishedTournamentRoomKeepsThePlayerInItWhileItsDayRuns) {
 
 TEST_F(GDTViewsTest, TheHUDsButtonsWearTheTournamentsLookOnlyWhileTheRoomOfTheDayRuns) {
     const auto look = [this] {
-        HomeController::Instance()->HUD()->UpdateEventHUD();
+        HomeController::Instance()->HUD()->Rails().UpdateEventHUD();
         driver.Advance(1);
         return Driver::Find("Container/EventGlow")->GetComponent<Animator>()->CurrentStateName();
     };

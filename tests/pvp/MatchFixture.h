@@ -8,7 +8,6 @@
 #include "messages/events/ScheduleMessages.h"
 #include "messages/pvp/PVPMessages.h"
 #include "messages/pvp/PVPReplies.h"
-#include "messages/user/UserStateMessage.h"
 #include "pvp/match/PVPAPI.h"
 #include "pvp/match/PVPLeagueSchedule.h"
 #include "pvp/match/PVPManager.h"
@@ -34,7 +33,7 @@ protected:
         PlayerFixture::SetUp();
         InstallAppHooks();
         Clock::SetTimeZone("UTC");
-        saved->level = 50;
+        SetSavedLevel(50);
         At(kMarch1 + 3600);
         PVPLeagueSchedule::Replace({{.points = 100, .maxPoints = 199, .badgeImage = "bronze"},
                                     {.points = 200, .maxPoints = 299, .badgeImage = "silver"},

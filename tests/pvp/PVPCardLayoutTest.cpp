@@ -27,7 +27,7 @@ namespace {
 class PVPCardLayoutTest : public GameFixture {
 protected:
     void ExpectTheCardWhole() {
-        Saved().level = 60;
+        SetSavedLevel(60);
         for (const Tutorials tutorial : {Tutorials::PVPIntro, Tutorials::PVPEpisodeView}) {
             Player().GetTutorials().Complete(tutorial);
         }
@@ -60,7 +60,7 @@ TEST_F(PVPCardLayoutTest, TheMatchesCardAndItsRibbonStandWholeInTheListOnEverySh
 /// The row of tabs over the list has the matches' tab after the list's own, chosen while the list shows the matches'
 /// card, whether the list opened on it or the player chose it in the row.
 TEST_F(PVPCardLayoutTest, TheMatchesTabInTheListsRowIsMarkedChosenWhileTheListShowsTheirCard) {
-    Saved().level = 60;
+    SetSavedLevel(60);
     for (const Tutorials tutorial : {Tutorials::PVPIntro, Tutorials::PVPEpisodeView}) {
         Player().GetTutorials().Complete(tutorial);
     }
@@ -85,7 +85,7 @@ TEST_F(PVPCardLayoutTest, TheMatchesTabInTheListsRowIsMarkedChosenWhileTheListSh
 /// and tells one on the way that the opponent decorates too.
 TEST_F(PVPCardLayoutTest, TheCardsWordsFollowThePairingAndItShowsNoEmptyBar) {
     Launch(AtNoonOnTheLocalBackend());
-    Saved().level = 60;
+    SetSavedLevel(60);
     for (const Tutorials tutorial : {Tutorials::PVPIntro, Tutorials::PVPEpisodeView, Tutorials::PVPEnterEpisode}) {
         Player().GetTutorials().Complete(tutorial);
     }

@@ -1,4 +1,5 @@
 #include "messages/pvp/PVPMessages.h"
+#include "messages/user/SavedFields.h"
 #include "pvp/MatchFixture.h"
 #include "pvp/match/PVPMatch.h"
 #include "support/BackendReplies.h"

@@ -1,6 +1,8 @@
 #include "config/player/AppUser.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
+#include "hud/HUDButtons.h"
+#include "hud/HUDTutorialGuide.h"
 #include "hud/HUDView.h"
 #include "hud/episodes/EpisodeView.h"
 #include "hud/menu/BottomMenuHudButtonView.h"
@@ -21,7 +23,7 @@ class PVPIntroTest : public GameFixture {
 protected:
     void SetUp() override {
         Launch(AtNoonOnTheLocalBackend());
-        Saved().level = 60;
+        SetSavedLevel(60);
         Player().GetTutorials().Complete(Tutorials::GDTIntro);
         driver.WaitUntil([] { return PVPManager::Instance().ScheduledExpansion() != nullptr; }, "the day's match room");
     }
@@ -45,12 +47,12 @@ TEST_F(PVPIntroTest, TheIntroHandsOverToTheMatchesTabWhoseTapEndsItAndOpensTheMa
     EXPECT_FALSE(Player().GetTutorials().IsCompleted(Tutorials::PVPIntro)) << "the intro goes on at the tab";
     EXPECT_TRUE(Menu()->FeatureTabTutorialActive(kPVPTab));
     EXPECT_TRUE(Tab()->ArrowShown());
-    EXPECT_TRUE(HUDView::AtHome()->TutorialActive());
+    EXPECT_TRUE(HUDView::AtHome()->Guide().TutorialActive());
 
     driver.Tap("Bar/Tabs/PVP");
     EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::PVPIntro));
     EXPECT_FALSE(Menu()->FeatureTabTutorialActive(kPVPTab));
-    EXPECT_FALSE(HUDView::AtHome()->TutorialActive());
+    EXPECT_FALSE(HUDView::AtHome()->Guide().TutorialActive());
     driver.WaitFor("PVPInfoDialog");
     EXPECT_EQ(Menu()->SelectedTab(), "PVP");
 }
@@ -61,7 +63,7 @@ TEST_F(PVPIntroTest, TheRoomButtonEndsTheIntroAndOpensTheCareersRooms) {
     HUDView::AtHome()->DisableHUD();
     intro->ShowIntroTutorial();
     driver.WaitFor("PVPFTUEView/IntroTutorial/Card/Go");
-    HUDView::AtHome()->OnRoomButtonPressed();
+    HUDView::AtHome()->Buttons().OnRoomButtonPressed();
     EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::PVPIntro));
     EXPECT_FALSE(intro->IsFTUEActive());
     const Ref<GameObject> list = driver.WaitFor("EpisodeView");

@@ -54,7 +54,7 @@ protected:
     void ArrivePaired(const LaunchOptions& options) {
         Forget(options);
         Launch(options);
-        Saved().level = 60;
+        SetSavedLevel(60);
         for (const Tutorials tutorial : {Tutorials::PVPIntro, Tutorials::PVPEnterEpisode, Tutorials::PVPEpisodeView,
                                          Tutorials::PVPReward, Tutorials::GDTIntro}) {
             Player().GetTutorials().Complete(tutorial);

@@ -1,6 +1,7 @@
 #include "home/doobers/CurrencyPictures.h"
 #include "messages/pvp/PVPMessages.h"
 #include "messages/pvp/PVPReplies.h"
+#include "messages/user/UserStateMessage.h"
 #include "pvp/MatchFixture.h"
 
 namespace velmora::test {

@@ -70,7 +70,7 @@ TEST_F(PVPMatchOnTheWireTest, ARoomPlayedInACopyIsAskedForAsTheContentsRoom) {
     LaunchOptions before = DefaultOptions();
     before.now = day.noon - kWeek;
     Launch(before);
-    Saved().level = 60;
+    SetSavedLevel(60);
     ASSERT_TRUE(Player().Rooms().Expand(day.roomId, false));
     for (const Tutorials tutorial : {Tutorials::PVPIntro, Tutorials::PVPEpisodeView, Tutorials::PVPEnterEpisode,
                                      Tutorials::PVPReqView, Tutorials::PVPReward, Tutorials::GDTIntro}) {

@@ -31,6 +31,8 @@
 #include "home/decurse/SingleDragActionView.h"
 #include "home/rooms/FeatureRooms.h"
 #include "home/rooms/RoomQueries.h"
+#include "hud/HUDButtons.h"
+#include "hud/HUDRooms.h"
 #include "hud/HUDView.h"
 #include "hud/episodes/EpisodeView.h"
 #include "mastery/views/ProfileMasteryView.h"
@@ -136,7 +138,7 @@ protected:
     }
 
     void EnterTheMatchRoom() {
-        Saved().level = 60;
+        SetSavedLevel(60);
         // A player of that level has decorated at home, which brings the play button to the HUD.
         App::User().Cells().SetCellOption(CellMessage::IdInExpansion(kFirstRoom, 1), 1, false);
         for (const Tutorials tutorial :
@@ -517,7 +519,7 @@ TEST_F(PVPMatchRoomTest, TheRoomsIconsStayAwayWhileTheMetersTutorialHoldsTheHome
         return std::ranges::count_if(cells, [](const Ref<CellBehaviour>& cell) { return cell && cell->CTAShowing(); });
     };
     ASSERT_GT(iconsShown(), 0);
-    Saved().tutorials[int(Tutorials::PVPHUDView)] = false;
+    SetSavedTutorial(Tutorials::PVPHUDView, false);
     const Ref<PVPFTUEView> tutorial = PVPFTUEView::Get();
     ASSERT_TRUE(tutorial);
     tutorial->ShowRewardMeterHUDTutorial();
@@ -583,7 +585,7 @@ TEST_F(PVPMatchRoomTest, TheMetersArrowPointsAtItsButtonAndCoversNoneOfThePanel)
         [&](DeviceShape, bool) {
             EnterTheMatchRoom();
             ASSERT_FALSE(HasFatalFailure());
-            Saved().tutorials[int(Tutorials::PVPHUDView)] = false;
+            SetSavedTutorial(Tutorials::PVPHUDView, false);
             const Ref<PVPFTUEView> tutorial = PVPFTUEView::Get();
             ASSERT_TRUE(tutorial);
             tutorial->ShowRewardMeterHUDTutorial();
@@ -617,7 +619,7 @@ TEST_F(PVPMatchRoomTest, ThePlayButtonsNoteMakesWayForThePanelsTipAndGoesWithThe
     Launch(AtNoonOnTheLocalBackend());
     EnterTheMatchRoom();
     ASSERT_FALSE(HasFatalFailure());
-    Saved().tutorials[int(Tutorials::PVPPlayLevel)] = false;
+    SetSavedTutorial(Tutorials::PVPPlayLevel, false);
     const Ref<PVPFTUEView> tutorial = PVPFTUEView::Get();
     ASSERT_TRUE(tutorial);
     tutorial->ShowPuzzleTutorial();
@@ -653,7 +655,7 @@ TEST_F(PVPMatchRoomTest, TheRoomButtonInAMatchRoomOpensTheMatchesTab) {
     Launch(AtNoonOnTheLocalBackend());
     EnterTheMatchRoom();
     ASSERT_FALSE(HasFatalFailure());
-    HomeController::Instance()->HUD()->OnRoomButtonPressed();
+    HomeController::Instance()->HUD()->Buttons().OnRoomButtonPressed();
     const Ref<GameObject> list = driver.WaitFor("EpisodeView");
     EXPECT_EQ(list->GetComponent<EpisodeView>()->State(), kPVPTab);
 }
@@ -679,7 +681,7 @@ TEST_F(PVPMatchRoomTest, AFinishedMatchRoomShowsHowLongTheMatchStillRunsThenLead
     dialog().front()->OnOKButtonPressed();
     driver.WaitUntil([&] { return dialog().empty(); }, "the dialog to close");
 
-    HomeController::Instance()->HUD()->ShowRoomSelection();
+    HomeController::Instance()->HUD()->Rooms().ShowRoomSelection();
     const Ref<GameObject> list = driver.WaitFor("EpisodeView");
     EXPECT_EQ(list->GetComponent<EpisodeView>()->State(), kPVPTab);
 }

@@ -76,7 +76,7 @@ protected:
 
     void SetUp() override {
         Launch(AtNoonOnTheLocalBackend());
-        Saved().level = 60;
+        SetSavedLevel(60);
         for (const Tutorials tutorial : {Tutorials::PVPIntro, Tutorials::PVPEnterEpisode, Tutorials::PVPEpisodeView,
                                          Tutorials::PVPReward, Tutorials::GDTIntro}) {
             Player().GetTutorials().Complete(tutorial);
@@ -144,7 +144,7 @@ TEST_F(PVPMatchViewsTest, TheRemindingBriefOfAMatchUnderWayShowsTheOpponentOffer
 }
 
 TEST_F(PVPMatchViewsTest, TheMatchesCardPointsAtItsWayInUntilThePlayerFirstTakesIt) {
-    Saved().tutorials[int(Tutorials::PVPEnterEpisode)] = false;
+    SetSavedTutorial(Tutorials::PVPEnterEpisode, false);
     EpisodeView::Present(0, kPVPTab);
     driver.WaitFor("Active/Buttons/Enter");
     driver.Advance(1);
@@ -156,7 +156,7 @@ TEST_F(PVPMatchViewsTest, TheMatchesCardPointsAtItsWayInUntilThePlayerFirstTakes
 
 // The card's crown did nothing before the player first went into a match's room, and looked as ready as ever.
 TEST_F(PVPMatchViewsTest, TheCardsRewardsButtonStandsGreyedUntilThePlayerFirstGoesIntoAMatch) {
-    Saved().tutorials[int(Tutorials::PVPEnterEpisode)] = false;
+    SetSavedTutorial(Tutorials::PVPEnterEpisode, false);
     EpisodeView::Present(0, kPVPTab);
     driver.WaitFor("Active/Buttons/Enter");
     driver.Advance(1);

@@ -69,7 +69,7 @@ class PVPMatchmakingTest : public GameFixture {
 protected:
     void SetUp() override {
         Launch(AtNoonOnTheLocalBackend());
-        Saved().level = 60;
+        SetSavedLevel(60);
         Player().GetTutorials().Complete(Tutorials::PVPReqView);
         Player().GetTutorials().Complete(Tutorials::PVPIntro);
         ProfileManager::Instance().Profile()->isNameSet = true;
@@ -241,7 +241,7 @@ protected:
         options.device = std::get<0>(GetParam());
         options.dataFolder /= EnumName(options.device);
         Launch(options);
-        Saved().level = 60;
+        SetSavedLevel(60);
         CompleteVeteransIntroductions();
         ProfileManager::Instance().Profile()->isNameSet = true;
         driver.WaitUntil([] { return PVPManager::Instance().ScheduledExpansion() != nullptr; }, "the day's match room");
@@ -308,7 +308,7 @@ class PVPOutOfSeasonTest : public GameFixture {};
 
 // The scripted player's search waited half a minute for a room no season gave, and said it waited for the socket too.
 TEST_F(PVPOutOfSeasonTest, TheScriptedPlayersSearchOutsideEverySeasonSaysWhenTheNextRunsAndHowToGetThere) {
-    Saved().level = 60;
+    SetSavedLevel(60);
     ASSERT_FALSE(PVPManager::Instance().ActiveEvent());
     EXPECT_THAT([this] { driver.Run("match request"); },
                 testing::ThrowsMessage<DriverError>(testing::AllOf(testing::HasSubstr("no match season runs on"),

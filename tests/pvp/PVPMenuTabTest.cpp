@@ -17,7 +17,6 @@
 #include "hud/menu/BottomMenuHudView.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/pvp/PVPMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "pvp/LocalPairing.h"
 #include "pvp/match/PVPManager.h"
 #include "pvp/match/PVPMatch.h"
@@ -39,7 +38,7 @@ class PVPMenuTabTest : public GameFixture {
 protected:
     void SetUp() override {
         Launch(AtNoonOnTheLocalBackend());
-        Saved().level = 60;
+        SetSavedLevel(60);
         for (const Tutorials tutorial : {Tutorials::PVPIntro, Tutorials::PVPEnterEpisode, Tutorials::GDTIntro}) {
             Player().GetTutorials().Complete(tutorial);
         }
@@ -122,7 +121,7 @@ TEST_F(PVPMenuTabTest, TheFirstVisitShowsTheRulesAndThenTheMatchesCard) {
 /// a home where nothing showed what to tap, and then to open nothing at all until the home's popups came to the
 /// introduction, which could take several visits. It now brings the introduction, which shows the way on.
 TEST_F(PVPMenuTabTest, BeforeTheIntroductionATapOnTheTabBringsItAndChoosesNoTab) {
-    Saved().tutorials.erase(static_cast<int>(Tutorials::PVPIntro));
+    Player().GetTutorials().Forget(Tutorials::PVPIntro);
     ASSERT_FALSE(Player().GetTutorials().IsCompleted(Tutorials::PVPIntro));
     driver.Tap("Bar/Tabs/PVP");
     EXPECT_FALSE(Tab()->IsOn()) << "the tab is not chosen";
@@ -136,7 +135,7 @@ TEST_F(PVPMenuTabTest, BeforeTheIntroductionATapOnTheTabBringsItAndChoosesNoTab)
 /// introduction under the list, where nobody saw it, and a second tap chose the tab: the player found an opponent and
 /// went into the match's room before the introduction came over the home. The list makes way for it now.
 TEST_F(PVPMenuTabTest, BeforeTheIntroductionATapOnTheListsTabClosesTheListAndBringsIt) {
-    Saved().tutorials.erase(static_cast<int>(Tutorials::PVPIntro));
+    Player().GetTutorials().Forget(Tutorials::PVPIntro);
     driver.Tap("Bar/Tabs/Career");
     driver.WaitUntil(&ListOpen, "the room list");
     driver.Advance(1);

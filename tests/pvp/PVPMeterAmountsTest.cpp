@@ -24,7 +24,7 @@ protected:
         LaunchOptions options = AtNoonOnTheLocalBackend();
         options.locale = "de_DE";
         Launch(options);
-        Saved().level = 60;
+        SetSavedLevel(60);
         for (const Tutorials tutorial : {Tutorials::PVPIntro, Tutorials::PVPEnterEpisode, Tutorials::PVPReward}) {
             Player().GetTutorials().Complete(tutorial);
         }

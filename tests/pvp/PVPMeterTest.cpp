@@ -4,6 +4,7 @@
 #include "engine/graphics/Texture.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/pvp/PVPMessages.h"
+#include "messages/user/SavedFields.h"
 #include "pvp/MatchFixture.h"
 #include "pvp/match/BoardRanks.h"
 #include "pvp/match/PVPScore.h"

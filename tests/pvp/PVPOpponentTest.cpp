@@ -129,7 +129,7 @@ TEST_F(PVPOpponentTest, ASuccessHoldsBackTheNextFetchAndAnyAttemptHoldsItBackThi
 /// The seed's bits 62, 61 and 60 choose which of the player's first three unlocked masteries the made-up opponent
 /// wears, each in its own place; a place whose mastery the player lacks stays empty.
 TEST_F(PVPOpponentTest, AMadeUpOpponentWearsThePlayersUnlockedMasteriesWhereItsSeedSetsTheirBits) {
-    saved->level = 60;
+    SetSavedLevel(60);
     const auto level = New<QuestMessage>();
     level->id = 100;
     level->category = MasteryManager::kMasteryCategory;
@@ -139,7 +139,7 @@ TEST_F(PVPOpponentTest, AMadeUpOpponentWearsThePlayersUnlockedMasteriesWhereItsS
     level->rewardType = RewardItemMessage::CoinItemId;
     level->rewardQuantity = 100;
     context->quests[MasteryManager::kMasteryCategory].push_back(level);
-    saved->totalGamesWon = 20;
+    SetSavedGamesWon(20);
     MasteryManager::Instance().Refresh();
     const std::vector<Ptr<MasteryChain>> unlocked = MasteryManager::Instance().GetUnlockedMasteries();
     ASSERT_EQ(unlocked.size(), 1u);

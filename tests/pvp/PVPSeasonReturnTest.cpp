@@ -23,7 +23,7 @@ protected:
         options.backend = "local";
         options.now = kLastDayOfASeason;
         Launch(options);
-        Saved().level = 60;
+        SetSavedLevel(60);
         for (const Tutorials tutorial : {Tutorials::PVPIntro, Tutorials::PVPEnterEpisode, Tutorials::PVPEpisodeView,
                                          Tutorials::PVPReward, Tutorials::GDTIntro}) {
             Player().GetTutorials().Complete(tutorial);

@@ -3,6 +3,7 @@
 #include "events/EventsService.h"
 #include "messages/pvp/PVPMessages.h"
 #include "messages/pvp/PVPReplies.h"
+#include "messages/user/SavedFields.h"
 #include "profile/LocalProfileViewData.h"
 #include "pvp/MatchFixture.h"
 #include "pvp/match/PVPMatch.h"
@@ -14,14 +15,14 @@ namespace {
 class PVPSeasonTest : public MatchFixture {};
 
 TEST_F(PVPSeasonTest, PlayersFromLevelFiftyTakePartAndOneWhoOncePlayedStaysIn) {
-    saved->level = 49;
+    SetSavedLevel(49);
     EXPECT_FALSE(Manager().IsEligible());
-    saved->level = 40;
+    SetSavedLevel(40);
     kSavedPVP.Of(saved) = New<UserPVPEventMessage>();
     kSavedPVP.Of(saved)->pvpEventId = 5;
     EXPECT_TRUE(Manager().IsEligible());
     kSavedPVP.Of(saved) = nullptr;
-    saved->level = 50;
+    SetSavedLevel(50);
     EXPECT_TRUE(Manager().IsEligible());
 }
 

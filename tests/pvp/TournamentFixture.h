@@ -6,7 +6,7 @@
 #include "messages/pvp/GDTMessages.h"
 #include "messages/pvp/GDTReplies.h"
 #include "messages/pvp/PVPMessages.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 #include "pvp/tournament/GDTAPI.h"
 #include "pvp/tournament/GDTManager.h"
 #include "pvp/tournament/GDTRoundInfos.h"
@@ -28,7 +28,7 @@ protected:
         PlayerFixture::SetUp();
         InstallAppHooks();
         Clock::SetTimeZone("UTC");
-        saved->level = 50;
+        SetSavedLevel(50);
         At(kStart + 3600);
         GDTRoundInfos::Replace({Round(3, 10), Round(2, 10), Round(2, 1000)});
         IGDTAPI::Replace(std::make_unique<MockGDTAPI>());

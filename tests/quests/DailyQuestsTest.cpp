@@ -2,6 +2,8 @@
 #include "config/player/AppUser.h"
 #include "config/player/PlayerWallet.h"
 #include "messages/quests/QuestMessages.h"
+#include "messages/user/SavedFields.h"
+#include "messages/user/UserFlags.h"
 #include "quests/PlayerQuests.h"
 #include "quests/QuestManager.h"
 #include "quests/QuestQueries.h"
@@ -29,7 +31,7 @@ protected:
         InstallAppHooks();
         Clock::SetTimeZone("UTC");
         At(kDayOne + 12 * TimeUtils::Hour);
-        saved->level = 90;
+        SetSavedLevel(90);
     }
 
     /// The device's clock and the server's last word agree on the time.
@@ -109,8 +111,8 @@ TEST_F(DailyQuestsTest, DailyQuestsOpenAtTheirLevelOnEachEngine) {
     };
     for (const Case c : {Case{true, 89, false}, {true, 90, true}, {false, 149, false}, {false, 150, true}}) {
         SCOPED_TRACE(Concat(c.newEngine ? "new engine, level " : "classic, level ", c.level));
-        saved->SetFlag(UserFlags::IsNewPuzzleEngineAndEconomy, c.newEngine);
-        saved->level = c.level;
+        SetSavedFlag(UserFlags::IsNewPuzzleEngineAndEconomy, c.newEngine);
+        SetSavedLevel(c.level);
         kSavedCurrentDailyQuestDate.Of(saved).clear();
 
         EXPECT_EQ(DailyQuestManager::AddNewQuests(), c.deals);
@@ -194,7 +196,7 @@ TEST_F(DailyQuestsTest, OnlyAnOldCalendarsDateIsRewritten) {
 }
 
 TEST_F(DailyQuestsTest, TheTuningQuestCountsADaysPlayAndReportsItOnceTheDayIsOver) {
-    saved->level = 12;
+    SetSavedLevel(12);
     QuestManager::RefreshQuests();
     ASSERT_EQ(Types(kSavedActiveQuests.Of(saved)), std::vector<std::string>{"DailyTuning"});
     EXPECT_TRUE(VisibleTypes().empty());
@@ -224,7 +226,7 @@ TEST_F(DailyQuestsTest, TheTuningQuestCountsADaysPlayAndReportsItOnceTheDayIsOve
 }
 
 TEST_F(DailyQuestsTest, TheClassicEngineHasNoTuningQuest) {
-    saved->SetFlag(UserFlags::IsNewPuzzleEngineAndEconomy, false);
+    SetSavedFlag(UserFlags::IsNewPuzzleEngineAndEconomy, false);
     QuestManager::RefreshQuests();
     UpdateQuestProgress::ColoredTilesCollected(TileColor::Color1, 5);
     At(kDayOne + TimeUtils::Day + 1);

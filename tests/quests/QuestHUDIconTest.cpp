@@ -12,6 +12,7 @@
 #include "hud/HomePopups.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/quests/QuestMessages.h"
+#include "messages/user/UserFlags.h"
 #include "quests/QuestRecords.h"
 #include "quests/views/QuestFTUEView.h"
 #include "quests/views/QuestHUDIconView.h"
@@ -33,7 +34,7 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         App::State()->lastKnownServerTime = TimeUtils::ServerTimeNow();
-        Saved().level = 30;
+        SetSavedLevel(30);
     }
 
     static Ptr<Quest> Give(const std::string& type, int target, int progress, int viewCount) {
@@ -91,7 +92,7 @@ TEST_F(QuestHUDIconTest, TheBubbleCountsNewAndWaitingQuestsAndTheIconIsTickedWhi
 }
 
 TEST_F(QuestHUDIconTest, OnTheNewEngineTheFirstQuestsStandInASpotlightAndTheirInformationComesBeforeTheirList) {
-    Saved().SetFlag(UserFlags::IsNewPuzzleEngineAndEconomy, true);
+    SetSavedFlag(UserFlags::IsNewPuzzleEngineAndEconomy, true);
     Give("WinCount", 3, 0, 0);
     const Ref<QuestHUDIconView> icon = ShownIcon();
     ASSERT_TRUE(icon);
@@ -126,8 +127,8 @@ TEST_F(QuestHUDIconTest, OnTheNewEngineTheFirstQuestsStandInASpotlightAndTheirIn
 TEST_F(QuestHUDIconTest, TheBackKeyUnderTheQuestsSpotlightNeverAsksToLeaveTheGameAndTheSpotlightStays) {
     OnEachShape([&](DeviceShape) {
         App::State()->lastKnownServerTime = TimeUtils::ServerTimeNow();
-        Saved().level = 95;
-        Saved().SetFlag(UserFlags::IsNewPuzzleEngineAndEconomy, true);
+        SetSavedLevel(95);
+        SetSavedFlag(UserFlags::IsNewPuzzleEngineAndEconomy, true);
         Give("WinCount", 3, 0, 0);
         ASSERT_TRUE(ShownIcon());
         ASSERT_TRUE(QuestFTUEView::ShowQuestFTUEIfNeeded());
@@ -145,8 +146,8 @@ TEST_F(QuestHUDIconTest, TheBackKeyUnderTheQuestsSpotlightNeverAsksToLeaveTheGam
 TEST_F(QuestHUDIconTest, TheQuestsSpotlightDimsAndHoldsEveryOtherIconOfBothRailsAtBothShapes) {
     OnEachShape([&](DeviceShape) {
         App::State()->lastKnownServerTime = TimeUtils::ServerTimeNow();
-        Saved().level = 95;
-        Saved().SetFlag(UserFlags::IsNewPuzzleEngineAndEconomy, true);
+        SetSavedLevel(95);
+        SetSavedFlag(UserFlags::IsNewPuzzleEngineAndEconomy, true);
         Give("WinCount", 3, 0, 0);
         const Ref<QuestHUDIconView> icon = ShownIcon();
         ASSERT_TRUE(icon);
@@ -174,7 +175,7 @@ TEST_F(QuestHUDIconTest, TheQuestsSpotlightDimsAndHoldsEveryOtherIconOfBothRails
 }
 
 TEST_F(QuestHUDIconTest, OnTheOldEngineAnArrowPointsAtTheQuestsUntilTheirListFirstOpens) {
-    Saved().SetFlag(UserFlags::IsNewPuzzleEngineAndEconomy, false);
+    SetSavedFlag(UserFlags::IsNewPuzzleEngineAndEconomy, false);
     Give("WinCount", 3, 0, 0);
     const Ref<QuestHUDIconView> icon = ShownIcon();
     ASSERT_TRUE(icon);

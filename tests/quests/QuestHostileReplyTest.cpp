@@ -1,6 +1,7 @@
 #include "app/startup/AppHooks.h"
 #include "messages/base/Json.h"
 #include "messages/quests/QuestMessages.h"
+#include "messages/user/SavedFields.h"
 #include "quests/PlayerQuests.h"
 #include "quests/QuestManager.h"
 #include "quests/QuestRecords.h"
@@ -24,7 +25,7 @@ protected:
         Clock::Simulate(noon);
         state->timeSkew = 0;
         state->lastKnownServerTime = noon;
-        saved->level = 90;
+        SetSavedLevel(90);
     }
 
     /// The easy quests of the content, each read from JSON as the content's definitions are.

@@ -1,5 +1,6 @@
 #include "messages/app/AppStateMessage.h"
 #include "messages/quests/QuestMessages.h"
+#include "messages/user/UserStateMessage.h"
 #include "puzzle/control/BoardProgress.h"
 #include "quests/PlayerQuests.h"
 #include "quests/QuestQueries.h"

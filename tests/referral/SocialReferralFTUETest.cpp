@@ -4,6 +4,8 @@
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "home/HomeController.h"
+#include "hud/HUDPopupChain.h"
+#include "hud/HUDTutorialGuide.h"
 #include "hud/HUDView.h"
 #include "messages/app/UserConfigMessage.h"
 #include "support/GameFixture.h"
@@ -19,13 +21,13 @@ protected:
         LaunchOptions tablet = DefaultOptions();
         tablet.device = DeviceShape::Tablet;
         Launch(tablet);
-        App::User().User()->level = 40;
+        SetSavedLevel(40);
         if (!App::State()->userConfig) {
             App::State()->userConfig = New<UserConfigMessage>();
         }
         App::State()->userConfig->userCreatedTime = static_cast<int>(Clock::UnixSeconds() - 3600);
         App::User().GetTutorials().Complete(Tutorials::InitialBoostBundle);
-        Hud()->UpdateTutorialFTUE();
+        Hud()->Guide().UpdateTutorialFTUE();
     }
 
     static Ref<HUDView> Hud() { return HUDView::AtHome(); }
@@ -41,7 +43,7 @@ protected:
                 if (const Ref<GameObject> close = CloseButtonOnTop()) {
                     driver.TapAt(Driver::ScreenCentre(*close));
                 } else {
-                    Hud()->ShowPopupsIfNeeded(false);
+                    Hud()->Popups().ShowPopupsIfNeeded(false);
                 }
                 return false;
             },
@@ -51,7 +53,7 @@ protected:
 
 TEST_F(SocialReferralFTUETest, LeadsFromTheSettingsButtonThroughTheInformationToTheReferralDialogOnce) {
     StartTheTutorial();
-    EXPECT_TRUE(Hud()->TutorialActive()) << "the home's popups and cells wait";
+    EXPECT_TRUE(Hud()->Guide().TutorialActive()) << "the home's popups and cells wait";
     driver.Tap("SocialReferralFTUEView/Container/Step1/Button");
     driver.WaitFor("SettingsDialog");
     driver.WaitFor("SocialReferralInfoDialog/Okay");
@@ -64,7 +66,7 @@ TEST_F(SocialReferralFTUETest, LeadsFromTheSettingsButtonThroughTheInformationTo
     driver.WaitGone("SettingsDialog");
     EXPECT_TRUE(App::User().GetTutorials().IsCompleted(Tutorials::SocialReferral));
     EXPECT_FALSE(GetSocialReferralFTUE()->IsFTUEActive());
-    EXPECT_FALSE(Hud()->TutorialActive());
+    EXPECT_FALSE(Hud()->Guide().TutorialActive());
 }
 
 TEST_F(SocialReferralFTUETest, SettingsClosedUnderTheLastStepEndTheTutorialAndGiveTheHomeBack) {
@@ -78,7 +80,7 @@ TEST_F(SocialReferralFTUETest, SettingsClosedUnderTheLastStepEndTheTutorialAndGi
     driver.WaitGone("SettingsDialog");
     driver.WaitUntil([] { return !GetSocialReferralFTUE()->IsFTUEActive(); }, "the tutorial to end");
     EXPECT_TRUE(App::User().GetTutorials().IsCompleted(Tutorials::SocialReferral));
-    EXPECT_FALSE(Hud()->TutorialActive());
+    EXPECT_FALSE(Hud()->Guide().TutorialActive());
     EXPECT_EQ(Driver::Find("SocialReferralDialog"), nullptr);
 }
 

@@ -1,7 +1,7 @@
 #include "messages/app/UserConfigMessage.h"
 #include "messages/referral/ReferralMessages.h"
 #include "messages/referral/ReferralReplies.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 #include "referral/SocialReferralManager.h"
 #include "support/BackendReplies.h"
 #include "support/PlayerFixture.h"
@@ -16,7 +16,7 @@ protected:
         PlayerFixture::SetUp();
         state->userConfig = New<UserConfigMessage>();
         state->userConfig->userCreatedTime = static_cast<int>(Clock::UnixSeconds() - 3600);
-        saved->level = 40;
+        SetSavedLevel(40);
     }
 
     static SocialReferralManager& Referral() { return SocialReferralManager::Instance(); }

@@ -4,7 +4,6 @@
 #include "messages/app/UserConfigMessage.h"
 #include "messages/referral/ReferralMessages.h"
 #include "messages/referral/ReferralReplies.h"
-#include "messages/user/UserStateMessage.h"
 #include "referral/SocialReferralAPI.h"
 #include "services/time/TimeUtils.h"
 #include "support/PlayerFixture.h"
@@ -20,7 +19,7 @@ protected:
         state = App::State();
         state->userConfig = New<UserConfigMessage>();
         state->userConfig->userCreatedTime = static_cast<int>(Clock::UnixSeconds() - 3600);
-        App::User().User()->level = 40;
+        SetSavedLevel(40);
     }
 
     static SocialReferralManager& Referral() { return SocialReferralManager::Instance(); }

@@ -4,7 +4,6 @@
 #include "config/player/PlayerWallet.h"
 #include "messages/referral/ReferralMessages.h"
 #include "messages/referral/ReferralReplies.h"
-#include "messages/user/UserStateMessage.h"
 #include "referral/SocialReferralManager.h"
 #include "support/GameFixture.h"
 

@@ -1,5 +1,6 @@
 #include "messages/base/Json.h"
 #include "messages/user/PlayerBalances.h"
+#include "messages/user/UserStateMessage.h"
 #include "rewards/Rewards.h"
 #include "support/BackendReplies.h"
 #include "support/PlayerFixture.h"

@@ -2,6 +2,7 @@
 #include "config/player/AppUser.h"
 #include "config/player/PlayerWallet.h"
 #include "hud/RewardsQueue.h"
+#include "messages/user/UserStateMessage.h"
 #include "support/PlayerFixture.h"
 
 namespace velmora::test {

@@ -10,6 +10,7 @@
 #include "events/scheduler/EventsTabEvent.h"
 #include "events/tab/EventsView.h"
 #include "home/HomeController.h"
+#include "hud/HUDRails.h"
 #include "hud/HUDView.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "pvp/match/PVPManager.h"
@@ -52,8 +53,8 @@ protected:
 
     static bool RailShows(std::string_view icon) {
         const auto named = [&](const std::string& name) { return name.starts_with(icon); };
-        return std::ranges::any_of(HUD()->ShownIcons(true), named) ||
-               std::ranges::any_of(HUD()->ShownIcons(false), named);
+        return std::ranges::any_of(HUD()->Rails().ShownIcons(true), named) ||
+               std::ranges::any_of(HUD()->Rails().ShownIcons(false), named);
     }
 
     static bool TabHolds(EventTabEventType type) {

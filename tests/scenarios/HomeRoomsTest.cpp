@@ -35,9 +35,12 @@
 #include "home/rooms/Room2DAssets.h"
 #include "home/rooms/RoomQueries.h"
 #include "home/techart/BlueprintMode.h"
+#include "hud/HUDLayout.h"
+#include "hud/HUDTutorialGuide.h"
 #include "hud/HUDView.h"
 #include "messages/content/CellMessage.h"
 #include "messages/content/ExpansionMessage.h"
+#include "messages/user/UserExpansionMessage.h"
 #include "messages/user/UserStateMessage.h"
 #include "support/ContentCopy.h"
 #include "support/NewPlayerHome.h"
@@ -402,7 +405,7 @@ TEST_F(HomeRooms, AnIconHeldBesideARailTwoIconsHighTakesTheTapBeforeTheRailWhenT
         added->GetComponent<RectTransform>()->SetSize(board);
         added->AddComponent<Image>();
     }
-    Home().HUD()->LayOutRails();
+    Home().HUD()->Layout().LayOutRails();
     driver.Advance(1);
     const auto icons = IconsAndWhatTheirTapsReach();
     ASSERT_FALSE(icons.empty());
@@ -418,7 +421,7 @@ TEST_F(HomeRooms, AnIconWhoseCellLiesUnderTheLeftRailStandsWholeBesideItWithNoAr
     Player().Cells().CompleteCell(kWalls, true, 1);
     Home().Refresh(true, true);
     driver.Run("player 30");
-    Home().HUD()->UpdateTutorialFTUE();
+    Home().HUD()->Guide().UpdateTutorialFTUE();
     Home().HUD()->ShowHUD();
     driver.Run("popups");
     driver.WaitUntil([] { return Home().HUD()->IsShowingHUD(); }, "the HUD");
@@ -431,7 +434,7 @@ TEST_F(HomeRooms, AnIconWhoseCellLiesUnderTheLeftRailStandsWholeBesideItWithNoAr
         added->GetComponent<RectTransform>()->SetSize({128, 140});
         added->AddComponent<Image>();
     }
-    Home().HUD()->LayOutRails();
+    Home().HUD()->Layout().LayOutRails();
     driver.Advance(1.5);
     const Ref<CellBehaviour> wall = Cell(kTidyUp);
     ASSERT_TRUE(wall && wall->CTA() && wall->CTAShowing());

@@ -5,6 +5,7 @@
 #include "config/player/PlayerWallet.h"
 #include "driver/PuzzleDriver.h"
 #include "messages/puzzle/TutorialMessage.h"
+#include "messages/user/UserStateMessage.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/tutorial/Tutorial.h"

@@ -25,6 +25,7 @@
 #include "messages/sweepstakes/SweepstakesMessages.h"
 #include "messages/teams/TeamContestMessages.h"
 #include "messages/teams/TeamMessages.h"
+#include "messages/user/UserStateMessage.h"
 #include "pvp/tournament/GDTManager.h"
 #include "pvp/tournament/GDTRoundInfos.h"
 #include "pvp/tournament/GDTRules.h"
@@ -199,7 +200,7 @@ Ptr<UserStreakChestMessage> TheStreakChestRecord() {
 
 /// The tournament's finals, decided: the player's match placed first in the bracket given.
 void DecideTheFinals(GDTBracket bracket) {
-    App::User().User()->level = kTournamentLevel;
+    SetSavedLevel(kTournamentLevel);
     const Ptr<UserGDTEventMessage> record = GDTManager::Instance().UserEvent();
     ASSERT_TRUE(GDTManager::Instance().ActiveEvent() && record) << "a tournament runs";
     auto finals = record->rounds.emplace_back(New<UserGDTRoundMessage>());
@@ -266,7 +267,7 @@ void FetchTheFriends(Driver& driver) {
 
 /// A player whose code a friend redeemed ten minutes after it was handed out, now past the first tier's level.
 void ReferAFriend(Driver& driver) {
-    App::User().User()->level = kReferrerLevel;
+    SetSavedLevel(kReferrerLevel);
     SocialReferralManager::Instance().RequestCode();
     driver.WaitUntil([] { return !SocialReferralManager::Codes().empty(); }, "the player's code");
     driver.Advance(1);
@@ -316,7 +317,7 @@ void ScheduleTheTeamChest(Driver& driver) {
 
 /// A player of the teams' level, logged in with the socket up, alone in a new team.
 void LeadANewTeam(Driver& driver) {
-    App::User().User()->level = kTeamLevel;
+    SetSavedLevel(kTeamLevel);
     driver.WaitUntil([] { return Tracker::LoggedIn(); }, "the login");
     WebSocketManager::Instance().ReconnectIfNeeded(true);
     driver.WaitUntil([] { return WebSocketManager::Instance().IsConnected(); }, "the socket");
@@ -399,7 +400,7 @@ const ClaimPath kPaths[] = {
      .count = [] { return App::User().Saved(kSavedQuestsCompleted); }},
     {"season pass step", kInASeason, nullptr,
      [](Driver&) {
-         App::User().User()->level = SeasonPassManager::kMinLevel;
+         SetSavedLevel(SeasonPassManager::kMinLevel);
          const Ptr<SeasonPassEventMessage> season = SeasonPassManager::Instance().StartNextEvent();
          ASSERT_TRUE(season) << "a season to climb";
          SeasonPassEvent::SetPoints(*season, SeasonPassEvent::GetMaxPoints(*season));
@@ -431,10 +432,10 @@ const ClaimPath kPaths[] = {
      .writesUnderWay = Engine::WritesUnderWay::Lost},
     {"mastery level", 0, kMasteriesShow,
      [](Driver&) {
-         App::User().User()->level = kMasteryLevel;
+         SetSavedLevel(kMasteryLevel);
          App::User().Saved(kSavedMasteryBackfillShown) = true;
          App::User().GetTutorials().Complete(Tutorials::ProfileMastery);
-         App::User().User()->totalGamesWon = kWinsForTheSecondMastery;
+         SetSavedGamesWon(kWinsForTheSecondMastery);
          ASSERT_TRUE(WinsChain()) << "a chain of won levels";
      },
      [](Driver&) { MasteryManager::Instance().HandlePopupsAndToasts(MasteryToastTiming::HUDView); },
@@ -442,7 +443,7 @@ const ClaimPath kPaths[] = {
     {.name = "daily bonus",
      .arrive =
          [](Driver&) {
-             App::User().User()->level = DailyBonusManager::kMinLevel;
+             SetSavedLevel(DailyBonusManager::kMinLevel);
              App::User().User()->dailyBonusCollectionTime = 0;
              ASSERT_TRUE(DailyBonusManager::Instance().IsEnabled());
          },
@@ -461,7 +462,7 @@ const ClaimPath kPaths[] = {
      .now = kInAStreakChest,
      .arrive =
          [](Driver& driver) {
-             App::User().User()->level = kStreakChestLevel;
+             SetSavedLevel(kStreakChestLevel);
              App::User().Wallet().DebugSetGems(kGemsForTheStreakChest);
              ReadTheSchedulesStreakChests(driver);
              ASSERT_TRUE(TheStreakChest() && TheStreakChestRecord()) << "a streak chest runs";

@@ -24,6 +24,7 @@
 #include "messages/app/ClientEvent.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/puzzle/PuzzleMessage.h"
+#include "messages/user/UserFlags.h"
 #include "messages/user/UserStateMessage.h"
 #include "platform/ads/PlaceholderAdScreen.h"
 #include "puzzle/animations/flights/FlyingPicture.h"
@@ -183,7 +184,7 @@ TEST_F(LevelLoop, TheDialogsOverTheStartDialogLeaveTheCountersInSightOnEitherSha
 TEST_F(LevelLoop, TheDoubleCoinsTipLeavesPlaysFaceInSightGoesInTimeAndPlayStartsTheLevelOnEitherShape) {
     OnEachShape([&](DeviceShape) {
         // The first win's double coins belong to the classic engine.
-        Saved().SetFlag(UserFlags::IsNewPuzzleEngineAndEconomy, false);
+        SetSavedFlag(UserFlags::IsNewPuzzleEngineAndEconomy, false);
         OpenStartDialog(FirstWinCoinBonusManager::MinLevel, "PlayForDoubleCoins");
         const Rect play = Bounds(driver.WaitFor("LevelStartDialogLandscape/PlayForDoubleCoins"));
         // Under the button where there is room, on its top edge where there is not.
@@ -354,8 +355,8 @@ TEST_F(LevelLoop, ALossFirstWarnsOfTheDoubleCoinsAndABuyAfterItCountsAsWarned) {
     LaunchOptions classicEconomy = DefaultOptions();
     classicEconomy.settings.emplace("EXPERIMENT_648", "1");
     Launch(classicEconomy);
-    Saved().SetFlag(UserFlags::IsNewPuzzleEngineAndEconomy, false);
-    Saved().SetFlag(UserFlags::Payer, true);
+    SetSavedFlag(UserFlags::IsNewPuzzleEngineAndEconomy, false);
+    SetSavedFlag(UserFlags::Payer, true);
     DebugLevels::SetLevel(level->level, false, true);
     puzzle.Enter(level);
     Player().Wallet().DebugSetGems(300);

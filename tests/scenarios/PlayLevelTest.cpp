@@ -8,6 +8,7 @@
 #include "puzzle/board/TileFactory.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelGoals.h"
 #include "puzzle/control/TargetPriorities.h"
 #include "services/Hooks.h"
 #include "support/BotGame.h"
@@ -151,10 +152,10 @@ TEST_F(PlayLevel, AKeepsakeIsCollectedOnceAllItsGlassIsGone) {
         </Level>)");
     ASSERT_TRUE(Driver::Find("Glass Collectible"));
     for (int x : {1, 2}) {
-        EXPECT_FALSE(Game().ReachedGoal());
+        EXPECT_FALSE(Game().Goals().ReachedGoal());
         const Ref<Slot> slot = Game().Board().SlotAt(x, 1);
         slot->Property<SlotPropertyGlass>(SlotPropertyType::Glass)->message->count = 0;
-        Game().UpdateGoalWithMatchAtSlot(slot, New<Match>());
+        Game().Goals().UpdateGoalWithMatchAtSlot(slot, New<Match>());
     }
     puzzle.Settle();
     EXPECT_TRUE(Game().IsWon());
@@ -270,7 +271,7 @@ TEST_P(PlayRuleset, TheBotFinishesAGame) {
     puzzle.EnterText(Level(kOpen, 8, R"(color="1" amount="500")", Concat(static_cast<Ruleset>(GetParam()))), 2);
     PlayToTheEnd();
     EXPECT_EQ(Game().FlowState(), GameFlowState::Upsell);
-    EXPECT_LT(Game().RemainingGoals(), Game().TotalGoals());
+    EXPECT_LT(Game().Goals().RemainingGoals(), Game().Goals().TotalGoals());
 }
 
 INSTANTIATE_TEST_SUITE_P(All, PlayRuleset, testing::Range(1, static_cast<int>(Ruleset::Avalanche) + 1),

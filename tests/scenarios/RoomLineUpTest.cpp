@@ -17,6 +17,7 @@
 #include "messages/content/CellMessage.h"
 #include "messages/content/ConversationMessage.h"
 #include "messages/content/ExpansionMessage.h"
+#include "messages/user/UserExpansionMessage.h"
 #include "messages/user/UserStateMessage.h"
 #include "render/techart/TapZoneSubject.h"
 #include "support/GameFixture.h"

@@ -3,6 +3,7 @@
 #include "driver/GrantHistory.h"
 #include "driver/Monkey.h"
 #include "messages/events/RewardMessages.h"
+#include "messages/user/UserStateMessage.h"
 #include "rewards/Rewards.h"
 #include "support/PlayerFixture.h"
 

@@ -133,7 +133,7 @@ TEST_F(StartUp, TheTitlesPicturesGoOnceTheWelcomeTakesOver) {
 }
 
 TEST_F(StartUp, TheTitlesPicturesGoWithItForAReturningPlayer) {
-    Saved().level = 3;
+    SetSavedLevel(3);
     driver.Quit();
     Start(DefaultOptions());
     driver.WaitFor("PreGame/Start");
@@ -146,7 +146,7 @@ TEST_F(StartUp, TheTitlesPicturesGoWithItForAReturningPlayer) {
 
 TEST_F(StartUp, QuittingLosesNothingAndLivesRefillMeanwhile) {
     Player().Wallet().SetCoins(77);
-    Saved().level = 3;
+    SetSavedLevel(3);
     Player().Lives().DebugSetEnergy(1);
     LaunchOptions later = DefaultOptions();
     later.now = Clock::UnixSeconds() + 2 * PlayerLives::EnergyRecoveryTime;

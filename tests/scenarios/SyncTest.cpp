@@ -17,6 +17,7 @@
 #include "messages/content/ContextMessages.h"
 #include "messages/content/LocalizableStringMessage.h"
 #include "messages/puzzle/PuzzleMessage.h"
+#include "messages/user/UserStateMessage.h"
 #include "puzzle/control/GameController.h"
 #include "support/GameFixture.h"
 
@@ -127,17 +128,17 @@ TEST_F(Sync, SavesAskedForDuringAWriteBecomeOne) {
 }
 
 TEST_F(Sync, AConflictReplacesThePlayerAtHome) {
-    Saved().level = 9;
+    SetSavedLevel(9);
     ASSERT_TRUE(SyncNow());
-    Saved().level = 2;
+    SetSavedLevel(2);
     ASSERT_TRUE(SyncNow());
     EXPECT_EQ(PlayerLevel(), 9);
 }
 
 TEST_F(Sync, AConflictInMidPuzzleLeavesThePlayerAlone) {
-    Saved().level = 9;
+    SetSavedLevel(9);
     ASSERT_TRUE(SyncNow());
-    Saved().level = 2;
+    SetSavedLevel(2);
     driver.Tap("PlayLevel");
     driver.Tap("LevelStartDialogLandscape/Play");
     PuzzleDriver(driver).WaitForLevelStart();
@@ -147,7 +148,7 @@ TEST_F(Sync, AConflictInMidPuzzleLeavesThePlayerAlone) {
 }
 
 TEST_F(Sync, ADamagedSaveIsSetAsideAndThePlayerComesBack) {
-    Saved().level = 9;
+    SetSavedLevel(9);
     ASSERT_TRUE(SyncNow());
     Restart();
     const Files::Path save = Folder("first") / "appState3001.pb_v2";
@@ -161,7 +162,7 @@ TEST_F(Sync, ADamagedSaveIsSetAsideAndThePlayerComesBack) {
 }
 
 TEST_F(Sync, AnAccountMovesToAnotherDevice) {
-    Saved().level = 9;
+    SetSavedLevel(9);
     ASSERT_TRUE(SyncNow());
     const auto code = Await<std::string>(
         [](auto done) { Tracker::Instance().GetTransferCode([done](std::string code, int) { done(code); }); });

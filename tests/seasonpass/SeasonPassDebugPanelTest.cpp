@@ -26,7 +26,7 @@ protected:
         options.backend = "local";
         options.settings["DEBUG_TOOLS"] = "1";
         Launch(options);
-        Saved().level = 45;
+        SetSavedLevel(45);
         season = SeasonPassManager::Instance().StartNextEvent();
         ASSERT_TRUE(season);
     }

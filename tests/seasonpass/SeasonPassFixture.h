@@ -6,7 +6,6 @@
 #include "messages/content/RemoteContextAutoMessage.h"
 #include "messages/events/ScheduleMessages.h"
 #include "messages/seasonpass/SeasonPassMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "seasonpass/SeasonPassEvent.h"
 #include "seasonpass/SeasonPassManager.h"
 #include "support/PlayerFixture.h"
@@ -27,7 +26,7 @@ protected:
         PlayerFixture::SetUp();
         InstallAppHooks();
         Clock::SetTimeZone("UTC");
-        saved->level = 45;
+        SetSavedLevel(45);
         At(kMarch1 + 86'400);
         context->autoRegisteredMessages = New<RemoteContextAutoMessage>();
         NameTheme("orchard", "orchard");
@@ -99,11 +98,6 @@ protected:
     }
 
     static SeasonPassManager& Passes() { return SeasonPassManager::Instance(); }
-
-    void SetAttempts(int level, int attempts) {
-        saved->attempts.resize(std::max<size_t>(saved->attempts.size(), level));
-        saved->attempts[level - 1] = attempts;
-    }
 };
 
 } // namespace velmora::test

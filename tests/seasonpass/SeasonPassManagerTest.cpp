@@ -82,7 +82,7 @@ TEST_F(SeasonPassManagerTest, AWinEarnsFifteenTenThenFivePointsByAttemptAndAHard
                           {1, true, true, 30},   {1, false, false, 10}, {2, false, true, 10},
                           {3, false, true, 5},   {5, false, true, 5},   {5, true, true, 10}};
     for (const Case& c : cases) {
-        SetAttempts(45, c.attempts);
+        SetSavedAttempts(45, c.attempts);
         EXPECT_EQ(GetPointsForLevel(*event, 45, c.hard, c.won), c.points)
             << c.attempts << " attempts, hard " << c.hard << ", won " << c.won;
     }
@@ -93,7 +93,7 @@ TEST_F(SeasonPassManagerTest, TheWinThatCrossesTheMaximumKeepsItsPointsAndTheNex
     const Ptr<SeasonPassEventMessage> event = StandardSeason();
     ASSERT_TRUE(Passes().StartNextEvent());
     kSavedSeasonPass.Of(saved)->points = 95;
-    SetAttempts(45, 1);
+    SetSavedAttempts(45, 1);
     Passes().LevelWon(*event, 45, true);
     EXPECT_EQ(kSavedSeasonPass.Of(saved)->points, 125);
     const std::vector<std::string> events = Events("seasonPassPointsEarned");

@@ -42,7 +42,7 @@ protected:
         options.now = kInASeason;
         options.backend = "local";
         Launch(options);
-        Saved().level = 45;
+        SetSavedLevel(45);
         driver.WaitUntil([] { return StoreManager::Instance().GetProduct(kPremium) != nullptr; }, "the products");
         season = SeasonPassManager::Instance().StartNextEvent();
         ASSERT_TRUE(season);

@@ -4,7 +4,7 @@
 #include "config/player/Tutorials.h"
 #include "engine/core/Strings.h"
 #include "messages/seasonpass/SeasonPassMessages.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 #include "seasonpass/SeasonPassEvent.h"
 #include "seasonpass/SeasonPassManager.h"
 #include "support/GameFixture.h"
@@ -42,7 +42,7 @@ protected:
 
     void Arrive(const LaunchOptions& options) {
         Launch(options);
-        Saved().level = SeasonPassManager::kMinLevel + 4;
+        SetSavedLevel(SeasonPassManager::kMinLevel + 4);
         for (const Tutorials tutorial : {Tutorials::SeasonPassHUDIcon, Tutorials::SeasonPassFreeReward,
                                          Tutorials::SeasonPassPremium, Tutorials::SeasonPassDeluxe}) {
             Player().GetTutorials().Complete(tutorial);

@@ -23,6 +23,7 @@
 #include "engine/text/Text.h"
 #include "game/levels/PuzzleManager.h"
 #include "home/rooms/RoomQueries.h"
+#include "hud/HUDTutorialGuide.h"
 #include "hud/HUDView.h"
 #include "hud/RewardsQueue.h"
 #include "hud/menu/BottomMenuHudView.h"
@@ -589,7 +590,7 @@ TEST_F(SeasonPassViewsTest, TheGuideAnnouncesAWonPieceThenLeadsToItsSpotItsChoic
     const Ref<GameObject> text = Driver::Find("SeasonPassFTUEView/FurnitureCollect/Card/Text");
     ASSERT_TRUE(text);
     EXPECT_THAT(text->GetComponent<FontController>()->GetText(), testing::HasSubstr("Orchard Armchair"));
-    EXPECT_TRUE(HUDView::AtHome()->FeatureTutorialActive()) << "the home waits for the tap";
+    EXPECT_TRUE(HUDView::AtHome()->Guide().FeatureTutorialActive()) << "the home waits for the tap";
     guide->HandleFurnitureCollectTutorialTapped();
     EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::SeasonPassFurnitureCollect));
     EXPECT_FALSE(guide->IsFTUEActive());
@@ -1126,7 +1127,7 @@ TEST_F(SeasonPassViewsTest, TheLevelStartSaysWhatAWinOfTheLevelBrings) {
         panel->GetComponent<SeasonPassLevelStartPanel>()->GetComponentInChildren<FontController>()->GetText();
     const bool hard = IsHardLevel(*PuzzleManager::Instance().GetPuzzle());
     EXPECT_THAT(text, testing::HasSubstr(hard ? "30" : "15")) << "a first try of the level";
-    Saved().level = 30;
+    SetSavedLevel(30);
     EXPECT_FALSE(SeasonPassLevelStartPanel::ShowIn(container)) << "levels below 41 earn no points";
 }
 

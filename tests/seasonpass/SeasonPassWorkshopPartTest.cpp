@@ -9,7 +9,6 @@
 #include "hud/episodes/EpisodeView.h"
 #include "lte/diy/DIYEpisodeCellView.h"
 #include "messages/content/DIYMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "seasonpass/SeasonPassEvent.h"
 #include "seasonpass/SeasonPassManager.h"
 #include "seasonpass/views/SeasonPassDIYCellView.h"

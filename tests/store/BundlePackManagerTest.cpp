@@ -6,6 +6,8 @@
 #include "config/player/PlayerPurchases.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/store/BundlePackMessages.h"
+#include "messages/user/UserFlags.h"
+#include "messages/user/UserStateMessage.h"
 #include "services/time/TimeUtils.h"
 #include "store/LoggedInFixture.h"
 #include "store/StoreManagerCombined.h"
@@ -22,7 +24,7 @@ class BundlePackManagerTest : public LoggedInFixture {
 protected:
     void SetUp() override {
         LoggedInFixture::SetUp();
-        Saved().level = 19;
+        SetSavedLevel(19);
         ASSERT_TRUE(App::Store().GetProduct(App::Config().GetBundlePack(7)->productId)) << "the store sells pack 7";
     }
 
@@ -42,7 +44,7 @@ protected:
 
 TEST_F(BundlePackManagerTest, ANewPlayerIsOfferedTheStandardPackOfTheirCountryAndAPayerNone) {
     EXPECT_EQ(Current(), 7);
-    Saved().level = 18;
+    SetSavedLevel(18);
     Saved().activeBundlePackID = 0;
     EXPECT_EQ(Current(), 0) << "below level 19";
 
@@ -50,11 +52,11 @@ TEST_F(BundlePackManagerTest, ANewPlayerIsOfferedTheStandardPackOfTheirCountryAn
     brazil.locale = "pt_BR";
     Launch(brazil);
     WaitForStore();
-    Saved().level = 19;
+    SetSavedLevel(19);
     Saved().activeBundlePackID = 0;
     EXPECT_EQ(Packs().InternalBundlePack()->bundleId, 11) << "the store here does not sell it";
 
-    Saved().SetFlag(UserFlags::Payer, true);
+    SetSavedFlag(UserFlags::Payer, true);
     Saved().activeBundlePackID = 0;
     EXPECT_TRUE(Player().Purchases().IsPayer());
     EXPECT_EQ(Current(), 0) << "no web store, so not its exclusive pack either";

@@ -15,6 +15,7 @@
 #include "engine/text/Text.h"
 #include "hud/HUDView.h"
 #include "messages/store/BundlePackMessages.h"
+#include "messages/user/UserFlags.h"
 #include "store/BundlePackStoreProduct.h"
 #include "store/CurrencyShopViewController.h"
 #include "store/LoggedInFixture.h"
@@ -39,7 +40,7 @@ class BundlePackViewsTest : public LoggedInFixture {
 protected:
     void SetUp() override {
         LoggedInFixture::SetUp();
-        Saved().level = 19;
+        SetSavedLevel(19);
         pack = App::Config().GetBundlePack(7);
         ASSERT_EQ(BundlePackManager::Instance().GetCurrentBundlePack(), pack);
         // The home's own popup of the offer would open it once more.
@@ -119,7 +120,7 @@ TEST_F(BundlePackViewsTest, APendingPurchaseIsSettledBeforeANewOneStarts) {
 
 TEST_F(BundlePackViewsTest, APackThatIsNoLongerOnOfferAnswersBuyWithTheFailure) {
     Open(pack);
-    Saved().SetFlag(UserFlags::Payer, true);
+    SetSavedFlag(UserFlags::Payer, true);
     driver.Tap("Prices/Buy");
     driver.Advance(1);
     EXPECT_FALSE(Driver::Find(kSheet));
@@ -154,7 +155,7 @@ TEST_F(BundlePackViewsTest, TheHomeShowsTheIconWithTheSaleTimerForTheStandardPac
     driver.Advance(1);
     EXPECT_EQ(Driver::Texts("BundlePackButton/Button/Timer"), "2d 23h");
     EXPECT_EQ(Driver::Texts("BundlePackButton/Button/Discount"), "-90%");
-    Saved().SetFlag(UserFlags::Payer, true);
+    SetSavedFlag(UserFlags::Payer, true);
     driver.Advance(1);
     EXPECT_FALSE(icon->ActiveSelf());
 }

@@ -30,6 +30,7 @@
 #include "messages/store/BundlePackMessages.h"
 #include "messages/store/OfferMessages.h"
 #include "messages/store/WebstoreMessages.h"
+#include "messages/user/UserFlags.h"
 #include "platform/PlatformFaults.h"
 #include "puzzle/control/GameController.h"
 #include "services/time/TimeUtils.h"
@@ -249,7 +250,7 @@ TEST_F(CurrencyShopTest, EveryCardShowsWholeOnEachShape) {
             sale->startTimeUTC = TimeUtils::ServerTimeNow() - kDay;
             sale->expirationTimeUTC = TimeUtils::ServerTimeNow() + kDay;
             App::State()->userConfig->gemSale = sale;
-            Saved().level = GemSaleManager::kMinLevel;
+            SetSavedLevel(GemSaleManager::kMinLevel);
             driver.Tap("Counters/Gems/Add");
             driver.WaitFor(kDialog);
             driver.Advance(1);
@@ -282,7 +283,7 @@ TEST_F(CurrencyShopTest, ASalesPackStrikesOutThePriceThatTheShopShowedForItsPack
     sale->startTimeUTC = TimeUtils::ServerTimeNow() - 60;
     sale->expirationTimeUTC = TimeUtils::ServerTimeNow() + 86400;
     App::State()->userConfig->gemSale = sale;
-    Saved().level = GemSaleManager::kMinLevel;
+    SetSavedLevel(GemSaleManager::kMinLevel);
     int onSale = 0;
     for (const Ptr<FavorPackage>& pack : View()->GetAvailableFavorPackages(false)) {
         if (pack->Discount() == 0) {
@@ -433,7 +434,7 @@ TEST_F(CurrencyShopTest, ThePacksUnlimitedTimeReadsAtNearlyItsSizeInEveryLanguag
 
 TEST_F(CurrencyShopTest, TheWebStoresOwnPackShowsInTheShopAndInItsPopupThePriceAndTheGemsThatTheWebStoreCharges) {
     App::State()->webstore->purchaseFlow = static_cast<int32_t>(WebstoreClient::StorePurchaseFlow::TwoButtons);
-    Saved().SetFlag(UserFlags::Payer, true);
+    SetSavedFlag(UserFlags::Payer, true);
     DebugLevels::SetLevel(60);
     const Ptr<BundlePackMessage> pack = BundlePackManager::Instance().GetWebstoreExclusiveBundlePack();
     ASSERT_TRUE(pack);

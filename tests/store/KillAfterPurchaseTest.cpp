@@ -17,6 +17,7 @@
 #include "messages/seasonpass/SeasonPassMessages.h"
 #include "messages/store/OfferMessages.h"
 #include "messages/store/WebstoreMessages.h"
+#include "messages/user/UserStateMessage.h"
 #include "piggybank/PiggyBankManager.h"
 #include "seasonpass/SeasonPassManager.h"
 #include "services/billing/GoogleIAB.h"
@@ -137,7 +138,7 @@ protected:
         Launch(options);
         // The daily gem pack is offered, and so credited, only from its level; a chain of rewards runs from its own,
         // and the season pass, which records a pass on the player's season, from its.
-        Saved().level = std::max(DailyGemPackManager::MinLevel, SeasonPassManager::kMinLevel);
+        SetSavedLevel(std::max(DailyGemPackManager::MinLevel, SeasonPassManager::kMinLevel));
         FillThePiggyBankOnce();
         SaveNow();
         driver.WaitUntil(

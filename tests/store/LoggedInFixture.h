@@ -6,7 +6,6 @@
 #include "backend/store/Database.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/app/UserConfigMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "store/StoreManagerCombined.h"
 #include "support/GameFixture.h"
 
@@ -18,10 +17,14 @@ protected:
     void SetUp() override {
         // The web store's own buttons, which the server gives a player in the US, change the shop: a test of them
         // switches them on.
-        _backend.emplace(backend::Backend::Options{.databaseFile = DefaultOptions().dataFolder / "server.sqlite",
-                                                   .webstorePurchaseFlow = 0});
+        _backend.emplace(ServerOptions());
         Launch(Options());
         WaitForStore();
+    }
+
+    /// What the backend starts with; a test whose server must differ adds to it.
+    virtual backend::Backend::Options ServerOptions() const {
+        return {.databaseFile = DefaultOptions().dataFolder / "server.sqlite", .webstorePurchaseFlow = 0};
     }
 
     LaunchOptions Options() const {

@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "messages/app/ClientEvent.h"
 #include "messages/store/BundlePackMessages.h"
+#include "messages/user/UserStateMessage.h"
 #include "piggybank/PiggyBankProducts.h"
 #include "platform/PlatformFaults.h"
 #include "seasonpass/SeasonPassProducts.h"

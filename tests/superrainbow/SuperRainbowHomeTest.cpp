@@ -7,9 +7,10 @@
 #include "engine/canvas/widgets/Button.h"
 #include "events/booststreak/BoostStreakManager.h"
 #include "home/HomeController.h"
+#include "hud/HUDRails.h"
 #include "hud/HUDView.h"
 #include "messages/superrainbow/SuperRainbowMessages.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 #include "superrainbow/SuperRainbowManager.h"
 #include "support/GameFixture.h"
 #include "tools/debug/DebugLevels.h"
@@ -133,7 +134,7 @@ TEST_F(SuperRainbowAtHome, TheFirstLookHoldsTheRestOfTheHUDUntilTheIconIsPressed
     const Ref<HUDView> hud = HomeController::Instance()->HUD();
     std::vector<Ref<GameObject>> others;
     for (const bool rightRail : {false, true}) {
-        for (const std::string& name : hud->ShownIcons(rightRail)) {
+        for (const std::string& name : hud->Rails().ShownIcons(rightRail)) {
             if (name != Icon()->Name()) {
                 others.push_back(Driver::Find(name));
             }

@@ -6,8 +6,8 @@
 #include "engine/app/Engine.h"
 #include "engine/core/NamedEnum.h"
 #include "messages/app/AppStateMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "services/time/TimeUtils.h"
+#include "support/SaveAccess.h"
 #include "support/TestEngine.h"
 
 #include <filesystem>
@@ -119,11 +119,12 @@ protected:
     /// The day's bonus counts as collected, so that no test but its own meets it at home.
     void TakeTodaysDailyBonus() const {
         if (takesTodaysDailyBonus && GameState::IsInitialized()) {
-            Saved().dailyBonusCollectionTime = static_cast<int>(TimeUtils::ServerTimeNow());
+            SetSavedDailyBonusCollected(static_cast<int>(TimeUtils::ServerTimeNow()));
         }
     }
 
     static AppUser& Player() { return App::User(); }
+    /// The save itself, for a test that includes its header to read its own fields.
     static UserStateMessage& Saved() { return *App::State()->user; }
 
     Driver driver;

@@ -10,34 +10,22 @@
 #include "messages/app/ClientEvent.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/content/PuzzleItemMessage.h"
-#include "messages/user/UserStateMessage.h"
+#include "support/SaveAccess.h"
 #include "support/TestEngine.h"
 
 namespace velmora {
 
 class AppUser;
+class UserExpansionMessage;
+class UserStateMessage;
 
-}
+} // namespace velmora
 
 namespace velmora::test {
 
 /// Puts in place a level-1 player on the new engine, with five lives, nothing else and no experiments, and empty
 /// content.
-inline Ptr<AppStateMessage> InstallBlankPlayer() {
-    AppConfig::Init();
-    GameState& game = GameState::Instance();
-    EXPECT_TRUE(StepUntil(GameState::IsInitialized));
-
-    game.Context = New<AppContext>();
-    EventSchedulerManager::ForgetSchedule();
-    game.State = New<AppStateMessage>();
-    const auto user = game.State->user = New<UserStateMessage>();
-    user->level = 1;
-    user->energy = user->maxEnergy = 5;
-    user->expansionScheduleVersion = 2;
-    user->SetFlag(UserFlags::IsNewPuzzleEngineAndEconomy, true);
-    return game.State;
-}
+Ptr<AppStateMessage> InstallBlankPlayer();
 
 /// That player, and content that the test fills by hand.
 class PlayerFixture : public testing::Test {
@@ -76,12 +64,7 @@ protected:
         return room;
     }
 
-    Ptr<UserExpansionMessage> Hold(int64_t id, bool done = false) {
-        const auto held = saved->expansions[id] = New<UserExpansionMessage>();
-        held->id = id;
-        held->completedAllCells = done;
-        return held;
-    }
+    Ptr<UserExpansionMessage> Hold(int64_t id, bool done = false);
 
     void AddItem(int id, BonusType type, int bonusAmount = 0) {
         const auto item = context->puzzleItems[id] = New<PuzzleItemMessage>();

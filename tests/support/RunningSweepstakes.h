@@ -5,9 +5,9 @@
 #include "messages/app/AppStateMessage.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/sweepstakes/SweepstakesMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "services/time/TimeUtils.h"
 #include "support/DateText.h"
+#include "support/SaveAccess.h"
 
 namespace velmora::test {
 
@@ -16,7 +16,7 @@ namespace velmora::test {
 inline Ptr<UserSweepstakesMessage> RunSweepstakes() {
     const int64_t now = TimeUtils::ServerTimeNow();
     App::State()->lastKnownServerTime = now;
-    App::User().User()->level = 30;
+    SetSavedLevel(30);
     auto message = New<SweepstakesMessage>();
     message->id = 9;
     message->startTime = DateText(now - 3600);

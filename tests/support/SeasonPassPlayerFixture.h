@@ -1,6 +1,5 @@
 #pragma once
 
-#include "messages/user/UserStateMessage.h"
 #include "seasonpass/SeasonPassManager.h"
 #include "store/StoreManager.h"
 #include "support/GameFixture.h"
@@ -24,7 +23,7 @@ protected:
         options.backend = "local";
         Configure(options);
         Launch(options);
-        Saved().level = 45;
+        SetSavedLevel(45);
         driver.WaitUntil(
             [] { return StoreManager::Instance().GetProduct("in.dovo.velmoraplus.seasonpass.5") != nullptr; },
             "the products");

@@ -2,10 +2,10 @@
 
 #include "engine/core/Files.h"
 #include "messages/app/AppStateMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "platform/PlatformFaults.h"
 #include "platform/PlatformLog.h"
 #include "services/Hooks.h"
+#include "support/SaveAccess.h"
 #include "support/TestEngine.h"
 
 namespace velmora::test {
@@ -22,7 +22,7 @@ protected:
     using Event = std::vector<std::string>;
 
     void SetUp() override {
-        state->user = New<UserStateMessage>();
+        state->user = NewSave();
         InstallHooks();
     }
 

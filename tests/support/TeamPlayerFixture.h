@@ -7,9 +7,9 @@
 #include "messages/app/SocketMessages.h"
 #include "messages/events/ScheduleMessages.h"
 #include "messages/events/TeamChestMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "services/time/TimeUtils.h"
 #include "store/LoggedInFixture.h"
+#include "support/SaveAccess.h"
 #include "teams/TeamAPI.h"
 #include "teams/TeamListener.h"
 #include "teams/teamchest/TeamChestAPI.h"
@@ -63,7 +63,7 @@ protected:
 
     void SetUp() override {
         LoggedInFixture::SetUp();
-        Saved().level = _level;
+        SetSavedLevel(_level);
         WebSocketManager::Instance().ReconnectIfNeeded(true);
         driver.WaitUntil([] { return WebSocketManager::Instance().IsConnected(); }, "the socket");
     }

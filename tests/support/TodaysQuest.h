@@ -4,7 +4,7 @@
 #include "messages/app/AppStateMessage.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/quests/QuestMessages.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 #include "quests/QuestRecords.h"
 
 #include <string>

@@ -11,6 +11,8 @@
 #include "engine/text/Text.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/sweepstakes/SweepstakesMessages.h"
+#include "messages/user/UserFlags.h"
+#include "messages/user/UserStateMessage.h"
 #include "support/DateText.h"
 #include "support/GameFixture.h"
 #include "support/RunningSweepstakes.h"
@@ -170,7 +172,7 @@ TEST_F(SweepstakesButtonTest, TheLevelStartDialogMarksTheDoubledTicketsOnlyWhile
 TEST_F(SweepstakesButtonTest, APlayerWhoHasNotJoinedIsPromisedNoDoubledTickets) {
     Launch();
     AddDoubleTicketPeriod();
-    Saved().tutorials[int(Tutorials::SweepstakesV2FTUE)] = false;
+    SetSavedTutorial(Tutorials::SweepstakesV2FTUE, false);
     EXPECT_FALSE(LevelStartShowsTheMark());
 }
 
@@ -192,7 +194,7 @@ TEST_F(SweepstakesButtonTest, TheRulesStateTheTicketsThatAWinPaysByItsTryInEithe
     constexpr int kLevel = 40;
     Saved().attempts.resize(kLevel);
     for (const bool newEconomy : {true, false}) {
-        Saved().SetFlag(UserFlags::IsNewPuzzleEngineAndEconomy, newEconomy);
+        SetSavedFlag(UserFlags::IsNewPuzzleEngineAndEconomy, newEconomy);
         std::vector<int> paid;
         for (const int attempts : {1, 2, 3}) {
             Saved().attempts[kLevel - 1] = attempts;

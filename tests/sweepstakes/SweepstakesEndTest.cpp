@@ -30,7 +30,7 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         const int64_t now = Clock::UnixSeconds();
-        App::User().User()->level = 30;
+        SetSavedLevel(30);
         App::User().GetTutorials().Complete(Tutorials::SweepstakesV2FTUE);
         auto message = New<SweepstakesMessage>();
         message->id = 5;

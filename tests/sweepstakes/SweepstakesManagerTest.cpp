@@ -7,6 +7,7 @@
 #include "messages/content/RemoteContextAutoMessage.h"
 #include "messages/sweepstakes/SweepstakesMessages.h"
 #include "messages/sweepstakes/SweepstakesReplies.h"
+#include "messages/user/UserFlags.h"
 #include "messages/user/UserStateMessage.h"
 #include "services/time/TimeUtils.h"
 #include "support/DateText.h"
@@ -26,7 +27,7 @@ protected:
         InstallAppHooks();
         const int64_t now = Clock::UnixSeconds();
         state->lastKnownServerTime = now;
-        saved->level = 30;
+        SetSavedLevel(30);
         Player().GetTutorials().Complete(Tutorials::SweepstakesV2FTUE);
         state->userConfig = New<UserConfigMessage>();
         message = state->userConfig->sweepstakes = New<SweepstakesMessage>();
@@ -87,7 +88,7 @@ TEST_F(SweepstakesManagerTest, WonLevelsGiveTicketsByAttemptHardnessAndMultiplie
         if (c.multiplier) {
             AddMultiplier(c.multiplier);
         }
-        saved->SetFlag(UserFlags::IsNewPuzzleEngineAndEconomy, c.newEconomy);
+        SetSavedFlag(UserFlags::IsNewPuzzleEngineAndEconomy, c.newEconomy);
         SetAttempts(40, c.attempts);
         EXPECT_EQ(Sweepstakes().GetTicketsForLevel(40, c.hard, true), c.tickets)
             << c.attempts << " attempts, hard " << c.hard << ", new economy " << c.newEconomy << ", x" << c.multiplier;
@@ -119,7 +120,7 @@ TEST_F(SweepstakesManagerTest, NoTicketsBeforeTheTutorialOrOutsideTheEvent) {
 TEST_F(SweepstakesManagerTest, AWinEarnsAndQueuesTheTicketsAndReportsThem) {
     SetAttempts(40, 1);
     AddMultiplier(2);
-    saved->SetFlag(UserFlags::IsNewPuzzleEngineAndEconomy, true);
+    SetSavedFlag(UserFlags::IsNewPuzzleEngineAndEconomy, true);
     record->initialLevel = 25;
     Sweepstakes().LevelWon(40, true);
     EXPECT_EQ(Sweepstakes().TicketCount(), 32);

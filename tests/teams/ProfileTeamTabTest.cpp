@@ -27,7 +27,7 @@ class ProfileTeamTabTest : public LoggedInFixture {
 protected:
     void SetUp() override {
         LoggedInFixture::SetUp();
-        Saved().level = 200;
+        SetSavedLevel(200);
     }
 
     Ptr<TeamProfileJson> LeadATeamWithPriya() {
@@ -146,7 +146,7 @@ TEST_F(ProfileTeamTabTest, APlayerWithoutATeamIsShownHowToFindOneOrWhenTeamsOpen
     EXPECT_TRUE(Shown(tab, "Join"));
     EXPECT_TRUE(Shown(tab, "Prior"));
     EXPECT_FALSE(Shown(tab, "NoTeam")) << "that line is for other players";
-    Saved().level = 120;
+    SetSavedLevel(120);
     const Ref<ProfileTeamView> early = Tab(nullptr, New<LocalProfileViewData>());
     EXPECT_FALSE(Shown(early, "Join"));
     EXPECT_TRUE(Shown(early, "NotYet"));

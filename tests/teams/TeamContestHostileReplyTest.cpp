@@ -2,7 +2,6 @@
 #include "config/player/AppUser.h"
 #include "messages/teams/TeamContestMessages.h"
 #include "messages/teams/TeamMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "support/BackendReplies.h"
 #include "teams/TeamListener.h"
 #include "teams/TeamMemberFixture.h"

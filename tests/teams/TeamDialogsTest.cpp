@@ -72,7 +72,7 @@ protected:
     /// Once logged in, a player of level 200 past the introductions opens the team screen on `tab`.
     void OpenTeamScreenOnItsTabs(TeamCentralTab tab) {
         driver.WaitUntil([] { return Tracker::LoggedIn(); }, "the login");
-        Saved().level = 200;
+        SetSavedLevel(200);
         PassTheTeamsIntroductions();
         TeamCentralView::Present(tab);
     }
@@ -701,7 +701,7 @@ TEST_F(TeamDialogsTest, TheSearchForRivalsFitsItsCardAtEitherShape) {
     OnEachShape(
         [&](DeviceShape) {
             driver.WaitUntil([] { return Tracker::LoggedIn(); }, "the login");
-            Saved().level = 250;
+            SetSavedLevel(250);
             WebSocketManager::Instance().ReconnectIfNeeded(true);
             driver.WaitUntil([] { return WebSocketManager::Instance().IsConnected(); }, "the socket");
             CreateTeam("Night Owls");
@@ -725,7 +725,7 @@ TEST_F(TeamDialogsTest, TheSearchForRivalsFitsItsCardAtEitherShape) {
 class TeamsWithoutBackendTest : public GameFixture {};
 
 TEST_F(TeamsWithoutBackendTest, TheTeamTabSaysTheTeamCannotBeReachedAndOpensNothing) {
-    Saved().level = 200;
+    SetSavedLevel(200);
     const HomeTabs::Entry* tab = Contributions<HomeTabs>::Find("teams");
     ASSERT_TRUE(tab && tab->tapped);
     tab->tapped();

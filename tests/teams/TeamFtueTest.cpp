@@ -9,6 +9,7 @@
 #include "engine/canvas/RectUtility.h"
 #include "engine/net/Network.h"
 #include "engine/scene/GameObject.h"
+#include "hud/HUDTutorialGuide.h"
 #include "hud/HUDView.h"
 #include "hud/menu/BottomMenuHudButtonView.h"
 #include "hud/menu/BottomMenuHudView.h"
@@ -143,13 +144,13 @@ TEST_F(TeamFtueTest, TheIntroStartsWhereTheSavedFlagsLeftIt) {
 }
 
 TEST_F(TeamFtueTest, TheTeamButtonMovesTheFlowOnOnlyForAPlayerWhoMayJoin) {
-    Saved().level = 199;
+    SetSavedLevel(199);
     Ftue().SetCurrentState(ExtendedIntro);
     Ftue().TeamHudTapped();
     EXPECT_EQ(Ftue().CurrentState(), ExtendedIntro);
     EXPECT_FALSE(Player().GetTutorials().IsCompleted(Tutorials::TeamFtue));
 
-    Saved().level = 200;
+    SetSavedLevel(200);
     Ftue().TeamHudTapped();
     EXPECT_EQ(Ftue().CurrentState(), FakeTeam1);
     EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::TeamFtue));
@@ -376,7 +377,7 @@ TEST_F(TeamFtueTest, TheLastStepsArrowPointsAtTheTeamTabAloneAtBothShapes) {
     OnEachShape(
         [&](DeviceShape) {
             WaitForStore();
-            Saved().level = 200;
+            SetSavedLevel(200);
             driver.Run(Concat("finish ", kParlour));
             WebSocketManager::Instance().ReconnectIfNeeded(true);
             driver.WaitUntil([] { return WebSocketManager::Instance().IsConnected(); }, "the socket");
@@ -428,7 +429,7 @@ TEST_F(TeamFtueTest, OfflineTheLastStepGivesTheHomeBackAndReturnsWithTheConnecti
     driver.WaitUntil([] { return Overlay() != nullptr; }, "the last step");
     driver.Advance(1);
     ASSERT_TRUE(TeamFtueView::PointsAtTeamButton());
-    const auto held = [] { return HUDView::AtHome()->FeatureTutorialActive(); };
+    const auto held = [] { return HUDView::AtHome()->Guide().FeatureTutorialActive(); };
     const auto noteShows = [] {
         const Ref<GameObject> note = Driver::Find("TeamFTUEView/FinalStep/Note");
         return note && note->ActiveInHierarchy() && Driver::CanBeTapped(*note);
@@ -457,7 +458,7 @@ TEST_F(TeamFtueTest, WhileTheHUDIsAwayTheLastStepGivesTheHomeBackAndReturnsWithI
     ASSERT_TRUE(Ftue().StartFtue());
     driver.WaitUntil([] { return Overlay() != nullptr; }, "the last step");
     driver.Advance(1);
-    const auto held = [] { return HUDView::AtHome()->FeatureTutorialActive(); };
+    const auto held = [] { return HUDView::AtHome()->Guide().FeatureTutorialActive(); };
     const auto noteShows = [] {
         const Ref<GameObject> note = Driver::Find("TeamFTUEView/FinalStep/Note");
         return note && note->ActiveInHierarchy() && Driver::CanBeTapped(*note);
@@ -486,7 +487,7 @@ TEST_F(TeamFtueTest, UnderAnotherFeaturesIntroductionTheTeamTabShowsNoArrow) {
     driver.WaitUntil([] { return Overlay() != nullptr; }, "the last step");
     driver.Advance(1);
     const Ref<BottomMenuHudView> menu = HUDView::AtHome()->BottomMenuHUD();
-    const auto held = [] { return HUDView::AtHome()->FeatureTutorialActive(); };
+    const auto held = [] { return HUDView::AtHome()->Guide().FeatureTutorialActive(); };
     const auto arrowShown = [] {
         const Ref<GameObject> tab = Driver::Find("Tabs/Teams");
         const Ref<BottomMenuHudButtonView> button = tab ? tab->GetComponent<BottomMenuHudButtonView>() : nullptr;
@@ -522,7 +523,7 @@ protected:
         options.device = GetParam().shape;
         options.locale = GetParam().locale;
         Launch(options);
-        Saved().level = 200;
+        SetSavedLevel(200);
         WebSocketManager::Instance().ReconnectIfNeeded(true);
         driver.WaitUntil([] { return WebSocketManager::Instance().IsConnected(); }, "the socket");
     }

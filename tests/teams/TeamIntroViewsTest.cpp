@@ -7,7 +7,7 @@
 #include "events/EventsService.h"
 #include "messages/events/ScheduleMessages.h"
 #include "messages/events/TeamChestMessages.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 #include "services/time/TimeUtils.h"
 #include "support/TeamPlayerFixture.h"
 #include "teams/TeamAPI.h"

@@ -11,7 +11,6 @@
 #include "engine/scene/GameObject.h"
 #include "messages/teams/TeamContestMessages.h"
 #include "messages/teams/TeamMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "services/time/TimeUtils.h"
 #include "support/GameFixture.h"
 #include "teams/TeamListener.h"

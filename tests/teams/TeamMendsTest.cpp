@@ -11,7 +11,6 @@
 #include "engine/text/InputField.h"
 #include "messages/teams/ChatMessages.h"
 #include "messages/teams/TeamMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "profile/ProfileManager.h"
 #include "profile/UpdateProfileView.h"
 #include "store/LoggedInFixture.h"
@@ -43,7 +42,7 @@ protected:
     }
 
     void BeReady() {
-        Saved().level = 200;
+        SetSavedLevel(200);
         WebSocketManager::Instance().ReconnectIfNeeded(true);
         driver.WaitUntil([] { return WebSocketManager::Instance().IsConnected(); }, "the socket");
     }

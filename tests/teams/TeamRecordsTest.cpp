@@ -74,7 +74,7 @@ TEST_F(TeamRecordsTest, TheOwnerLeadsAndRolesDecideWhatAMemberMayDo) {
 }
 
 TEST_F(TeamRecordsTest, ATeamWithRoomTakesPlayersOfItsLevel) {
-    saved->level = 200;
+    SetSavedLevel(200);
     TeamProfileJson team;
     team.minLevel = 200;
     team.memberCount = 49;
@@ -94,13 +94,13 @@ TEST_F(TeamRecordsTest, MembersSortByRoleLevelKeysHelpsThenThePlayerThenId) {
                     Member(3, TeamRole::Captain),
                     Member(8, TeamRole::Member, 10, 5),
                     Member(7, TeamRole::Member, 10, 0, 2)};
-    saved->level = 10;
+    SetSavedLevel(10);
     SortMembers(team);
     EXPECT_EQ(Ids(team), (std::vector<int>{3, 8, 7, kMe, 9, 5}));
     EXPECT_EQ(team.members.back()->displayOrder, 6);
 
     // The player's own row is ranked by the player's level now, not the one the backend sent.
-    saved->level = 11;
+    SetSavedLevel(11);
     SortMembers(team);
     EXPECT_EQ(Ids(team)[1], kMe);
 }

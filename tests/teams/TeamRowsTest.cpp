@@ -13,7 +13,6 @@
 #include "messages/teams/ChatMessages.h"
 #include "messages/teams/TeamContestMessages.h"
 #include "messages/teams/TeamMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "services/time/TimeUtils.h"
 #include "support/GameFixture.h"
 #include "teams/TeamListener.h"
@@ -234,7 +233,7 @@ protected:
 };
 
 TEST_F(ContestRowsTest, TheTeamsTabCountsThePlayersAttemptsLeftWhileTheContestRuns) {
-    Saved().level = 200;
+    SetSavedLevel(200);
     const Ref<BottomMenuHudView> menu = HomeController::Instance()->HUD()->BottomMenuHUD();
     const auto teamsTab = [this, &menu] {
         menu->Refresh();

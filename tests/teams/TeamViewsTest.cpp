@@ -9,6 +9,7 @@
 #include "engine/core/Strings.h"
 #include "engine/scene/GameObject.h"
 #include "home/HomeController.h"
+#include "hud/HUDRails.h"
 #include "hud/HUDView.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "messages/teams/TeamMessages.h"
@@ -35,10 +36,10 @@ protected:
     static std::vector<std::string> Buttons() {
         const Ref<HUDView> hud = HomeController::Instance()->HUD();
         Menu()->Refresh();
-        hud->UpdateEventHUD();
+        hud->Rails().UpdateEventHUD();
         std::vector<std::string> names = Menu()->VisibleTabs();
         for (const bool right : {false, true}) {
-            std::ranges::copy(hud->ShownIcons(right), std::back_inserter(names));
+            std::ranges::copy(hud->Rails().ShownIcons(right), std::back_inserter(names));
         }
         return names;
     }
@@ -66,23 +67,23 @@ TEST_F(TeamViewsTest, TheTeamsTabComesAtLevelOneHundredAloneAndOpensThePreview) 
         room->options.assign(room->options.size(), 0);
     }
     ASSERT_EQ(App::User().Rooms().CellCount(), 0);
-    Saved().level = 99;
+    SetSavedLevel(99);
     EXPECT_FALSE(Shows(Buttons(), "Teams"));
-    Saved().level = 100;
+    SetSavedLevel(100);
     OpenTeams();
     EXPECT_EQ(Tab(), TeamCentralTab::About);
     EXPECT_TRUE(Driver::Find("AboutTeamTabView(Clone)"));
     EXPECT_TRUE(Driver::Find("TeamCentralDialog/Tabs/Rankings"));
     driver.Back();
     driver.WaitGone(kScreen);
-    Saved().level = 250;
+    SetSavedLevel(250);
     const std::vector<std::string> buttons = Buttons();
     EXPECT_EQ(std::ranges::count_if(buttons, [](const std::string& name) { return name.find("Team") != name.npos; }), 1)
         << "one button leads to the team: " << Join(buttons, ", ");
 }
 
 TEST_F(TeamViewsTest, APlayerWhoMayJoinLandsOnTheJoinTabAndAMemberOnTheChat) {
-    Saved().level = 200;
+    SetSavedLevel(200);
     OpenTeams();
     EXPECT_EQ(Tab(), TeamCentralTab::Join);
     driver.WaitUntil([] { return Driver::Find("TeamCellView(Clone)") != nullptr; }, "the bot teams");
@@ -108,7 +109,7 @@ TEST_F(TeamViewsTest, TheCreateTabsFormStandsFromItsCardsTopOnEveryShape) {
     constexpr float kMostAboveTheName = 48;
     OnEveryShape(
         [&](DeviceShape, bool) {
-            Saved().level = 200;
+            SetSavedLevel(200);
             OpenTeams();
             TeamCentralView::CurrentInstance()->SelectCreateTab();
             driver.Advance(0.5);

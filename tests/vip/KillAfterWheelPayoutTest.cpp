@@ -31,7 +31,7 @@ protected:
 
     void Arrive(const LaunchOptions& options) {
         Launch(options);
-        Saved().level = VIPManager::kMinLevel;
+        SetSavedLevel(VIPManager::kMinLevel);
         Player().GetTutorials().Complete(Tutorials::VIPIntro);
         App::State()->lastKnownServerTime = Clock::UnixSeconds();
         VIPManager::Instance().Reset();

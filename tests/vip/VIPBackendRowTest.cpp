@@ -13,7 +13,7 @@ namespace {
 using VIPBackendRowTest = LoggedInFixture;
 
 TEST_F(VIPBackendRowTest, TheBackendReceivesTheEpisodesRowWithTheSaveOnceTheIntroductionIsBehindThePlayer) {
-    Saved().level = VIPManager::kMinLevel;
+    SetSavedLevel(VIPManager::kMinLevel);
     Player().GetTutorials().Complete(Tutorials::VIPIntro);
     App::State()->lastKnownServerTime = Clock::UnixSeconds();
     VIPManager::Instance().Reset();

@@ -18,7 +18,7 @@
 #include "hud/currencies/EventCurrencies.h"
 #include "hud/episodes/EpisodeView.h"
 #include "messages/content/ExpansionMessage.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/UserExpansionMessage.h"
 #include "messages/vip/VIPMessages.h"
 #include "support/GameFixture.h"
 #include "ui/text/fonts/FontController.h"
@@ -43,7 +43,7 @@ class VIPChapterCellTest : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        Saved().level = VIPManager::kMinLevel;
+        SetSavedLevel(VIPManager::kMinLevel);
         Player().GetTutorials().Complete(Tutorials::VIPIntro);
         // The chapters are released by the server's clock, as the player last heard it.
         App::State()->lastKnownServerTime = Clock::UnixSeconds();
@@ -110,7 +110,7 @@ TEST_F(VIPChapterCellTest, BeforeTheFirstTicketTheTabSaysHowTheEpisodesOpen) {
     };
     for (const Case c : {Case{40, true, false}, Case{VIPManager::kMinLevel, false, true}}) {
         SCOPED_TRACE(Concat("level ", c.level));
-        Saved().level = c.level;
+        SetSavedLevel(c.level);
         const Ref<EpisodeView> view = OpenVIPTab();
         const std::vector<Ref<VIPChapterCellView>> cards = Cards(view);
         ASSERT_EQ(cards.size(), 1u);

@@ -54,7 +54,7 @@ TEST_F(VIPContent, EveryRoomTablesRowsReachTheContent) {
 }
 
 TEST_F(VIPContent, TheFirstChapterReleasesTheLoungeAndTheSpaEachPricedCellByCellFromItsSchedule) {
-    Saved().level = VIPManager::kMinLevel;
+    SetSavedLevel(VIPManager::kMinLevel);
     App::State()->lastKnownServerTime = Clock::UnixSeconds();
     VIPManager& vip = VIPManager::Instance();
     vip.Reset();

@@ -7,7 +7,6 @@
 #include "messages/content/ExpansionMessage.h"
 #include "messages/content/RemoteContextAutoMessage.h"
 #include "messages/events/RewardMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "messages/vip/VIPMessages.h"
 #include "support/GameFixture.h"
 #include "vip/VIPManager.h"
@@ -34,7 +33,7 @@ protected:
         rows->vipItemCostSchedule.clear();
         rows->wheelInfo.clear();
         rows->wheelWedgeInfo.clear();
-        Saved().level = VIPManager::kMinLevel;
+        SetSavedLevel(VIPManager::kMinLevel);
         SeenTheServerAt(Clock::UnixSeconds());
         VIPManager::Instance().Reset();
     }

@@ -23,7 +23,7 @@ class VIPHomeBadgeTest : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        Saved().level = VIPManager::kMinLevel;
+        SetSavedLevel(VIPManager::kMinLevel);
         Player().GetTutorials().Complete(Tutorials::VIPIntro);
         Player().GetTutorials().Complete(Tutorials::VIPHUDIcon);
         App::State()->lastKnownServerTime = Clock::UnixSeconds();

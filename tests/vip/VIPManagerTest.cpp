@@ -7,6 +7,8 @@
 #include "core/collections/Contributions.h"
 #include "messages/backend/EntryJson.h"
 #include "messages/puzzle/PuzzleMessage.h"
+#include "messages/user/UserExpansionMessage.h"
+#include "messages/user/UserStateMessage.h"
 #include "puzzle/control/CurrencyDrops.h"
 #include "puzzle/picker/TileTable.h"
 #include "services/time/TimeUtils.h"
@@ -56,9 +58,9 @@ protected:
 TEST_F(VIPManagerTest, EpisodesOpenAtLevel250OnceAChapterIsReleased) {
     Started();
     EXPECT_TRUE(Manager().IsEligible());
-    Saved().level = VIPManager::kMinLevel - 1;
+    SetSavedLevel(VIPManager::kMinLevel - 1);
     EXPECT_FALSE(Manager().IsEligible());
-    Saved().level = VIPManager::kMinLevel;
+    SetSavedLevel(VIPManager::kMinLevel);
     rows->vipChapterSchedule.clear();
     Manager().Reset();
     EXPECT_FALSE(Manager().IsEligible()) << "no chapter released";
@@ -219,7 +221,7 @@ TEST_F(VIPManagerTest, TheTrackingRowHoldsTheTicketsTheActiveEpisodeAndTheCounte
     EXPECT_EQ(rows[0]->v4, "1");
     EXPECT_EQ(rows[0]->v6, "4501");
     EXPECT_EQ(rows[0]->v10, "3");
-    Saved().tutorials.erase(static_cast<int>(Tutorials::VIPIntro));
+    Player().GetTutorials().Forget(Tutorials::VIPIntro);
     EXPECT_TRUE(Manager().EncodeEntries().empty()) << "before the introduction";
 }
 

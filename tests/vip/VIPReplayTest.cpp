@@ -34,7 +34,7 @@ class VIPReplayTest : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        Saved().level = VIPManager::kMinLevel;
+        SetSavedLevel(VIPManager::kMinLevel);
         for (const Tutorials tutorial :
              {Tutorials::VIPIntro, Tutorials::VIPHUDIcon, Tutorials::VIPEnterEpisode, Tutorials::VIPCTA}) {
             Player().GetTutorials().Complete(tutorial);

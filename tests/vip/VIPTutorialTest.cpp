@@ -14,6 +14,7 @@
 #include "home/HomeController.h"
 #include "hud/HomePopups.h"
 #include "messages/content/CellMessage.h"
+#include "messages/user/UserStateMessage.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
 #include "ui/views/ViewPresentationManager.h"

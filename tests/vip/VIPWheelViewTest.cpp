@@ -54,7 +54,7 @@ TEST_F(VIPWheelViewTest, SpinsCostNothingFirstThenTheUpgradedWheelsPriceRisingEa
     for (const Case& player : kCases) {
         SCOPED_TRACE(player.firstTime ? "first time" : "past the tutorial");
         if (player.firstTime) {
-            Saved().tutorials.erase(static_cast<int>(Tutorials::VIPWheel));
+            Player().GetTutorials().Forget(Tutorials::VIPWheel);
         } else {
             Player().GetTutorials().Complete(Tutorials::VIPWheel);
         }
@@ -80,7 +80,7 @@ TEST_F(VIPWheelViewTest, TheHostSaysTheWheelGotRicherOnlyAfterTheFirstSpinWhichU
     for (const bool firstTime : {false, true}) {
         SCOPED_TRACE(firstTime ? "first time" : "past the tutorial");
         if (firstTime) {
-            Saved().tutorials.erase(static_cast<int>(Tutorials::VIPWheel));
+            Player().GetTutorials().Forget(Tutorials::VIPWheel);
         } else {
             Player().GetTutorials().Complete(Tutorials::VIPWheel);
         }

@@ -8,7 +8,7 @@
 #include "config/player/PlayerLevel.h"
 #include "core/routines/CoroutineHelper.h"
 #include "engine/assets/DeferredUnload.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SessionMessage.h"
 #include "services/audio/AudioController.h"
 #include "ui/back/BackButtonBehaviours.h"
 #include "ui/dialogs/Dialog.h"

@@ -8,6 +8,7 @@
 #include "core/extensions/DictionaryExtensions.h"
 #include "engine/text/Unicode.h"
 #include "messages/app/AppStateMessage.h"
+#include "messages/user/SessionMessage.h"
 #include "messages/user/UserStateMessage.h"
 #include "rewards/EventRewardView.h"
 #include "rewards/Rewards.h"

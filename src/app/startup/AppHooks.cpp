@@ -22,6 +22,7 @@
 #include "messages/app/AppStateMessage.h"
 #include "messages/content/PuzzleItemMessage.h"
 #include "messages/store/StoreProductMessage.h"
+#include "messages/user/SessionMessage.h"
 #include "messages/user/UserStateMessage.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "render/pipeline/CoreRenderer.h"

@@ -24,6 +24,8 @@
 #include "messages/events/MailboxMessages.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/store/PurchaseMessages.h"
+#include "messages/user/UserExpansionMessage.h"
+#include "messages/user/UserFlags.h"
 #include "messages/user/UserStateMessage.h"
 #include "services/device/DeviceUtils.h"
 #include "services/native/RoRaz.h"

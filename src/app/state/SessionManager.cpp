@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "config/player/AppUser.h"
+#include "messages/user/SessionMessage.h"
 #include "messages/user/UserStateMessage.h"
 #include "services/time/TimeUtils.h"
 

@@ -13,6 +13,9 @@
 #include "messages/profile/ProfileMessages.h"
 #include "messages/pvp/GDTMessages.h"
 #include "messages/quests/QuestMessages.h"
+#include "messages/user/ExperimentMessage.h"
+#include "messages/user/UserExpansionMessage.h"
+#include "messages/user/UserFlags.h"
 #include "messages/user/UserStateMessage.h"
 #include "profile/ProfileManager.h"
 

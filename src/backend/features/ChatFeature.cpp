@@ -171,10 +171,13 @@ Reply SendText(Call& call) {
     if (Unicode::Utf16Length(text) > kMaxTextLength) {
         Refuse("The text is too long");
     }
-    Rows recent = call.database.Query("SELECT COUNT(*) FROM chat_messages WHERE user_id = ? AND type = ? AND time > ?",
-                                      user, kTextMessage, call.now - kBurstSeconds);
-    if (recent.Next() && recent.Integer(0) >= kBurstLines) {
-        throw RequestError(kTooFast);
+    if (!call.writesChatUnlimited || !call.writesChatUnlimited(call.SignedInAccount())) {
+        Rows recent =
+            call.database.Query("SELECT COUNT(*) FROM chat_messages WHERE user_id = ? AND type = ? AND time > ?", user,
+                                kTextMessage, call.now - kBurstSeconds);
+        if (recent.Next() && recent.Integer(0) >= kBurstLines) {
+            throw RequestError(kTooFast);
+        }
     }
     PostChat(call, Room(call), kTextMessage, user, text);
     return Acknowledge();

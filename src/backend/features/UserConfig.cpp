@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/base/Json.h"
+#include "messages/user/UserFlags.h"
 #include "messages/user/UserStateMessage.h"
 
 namespace velmora::backend {

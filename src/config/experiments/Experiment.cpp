@@ -11,6 +11,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 #include "messages/app/AppStateMessage.h"
+#include "messages/user/ExperimentMessage.h"
+#include "messages/user/SessionMessage.h"
 #include "messages/user/UserStateMessage.h"
 #include "services/telemetry/Breadcrumbs.h"
 

@@ -12,6 +12,8 @@
 #include "engine/core/Random.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/events/BoostStreakMessages.h"
+#include "messages/user/ExperimentMessage.h"
+#include "messages/user/UserFlags.h"
 #include "messages/user/UserStateMessage.h"
 #include "services/device/DeviceUtils.h"
 

@@ -8,6 +8,8 @@
 #include "engine/core/Strings.h"
 #include "messages/app/LocalNotificationMessage.h"
 #include "messages/app/UserConfigMessage.h"
+#include "messages/user/ExperimentMessage.h"
+#include "messages/user/UserExpansionMessage.h"
 #include "messages/user/UserStateMessage.h"
 #include "platform/ApplicationInfo.h"
 #include "services/time/TimeUtils.h"

@@ -13,7 +13,7 @@
 #include "config/player/PlayerTutorials.h"
 #include "config/player/PlayerWallet.h"
 #include "messages/app/AppStateMessage.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 
 namespace velmora {
 
@@ -36,7 +36,7 @@ Ptr<UserStateMessage> AppUser::User() const {
 }
 
 Record& AppUser::SavedRecord() const {
-    return *User();
+    return AsRecord(*User());
 }
 
 Ptr<AppStateMessage> AppUser::State() const {

@@ -17,7 +17,7 @@
 #include "core/extensions/DictionaryExtensions.h"
 #include "core/extensions/ListExtensions.h"
 #include "messages/app/AppStateMessage.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 #include "services/ads/AdMediationManager.h"
 #include "services/telemetry/TelemetrySpan.h"
 

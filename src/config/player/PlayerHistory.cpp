@@ -2,6 +2,8 @@
 
 #include "config/player/AppUserFields.h"
 
+#include "core/extensions/DictionaryExtensions.h"
+
 namespace velmora {
 
 int PlayerHistory::TotalGamesPlayed() const {
@@ -14,6 +16,15 @@ int PlayerHistory::PuzzleScheduleId() const {
 
 int PlayerHistory::PuzzleSetId() const {
     return Read(&UserStateMessage::puzzleSetId);
+}
+
+int PlayerHistory::GamesWonOnRuleset(int ruleset) const {
+    const Ptr<UserStateMessage> user = User();
+    return user ? GetValueOrDefault(user->gamesWonPerRuleset, ruleset) : 0;
+}
+
+int PlayerHistory::LastPuzzleLevel() const {
+    return Read(&UserStateMessage::lastPuzzleLevel);
 }
 
 int PlayerHistory::IndexInPuzzleSet() const {

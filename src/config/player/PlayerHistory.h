@@ -13,6 +13,10 @@ public:
     explicit PlayerHistory(AppUser& owner) : PlayerPart(owner) {}
 
     int TotalGamesPlayed() const;
+    /// The levels won under one puzzle ruleset.
+    int GamesWonOnRuleset(int ruleset) const;
+    /// The level of the last puzzle played.
+    int LastPuzzleLevel() const;
     int PuzzleScheduleId() const;
     int PuzzleSetId() const;
     int IndexInPuzzleSet() const;

@@ -4,7 +4,7 @@
 
 #include "config/experiments/Experiments.h"
 #include "messages/user/PlayerBalances.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 #include "services/time/TimeUtils.h"
 
 namespace velmora {

@@ -1,6 +1,7 @@
 #include "config/player/PlayerPart.h"
 
 #include "config/player/AppUser.h"
+#include "messages/user/UserFlags.h"
 #include "messages/user/UserStateMessage.h"
 
 namespace velmora {

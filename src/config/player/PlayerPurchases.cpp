@@ -49,6 +49,10 @@ void PlayerPurchases::RecordPurchase() {
 
 void PlayerPurchases::CreditPaidGems(int gems, const ClientEventData& details) {
     Owner().Wallet().EarnGems(gems, true, details);
+    CountCreditedGems(gems);
+}
+
+void PlayerPurchases::CountCreditedGems(int gems) {
     User()->creditedGems += gems;
 }
 

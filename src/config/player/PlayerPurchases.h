@@ -22,6 +22,8 @@ public:
     void RecordPurchase();
     /// Gems that were paid for, counted as bought.
     void CreditPaidGems(int gems, const ClientEventData& details);
+    /// Gems that a purchase pays out later, counted as bought now.
+    void CountCreditedGems(int gems);
     /// What a wallet event says of a purchase that was real, or made in the sandbox.
     static const char* PurchaseSource(bool realPurchase);
     /// A wallet event's details with the product bought and the order.

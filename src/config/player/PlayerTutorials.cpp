@@ -20,6 +20,12 @@ void PlayerTutorials::Complete(Tutorials tutorialId) {
     }
 }
 
+void PlayerTutorials::Forget(Tutorials tutorialId) {
+    if (const Ptr<UserStateMessage> user = User()) {
+        user->tutorials.erase(int(tutorialId));
+    }
+}
+
 bool PlayerTutorials::IntroCompleted() const {
     return Read(&UserStateMessage::tutorialCompleted);
 }

@@ -13,6 +13,8 @@ public:
     bool IsCompleted(Tutorials tutorialId) const;
     /// Raises `TutorialCompleted` the first time.
     void Complete(Tutorials tutorialId);
+    /// As if the tutorial had never been done, for the debug tools.
+    void Forget(Tutorials tutorialId);
     /// Whether the welcome before the first room has been read through.
     bool IntroCompleted() const;
     void SetIntroCompleted(bool completed);

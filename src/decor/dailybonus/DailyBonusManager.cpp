@@ -69,6 +69,12 @@ int DailyBonusManager::CalculateCollectionDay(int dayOfTheWeek, int previousColl
 
 // The bonus is offered once for each calendar day of the player's own zone, wherever that zone lies: the day of the
 // last collection and today's are both counted in local time.
+void DailyBonusManager::RecordCollected(int day) {
+    UserStateMessage& user = *App::State()->user;
+    user.dailyBonusDay = day;
+    user.dailyBonusCollectionTime = static_cast<int>(TimeUtils::ServerTimeNow());
+}
+
 int DailyBonusManager::DueTile(int64_t serverNow) const {
     const UserStateMessage& user = *App::State()->user;
     const int64_t collected = user.dailyBonusCollectionTime;

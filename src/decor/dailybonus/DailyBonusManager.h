@@ -26,6 +26,8 @@ public:
     static int CalculateDayOfTheWeek(int64_t localTime);
     /// The tile of today's collection: the week's count so far, which starts again on Monday.
     int CalculateCollectionDay(int dayOfTheWeek, int previousCollectionDayOfTheWeek) const;
+    /// Records that the bonus of that tile was collected now.
+    static void RecordCollected(int day);
     /// The tile that is due at the given server time, or -1 while the bonus of that local day is collected.
     int DueTile(int64_t serverNow) const;
 };

@@ -7,13 +7,10 @@
 #include "core/extensions/GameObjectExtensions.h"
 #include "decor/dailybonus/DailyBonusManager.h"
 #include "engine/animation/Animator.h"
-#include "messages/app/AppStateMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "rewards/EventRewardView.h"
 #include "rewards/RewardListView.h"
 #include "rewards/Rewards.h"
 #include "services/audio/AudioController.h"
-#include "services/time/TimeUtils.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/text/fonts/FontController.h"
 
@@ -25,9 +22,7 @@ constexpr float kOpenSoundVolume = 0.75f;
 
 void Grant(int day, const std::vector<Ptr<RewardItemMessage>>& rewards) {
     AwardUser(rewards, "DailyBonus", true);
-    UserStateMessage& user = *App::State()->user;
-    user.dailyBonusDay = day;
-    user.dailyBonusCollectionTime = static_cast<int>(TimeUtils::ServerTimeNow());
+    DailyBonusManager::RecordCollected(day);
     Locate<AppController>().SaveNow();
 }
 

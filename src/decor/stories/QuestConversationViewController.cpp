@@ -33,7 +33,7 @@
 #include "messages/content/CellMessage.h"
 #include "messages/content/ConversationMessage.h"
 #include "messages/content/ExpansionMessage.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/UserExpansionMessage.h"
 #include "puzzle/control/GameController.h"
 #include "rewards/Rewards.h"
 #include "services/telemetry/Breadcrumbs.h"

@@ -4,8 +4,10 @@
 #include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/DrawOrder.h"
+#include "engine/graphics/Fingerprint.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Mesh.h"
+#include "engine/graphics/PictureSketch.h"
 #include "engine/graphics/PropertyBlock.h"
 #include "engine/graphics/QualitySettings.h"
 #include "engine/graphics/RenderTexture.h"
@@ -24,14 +26,6 @@ namespace {
 constexpr float kOverlayDepthRange = 10000;
 
 Global<DrawStatistics> statistics;
-
-/// The screen is read back through one texture, kept while the size stays.
-/// Kept from one capture to the next: a screen's picture is megabytes.
-struct CaptureTarget {
-    Ptr<RenderTexture> texture;
-    Bitmap pixels;
-};
-Global<CaptureTarget> captureTarget;
 
 /// One camera's part of a picture. Shots are all collected before a target is bound, because a renderer or a
 /// camera's hook may itself draw into a texture.
@@ -162,9 +156,13 @@ Mat4 FlatProjection(Vec2 size) {
     return glm::ortho(0.f, size.x, 0.f, size.y, -kOverlayDepthRange, kOverlayDepthRange);
 }
 
-void Develop(const Shot& shot, const Rect& area) {
-    DrawPass pass(Rect::FromMinMax(area.Min() + shot.viewport.Min() * area.Size(),
-                                   area.Min() + shot.viewport.Max() * area.Size()));
+Rect ViewportIn(const Shot& shot, const Rect& area) {
+    return Rect::FromMinMax(area.Min() + shot.viewport.Min() * area.Size(),
+                            area.Min() + shot.viewport.Max() * area.Size());
+}
+
+void Develop(const Shot& shot, const Rect& area, const std::optional<Rect>& limit = std::nullopt) {
+    DrawPass pass(ViewportIn(shot, area), limit);
     if (shot.clear == CameraClear::Color) {
         pass.ClearColor(shot.background);
     }
@@ -176,56 +174,6 @@ void Develop(const Shot& shot, const Rect& area) {
     statistics->triangles += pass.Statistics().triangles;
 }
 
-/// Adds values to a 64-bit FNV-1a hash.
-class Fingerprint {
-public:
-    template <typename T>
-    void Add(const T& value) {
-        static_assert(std::is_trivially_destructible_v<T> && std::is_standard_layout_v<T>);
-        AddBytes(&value, sizeof(T));
-    }
-    template <typename T>
-    void AddAll(std::span<const T> values) {
-        static_assert(std::is_trivially_destructible_v<T> && std::is_standard_layout_v<T>);
-        Add(values.size());
-        AddBytes(values.data(), values.size_bytes());
-    }
-    void Add(std::string_view text) {
-        Add(text.size());
-        AddBytes(text.data(), text.size());
-    }
-    void AddBlock(const PropertyBlock* block) {
-        if (!block) {
-            Add(0);
-            return;
-        }
-        for (const PropertyBlock::Entry& entry : block->Entries()) {
-            Add(std::string_view(entry.name));
-            Add(entry.value.index());
-            std::visit([this](const auto& value) { AddValue(value); }, entry.value);
-        }
-    }
-    uint64_t Value() const { return _hash; }
-
-private:
-    void AddValue(float value) { Add(value); }
-    void AddValue(const Vec4& value) { Add(value); }
-    void AddValue(const Mat4& value) { Add(value); }
-    template <typename T>
-    void AddValue(const Ptr<T>& value) {
-        Add(value.Get());
-    }
-
-    void AddBytes(const void* data, size_t size) {
-        constexpr uint64_t kPrime = 1099511628211ull;
-        for (const auto byte : std::span(static_cast<const uint8_t*>(data), size)) {
-            _hash = (_hash ^ byte) * kPrime;
-        }
-    }
-
-    uint64_t _hash = 14695981039346656037ull;
-};
-
 /// Adds what a shot's picture is drawn from: its geometry in order, the meshes as they are, the materials and their
 /// values, and the pictures as they are.
 void AddShot(Fingerprint& print, const Shot& shot) {
@@ -236,37 +184,9 @@ void AddShot(Fingerprint& print, const Shot& shot) {
     print.AddAll(std::span(shot.list.Vertices()));
     print.AddAll(std::span(shot.list.Indices()));
     for (const DrawList::Batch& batch : shot.list.Batches()) {
-        const DrawList::State& state = batch.state;
-        print.Add(state.texture);
-        if (state.texture) {
-            print.Add(state.texture->Revision());
-        }
-        if (state.material) {
-            print.Add(state.material->shader.Get());
-            print.Add(state.material->blend);
-            print.Add(state.material->cull);
-            print.Add(state.material->depthTest);
-        }
-        print.AddBlock(state.material);
-        print.AddBlock(state.properties);
-        print.Add(state.blend);
-        print.Add(state.cull);
-        print.Add(state.depthTest);
-        print.Add(state.distanceField);
-        print.Add(state.clip);
-        print.Add(state.stencil);
-        print.Add(state.maskDepth);
-        print.Add(state.soft);
+        print.AddLook(batch);
         print.Add(batch.firstIndex);
         print.Add(batch.indexCount);
-        print.Add(batch.hasEffects);
-        print.Add(batch.mesh);
-        if (batch.mesh) {
-            print.Add(batch.mesh->Revision());
-        }
-        print.Add(batch.toWorld);
-        print.Add(batch.tint);
-        print.Add(batch.uv);
     }
 }
 
@@ -316,10 +236,15 @@ int SamplesOf(const Camera& camera) {
     return camera.allowMsaa ? QualitySettings::AntiAliasing() : 1;
 }
 
+/// The size of the image through which a camera's picture is drawn before its image step: its part of the screen.
+Vec2 ImageSizeOf(const Camera& camera) {
+    return glm::max(Vec2(1), glm::floor(camera.viewport.Size() * screen->size));
+}
+
 /// A camera whose picture goes through a texture of its own, for its command buffers or its image step, and then
 /// onto the screen.
 void ShootThroughImage(Camera& camera, Shot shot, const std::vector<CameraCallbacks*>& callbacks) {
-    const Vec2 size = glm::max(Vec2(1), glm::floor(camera.viewport.Size() * screen->size));
+    const Vec2 size = ImageSizeOf(camera);
     Ptr<RenderTexture> image =
         RenderTexture::GetTemporary(static_cast<int>(size.x), static_cast<int>(size.y), RenderTexture::kUsualDepthBits,
                                     RenderTextureFormat::Default, SamplesOf(camera));
@@ -356,6 +281,25 @@ void ShootThroughImage(Camera& camera, Shot shot, const std::vector<CameraCallba
     RenderTexture::ReleaseTemporary(image);
 }
 
+/// Whether a camera whose image step takes its picture shows, in place of what it sees, a picture that it took earlier
+/// and that fills its part of the screen as it stands: what it sees would be drawn only for the step to pass over it.
+bool ShowsHeldPictureAsItIs(const Camera& camera) {
+    const Ptr<Texture>& held = camera.heldPicture;
+    if (!held || camera.CommandBufferCount() > 0) {
+        return false;
+    }
+    return held->Size() == ImageSizeOf(camera);
+}
+
+/// Puts the camera's held picture on its part of the screen, as its image step would, without drawing the scene into
+/// an image of the screen's size first: that image, and every picture that the scene draws with, stay free.
+void ShowHeldPicture(Camera& camera) {
+    TellDrawn(&camera);
+    const Rect outer = std::exchange(screen->viewport, camera.viewport);
+    Blit(*camera.heldPicture, nullptr);
+    screen->viewport = outer;
+}
+
 /// Draws a camera's collected shot, or collects it for the screen.
 void ShootCollected(Camera& camera, Shot shot, const std::vector<CameraCallbacks*>& callbacks,
                     std::vector<Shot>& shots) {
@@ -366,6 +310,10 @@ void ShootCollected(Camera& camera, Shot shot, const std::vector<CameraCallbacks
     }
     const bool takesImage =
         std::ranges::any_of(callbacks, [&](CameraCallbacks* hook) { return hook->TakesImage(camera); });
+    if (takesImage && ShowsHeldPictureAsItIs(camera)) {
+        ShowHeldPicture(camera);
+        return;
+    }
     // A multisampled picture is drawn into a texture and resolved onto the screen.
     if (takesImage || camera.CommandBufferCount() > 0 || SamplesOf(camera) > 1) {
         ShootThroughImage(camera, std::move(shot), callbacks);
@@ -553,18 +501,79 @@ uint64_t ScreenSource() {
     return print.Value();
 }
 
-void DevelopScreen(const std::vector<Shot>& shots, Vec2 size, const Rect& area) {
-    DrawPass whole(Rect::FromMinMax({}, size));
+/// Draws the shots into `area` of a framebuffer of `size`, or only within `limit` of it, over what it holds.
+void DevelopScreen(const std::vector<Shot>& shots, Vec2 size, const Rect& area,
+                   const std::optional<Rect>& limit = std::nullopt) {
+    DrawPass whole(Rect::FromMinMax({}, size), limit);
     whole.ClearColor(Color::Black());
     if (std::ranges::count(shots, CameraClear::Nothing, &Shot::clear) > 0) {
         whole.ClearDepth();
     }
     for (const Shot& shot : shots) {
-        Develop(shot, area);
+        Develop(shot, area, limit);
         TellDrawn(shot.camera);
     }
     RenderTexture::UnpinAll();
 }
+
+/// What the shots draw into a picture of `size`, to be compared with the picture before.
+PictureSketch SketchOf(const std::vector<Shot>& shots, glm::ivec2 size) {
+    Fingerprint globals;
+    globals.AddBlock(&Shader::Globals());
+    globals.Add(InvertCulling());
+    PictureSketch sketch(size, GpuContext::Id());
+    const Rect whole = sketch.Whole();
+    for (const Shot& shot : shots) {
+        Fingerprint header;
+        header.Add(shot.clear);
+        header.Add(shot.background);
+        // A camera that moves moves every triangle it shows, however little.
+        header.Add(shot.list.ViewProjection());
+        header.AddBlock(shot.properties.get());
+        sketch.Add(shot.list, ViewportIn(shot, whole), header.Value(), globals.Value(),
+                   shot.camera != nullptr || FollowsTime(shot));
+    }
+    return sketch;
+}
+
+/// A picture of the screen that is kept from one drawing to the next, so that the next draws again only what
+/// changed: the capture's, and a window's while only part of its picture changes.
+struct KeptPicture {
+    Ptr<RenderTexture> texture;
+    PictureSketch sketch;
+
+    /// Makes the texture at that size, or keeps it; the area of it to draw, the whole of it unless it holds the
+    /// picture that its sketch tells.
+    Rect Prepare(glm::ivec2 size, const PictureSketch& next) {
+        if (!texture || texture->Width() != size.x || texture->Height() != size.y) {
+            texture = New<RenderTexture>(size.x, size.y);
+        }
+        return texture->HoldsPicture() ? next.ChangedSince(sketch) : next.Whole();
+    }
+
+    /// Draws the part of the shots that changed into the texture.
+    void Draw(const std::vector<Shot>& shots, PictureSketch next) {
+        const Rect whole = next.Whole();
+        const Rect changed = Prepare(glm::ivec2(whole.Size()), next);
+        statistics->redrawnShare = changed.width * changed.height / (whole.width * whole.height);
+        texture->BeginDrawing();
+        DevelopScreen(shots, whole.Size(), whole, changed == whole ? std::nullopt : std::optional(changed));
+        texture->EndDrawing();
+        sketch = std::move(next);
+    }
+};
+Global<KeptPicture> windowPicture;
+
+/// The screen is read back through a kept picture, and into pixels kept from one capture to the next: a screen's
+/// picture is megabytes.
+struct CaptureTarget {
+    KeptPicture picture;
+    Bitmap pixels;
+};
+Global<CaptureTarget> captureTarget;
+/// A window draws straight onto its own picture while all of it changes, and lets go of the kept one after this many.
+constexpr int kWindowPicturesBeforeLettingGo = 60;
+Global<int> windowPicturesDrawnWhole;
 
 } // namespace
 
@@ -624,10 +633,33 @@ std::string DeviceVersion() {
     return IsAvailable() ? reinterpret_cast<const char*>(glGetString(GL_VERSION)) : "";
 }
 
+// A window's own picture is not kept from one frame to the next. While only part of the picture changes, as a list
+// that scrolls under a screen that stands still, the picture is drawn into a texture that is kept, only where it
+// changed, and copied onto the window.
 void DrawToWindow(Vec2 windowSize, const Rect& area) {
     const std::vector<Shot> shots = ShootScreen(area.Size());
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    DevelopScreen(shots, windowSize, area);
+    const glm::ivec2 size = glm::max(glm::ivec2(1), glm::ivec2(glm::round(area.Size())));
+    PictureSketch next = SketchOf(shots, size);
+    KeptPicture& kept = *windowPicture;
+    if (next.ChangedSince(kept.sketch) == next.Whole()) {
+        kept.sketch = std::move(next);
+        if (kept.texture && ++*windowPicturesDrawnWhole > kWindowPicturesBeforeLettingGo) {
+            kept.texture = nullptr;
+        }
+        // Drawn straight onto the window, the kept texture no longer holds the picture that its sketch tells.
+        if (kept.texture) {
+            kept.texture->ReleaseGpuMemory();
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        DevelopScreen(shots, windowSize, area);
+        statistics->redrawnShare = 1;
+    } else {
+        *windowPicturesDrawnWhole = 0;
+        kept.Draw(shots, std::move(next));
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        DrawPass(Rect::FromMinMax({}, windowSize)).ClearColor(Color::Black());
+        kept.texture->CopyOnto(glm::ivec2(glm::round(area.Min())));
+    }
     LetGoOfWhatACoverHides((*picturesDrawn)++);
 }
 
@@ -638,15 +670,11 @@ const Bitmap& CaptureScreen(float scale) {
     const int width = RoundToInt(Screen::Size().x * scale);
     const int height = RoundToInt(Screen::Size().y * scale);
     const std::vector<Shot> shots = ShootScreen(Vec2(width, height));
-    Ptr<RenderTexture>& target = captureTarget->texture;
-    if (!target || target->Width() != width || target->Height() != height) {
-        target = New<RenderTexture>(width, height);
-    }
-    target->BeginDrawing();
-    DevelopScreen(shots, target->Size(), Rect::FromMinMax({}, target->Size()));
-    target->EndDrawing();
+    captureTarget->picture.Draw(shots, SketchOf(shots, {width, height}));
     LetGoOfWhatACoverHides((*picturesDrawn)++);
-    target->ReadPixels(captureTarget->pixels);
+    if (statistics->redrawnShare > 0 || captureTarget->pixels.IsEmpty()) {
+        captureTarget->picture.texture->ReadPixels(captureTarget->pixels);
+    }
     return captureTarget->pixels;
 }
 

@@ -16,6 +16,8 @@ class Texture;
 struct DrawStatistics {
     int drawCalls = 0;
     int triangles = 0;
+    /// The share of the picture's pixels drawn again; the others were kept from the picture before, as they were.
+    float redrawnShare = 1;
 };
 
 /// Draws the scene. Only these functions need a GPU.

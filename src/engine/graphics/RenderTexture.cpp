@@ -221,6 +221,19 @@ void RenderTexture::EndDrawing() {
     MarkRevised();
 }
 
+void RenderTexture::CopyOnto(glm::ivec2 corner) const {
+    if (!HoldsPicture()) {
+        return;
+    }
+    GLint drawn = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawn);
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer.Name());
+    glBlitFramebuffer(0, 0, Width(), Height(), corner.x, corner.y, corner.x + Width(), corner.y + Height(),
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(drawn));
+}
+
 void RenderTexture::Bind() {
     if (_framebuffer.Exists()) {
         BindStorage();

@@ -60,6 +60,10 @@ public:
     void ReleaseGpuMemory();
 
     void Bind() override;
+    /// Whether the GPU holds what was last drawn into it, which a release or a new context loses.
+    bool HoldsPicture() const { return _framebuffer.Exists(); }
+    /// Copies the picture, at its size, onto the framebuffer bound for drawing, with its lower left corner there.
+    void CopyOnto(glm::ivec2 corner) const;
     /// For drawing: makes this the target, and afterwards makes what was drawn ready to be sampled.
     void BeginDrawing();
     void EndDrawing();

@@ -156,6 +156,7 @@ void Window::RunFrames() {
             lastFrame = std::chrono::steady_clock::now();
             continue;
         }
+        const auto begun = std::chrono::steady_clock::now();
         while (SDL_PollEvent(&event)) {
             Handle(event);
         }
@@ -164,6 +165,9 @@ void Window::RunFrames() {
         FollowScreen();
         SDL_ShowCursor(Application::IsCursorVisible() ? SDL_ENABLE : SDL_DISABLE);
         Present();
+        if (_frameEnded && !_frameEnded(Seconds(std::chrono::steady_clock::now() - begun).count())) {
+            return;
+        }
 
         const int rate = Application::TargetFrameRate() > 0 ? Application::TargetFrameRate() : kDefaultFrameRate;
         std::this_thread::sleep_until(now + Seconds(1.0 / rate));

@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 
 #include <chrono>
+#include <functional>
 #include <string>
 
 struct SDL_Window;
@@ -26,8 +27,12 @@ public:
     /// The picture by which the desktop shows the window in its task bar and switcher. An empty one changes nothing.
     void SetIcon(const Bitmap& picture);
 
-    /// Runs frames at the application's target rate until it quits.
+    /// Runs frames at the application's target rate until it quits, or until the watcher of the frames says to stop.
     void RunFrames();
+    /// Told after each frame that `RunFrames` runs, with the seconds from its first event to its picture shown (what
+    /// the player waited for that frame, the wait for the next one left out), and answering whether the loop goes on:
+    /// a tool or a test watches the loop so. Empty, nobody is told.
+    void OnEachFrame(std::function<bool(double seconds)> told) { _frameEnded = std::move(told); }
 
 private:
     void Open(const std::string& title);
@@ -53,6 +58,7 @@ private:
     /// From window coordinates, whose origin is at the top left.
     Vec2 ToScreenPoint(int x, int y) const;
 
+    std::function<bool(double seconds)> _frameEnded;
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
     Vec2 _screenSize;

@@ -7,7 +7,7 @@
 #include "events/EventsService.h"
 #include "events/booststreak/BoostStreakRewards.h"
 #include "messages/events/BoostStreakMessages.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 #include "services/time/TimeUtils.h"
 
 namespace velmora::BoostStreakEvent {

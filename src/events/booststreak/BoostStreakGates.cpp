@@ -4,9 +4,8 @@
 #include "config/game/Gates.h"
 #include "config/player/AppUser.h"
 #include "config/player/PlayerAccount.h"
-#include "core/extensions/DictionaryExtensions.h"
+#include "config/player/PlayerHistory.h"
 #include "events/booststreak/BoostStreakManager.h"
-#include "messages/user/UserStateMessage.h"
 #include "puzzle/control/PuzzleConfig.h"
 
 namespace velmora::BoostStreakGates {
@@ -15,7 +14,7 @@ bool IsBoostStreak() {
     if (!App::User().Account().IsNewPuzzleEngineAndEconomy()) {
         return Gates::HasReached(BoostStreakManager::MinLevel());
     }
-    const int wins = GetValueOrDefault(App::User().User()->gamesWonPerRuleset, int(PuzzleConfig::DefaultRuleset()));
+    const int wins = App::User().History().GamesWonOnRuleset(int(PuzzleConfig::DefaultRuleset()));
     return wins >= BoostStreakManager::MinLevel() - 1;
 }
 

@@ -28,7 +28,7 @@
 #include "messages/events/BoostStreakMessages.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/puzzle/PuzzleMessage.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 #include "puzzle/control/LevelHooks.h"
 #include "puzzle/control/LevelKinds.h"
 #include "services/assets/PrefabLoader.h"

@@ -25,7 +25,7 @@
 #include "messages/app/UserConfigMessage.h"
 #include "messages/events/ChainRewardsMessages.h"
 #include "messages/store/StoreProductMessage.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 #include "rewards/Rewards.h"
 #include "services/time/TimeUtils.h"
 #include "store/OrderCredits.h"

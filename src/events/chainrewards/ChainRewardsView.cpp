@@ -12,6 +12,7 @@
 #include "events/chainrewards/ChainRewardsNodeView.h"
 #include "game/levels/PuzzleItems.h"
 #include "game/levels/PuzzleManager.h"
+#include "hud/HUDCounters.h"
 #include "hud/HUDView.h"
 #include "messages/events/ChainRewardsMessages.h"
 #include "rewards/EventRewardBoxType.h"
@@ -246,7 +247,8 @@ Routine ChainRewardsView::FlyRewards(std::vector<Ptr<RewardItemMessage>> rewards
             target = CentreOf(hud->GemsButton());
         } else if (reward.id > 0) {
             count = PickupCount(reward.quantity, 1, maxFlyingObjectOfTypeToSpawn);
-            target = IsUnlimitedLives(reward.id) ? hud->EnergyIconCenter() : hud->PuzzleButtonHudWorldCenter();
+            target = IsUnlimitedLives(reward.id) ? hud->Counters().EnergyIconCenter()
+                                                 : hud->Counters().PuzzleButtonHudWorldCenter();
         }
         const float duration = glm::distance(start, target) / speed;
         for (int k = 0; k < count; ++k) {

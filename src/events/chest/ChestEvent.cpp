@@ -8,7 +8,7 @@
 #include "events/chest/ChestRewards.h"
 #include "messages/events/ChestMessages.h"
 #include "messages/events/RewardMessages.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 
 namespace velmora::ChestEvent {
 

@@ -13,7 +13,7 @@
 #include "events/fanappreciation/FanAppreciationGates.h"
 #include "events/fanappreciation/FanAppreciationView.h"
 #include "game/dialogs/LevelWinRows.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 #include "puzzle/control/LevelHooks.h"
 #include "rewards/EventRewardView.h"
 #include "rewards/Rewards.h"

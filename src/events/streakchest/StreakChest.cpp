@@ -14,7 +14,7 @@
 #include "messages/content/PuzzleItemMessage.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/events/StreakChestMessages.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 #include "rewards/Rewards.h"
 #include "services/time/TimeUtils.h"
 

@@ -21,7 +21,7 @@
 #include "messages/backend/EntryJson.h"
 #include "messages/events/StreakChestMessages.h"
 #include "messages/puzzle/PuzzleMessage.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 #include "puzzle/control/LevelHooks.h"
 #include "puzzle/control/LevelKinds.h"
 #include "services/assets/PrefabLoader.h"

@@ -20,6 +20,7 @@
 #include "messages/events/ScheduleMessages.h"
 #include "messages/events/SurvivalStreakJson.h"
 #include "messages/events/SurvivalStreakMessages.h"
+#include "messages/user/ExperimentMessage.h"
 #include "messages/user/UserStateMessage.h"
 #include "rewards/Rewards.h"
 #include "services/device/DeviceUtils.h"

@@ -21,7 +21,7 @@
 #include "hud/menu/BottomMenuHudView.h"
 #include "hud/menu/BottomMenuScreens.h"
 #include "messages/events/BoostStreakMessages.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 #include "services/assets/PrefabLoader.h"
 #include "services/telemetry/Breadcrumbs.h"
 #include "services/time/TimeUtils.h"

@@ -10,6 +10,7 @@
 #include "engine/core/Global.h"
 #include "engine/core/Strings.h"
 #include "events/videos/PromoVideoView.h"
+#include "messages/user/ExperimentMessage.h"
 #include "messages/user/UserStateMessage.h"
 
 namespace velmora {

@@ -14,8 +14,9 @@
 #include "game/levels/PuzzleManager.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/app/UserConfigMessage.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SessionMessage.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelGoals.h"
 #include "puzzle/control/LevelRules.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "services/time/TimeUtils.h"
@@ -94,7 +95,7 @@ void LevelReport::TrackBoosts(const AppBoardLevelState& board) const {
         return;
     }
     const int levelOutcome = IsWin(_outcome) ? kWon : IsCompleted(_outcome) ? kLost : kNotCompleted;
-    const int totalGoals = GameController::IsInstantiated() ? GameController::Instance().TotalGoals() : -1;
+    const int totalGoals = GameController::IsInstantiated() ? GameController::Instance().Goals().TotalGoals() : -1;
     const int count = static_cast<int>(board.boosts.size());
     int earlierItems = 0;
     for (int i = 0; i < count; ++i) {

@@ -10,7 +10,6 @@
 #include "game/levels/PuzzleColorReplacer.h"
 #include "game/levels/PuzzleItems.h"
 #include "messages/puzzle/PuzzleMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "puzzle/control/LevelRules.h"
 #include "rewards/Rewards.h"
 #include "services/telemetry/Breadcrumbs.h"

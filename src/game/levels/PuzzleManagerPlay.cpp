@@ -13,10 +13,14 @@
 #include "game/levels/LevelReport.h"
 #include "hud/RewardsQueue.h"
 #include "messages/app/AppStateMessage.h"
+#include "messages/user/ExperimentMessage.h"
 #include "messages/user/PlayerBalances.h"
+#include "messages/user/SessionMessage.h"
+#include "messages/user/UserExpansionMessage.h"
 #include "messages/user/UserStateMessage.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelGoals.h"
 #include "puzzle/control/LevelKinds.h"
 #include "puzzle/control/LevelRules.h"
 #include "puzzle/specials/SpecialTileDescriptor.h"
@@ -54,7 +58,7 @@ void LogBoost(int itemID, int boostType) {
     const auto usage = New<BoostUsageMessage>();
     usage->itemID = itemID;
     usage->boostType = boostType;
-    usage->remainingGoalsAtPurchase = game.RemainingGoals();
+    usage->remainingGoalsAtPurchase = game.Goals().RemainingGoals();
     usage->movesMadeAtPurchase = static_cast<int>(game.State().moves.size());
     usage->matchesMadeAtPurchase = game.State().totalMatchesMade;
     usage->secondsElapsedAtPurchase = LevelReport::ElapsedLevelTime();

@@ -14,6 +14,7 @@
 #include "hud/HUDView.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/content/PuzzleItemMessage.h"
+#include "messages/user/UserFlags.h"
 #include "messages/user/UserStateMessage.h"
 #include "rewards/RewardListView.h"
 #include "services/time/TimeUtils.h"

@@ -16,7 +16,7 @@
 #include "home/rooms/RoomQueries.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/content/ExpansionMessage.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 #include "services/assets/AssetBundleManager.h"
 
 namespace velmora::RewardedFurniture {

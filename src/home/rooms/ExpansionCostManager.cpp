@@ -8,6 +8,7 @@
 #include "config/player/PlayerExpansions.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "home/rooms/RoomQueries.h"
+#include "messages/user/UserFlags.h"
 #include "messages/user/UserStateMessage.h"
 #include "puzzle/control/PuzzleConfig.h"
 

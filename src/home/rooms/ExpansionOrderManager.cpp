@@ -10,7 +10,7 @@
 #include "core/extensions/ListExtensions.h"
 #include "home/rooms/FeatureRooms.h"
 #include "home/rooms/RoomQueries.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/UserExpansionMessage.h"
 #include "services/telemetry/Breadcrumbs.h"
 
 namespace velmora {

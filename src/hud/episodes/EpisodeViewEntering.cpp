@@ -22,7 +22,7 @@
 #include "hud/episodes/EpisodeView.h"
 #include "hud/episodes/RoomEntries.h"
 #include "messages/content/ExpansionMessage.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/UserExpansionMessage.h"
 #include "services/assets/AssetBundleManager.h"
 #include "ui/dialogs/MessageViewController.h"
 #include "ui/text/fonts/FontController.h"

@@ -20,6 +20,7 @@
 #include "home/HomeCells.h"
 #include "home/HomeController.h"
 #include "home/HomeDecurseViews.h"
+#include "hud/HUDButtons.h"
 #include "hud/HUDView.h"
 #include "hud/episodes/EventRoomTabs.h"
 #include "hud/menu/BottomMenuHudButtonView.h"
@@ -542,9 +543,9 @@ void BottomMenuHudView::OnCareerTapped() {
         SelectEpisodeTab(EpisodeViewState::Career);
     } else if (!inEventRoom && hud) {
         DialogUnderlay::HideImmediately();
-        hud->ShowEpisodeView(0, EpisodeViewState::Career, false);
+        hud->Buttons().ShowEpisodeView(0, EpisodeViewState::Career, false);
     } else if (hud) {
-        hud->OnCareerButtonPressed(true);
+        hud->Buttons().OnCareerButtonPressed(true);
     }
 }
 

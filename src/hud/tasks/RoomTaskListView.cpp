@@ -21,6 +21,7 @@
 #include "home/camera/UniversalCameraController.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/options/CellOptionListViewController.h"
+#include "hud/HUDButtons.h"
 #include "hud/HUDView.h"
 #include "rewards/RewardTooltipView.h"
 #include "services/input/TouchInput.h"
@@ -235,7 +236,7 @@ void RoomTaskListButton::Refresh(int completed, int total, int badgeCount) {
 void RoomTaskListButton::OnPressed() {
     // The HUD's own handler, which opens the list only while nothing else is being presented.
     if (const Ref<HUDView> hud = HUDView::AtHome()) {
-        hud->OnRoomTaskListButtonPressed();
+        hud->Buttons().OnRoomTaskListButtonPressed();
         return;
     }
     RoomTaskListView::Present();

@@ -14,7 +14,7 @@
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/leaderboards/ScoreLeaderboard.h"
 #include "messages/profile/ProfileMessages.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 #include "profile/ProfileManager.h"
 #include "services/telemetry/Breadcrumbs.h"
 #include "services/time/TimeUtils.h"

@@ -27,7 +27,6 @@
 #include "messages/leaderboards/ScoreLeaderboard.h"
 #include "messages/puzzle/AppBoardLevelState.h"
 #include "messages/puzzle/PuzzleMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "puzzle/control/BoardProgress.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelHooks.h"

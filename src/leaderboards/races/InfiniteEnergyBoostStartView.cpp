@@ -2,6 +2,7 @@
 
 #include "core/collections/Registry.h"
 #include "engine/scene/Transform.h"
+#include "hud/HUDCounters.h"
 #include "hud/HUDView.h"
 #include "leaderboards/races/InfiniteEnergyBoostManager.h"
 #include "services/time/TimeUtils.h"
@@ -31,7 +32,7 @@ void InfiniteEnergyBoostStartView::HideDialog() {
     const Ref<HUDView> hud = Registry<HUDView>::Instance().NamedObject(HUDView::RegistryKey);
     if (hud && _flyingObjectStartTransform) {
         const Vec3 start = _flyingObjectStartTransform->Position();
-        const Vec3 target = hud->EnergyIconCenter();
+        const Vec3 target = hud->Counters().EnergyIconCenter();
         const float duration = glm::length(target - start) / std::max(_flyingObjectWorldSpeed, 0.01F);
         FlyingObjectController::LaunchInfiniteEnergy(start, target, duration, true, {}, _completionHandler);
     } else {

@@ -14,7 +14,7 @@
 #include "leaderboards/views/LeaderboardTabEntry.h"
 #include "leaderboards/views/ScoreLeaderboardView.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 #include "ui/images/ImageExtensions.h"
 #include "ui/text/CountdownLabel.h"
 #include "ui/text/fonts/FontController.h"

@@ -16,7 +16,7 @@
 #include "leaderboards/races/RaceLevelStartPanels.h"
 #include "leaderboards/races/threeroundstreak/ThreeRoundStreakLevelStartPanels.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 #include "puzzle/control/LevelHooks.h"
 #include "services/device/DeviceUtils.h"
 

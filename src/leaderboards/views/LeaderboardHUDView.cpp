@@ -22,7 +22,7 @@
 #include "leaderboards/views/ScoreLeaderboardView.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/leaderboards/ScoreLeaderboard.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 #include "profile/ProfileManager.h"
 #include "profile/UpdateProfileView.h"
 #include "services/time/TimeUtils.h"

@@ -25,7 +25,9 @@
 
 namespace velmora {
 
-namespace {} // namespace
+Ref<WorkshopEntryPart> DIYCellView::Part() const {
+    return GetComponent<WorkshopEntryPart>();
+}
 
 void DIYCellView::Configure(const Ptr<LTE>& diy, bool diyUnavailable) {
     _diyUnavailable = diyUnavailable;
@@ -41,19 +43,50 @@ void DIYCellView::Configure(const Ptr<LTE>& diy, bool diyUnavailable) {
 }
 
 Ptr<ExpansionMessage> DIYCellView::Expansion() const {
+    if (const Ref<WorkshopEntryPart> part = Part()) {
+        return part->Expansion();
+    }
     return _diy ? _diy->Expansion() : nullptr;
 }
 
+Ref<FontController> DIYCellView::EventEndTimerLabel() const {
+    const Ref<WorkshopEntryPart> part = Part();
+    const Ref<FontController> own = part ? part->EventEndTimerLabel() : nullptr;
+    return own ? own : _diyCurrentTimerText;
+}
+
 bool DIYCellView::IsExpired() const {
+    if (const Ref<WorkshopEntryPart> part = Part()) {
+        return part->IsExpired();
+    }
     return _diy && _diy->IsExpired();
 }
 
 int64_t DIYCellView::EventStartSecondsLeft() const {
+    if (const Ref<WorkshopEntryPart> part = Part()) {
+        return part->EventStartSecondsLeft();
+    }
     return _diy ? _diy->startTime - TimeUtils::ServerTimeNow() : 0;
 }
 
 int64_t DIYCellView::EventEndSecondsLeft() const {
+    if (const Ref<WorkshopEntryPart> part = Part()) {
+        return part->EventEndSecondsLeft();
+    }
     return _diy ? _diy->endTime - TimeUtils::ServerTimeNow() : 0;
+}
+
+void DIYCellView::ShowMarker(Marker marker, bool isNew) {
+    HideMarkers();
+    SetActiveIfNotNull(_newIcon, isNew);
+    SetActiveIfNotNull(_newIconBehind, isNew);
+    switch (marker) {
+    case Marker::ComingSoon: SetActiveIfNotNull(_comingSoon, true); break;
+    case Marker::Active: SetActiveIfNotNull(_active, true); break;
+    case Marker::Expired: SetActiveIfNotNull(_expired, true); break;
+    case Marker::Done: SetActiveIfNotNull(_complete, true); break;
+    case Marker::None: break;
+    }
 }
 
 void DIYCellView::HideMarkers() {
@@ -64,6 +97,10 @@ void DIYCellView::HideMarkers() {
 }
 
 void DIYCellView::Refresh() {
+    if (const Ref<WorkshopEntryPart> part = Part()) {
+        part->Refresh(*this);
+        return;
+    }
     if (_diyUnavailable) {
         RefreshUnavailable();
         return;
@@ -161,6 +198,10 @@ Routine DIYCellView::EventEndTimer() {
 }
 
 void DIYCellView::LoadThumbnail() {
+    if (const Ref<WorkshopEntryPart> part = Part()) {
+        part->LoadThumbnail(*this);
+        return;
+    }
     if (!_diy || !_thumbnail) {
         return;
     }
@@ -204,6 +245,9 @@ void DIYCellView::CreateAndLoadDIYThumb(const Ptr<DIYItemMessage>& item) {
 }
 
 Ref<Image> DIYCellView::ShownThumbnailImage() {
+    if (!_thumbnail) {
+        return nullptr;
+    }
     if (IsExpired() && _thumbnailExpired) {
         SetObjectActiveIfNotNull(_thumbnail, false);
         SetObjectActiveIfNotNull(_thumbnailExpired, true);

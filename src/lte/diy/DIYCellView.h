@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lte/diy/WorkshopCardPart.h"
 #include "store/shared/SelectableCellView.h"
 
 namespace velmora {
@@ -14,8 +15,9 @@ class Sprite;
 
 /// One small entry of the workshop's row of furniture: a furniture event, with its piece's thumbnail, whether it is
 /// still to come, running, bought back, run out or finished, and its countdowns; or the entry that says why no event
-/// runs. The season pass's furniture entry builds on it.
-class DIYCellView : public SelectableCellView {
+/// runs. Another feature's subject is a `WorkshopEntryPart` beside the entry in its template, which answers for the
+/// subject in place of an event: the season pass's pieces of furniture are.
+class DIYCellView : public SelectableCellView, public WorkshopEntry {
     DESCRIBED(DIYCellView, SelectableCellView)
 public:
     static constexpr char kPrefabName[] = "home/ui/DIYCollectionCellOptionView";
@@ -23,29 +25,31 @@ public:
     /// The unavailable entry passes the next event, or none.
     void Configure(const Ptr<LTE>& diy, bool diyUnavailable);
 
-    virtual Ptr<ExpansionMessage> Expansion() const;
-    virtual Ref<FontController> EventEndTimerLabel() const { return _diyCurrentTimerText; }
-    virtual bool IsExpired() const;
-    virtual int64_t EventStartSecondsLeft() const;
-    virtual int64_t EventEndSecondsLeft() const;
-    virtual void Refresh();
-    virtual void LoadThumbnail();
-    virtual void LoadThumbnail(const Ptr<DIYItemMessage>& item);
+    Ptr<ExpansionMessage> Expansion() const;
+    Ref<FontController> EventEndTimerLabel() const;
+    bool IsExpired() const;
+    int64_t EventStartSecondsLeft() const;
+    int64_t EventEndSecondsLeft() const;
+    void Refresh();
+    void LoadThumbnail();
+    void LoadThumbnail(const Ptr<DIYItemMessage>& item);
+
+    void ShowMarker(Marker marker, bool isNew) override;
+    void StartComingSoonTimerOnce() override;
+    void StartEventEndTimerOnce() override;
+    Ref<Image> ShownThumbnailImage() override;
 
     const Ptr<LTE>& Event() const { return _diy; }
     bool IsUnavailableEntry() const { return _diyUnavailable; }
 
-protected:
+private:
+    /// Another feature's subject, when the template sets one beside the entry.
+    Ref<WorkshopEntryPart> Part() const;
     void Update() override;
     void RefreshUnavailable();
     void CreateAndLoadDIYThumb(const Ptr<DIYItemMessage>& item);
     void SetThumbnails(Ptr<Sprite> sprite);
-    /// The expired image once the event has run out, when the template has one; else the normal one. Shows it.
-    Ref<Image> ShownThumbnailImage();
     void HideMarkers();
-    /// The two countdowns, each started once in the life of the entry, however often it is configured again.
-    void StartComingSoonTimerOnce();
-    void StartEventEndTimerOnce();
 
     Ref<Image> _thumbnail;
     Ref<Image> _thumbnailExpired;
@@ -66,7 +70,6 @@ protected:
     Ref<FontController> _diyIneligibleText;
     Ref<FontController> _diyEligibleUnavailableText;
 
-private:
     Routine ComingSoonTimer();
     Routine EventEndTimer();
 

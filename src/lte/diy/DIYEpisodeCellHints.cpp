@@ -6,6 +6,7 @@
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "home/diy/RewardedFurniture.h"
+#include "hud/HUDTutorialGuide.h"
 #include "hud/HUDView.h"
 #include "hud/episodes/EpisodeView.h"
 #include "lte/LTE.h"
@@ -52,7 +53,7 @@ void DIYEpisodeCellView::ConfigureHints() {
     const bool mine = TutorialShowing();
     const Ref<HUDView> hud = HUDView::AtHome();
     // Another tutorial holds the list: the HUD's, or one of the list's own that is not this card's.
-    const bool otherTutorial = (hud && hud->TutorialActive()) || (_view && _view->TutorialActive() && !mine);
+    const bool otherTutorial = (hud && hud->Guide().TutorialActive()) || (_view && _view->TutorialActive() && !mine);
 
     const bool collection = onTab && user.GetTutorials().IsCompleted(Tutorials::FirstDIY) &&
                             !user.GetTutorials().IsCompleted(Tutorials::DIYCollection) &&

@@ -29,7 +29,6 @@
 #include "messages/content/DIYMessages.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/lte/LTEMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "services/time/TimeUtils.h"
 #include "store/shared/SelectableCellView.h"
 

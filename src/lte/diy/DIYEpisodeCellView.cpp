@@ -359,6 +359,15 @@ Ptr<DIYItemMessage> DIYEpisodeCellView::DIYItem() const {
     return DIYManager::CatalogueItem(_diyItemId);
 }
 
+Ptr<DIYItemMessage> DIYEpisodeCellView::CatalogueItem(int64_t diyItemId) const {
+    return DIYManager::CatalogueItem(diyItemId);
+}
+
+void DIYEpisodeCellView::SetUpGivenPiece(const Ptr<ExpansionMessage>& room, const Ptr<SeasonPassEventMessage>& season,
+                                         int64_t diyItemId) {
+    Setup(_view, room, nullptr, 1, 0, season, diyItemId);
+}
+
 bool DIYEpisodeCellView::CanPlaceItem() const {
     return DIYManager::Instance().UserOwnsDIYItem(_diyItemId);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lte/EventRoomEpisodeCellView.h"
+#include "lte/diy/WorkshopCardPart.h"
 #include "ui/collections/BasicItemViewControllers.h"
 #include "ui/collections/ScrollableViewControllerCollection.h"
 
@@ -15,7 +16,6 @@ class Scrollbar;
 class SeasonPassEventMessage;
 class SelectableCellView;
 class Sprite;
-class WorkshopCardPart;
 
 /// The workshop's card in the list of rooms. Its main area shows one subject at a time: a furniture event, a piece of
 /// the season pass's furniture, or a piece the player owns, with its art, name, state and buttons. A row of small
@@ -24,7 +24,8 @@ class WorkshopCardPart;
 class DIYEpisodeCellView
     : public EventRoomEpisodeCellView,
       public IScrollableViewControllerCollectionDelegate<BasicScrollableItemViewController<SelectableCellView>>,
-      public IScrollableViewControllerCollectionCallbackSubscriber {
+      public IScrollableViewControllerCollectionCallbackSubscriber,
+      public WorkshopCard {
     DESCRIBED(DIYEpisodeCellView, EventRoomEpisodeCellView)
 public:
     using ItemController = BasicScrollableItemViewController<SelectableCellView>;
@@ -44,11 +45,7 @@ public:
         /// What it stands for, for those who read the row: the event's or the piece's id; 0 for the others.
         int64_t subject = 0;
     };
-    /// Adds entries to the row; a group runs in ascending priority, a server time.
-    struct SetupHandler {
-        std::function<void()> setupCallback;
-        int64_t priority = 0;
-    };
+    using SetupHandler = WorkshopCard::SetupHandler;
 
     // The card's templates and their entry points.
     void Setup(const Ref<EpisodeView>& view, const Ptr<ExpansionMessage>& expansion, const Ptr<LTE>& diy, int part,
@@ -59,7 +56,8 @@ public:
     void SetupDIYUnlock(const Ref<EpisodeView>& view, int64_t startTime);
     void SetupDIYUnavailable(const Ref<EpisodeView>& view, const Ptr<LTE>& diy);
 
-    Ptr<DIYItemMessage> DIYItem() const;
+    Ptr<DIYItemMessage> DIYItem() const override;
+    Ptr<DIYItemMessage> CatalogueItem(int64_t diyItemId) const override;
     bool CanPlaceItem() const;
     /// The shown piece is the running season pass's, and can be collected now.
     bool CanClaim() const;
@@ -70,24 +68,21 @@ public:
     bool PlaceButtonInteractable() const;
     bool PlaceButtonShown() const;
     const Ptr<LTE>& SelectedDIY() const { return _selectedDIY; }
-    const Ptr<SeasonPassEventMessage>& SeasonPass() const { return _seasonPass; }
-    int64_t DIYItemId() const { return _diyItemId; }
+    const Ptr<SeasonPassEventMessage>& SeasonPass() const override { return _seasonPass; }
+    int64_t DIYItemId() const override { return _diyItemId; }
     bool DIYUnavailableViewSelected() const { return _diyUnavailableViewSelected; }
     bool DIYUnlockViewSelected() const { return _diyUnlockViewSelected; }
-    const Ref<EpisodeView>& View() const { return _view; }
+    const Ref<EpisodeView>& View() const override { return _view; }
 
     // What the card's parts of other features' furniture show through the card.
-    /// Adds an entry to the row of subjects; `shouldSelect` makes it the chosen one.
+    void SetUpGivenPiece(const Ptr<ExpansionMessage>& room, const Ptr<SeasonPassEventMessage>& season,
+                         int64_t diyItemId) override;
     void AddDIYCell(const std::string& prefabName, std::function<void(const Ref<SelectableCellView>&)> configure,
-                    std::function<void()> select, bool shouldSelect, int64_t subject);
-    /// The main area as for a piece that a feature gives: its premium tag, with the workshop's own buttons hidden.
-    void ShowRewardedPiece();
-    /// The piece is the player's, to place.
-    void ShowOwnedState();
-    /// The subject starts later: its countdown in place of its information, and the card shows it once it starts.
-    void ShowComingSoon(int64_t startTime);
-    /// Counts down the shown subject's time left, and shows the card again once it is over.
-    void StartEventEndTimer();
+                    std::function<void()> select, bool shouldSelect, int64_t subject) override;
+    void ShowRewardedPiece() override;
+    void ShowOwnedState() override;
+    void ShowComingSoon(int64_t startTime) override;
+    void StartEventEndTimer() override;
 
     void LoadAssetBundle() override;
     void RefreshItemOnScroll() override {}
@@ -118,7 +113,7 @@ public:
     bool SeasonPassTutorialShowing() const;
     /// Shows the piece that the season pass just gave, as the card's subject.
     void PrepareToShowSeasonPassFurnitureCollectTutorial(const Ptr<DIYItemMessage>& diyItem);
-    void ShowSeasonPassFurnitureCollectTutorial(const std::string& furnitureName);
+    void ShowSeasonPassFurnitureCollectTutorial(const std::string& furnitureName) override;
     void HandleSeasonPassFurnitureCollectTutorialTapped();
     void HandleSeasonPassStudioCollectionTutorialTapped();
     void HandleSeasonPassStudioCollectionTutorial2Tapped();
@@ -138,14 +133,14 @@ public:
     /// Chooses the piece of the row at that share of its length.
     void DebugScrollBarScroll(float value) override;
     void PopulateDIYs();
-    void RefreshDIYs(bool slowlyScroll);
+    void RefreshDIYs(bool slowlyScroll) override;
     void ScrollToTop();
     void MoveCurrentDIYToFront();
 
     // The row of rooms.
     const std::vector<Ptr<ExpansionMessage>>& Rooms() const { return _rooms; }
     int SelectedRoomIndex() const { return _selectedRoomIndex; }
-    void PopulateRoomSelector();
+    void PopulateRoomSelector() override;
     void RefreshRoomSelector(bool slowlyScroll);
     void DIYRoomSelected(int index);
     /// A room's thumbnail, kept for the card's life.

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "home/HomeController.h"
 #include "home/diy/RewardedFurniture.h"
+#include "hud/HUDButtons.h"
 #include "hud/HUDView.h"
 #include "hud/episodes/EpisodeView.h"
 #include "hud/menu/BottomMenuHudView.h"
@@ -26,7 +27,6 @@
 #include "lte/diy/WorkshopSeasons.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/content/ExpansionMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "services/time/TimeUtils.h"
 
 namespace velmora::DIYWorkshop {
@@ -234,7 +234,7 @@ void OpenWorkshop() {
         return;
     }
     if (const Ref<HUDView> hud = HUDView::AtHome()) {
-        hud->ShowEpisodeView(0, EpisodeViewState::DIY, queued);
+        hud->Buttons().ShowEpisodeView(0, EpisodeViewState::DIY, queued);
     }
 }
 

@@ -21,6 +21,7 @@
 #include "home/options/CellOptionListView.h"
 #include "home/options/CellOptionListViewController.h"
 #include "home/options/CellOptionView.h"
+#include "hud/HUDButtons.h"
 #include "hud/HUDNote.h"
 #include "hud/HUDView.h"
 #include "hud/HomePopups.h"
@@ -132,7 +133,7 @@ bool ShowTutorialIfNeeded() {
                !user.GetTutorials().IsCompleted(Tutorials::DIYSlider) &&
                (user.GetTutorials().IsCompleted(Tutorials::DIYPlayLevel) ||
                 user.GetTutorials().IsCompleted(Tutorials::DIYQuestIcon)) &&
-               hud && hud->FurnitureSliderShown()) {
+               hud && hud->Buttons().FurnitureSliderShown()) {
         // The slider's note waits for the slider, whose move alone ends it.
         if ((view = GetDiyFTUE())) {
             view->ShowDIYSliderTutorial();
@@ -348,7 +349,8 @@ void DiyFTUEView::PutAwayOutOfPlace() {
     }
     // The slider's note holds the HUD until the slider moves: away from the slider, it would hold it for good. It
     // shows again the next time the workshop's room has its slider.
-    if (Shown(_diySliderTutorial) && (!ExpansionMessage::IsDIY(room) || !_hud || !_hud->FurnitureSliderShown())) {
+    if (Shown(_diySliderTutorial) &&
+        (!ExpansionMessage::IsDIY(room) || !_hud || !_hud->Buttons().FurnitureSliderShown())) {
         _diySliderTutorial->SetActive(false);
         if (_hud) {
             _hud->EnableHUD();

@@ -4,4 +4,6 @@ namespace velmora {
 
 DESCRIBE(WorkshopCardPart) {}
 
+DESCRIBE(WorkshopEntryPart) {}
+
 } // namespace velmora

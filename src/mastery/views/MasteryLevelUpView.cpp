@@ -19,7 +19,7 @@
 #include "messages/events/RewardMessages.h"
 #include "messages/quests/QuestMessages.h"
 #include "messages/teams/TeamMessages.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 #include "quests/QuestRecords.h"
 #include "rewards/Rewards.h"
 #include "teams/TeamsService.h"

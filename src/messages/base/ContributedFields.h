@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace velmora {
@@ -47,6 +48,19 @@ private:
     bool _sealed = false;
 };
 
+/// A record as itself; a record whose header a file does not include declares its own, as the player's save does.
+inline Record& AsRecord(Record& record) {
+    return record;
+}
+inline const Record& AsRecord(const Record& record) {
+    return record;
+}
+
+template <class>
+inline constexpr bool kIsPtr = false;
+template <class U>
+inline constexpr bool kIsPtr<Ptr<U>> = true;
+
 /// The values of one record's contributed fields, each made at its first use with its contribution's starting value.
 class ContributedFields {
 public:
@@ -64,8 +78,8 @@ private:
     mutable std::vector<void*> _values;
 };
 
-/// One field that a folder adds to a record: `const ContributedField<int> kSavedDay(UserStateMessage::Contributions(),
-/// 301, "savedDay");`, then `kSavedDay.Of(user) = 3`. A number that is left out of the wire form at a value other than
+/// One field that a folder adds to a record: `const ContributedField<int> kSavedDay(SaveContributions(), 301,
+/// "savedDay");`, then `kSavedDay.Of(user) = 3`. A number that is left out of the wire form at a value other than
 /// zero starts there: `ContributedField<int>(list, 302, "version", 1, [](MetaFieldInfo& f) { f.Default(1); })`.
 template <class T>
 class ContributedField {
@@ -81,9 +95,20 @@ public:
 
     T& Of(Record& record) const { return *static_cast<T*>(Values(record).Get(_slot)); }
     const T& Of(const Record& record) const { return *static_cast<const T*>(Values(record).Get(_slot)); }
+    /// A record that is named only forward offers its own `AsRecord`, found beside it.
     template <class R>
     T& Of(const Ptr<R>& record) const {
-        return Of(static_cast<Record&>(*record));
+        return Of(AsRecord(*record));
+    }
+    template <class R>
+        requires(!kIsPtr<std::remove_cv_t<R>>)
+    T& Of(R& record) const {
+        return Of(AsRecord(record));
+    }
+    template <class R>
+        requires(!kIsPtr<R>)
+    const T& Of(const R& record) const {
+        return Of(AsRecord(record));
     }
 
 private:

@@ -4,7 +4,7 @@
 #include "messages/base/Fields.h"
 #include "messages/content/BundleSuffix.h"
 #include "messages/content/ExpansionMessage.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 
 namespace velmora {
 
@@ -67,7 +67,6 @@ RECORD_FIELDS(DIYInactiveCellRuleMessage) {
     PROTO(3, inactiveCells);
 }
 
-const ContributedField<std::vector<Ptr<UserDIYItemMessage>>> kSavedDIYItems(UserStateMessage::Contributions(), 107,
-                                                                            "diyItems");
+const ContributedField<std::vector<Ptr<UserDIYItemMessage>>> kSavedDIYItems(SaveContributions(), 107, "diyItems");
 
 } // namespace velmora

@@ -1,7 +1,7 @@
 #include "messages/events/BoostStreakMessages.h"
 
 #include "messages/base/Fields.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 
 namespace velmora {
 
@@ -26,7 +26,6 @@ RECORD_FIELDS(UserBoostStreakEventMessage) {
     PROTO(5, lastLevel);
 }
 
-const ContributedField<Ptr<UserBoostStreakEventMessage>> kSavedBoostStreak(UserStateMessage::Contributions(), 120,
-                                                                           "boostStreak");
+const ContributedField<Ptr<UserBoostStreakEventMessage>> kSavedBoostStreak(SaveContributions(), 120, "boostStreak");
 
 } // namespace velmora

@@ -1,7 +1,7 @@
 #include "messages/events/ChainRewardsMessages.h"
 
 #include "messages/base/Fields.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 
 namespace velmora {
 
@@ -19,7 +19,7 @@ RECORD_FIELDS(UserChainRewardsEventMessage) {
     PROTO(6, version);
 }
 
-const ContributedField<Ptr<UserChainRewardsEventMessage>> kSavedChainRewards(UserStateMessage::Contributions(), 206,
+const ContributedField<Ptr<UserChainRewardsEventMessage>> kSavedChainRewards(SaveContributions(), 206,
                                                                              "chainRewardsEvent");
 
 } // namespace velmora

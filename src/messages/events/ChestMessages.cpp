@@ -1,7 +1,7 @@
 #include "messages/events/ChestMessages.h"
 
 #include "messages/base/Fields.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 
 namespace velmora {
 
@@ -23,6 +23,6 @@ RECORD_FIELDS(UserChestEventMessage) {
     PROTO(7, startLevel);
 }
 
-const ContributedField<Ptr<UserChestEventMessage>> kSavedChest(UserStateMessage::Contributions(), 117, "chest");
+const ContributedField<Ptr<UserChestEventMessage>> kSavedChest(SaveContributions(), 117, "chest");
 
 } // namespace velmora

@@ -1,7 +1,7 @@
 #include "messages/events/StreakChestMessages.h"
 
 #include "messages/base/Fields.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 
 namespace velmora {
 
@@ -31,7 +31,6 @@ RECORD_FIELDS(UserStreakChestMessage) {
     PROTO(12, lifetimePurchasesServer);
 }
 
-const ContributedField<Ptr<UserStreakChestMessage>> kSavedStreakChest(UserStateMessage::Contributions(), 146,
-                                                                      "streakChest");
+const ContributedField<Ptr<UserStreakChestMessage>> kSavedStreakChest(SaveContributions(), 146, "streakChest");
 
 } // namespace velmora

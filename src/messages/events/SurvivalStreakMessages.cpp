@@ -1,7 +1,7 @@
 #include "messages/events/SurvivalStreakMessages.h"
 
 #include "messages/base/Fields.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 
 namespace velmora {
 
@@ -47,7 +47,7 @@ RECORD_FIELDS(SurvivalStreakStateMessage) {
     PROTO(2, lastIntroEventId);
 }
 
-const ContributedField<Ptr<UserSurvivalStreakEventMessage>> kSavedSurvivalStreak(UserStateMessage::Contributions(), 210,
+const ContributedField<Ptr<UserSurvivalStreakEventMessage>> kSavedSurvivalStreak(SaveContributions(), 210,
                                                                                  "survivalStreakEvent");
 
 } // namespace velmora

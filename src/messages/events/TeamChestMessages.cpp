@@ -2,7 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "messages/base/Fields.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 
 namespace velmora {
 
@@ -50,9 +50,8 @@ RECORD_FIELDS(TeamChestResponseJson) {
     JSON_FIELD(teamChest);
 }
 
-const ContributedField<Ptr<UserTeamChestEventMessage>> kSavedTeamChest(UserStateMessage::Contributions(), 136,
-                                                                       "teamChest");
+const ContributedField<Ptr<UserTeamChestEventMessage>> kSavedTeamChest(SaveContributions(), 136, "teamChest");
 
-const ContributedField<int> kSavedTotalTeamChestKeys(UserStateMessage::Contributions(), 156, "totalTeamChestKeys");
+const ContributedField<int> kSavedTotalTeamChestKeys(SaveContributions(), 156, "totalTeamChestKeys");
 
 } // namespace velmora

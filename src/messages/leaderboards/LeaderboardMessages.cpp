@@ -2,7 +2,7 @@
 
 #include "engine/core/Strings.h"
 #include "messages/base/Fields.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 
 namespace velmora {
 
@@ -76,16 +76,15 @@ RECORD_FIELDS(UserLeaderboardEventMessage) {
     PROTO(14, completionStatsSent);
 }
 
-const ContributedField<OrderedMap<std::string, int>> kSavedLeagueLookup(UserStateMessage::Contributions(), 209,
-                                                                        "leagueLookup");
+const ContributedField<OrderedMap<std::string, int>> kSavedLeagueLookup(SaveContributions(), 209, "leagueLookup");
 
-const ContributedField<Ptr<UserLeaderboardEventMessage>> kSavedOldLeaderboard(UserStateMessage::Contributions(), 118,
+const ContributedField<Ptr<UserLeaderboardEventMessage>> kSavedOldLeaderboard(SaveContributions(), 118,
                                                                               "_deprecatedLeaderboard");
 
-const ContributedField<OrderedMap<int, Ptr<UserLeaderboardEventMessage>>>
-    kSavedLeaderboards(UserStateMessage::Contributions(), 204, "leaderboardsById");
+const ContributedField<OrderedMap<int, Ptr<UserLeaderboardEventMessage>>> kSavedLeaderboards(SaveContributions(), 204,
+                                                                                             "leaderboardsById");
 
-const ContributedField<OrderedMap<std::string, int>> kSavedLeaderboardHistory(UserStateMessage::Contributions(), 214,
+const ContributedField<OrderedMap<std::string, int>> kSavedLeaderboardHistory(SaveContributions(), 214,
                                                                               "leaderboardHistory");
 
 } // namespace velmora

@@ -2,7 +2,7 @@
 
 #include "messages/base/Fields.h"
 #include "messages/content/ExpansionMessage.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 
 namespace velmora {
 
@@ -90,31 +90,27 @@ RECORD_FIELDS(UserLTEUnlockEventMessage) {
     PROTO(17, isEligible);
 }
 
-const ContributedField<OrderedMap<int64_t, bool>> kSavedOldEligibleLTEs(UserStateMessage::Contributions(), 92,
+const ContributedField<OrderedMap<int64_t, bool>> kSavedOldEligibleLTEs(SaveContributions(), 92,
                                                                         "_deprecated_eligibleLTEs");
 
-const ContributedField<int64_t> kSavedCurrentLTERoom(UserStateMessage::Contributions(), 94, "currentLTExpansionID");
+const ContributedField<int64_t> kSavedCurrentLTERoom(SaveContributions(), 94, "currentLTExpansionID");
 
-const ContributedField<int> kSavedLastUpcomingLTEReminder(UserStateMessage::Contributions(), 97,
-                                                          "lastUpcomingLTEReminder");
+const ContributedField<int> kSavedLastUpcomingLTEReminder(SaveContributions(), 97, "lastUpcomingLTEReminder");
 
-const ContributedField<std::vector<int64_t>> kSavedUnlockedLTEs(UserStateMessage::Contributions(), 104, "unlockedLTEs");
+const ContributedField<std::vector<int64_t>> kSavedUnlockedLTEs(SaveContributions(), 104, "unlockedLTEs");
 
-const ContributedField<OrderedMap<int64_t, Ptr<UserLTEMessage>>> kSavedLTEs(UserStateMessage::Contributions(), 106,
-                                                                            "ltes");
+const ContributedField<OrderedMap<int64_t, Ptr<UserLTEMessage>>> kSavedLTEs(SaveContributions(), 106, "ltes");
 
-const ContributedField<std::string> kSavedLTECountry(UserStateMessage::Contributions(), 108, "lteCountry");
+const ContributedField<std::string> kSavedLTECountry(SaveContributions(), 108, "lteCountry");
 
-const ContributedField<int> kSavedLastCurrentLTEReminder(UserStateMessage::Contributions(), 140,
-                                                         "lastCurrentLTEReminder");
+const ContributedField<int> kSavedLastCurrentLTEReminder(SaveContributions(), 140, "lastCurrentLTEReminder");
 
-const ContributedField<Ptr<UserLTEUnlockEventMessage>> kSavedUnlockLTE(UserStateMessage::Contributions(), 185,
-                                                                       "unlockLTE");
+const ContributedField<Ptr<UserLTEUnlockEventMessage>> kSavedUnlockLTE(SaveContributions(), 185, "unlockLTE");
 
-const ContributedField<int64_t> kSavedLastUpcomingUnlockReminder(UserStateMessage::Contributions(), 186,
+const ContributedField<int64_t> kSavedLastUpcomingUnlockReminder(SaveContributions(), 186,
                                                                  "lastUpcomingLTEUnlockReminder");
 
 const ContributedField<OrderedMap<int64_t, Ptr<UserLTEReplacementMessage>>>
-    kSavedLTEReplacements(UserStateMessage::Contributions(), 201, "lteReplacements");
+    kSavedLTEReplacements(SaveContributions(), 201, "lteReplacements");
 
 } // namespace velmora

@@ -1,7 +1,7 @@
 #include "messages/piggybank/PiggyBankMessages.h"
 
 #include "messages/base/Fields.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 
 namespace velmora {
 
@@ -30,7 +30,7 @@ RECORD_FIELDS(UserPiggyBankMessage) {
     PROTO(18, maxNotifyTime);
 }
 
-const ContributedField<OrderedMap<int, Ptr<UserPiggyBankMessage>>> kSavedPiggyBanks(UserStateMessage::Contributions(),
-                                                                                    122, "piggyBanks");
+const ContributedField<OrderedMap<int, Ptr<UserPiggyBankMessage>>> kSavedPiggyBanks(SaveContributions(), 122,
+                                                                                    "piggyBanks");
 
 } // namespace velmora

@@ -1,7 +1,7 @@
 #include "messages/pvp/GDTMessages.h"
 
 #include "messages/base/Fields.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 
 namespace velmora {
 
@@ -92,6 +92,6 @@ RECORD_FIELDS(GDTStateMessage) {
     PROTO(2, nextUpcomingReminder);
 }
 
-const ContributedField<Ptr<UserGDTEventMessage>> kSavedGDT(UserStateMessage::Contributions(), 197, "gdt");
+const ContributedField<Ptr<UserGDTEventMessage>> kSavedGDT(SaveContributions(), 197, "gdt");
 
 } // namespace velmora

@@ -1,7 +1,7 @@
 #include "messages/pvp/PVPMessages.h"
 
 #include "messages/base/Fields.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 
 namespace velmora {
 
@@ -114,6 +114,6 @@ RECORD_FIELDS(PVPStateMessage) {
     PROTO(1, expansionId);
 }
 
-const ContributedField<Ptr<UserPVPEventMessage>> kSavedPVP(UserStateMessage::Contributions(), 180, "pvp");
+const ContributedField<Ptr<UserPVPEventMessage>> kSavedPVP(SaveContributions(), 180, "pvp");
 
 } // namespace velmora

@@ -2,7 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "messages/base/Fields.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 
 namespace velmora {
 
@@ -85,23 +85,20 @@ RECORD_FIELDS(MasteryStatsMessage) {
     PROTO(8, teamContestLevelFirstAttemptWins);
 }
 
-const ContributedField<std::vector<Ptr<UserQuestProgressMessage>>> kSavedActiveQuests(UserStateMessage::Contributions(),
-                                                                                      147, "activeQuests");
+const ContributedField<std::vector<Ptr<UserQuestProgressMessage>>> kSavedActiveQuests(SaveContributions(), 147,
+                                                                                      "activeQuests");
 
-const ContributedField<std::vector<Ptr<UserQuestProgressMessage>>>
-    kSavedPendingQuests(UserStateMessage::Contributions(), 152, "pendingQuests");
+const ContributedField<std::vector<Ptr<UserQuestProgressMessage>>> kSavedPendingQuests(SaveContributions(), 152,
+                                                                                       "pendingQuests");
 
-const ContributedField<int> kSavedMaxQuestId(UserStateMessage::Contributions(), 160, "maxQuestId");
+const ContributedField<int> kSavedMaxQuestId(SaveContributions(), 160, "maxQuestId");
 
-const ContributedField<std::string> kSavedCurrentDailyQuestDate(UserStateMessage::Contributions(), 161,
-                                                                "currentDailyQuestDate");
+const ContributedField<std::string> kSavedCurrentDailyQuestDate(SaveContributions(), 161, "currentDailyQuestDate");
 
-const ContributedField<int> kSavedQuestsCompleted(UserStateMessage::Contributions(), 190, "questsCompleted");
+const ContributedField<int> kSavedQuestsCompleted(SaveContributions(), 190, "questsCompleted");
 
-const ContributedField<int> kSavedQuestsCompletedServer(UserStateMessage::Contributions(), 191,
-                                                        "questsCompletedServer");
+const ContributedField<int> kSavedQuestsCompletedServer(SaveContributions(), 191, "questsCompletedServer");
 
-const ContributedField<bool> kSavedMasteryBackfillShown(UserStateMessage::Contributions(), 192,
-                                                        "shownMasteryBackfillLevelUpView");
+const ContributedField<bool> kSavedMasteryBackfillShown(SaveContributions(), 192, "shownMasteryBackfillLevelUpView");
 
 } // namespace velmora

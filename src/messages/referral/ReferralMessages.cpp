@@ -1,7 +1,7 @@
 #include "messages/referral/ReferralMessages.h"
 
 #include "messages/base/Fields.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 
 namespace velmora {
 
@@ -38,11 +38,11 @@ RECORD_FIELDS(SocialReferralRewardMessage) {
     PROTO(2, rewards);
 }
 
-const ContributedField<Ptr<ClaimedReferralRewardsMessage>>
-    kSavedClaimedReferralRewards(UserStateMessage::Contributions(), 163, "claimedReferralRewards");
+const ContributedField<Ptr<ClaimedReferralRewardsMessage>> kSavedClaimedReferralRewards(SaveContributions(), 163,
+                                                                                        "claimedReferralRewards");
 
-const ContributedField<std::vector<int>> kSavedFriends(UserStateMessage::Contributions(), 164, "friends");
+const ContributedField<std::vector<int>> kSavedFriends(SaveContributions(), 164, "friends");
 
-const ContributedField<int> kSavedReferredByUserId(UserStateMessage::Contributions(), 165, "referredByUserId");
+const ContributedField<int> kSavedReferredByUserId(SaveContributions(), 165, "referredByUserId");
 
 } // namespace velmora

@@ -2,7 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "messages/base/Fields.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 
 namespace velmora {
 
@@ -64,7 +64,6 @@ RECORD_FIELDS(UserSeasonPassEventMessage) {
     PROTO(17, lifetimeDeluxePurchases);
 }
 
-const ContributedField<Ptr<UserSeasonPassEventMessage>> kSavedSeasonPass(UserStateMessage::Contributions(), 171,
-                                                                         "seasonPass");
+const ContributedField<Ptr<UserSeasonPassEventMessage>> kSavedSeasonPass(SaveContributions(), 171, "seasonPass");
 
 } // namespace velmora

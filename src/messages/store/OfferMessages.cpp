@@ -1,7 +1,7 @@
 #include "messages/store/OfferMessages.h"
 
 #include "messages/base/Fields.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 
 #include <numeric>
 
@@ -50,10 +50,8 @@ RECORD_FIELDS(UserNoForcedAdsMessage) {
     PROTO(3, lastPopupShownTime);
 }
 
-const ContributedField<Ptr<UserDailyGemPackMessage>> kSavedDailyGemPack(UserStateMessage::Contributions(), 157,
-                                                                        "dailyGemPack");
+const ContributedField<Ptr<UserDailyGemPackMessage>> kSavedDailyGemPack(SaveContributions(), 157, "dailyGemPack");
 
-const ContributedField<Ptr<UserNoForcedAdsMessage>> kSavedNoForcedAds(UserStateMessage::Contributions(), 188,
-                                                                      "noForcedAds");
+const ContributedField<Ptr<UserNoForcedAdsMessage>> kSavedNoForcedAds(SaveContributions(), 188, "noForcedAds");
 
 } // namespace velmora

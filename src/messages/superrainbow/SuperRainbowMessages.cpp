@@ -1,7 +1,7 @@
 #include "messages/superrainbow/SuperRainbowMessages.h"
 
 #include "messages/base/Fields.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 
 namespace velmora {
 
@@ -10,7 +10,6 @@ RECORD_FIELDS(SuperRainbowMessage) {
     PROTO(2, previousActivation);
 }
 
-const ContributedField<Ptr<SuperRainbowMessage>> kSavedSuperRainbow(UserStateMessage::Contributions(), 207,
-                                                                    "superRainbowMessage");
+const ContributedField<Ptr<SuperRainbowMessage>> kSavedSuperRainbow(SaveContributions(), 207, "superRainbowMessage");
 
 } // namespace velmora

@@ -1,7 +1,7 @@
 #include "messages/sweepstakes/SweepstakesMessages.h"
 
 #include "messages/base/Fields.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 
 namespace velmora {
 
@@ -72,7 +72,6 @@ RECORD_FIELDS(SweepstakesLeaderboardRewardMessage) {
     PROTO(2, items);
 }
 
-const ContributedField<Ptr<UserSweepstakesMessage>> kSavedSweepstakes(UserStateMessage::Contributions(), 187,
-                                                                      "sweepstakes");
+const ContributedField<Ptr<UserSweepstakesMessage>> kSavedSweepstakes(SaveContributions(), 187, "sweepstakes");
 
 } // namespace velmora

@@ -1,7 +1,7 @@
 #include "messages/teams/ChatMessages.h"
 
 #include "messages/base/Fields.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 
 namespace velmora {
 
@@ -44,8 +44,8 @@ RECORD_FIELDS(PresenceMessage) {
     PROTO(3, lastOnlineTime);
 }
 
-const ContributedField<int> kSavedLastChatMessageID(UserStateMessage::Contributions(), 154, "lastChatMessageID");
+const ContributedField<int> kSavedLastChatMessageID(SaveContributions(), 154, "lastChatMessageID");
 
-const ContributedField<int> kSavedLastChatRoomID(UserStateMessage::Contributions(), 155, "lastChatRoomID");
+const ContributedField<int> kSavedLastChatRoomID(SaveContributions(), 155, "lastChatRoomID");
 
 } // namespace velmora

@@ -1,7 +1,7 @@
 #include "messages/teams/TeamContestMessages.h"
 
 #include "messages/base/Fields.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 
 #include <algorithm>
 #include <limits>
@@ -168,12 +168,10 @@ RECORD_FIELDS(TeamContestResponseJson) {
     JSON_FIELD(nudgeInfo);
 }
 
-const ContributedField<Ptr<UserTeamLeaguesMessage>> kSavedTeamLeagues(UserStateMessage::Contributions(), 184,
-                                                                      "teamLeagues");
+const ContributedField<Ptr<UserTeamLeaguesMessage>> kSavedTeamLeagues(SaveContributions(), 184, "teamLeagues");
 
-const ContributedField<int> kSavedPriorTeamId(UserStateMessage::Contributions(), 169, "priorTeamId");
+const ContributedField<int> kSavedPriorTeamId(SaveContributions(), 169, "priorTeamId");
 
-const ContributedField<int> kSavedLastRewardedTeamContestId(UserStateMessage::Contributions(), 176,
-                                                            "lastRewardedTeamContestId");
+const ContributedField<int> kSavedLastRewardedTeamContestId(SaveContributions(), 176, "lastRewardedTeamContestId");
 
 } // namespace velmora

@@ -87,13 +87,21 @@ RECORD_FIELDS(WatchHistoryMessasge) {
     PROTO(5, errorInfo);
 }
 
-FieldContributions& UserStateMessage::Contributions() {
+FieldContributions& SaveContributions() {
     static FieldContributions* const contributions = new FieldContributions("UserStateMessage");
     return *contributions;
 }
 
+Record& AsRecord(UserStateMessage& save) {
+    return save;
+}
+
+const Record& AsRecord(const UserStateMessage& save) {
+    return save;
+}
+
 RECORD_FIELDS(UserStateMessage) {
-    table.AddContributions(Contributions());
+    table.AddContributions(SaveContributions());
     PROTO(2, level);
     PROTO(3, session);
     PROTO(4, initialClientVersion);

@@ -1,7 +1,7 @@
 #include "messages/vip/VIPMessages.h"
 
 #include "messages/base/Fields.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 
 namespace velmora {
 
@@ -72,6 +72,6 @@ RECORD_FIELDS(VIPStateMessage) {
     PROTO(1, expansionId);
 }
 
-const ContributedField<Ptr<UserVIPMessage>> kSavedVIP(UserStateMessage::Contributions(), 175, "vip");
+const ContributedField<Ptr<UserVIPMessage>> kSavedVIP(SaveContributions(), 175, "vip");
 
 } // namespace velmora

@@ -16,6 +16,7 @@
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/LevelFeatures.h"
+#include "puzzle/control/LevelGoals.h"
 #include "puzzle/control/LevelRules.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/control/TargetPriorities.h"
@@ -227,7 +228,7 @@ void BoardController::SetSelectedSlot(const Ref<Slot>& slot) {
 }
 
 void BoardController::UpdateGameWithMatchAtSlot(const Ref<Slot>& slot, const Ptr<Match>& match) {
-    GameController::Instance().UpdateGoalWithMatchAtSlot(slot, match);
+    GameController::Instance().Goals().UpdateGoalWithMatchAtSlot(slot, match);
 }
 
 void BoardController::UpdateGameWithTileRemovalAtSlot(const Ref<Slot>& slot, const Ptr<Match>& match) {
@@ -240,7 +241,7 @@ void BoardController::UpdateGameWithTileRemovalAtSlot(const Ref<Slot>& slot, con
     if (slot->HasTileWithProperty(TilePropertyType::DropIngredient)) {
         _state->lastCollectedDropIngredientType = tile->GetDropIngredientType();
     }
-    GameController::Instance().UpdateGoalWithTileRemoval(tile, match);
+    GameController::Instance().Goals().UpdateGoalWithTileRemoval(tile, match);
 }
 
 void BoardController::UpdateGameWithMoveMade() {
@@ -260,19 +261,20 @@ bool BoardController::CanCreateSpecialTile(SpecialTileType type) const {
 }
 
 bool BoardController::IsRecipeType(const Ptr<RecipeItemMessage>& item) const {
-    return GameController::Instance().IsRecipeType(item);
+    return GameController::Instance().Goals().IsRecipeType(item);
 }
 
 void BoardController::AddToRecipe(const Ptr<RecipeItemMessage>& item, int amount) {
-    GameController::Instance().AddToRecipe(item, amount);
+    GameController::Instance().Goals().AddToRecipe(item, amount);
 }
 
 Ptr<TileMessage> BoardController::NextFallingDropIngredientDescriptor() const {
-    return GameController::Instance().NextFallingDropIngredientTileMessage(_state->lastCollectedDropIngredientType);
+    return GameController::Instance().Goals().NextFallingDropIngredientTileMessage(
+        _state->lastCollectedDropIngredientType);
 }
 
 bool BoardController::ReachedGoal() const {
-    return GameController::Instance().ReachedGoal();
+    return GameController::Instance().Goals().ReachedGoal();
 }
 
 bool BoardController::InTutorial() const {

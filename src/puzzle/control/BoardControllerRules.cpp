@@ -5,6 +5,7 @@
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelGoals.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/tiles/TilePropertyColored.h"
 #include "puzzle/tiles/pieces/TilePropertyQuestionBox.h"
@@ -84,7 +85,9 @@ bool BoardController::ShouldAddDropIngredientTile() const {
     case Ruleset::Zivad: return bySettings(ZivadSpawnsIngredient);
     case Ruleset::Cookie: return bySettings(CookieSpawnsIngredient);
     case Ruleset::Candy: return bySettings(CandySpawnsIngredient);
-    default: return GameController::Instance().ShouldAddDropIngredientTile(_state->numPiecesDroppedSinceLastIngredient);
+    default:
+        return GameController::Instance().Goals().ShouldAddDropIngredientTile(
+            _state->numPiecesDroppedSinceLastIngredient);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/GameStates.h"
 #include "puzzle/control/LevelAnimations.h"
+#include "puzzle/control/LevelGoals.h"
 #include "puzzle/control/LevelPickups.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/control/TargetPriorities.h"
@@ -42,6 +43,7 @@ Ref<T> FindTagged(std::string_view tag) {
 
 GameController::GameController()
     : _animations(std::make_unique<LevelAnimations>()),
+      _goals(std::make_unique<LevelGoals>(*this)),
       _pickups(std::make_unique<LevelPickups>(*this)),
       _priorities(std::make_unique<TargetPriorities>(*this)) {}
 

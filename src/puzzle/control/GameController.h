@@ -12,6 +12,7 @@ class Animator;
 class BackgroundController;
 class Camera;
 class LevelAnimations;
+class LevelGoals;
 class LevelPickups;
 class PuzzleGame;
 class PuzzleViewController;
@@ -21,15 +22,13 @@ class TargetPriorities;
 /// The course of a level. The names are those of the game-flow animator's states and triggers.
 NAMED_ENUM(GameFlowState, Paused, Playing, Won, Lost, Upsell, EarlyExit);
 
-/// Runs the level in the game scene: sets it up, moves the game flow, counts moves and goal items, and owns the
-/// running board animations. It is how the rest of the game reaches the puzzle.
+/// Runs the level in the game scene: sets it up, moves the game flow and counts moves, and owns the parts of the
+/// running level (its goal, its board animations, its pickups and its targets' priorities). It is how the rest of the
+/// game reaches the puzzle.
 class GameController : public Component {
     DESCRIBED(GameController, Component)
 
 public:
-    /// Makes the flight of a goal item, given its place on the screen and what to call when it lands.
-    using FlyingRecipeCreationDelegate = Delegate<BoardAnimations(Ref<RectTransform>, Action<>)>;
-
     GameController();
     ~GameController() override;
 
@@ -123,27 +122,8 @@ public:
     bool CanCreateSpecialTile(SpecialTileType type) const;
     bool ValidBoostSlotSelectedForTutorial(const Ref<Slot>& slot) const;
 
-    /// Both are -1 without a goal.
-    int TotalGoals() const;
-    int RemainingGoals() const;
-    bool ReachedGoal() const;
-    int RecipeCount(const Ptr<RecipeItemMessage>& item) const;
-    bool IsRecipeType(const Ptr<RecipeItemMessage>& item) const;
-    bool CanRecipeBeFilledWithMatch(const Ptr<Match>& match) const;
-    void UpdateGoalWithMatchAtSlot(const Ref<Slot>& slot, const Ptr<Match>& match);
-    void UpdateGoalWithTileRemoval(const Ptr<Tile>& tile, const Ptr<Match>& match);
-    void AddToRecipe(const Ptr<RecipeItemMessage>& item, int amount);
-    void CompleteGoal();
-    void FixBadRecipes();
-    void FixBadCollapseBetaRecipes();
-    bool ShouldAddDropIngredientTile(int piecesDroppedSinceLastIngredient) const;
-    Ptr<TileMessage> NextFallingDropIngredientTileMessage(DropIngredientType lastCollectedType) const;
-
-    /// Both count the item at once and fly it to the screen; false when the goal does not need it.
-    bool AddFlyingRecipeAmount(Goal& goal, const Ptr<RecipeItemMessage>& item, Vec3 startPosition, float delay,
-                               int width = 1, int height = 1, int count = 1);
-    bool AddFlyingRecipeAmount(const FlyingRecipeCreationDelegate& creationDelegate, Goal& goal,
-                               const Ptr<RecipeItemMessage>& item, int count);
+    /// The level's goal: what is left of it, what counts towards it and the items that fly to it.
+    LevelGoals& Goals() const { return *_goals; }
 
     /// What the level lets the player pick up besides its goal.
     LevelPickups& Pickups() const { return *_pickups; }
@@ -196,6 +176,7 @@ private:
 
     std::set<std::string> _endGameTextShown;
     std::unique_ptr<LevelAnimations> _animations;
+    std::unique_ptr<LevelGoals> _goals;
     std::unique_ptr<LevelPickups> _pickups;
     std::unique_ptr<TargetPriorities> _priorities;
 };

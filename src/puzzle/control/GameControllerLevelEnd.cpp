@@ -7,6 +7,7 @@
 #include "puzzle/boosts/BoostController.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/LevelFlow.h"
+#include "puzzle/control/LevelGoals.h"
 #include "puzzle/control/LevelHooks.h"
 #include "puzzle/control/LevelRules.h"
 #include "puzzle/control/LevelScreens.h"
@@ -73,7 +74,7 @@ void GameController::ShowLevelCompletion() {
         return;
     }
     LevelScreens::Current().CompleteLevel(*_game);
-    OnLevelComplete().Invoke(ReachedGoal());
+    OnLevelComplete().Invoke(_goals->ReachedGoal());
 }
 
 void GameController::EndGameImmediately() {

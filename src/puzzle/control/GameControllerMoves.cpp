@@ -5,6 +5,7 @@
 #include "puzzle/boosts/BoostController.h"
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
+#include "puzzle/control/LevelGoals.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/screen/PuzzleView.h"
@@ -42,8 +43,8 @@ void BeginTurn(BoardLevelState& state) {
 
 bool GameController::CanCurrentlyMakeMoves() {
     return IsPlaying() && !IsBoostSlotSelectionPending() && _game->CanCurrentlyMakeMoves() && MovesLeft() != 0 &&
-           !ReachedGoal() && !_puzzleViewController->IsVIPTutorialActive() && State().DelayedDamageSlots.IsEmpty() &&
-           State().DelayedMatchTiles.IsEmpty();
+           !_goals->ReachedGoal() && !_puzzleViewController->IsVIPTutorialActive() &&
+           State().DelayedDamageSlots.IsEmpty() && State().DelayedMatchTiles.IsEmpty();
 }
 
 bool GameController::IsBoostSlotSelectionPending() {
@@ -55,7 +56,7 @@ void GameController::UpdateMovesMade() {
     BeginTurn(State());
     _game->MakeMove();
     TriggerPuzzleGameUpdated();
-    if (MovesLeft() != kLowMoves || ReachedGoal()) {
+    if (MovesLeft() != kLowMoves || _goals->ReachedGoal()) {
         return;
     }
     if (!PuzzleConfig::Suppress5MovesWarning()) {
@@ -80,22 +81,6 @@ bool GameController::IsSuperRainbowActive() const {
 
 int GameController::MovesLeft() const {
     return State().movesLeft;
-}
-
-bool GameController::IsRecipeType(const Ptr<RecipeItemMessage>& item) const {
-    return _game->IsRecipeType(item);
-}
-
-void GameController::UpdateGoalWithMatchAtSlot(const Ref<Slot>& slot, const Ptr<Match>& match) {
-    if (const Ptr<Goal> goal = _game->GetGoal()) {
-        goal->UpdateProgressWithMatchAtSlot(slot, *this, *_boardController, match);
-    }
-}
-
-void GameController::UpdateGoalWithTileRemoval(const Ptr<Tile>& tile, const Ptr<Match>& match) {
-    if (const Ptr<Goal> goal = _game->GetGoal()) {
-        goal->UpdateProgressWithTileRemoval(tile, *this, *_boardController, match);
-    }
 }
 
 void GameController::AddMovesToGame(int amount) {
@@ -164,51 +149,6 @@ bool GameController::CanCreateSpecialTile(SpecialTileType type) const {
 
 bool GameController::ValidBoostSlotSelectedForTutorial(const Ref<Slot>& slot) const {
     return _game->ValidBoostSlotSelectedForTutorial(slot);
-}
-
-int GameController::TotalGoals() const {
-    return _game->GetGoal() ? _game->GetGoal()->Required() : -1;
-}
-
-int GameController::RemainingGoals() const {
-    return _game->GetGoal() ? _game->GetGoal()->Remaining() : -1;
-}
-
-bool GameController::ReachedGoal() const {
-    return _game->GetGoal() && _game->GetGoal()->ReachedGoal();
-}
-
-int GameController::RecipeCount(const Ptr<RecipeItemMessage>& item) const {
-    return _game->GetGoal() ? _game->GetGoal()->RemainingForItem(item) : 0;
-}
-
-bool GameController::CanRecipeBeFilledWithMatch(const Ptr<Match>& match) const {
-    return _game->GetGoal() && _game->GetGoal()->CanProgressBeCompleteWithMatch(match);
-}
-
-void GameController::AddToRecipe(const Ptr<RecipeItemMessage>& item, int amount) {
-    if (const Ptr<Goal> goal = _game->GetGoal()) {
-        goal->AddToRecipe(item, amount);
-    }
-    TriggerPuzzleGameUpdated();
-}
-
-void GameController::CompleteGoal() {
-    if (const Ptr<Goal> goal = _game->GetGoal()) {
-        goal->CompleteGoal();
-    }
-    TriggerPuzzleGameUpdated();
-}
-
-bool GameController::ShouldAddDropIngredientTile(int piecesDroppedSinceLastIngredient) const {
-    return _game->GetLevelType() == LevelType::Drop &&
-           _game->ShouldAddDropIngredientTile(_boardController->DropIngredientCountsOnScreen(),
-                                              piecesDroppedSinceLastIngredient);
-}
-
-Ptr<TileMessage> GameController::NextFallingDropIngredientTileMessage(DropIngredientType lastCollectedType) const {
-    return _game->NextFallingDropIngredientTileMessage(_boardController->DropIngredientCountsOnScreen(),
-                                                       lastCollectedType);
 }
 
 std::map<TilePropertyType, int> GameController::AdditionToBoardLimits() const {

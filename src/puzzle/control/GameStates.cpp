@@ -5,6 +5,7 @@
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/LevelFeatures.h"
+#include "puzzle/control/LevelGoals.h"
 #include "puzzle/control/LevelKinds.h"
 #include "puzzle/control/LevelScreens.h"
 #include "puzzle/control/PuzzleConfig.h"
@@ -58,7 +59,7 @@ void GameStatePlaying::Update() {
     if (Controller->IsInTransition()) {
         return;
     }
-    if (Controller->BoardIsFalling() && Controller->ReachedGoal()) {
+    if (Controller->BoardIsFalling() && Controller->Goals().ReachedGoal()) {
         if (HasWaited(PuzzleConfig::IsAvalanche() ? kAvalancheFallingExitDelay : kFallingExitDelay)) {
             Controller->TransitionToState(GameFlowState::Won);
         }
@@ -76,14 +77,14 @@ void GameStatePlaying::UpdateWhileIdle() {
         return;
     }
     game.EnsureHomeCameraIsDisabled();
-    const bool playGoesOn = !game.ReachedGoal() && game.CanStillMakeMoves();
+    const bool playGoesOn = !game.Goals().ReachedGoal() && game.CanStillMakeMoves();
     // A piece on its way to a lock may yet open it.
     if (playGoesOn || (!game.Board().ColorToChainLocksMap.empty() && game.Animations().BoardAnimating())) {
         return;
     }
-    game.FixBadRecipes();
+    game.Goals().FixBadRecipes();
     if (HasWaited(kSettledExitDelay)) {
-        game.TransitionToState(game.ReachedGoal() ? GameFlowState::Won : GameFlowState::Upsell);
+        game.TransitionToState(game.Goals().ReachedGoal() ? GameFlowState::Won : GameFlowState::Upsell);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardItemsController.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelGoals.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/slots/SlotPropertyGlass.h"
@@ -261,7 +262,7 @@ void GoalGlass::Collect(int groupId, GameController& gameController, BoardContro
     const Ptr<RecipeItemMessage> item = RecipeItemMessage::ForSlotProperty(SlotPropertyType::Glass);
     item->glassType = group.glassType;
     const Vec3 centre = group.collectible->GetTransform()->Position() + CentreOffset(group.width, group.height);
-    gameController.AddFlyingRecipeAmount(*this, item, centre, delay, group.width, group.height);
+    gameController.Goals().AddFlyingRecipeAmount(*this, item, centre, delay, group.width, group.height);
     RunAfterDelay(&boardController, delay, Bind(this, [this, groupId] { DestroyCollectible(groupId); }));
 }
 

@@ -4,6 +4,7 @@
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/board/Slot.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelGoals.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/slots/SlotProperty.h"
@@ -103,7 +104,7 @@ int GoalRecipe::StaticUpdateProgressWithTileRemoval(Goal& goal, const Ptr<Tile>&
         count = countPerFlight = ShownCount(*tile).value_or(count);
     }
     for (int sent = 0; sent < count; sent += countPerFlight) {
-        gameController.AddFlyingRecipeAmount(goal, tile->RecipeItem(), start, delay, 1, 1, countPerFlight);
+        gameController.Goals().AddFlyingRecipeAmount(goal, tile->RecipeItem(), start, delay, 1, 1, countPerFlight);
     }
     return count;
 }
@@ -166,8 +167,8 @@ void GoalRecipe::UpdateProgressWithMatchAtSlot(const Ref<Slot>& slot, GameContro
                                                const Ptr<Match>& match) {
     for (const auto& [type, property] : slot->Properties()) {
         if (property->ShouldBeRemoved()) {
-            gameController.AddFlyingRecipeAmount(*this, property->RecipeItem(), slot->WorldPosition(),
-                                                 match ? match->RemovalDelay() : 0);
+            gameController.Goals().AddFlyingRecipeAmount(*this, property->RecipeItem(), slot->WorldPosition(),
+                                                         match ? match->RemovalDelay() : 0);
         }
     }
 }

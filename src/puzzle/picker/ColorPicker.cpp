@@ -6,6 +6,7 @@
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelGoals.h"
 #include "puzzle/control/LevelRules.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/tiles/TilePropertyColored.h"
@@ -37,7 +38,7 @@ bool IsStillWanted(const TilePropertyMessage& tile, const PuzzleBoard& board) {
     } else if (tile.deadweight) {
         item->artVariant = tile.deadweight->artVariant;
     }
-    return board.GetRecipeItemCount(item) < GameController::Instance().RecipeCount(item);
+    return board.GetRecipeItemCount(item) < GameController::Instance().Goals().RecipeCount(item);
 }
 
 enum class SpiderChoice { First, Second, Never };

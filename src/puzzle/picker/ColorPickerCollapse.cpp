@@ -5,6 +5,7 @@
 #include "messages/puzzle/RecipeItemMessage.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelGoals.h"
 
 namespace velmora {
 
@@ -40,7 +41,7 @@ bool ColorPicker::CanBring(const TilePropertyMessage& tile, const PuzzleBoard& b
     case TilePropertyType::DropIngredient: return GetValueOrDefault(_ingredients, tile.dropIngredient->type) > 0;
     default:
         return board.GetPropertyTypeCount(tile.type) <
-               GameController::Instance().RecipeCount(RecipeItemMessage::ForTile(tile.type));
+               GameController::Instance().Goals().RecipeCount(RecipeItemMessage::ForTile(tile.type));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "puzzle/board/Slot.h"
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelGoals.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/matching/Match.h"
@@ -144,7 +145,7 @@ void SlotPropertyGlass::DecrementCount(bool shouldUpdateMaterial, bool shouldPla
     if (PuzzleConfig::IsCookie() && Count() > 0) {
         GameController& game = GameController::Instance();
         if (const Ptr<Goal> goal = game.Game().GetGoal()) {
-            game.AddFlyingRecipeAmount(*goal, RecipeItem(), GetTransform()->Position(), delay, 1, 1, 1);
+            game.Goals().AddFlyingRecipeAmount(*goal, RecipeItem(), GetTransform()->Position(), delay, 1, 1, 1);
         }
     }
     RefreshVisualAfterDelay(delay, shouldUpdateMaterial, shouldPlayParticle);

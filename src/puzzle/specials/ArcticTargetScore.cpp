@@ -4,6 +4,7 @@
 #include "puzzle/board/ChainLock.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelGoals.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/goals/GoalDrop.h"
 #include "puzzle/goals/GoalGlass.h"
@@ -42,12 +43,12 @@ Ptr<Goal> LevelGoal() {
 }
 
 bool IsNeeded(const Ptr<RecipeItemMessage>& item) {
-    return GameController::Instance().IsRecipeType(item);
+    return GameController::Instance().Goals().IsRecipeType(item);
 }
 
 bool CoversSlot(const Tile& tile) {
     if (tile.Type() == Chargeable) {
-        return GameController::Instance().RecipeCount(tile.RecipeItem()) > 1;
+        return GameController::Instance().Goals().RecipeCount(tile.RecipeItem()) > 1;
     }
     return ContainsItem(kCoveringKinds, tile.Type());
 }
@@ -108,7 +109,7 @@ int GoalBonus(const Tile& tile) {
             bonus += lock && lock->Count() == 1 ? 1 : 0;
         }
     }
-    return bonus + (servesGoal && GameController::Instance().RemainingGoals() == 1 ? kLastGoalBonus : 0);
+    return bonus + (servesGoal && GameController::Instance().Goals().RemainingGoals() == 1 ? kLastGoalBonus : 0);
 }
 
 int CoverScore(SlotProperty& property) {

@@ -6,6 +6,7 @@
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelGoals.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/slots/SlotProperty.h"
@@ -48,9 +49,9 @@ struct Appraisal {
                 continue;
             }
             prioritized = true;
-            if (Game().IsRecipeType(property->RecipeItem())) {
+            if (Game().Goals().IsRecipeType(property->RecipeItem())) {
                 ++worth;
-                finishing |= Game().RecipeCount(property->RecipeItem()) == 1;
+                finishing |= Game().Goals().RecipeCount(property->RecipeItem()) == 1;
             }
         }
     }
@@ -61,7 +62,7 @@ struct Appraisal {
             worth += tile.Type() == TilePropertyType::Burrow ? 1 : 0;
         }
         const PuzzleBoard& board = Game().Board();
-        const bool isGoal = Game().IsRecipeType(tile.RecipeItem());
+        const bool isGoal = Game().Goals().IsRecipeType(tile.RecipeItem());
         const bool feedsLock = board.ColorToChainLocksMap.contains(tile.GetColor());
         const bool isJumbo = TilePropertyColored::IsJumbo(tile.Property());
         if (!isGoal && !feedsLock && !board.ColorToChargeableCannonMap.contains(tile.GetColor())) {
@@ -73,7 +74,7 @@ struct Appraisal {
         const auto special = PuzzleConfig::IsGarden() ? tile.PropertyForType<TilePropertySpecial>() : nullptr;
         const int count = colored ? colored->Count() : special ? special->Count() : 1;
         if (isGoal) {
-            const int remaining = Game().RecipeCount(tile.RecipeItem());
+            const int remaining = Game().Goals().RecipeCount(tile.RecipeItem());
             finishing |= remaining != -1 && count >= remaining;
         }
         if (feedsLock) {
@@ -92,12 +93,12 @@ struct Appraisal {
         }
         underIngredient = above && above->HasTileWithProperty(TilePropertyType::DropIngredient);
         finishing |= underIngredient && slot.HasProperty(SlotPropertyType::DropTarget) &&
-                     Game().RecipeCount(above->GetTile()->RecipeItem()) == 1;
+                     Game().Goals().RecipeCount(above->GetTile()->RecipeItem()) == 1;
     }
 
     void AddPaint() {
         worth += kPaintWorth;
-        finishing |= Game().RecipeCount(RecipeItemMessage::ForSlotProperty(SlotPropertyType::Paint)) == 1;
+        finishing |= Game().Goals().RecipeCount(RecipeItemMessage::ForSlotProperty(SlotPropertyType::Paint)) == 1;
     }
 
     int TieBreak(const Slot& slot) const {
@@ -111,8 +112,9 @@ struct Appraisal {
 
     int Rank(const Slot& slot) const {
         const auto pinata = slot.TileProperty<TilePropertyPinata>();
-        const bool pinataHelps = pinata && Game().RecipeCount(RecipeItemMessage::ForTile(TilePropertyType::Colored,
-                                                                                         pinata->GetColor())) >= 1;
+        const bool pinataHelps =
+            pinata &&
+            Game().Goals().RecipeCount(RecipeItemMessage::ForTile(TilePropertyType::Colored, pinata->GetColor())) >= 1;
         const int weight = worth + (pinataHelps ? pinata->RocketTargetPriority() : 0);
         const int obstacleRank = weight >= 1 ? kGoalObstacleRank : kObstacleRank;
         if (PuzzleConfig::IsGarden() && prioritized && slot.HasTileWithProperty(TilePropertyType::DropIngredient)) {

@@ -17,6 +17,7 @@
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelGoals.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/slots/SlotPropertySpecial.h"
@@ -158,7 +159,7 @@ void TilePropertyColored::SetCollapseSymbol(CollapseSymbol symbol) {
 
 void TilePropertyColored::MatchCountToGoal() {
     ForgetRecipeItem();
-    if (!GameController::Instance().IsRecipeType(RecipeItem())) {
+    if (!GameController::Instance().Goals().IsRecipeType(RecipeItem())) {
         SetCount(0);
     } else if (Count() == 0) {
         SetCount(1);

@@ -1,5 +1,6 @@
 #include "pvp/match/PVPButton.h"
 
+#include "hud/HUDButtons.h"
 #include "hud/HUDView.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/pvp/PVPMessages.h"
@@ -46,7 +47,7 @@ void OnPVPButtonPressed(bool showToast, bool fromCurrencyHUD) {
     }
     if (manager.CurrentlyInPVPExpansion() || !IPVPAPI::Instance().IsEnabled()) {
         if (!fromCurrencyHUD) {
-            hud->ShowEpisodeView(0, kPVPTab, false);
+            hud->Buttons().ShowEpisodeView(0, kPVPTab, false);
         }
         return;
     }
@@ -54,7 +55,7 @@ void OnPVPButtonPressed(bool showToast, bool fromCurrencyHUD) {
     const Ptr<ExpansionMessage> expansion = match && !IsExpired(match) ? GetExpansion(match) : nullptr;
     if (expansion) {
         const int64_t room = expansion->id;
-        const bool entered = hud->EnterFeatureRoom(
+        const bool entered = hud->Buttons().EnterFeatureRoom(
             room, showToast, true, [room] { PVPManager::Instance().State()->expansionId = room; },
             [] { OnPVPButtonPressed(false, false); });
         if (entered) {
@@ -66,7 +67,7 @@ void OnPVPButtonPressed(bool showToast, bool fromCurrencyHUD) {
         // Its end is the home's to show; the button waits for it.
         return;
     }
-    hud->ShowEpisodeView(0, kPVPTab, false);
+    hud->Buttons().ShowEpisodeView(0, kPVPTab, false);
 }
 
 } // namespace velmora

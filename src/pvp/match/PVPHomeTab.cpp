@@ -8,6 +8,7 @@
 #include "core/collections/Contributions.h"
 #include "core/collections/ServiceLocator.h"
 #include "engine/core/Global.h"
+#include "hud/HUDButtons.h"
 #include "hud/HUDView.h"
 #include "hud/episodes/EpisodeView.h"
 #include "hud/episodes/EventRoomTabs.h"
@@ -43,7 +44,7 @@ bool InMatchRoom() {
 
 void ShowMatchesList() {
     if (const Ref<HUDView> hud = HUDView::AtHome(); hud && Eligible()) {
-        hud->ShowEpisodeView(0, kPVPTab, false);
+        hud->Buttons().ShowEpisodeView(0, kPVPTab, false);
     }
 }
 
@@ -160,7 +161,7 @@ bool PressedRoomButtonPVP() {
     if (!hud || !InMatchRoom()) {
         return false;
     }
-    hud->ShowEpisodeView(0, kPVPTab, false);
+    hud->Buttons().ShowEpisodeView(0, kPVPTab, false);
     return true;
 }
 

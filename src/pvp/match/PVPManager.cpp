@@ -19,7 +19,7 @@
 #include "messages/content/RepeatedExpansionIds.h"
 #include "messages/events/ScheduleMessages.h"
 #include "messages/pvp/PVPMessages.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 #include "profile/ProfileManager.h"
 #include "pvp/match/MatchCells.h"
 #include "pvp/match/PVPAPI.h"

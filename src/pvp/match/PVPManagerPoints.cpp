@@ -11,7 +11,7 @@
 #include "messages/backend/EntryJson.h"
 #include "messages/pvp/PVPMessages.h"
 #include "messages/pvp/PVPReplies.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 #include "pvp/match/BoardRanks.h"
 #include "pvp/match/PVPAPI.h"
 #include "pvp/match/PVPLeagueSchedule.h"

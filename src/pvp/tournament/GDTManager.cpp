@@ -27,7 +27,7 @@
 #include "messages/events/ScheduleMessages.h"
 #include "messages/pvp/GDTMessages.h"
 #include "messages/pvp/GDTReplies.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 #include "pvp/PVPGates.h"
 #include "pvp/match/PVPManager.h"
 #include "pvp/tournament/GDTRoundInfos.h"

@@ -23,7 +23,7 @@
 #include "messages/app/AppStateMessage.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/pvp/GDTMessages.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 #include "pvp/PVPGates.h"
 #include "pvp/tournament/GDTAPI.h"
 #include "pvp/tournament/GDTEvents.h"

@@ -12,6 +12,7 @@
 #include "engine/core/Global.h"
 #include "home/HomeCells.h"
 #include "home/HomeController.h"
+#include "hud/HUDButtons.h"
 #include "hud/HUDView.h"
 #include "hud/HomePopups.h"
 #include "referral/ReferralGates.h"
@@ -133,7 +134,7 @@ void SocialReferralFTUEView::SpotlightStep1Pressed() {
     }
     // The HUD is disabled for the tutorial, so its button is pressed past its own interactable state.
     if (_hud) {
-        _hud->OnSettingsButtonPressed();
+        _hud->Buttons().OnSettingsButtonPressed();
     }
 }
 

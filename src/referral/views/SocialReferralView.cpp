@@ -15,7 +15,7 @@
 #include "engine/text/RichText.h"
 #include "messages/referral/ReferralMessages.h"
 #include "messages/teams/TeamMessages.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 #include "profile/Avatar.h"
 #include "profile/AvatarManager.h"
 #include "profile/ProfileAvatarView.h"

@@ -17,6 +17,14 @@ namespace {
 
 constexpr float kSmallestResolutionScaling = 0.1f;
 
+// The pause comes with a screen over the room, whose pictures are drawn after the room's in this very picture. What the
+// screen drew neither in the last picture nor so far in this one, such as the looks of a cell tried a moment before,
+// lets go of its GPU copy first, rather than stay beside both the room's and the screen's; it is made again if it is
+// drawn again.
+void LetGoOfWhatThePauseLeavesBehind() {
+    Texture::ReleaseGpuCopiesUndrawnSincePicture(Graphics::PicturesDrawn() - 1);
+}
+
 Global<Roster<RenderCamera>> renderCameras;
 
 bool IsLandscape() {
@@ -196,6 +204,7 @@ void RenderCamera::OnRenderImage(Camera& camera, RenderTexture& source, RenderTe
         CoreRenderer::OnRenderImage(*this, source, _pauseTexture.Get());
         Graphics::Blit(*_pauseTexture, destination);
         EnterPausedMode();
+        LetGoOfWhatThePauseLeavesBehind();
     } else {
         CoreRenderer::OnRenderImage(*this, source, destination);
     }

@@ -11,17 +11,23 @@
 
 namespace velmora {
 
+using Marker = WorkshopEntry::Marker;
+
 void SeasonPassDIYCellView::Configure(const Ptr<DIYItemMessage>& item,
                                       const Ptr<SeasonPassEventMessage>& seasonPassEvent) {
+    const Ref<WorkshopEntry> entry = GetComponent<WorkshopEntry>();
+    if (!entry) {
+        return;
+    }
     if (const Ptr<ExpansionMessage> room = item ? RewardedFurniture::Expansion(*item) : nullptr) {
         GetGameObject()->SetName(room->name);
     }
     _seasonPassEvent = seasonPassEvent;
     if (item != _item) {
         _item = item;
-        LoadThumbnail();
+        LoadThumbnail(*entry);
     }
-    Refresh();
+    Refresh(*entry);
 }
 
 Ptr<ExpansionMessage> SeasonPassDIYCellView::Expansion() const {
@@ -32,7 +38,7 @@ Ref<FontController> SeasonPassDIYCellView::EventEndTimerLabel() const {
     if (_seasonPassIneligible && _seasonPassIneligible->ActiveInHierarchy()) {
         return _seasonPassIneligibleTimerText;
     }
-    return DIYCellView::EventEndTimerLabel();
+    return nullptr;
 }
 
 bool SeasonPassDIYCellView::IsExpired() const {
@@ -47,45 +53,39 @@ int64_t SeasonPassDIYCellView::EventEndSecondsLeft() const {
     return _seasonPassEvent ? SeasonPassEvent::EndTime(*_seasonPassEvent) - TimeUtils::ServerTimeNow() : 0;
 }
 
-void SeasonPassDIYCellView::Refresh() {
-    HideMarkers();
+void SeasonPassDIYCellView::Refresh(WorkshopEntry& entry) {
     SetActiveIfNotNull(_seasonPassIneligible, false);
-    SetActiveIfNotNull(_newIcon, false);
-    SetActiveIfNotNull(_newIconBehind, false);
     if (_item && RewardedFurniture::Owned(*_item)) {
-        SetActiveIfNotNull(_complete, true);
+        entry.ShowMarker(Marker::Done, false);
         return;
     }
     if (!_seasonPassEvent) {
+        entry.ShowMarker(Marker::None, false);
         return;
     }
     SeasonPassEventMessage& pass = *_seasonPassEvent;
     if (TimeUtils::ServerTimeNow() < SeasonPassEvent::StartTime(pass)) {
-        SetActiveIfNotNull(_comingSoon, true);
-        StartComingSoonTimerOnce();
+        entry.ShowMarker(Marker::ComingSoon, false);
+        entry.StartComingSoonTimerOnce();
     } else if (SeasonPassEvent::IsActive(pass)) {
-        SetActiveIfNotNull(_newIcon, true);
-        SetActiveIfNotNull(_newIconBehind, true);
         const auto info = _item ? SeasonPassEvent::GetDIYRewardInfo(pass, _item->id) : std::nullopt;
         const bool needsPass =
             info && info->rewardType == SeasonPassEvent::RewardType::Premium && !SeasonPassEvent::Purchased(pass);
-        SetActiveIfNotNull(needsPass ? _seasonPassIneligible : _active, true);
-        StartEventEndTimerOnce();
-    } else if (SeasonPassEvent::IsExpired(pass)) {
-        SetActiveIfNotNull(_expired, true);
+        entry.ShowMarker(needsPass ? Marker::None : Marker::Active, true);
+        SetActiveIfNotNull(_seasonPassIneligible, needsPass);
+        entry.StartEventEndTimerOnce();
+    } else {
+        entry.ShowMarker(SeasonPassEvent::IsExpired(pass) ? Marker::Expired : Marker::None, false);
     }
 }
 
-void SeasonPassDIYCellView::LoadThumbnail() {
-    LoadThumbnail(_item);
-}
-
-void SeasonPassDIYCellView::LoadThumbnail(const Ptr<DIYItemMessage>& item) {
-    if (!item || !_thumbnail) {
+void SeasonPassDIYCellView::LoadThumbnail(WorkshopEntry& entry) {
+    if (!_item) {
         return;
     }
-    const Ref<Image> chosen = ShownThumbnailImage();
-    RewardedFurniture::LoadFirstThumbailIntoImage(item, chosen, true);
+    if (const Ref<Image> chosen = entry.ShownThumbnailImage()) {
+        RewardedFurniture::LoadFirstThumbailIntoImage(_item, chosen, true);
+    }
 }
 
 DESCRIBE(SeasonPassDIYCellView) {

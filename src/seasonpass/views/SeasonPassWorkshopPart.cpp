@@ -13,9 +13,8 @@
 #include "home/HomeController.h"
 #include "home/HomeDialogs.h"
 #include "home/diy/RewardedFurniture.h"
+#include "hud/episodes/EpisodeCellView.h"
 #include "hud/episodes/EpisodeView.h"
-#include "lte/diy/DIYManager.h"
-#include "lte/diy/DIYWorkshop.h"
 #include "lte/diy/WorkshopSeasons.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/content/ExpansionMessage.h"
@@ -28,6 +27,7 @@
 #include "seasonpass/views/SeasonPassGenericView.h"
 #include "seasonpass/views/SeasonPassRewardView.h"
 #include "services/time/TimeUtils.h"
+#include "store/shared/SelectableCellView.h"
 #include "ui/collections/BasicItemViewControllers.h"
 #include "ui/text/fonts/FontController.h"
 
@@ -45,7 +45,7 @@ Ptr<ExpansionMessage> RoomOf(const Ptr<DIYItemMessage>& item) {
     return item ? RewardedFurniture::Expansion(*item) : nullptr;
 }
 
-std::optional<SeasonPassEvent::DIYRewardInfo> RewardInfo(const DIYEpisodeCellView& card) {
+std::optional<SeasonPassEvent::DIYRewardInfo> RewardInfo(const WorkshopCard& card) {
     const Ptr<SeasonPassEventMessage>& season = card.SeasonPass();
     return season ? SeasonPassEvent::GetDIYRewardInfo(*season, card.DIYItemId()) : std::nullopt;
 }
@@ -61,6 +61,16 @@ std::vector<Ptr<DIYItemMessage>> UnownedPieces(SeasonPassEventMessage& season) {
 Ptr<DIYItemMessage> FeaturedPiece(SeasonPassEventMessage& season) {
     const auto featured = SeasonPassEvent::GetFeaturedDIYRewardInfo(season, false);
     return featured ? featured->diyItem : nullptr;
+}
+
+/// The workshop's card of the list, which the list may have made anew while a dialog stood over it.
+Ref<WorkshopCard> FirstCard(EpisodeView& list) {
+    for (const Ref<EpisodeCellView>& cell : list.Cells()) {
+        if (const Ref<WorkshopCard> card = cell.As<WorkshopCard>()) {
+            return card;
+        }
+    }
+    return nullptr;
 }
 
 bool CanClaim(SeasonPassEventMessage& season, int64_t diyItemId) {
@@ -85,7 +95,7 @@ CONTRIBUTE(WorkshopSeasons, 100, "season pass",
             .canClaim = &CanClaim});
 
 void SeasonPassWorkshopPart::Awake() {
-    _card = GetComponent<DIYEpisodeCellView>();
+    _card = GetComponent<WorkshopCard>();
 }
 
 void SeasonPassWorkshopPart::OnEnable() {
@@ -100,11 +110,10 @@ void SeasonPassWorkshopPart::OnDisable() {
         Bind(this, &SeasonPassWorkshopPart::HandleSeasonPassRewardCollected);
 }
 
-WorkshopCardPart::SetupHandler SeasonPassWorkshopPart::SeasonAt(DIYEpisodeCellView& card,
-                                                                const Ptr<SeasonPassEventMessage>& season,
-                                                                int64_t priority) {
+WorkshopCardPart::SetupHandler
+SeasonPassWorkshopPart::SeasonAt(WorkshopCard& card, const Ptr<SeasonPassEventMessage>& season, int64_t priority) {
     const Ref<SeasonPassWorkshopPart> self(this);
-    const Ref<DIYEpisodeCellView> shown(&card);
+    const Ref<WorkshopCard> shown(&card);
     return {[self, shown, season] {
                 if (self && shown) {
                     self->AddSeason(*shown, season);
@@ -113,13 +122,13 @@ WorkshopCardPart::SetupHandler SeasonPassWorkshopPart::SeasonAt(DIYEpisodeCellVi
             priority};
 }
 
-void SeasonPassWorkshopPart::AddRunning(DIYEpisodeCellView& card, std::vector<SetupHandler>& into) {
+void SeasonPassWorkshopPart::AddRunning(WorkshopCard& card, std::vector<SetupHandler>& into) {
     if (const Ptr<SeasonPassEventMessage> season = SeasonPassManager::Instance().GetActiveEvent(true)) {
         into.push_back(SeasonAt(card, season, SeasonPassEvent::EndTime(*season)));
     }
 }
 
-void SeasonPassWorkshopPart::AddComing(DIYEpisodeCellView& card, std::vector<SetupHandler>& into) {
+void SeasonPassWorkshopPart::AddComing(WorkshopCard& card, std::vector<SetupHandler>& into) {
     if (!App::User().GetTutorials().IsCompleted(Tutorials::SeasonPassHUDIcon)) {
         return;
     }
@@ -128,11 +137,11 @@ void SeasonPassWorkshopPart::AddComing(DIYEpisodeCellView& card, std::vector<Set
     }
 }
 
-void SeasonPassWorkshopPart::AddPast(DIYEpisodeCellView& card) {
+void SeasonPassWorkshopPart::AddPast(WorkshopCard& card) {
     AddSeason(card, SeasonPassManager::Instance().GetPreviousEvent(true));
 }
 
-void SeasonPassWorkshopPart::AddOwnedPiece(DIYEpisodeCellView& card, const Ptr<DIYItemMessage>& item) {
+void SeasonPassWorkshopPart::AddOwnedPiece(WorkshopCard& card, const Ptr<DIYItemMessage>& item) {
     AddPiece(card, item, nullptr);
 }
 
@@ -149,7 +158,7 @@ Ptr<DIYItemMessage> SeasonPassWorkshopPart::StudioHintPiece() const {
     return nullptr;
 }
 
-void SeasonPassWorkshopPart::AddSeason(DIYEpisodeCellView& card, const Ptr<SeasonPassEventMessage>& season) {
+void SeasonPassWorkshopPart::AddSeason(WorkshopCard& card, const Ptr<SeasonPassEventMessage>& season) {
     if (!season) {
         return;
     }
@@ -158,7 +167,7 @@ void SeasonPassWorkshopPart::AddSeason(DIYEpisodeCellView& card, const Ptr<Seaso
     }
 }
 
-void SeasonPassWorkshopPart::AddPiece(DIYEpisodeCellView& card, const Ptr<DIYItemMessage>& item,
+void SeasonPassWorkshopPart::AddPiece(WorkshopCard& card, const Ptr<DIYItemMessage>& item,
                                       const Ptr<SeasonPassEventMessage>& season) {
     if (!item) {
         return;
@@ -168,7 +177,7 @@ void SeasonPassWorkshopPart::AddPiece(DIYEpisodeCellView& card, const Ptr<DIYIte
     card.AddDIYCell(
         kCellPrefabName,
         [item, season](const Ref<SelectableCellView>& view) {
-            if (const Ref<SeasonPassDIYCellView> entry = view.As<SeasonPassDIYCellView>()) {
+            if (const Ref<SeasonPassDIYCellView> entry = view ? view->GetComponent<SeasonPassDIYCellView>() : nullptr) {
                 entry->Configure(item, season);
             }
         },
@@ -184,7 +193,7 @@ void SeasonPassWorkshopPart::Selected(int64_t diyItemId, const Ptr<SeasonPassEve
     if (!_card) {
         return;
     }
-    _card->Setup(_card->View(), RoomOf(DIYManager::CatalogueItem(diyItemId)), nullptr, 1, 0, season, diyItemId);
+    _card->SetUpGivenPiece(RoomOf(_card->CatalogueItem(diyItemId)), season, diyItemId);
     _card->LoadAssetBundle();
     _card->RefreshDIYs(true);
     _card->PopulateRoomSelector();
@@ -203,7 +212,7 @@ void SeasonPassWorkshopPart::ShowTimeLeft(const std::string& text) {
     SetTextIfNotNull(_seasonPassActiveTimerText, text);
 }
 
-bool SeasonPassWorkshopPart::Show(DIYEpisodeCellView& card) {
+bool SeasonPassWorkshopPart::Show(WorkshopCard& card) {
     if (!card.SeasonPass()) {
         return false;
     }
@@ -321,7 +330,7 @@ void SeasonPassWorkshopPart::ReshowAsOwned() {
     }
     const int64_t id = _card->DIYItemId();
     const Ptr<DIYItemMessage> item = _card->DIYItem();
-    _card->Setup(_card->View(), RoomOf(item), nullptr, 1, 0, nullptr, id);
+    _card->SetUpGivenPiece(RoomOf(item), nullptr, id);
     _card->RefreshDIYs(true);
     _card->PopulateRoomSelector();
     if (const Ref<HomeController> home = HomeController::Instance()) {
@@ -331,15 +340,15 @@ void SeasonPassWorkshopPart::ReshowAsOwned() {
         const Ref<EpisodeView> view = _card->View();
         const std::string name = item ? RewardedFurniture::Name(*item) : std::string();
         RewardedFurnitureInfoView::Present(id, false, [view, name] {
-            if (view) {
-                DIYWorkshop::ShowSeasonPassFurnitureCollectTutorial(*view, name);
+            if (const Ref<WorkshopCard> card = view ? FirstCard(*view) : nullptr) {
+                card->ShowSeasonPassFurnitureCollectTutorial(name);
             }
         });
     }
 }
 
 void SeasonPassWorkshopPart::Reconfigure() {
-    _card->Setup(_card->View(), RoomOf(_card->DIYItem()), nullptr, 1, 0, _card->SeasonPass(), _card->DIYItemId());
+    _card->SetUpGivenPiece(RoomOf(_card->DIYItem()), _card->SeasonPass(), _card->DIYItemId());
     _card->RefreshDIYs(true);
 }
 

@@ -19,12 +19,12 @@ class SeasonPassWorkshopPart : public WorkshopCardPart {
 public:
     static constexpr char kCellPrefabName[] = "events/seasonpass/SeasonPassCollectionCellOptionView";
 
-    void AddRunning(DIYEpisodeCellView& card, std::vector<SetupHandler>& into) override;
-    void AddComing(DIYEpisodeCellView& card, std::vector<SetupHandler>& into) override;
-    void AddPast(DIYEpisodeCellView& card) override;
-    void AddOwnedPiece(DIYEpisodeCellView& card, const Ptr<DIYItemMessage>& item) override;
+    void AddRunning(WorkshopCard& card, std::vector<SetupHandler>& into) override;
+    void AddComing(WorkshopCard& card, std::vector<SetupHandler>& into) override;
+    void AddPast(WorkshopCard& card) override;
+    void AddOwnedPiece(WorkshopCard& card, const Ptr<DIYItemMessage>& item) override;
     void Hide() override;
-    bool Show(DIYEpisodeCellView& card) override;
+    bool Show(WorkshopCard& card) override;
     void ShowTimeLeft(const std::string& text) override;
     Ptr<DIYItemMessage> StudioHintPiece() const override;
 
@@ -42,9 +42,9 @@ private:
     /// The card's season, while it shows one.
     Ptr<SeasonPassEventMessage> ActiveSeason() const;
     /// Adds the season's pieces to the row once the row's order reaches `priority`.
-    SetupHandler SeasonAt(DIYEpisodeCellView& card, const Ptr<SeasonPassEventMessage>& season, int64_t priority);
-    void AddSeason(DIYEpisodeCellView& card, const Ptr<SeasonPassEventMessage>& season);
-    void AddPiece(DIYEpisodeCellView& card, const Ptr<DIYItemMessage>& item, const Ptr<SeasonPassEventMessage>& season);
+    SetupHandler SeasonAt(WorkshopCard& card, const Ptr<SeasonPassEventMessage>& season, int64_t priority);
+    void AddSeason(WorkshopCard& card, const Ptr<SeasonPassEventMessage>& season);
+    void AddPiece(WorkshopCard& card, const Ptr<DIYItemMessage>& item, const Ptr<SeasonPassEventMessage>& season);
     void Selected(int64_t diyItemId, const Ptr<SeasonPassEventMessage>& season);
     void ReshowAsOwned();
     /// Shows the card's piece again as its season now stands.
@@ -54,7 +54,7 @@ private:
                                          SeasonPassEvent::RewardType rewardType,
                                          std::vector<Ptr<RewardItemMessage>> rewardItems);
 
-    Ref<DIYEpisodeCellView> _card;
+    Ref<WorkshopCard> _card;
     Ref<GameObject> _earnTextContainer;
     Ref<GameObject> _claimTextContainer;
     Ref<GameObject> _seasonPassActivateButtonContainer;

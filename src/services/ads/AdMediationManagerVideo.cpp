@@ -2,7 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/WatchHistoryMessasge.h"
 #include "services/Hooks.h"
 #include "services/ads/AdSettings.h"
 #include "services/ads/WatchHistoryManager.h"

@@ -3,6 +3,7 @@
 #include "core/extensions/DictionaryExtensions.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/user/UserStateMessage.h"
+#include "messages/user/WatchHistoryMessasge.h"
 #include "services/Hooks.h"
 #include "services/ads/AdSettings.h"
 #include "services/time/TimeUtils.h"

@@ -6,6 +6,7 @@
 #include "engine/app/Preferences.h"
 #include "engine/audio/AudioClip.h"
 #include "messages/app/AppStateMessage.h"
+#include "messages/user/UserFlags.h"
 #include "messages/user/UserStateMessage.h"
 #include "services/Hooks.h"
 

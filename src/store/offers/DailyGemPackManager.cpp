@@ -17,7 +17,7 @@
 #include "hud/HomePopups.h"
 #include "messages/backend/EntryJson.h"
 #include "messages/store/OfferMessages.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 #include "services/time/TimeUtils.h"
 #include "store/OrderCredits.h"
 #include "store/StoreManagerCombined.h"
@@ -163,7 +163,7 @@ void DailyGemPackManager::Purchase(const Ptr<UserDailyGemPackMessage>& record) {
     record->totalCollections = 0;
     if (const Ptr<DailyGemPackMessage> pack = GDP(*record)) {
         // Only counts the pack's gems as bought; they are paid out day by day.
-        App::User().User()->creditedGems += pack->TotalGemReward();
+        App::User().Purchases().CountCreditedGems(pack->TotalGemReward());
     }
     Raise(PurchaseCredited{"daily gem pack"});
     SaveNow();

@@ -1,5 +1,6 @@
 #include "store/shared/EpisodeViewPresenter.h"
 
+#include "hud/HUDButtons.h"
 #include "hud/HUDView.h"
 #include "hud/menu/HomeTabs.h"
 
@@ -7,7 +8,7 @@ namespace velmora {
 
 void EpisodeViewPresenter::ShowEpisodeView() {
     if (const Ref<HUDView> hud = HUDView::AtHome()) {
-        hud->ShowEpisodeView(0, HomeTabs::Named(_tab), false);
+        hud->Buttons().ShowEpisodeView(0, HomeTabs::Named(_tab), false);
     }
 }
 

@@ -11,7 +11,7 @@
 #include "messages/app/SocketMessages.h"
 #include "messages/teams/ChatMessages.h"
 #include "messages/teams/TeamMessages.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 #include "teams/TeamListener.h"
 #include "teams/TeamRecords.h"
 #include "teams/TeamsService.h"

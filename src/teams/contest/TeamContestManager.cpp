@@ -26,7 +26,7 @@
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/teams/TeamContestMessages.h"
 #include "messages/teams/TeamMessages.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 #include "profile/Avatar.h"
 #include "profile/AvatarManager.h"
 #include "puzzle/control/GameController.h"
@@ -559,7 +559,7 @@ bool TeamContestManager::ShowResultDialogIfNeeded() {
         return false;
     }
     const Ptr<TeamContestStatsJson> stats = history.back();
-    UserStateMessage& user = *App::User().User();
+    const Ptr<UserStateMessage> user = App::User().User();
     // The backend's contest ids rise, so a contest at or below the last one paid was handled before: also when the
     // player has since left the team and joined it again, and the team's list names it anew.
     if (stats->id <= kSavedLastRewardedTeamContestId.Of(user)) {

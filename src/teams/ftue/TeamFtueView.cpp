@@ -8,6 +8,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
 #include "engine/scene/GameObject.h"
+#include "hud/HUDTutorialGuide.h"
 #include "hud/HUDView.h"
 #include "hud/menu/BottomMenuHudButtonView.h"
 #include "teams/TeamsMenuTabView.h"
@@ -51,7 +52,7 @@ bool TeamTabTakesPresses() {
         return false;
     }
     const Ref<HUDView> hud = HUDView::AtHome();
-    if (!hud || !hud->IsShowingHUD() || hud->FeatureTutorialActiveBesides(TeamFtueView::kTutorialName)) {
+    if (!hud || !hud->IsShowingHUD() || hud->Guide().FeatureTutorialActiveBesides(TeamFtueView::kTutorialName)) {
         return false;
     }
     return std::ranges::any_of(hud->GetComponentsInChildren<TeamsMenuTabView>(), [](const Ref<TeamsMenuTabView>& tab) {

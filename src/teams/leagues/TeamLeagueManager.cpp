@@ -13,7 +13,7 @@
 #include "messages/events/RewardMessages.h"
 #include "messages/teams/TeamContestMessages.h"
 #include "messages/teams/TeamMessages.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 #include "rewards/Rewards.h"
 #include "services/time/TimeUtils.h"
 #include "teams/TeamRecords.h"

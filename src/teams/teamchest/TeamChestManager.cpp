@@ -23,7 +23,7 @@
 #include "messages/puzzle/AppBoardLevelState.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/teams/TeamMessages.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 #include "puzzle/control/LevelHooks.h"
 #include "puzzle/control/LevelKinds.h"
 #include "puzzle/control/LevelRules.h"

@@ -25,7 +25,7 @@
 #include "engine/text/Unicode.h"
 #include "messages/teams/ChatMessages.h"
 #include "messages/teams/TeamMessages.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 #include "platform/ProfanityFilter.h"
 #include "profile/ProfileAvatarView.h"
 #include "services/Hooks.h"

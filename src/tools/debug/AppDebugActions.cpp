@@ -29,7 +29,7 @@
 #include "hud/HUDView.h"
 #include "messages/content/ConversationMessage.h"
 #include "messages/content/ExpansionMessage.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/UserExpansionMessage.h"
 #include "render/pipeline/AOPostEffect.h"
 #include "render/pipeline/RenderSystem.h"
 #include "services/ads/AdMediationManager.h"

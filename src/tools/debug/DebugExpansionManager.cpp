@@ -19,7 +19,7 @@
 #include "home/camera/HomeCamera.h"
 #include "home/rooms/ExpansionOrderManager.h"
 #include "messages/content/ExpansionMessage.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/UserExpansionMessage.h"
 #include "ui/dialogs/ProcessingViewController.h"
 
 #include <cmath>

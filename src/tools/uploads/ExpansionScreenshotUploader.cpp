@@ -22,7 +22,6 @@
 #include "home/rooms/ExpansionOrderManager.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/content/ExpansionMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "services/device/DeviceUtils.h"
 #include "tools/debug/DebugExpansionManager.h"
 

@@ -8,7 +8,7 @@
 #include "lte/LTEUnlockManager.h"
 #include "messages/base/Json.h"
 #include "messages/lte/LTEMessages.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 #include "pvp/match/PVPManager.h"
 #include "support/GameFixture.h"
 
@@ -39,7 +39,7 @@ protected:
     }
 
     void Veteran() {
-        Saved().level = kVeteran;
+        SetSavedLevel(kVeteran);
         CompleteVeteransIntroductions();
     }
 
@@ -59,7 +59,7 @@ protected:
 };
 
 TEST_F(PlayerSnapshotTest, AVeteranWhoHoldsEveryFeatureSendsEachFeaturesRowAndTheirMatchesInTheSocialData) {
-    Saved().level = kWeekendPlayer;
+    SetSavedLevel(kWeekendPlayer);
     Player().GetTutorials().Complete(Tutorials::LTEEnterEpisode);
     // The home makes the player's record of the weekend as it opens its popups.
     driver.WaitUntil([] { return LTEUnlockManager::UserEvent() != nullptr; }, "the weekend");
@@ -88,7 +88,7 @@ TEST_F(PlayerSnapshotTest, AVeteranWhoHoldsEveryFeatureSendsEachFeaturesRowAndTh
 }
 
 TEST_F(PlayerSnapshotTest, APlayerBelowTheFeaturesSendsNoneOfTheirRowsNorMatches) {
-    Saved().level = 20;
+    SetSavedLevel(20);
     driver.Run("sync");
     const std::vector<std::string> rows = StoredRows();
     ASSERT_THAT(rows, testing::Contains("user")) << "the snapshot came";

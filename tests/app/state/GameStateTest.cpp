@@ -4,6 +4,7 @@
 #include "config/player/PlayerLevel.h"
 #include "engine/app/Preferences.h"
 #include "messages/app/LocalNotificationMessage.h"
+#include "messages/user/UserStateMessage.h"
 #include "services/time/TimeUtils.h"
 #include "support/GameFixture.h"
 
@@ -15,16 +16,16 @@ using SavedGame = GameFixture;
 
 TEST_F(SavedGame, ASlowWriteDoesNotReplaceALaterOne) {
     const auto file = New<SaveFile>();
-    Saved().level = 2;
+    SetSavedLevel(2);
     const SaveFile::Snapshot older = file->Stamp(App::State()->Serialize());
-    Saved().level = 3;
+    SetSavedLevel(3);
     file->Write(file->Stamp(App::State()->Serialize()));
     file->Write(older);
     EXPECT_EQ(file->Read()->user->level, 3);
 }
 
 TEST_F(SavedGame, TheResetPreferenceMakesANewPlayerOnce) {
-    Saved().level = 8;
+    SetSavedLevel(8);
     Preferences::SetInt("Debug.ResetUser", 4);
     Launch();
     EXPECT_EQ(PlayerLevel(), 1);

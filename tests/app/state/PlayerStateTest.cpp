@@ -7,6 +7,8 @@
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/pvp/GDTMessages.h"
 #include "messages/quests/QuestMessages.h"
+#include "messages/user/UserExpansionMessage.h"
+#include "messages/user/UserStateMessage.h"
 #include "support/PlayerFixture.h"
 
 namespace velmora::test {
@@ -46,7 +48,7 @@ TEST_F(UserUpgradeTest, TheOldestSaveGoesThroughEveryStepOnce) {
     saved->flags = 0;
     saved->freeGems = 20;
     saved->paidGems = 3;
-    saved->level = 5;
+    SetSavedLevel(5);
     saved->attempts = {1, 2, 1, 1, 1};
     for (int cell = 1; cell <= 12; ++cell) {
         saved->_deprecated_cells[74000 + cell] = New<UserCellMessage>();

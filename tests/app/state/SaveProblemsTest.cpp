@@ -51,7 +51,7 @@ TEST_F(SaveProblems, AFolderThatCannotBeWrittenIsToldOnceInThePlayersLanguageAnd
 
     ASSERT_TRUE(Files::Remove(options.dataFolder));
     std::filesystem::create_directory(options.dataFolder);
-    Saved().level = 7;
+    SetSavedLevel(7);
     driver.Advance(kLongerThanTheTimedSave);
     EXPECT_FALSE(GameState::Instance().SaveProblem());
     Launch(options);
@@ -73,7 +73,7 @@ TEST_F(SaveProblems, EachFailureIsToldByItsCause) {
 }
 
 TEST_F(SaveProblems, ADamagedSaveThatMakesANewPlayerOfflineSaysWhereItWasKept) {
-    Saved().level = 9;
+    SetSavedLevel(9);
     Restart();
     const Files::Path save = DefaultOptions().dataFolder / kSaveName;
     ASSERT_TRUE(Files::Exists(save) && Files::WriteText(save, "damaged"));
@@ -88,7 +88,7 @@ TEST_F(SaveProblems, ADamagedSaveThatMakesANewPlayerOfflineSaysWhereItWasKept) {
 }
 
 TEST_F(SaveProblems, ADamagedSaveWhoseRunEndsBeforeHomeIsToldAtTheNextStartThatReachesHomeAndOnlyThen) {
-    Saved().level = 9;
+    SetSavedLevel(9);
     Restart();
     const Files::Path save = DefaultOptions().dataFolder / kSaveName;
     ASSERT_TRUE(Files::WriteText(save, "damaged"));
@@ -228,7 +228,7 @@ TEST_F(SaveProblems, ABuiltInBackendsFileThatHoldsNoDatabaseIsSetAsideOnceAndTol
         options.locale = "fr_FR";
         Launch(options);
         driver.WaitUntil([] { return Tracker::LoggedIn(); }, "the login");
-        Saved().level = 12;
+        SetSavedLevel(12);
         Restart(options);
         for (const char* journal : {"-wal", "-shm"}) {
             Files::Remove(options.dataFolder / Concat("backend.sqlite", journal));

@@ -2,7 +2,7 @@
 #include "messages/content/CellMessage.h"
 #include "messages/content/ConversationMessage.h"
 #include "messages/content/ExpansionRoomMessage.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/UserExpansionMessage.h"
 #include "support/PlayerFixture.h"
 
 namespace velmora::test {

@@ -29,13 +29,37 @@ public:
     bool TakesImage(const Camera&) const override { return takesImage; }
     void OnRenderImage(Camera&, RenderTexture& source, RenderTexture* destination) override {
         calls.push_back("image");
-        Graphics::Blit(source, destination);
+        Graphics::Blit(shows ? *shows : source, destination);
     }
 
     std::vector<std::string> calls;
     Ref<Camera> other;
     bool turnOtherOff = false;
     bool takesImage = false;
+    /// Shown by the image step in place of what the camera sees, as a paused room shows its picture.
+    Ptr<Texture> shows;
+};
+
+/// A camera looking at a wall painted with a picture of its own.
+struct CameraOnAWall {
+    CameraOnAWall() {
+        paint->Fill(Color::FromBytes(255, 0, 0));
+        const Ref<GameObject> wall = GameObject::Create("Wall");
+        wall->GetTransform()->SetLocalScale({100, 100, 1});
+        Ptr<Material> material = New<Material>();
+        material->SetMainTexture(paint);
+        material->blend = BlendMode::Opaque;
+        wall->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
+        const Ref<GameObject> main = GameObject::Create("Main");
+        main->GetTransform()->SetPosition({0, 0, -10});
+        camera = main->AddComponent<Camera>();
+        hooks = main->AddComponent<Hooks>();
+        hooks->takesImage = true;
+    }
+
+    Ptr<Texture> paint = New<Texture>(4, 4);
+    Ref<Camera> camera;
+    Ref<Hooks> hooks;
 };
 
 TEST(CameraHooks, RunInOrderAndMayDrawAnotherCameraOrTurnItOff) {
@@ -90,6 +114,40 @@ TEST(CameraHooks, AnImageStepsPictureCoversWhatAnEarlierCameraDrewNearer) {
     const uint8_t* middle = picture.At(picture.Width() / 2, picture.Height() / 2);
     EXPECT_GT(static_cast<int>(middle[1]), 200) << "the picture shows";
     EXPECT_LT(static_cast<int>(middle[0]), 50) << "not the earlier camera's wall";
+}
+
+TEST(CameraHooks, ACameraThatHoldsAPictureOfItsSizeShowsItWithoutDrawingWhatItSees) {
+    ASSERT_TRUE(Graphics::OpenOffscreen());
+    CameraOnAWall scene;
+    const Bitmap seen = Graphics::CaptureScreen(0.1f);
+    ASSERT_EQ(seen.At(seen.Width() / 2, seen.Height() / 2)[0], 255) << "the wall shows while nothing is held";
+    const int wallDrawn = scene.paint->LastDrawnPicture();
+
+    struct Case {
+        const char* name;
+        glm::ivec2 size;
+        bool drawsTheWall;
+    };
+    for (const Case& held : {Case{"of the camera's size", {seen.Width(), seen.Height()}, false},
+                             Case{"of another size", {seen.Width() / 2, seen.Height() / 2}, true}}) {
+        SCOPED_TRACE(held.name);
+        Ptr<Texture> picture = New<Texture>(held.size.x, held.size.y);
+        picture->Fill(Color::FromBytes(0, 0, 255));
+        scene.camera->heldPicture = picture;
+        scene.hooks->shows = picture;
+        scene.hooks->calls.clear();
+
+        const Bitmap shown = Graphics::CaptureScreen(0.1f);
+        const uint8_t* middle = shown.At(shown.Width() / 2, shown.Height() / 2);
+        EXPECT_EQ(middle[2], 255) << "the held picture shows";
+        EXPECT_EQ(middle[0], 0);
+        // Of its size, the picture goes straight onto the screen and the wall's picture stays as it was, free to be let
+        // go; of another, the image step fits it to the screen from what the camera drew.
+        EXPECT_EQ(scene.paint->LastDrawnPicture() > wallDrawn, held.drawsTheWall);
+        EXPECT_EQ(scene.hooks->calls, held.drawsTheWall
+                                          ? (std::vector<std::string>{"cull", "render", "rendered", "image"})
+                                          : (std::vector<std::string>{"cull", "render", "rendered"}));
+    }
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "game/levels/LevelReport.h"
 #include "messages/events/BoostStreakMessages.h"
 #include "messages/puzzle/PuzzleMessage.h"
+#include "messages/user/UserFlags.h"
+#include "messages/user/UserStateMessage.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "support/PlayerFixture.h"
 
@@ -25,8 +27,8 @@ protected:
         PlayerFixture::SetUp();
         InstallAppHooks();
         Clock::SetTimeZone("UTC");
-        saved->SetFlag(UserFlags::IsNewPuzzleEngineAndEconomy, false);
-        saved->level = 120;
+        SetSavedFlag(UserFlags::IsNewPuzzleEngineAndEconomy, false);
+        SetSavedLevel(120);
         At(kMarch1 + kDay);
         streak = AddStreak(1, "LD:2027-03-01", 7);
     }
@@ -83,20 +85,20 @@ TEST_F(BoostStreakManagerTest, AStreakIsJoinedWithAnHourLeftAndOnlyOnALaterDayTh
 }
 
 TEST_F(BoostStreakManagerTest, TheGateFollowsTheEngine) {
-    saved->level = 100;
+    SetSavedLevel(100);
     EXPECT_FALSE(Streaks().StartNextEvent()) << "classic, level 100";
-    saved->level = 101;
+    SetSavedLevel(101);
     EXPECT_TRUE(Streaks().StartNextEvent()) << "classic, level 101";
 
-    saved->SetFlag(UserFlags::IsNewPuzzleEngineAndEconomy, true);
+    SetSavedFlag(UserFlags::IsNewPuzzleEngineAndEconomy, true);
     kSavedBoostStreak.Of(saved) = nullptr;
-    saved->level = 40;
+    SetSavedLevel(40);
     saved->gamesWonPerRuleset[int(PuzzleConfig::DefaultRuleset())] = 30;
     EXPECT_FALSE(Streaks().StartNextEvent()) << "30 wins";
     saved->gamesWonPerRuleset[int(PuzzleConfig::DefaultRuleset())] = 31;
-    saved->level = 31;
+    SetSavedLevel(31);
     EXPECT_FALSE(Streaks().StartNextEvent()) << "31 wins at level 31";
-    saved->level = 32;
+    SetSavedLevel(32);
     BoostStreakManager::BoostStreakEvents().clear();
     const Ptr<BoostStreakEventMessage> joined = Streaks().StartNextEvent();
     ASSERT_TRUE(joined) << "the new engine's streak runs without a schedule";

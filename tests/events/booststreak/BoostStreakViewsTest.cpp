@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "events/booststreak/BoostStreakManager.h"
 #include "messages/events/BoostStreakMessages.h"
+#include "messages/user/SavedFields.h"
 #include "support/GameFixture.h"
 #include "ui/text/fonts/FontController.h"
 

@@ -11,6 +11,8 @@
 #include "game/levels/PuzzleItems.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/events/ChainRewardsMessages.h"
+#include "messages/user/ExperimentMessage.h"
+#include "messages/user/UserFlags.h"
 #include "messages/user/UserStateMessage.h"
 #include "services/time/TimeUtils.h"
 #include "store/LoggedInFixture.h"
@@ -30,8 +32,8 @@ class ChainRewardsTest : public LoggedInFixture {
 protected:
     void SetUp() override {
         LoggedInFixture::SetUp();
-        Saved().level = ChainRewardsManager::kMinLevel;
-        Saved().SetFlag(UserFlags::IsNewPuzzleEngineAndEconomy, false);
+        SetSavedLevel(ChainRewardsManager::kMinLevel);
+        SetSavedFlag(UserFlags::IsNewPuzzleEngineAndEconomy, false);
         Chain().Reset();
         App::State()->userConfig->chainRewardsEnabledMode = 2;
     }
@@ -79,9 +81,9 @@ TEST_F(ChainRewardsTest, TheServersModeStartsChainsKeepsThemOrSwitchesThemOff) {
         EXPECT_EQ(Chain().StartNextEventIfNeeded(), c.starts);
         App::State()->userConfig = config;
     }
-    Saved().level = ChainRewardsManager::kMinLevel - 1;
+    SetSavedLevel(ChainRewardsManager::kMinLevel - 1);
     EXPECT_FALSE(ChainRewardsGates::IsChainRewards()) << "below its level";
-    Saved().level = ChainRewardsManager::kMinLevel;
+    SetSavedLevel(ChainRewardsManager::kMinLevel);
     App::State()->userConfig->chainRewardsEnabledMode = 2;
     ASSERT_TRUE(Chain().StartNextEventIfNeeded());
     App::State()->userConfig->chainRewardsEnabledMode = 1;
@@ -140,7 +142,7 @@ TEST_F(ChainRewardsTest, TheNewEconomysTrackIsACopyThatLeavesTheCompiledTablesAl
     const auto classic = Items(*Chain().Rewards()[11]);
     EXPECT_EQ(classic, (std::vector<std::pair<int, int>>{{1634, 1}, {1613, 1}, {1602, 1}}));
 
-    Saved().SetFlag(UserFlags::IsNewPuzzleEngineAndEconomy, true);
+    SetSavedFlag(UserFlags::IsNewPuzzleEngineAndEconomy, true);
     (Saved().experiments[792] = New<ExperimentMessage>())->variant = Experiment792_ArcticGemDrip::kTestVariant;
     ASSERT_TRUE(Experiment792_ArcticGemDrip::Enabled());
     Chain().Reset();
@@ -154,7 +156,7 @@ TEST_F(ChainRewardsTest, TheNewEconomysTrackIsACopyThatLeavesTheCompiledTablesAl
 }
 
 TEST_F(ChainRewardsTest, EveryRewardOfTheNewEconomysTrackIsAnItemThatTheContentKnows) {
-    Saved().SetFlag(UserFlags::IsNewPuzzleEngineAndEconomy, true);
+    SetSavedFlag(UserFlags::IsNewPuzzleEngineAndEconomy, true);
     Chain().Reset();
     for (size_t place = 0; place < Chain().Rewards().size(); ++place) {
         for (const Ptr<RewardItemMessage>& reward : Chain().Rewards()[place]->rewards) {

@@ -15,7 +15,7 @@
 #include "hud/HUDView.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/events/ChainRewardsMessages.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 #include "services/time/TimeUtils.h"
 #include "store/LoggedInFixture.h"
 #include "store/OrderCredits.h"
@@ -34,7 +34,7 @@ class ChainRewardsViewsTest : public LoggedInFixture {
 protected:
     void SetUp() override {
         LoggedInFixture::SetUp();
-        Saved().level = ChainRewardsManager::kMinLevel;
+        SetSavedLevel(ChainRewardsManager::kMinLevel);
         App::State()->userConfig->chainRewardsEnabledMode = 2;
         Chain().Reset();
         ASSERT_TRUE(Chain().StartNextEventIfNeeded());
@@ -199,7 +199,7 @@ TEST_F(ChainRewardsViewsTest, TheTutorialsShadeHoldsTheRoomsIconsAndTheMenuUntil
     // The home's other popups are answered first, so that nothing but the tutorial lies over the home.
     Player().GetTutorials().Complete(Tutorials::ChainRewards);
     PassEveryHomePopup(driver);
-    Saved().tutorials[int(Tutorials::ChainRewards)] = false;
+    SetSavedTutorial(Tutorials::ChainRewards, false);
     home->Refresh(true, true);
     driver.Advance(1);
     const auto before = iconsShown();
@@ -227,7 +227,7 @@ TEST_F(ChainRewardsViewsTest, AnUnsellableChainsIconSaysThePurchaseFailedAndTheT
     const Ref<HomeController> home = HomeController::Instance();
     Player().GetTutorials().Complete(Tutorials::ChainRewards);
     PassEveryHomePopup(driver);
-    Saved().tutorials[int(Tutorials::ChainRewards)] = false;
+    SetSavedTutorial(Tutorials::ChainRewards, false);
     home->Refresh(true, false);
     driver.Advance(1);
     ASSERT_TRUE(ChainRewardsHUDView::ShowChainRewardsFTUEIfNeeded());

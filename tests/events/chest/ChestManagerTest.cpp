@@ -12,6 +12,8 @@
 #include "support/PlayerFixture.h"
 
 #include "engine/core/Time.h"
+#include "messages/user/SavedFields.h"
+#include "messages/user/UserFlags.h"
 
 namespace velmora::test {
 namespace {
@@ -26,7 +28,7 @@ protected:
         PlayerFixture::SetUp();
         InstallAppHooks();
         Clock::SetTimeZone("UTC");
-        saved->level = 30;
+        SetSavedLevel(30);
         At(kMarch1 + 86'400);
         chest = AddChest(1, "LD:2027-03-01", 3);
     }
@@ -56,9 +58,9 @@ protected:
 };
 
 TEST_F(ChestManagerTest, AChestStartsFromLevel30AndOnlyWithAnHourLeft) {
-    saved->level = 29;
+    SetSavedLevel(29);
     EXPECT_FALSE(Chests().StartNextEvent());
-    saved->level = 30;
+    SetSavedLevel(30);
     At(kMarch1 + 3 * 86'400 - 59 * 60);
     EXPECT_FALSE(Chests().StartNextEvent()) << "59 minutes left";
     At(kMarch1 + 3 * 86'400 - 61 * 60);
@@ -116,7 +118,7 @@ TEST_F(ChestManagerTest, TheExperimentOfAChestPicksTheEngine) {
         {"exp700_v118", false, false},
     };
     for (const auto& [experiment, newEngine, accepted] : cases) {
-        saved->SetFlag(UserFlags::IsNewPuzzleEngineAndEconomy, newEngine);
+        SetSavedFlag(UserFlags::IsNewPuzzleEngineAndEconomy, newEngine);
         chest->experiment = experiment;
         EXPECT_EQ(ChestManager::ValidateExperiment(chest), accepted) << experiment << " " << newEngine;
     }
@@ -131,7 +133,7 @@ TEST_F(ChestManagerTest, TheFollowedChestHasItsRowInThePlayersSnapshotWhileItRun
     };
     EXPECT_TRUE(chestRows().empty()) << "not followed yet";
     ASSERT_TRUE(Chests().StartNextEvent());
-    saved->level = 33;
+    SetSavedLevel(33);
     Chests().AdvanceLevel();
     Chests().AdvanceLevel();
     const std::vector<Ptr<EntryJson>> rows = chestRows();

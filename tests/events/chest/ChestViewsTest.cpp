@@ -5,6 +5,7 @@
 #include "events/chest/ChestProgressView.h"
 #include "messages/events/ChestMessages.h"
 #include "messages/events/RewardMessages.h"
+#include "messages/user/SavedFields.h"
 #include "rewards/RewardTooltipView.h"
 #include "support/GameFixture.h"
 #include "ui/text/fonts/FontController.h"
@@ -21,7 +22,7 @@ protected:
         GameFixture::SetUp();
         Clock::SetTimeZone("UTC");
         At(kMarch1 + 86'400);
-        Saved().level = 40;
+        SetSavedLevel(40);
     }
 
     void At(int64_t now) {

@@ -8,6 +8,8 @@
 #include "support/PlayerFixture.h"
 
 #include "engine/core/Time.h"
+#include "messages/user/UserFlags.h"
+#include "messages/user/UserStateMessage.h"
 
 namespace velmora::test {
 namespace {
@@ -21,8 +23,8 @@ protected:
     void SetUp() override {
         PlayerFixture::SetUp();
         InstallAppHooks();
-        saved->SetFlag(UserFlags::IsNewPuzzleEngineAndEconomy, false);
-        saved->level = 80;
+        SetSavedFlag(UserFlags::IsNewPuzzleEngineAndEconomy, false);
+        SetSavedLevel(80);
         state->userConfig = New<UserConfigMessage>();
         auto event = New<FirstWinCoinBonusEventMessage>();
         event->id = 3;
@@ -70,7 +72,7 @@ TEST_F(FirstWinCoinBonusManagerTest, SpareAndBigSpendersHaveItAlwaysTheOthersWhi
 }
 
 TEST_F(FirstWinCoinBonusManagerTest, BelowItsGateThereIsNoBonusEvenInAnEvent) {
-    saved->level = 65;
+    SetSavedLevel(65);
     state->userConfig->totalRevenue = 0;
     At(kStart + 60);
     EXPECT_FALSE(FirstWinCoinBonusManager::AlwaysOn());

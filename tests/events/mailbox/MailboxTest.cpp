@@ -6,6 +6,7 @@
 #include "messages/app/UserConfigMessage.h"
 #include "messages/events/MailboxMessages.h"
 #include "messages/events/RewardMessages.h"
+#include "messages/user/UserStateMessage.h"
 #include "support/GameFixture.h"
 #include "ui/text/fonts/FontController.h"
 

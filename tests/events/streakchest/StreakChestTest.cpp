@@ -8,6 +8,7 @@
 #include "events/streakchest/StreakChestManager.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/events/StreakChestMessages.h"
+#include "messages/user/SavedFields.h"
 #include "support/PlayerFixture.h"
 #include "support/WeekStreakChest.h"
 
@@ -25,7 +26,7 @@ protected:
     void SetUp() override {
         PlayerFixture::SetUp();
         InstallAppHooks();
-        saved->level = 45;
+        SetSavedLevel(45);
         Player().Wallet().DebugSetGems(1000);
         At(kMarch1 + kDay);
         chest = ScheduleWeekStreakChest(5, kMarch1);

@@ -17,11 +17,13 @@
 #include "events/streakchest/StreakChestManager.h"
 #include "events/tab/EventsView.h"
 #include "home/HomeController.h"
+#include "hud/HUDRails.h"
+#include "hud/HUDTutorialGuide.h"
 #include "hud/HUDView.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/events/StreakChestMessages.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 #include "support/GameFixture.h"
 #include "support/WeekStreakChest.h"
 
@@ -39,7 +41,7 @@ class StreakChestTutorialTest : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        Saved().level = 35;
+        SetSavedLevel(35);
         ScheduleWeekStreakChest(7, Clock::UnixSeconds() - kDay);
         // The home's other introductions at this level are not what is tested here.
         for (const Tutorials done :
@@ -75,7 +77,7 @@ TEST_F(StreakChestTutorialTest, WithTheEventsTabTheMenuPointsAtTheTabWhichOpensO
     driver.Advance(2);
     EXPECT_TRUE(Shown("Events/StreakChestNote"));
     EXPECT_TRUE(Shown("Events/StreakChestSpotlight"));
-    EXPECT_TRUE(HUD()->TutorialActive());
+    EXPECT_TRUE(HUD()->Guide().TutorialActive());
     EXPECT_FALSE(IsStreakChestFTUEActive()) << "the HUD's own note is for a player without the tab";
 
     driver.Tap("Tabs/Events");
@@ -166,7 +168,7 @@ TEST_F(StreakChestTutorialTest, TheButtonHoldsItsCountWhileTheHUDIsAwayAndCounts
 
     HUD()->SendToBackground();
     record->streakWins += 2;
-    HUD()->UpdateEventHUD();
+    HUD()->Rails().UpdateEventHUD();
     EXPECT_EQ(progress(), before) << "held while the HUD is away";
 
     driver.Advance(2);

@@ -8,6 +8,8 @@
 #include "messages/events/RewardMessages.h"
 #include "messages/events/ScheduleMessages.h"
 #include "messages/events/SurvivalStreakMessages.h"
+#include "messages/user/SavedFields.h"
+#include "messages/user/UserFlags.h"
 #include "support/PlayerFixture.h"
 
 namespace velmora::test {
@@ -26,9 +28,9 @@ protected:
         InstallAppHooks();
         Clock::SetTimeZone("UTC");
         At(kNoon);
-        saved->level = SurvivalStreakManager::kMinLevel;
+        SetSavedLevel(SurvivalStreakManager::kMinLevel);
         // A phone player of today's portrait layout, in which the event is open.
-        saved->SetFlag(UserFlags::PortraitModeEnabled, true);
+        SetSavedFlag(UserFlags::PortraitModeEnabled, true);
         SurvivalStreakManager::SurvivalStreakEvents() = {Scheduled(40, "exp_reward1")};
     }
 
@@ -116,10 +118,10 @@ TEST_F(SurvivalStreakManagerTest, TheEventOpensAtLevel65ForTheFirstRunningEventO
     SurvivalStreakManager::SurvivalStreakEvents() = {Scheduled(30, "exp_reward1", "LD:2027-02-28"),
                                                      Scheduled(41, "exp_reward2"), Scheduled(40, "exp_reward1"),
                                                      Scheduled(42, "")};
-    saved->level = 64;
+    SetSavedLevel(64);
     At(kNoon + 1);
     EXPECT_FALSE(Manager().ActiveEvent());
-    saved->level = 65;
+    SetSavedLevel(65);
     At(kNoon + 2);
     ASSERT_TRUE(Manager().ActiveEvent());
     EXPECT_EQ(Manager().ActiveEvent()->id, 40) << "yesterday's has ended and the second pool is another player's";

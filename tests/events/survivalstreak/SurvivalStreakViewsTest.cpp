@@ -19,9 +19,11 @@
 #include "events/survivalstreak/SurvivalStreakRewardView.h"
 #include "events/survivalstreak/SurvivalStreakView.h"
 #include "home/HomeController.h"
+#include "hud/HUDPopupChain.h"
 #include "hud/HUDView.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/events/SurvivalStreakMessages.h"
+#include "messages/user/SavedFields.h"
 #include "support/GameFixture.h"
 #include "ui/text/fonts/FontController.h"
 
@@ -50,7 +52,7 @@ protected:
             options.settings["DEBUG_TOOLS"] = "1";
         }
         Launch(options);
-        Saved().level = SurvivalStreakManager::kMinLevel;
+        SetSavedLevel(SurvivalStreakManager::kMinLevel);
         // A player of this level is also invited to the matches, whose introduction would hold the home.
         App::User().GetTutorials().Complete(Tutorials::PVPIntro);
         // The backend's schedule of the day replaces the one that came with the game.
@@ -236,7 +238,7 @@ TEST_F(SurvivalStreakViews, AStreaksNewWinIsTheFirstThingTheHomeShowsEvenWithAnU
     Manager().HandleGameEnd(true);
     App::UserConfig()->softUpgradeVersion = AppConfig::VERSION();
     App::User().lastEventPopupTime = 0;
-    ASSERT_TRUE(HomeController::Instance()->HUD()->ShowPopupsIfNeeded(true));
+    ASSERT_TRUE(HomeController::Instance()->HUD()->Popups().ShowPopupsIfNeeded(true));
     driver.WaitFor("SurvivalStreakView");
     EXPECT_FALSE(Driver::Find("AppUpdateDialog")) << "the update waits for the next run of the popups";
 }

@@ -19,6 +19,7 @@
 #include "messages/events/StreakChestMessages.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/profile/ProfileMessages.h"
+#include "messages/user/SavedFields.h"
 #include "profile/ProfileManager.h"
 #include "support/GameFixture.h"
 #include "ui/text/fonts/FontController.h"
@@ -42,7 +43,7 @@ protected:
         App::State()->timeSkew = 0;
         App::State()->lastKnownServerTime = kMarch1 + kDay;
         Clock::Simulate(kMarch1 + kDay);
-        Saved().level = 40;
+        SetSavedLevel(40);
         ChestManager::ChestEvents().clear();
         BoostStreakManager::BoostStreakEvents().clear();
         StreakChestManager::StreakChestEvents().clear();
@@ -175,7 +176,7 @@ protected:
 
     void SetUp() override {
         EventsTab::SetUp();
-        Saved().level = 60;
+        SetSavedLevel(60);
         // Boards ask a player without a name for one before the first join; this one has chosen theirs.
         ProfileManager::Instance().Profile()->isNameSet = true;
         LeaderboardManager::LeaderboardEvents().clear();

@@ -6,6 +6,7 @@
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/board/Tile.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelGoals.h"
 #include "puzzle/matching/MatchFinder.h"
 #include "puzzle/picker/ColorPicker.h"
 #include "support/BotGame.h"
@@ -44,7 +45,7 @@ void ExpectSpreadingGoalsToMatchTheBoard() {
         for (const Ref<Slot>& slot : game.Board().SlotsWithTile()) {
             onBoard += MessagesEqual(slot->GetTile()->RecipeItem(), item) ? 1 : 0;
         }
-        EXPECT_EQ(game.RecipeCount(item), onBoard);
+        EXPECT_EQ(game.Goals().RecipeCount(item), onBoard);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "app/content/AppContext.h"
 #include "game/levels/PuzzleManager.h"
+#include "messages/user/UserStateMessage.h"
 #include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@ TEST_F(PuzzleSchedule, TheFirstSetIsPlayedOnceAndTheOthersGoRound) {
     App::Context()->puzzleSets = {
         {1, std::vector(10, puzzle)}, {2, std::vector(5, puzzle)}, {3, std::vector(4, puzzle)}};
     for (const auto& [level, set, index] : {std::tuple(25, 3, 0), {11, 2, 0}, {7, 1, 6}, {19, 3, 3}}) {
-        Saved().level = level;
+        SetSavedLevel(level);
         ASSERT_TRUE(PuzzleManager::Instance().GetPuzzle()) << level;
         EXPECT_EQ(std::pair(Saved().puzzleSetId, Saved().indexInPuzzleSet), std::pair(set, index)) << level;
     }

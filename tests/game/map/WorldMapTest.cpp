@@ -23,7 +23,7 @@ TEST_F(WorldMap, HasThePlayersPageAndOneAboveAndRepeatsSevenPictures) {
         int pages;
     };
     for (const Case& c : {Case{1, 2}, Case{15, 2}, Case{16, 3}}) {
-        Saved().level = c.level;
+        SetSavedLevel(c.level);
         EXPECT_EQ(AppWorldMapController::MaxPage(), c.pages) << c.level;
     }
     EXPECT_EQ(AppWorldMapController::PageTemplate(8), "world_map/MapPage01");

@@ -12,6 +12,7 @@
 #include "home/rooms/Undoables.h"
 #include "home/techart/WipeTransitionManager.h"
 #include "messages/content/CellMessage.h"
+#include "messages/user/UserExpansionMessage.h"
 #include "messages/user/UserStateMessage.h"
 #include "support/NewPlayerHome.h"
 

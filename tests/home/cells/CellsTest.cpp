@@ -11,6 +11,7 @@
 #include "home/cells/HomeBuilder.h"
 #include "messages/content/CellMessage.h"
 #include "messages/content/DIYMessages.h"
+#include "messages/user/UserStateMessage.h"
 #include "render/techart/AnimationOverride.h"
 #include "render/techart/LightVectors.h"
 #include "render/techart/SceneLighting.h"

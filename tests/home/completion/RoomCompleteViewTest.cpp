@@ -5,6 +5,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
 #include "engine/core/Strings.h"
+#include "hud/HUDRooms.h"
 #include "hud/HUDView.h"
 #include "support/GameFixture.h"
 #include "support/Rooms.h"
@@ -18,8 +19,8 @@ TEST_F(RoomCompleteDialog, ShowsWhollyOnTheScreenAtEveryShape) {
     OnEveryShape([&](DeviceShape, bool) {
         const Ref<GameObject> hud = Driver::Find("world_map/WorldMapRootView");
         ASSERT_TRUE(hud && hud->GetComponent<HUDView>());
-        hud->GetComponent<HUDView>()->ShowRoomCompleteView();
-        const Ref<RoomCompleteView> view = hud->GetComponent<HUDView>()->GetRoomCompleteView();
+        hud->GetComponent<HUDView>()->Rooms().ShowRoomCompleteView();
+        const Ref<RoomCompleteView> view = hud->GetComponent<HUDView>()->Rooms().GetRoomCompleteView();
         ASSERT_TRUE(view);
         driver.Advance(1);
         const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
@@ -39,10 +40,10 @@ TEST_F(RoomCompleteDialog, LeadsToTheNextRoomUntilTheLastRoomIsDone) {
     const auto shownAfter = [&](int64_t room) {
         driver.Run(Concat("finish ", room));
         const Ref<HUDView> hud = Driver::Find("world_map/WorldMapRootView")->GetComponent<HUDView>();
-        hud->ShowRoomCompleteView();
+        hud->Rooms().ShowRoomCompleteView();
         driver.Advance(1);
         const std::string text = Driver::Texts("Next");
-        hud->GetRoomCompleteView()->HideRoomCompleteDialog();
+        hud->Rooms().GetRoomCompleteView()->HideRoomCompleteDialog();
         return text;
     };
     for (const int64_t room : {kParlour, kKitchen, kBedroom, kBathroom, kLibrary, kConservatory, kGarden}) {

@@ -75,7 +75,7 @@ TEST_F(FeatureRoomsTest, TheFurnitureEventsTakeFurnitureAndOpenTheWholeListOnlyO
     EXPECT_FALSE(FeatureRooms::OpensEveryRoom());
     EXPECT_FALSE(FeatureRooms::HoldsRoomSelection());
 
-    App::User().User()->level = 21;
+    SetSavedLevel(21);
     EXPECT_TRUE(FeatureRooms::Furnishes(kFurnitureRoom));
     EXPECT_FALSE(FeatureRooms::Furnishes(kCareerRoom));
     EXPECT_TRUE(FeatureRooms::OpensEveryRoom());

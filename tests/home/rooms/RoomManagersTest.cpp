@@ -3,6 +3,8 @@
 #include "home/rooms/ExpansionCostManager.h"
 #include "home/rooms/ExpansionOrderManager.h"
 #include "home/rooms/RepeatedExpansionManager.h"
+#include "messages/user/UserFlags.h"
+#include "messages/user/UserStateMessage.h"
 #include "support/PlayerFixture.h"
 
 namespace velmora::test {
@@ -48,7 +50,7 @@ TEST_F(RoomManagersTest, TheCostScheduleFollowsTheRoomsPlace) {
          {std::pair(1, "a1"), {4, "a4"}, {158, "a5"}, {159, "a6"}, {174, "e5"}, {248, "a11"}, {270, "a12"}}) {
         EXPECT_EQ(keyOf(place), key) << place;
     }
-    saved->SetFlag(UserFlags::ExpansionCostSchedule10Migrated, true);
+    SetSavedFlag(UserFlags::ExpansionCostSchedule10Migrated, true);
     EXPECT_EQ(keyOf(270), "a13");
     Join(Experiment811_MoreGradualExpansionCost::Instance(), 2);
     EXPECT_EQ(keyOf(10), "a3");
@@ -64,7 +66,7 @@ TEST_F(RoomManagersTest, AShortListOfRoomsCostsTheSameOnATabletAsOnAPhone) {
     for (int tier = 1; tier <= 5; ++tier) {
         context->itemCostSchedule[Concat("a", tier)] = {tier};
     }
-    saved->SetFlag(UserFlags::ExpansionCostSchedule10Migrated, true);
+    SetSavedFlag(UserFlags::ExpansionCostSchedule10Migrated, true);
     for (PortraitMode shape : {PortraitMode::V2_7, PortraitMode::Disabled}) {
         AppConfig::SetEditorInt("DEBUG_PORTRAIT_MODE", int(shape));
         std::vector<std::string> keys;

@@ -9,6 +9,7 @@
 #include "home/camera/HomeCamera.h"
 #include "home/camera/UniversalCameraController.h"
 #include "home/rooms/SceneTransitionFader.h"
+#include "messages/user/UserExpansionMessage.h"
 #include "render/pipeline/CoreRenderer.h"
 #include "render/pipeline/RenderCamera.h"
 #include "support/GameFixture.h"

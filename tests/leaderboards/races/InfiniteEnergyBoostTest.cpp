@@ -11,7 +11,6 @@
 #include "hud/RewardsQueue.h"
 #include "leaderboards/LeaderboardFixture.h"
 #include "leaderboards/races/InfiniteEnergyBoostPuzzleCounter.h"
-#include "messages/user/UserStateMessage.h"
 
 namespace velmora::test {
 namespace {
@@ -22,7 +21,7 @@ protected:
     void SetUp() override {
         LeaderboardFixture::SetUp();
         AppConfig::SetEditorInt("DEBUG_PORTRAIT_MODE", static_cast<int>(PortraitMode::Disabled));
-        saved->level = 55;
+        SetSavedLevel(55);
         Player().GetTutorials().Complete(Tutorials::InfiniteEnergyBoost);
     }
 

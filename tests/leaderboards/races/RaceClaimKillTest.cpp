@@ -7,6 +7,7 @@
 #include "messages/events/RewardMessages.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/leaderboards/ScoreLeaderboard.h"
+#include "messages/user/UserStateMessage.h"
 
 #include <algorithm>
 

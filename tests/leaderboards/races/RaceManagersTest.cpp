@@ -17,6 +17,7 @@
 #include "messages/events/RewardMessages.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/leaderboards/ScoreLeaderboard.h"
+#include "messages/user/SavedFields.h"
 #include "puzzle/control/GameController.h"
 #include "support/PlayerFixture.h"
 
@@ -41,7 +42,7 @@ protected:
     void SetUp() override {
         PlayerFixture::SetUp();
         InstallAppHooks();
-        saved->level = 50;
+        SetSavedLevel(50);
         state->userID = Concat("u", kPlayer);
         state->timeSkew = 0;
         state->lastKnownServerTime = kMarch1 + kDay;

@@ -166,7 +166,7 @@ TEST_F(LeaderboardCells, WhileTheEventsTabHoldsARunningBoardTheTicketsAlsoFlyToI
     queue.ConsumeAllDoobers();
 
     // Without the events tab, the board is not there to fly to.
-    App::User().User()->tutorials[int(Tutorials::EventsTab)] = false;
+    SetSavedTutorial(Tutorials::EventsTab, false);
     queue.QueueTickets(5);
     queue.AddQueuedTickets(0);
     driver.Step();

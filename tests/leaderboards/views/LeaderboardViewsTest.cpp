@@ -50,7 +50,7 @@ protected:
     }
 
     void MakeBoard() {
-        Saved().level = LeaderboardManager::kLegacyMinLevel;
+        SetSavedLevel(LeaderboardManager::kLegacyMinLevel);
         App::State()->userID = "u7";
         const int64_t now = TimeUtils::ServerTimeNow();
         App::State()->timeSkew = 0;

@@ -4,6 +4,7 @@
 #include "lte/LTEFixture.h"
 #include "lte/diy/DIYManager.h"
 #include "messages/content/DIYMessages.h"
+#include "messages/user/UserStateMessage.h"
 
 namespace velmora::test {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "messages/content/CellMessage.h"
 #include "messages/content/DIYMessages.h"
+#include "messages/user/UserStateMessage.h"
 #include "support/PlayerFixture.h"
 
 namespace velmora::test {
@@ -15,7 +16,7 @@ class DIYManagerTest : public PlayerFixture {
 protected:
     void SetUp() override {
         PlayerFixture::SetUp();
-        saved->level = 21;
+        SetSavedLevel(21);
         parlour = AddRoom(46, {1, 1});
         parlour->cells.begin()->second->customCategories = {kChairs};
         for (const int64_t id : {2001, 2002, 24100}) {
@@ -72,7 +73,7 @@ TEST_F(DIYManagerTest, ARoomLoadsWhatItShowsThenOwnedPiecesThatFitNewestFirst) {
 TEST_F(DIYManagerTest, BeforeTheFurnitureEventsOnlyRewardedFurnitureCounts) {
     Manager().GiveDIYAward(7, 2001, 1);
     Manager().GiveDIYAward(0, 24100, 1);
-    saved->level = 20;
+    SetSavedLevel(20);
     const std::vector<Ptr<UserDIYItemMessage>> chairs = Manager().UserItemsInCategory(kChairs);
     ASSERT_EQ(chairs.size(), 1u);
     EXPECT_EQ(chairs[0]->diyItemId, 24100);

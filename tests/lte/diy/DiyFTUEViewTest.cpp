@@ -13,6 +13,8 @@
 #include "home/HomeController.h"
 #include "home/RoomLooks.h"
 #include "home/cells/CellBehaviour.h"
+#include "hud/HUDButtons.h"
+#include "hud/HUDTutorialGuide.h"
 #include "hud/HUDView.h"
 #include "hud/episodes/EpisodeView.h"
 #include "hud/menu/BottomMenuHudButtonView.h"
@@ -20,7 +22,6 @@
 #include "lte/LTEManager.h"
 #include "lte/PlayerLTE.h"
 #include "lte/diy/DIYManager.h"
-#include "messages/user/UserStateMessage.h"
 #include "support/GameFixture.h"
 #include "teams/TeamManager.h"
 #include "teams/ftue/TeamFtueManager.h"
@@ -62,7 +63,7 @@ protected:
 
     static void Forget(std::initializer_list<Tutorials> tutorials) {
         for (const Tutorials tutorial : tutorials) {
-            App::User().User()->tutorials[int(tutorial)] = false;
+            SetSavedTutorial(tutorial, false);
         }
     }
 
@@ -100,7 +101,7 @@ TEST_F(DiyFTUEViewTest, TheIntroductionsTwoPagesLeadToTheWorkshopTabWhoseTapEnds
     ASSERT_TRUE(Driver::Find("DiyFTUEView/Intro1"));
     AppUser& user = App::User();
     const Ref<HUDView> hud = HomeController::Instance()->HUD();
-    EXPECT_TRUE(hud->TutorialActive());
+    EXPECT_TRUE(hud->Guide().TutorialActive());
     driver.Advance(1);
     driver.Tap("DiyFTUEView/Intro1/Card/Panel/Next");
     ASSERT_TRUE(driver.WaitFor("DiyFTUEView/Intro2"));
@@ -110,7 +111,7 @@ TEST_F(DiyFTUEViewTest, TheIntroductionsTwoPagesLeadToTheWorkshopTabWhoseTapEnds
     driver.Advance(1);
     const Ref<BottomMenuHudView> menu = hud->BottomMenuHUD();
     ASSERT_TRUE(menu->DIYTutorialActive()) << "the workshop's tab is spotlit";
-    EXPECT_TRUE(hud->TutorialActive());
+    EXPECT_TRUE(hud->Guide().TutorialActive());
     EXPECT_FALSE(user.GetTutorials().IsCompleted(Tutorials::FirstDIY));
 
     driver.Tap("Bar/Tabs/DIY");
@@ -196,20 +197,20 @@ TEST_F(DiyFTUEViewTest, WhileTheSofaCornerIsPointedAtOnlyItsTapGoesThroughAndEnd
     Forget({Tutorials::DIYSelectChair});
     view->ShowDIYSelectChairTutorial();
     const Ref<HUDView> hud = HomeController::Instance()->HUD();
-    ASSERT_TRUE(hud->FeatureTutorialActive());
+    ASSERT_TRUE(hud->Guide().FeatureTutorialActive());
     const int64_t corner = DIYManager::DIYTutorialCell();
-    EXPECT_FALSE(hud->TutorialTakesCellTap(corner + 1)) << "another cell waits";
+    EXPECT_FALSE(hud->Guide().TutorialTakesCellTap(corner + 1)) << "another cell waits";
     EXPECT_FALSE(App::User().GetTutorials().IsCompleted(Tutorials::DIYSelectChair));
-    EXPECT_TRUE(hud->TutorialTakesCellTap(corner));
+    EXPECT_TRUE(hud->Guide().TutorialTakesCellTap(corner));
     EXPECT_TRUE(App::User().GetTutorials().IsCompleted(Tutorials::DIYSelectChair));
     EXPECT_FALSE(view->InDIYSelectChairTutorial());
 
     Forget({Tutorials::DIYSelectChair});
     view->ShowDIYSelectChairTutorial();
-    ASSERT_TRUE(hud->FeatureTutorialActive());
+    ASSERT_TRUE(hud->Guide().FeatureTutorialActive());
     driver.Run("visit 463");
     driver.Advance(1);
-    EXPECT_FALSE(hud->FeatureTutorialActive()) << "the kitchen's cells take taps";
+    EXPECT_FALSE(hud->Guide().FeatureTutorialActive()) << "the kitchen's cells take taps";
     EXPECT_FALSE(App::User().GetTutorials().IsCompleted(Tutorials::DIYSelectChair)) << "the step waits for the parlour";
 }
 
@@ -218,10 +219,10 @@ TEST_F(DiyFTUEViewTest, InTheWorkshopsRoomTheSliderIsPointedAtAndItsMoveTurnsThe
     AppUser& user = App::User();
     const Ref<HomeController> home = HomeController::Instance();
     const Ref<HUDView> hud = home->HUD();
-    ASSERT_TRUE(hud->FurnitureSliderShown());
+    ASSERT_TRUE(hud->Buttons().FurnitureSliderShown());
     ASSERT_TRUE(view && view->IsSliderFTUEActive());
     EXPECT_FALSE(Driver::CanBeTapped(*Driver::Find("PlayLevel"))) << "the rest of the HUD waits";
-    hud->ResetDIYRotation();
+    hud->Buttons().ResetDIYRotation();
     EXPECT_TRUE(view->IsSliderFTUEActive()) << "the slider set back as a room builds is no move of the player's";
 
     const Ref<GameObject> handle = Driver::Find("FurnitureSlider/Track/Handle");

@@ -277,6 +277,35 @@ TEST(AutoPause, APauseInPortraitWithNothingCapturedCapturesAPicture) {
     CoreRenderer::SetPaused(false);
 }
 
+// The screen that pauses the room brings its pictures in the same picture of the screen as the pause's own: what was
+// drawn a while before and not since goes first, what the last picture drew stays.
+TEST(AutoPause, APauseLetsGoOfWhatTheScreenHasNotDrawnSinceBeforeItsLastPicture) {
+    ASSERT_TRUE(Graphics::OpenOffscreen());
+    const Ref<RenderCamera> camera = RoomCamera();
+    const auto pictureMadeAgain = [] {
+        Ptr<Texture> texture = New<Texture>(8, 8);
+        texture->PasteLater(0, 0, [] { return Bitmap(8, 8); }, glm::ivec2(8, 8));
+        return texture;
+    };
+    const Ptr<Texture> tried = pictureMadeAgain();
+    const Ptr<Texture> lastShown = pictureMadeAgain();
+    tried->Bind();
+    Graphics::CaptureScreen();
+    Graphics::CaptureScreen();
+    lastShown->Bind();
+    Graphics::CaptureScreen();
+    ASSERT_TRUE(tried->IsOnGpu());
+
+    CoreRenderer::SetPaused(true);
+    Graphics::CaptureScreen();
+    ASSERT_TRUE(camera->PauseTexture());
+    EXPECT_FALSE(tried->IsOnGpu()) << "drawn two pictures before the last";
+    EXPECT_TRUE(lastShown->IsOnGpu()) << "drawn in the last picture";
+    tried->Bind();
+    EXPECT_TRUE(tried->IsOnGpu()) << "made again when it is drawn again";
+    CoreRenderer::SetPaused(false);
+}
+
 TEST(AutoPause, APictureGoesWithItsPauseSoThatTheNextPauseShowsTheRoomAsItIsThen) {
     StartOn("2");
     ASSERT_TRUE(Graphics::OpenOffscreen());

@@ -2,6 +2,7 @@
 #include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
 #include "messages/base/Json.h"
+#include "messages/user/UserStateMessage.h"
 #include "platform/ads/PlaceholderAdScreen.h"
 #include "services/ads/AdMediationManager.h"
 #include "services/ads/InterstitialManager.h"

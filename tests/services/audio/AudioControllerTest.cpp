@@ -3,6 +3,7 @@
 #include "engine/app/Preferences.h"
 #include "engine/templates/Template.h"
 #include "messages/app/AppStateMessage.h"
+#include "messages/user/UserFlags.h"
 #include "messages/user/UserStateMessage.h"
 #include "services/Hooks.h"
 #include "support/TestEngine.h"

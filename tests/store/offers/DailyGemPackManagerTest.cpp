@@ -6,7 +6,7 @@
 #include "config/player/PlayerWallet.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/store/OfferMessages.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 #include "services/time/TimeUtils.h"
 #include "store/LoggedInFixture.h"
 #include "store/OrderCredits.h"
@@ -24,7 +24,7 @@ class DailyGemPackManagerTest : public LoggedInFixture {
 protected:
     void SetUp() override {
         LoggedInFixture::SetUp();
-        Saved().level = DailyGemPackManager::MinLevel;
+        SetSavedLevel(DailyGemPackManager::MinLevel);
     }
 
     static DailyGemPackManager& Packs() { return DailyGemPackManager::Instance(); }
@@ -39,10 +39,10 @@ protected:
 };
 
 TEST_F(DailyGemPackManagerTest, TheSmallPackIsOfferedFromItsLevelAndOnlyWhilePurchasesAreOn) {
-    Saved().level = DailyGemPackManager::MinLevel - 1;
+    SetSavedLevel(DailyGemPackManager::MinLevel - 1);
     EXPECT_EQ(Packs().GetUserDailyGemPack(), nullptr);
 
-    Saved().level = DailyGemPackManager::MinLevel;
+    SetSavedLevel(DailyGemPackManager::MinLevel);
     const Ptr<UserDailyGemPackMessage> record = Packs().GetUserDailyGemPack();
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->id, 1);

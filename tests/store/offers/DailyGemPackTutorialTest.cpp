@@ -9,9 +9,9 @@
 #include "engine/canvas/widgets/Button.h"
 #include "engine/scene/GameObject.h"
 #include "home/HomeController.h"
+#include "hud/HUDTutorialGuide.h"
 #include "hud/HUDView.h"
 #include "messages/store/OfferMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "store/LoggedInFixture.h"
 #include "store/bundles/BundlePackManager.h"
 #include "store/offers/DailyGemPackButton.h"
@@ -31,7 +31,7 @@ class DailyGemPackTutorialTest : public LoggedInFixture {
 protected:
     void SetUp() override {
         LoggedInFixture::SetUp();
-        Saved().level = DailyGemPackManager::MinLevel;
+        SetSavedLevel(DailyGemPackManager::MinLevel);
         BundlePackManager::Instance().SetLastPopupTime(static_cast<int>(Clock::UnixSeconds()));
         HomeController::Instance()->Refresh(true, false);
         driver.Advance(1);
@@ -86,7 +86,7 @@ TEST_F(DailyGemPackTutorialTest, TheTutorialHoldsTheHUDUntilThePackIsPressedThen
     ASSERT_TRUE(ShowDailyGemPackTutorialIfNeeded());
     driver.Advance(1);
     EXPECT_TRUE(IsDailyGemPackFTUEActive());
-    EXPECT_TRUE(HomeController::Instance()->HUD()->TutorialActive());
+    EXPECT_TRUE(HomeController::Instance()->HUD()->Guide().TutorialActive());
     EXPECT_TRUE(Shown("DailyGemPackHUDButton/Spotlight"));
     EXPECT_FALSE(PlayEnabled()) << "the rest of the HUD waits";
     EXPECT_TRUE(button->GetComponentInChildren<Button>()->Enabled()) << "the button it points at takes the tap";

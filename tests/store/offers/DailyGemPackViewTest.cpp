@@ -9,7 +9,6 @@
 #include "messages/app/UserConfigMessage.h"
 #include "messages/store/OfferMessages.h"
 #include "messages/store/WebstoreMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "store/LoggedInFixture.h"
 #include "store/bundles/BundlePackManager.h"
 #include "store/offers/DailyGemPackManager.h"
@@ -26,7 +25,7 @@ class DailyGemPackViewTest : public LoggedInFixture {
 protected:
     void SetUp() override {
         LoggedInFixture::SetUp();
-        Saved().level = DailyGemPackManager::MinLevel;
+        SetSavedLevel(DailyGemPackManager::MinLevel);
         BundlePackManager::Instance().SetLastPopupTime(static_cast<int>(Clock::UnixSeconds()));
         record = DailyGemPackManager::Instance().GetUserDailyGemPack();
         ASSERT_NE(record, nullptr);

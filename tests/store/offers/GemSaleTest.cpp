@@ -32,7 +32,7 @@ class GemSaleTest : public LoggedInFixture {
 protected:
     void SetUp() override {
         LoggedInFixture::SetUp();
-        Saved().level = GemSaleManager::kMinLevel;
+        SetSavedLevel(GemSaleManager::kMinLevel);
         BundlePackManager::Instance().SetLastPopupTime(int(Clock::UnixSeconds()));
         Preferences::DeleteKey(GemSaleManager::kLastShownPopupTimeKey);
         sale = New<GemSaleMessage>();
@@ -59,12 +59,12 @@ protected:
 };
 
 TEST_F(GemSaleTest, TheSaleRunsFromItsLevelWithinItsWindowWithTheProductsThatTheStoreSells) {
-    Saved().level = GemSaleManager::kMinLevel - 1;
+    SetSavedLevel(GemSaleManager::kMinLevel - 1);
     EXPECT_FALSE(Sale().SaleActive());
     EXPECT_EQ(Sale().TimeRemaining(), 0);
     EXPECT_FALSE(Sale().ShowPopupIfNeeded());
 
-    Saved().level = GemSaleManager::kMinLevel;
+    SetSavedLevel(GemSaleManager::kMinLevel);
     ASSERT_TRUE(Sale().SaleActive());
     EXPECT_EQ(Sale().TimeRemaining(), sale->expirationTimeUTC - Now());
     std::vector<std::string> ids;

@@ -3,7 +3,7 @@
 #include "app/startup/AppHooks.h"
 #include "messages/events/TeamChestMessages.h"
 #include "messages/teams/TeamMessages.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 #include "support/PlayerFixture.h"
 #include "teams/TeamListener.h"
 #include "teams/teamchest/TeamChestManager.h"
@@ -17,7 +17,7 @@ protected:
         PlayerFixture::SetUp();
         InstallAppHooks();
         state->lastKnownServerTime = Clock::UnixSeconds();
-        saved->level = 200;
+        SetSavedLevel(200);
         auto team = New<TeamProfileJson>();
         team->id = 12;
         TeamListener::Instance().OnTeamUpdated(team);

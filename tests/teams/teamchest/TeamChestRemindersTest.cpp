@@ -22,7 +22,7 @@ protected:
         InstallAppHooks();
         const int64_t now = Clock::UnixSeconds();
         state->lastKnownServerTime = now;
-        saved->level = 200;
+        SetSavedLevel(200);
         auto chest = New<TeamChestEventMessage>();
         chest->id = 5;
         chest->levels = TeamChestManager::TeamChestLevels();

@@ -64,7 +64,7 @@ TEST_F(TeamChestTest, TeammatesKeysArriveByPushAndAreCappedWhenRead) {
 }
 
 TEST_F(TeamChestTest, AWinBelowLevelTwoHundredNeitherEnrolsNorEarns) {
-    saved->level = 199;
+    SetSavedLevel(199);
     kSavedTeamChest.Of(saved) = nullptr;
     EXPECT_FALSE(Chest().GetCurrentOrStartNextEvent());
     EXPECT_FALSE(kSavedTeamChest.Of(saved));

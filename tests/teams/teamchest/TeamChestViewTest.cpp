@@ -18,7 +18,7 @@
 #include "messages/app/SocketMessages.h"
 #include "messages/events/ScheduleMessages.h"
 #include "messages/events/TeamChestMessages.h"
-#include "messages/user/UserStateMessage.h"
+#include "messages/user/SavedFields.h"
 #include "rewards/Rewards.h"
 #include "services/time/TimeUtils.h"
 #include "support/TeamPlayerFixture.h"

@@ -15,6 +15,7 @@
 #include "messages/content/DIYMessages.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/lte/LTEMessages.h"
+#include "messages/user/UserExpansionMessage.h"
 #include "support/GameFixture.h"
 #include "ui/views/ViewManager.h"
 

@@ -6,7 +6,6 @@
 #include "core/extensions/DictionaryExtensions.h"
 #include "core/routines/CoroutineHelper.h"
 #include "messages/lte/LTEMessages.h"
-#include "messages/user/UserStateMessage.h"
 #include "platform/GallerySaver.h"
 #include "services/time/TimeUtils.h"
 #include "support/GameFixture.h"

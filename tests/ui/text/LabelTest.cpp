@@ -6,6 +6,7 @@
 #include "engine/templates/Template.h"
 #include "engine/text/Shadow.h"
 #include "engine/text/Text.h"
+#include "messages/user/UserStateMessage.h"
 #include "support/PlayerFixture.h"
 #include "teams/TeamManager.h"
 #include "ui/text/AnimatedNumberFontController.h"

@@ -76,14 +76,18 @@ GLenum StencilOperation(DrawList::Stencil stencil) {
 
 } // namespace
 
-DrawPass::DrawPass(const Rect& area) : _area(ToWholePixels(area)) {
+DrawPass::DrawPass(const Rect& area, const std::optional<Rect>& limit)
+    : _area(ToWholePixels(area)), _limit(limit ? std::optional(ToWholePixels(*limit)) : std::nullopt) {
     glViewport(RoundToInt(_area.x), RoundToInt(_area.y), RoundToInt(_area.width), RoundToInt(_area.height));
     glDepthFunc(GL_LEQUAL);
 }
 
 void DrawPass::Scissor(const Rect& fraction) const {
-    const Rect box = ToWholePixels(
+    Rect box = ToWholePixels(
         Rect::FromMinMax(_area.Min() + fraction.Min() * _area.Size(), _area.Min() + fraction.Max() * _area.Size()));
+    if (_limit) {
+        box = box.Intersection(*_limit);
+    }
     glEnable(GL_SCISSOR_TEST);
     glScissor(RoundToInt(box.x), RoundToInt(box.y), RoundToInt(box.width), RoundToInt(box.height));
 }

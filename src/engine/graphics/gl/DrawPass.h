@@ -3,6 +3,8 @@
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Graphics.h"
 
+#include <optional>
+
 namespace velmora {
 
 class ShaderProgram;
@@ -10,8 +12,8 @@ class ShaderProgram;
 /// Sends draw lists to one rectangle of the bound framebuffer.
 class DrawPass {
 public:
-    /// `area` is in the framebuffer's pixels.
-    explicit DrawPass(const Rect& area);
+    /// `area` is in the framebuffer's pixels; so is `limit`, outside which nothing is cleared or drawn.
+    explicit DrawPass(const Rect& area, const std::optional<Rect>& limit = std::nullopt);
 
     void ClearColor(Color color);
     void ClearDepth();
@@ -29,6 +31,7 @@ private:
     void Scissor(const Rect& fraction) const;
 
     Rect _area;
+    std::optional<Rect> _limit;
     bool _depthIsStale = false;
     /// The uniforms that the engine supplies.
     PropertyBlock _builtIns;

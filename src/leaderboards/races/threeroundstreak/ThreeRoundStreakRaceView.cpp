@@ -7,6 +7,7 @@
 #include "engine/timeline/TimelineController.h"
 #include "home/HomeController.h"
 #include "home/HomeDialogs.h"
+#include "hud/HUDButtons.h"
 #include "hud/HUDView.h"
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/races/ThreeRoundStreakManager.h"
@@ -273,7 +274,7 @@ void ThreeRoundStreakRaceView::HideDialog() {
     _completionHandler.InvokeIfSet(_scoreLeaderboard);
     if (_goToEventsViewOnClose) {
         if (const Ref<HUDView> hud = HUDView::AtHome()) {
-            hud->OpenEventsTab();
+            hud->Buttons().OpenEventsTab();
         }
     }
 }

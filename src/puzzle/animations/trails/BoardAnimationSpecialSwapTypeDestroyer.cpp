@@ -6,6 +6,7 @@
 #include "puzzle/board/Slot.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelAnimations.h"
+#include "puzzle/control/LevelGoals.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/specials/SpecialTile.h"
@@ -52,7 +53,7 @@ void BoardAnimationSpecialSwapTypeDestroyer::ChangeTile(const Ptr<Tile>& tile) {
     const bool isCollected = PuzzleConfig::IsCollapse() || PuzzleConfig::IsArctic();
     GameController& game = GameController::Instance();
     if (const auto goal = game.Game().GetGoal(); goal && isCollected) {
-        game.AddFlyingRecipeAmount(*goal, tile->RecipeItem(), GetTransform()->Position(), 0);
+        game.Goals().AddFlyingRecipeAmount(*goal, tile->RecipeItem(), GetTransform()->Position(), 0);
     }
     const Ptr<TilePropertySpecial> special = MakeSpecial(isCollected ? TileColor::None : tile->GetColor());
     special->specialTile->CreatedBySpecial = true;

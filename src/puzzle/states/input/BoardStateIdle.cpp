@@ -18,6 +18,7 @@
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/LevelFlow.h"
+#include "puzzle/control/LevelGoals.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/matching/MatchFinder.h"
@@ -243,7 +244,7 @@ void BoardStateIdle::DoOncePerVisit() {
         RefreshCollapseSymbols();
     }
     if (!std::exchange(_checkedForBadRecipes, true)) {
-        GameController::Instance().FixBadRecipes();
+        GameController::Instance().Goals().FixBadRecipes();
     }
     if (!std::exchange(_boostViewsEnabled, true)) {
         SetBoostViewsEnabled(true);

@@ -6,6 +6,7 @@
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelFlow.h"
+#include "puzzle/control/LevelGoals.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/matching/Match.h"
@@ -90,8 +91,8 @@ void BoardStateSpecialSwap::EnterState() {
     state.matches.push_back(match);
     GameController& game = GameController::Instance();
     if (const Ptr<Goal> goal = game.Game().GetGoal(); goal && PuzzleConfig::IsMocha()) {
-        game.AddFlyingRecipeAmount(*goal, GetRecipeForSwap(tile1, tile2), tile1->WorldPosition(),
-                                   match->RemovalDelay());
+        game.Goals().AddFlyingRecipeAmount(*goal, GetRecipeForSwap(tile1, tile2), tile1->WorldPosition(),
+                                           match->RemovalDelay());
     }
     state.specialSwap = nullptr;
 

@@ -11,6 +11,7 @@
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelAnimations.h"
+#include "puzzle/control/LevelGoals.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/matching/Match.h"
@@ -190,7 +191,7 @@ void BoardStateQuestionBox::ReplaceBoxCollapse(const Ref<Slot>& slot) {
     GameController& game = GameController::Instance();
     const auto box = slot->TileProperty<TilePropertyQuestionBox>();
     if (const Ptr<Goal> goal = game.Game().GetGoal()) {
-        game.AddFlyingRecipeAmount(*goal, box->RecipeItem(), slot->WorldPosition(), 0);
+        game.Goals().AddFlyingRecipeAmount(*goal, box->RecipeItem(), slot->WorldPosition(), 0);
     }
     slot->DestroyTile(0, true, false, Controller());
     if (box->Tiles().empty()) {

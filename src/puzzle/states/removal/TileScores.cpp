@@ -4,6 +4,7 @@
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelGoals.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/tiles/TilePropertyColored.h"
@@ -34,7 +35,7 @@ std::optional<int> CarriedCount(const Tile& tile) {
 
 bool IsPieceNeeded(const Tile& tile) {
     const GameController& game = GameController::Instance();
-    return game.IsRecipeType(tile.RecipeItem()) || game.Puzzle()->IsLockColor(tile.GetColor()) ||
+    return game.Goals().IsRecipeType(tile.RecipeItem()) || game.Puzzle()->IsLockColor(tile.GetColor()) ||
            game.Puzzle()->IsChargeableCannonColor(tile.GetColor());
 }
 
@@ -79,7 +80,7 @@ struct FloatingScores {
             if (*count > 0 && IsPieceNeeded(*tile)) {
                 byColor[tile->GetColor()][match.RemovalDelay()].insert(slot);
             }
-        } else if (tile->RecipeItem() && GameController::Instance().IsRecipeType(tile->RecipeItem()) &&
+        } else if (tile->RecipeItem() && GameController::Instance().Goals().IsRecipeType(tile->RecipeItem()) &&
                    NextHitRemovesTile(*slot)) {
             byType[tile->Type()][match.RemovalDelay()].insert(slot);
         }

@@ -10,6 +10,7 @@
 #include "puzzle/board/Tile.h"
 #include "puzzle/board/TileBehaviour.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelGoals.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/tiles/TileKinds.h"
@@ -165,7 +166,7 @@ int TilePropertyPinata::RocketTargetPriority() const {
         return 5 * stage + 5;
     }
     const auto item = RecipeItemMessage::ForTile(TilePropertyType::Colored, message->color);
-    return GameController::Instance().RecipeCount(item) < 1 ? 2 * stage + 3 : 5 * stage + 6;
+    return GameController::Instance().Goals().RecipeCount(item) < 1 ? 2 * stage + 3 : 5 * stage + 6;
 }
 
 void TilePropertyPinata::TriggerExplosionAnimation() {

@@ -8,6 +8,7 @@
 #include "puzzle/board/Tile.h"
 #include "puzzle/board/TileBehaviour.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelGoals.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/tiles/TileKinds.h"
@@ -157,7 +158,7 @@ void TilePropertyBreakable::DecrementCount(const Ref<TileBehaviour>& caller, flo
     if (Count() > 0 && creditsEachLayer && ViewObject()) {
         GameController& game = GameController::Instance();
         if (const Ptr<Goal> goal = game.Game().GetGoal()) {
-            game.AddFlyingRecipeAmount(*goal, RecipeItem(), ViewObject()->GetTransform()->Position(), delay);
+            game.Goals().AddFlyingRecipeAmount(*goal, RecipeItem(), ViewObject()->GetTransform()->Position(), delay);
         }
     }
     TriggerUpdateAfterDelay(caller, delay);

@@ -20,6 +20,7 @@
 #include "puzzle/board/TileBehaviour.h"
 #include "puzzle/board/TileFactory.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelGoals.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/matching/Match.h"
@@ -283,7 +284,7 @@ void TilePropertyHugeBreakable::SendTool(const Ref<SpriteRenderer>& tool) {
         }
         return animations;
     };
-    game.AddFlyingRecipeAmount(GameController::FlyingRecipeCreationDelegate(fly), *goal, item, 1);
+    game.Goals().AddFlyingRecipeAmount(LevelGoals::FlyingRecipeCreationDelegate(fly), *goal, item, 1);
 }
 
 void TilePropertyHugeBreakable::TriggerMaterialUpdate() {

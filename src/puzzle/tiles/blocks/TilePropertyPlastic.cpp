@@ -12,6 +12,7 @@
 #include "puzzle/board/Slot.h"
 #include "puzzle/board/Tile.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelGoals.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/tiles/TileKinds.h"
@@ -174,7 +175,7 @@ void TilePropertyPlastic::SendFragment(int hitpoints, Vec3 position) {
             BoardAnimationResourceShadow::Create(item, position, target, 0, flight->AnimationDuration());
         return BoardAnimations{flight, shadow};
     };
-    game.AddFlyingRecipeAmount(GameController::FlyingRecipeCreationDelegate(fly), *goal, item, 1);
+    game.Goals().AddFlyingRecipeAmount(LevelGoals::FlyingRecipeCreationDelegate(fly), *goal, item, 1);
 }
 
 void TilePropertyPlastic::PlayParticleEffect() {

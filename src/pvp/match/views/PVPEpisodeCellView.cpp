@@ -15,6 +15,7 @@
 #include "engine/canvas/widgets/Button.h"
 #include "engine/canvas/widgets/Slider.h"
 #include "engine/core/Log.h"
+#include "hud/HUDButtons.h"
 #include "hud/HUDView.h"
 #include "hud/episodes/EpisodeView.h"
 #include "hud/menu/BottomMenuHudView.h"
@@ -59,7 +60,7 @@ void ReopenMatchesTab() {
     if (!hud) {
         return;
     }
-    hud->ShowEpisodeView(0, kPVPTab, false);
+    hud->Buttons().ShowEpisodeView(0, kPVPTab, false);
     if (const Ref<BottomMenuHudView> menu = hud->BottomMenuHUD()) {
         menu->SetFeatureTabActive(kPVPTab);
     }

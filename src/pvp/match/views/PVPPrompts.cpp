@@ -15,6 +15,7 @@
 #include "home/rooms/RoomQueries.h"
 #include "home/rooms/RoomSnapshotter.h"
 #include "home/rooms/SceneTransitionFader.h"
+#include "hud/HUDButtons.h"
 #include "hud/HUDView.h"
 #include "hud/episodes/RoomThumbnailView.h"
 #include "messages/content/ExpansionMessage.h"
@@ -75,7 +76,7 @@ void EnterMatchRoom() {
     if (!home->Downloads().ExpansionAssetsLoaded(room->id)) {
         home->Downloads().DownloadExpansionAssets(room->id);
         if (hud) {
-            hud->ShowEpisodeView(0, kPVPTab, false);
+            hud->Buttons().ShowEpisodeView(0, kPVPTab, false);
         }
         return;
     }

@@ -1,4 +1,4 @@
-#include "hud/HUDView.h"
+#include "hud/HUDTutorialGuide.h"
 
 #include "app/App.h"
 #include "app/TutorialManager.h"
@@ -14,6 +14,8 @@
 #include "engine/canvas/widgets/Button.h"
 #include "home/HomeController.h"
 #include "home/HomeDecurseViews.h"
+#include "hud/HUDRooms.h"
+#include "hud/HUDView.h"
 #include "hud/HomePopups.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "messages/content/ExpansionMessage.h"
@@ -38,18 +40,18 @@ constexpr float kToolTipSeconds = 5;
 
 } // namespace
 
-void HUDView::ShowToolTip(std::string text, std::string picture, Tutorials tutorial) {
+void HUDTutorialGuide::ShowToolTip(std::string text, std::string picture, Tutorials tutorial) {
     // A tip taken away early still runs out its time before another may show.
     if (!_toolTip || _toolTip->ActiveSelf() || _toolTipRoutine.IsRunning()) {
         return;
     }
-    _toolTipRoutine = StartCoroutine(ShowToolTipFor(std::move(text), std::move(picture), tutorial));
+    _toolTipRoutine = Hud().StartCoroutine(ShowToolTipFor(std::move(text), std::move(picture), tutorial));
 }
 
-Routine HUDView::ShowToolTipFor(std::string text, std::string picture, Tutorials tutorial) {
+Routine HUDTutorialGuide::ShowToolTipFor(std::string text, std::string picture, Tutorials tutorial) {
     // Over the rails' icons, which come after the top bar.
-    if (_rightRail && !Canvas::IsRaised(*_toolTip)) {
-        Canvas::Raise(*_toolTip, *_rightRail);
+    if (const Ref<GameObject> rail = Hud().Rail(true); rail && !Canvas::IsRaised(*_toolTip)) {
+        Canvas::Raise(*_toolTip, *rail);
     }
     _toolTip->SetActive(true);
     if (_toolTipText && !text.empty()) {
@@ -63,28 +65,28 @@ Routine HUDView::ShowToolTipFor(std::string text, std::string picture, Tutorials
     App::User().GetTutorials().Complete(tutorial);
 }
 
-void HUDView::DismissToolTip() {
+void HUDTutorialGuide::DismissToolTip() {
     SetActiveIfNotNull(_toolTip, false);
 }
 
-bool HUDView::ToolTipShown() const {
+bool HUDTutorialGuide::ToolTipShown() const {
     return Active(_toolTip);
 }
 
-bool HUDView::TutorialActive() const {
+bool HUDTutorialGuide::TutorialActive() const {
     if (Active(_decurseTutorialContainer) || Active(_playTutorialContainer) ||
-        Active(_secondaryExpansionTutorialContainer)) {
+        Hud().Rooms().SecondaryExpansionTutorialShown()) {
         return true;
     }
     return FeatureTutorialActive();
 }
 
-bool HUDView::FeatureTutorialActive() const {
+bool HUDTutorialGuide::FeatureTutorialActive() const {
     return FeatureTutorialActiveBesides({});
 }
 
-bool HUDView::FeatureTutorialActiveBesides(std::string_view name) const {
-    if (_bottomMenuHUD && _bottomMenuHUD->TutorialActive()) {
+bool HUDTutorialGuide::FeatureTutorialActiveBesides(std::string_view name) const {
+    if (const Ref<BottomMenuHudView>& menu = Hud()._bottomMenuHUD; menu && menu->TutorialActive()) {
         return true;
     }
     return std::ranges::any_of(Contributions<HUDTutorials>::All(), [name](const auto& tutorial) {
@@ -92,33 +94,29 @@ bool HUDView::FeatureTutorialActiveBesides(std::string_view name) const {
     });
 }
 
-bool HUDView::TutorialTakesCellTap(int64_t cellId) const {
+bool HUDTutorialGuide::TutorialTakesCellTap(int64_t cellId) const {
     return std::ranges::any_of(Contributions<HUDTutorials>::All(), [cellId](const auto& tutorial) {
         return tutorial.entry.takesCellTap && tutorial.entry.takesCellTap(cellId);
     });
 }
 
-bool HUDView::TutorialAnsweredBack() const {
+bool HUDTutorialGuide::TutorialAnsweredBack() const {
     return std::ranges::any_of(Contributions<HUDTutorials>::All(), [](const auto& tutorial) {
         return tutorial.entry.backPressed && tutorial.entry.backPressed();
     });
 }
 
-bool HUDView::FurnitureSliderShown() const {
-    return _DIYSliderContainer && _DIYSliderContainer->ActiveInHierarchy() && _DIYSlider;
-}
-
-bool HUDView::IsShowingTutorialFTUE() const {
+bool HUDTutorialGuide::IsShowingTutorialFTUE() const {
     return _decurseTutorialContainer && _decurseTutorialContainer->ActiveInHierarchy();
 }
 
-void HUDView::UpdateTutorialFTUE() {
+void HUDTutorialGuide::UpdateTutorialFTUE() {
     SetActiveIfNotNull(_playTutorialContainer, false);
     SetActiveIfNotNull(_decurseTutorialContainer, false);
     SetActiveIfNotNull(_blueprintTutorialContainer, false);
     AppUser& user = App::User();
     if (PlayerLevel() == 1 && user.Rooms().CellCount() == 0) {
-        HideHUD(false, false);
+        Hud().HideHUD(false, false);
         SetActiveIfNotNull(_decurseTutorialContainer, true);
         return;
     }
@@ -135,12 +133,19 @@ void HUDView::UpdateTutorialFTUE() {
     }
 }
 
-void HUDView::HideTutorialFTUE() {
+void HUDTutorialGuide::CompleteBlueprintTutorial() {
+    if (_blueprintTutorialContainer && _blueprintTutorialContainer->ActiveSelf()) {
+        App::User().GetTutorials().Complete(Tutorials::BluePrint);
+        _blueprintTutorialContainer->SetActive(false);
+    }
+}
+
+void HUDTutorialGuide::HideTutorialFTUE() {
     SetActiveIfNotNull(_playTutorialContainer, false);
     SetActiveIfNotNull(_decurseTutorialContainer, false);
 }
 
-void HUDView::UpdateTutorialHUD() {
+void HUDTutorialGuide::UpdateTutorialHUD() {
     AppUser& user = App::User();
     // The pointer at play belongs to the first level alone, however the player got past it.
     if (Active(_playTutorialContainer) && PlayerLevel() != 1) {
@@ -149,22 +154,15 @@ void HUDView::UpdateTutorialHUD() {
     const Ref<HomeController> home = HomeController::Instance();
     const bool arrowAsked = (PlayerLevel() == 1 && user.Rooms().CellCount() >= 1) ||
                             (home && home->DecurseViews().ShouldShowTutorialArrow());
-    SetActiveIfNotNull(_playTutorialArrow, !Active(_secondaryExpansionTutorialContainer) && arrowAsked);
-    if (_puzzleButton) {
+    SetActiveIfNotNull(_playTutorialArrow, !Hud().Rooms().SecondaryExpansionTutorialShown() && arrowAsked);
+    if (const Ref<Button>& play = Hud()._puzzleButton) {
         const bool shown = (TutorialManager::IsPlayButtonShown() && user.Rooms().CellCount() >= 1) ||
                            App::Config().IsArtTestingBuild();
-        _puzzleButton->GetGameObject()->SetActive(shown);
+        play->GetGameObject()->SetActive(shown);
         // The rim of a running event glows round the button; without the button it would frame an empty space.
-        if (_hudButtonAnimatorAdapter) {
-            _hudButtonAnimatorAdapter->GetGameObject()->SetActive(shown);
+        if (const Ref<AnimatorStateMachineAdapter>& look = Hud()._hudButtonAnimatorAdapter) {
+            look->GetGameObject()->SetActive(shown);
         }
-    }
-}
-
-void HUDView::HideSecondaryExpansionTutorial() {
-    if (Active(_secondaryExpansionTutorialContainer)) {
-        _secondaryExpansionTutorialContainer->SetActive(false);
-        _hideSecondaryExpansionTutorial = true;
     }
 }
 

@@ -1,4 +1,4 @@
-#include "hud/HUDView.h"
+#include "hud/HUDLayout.h"
 
 #include "app/App.h"
 #include "config/player/AppUser.h"
@@ -11,10 +11,13 @@
 #include "engine/canvas/layout/FlowColumnLayoutGroup.h"
 #include "engine/canvas/layout/Layout.h"
 #include "engine/canvas/widgets/Button.h"
+#include "hud/HUDRails.h"
+#include "hud/HUDTutorialGuide.h"
+#include "hud/HUDView.h"
 #include "hud/menu/BottomMenuHudView.h"
+#include "ui/animation/AnimatorStateMachineAdapter.h"
 #include "services/device/DeviceUtils.h"
 #include "ui/behaviours/SpotlightShade.h"
-#include "ui/orientation/DeviceOrientationEventManager.h"
 
 // Where the HUD's buttons and rails stand on a screen of either shape.
 
@@ -50,6 +53,10 @@ constexpr float kSmallestUprightRailScale = 0.6f;
 constexpr float kPlayButtonPulse = 1.06f;
 /// Between the dock and the buttons beside it in the foot row, which a dock of many tabs needs all of.
 constexpr float kDockGap = 8;
+/// The play button's height over the bottom of the screen, with and without the bottom menu under it. Without the menu
+/// the first level's hint hangs under the button, so it stands a little lower only.
+constexpr float kPlayAboveMenuY = 226;
+constexpr float kPlayY = 206;
 
 /// What an icon names the part that holds its tutorial.
 constexpr std::string_view kTutorialPartName = "FTUE";
@@ -162,17 +169,18 @@ float ScaleToClear(const std::vector<Rect>& icons, float top, const std::vector<
 
 } // namespace
 
-void HUDView::SubscribeToShape() {
-    DeviceOrientationEventManager::Instance().DeviceOrientationChanged += Bind(this, &HUDView::LayOutForShape);
-}
 
-void HUDView::UnsubscribeFromShape() {
-    if (DeviceOrientationEventManager::IsInstantiated()) {
-        DeviceOrientationEventManager::Instance().DeviceOrientationChanged -= Bind(this, &HUDView::LayOutForShape);
+
+void HUDLayout::NoteRailsAtRest() {
+    for (const bool right : {false, true}) {
+        const Ref<GameObject> rail = Hud().Rail(right);
+        if (const auto* rect = RectOf(rail)) {
+            _railRestX.emplace_back(rail, rect->AnchoredPosition().x);
+        }
     }
 }
 
-void HUDView::LayOutForShape() {
+void HUDLayout::LayOutForShape() {
     ArrangeRoomButtonsForShape();
     LayOutRails();
 }
@@ -180,16 +188,16 @@ void HUDView::LayOutForShape() {
 /// A screen on its side is short, and the dock at its foot narrow: the room list's and task list's buttons stand in a
 /// row at the foot, left of the dock, with the room button beside them, so that the left rail keeps the screen's
 /// height for its icons. Upright, they stand where the template puts them.
-void HUDView::ArrangeRoomButtonsForShape() {
-    RectTransform* column = RectOf(_roomButtonsColumn);
-    RectTransform* button = RectOf(_roomButton);
+void HUDLayout::ArrangeRoomButtonsForShape() {
+    RectTransform* column = RectOf(Hud()._roomButtonsColumn);
+    RectTransform* button = RectOf(Hud()._roomButton);
     if (!column || !button) {
         return;
     }
     if (!_uprightRoomButtons) {
         _uprightRoomButtons = std::pair(column->AnchoredPosition(), button->AnchoredPosition());
     }
-    const Ref<FlowColumnLayoutGroup> flow = FlowOf(_roomButtonsColumn);
+    const Ref<FlowColumnLayoutGroup> flow = FlowOf(Hud()._roomButtonsColumn);
     if (DeviceUtils::IsGamePortraitOrientation()) {
         column->SetAnchoredPosition(_uprightRoomButtons->first);
         button->SetAnchoredPosition(_uprightRoomButtons->second);
@@ -209,9 +217,9 @@ void HUDView::ArrangeRoomButtonsForShape() {
 
 /// The blueprint button stands under the right rail, which on a screen on its side is too short for both: there the
 /// button goes down into the foot row, at the dock's right, out from under the rail's icons.
-void HUDView::ArrangeBluePrintButtonForShape() {
-    RectTransform* button = RectOf(_bluePrintButton);
-    if (!button || !_bottomMenuHUD) {
+void HUDLayout::ArrangeBluePrintButtonForShape() {
+    RectTransform* button = RectOf(Hud()._bluePrintButton);
+    if (!button || !Hud()._bottomMenuHUD) {
         return;
     }
     if (!_uprightBluePrintButton) {
@@ -221,17 +229,17 @@ void HUDView::ArrangeBluePrintButtonForShape() {
     if (DeviceUtils::IsGamePortraitOrientation()) {
         return;
     }
-    const Ref<Transform> space = GetTransform();
-    const Rect dock = _bottomMenuHUD->DockBoundsIn(space);
+    const Ref<Transform> space = Hud().GetTransform();
+    const Rect dock = Hud()._bottomMenuHUD->DockBoundsIn(space);
     // While the menu is away, as at the first level, the button keeps its place beside where the dock stands.
     float clearOf = dock.width > 0 ? dock.XMax()
-                                   : LaidOutBoundsIn(&RectTransform::Of(*_bottomMenuHUD), space).Center().x +
-                                         _bottomMenuHUD->DockWidth() / 2;
+                                   : LaidOutBoundsIn(&RectTransform::Of(*Hud()._bottomMenuHUD), space).Center().x +
+                                         Hud()._bottomMenuHUD->DockWidth() / 2;
     // The first level's hint hangs under the play button down into the foot row, and must not hide the button. The
     // level's dialog puts the hint away while it is up: the button keeps clear of its place all the same, rather than
     // slide across under the dialog and back after it.
-    if (_playTutorialContainer && (_playTutorialContainer->ActiveInHierarchy() || FirstLevelsHintBelongs())) {
-        for (const Ref<Transform>& part : _playTutorialContainer->GetTransform()->Children()) {
+    if (Hud().Guide()._playTutorialContainer && (Hud().Guide()._playTutorialContainer->ActiveInHierarchy() || FirstLevelsHintBelongs())) {
+        for (const Ref<Transform>& part : Hud().Guide()._playTutorialContainer->GetTransform()->Children()) {
             clearOf = std::max(clearOf, LaidOutBoundsIn(dynamic_cast<RectTransform*>(part.Get()), space).XMax());
         }
     }
@@ -243,23 +251,23 @@ void HUDView::ArrangeBluePrintButtonForShape() {
 /// the left, the blueprint button at its right and the right rail, which runs down to the foot there: it stands
 /// between them, under the play button where it can. The menu fits however many tabs the features show into that
 /// space.
-void HUDView::ArrangeBottomMenuForShape() {
-    if (!_bottomMenuHUD) {
+void HUDLayout::ArrangeBottomMenuForShape() {
+    if (!Hud()._bottomMenuHUD) {
         return;
     }
-    const Ref<Transform> space = GetTransform();
-    const Rect screen = LaidOutBoundsIn(&RectTransform::Of(*_bottomMenuHUD), space);
+    const Ref<Transform> space = Hud().GetTransform();
+    const Rect screen = LaidOutBoundsIn(&RectTransform::Of(*Hud()._bottomMenuHUD), space);
     float left = screen.x + kDockMargin;
     float right = screen.XMax() - kDockMargin;
     if (!DeviceUtils::IsGamePortraitOrientation()) {
-        for (const Ref<GameObject>& object : {_roomButtonsColumn, _roomButton}) {
+        for (const Ref<GameObject>& object : {Hud()._roomButtonsColumn, Hud()._roomButton}) {
             if (object && object->ActiveInHierarchy()) {
                 left = std::max(left, LaidOutBoundsIn(RectOf(object), space).XMax() + kDockGap);
             }
         }
         for (const auto& [rail, restX] : _railRestX) {
             const RectTransform* rect = RectOf(rail);
-            if (rail != _rightRail || !rect) {
+            if (rail != Hud()._rightRail || !rect) {
                 continue;
             }
             // The rail's column along the edge, as wide as its widest icon, once its show clip has slid it in.
@@ -268,22 +276,23 @@ void HUDView::ArrangeBottomMenuForShape() {
             }
         }
         // Its place is kept in the rooms that hide it too, so that the dock stands at one size in every room.
-        if (_bluePrintButton) {
-            right -= LaidOutBoundsIn(RectOf(_bluePrintButton), space).width + kDockGap;
+        if (Hud()._bluePrintButton) {
+            right -= LaidOutBoundsIn(RectOf(Hud()._bluePrintButton), space).width + kDockGap;
         }
     }
     const float middle = screen.Center().x;
-    _bottomMenuHUD->FitDock(left - middle, right - middle);
+    Hud()._bottomMenuHUD->FitDock(left - middle, right - middle);
     // A play button put away leaves its place to the arrows.
-    const bool playShows = _puzzleButton && _puzzleButton->GetGameObject()->ActiveInHierarchy();
-    _bottomMenuHUD->KeepArrowsClearOf(playShows ? RectUtility::ScreenBounds(RectTransform::Of(*_puzzleButton))
+    const bool playShows = Hud()._puzzleButton && Hud()._puzzleButton->GetGameObject()->ActiveInHierarchy();
+    Hud()._bottomMenuHUD->KeepArrowsClearOf(playShows ? RectUtility::ScreenBounds(RectTransform::Of(*Hud()._puzzleButton))
                                                 : Rect{});
 }
 
-std::vector<Rect> HUDView::ShownIconBounds(const RectTransform& space) const {
+
+std::vector<Rect> HUDLayout::ShownIconBounds(const RectTransform& space) const {
     std::vector<Rect> bounds;
     for (const bool right : {false, true}) {
-        for (RectTransform* icon : ShownIconRects(right)) {
+        for (RectTransform* icon : Hud().Rails().ShownIconRects(right)) {
             bounds.push_back(
                 DrawnBounds(icon, [&](RectTransform* part) { return RectUtility::BoundsIn(*part, space); }));
         }
@@ -291,7 +300,7 @@ std::vector<Rect> HUDView::ShownIconBounds(const RectTransform& space) const {
     return bounds;
 }
 
-std::vector<Rect> HUDView::RoomButtonBounds(const RectTransform& space) const {
+std::vector<Rect> HUDLayout::RoomButtonBounds(const RectTransform& space) const {
     std::vector<Rect> bounds;
     const auto add = [&](const Ref<GameObject>& button) {
         if (RectTransform* rect = RectOf(button); rect && button->ActiveInHierarchy()) {
@@ -299,17 +308,17 @@ std::vector<Rect> HUDView::RoomButtonBounds(const RectTransform& space) const {
                 DrawnBounds(rect, [&](RectTransform* part) { return RectUtility::BoundsIn(*part, space); }));
         }
     };
-    if (_roomButtonsColumn) {
-        for (const Ptr<GameObject>& button : _roomButtonsColumn->ChildObjects()) {
+    if (Hud()._roomButtonsColumn) {
+        for (const Ptr<GameObject>& button : Hud()._roomButtonsColumn->ChildObjects()) {
             add(button);
         }
     }
-    add(_roomButton);
+    add(Hud()._roomButton);
     return bounds;
 }
 
-std::vector<Rect> HUDView::RailFloors() const {
-    const Ref<Transform> space = GetTransform();
+std::vector<Rect> HUDLayout::RailFloors() const {
+    const Ref<Transform> space = Hud().GetTransform();
     std::vector<Rect> floors;
     const auto add = [&](const Ref<GameObject>& object) {
         if (object && object->ActiveInHierarchy()) {
@@ -319,19 +328,19 @@ std::vector<Rect> HUDView::RailFloors() const {
             }
         }
     };
-    add(_roomButtonsColumn);
-    add(_roomButton);
-    add(_bluePrintButton);
-    if (_puzzleButton && _puzzleButton->GetGameObject()->ActiveInHierarchy()) {
-        const Rect button = LaidOutBoundsIn(RectOf(_puzzleButton->GetGameObject()), space);
+    add(Hud()._roomButtonsColumn);
+    add(Hud()._roomButton);
+    add(Hud()._bluePrintButton);
+    if (Hud()._puzzleButton && Hud()._puzzleButton->GetGameObject()->ActiveInHierarchy()) {
+        const Rect button = LaidOutBoundsIn(RectOf(Hud()._puzzleButton->GetGameObject()), space);
         const Vec2 reach = button.Size() * (kPlayButtonPulse - 1) / 2.0f;
         floors.push_back(Rect::FromMinMax(button.Min() - reach, button.Max() + reach));
     }
-    for (const Ref<GameObject>& widget : _featureWidgets) {
+    for (const Ref<GameObject>& widget : Hud().Rails().FeatureWidgets()) {
         add(widget);
     }
-    if (_bottomMenuHUD) {
-        if (const Rect dock = _bottomMenuHUD->DockBoundsIn(space); dock.width > 0) {
+    if (Hud()._bottomMenuHUD) {
+        if (const Rect dock = Hud()._bottomMenuHUD->DockBoundsIn(space); dock.width > 0) {
             floors.push_back(dock);
         }
     }
@@ -346,8 +355,8 @@ std::vector<Rect> HUDView::RailFloors() const {
 /// for one shrinks it instead, within a limit, to clear what stands under it. A screen on its side is short and wide,
 /// and its rails shrink much further before they wrap. An icon counts by what it draws, as its pill may be wider than
 /// itself.
-void HUDView::LayOutRails() {
-    const Ref<Transform> space = GetTransform();
+void HUDLayout::LayOutRails() {
+    const Ref<Transform> space = Hud().GetTransform();
     const auto* screen = dynamic_cast<const RectTransform*>(space.Get());
     if (!screen) {
         return;
@@ -404,6 +413,27 @@ void HUDView::LayOutRails() {
             if (std::ranges::all_of(icons, clear)) {
                 break;
             }
+        }
+    }
+}
+
+void HUDLayout::UpdateBottomMenuHUD() {
+    if (Hud()._bottomMenuHUD) {
+        Hud()._bottomMenuHUD->Refresh();
+        // The dock follows the tabs that show, whether or not the rails are laid out on this pass.
+        ArrangeBottomMenuForShape();
+        ArrangeBluePrintButtonForShape();
+    }
+    // The play button stands on the bottom menu, and lower where there is none, clear of the room's icons.
+    const bool menuShows = Hud()._bottomMenuHUD && Hud()._bottomMenuHUD->GetGameObject()->ActiveSelf();
+    if (auto* play = Hud()._puzzleButtonHUDContainer ? dynamic_cast<RectTransform*>(Hud()._puzzleButtonHUDContainer->GetTransform())
+                                               : nullptr) {
+        play->SetY(menuShows ? kPlayAboveMenuY : kPlayY);
+        // The buttons' look of a running event glows behind the play button, wherever it stands.
+        if (auto* look = Hud()._hudButtonAnimatorAdapter
+                             ? dynamic_cast<RectTransform*>(Hud()._hudButtonAnimatorAdapter->GetTransform())
+                             : nullptr) {
+            look->SetY(play->Y());
         }
     }
 }

@@ -1,10 +1,11 @@
-#include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelGoals.h"
 
 #include "app/backend/Tracker.h"
 #include "config/game/AppConfig.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/board/TileFactory.h"
+#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
@@ -125,7 +126,7 @@ RecipeAmountMap FindShortfalls(const GameController& game, const std::vector<Ite
         for (const Ref<Slot>& slot : game.Board().VisibleSlots()) {
             yield += yieldOf(*slot, item);
         }
-        const int remaining = game.RecipeCount(item);
+        const int remaining = game.Goals().RecipeCount(item);
         if (remaining > yield) {
             Tracker::Instance().AddClientEvent("fixBadRecipe", AppConfig::VERSION(), nullptr,
                                                game.Puzzle()->PuzzleScheduleId(), game.Puzzle()->id, item, remaining,
@@ -148,33 +149,33 @@ void Credit(Goal& goal, const RecipeAmountMap& shortfalls, void (*report)(std::s
 
 } // namespace
 
-void GameController::FixBadRecipes() {
+void LevelGoals::FixBadRecipes() {
     if (PuzzleConfig::IsCollapseBeta()) {
         FixBadCollapseBetaRecipes();
         return;
     }
-    const Ptr<Goal> goal = _game->GetGoal();
-    if (!goal || !PuzzleConfig::IsCandy() || PuzzleConfig::IsGarden() || _animations->HasBlockingAnimations() ||
-        _animations->BoardAnimating()) {
+    const Ptr<Goal> goal = _level.Game().GetGoal();
+    if (!goal || !PuzzleConfig::IsCandy() || PuzzleConfig::IsGarden() || _level.Animations().HasBlockingAnimations() ||
+        _level.Animations().BoardAnimating()) {
         return;
     }
     std::vector<Item> items = goal->RemainingItems();
-    std::erase_if(items, [this](const Item& item) { return IsEndless(item) || CanStillArrive(Board(), item); });
-    const RecipeAmountMap shortfalls = FindShortfalls(*this, items, YieldOfSlot);
+    std::erase_if(items, [this](const Item& item) { return IsEndless(item) || CanStillArrive(_level.Board(), item); });
+    const RecipeAmountMap shortfalls = FindShortfalls(_level, items, YieldOfSlot);
     if (PuzzleConfig::IsArctic()) {
         Credit(*goal, shortfalls, Breadcrumbs::ReportError);
     }
 }
 
-void GameController::FixBadCollapseBetaRecipes() {
-    const Ptr<Goal> goal = _game->GetGoal();
+void LevelGoals::FixBadCollapseBetaRecipes() {
+    const Ptr<Goal> goal = _level.Game().GetGoal();
     if (!goal) {
         return;
     }
     std::vector<Item> items = goal->RemainingItems();
     std::erase_if(items,
                   [](const Item& item) { return item->tilePropertyType != TilePropertyType::HugeBreakableFragment; });
-    Credit(*goal, FindShortfalls(*this, items, FragmentsInside), [](std::string text) { Log::Info(text); });
+    Credit(*goal, FindShortfalls(_level, items, FragmentsInside), [](std::string text) { Log::Info(text); });
 }
 
 } // namespace velmora

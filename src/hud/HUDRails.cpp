@@ -1,4 +1,4 @@
-#include "hud/HUDView.h"
+#include "hud/HUDRails.h"
 
 #include "app/App.h"
 #include "config/game/AppConfig.h"
@@ -7,7 +7,13 @@
 #include "config/player/PlayerLevel.h"
 #include "core/collections/Contributions.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/widgets/Button.h"
 #include "home/rooms/FeatureRooms.h"
+#include "hud/HUDButtons.h"
+#include "hud/HUDCounters.h"
+#include "hud/HUDIcons.h"
+#include "hud/HUDLayout.h"
+#include "hud/HUDView.h"
 #include "hud/HUDWidgets.h"
 #include "hud/IHUDIconView.h"
 #include "services/assets/PrefabLoader.h"
@@ -63,47 +69,85 @@ bool ShowsBlueprintButton() {
 
 // A spotlight on a rail's icon shades only what was drawn before it; the other rail, and the icons made after it on
 // its own, would stay bright and stand above it. Lifted over the later rail, it dims and holds them too.
-void HUDView::LateUpdate() {
-    if (!_leftRail || !_rightRail) {
+void HUDRails::RaiseSpotlights() {
+    const Ref<GameObject>& left = Hud()._leftRail;
+    const Ref<GameObject>& right = Hud()._rightRail;
+    if (!left || !right) {
         return;
     }
-    GameObject& later = _leftRail->GetTransform()->SiblingIndex() > _rightRail->GetTransform()->SiblingIndex()
-                            ? *_leftRail
-                            : *_rightRail;
-    for (const Ref<GameObject>& rail : {_leftRail, _rightRail}) {
+    GameObject& later =
+        left->GetTransform()->SiblingIndex() > right->GetTransform()->SiblingIndex() ? *left : *right;
+    for (const Ref<GameObject>& rail : {left, right}) {
         if (SpotlightShade::ShowsBeside(rail->GetTransform(), nullptr)) {
             SpotlightShade::RaiseOver(rail->GetTransform(), later);
         }
     }
 }
 
-template <class T>
-void HUDView::AddIconView(const Ref<T>& icon) {
+void HUDRails::AddIconView(const Ref<Component>& icon) {
     if (!icon) {
         return;
     }
     const Ref<Transform> parent = icon->GetTransform()->Parent();
     const std::string rail = parent ? parent->GetGameObject()->Name() : "";
-    if (rail == kLeftRailName) {
-        _leftIconViews.emplace_back(icon.template As<IHUDIconView>());
-    } else if (rail == kRightRailName) {
-        _rightIconViews.emplace_back(icon.template As<IHUDIconView>());
+    if (rail == HUDView::kLeftRailName) {
+        _leftIconViews.emplace_back(icon.As<IHUDIconView>());
+    } else if (rail == HUDView::kRightRailName) {
+        _rightIconViews.emplace_back(icon.As<IHUDIconView>());
     }
 }
 
-void HUDView::UpdateEventHUD() {
+void HUDRails::AddContributedIcons() {
+    std::vector<Ref<Component>> headIcons;
+    int headsLeft = 0;
+    int headsRight = 0;
+    for (const auto& item : Contributions<HUDIcons>::All()) {
+        const Ref<GameObject> rail = Hud().Rail(item.entry.rightRail);
+        const Ref<GameObject> made = rail ? PrefabLoader::InstantiateOnObject(rail, item.entry.templatePath) : nullptr;
+        if (!made) {
+            Log::Error("HUDView: no rail or no template for the icon of {0}", item.name);
+            continue;
+        }
+        if (item.entry.headOfRail) {
+            int& placed = item.entry.rightRail ? headsRight : headsLeft;
+            made->GetTransform()->SetSiblingIndex(placed++);
+        }
+        for (const Ptr<Component>& component : made->Components()) {
+            if (const Ref<IHUDIconView> icon = Ref<Component>(component).As<IHUDIconView>()) {
+                icon->Refresh(false);
+                (item.entry.headOfRail ? headIcons : _contributedIcons).emplace_back(component);
+            }
+        }
+    }
+    _contributedIcons.insert(_contributedIcons.end(), headIcons.begin(), headIcons.end());
+}
+
+void HUDRails::SetIconsTappable(bool tappable) {
+    for (const Ref<Component>& icon : _contributedIcons) {
+        if (icon) {
+            const Ref<IHUDIconView> view = icon.As<IHUDIconView>();
+            const bool spotlit = view && view->IsSpotlit();
+            if (view && view->SetTappable(tappable || spotlit)) {
+                continue;
+            }
+            for (const Ref<Button>& button : icon->GetComponentsInChildren<Button>(true)) {
+                button->SetEnabled(tappable || spotlit);
+            }
+        }
+    }
+}
+
+void HUDRails::UpdateEventHUD() {
     // A feature's panel belongs to its own room, whatever the player's progress elsewhere.
     UpdateFeatureWidgets();
     AppUser& user = App::User();
     if (user.Rooms().CellCount() == 0 || PlayerLevel() == 0) {
         return;
     }
-    UpdateEventCurrency();
-    if (_DIYSliderContainer) {
-        _DIYSliderContainer->SetActive(FeatureRooms::ShowsFurnitureSlider());
-    }
-    if (_bluePrintButton) {
-        _bluePrintButton->SetActive(ShowsBlueprintButton());
+    Hud().Counters().UpdateEventCurrency();
+    Hud().Buttons().UpdateFurnitureSlider();
+    if (const Ref<GameObject>& blueprint = Hud()._bluePrintButton) {
+        blueprint->SetActive(ShowsBlueprintButton());
     }
     _leftIconViews.clear();
     _rightIconViews.clear();
@@ -113,20 +157,20 @@ void HUDView::UpdateEventHUD() {
     }
     RefreshIconsViews(_leftIconViews, RailCapacity(false));
     RefreshIconsViews(_rightIconViews, RailCapacity(true));
-    LayOutRails();
+    Hud().Layout().LayOutRails();
 }
 
-int HUDView::RailCapacity(bool rightRail) {
+int HUDRails::RailCapacity(bool rightRail) {
     return !rightRail && App::Config().GetPortraitMode() >= PortraitMode::V2 ? kIconsPerUprightLeftRail : kIconsPerRail;
 }
 
-void HUDView::UpdateFeatureWidgets() {
+void HUDRails::UpdateFeatureWidgets() {
     const auto& widgets = Contributions<HUDWidgets>::All();
     _featureWidgets.resize(widgets.size());
     for (size_t i = 0; i < widgets.size(); ++i) {
         const HUDWidgets::Entry& entry = widgets[i].entry;
-        if (entry.buttonsFlag && _hudButtonAnimatorAdapter) {
-            _hudButtonAnimatorAdapter->SetBool(entry.buttonsFlag, entry.flagOn && entry.flagOn());
+        if (const Ref<AnimatorStateMachineAdapter>& look = Hud()._hudButtonAnimatorAdapter; entry.buttonsFlag && look) {
+            look->SetBool(entry.buttonsFlag, entry.flagOn && entry.flagOn());
         }
         Ref<GameObject>& widget = _featureWidgets[i];
         if (!entry.shows || !entry.shows()) {
@@ -148,7 +192,7 @@ void HUDView::UpdateFeatureWidgets() {
     }
 }
 
-std::vector<RectTransform*> HUDView::ShownIconRects(bool rightRail) const {
+std::vector<RectTransform*> HUDRails::ShownIconRects(bool rightRail) const {
     std::vector<RectTransform*> shown;
     for (const Ref<IHUDIconView>& icon : rightRail ? _rightIconViews : _leftIconViews) {
         // An icon that hides its picture and keeps its object is active and takes no place: it does not show.
@@ -161,12 +205,13 @@ std::vector<RectTransform*> HUDView::ShownIconRects(bool rightRail) const {
     return shown;
 }
 
-std::vector<std::string> HUDView::ShownIcons(bool rightRail) const {
+std::vector<std::string> HUDRails::ShownIcons(bool rightRail) const {
     std::vector<std::string> names;
     for (const RectTransform* rect : ShownIconRects(rightRail)) {
         names.push_back(rect->GetGameObject()->Name());
     }
     return names;
 }
+
 
 } // namespace velmora

@@ -1,4 +1,4 @@
-#include "hud/HUDView.h"
+#include "hud/HUDPopupChain.h"
 
 #include "app/App.h"
 #include "app/control/AppController.h"
@@ -11,18 +11,17 @@
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
-#include "engine/graphics/Graphics.h"
 #include "game/levels/PuzzleAtHome.h"
 #include "home/HomeController.h"
 #include "home/HomeConversations.h"
 #include "home/HomeDialogs.h"
 #include "home/completion/RoomCompleteView.h"
 #include "home/rooms/RoomSnapshotter.h"
+#include "hud/HUDTutorialGuide.h"
+#include "hud/HUDView.h"
 #include "hud/HomePopups.h"
 #include "hud/RewardsQueue.h"
-#include "hud/RoomCompleteNext.h"
 #include "messages/app/AppStateMessage.h"
-#include "messages/content/ExpansionMessage.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/vip/VIPMessages.h"
 #include "puzzle/control/LevelRules.h"
@@ -80,12 +79,12 @@ bool Presenting() {
 
 bool ShowInitialBoostBundle() {
     const Ref<HUDView> hud = HUDView::AtHome();
-    return hud && hud->ShowInitialBoostBundleIfNeeded();
+    return hud && hud->Popups().ShowInitialBoostBundleIfNeeded();
 }
 
 bool ShowWorldwideAppInstall() {
     if (const Ref<HUDView> hud = HUDView::AtHome()) {
-        hud->ShowWorldwideAppInstallIfNeeded();
+        hud->Popups().ShowWorldwideAppInstallIfNeeded();
     }
     return false;
 }
@@ -93,29 +92,9 @@ bool ShowWorldwideAppInstall() {
 CONTRIBUTE(HomePopups, 300, "initial boost bundle", {.stage = Stage::High, .show = &ShowInitialBoostBundle});
 CONTRIBUTE(HomePopups, 1500, "worldwide app install", {.stage = Stage::High, .show = &ShowWorldwideAppInstall});
 
-/// The room that the list of rooms offers next, when the player has never had it on screen: its card would show a
-/// drawing of it rather than the room itself. None when it has its picture.
-int64_t UnseenNextRoom() {
-    AppUser& user = App::User();
-    const int64_t next = user.Rooms().GetNextExpansionId(user.Rooms().ExpansionID());
-    if (next == user.Rooms().ExpansionID() || !ExpansionMessage::IsNormalExpansion(next) ||
-        (!user.Rooms().HasExpansion(next) && !user.Rooms().CanExpand(next)) ||
-        Files::Exists(RoomSnapshotter::PathForExpansionSnapshot(next))) {
-        return 0;
-    }
-    return next;
-}
-
-Routine PictureRoomThenShowList(int64_t room, int64_t selected) {
-    co_yield RoomSnapshotter::PictureOfRoomAway(room);
-    if (const Ref<HUDView> hud = HUDView::AtHome()) {
-        hud->ShowEpisodeView(selected, EpisodeViewState::Career, false);
-    }
-}
-
 } // namespace
 
-bool HUDView::ShowPopupsIfNeeded(bool highPriorityOnly) {
+bool HUDPopupChain::ShowPopupsIfNeeded(bool highPriorityOnly) {
     if (Presenting()) {
         return false;
     }
@@ -123,7 +102,7 @@ bool HUDView::ShowPopupsIfNeeded(bool highPriorityOnly) {
     if (home && (home->Loading() || home->Conversations().CellPreConversationIsQueued())) {
         return true;
     }
-    if (!_showingHUD) {
+    if (!Hud().IsShowingHUD()) {
         return false;
     }
     AppUser& user = App::User();
@@ -131,7 +110,7 @@ bool HUDView::ShowPopupsIfNeeded(bool highPriorityOnly) {
         ShowBanDialog();
         return true;
     }
-    if (TutorialActive()) {
+    if (Hud().Guide().TutorialActive()) {
         return false;
     }
     // A walk through several dialogs, such as a team's introduction, is over only once its tutorial is.
@@ -155,7 +134,7 @@ bool HUDView::ShowPopupsIfNeeded(bool highPriorityOnly) {
     if (ShowStage(Stage::Tutorial)) {
         return true;
     }
-    if (TutorialActive() || Presenting()) {
+    if (Hud().Guide().TutorialActive() || Presenting()) {
         return false;
     }
     if (ShowStage(Stage::Tooltip)) {
@@ -167,7 +146,7 @@ bool HUDView::ShowPopupsIfNeeded(bool highPriorityOnly) {
     return ShowStage(Stage::Low);
 }
 
-bool HUDView::ShowNavigationFTUEIfNeeded() {
+bool HUDPopupChain::ShowNavigationFTUEIfNeeded() {
     AppUser& user = App::User();
     if (App::Config().GetPortraitMode() < PortraitMode::V2 || PlayerLevel() < 2 ||
         user.GetTutorials().IsCompleted(Tutorials::Navigation)) {
@@ -184,7 +163,7 @@ bool HUDView::ShowNavigationFTUEIfNeeded() {
     return true;
 }
 
-bool HUDView::ShowInitialBoostBundleIfNeeded() {
+bool HUDPopupChain::ShowInitialBoostBundleIfNeeded() {
     AppUser& user = App::User();
     if (!user.Account().IsNewPuzzleEngineAndEconomy() ||
         user.GetTutorials().IsCompleted(Tutorials::InitialBoostBundle)) {
@@ -212,7 +191,7 @@ bool HUDView::ShowInitialBoostBundleIfNeeded() {
     return true;
 }
 
-void HUDView::ShowBanDialog() {
+void HUDPopupChain::ShowBanDialog() {
     ProcessingViewController::Present();
     const std::string supportId = App::State()->supportID;
     const std::string email = AppConfig::GetEditorString("SUPPORT_EMAIL", kSupportEmail);
@@ -226,39 +205,13 @@ void HUDView::ShowBanDialog() {
                     ProcessingViewController::Dismiss();
                     if (App::User().Account().IsUserBanned()) {
                         if (const Ref<HUDView> hud = HUDView::AtHome()) {
-                            hud->ShowBanDialog();
+                            hud->Popups().ShowBanDialog();
                         }
                     }
                 });
             },
         .autoAssignAndroidBackButton = true,
     });
-}
-
-void HUDView::ShowRoomSelection() {
-    if (IsRoomCompleteActive()) {
-        _roomComplete->HideRoomCompleteDialog();
-    }
-    AppUser& user = App::User();
-    const auto stay = [this] {
-        ShowHUD();
-        RefreshOnExpansionBuild(false, false);
-    };
-    if (RoomCompleteNext::Stays(user.Rooms().IsExpansionDone(user.Rooms().ExpansionID()))) {
-        return stay();
-    }
-    if (const std::optional<RoomCompleteNext::Place> list = RoomCompleteNext::FeatureList()) {
-        return ShowEpisodeView(list->expansionId, list->state, false);
-    }
-    // The list of rooms opens on the career room just finished; the next room's enter button takes the player on. Its
-    // card shows the room itself: a room never on screen is pictured first, under the room change's cover.
-    if (const int64_t unseen = UnseenNextRoom(); unseen > 0 && Graphics::IsAvailable()) {
-        if (const Ref<HomeController> home = HomeController::Instance()) {
-            home->StartCoroutine(PictureRoomThenShowList(unseen, user.Rooms().ExpansionID()));
-            return;
-        }
-    }
-    ShowEpisodeView(user.Rooms().ExpansionID(), EpisodeViewState::Career, false);
 }
 
 } // namespace velmora

@@ -1,4 +1,4 @@
-#include "hud/HUDView.h"
+#include "hud/HUDButtons.h"
 
 #include "app/App.h"
 #include "app/content/AppContext.h"
@@ -17,6 +17,10 @@
 #include "home/HomeConversations.h"
 #include "home/RoomDownloads.h"
 #include "home/RoomLooks.h"
+#include "home/rooms/FeatureRooms.h"
+#include "hud/HUDPopupChain.h"
+#include "hud/HUDTutorialGuide.h"
+#include "hud/HUDView.h"
 #include "hud/HUDViewController.h"
 #include "hud/HomePopups.h"
 #include "hud/episodes/EventRoomTabs.h"
@@ -39,16 +43,16 @@ constexpr int kDefaultDIYRotationLimit = 350;
 
 } // namespace
 
-void HUDView::OnPlayButtonPressed() {
+void HUDButtons::OnPlayButtonPressed() {
     HandlePlayButtonPressed(true);
 }
 
-void HUDView::HandlePlayButtonPressed(bool fromButtonPress) {
+void HUDButtons::HandlePlayButtonPressed(bool fromButtonPress) {
     if (const Ref<HomeController> home = HomeController::Instance()) {
         home->ReadyForAssetDownloads = true;
     }
     const int64_t now = TimeUtils::Now();
-    if (now - _lastPlayButtonPressTime > kPlayPressPopupSeconds && ShowPopupsIfNeeded(true)) {
+    if (now - _lastPlayButtonPressTime > kPlayPressPopupSeconds && Hud().Popups().ShowPopupsIfNeeded(true)) {
         if (_lastPlayButtonPressTime > 0) {
             Log::Warning("HandlePlayButtonPressed: ShowPopupsIfNeeded is true but user is spamming play button.");
         }
@@ -56,7 +60,7 @@ void HUDView::HandlePlayButtonPressed(bool fromButtonPress) {
         return;
     }
     _lastPlayButtonPressTime = now;
-    HideTutorialFTUE();
+    Hud().Guide().HideTutorialFTUE();
     for (const auto& tutorial : Contributions<HUDTutorials>::All()) {
         if (tutorial.entry.playPressed) {
             tutorial.entry.playPressed();
@@ -64,12 +68,12 @@ void HUDView::HandlePlayButtonPressed(bool fromButtonPress) {
     }
     // The level-start dialog is laid out to leave the counters in sight, as every dialog of the home is, so the HUD
     // stays under it rather than being put away.
-    if (_controller) {
-        _controller->PressedPlayButton(fromButtonPress);
+    if (Hud()._controller) {
+        Hud()._controller->PressedPlayButton(fromButtonPress);
     }
 }
 
-bool HUDView::EnterFeatureRoom(int64_t expansionId, bool showToast, bool expand, Action<> entering, Action<> retry) {
+bool HUDButtons::EnterFeatureRoom(int64_t expansionId, bool showToast, bool expand, Action<> entering, Action<> retry) {
     const Ref<HomeController> home = HomeController::Instance();
     if (!home || expansionId <= 0) {
         return false;
@@ -78,7 +82,7 @@ bool HUDView::EnterFeatureRoom(int64_t expansionId, bool showToast, bool expand,
         home->Downloads().DownloadExpansionAssets(expansionId);
         if (showToast) {
             ShowDownloadToast(expansionId);
-            StartCoroutine(RetryAfterDelay(kRetrySeconds, std::move(retry)));
+            Hud().StartCoroutine(RetryAfterDelay(kRetrySeconds, std::move(retry)));
         }
         return false;
     }
@@ -94,13 +98,13 @@ bool HUDView::EnterFeatureRoom(int64_t expansionId, bool showToast, bool expand,
     return true;
 }
 
-void HUDView::PresentNetworkErrorIfOffline() {
+void HUDButtons::PresentNetworkErrorIfOffline() {
     if (!Network::IsReachable()) {
         MessageViewController::Present({.prefabName = "app/Dialogs/NetworkErrorDialog"});
     }
 }
 
-void HUDView::ShowDownloadToast(int64_t expansionId) {
+void HUDButtons::ShowDownloadToast(int64_t expansionId) {
     const Ref<HomeController> home = HomeController::Instance();
     const Ptr<ExpansionMessage> expansion = App::Context()->GetExpansion(expansionId);
     const float percent = home && expansion ? home->Downloads().ExpansionDownloadPercent(expansion) : 0;
@@ -108,7 +112,7 @@ void HUDView::ShowDownloadToast(int64_t expansionId) {
                                  std::to_string(static_cast<int>(std::nearbyint(percent))) + "%");
 }
 
-Routine HUDView::RetryAfterDelay(float delay, Action<> retry) {
+Routine HUDButtons::RetryAfterDelay(float delay, Action<> retry) {
     float waited = 0;
     while (waited < delay) {
         co_yield NextFrame();
@@ -117,22 +121,22 @@ Routine HUDView::RetryAfterDelay(float delay, Action<> retry) {
     retry.InvokeIfSet();
 }
 
-void HUDView::OnCareerButtonPressed(bool showToast) {
+void HUDButtons::OnCareerButtonPressed(bool showToast) {
     const int64_t room = App::User().Rooms().ExpansionID();
-    if (EnterFeatureRoom(room, showToast, false, {}, Bind(this, [this] { OnCareerButtonPressed(false); })) ||
+    if (EnterFeatureRoom(room, showToast, false, {}, Bind(&Hud(), [this] { OnCareerButtonPressed(false); })) ||
         !showToast) {
         return;
     }
     PresentNetworkErrorIfOffline();
 }
 
-void HUDView::OnLTCurrencyButtonPressed() {
-    if (_controller) {
-        _controller->ShowLTEpisode();
+void HUDButtons::OnLTCurrencyButtonPressed() {
+    if (Hud()._controller) {
+        Hud()._controller->ShowLTEpisode();
     }
 }
 
-void HUDView::ShowEpisodeView(int64_t episodeId, EpisodeViewState state, bool showQueuedDIYItem) {
+void HUDButtons::ShowEpisodeView(int64_t episodeId, EpisodeViewState state, bool showQueuedDIYItem) {
     const auto* episodes = Contributions<BottomMenuScreens>::Find(BottomMenuScreens::kEpisodes);
     if (!episodes || !episodes->open) {
         // Nothing to open until the list of rooms is there.
@@ -141,12 +145,12 @@ void HUDView::ShowEpisodeView(int64_t episodeId, EpisodeViewState state, bool sh
     if (const Ref<HomeController> home = HomeController::Instance()) {
         home->RoomCells().HideAllCTA();
     }
-    SendToBackground();
+    Hud().SendToBackground();
     episodes->open(episodeId, state, showQueuedDIYItem);
 }
 
-void HUDView::OnRoomButtonPressed() {
-    SendToBackground();
+void HUDButtons::OnRoomButtonPressed() {
+    Hud().SendToBackground();
     // The first tutorial that the button ends leads to the career's rooms; else the feature room on show opens its
     // own tab, then the held event room its own.
     const auto& tutorials = Contributions<HUDTutorials>::All();
@@ -160,91 +164,74 @@ void HUDView::OnRoomButtonPressed() {
         ShowEpisodeView(0, *tab, true);
         return;
     }
-    if (_controller) {
-        _controller->PressedRoomButton(true);
+    if (Hud()._controller) {
+        Hud()._controller->PressedRoomButton(true);
     }
 }
 
-void HUDView::OnBluePrintButtonPressed() {
-    if (_blueprintTutorialContainer && _blueprintTutorialContainer->ActiveSelf()) {
-        App::User().GetTutorials().Complete(Tutorials::BluePrint);
-        _blueprintTutorialContainer->SetActive(false);
-    }
-    SendToBackground();
-    if (_controller) {
-        _controller->PressedBluePrintButton();
+void HUDButtons::OnBluePrintButtonPressed() {
+    Hud().Guide().CompleteBlueprintTutorial();
+    Hud().SendToBackground();
+    if (Hud()._controller) {
+        Hud()._controller->PressedBluePrintButton();
     }
 }
 
-void HUDView::OnCompletionButtonPressed() {
-    if (_controller) {
-        _controller->PressedCompletionButton();
+void HUDButtons::OnCompletionButtonPressed() {
+    if (Hud()._controller) {
+        Hud()._controller->PressedCompletionButton();
     }
 }
 
-void HUDView::OnEnergyButtonPressed() {
+void HUDButtons::OnEnergyButtonPressed() {
     // The button takes presses whenever a life is missing, so it opens the store then too rather than only once the
     // lives are gone, which would leave a live button that does nothing.
     AppUser& user = App::User();
     if (user.Lives().Energy() >= user.Lives().MaxEnergy() || user.Lives().IsInfiniteEnergy()) {
         return;
     }
-    SendToBackground();
-    if (_controller) {
-        _controller->ShowEnergyStore();
+    Hud().SendToBackground();
+    if (Hud()._controller) {
+        Hud()._controller->ShowEnergyStore();
     }
 }
 
-void HUDView::OnGemsButtonPressed() {
+void HUDButtons::OnGemsButtonPressed() {
     if (!App::Config().IsIAPEnabled()) {
         return;
     }
-    SendToBackground();
-    if (_controller) {
-        _controller->ShowCurrencyStore();
+    Hud().SendToBackground();
+    if (Hud()._controller) {
+        Hud()._controller->ShowCurrencyStore();
     }
 }
 
-void HUDView::OnSettingsButtonPressed() {
-    SendToBackground();
-    if (_controller) {
-        _controller->PressedSettingsButton();
+void HUDButtons::OnSettingsButtonPressed() {
+    Hud().SendToBackground();
+    if (Hud()._controller) {
+        Hud()._controller->PressedSettingsButton();
     }
 }
 
-void HUDView::OnRoomTaskListButtonPressed() {
-    if (!ViewPresentationManager::Instance().IsPresenting() && _controller) {
-        _controller->ShowTaskList();
+void HUDButtons::OnRoomTaskListButtonPressed() {
+    if (!ViewPresentationManager::Instance().IsPresenting() && Hud()._controller) {
+        Hud()._controller->ShowTaskList();
     }
 }
 
-void HUDView::OpenEventsTab() {
-    if (_bottomMenuHUD) {
-        _bottomMenuHUD->OnEventsTabTapped();
+void HUDButtons::OpenEventsTab() {
+    if (const Ref<BottomMenuHudView>& menu = Hud()._bottomMenuHUD) {
+        menu->OnEventsTabTapped();
     }
 }
 
-void HUDView::OnSecondaryExpansionButtonPressed(int direction) {
-    if (_controller) {
-        _controller->PressedSecondaryExpansionButton(direction, true);
+void HUDButtons::OnSecondaryExpansionButtonPressed(int direction) {
+    if (Hud()._controller) {
+        Hud()._controller->PressedSecondaryExpansionButton(direction, true);
     }
 }
 
-void HUDView::ShowSecondaryExpansionButtonTooltip() {
-    if (_secondaryExpansionNextButtonTooltip) {
-        _secondaryExpansionNextButtonTooltip->SetActive(true);
-    } else {
-        ToastManager::PresentInfo(Localize("LTE:MULTIPART_MSG"));
-    }
-}
-
-void HUDView::HideSecondaryExpansionTooltip() {
-    if (_secondaryExpansionNextButtonTooltip) {
-        _secondaryExpansionNextButtonTooltip->SetActive(false);
-    }
-}
-
-void HUDView::RotateDIY(float value) {
+void HUDButtons::RotateDIY(float value) {
     if (!_rotateCallback) {
         return;
     }
@@ -257,18 +244,37 @@ void HUDView::RotateDIY(float value) {
     const float yaw =
         (0.5f - value) * static_cast<float>(home ? home->Looks().CustomDIYRotationLimit() : kDefaultDIYRotationLimit);
     Log::Info("HUDView.RotateDIY: {0}", yaw);
-    DisableHUD(kSliderHold);
+    Hud().DisableHUD(HUDView::kSliderHold);
     if (home) {
         home->Looks().RotateDIY(yaw, true);
     }
     _enableHudAfterDelay.Stop();
-    _enableHudAfterDelay = StartCoroutine(EnableHudAfterDelay());
+    _enableHudAfterDelay = Hud().StartCoroutine(EnableHudAfterDelay());
 }
 
-Routine HUDView::EnableHudAfterDelay() {
+Routine HUDButtons::EnableHudAfterDelay() {
     co_yield WaitForSeconds(kSliderEnableSeconds);
-    EnableHUD(kSliderHold);
+    Hud().EnableHUD(HUDView::kSliderHold);
     _enableHudAfterDelay = nullptr;
+}
+
+void HUDButtons::UpdateFurnitureSlider() {
+    if (_DIYSliderContainer) {
+        _DIYSliderContainer->SetActive(FeatureRooms::ShowsFurnitureSlider());
+    }
+}
+
+void HUDButtons::ResetDIYRotation() {
+    if (!_DIYSlider) {
+        return;
+    }
+    _rotateCallback = false;
+    _DIYSlider->SetValue(0.5f);
+    _rotateCallback = true;
+}
+
+bool HUDButtons::FurnitureSliderShown() const {
+    return _DIYSliderContainer && _DIYSliderContainer->ActiveInHierarchy() && _DIYSlider;
 }
 
 } // namespace velmora

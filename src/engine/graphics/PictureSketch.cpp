@@ -1,0 +1,148 @@
+#include "engine/graphics/PictureSketch.h"
+
+#include "engine/graphics/DrawList.h"
+#include "engine/graphics/Fingerprint.h"
+#include "engine/graphics/Material.h"
+
+namespace velmora {
+namespace {
+
+constexpr Rect kNothing{};
+
+Rect Union(const Rect& a, const Rect& b) {
+    if (a.width <= 0 || a.height <= 0) {
+        return b;
+    }
+    if (b.width <= 0 || b.height <= 0) {
+        return a;
+    }
+    return Rect::FromMinMax(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
+}
+
+/// Out to whole pixels, and one more on each side for the rounding of the edges.
+Rect Widened(const Rect& box, const Rect& within) {
+    return Rect::FromMinMax(glm::floor(box.Min()) - 1.0f, glm::ceil(box.Max()) + 1.0f).Intersection(within);
+}
+
+/// The part of the viewport that a fraction of it stands for, in the picture's pixels.
+Rect InPixels(const Rect& viewport, Vec2 min, Vec2 max) {
+    return Rect::FromMinMax(viewport.Min() + min * viewport.Size(), viewport.Min() + max * viewport.Size());
+}
+
+/// A shader of its own may put its vertices anywhere in the view.
+bool PlacesItsOwnVertices(const DrawList::Batch& batch) {
+    return batch.mesh || (batch.state.material && batch.state.material->shader);
+}
+
+} // namespace
+
+void PictureSketch::Add(const DrawList& list, const Rect& viewport, uint64_t header, uint64_t globals,
+                        bool changesWhole) {
+    Part& part = _parts.emplace_back(Part{.header = header, .viewport = viewport, .changesWhole = changesWhole});
+    const Mat4& toScreen = list.ViewProjection();
+    const std::vector<Vertex>& vertices = list.Vertices();
+    const std::vector<uint32_t>& indices = list.Indices();
+    for (const DrawList::Batch& batch : list.Batches()) {
+        Fingerprint look;
+        look.AddLook(batch);
+        const Rect clip = InPixels(viewport, batch.state.clip.Min(), batch.state.clip.Max());
+        if (PlacesItsOwnVertices(batch)) {
+            look.Add(batch.firstIndex);
+            look.Add(batch.indexCount);
+            look.Add(globals);
+            part.runs.push_back({.look = look.Value(), .reach = Widened(clip, viewport)});
+            continue;
+        }
+        Run& run = part.runs.emplace_back(Run{.look = look.Value()});
+        run.triangles.reserve(batch.indexCount / 3);
+        for (uint32_t corner = batch.firstIndex; corner + 3 <= batch.firstIndex + batch.indexCount; corner += 3) {
+            Fingerprint print;
+            Vec2 min(std::numeric_limits<float>::max());
+            Vec2 max(std::numeric_limits<float>::lowest());
+            bool behind = false;
+            for (uint32_t index = corner; index < corner + 3; ++index) {
+                const Vertex& vertex = vertices[indices[index]];
+                print.AddQuickly(vertex);
+                const Vec4 projected = toScreen * Vec4(vertex.position, 1);
+                behind |= projected.w <= 0;
+                const Vec2 fraction = Vec2(projected) / projected.w * 0.5f + 0.5f;
+                min = glm::min(min, fraction);
+                max = glm::max(max, fraction);
+            }
+            const Rect box = behind ? clip : InPixels(viewport, min, max).Intersection(clip);
+            run.triangles.push_back({print.Value(), Widened(box, viewport)});
+            run.reach = Union(run.reach, run.triangles.back().box);
+        }
+    }
+}
+
+void PictureSketch::AddChange(const Run& run, Rect& changed) {
+    changed = Union(changed, run.reach);
+}
+
+// Past the triangles that the two begin and end with alike, every one of either may differ; the reach of those is
+// what changed.
+void PictureSketch::AddChangesBetween(const Run& last, const Run& next, Rect& changed) {
+    if (last.look != next.look || last.triangles.empty() != next.triangles.empty()) {
+        AddChange(last, changed);
+        return AddChange(next, changed);
+    }
+    if (last.triangles.empty()) {
+        return;
+    }
+    const auto same = [](const Triangle& a, const Triangle& b) { return a.print == b.print && a.box == b.box; };
+    const size_t shorter = std::min(last.triangles.size(), next.triangles.size());
+    size_t begin = 0;
+    while (begin < shorter && same(last.triangles[begin], next.triangles[begin])) {
+        ++begin;
+    }
+    size_t end = 0;
+    while (end < shorter - begin &&
+           same(last.triangles[last.triangles.size() - 1 - end], next.triangles[next.triangles.size() - 1 - end])) {
+        ++end;
+    }
+    for (const Run* run : {&last, &next}) {
+        for (size_t i = begin; i + end < run->triangles.size(); ++i) {
+            changed = Union(changed, run->triangles[i].box);
+        }
+    }
+}
+
+// Batches are matched from both ends as triangles are; those in between, of either picture, changed whole.
+void PictureSketch::AddChangesBetween(const Part& last, const Part& next, Rect& changed) {
+    if (last.header != next.header || !(last.viewport == next.viewport) || last.changesWhole || next.changesWhole) {
+        changed = Union(changed, Union(last.viewport, next.viewport));
+        return;
+    }
+    const auto alike = [](const Run& a, const Run& b) { return a.look == b.look; };
+    const size_t shorter = std::min(last.runs.size(), next.runs.size());
+    size_t begin = 0;
+    while (begin < shorter && alike(last.runs[begin], next.runs[begin])) {
+        AddChangesBetween(last.runs[begin], next.runs[begin], changed);
+        ++begin;
+    }
+    size_t end = 0;
+    while (end < shorter - begin &&
+           alike(last.runs[last.runs.size() - 1 - end], next.runs[next.runs.size() - 1 - end])) {
+        AddChangesBetween(last.runs[last.runs.size() - 1 - end], next.runs[next.runs.size() - 1 - end], changed);
+        ++end;
+    }
+    for (const Part* part : {&last, &next}) {
+        for (size_t i = begin; i + end < part->runs.size(); ++i) {
+            AddChange(part->runs[i], changed);
+        }
+    }
+}
+
+Rect PictureSketch::ChangedSince(const PictureSketch& last) const {
+    if (_size != last._size || _context != last._context || _context == 0 || _parts.size() != last._parts.size()) {
+        return Whole();
+    }
+    Rect changed = kNothing;
+    for (size_t i = 0; i < _parts.size(); ++i) {
+        AddChangesBetween(last._parts[i], _parts[i], changed);
+    }
+    return changed.Intersection(Whole());
+}
+
+} // namespace velmora

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "hud/HUDPart.h"
+
+namespace velmora {
+
+class RectTransform;
+
+/// Where the HUD's buttons, rails and bottom menu stand on a screen of either shape: the room buttons upright or in a
+/// row along the foot, the blueprint button, the dock between them, the play button on the dock, and each rail run
+/// down to what stands under it.
+class HUDLayout : public HUDPart {
+public:
+    explicit HUDLayout(HUDView& hud) : HUDPart(hud) {}
+
+    /// Notes where each rail rests once its show clip is over; once, as the HUD wakes.
+    void NoteRailsAtRest();
+    /// The room buttons and the rails for the screen's shape.
+    void LayOutForShape();
+    /// Each rail runs down to what stands under it, and on in another column.
+    void LayOutRails();
+    /// The bottom menu's tabs, and the dock and the play button for the tabs that show.
+    void UpdateBottomMenuHUD();
+    /// What each icon that shows on either rail draws, its pills and badges too, in `space`, where it stands now.
+    std::vector<Rect> ShownIconBounds(const RectTransform& space) const;
+    /// The same for the buttons at the foot of the left rail that show: the room task list's, the room list's and the
+    /// room button.
+    std::vector<Rect> RoomButtonBounds(const RectTransform& space) const;
+
+private:
+    void ArrangeRoomButtonsForShape();
+    void ArrangeBluePrintButtonForShape();
+    void ArrangeBottomMenuForShape();
+    /// What stands under the rails, in the HUD's space, where it is laid out.
+    std::vector<Rect> RailFloors() const;
+
+    /// Where each rail stands across when its show clip is over.
+    std::vector<std::pair<Ref<GameObject>, float>> _railRestX;
+    /// The room buttons' places on an upright screen, as the template has them.
+    std::optional<std::pair<Vec2, Vec2>> _uprightRoomButtons;
+    /// The blueprint button's place on an upright screen, as the template has it.
+    std::optional<Vec2> _uprightBluePrintButton;
+};
+
+} // namespace velmora

@@ -1,0 +1,19 @@
+#include "support/Masteries.h"
+
+#include "home/HomeController.h"
+#include "mastery/MasteryManager.h"
+#include "support/SaveAccess.h"
+
+namespace velmora::test {
+
+void ReachTheMasteries(Driver& driver) {
+    SetSavedLevel(59);
+    HomeController::Instance()->Refresh(true, false);
+    driver.Advance(1);
+    driver.Run("popups");
+    SetSavedLevel(60);
+    SetSavedGamesWon(300);
+    MasteryManager::Instance().Refresh();
+}
+
+} // namespace velmora::test
