@@ -6,6 +6,7 @@
 #include "engine/app/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/video/VideoPlayer.h"
+#include "home/HomeCells.h"
 #include "home/HomeController.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/cells/CellCTABehaviour.h"
@@ -35,7 +36,7 @@ bool CanTap(std::string_view name) {
 /// presses first.
 bool ShowsACellsIcon() {
     const Ref<HomeController> home = HomeController::Instance();
-    return home && home->Loaded() && std::ranges::any_of(home->Cells(), [](const Ref<CellBehaviour>& cell) {
+    return home && home->Loaded() && std::ranges::any_of(home->RoomCells().Cells(), [](const Ref<CellBehaviour>& cell) {
                return cell && cell->CTAShowing() && cell->CTA() && Driver::CanBeTapped(*cell->CTA()->GetGameObject());
            });
 }

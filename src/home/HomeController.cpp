@@ -12,7 +12,19 @@
 #include "engine/graphics/Camera.h"
 #include "engine/scene/Scene.h"
 #include "home/HUDHolds.h"
+#include "home/HomeCells.h"
+#include "home/HomeConversations.h"
+#include "home/HomeDebugTools.h"
+#include "home/HomeDecurseViews.h"
+#include "home/HomeDialogs.h"
+#include "home/HomeHUDControl.h"
+#include "home/PieceThumbnails.h"
+#include "home/RoomCompletionAnimation.h"
+#include "home/RoomDownloads.h"
+#include "home/RoomLooks.h"
+#include "home/RoomScreenshots.h"
 #include "home/RoomStories.h"
+#include "home/camera/HomeCamera.h"
 #include "home/rooms/FeatureRooms.h"
 #include "home/rooms/RoomQueries.h"
 #include "home/rooms/SceneTransitionFader.h"
@@ -39,9 +51,6 @@ constexpr int kMaxTries = 100;
 constexpr int kMaxPreviousTries = 50;
 constexpr int kMaxTriesWithBundleManagement = 200;
 constexpr int kMaxPreviousTriesWithBundleManagement = std::numeric_limits<int>::max();
-/// The share of the download meter that the room's bundles fill; the room data fills the rest.
-constexpr float kBundleShare = 95;
-constexpr float kRoomDataShare = 5;
 
 /// Every wait of a tenth of a second while the home waits for its player or its room.
 Wait TenthSecondWait() {
@@ -51,8 +60,32 @@ Wait TenthSecondWait() {
 
 } // namespace
 
+HomeController::HomeController()
+    : _roomCells(std::make_unique<HomeCells>(*this)),
+      _conversations(std::make_unique<HomeConversations>(*this)),
+      _hudControl(std::make_unique<HomeHUDControl>(*this)),
+      _dialogs(std::make_unique<HomeDialogs>(*this)),
+      _looks(std::make_unique<RoomLooks>(*this)),
+      _decurseViews(std::make_unique<HomeDecurseViews>(*this)),
+      _completionAnimation(std::make_unique<RoomCompletionAnimation>(*this)),
+      _downloads(std::make_unique<RoomDownloads>(*this)),
+      _thumbnails(std::make_unique<PieceThumbnails>(*this)),
+      _screenshots(std::make_unique<RoomScreenshots>(*this)),
+      _debugTools(std::make_unique<HomeDebugTools>(*this)),
+      _homeCamera(New<HomeCamera>()) {}
+
+HomeController::~HomeController() = default;
+
 Ref<HomeController> HomeController::Instance() {
     return *instance;
+}
+
+Ref<Camera> HomeController::GetHomeCamera() const {
+    return _homeCamera->camera;
+}
+
+bool HomeController::IsIPad() const {
+    return _homeCamera->iPad;
 }
 
 void HomeController::Awake() {
@@ -132,32 +165,32 @@ Routine HomeController::BuildRoutine(bool syncError) {
     }
     BuildExpansion(expansionId, false, nullptr, {}, true);
     if (user.Rooms().IsEpisodeDone(user.Rooms().ExpansionID()) && user.Rooms().HasMoreExpansion()) {
-        _queueRoomSelection = true;
+        _dialogs->QueueRoomSelection();
     }
     Refresh(true, true);
     co_yield NextFrame();
 }
 
 Routine HomeController::WaitForContent(int64_t* expansionId) {
-    int64_t previousExpansionId = PreviousExpansionToTry(*expansionId);
+    const RoomDownloads& downloads = *_downloads;
+    int64_t previousExpansionId = downloads.PreviousExpansionToTry(*expansionId);
     int tries = 0;
     int previousExpansionTries = 0;
     const bool managed = App::Config().UseBundleManagement();
     const int maxTries = managed ? kMaxTriesWithBundleManagement : kMaxTries;
     const int maxPreviousTries = managed ? kMaxPreviousTriesWithBundleManagement : kMaxPreviousTries;
-    auto refused = [this](int64_t id) { return std::ranges::find(_expansion404s, id) != _expansion404s.end(); };
-    while (!ExpansionAssetsLoaded(*expansionId)) {
-        DownloadExpansionAssets(*expansionId);
+    while (!downloads.ExpansionAssetsLoaded(*expansionId)) {
+        downloads.DownloadExpansionAssets(*expansionId);
         if (tries % kLogEveryPasses == 0) {
             Log::Info("Expansion asset bundles not ready: {0}", *expansionId);
         }
         ++tries;
-        if (tries < maxTries && !refused(*expansionId)) {
+        if (tries < maxTries && !downloads.Refused(*expansionId)) {
             co_yield TenthSecondWait();
             continue;
         }
-        if (ExpansionAssetsLoaded(previousExpansionId)) {
-            DownloadExpansionAssets(previousExpansionId);
+        if (downloads.ExpansionAssetsLoaded(previousExpansionId)) {
+            downloads.DownloadExpansionAssets(previousExpansionId);
             // Counted as failed, so that the room built in its place says why.
             _failedExpansions.push_back(*expansionId);
             *expansionId = previousExpansionId;
@@ -169,81 +202,21 @@ Routine HomeController::WaitForContent(int64_t* expansionId) {
         }
         if (previousExpansionId >= 1) {
             ++previousExpansionTries;
-            if (previousExpansionTries >= maxPreviousTries || refused(previousExpansionId)) {
-                previousExpansionId = PreviousExpansionToTry(previousExpansionId);
+            if (previousExpansionTries >= maxPreviousTries || downloads.Refused(previousExpansionId)) {
+                previousExpansionId = downloads.PreviousExpansionToTry(previousExpansionId);
                 previousExpansionTries = 0;
             }
         }
         co_yield TenthSecondWait();
     }
-    DownloadExpansionAssets(*expansionId);
-    if (!ExpansionAssetsLoaded(*expansionId) && ExpansionMessage::IsLTE(*expansionId)) {
+    downloads.DownloadExpansionAssets(*expansionId);
+    if (!downloads.ExpansionAssetsLoaded(*expansionId) && ExpansionMessage::IsLTE(*expansionId)) {
         *expansionId = App::User().Rooms().ExpansionID();
     }
-    while (!ExpansionAssetsLoaded(*expansionId)) {
-        DownloadExpansionAssets(*expansionId);
+    while (!downloads.ExpansionAssetsLoaded(*expansionId)) {
+        downloads.DownloadExpansionAssets(*expansionId);
         Log::Info("Expansion asset bundles not ready: {0}", *expansionId);
         co_yield TenthSecondWait();
-    }
-}
-
-bool HomeController::ExpansionAssetsLoaded(int64_t expansionId) const {
-    const Ptr<AppContext> context = App::Context();
-    if (!context) {
-        return false;
-    }
-    const Ptr<ExpansionMessage> room = context->GetExpansion(expansionId);
-    if (!room || !context->GetRoom(expansionId)) {
-        return false;
-    }
-    return AssetBundleManager::Instance().AreDownloaded(BundleNamesWithDIY(*room));
-}
-
-void HomeController::DownloadExpansionAssets(int64_t expansionId) const {
-    const Ptr<AppContext> context = App::Context();
-    const Ptr<ExpansionMessage> room = context ? context->GetExpansion(expansionId) : nullptr;
-    if (!room) {
-        return;
-    }
-    context->DownloadRoomBytes(expansionId);
-    AssetBundleManager::Instance().DownloadAll(BundleNamesWithDIY(*room), false);
-}
-
-float HomeController::ExpansionDownloadPercent(const Ptr<ExpansionMessage>& expansion) const {
-    if (!expansion) {
-        return 0;
-    }
-    const float bundles = AssetBundleManager::Instance().ExpansionDownloadProgress(BundleNamesWithDIY(*expansion));
-    const bool roomData = App::Context() && App::Context()->GetRoom(expansion->id);
-    return bundles * kBundleShare + (roomData ? kRoomDataShare : 0);
-}
-
-int64_t HomeController::PreviousExpansionToTry(int64_t expansionId) const {
-    int64_t result = 0;
-    for (const auto& [id, room] : App::User().Rooms().Expansions()) {
-        if (id == expansionId && result != 0) {
-            break;
-        }
-        if (!ExpansionMessage::IsLTE(id)) {
-            result = id;
-        }
-    }
-    return result;
-}
-
-void HomeController::AddExpansion404(const std::string& assetBundleName) {
-    if (!App::Config().IsArtTestingBuild()) {
-        return;
-    }
-    constexpr size_t kNumberStart = 4;
-    const size_t end = assetBundleName.rfind('_');
-    if (end == std::string::npos || end <= kNumberStart) {
-        return;
-    }
-    const std::optional<int32_t> id =
-        ParseInt(std::string_view(assetBundleName).substr(kNumberStart, end - kNumberStart));
-    if (id && std::ranges::find(_expansion404s, *id) == _expansion404s.end()) {
-        _expansion404s.push_back(*id);
     }
 }
 
@@ -265,7 +238,7 @@ void HomeController::SetActive(bool active) {
         if (active) {
             _homeCamera->SetupForCurrentRoom();
             Refresh(true, true);
-            CellChanged();
+            _roomCells->CellChanged();
         } else {
             FloatingTextView::DismissAll();
         }
@@ -294,35 +267,35 @@ void HomeController::Refresh(bool showHUD, bool refreshCells) {
         // The first-play tutorials decide first whether the HUD may show at all.
         hud->UpdateTutorialFTUE();
     }
-    const bool storyWaits = CellPreConversationIsQueued();
+    const bool storyWaits = _conversations->CellPreConversationIsQueued();
     const bool held = HUDHolds::AnyHoldsHUD();
     if (storyWaits || !featuresAllow || held) {
         Log::Info("HomeController.Refresh: HideHUD: {0}, {1}, {2}", storyWaits, featuresAllow, !held);
-        HideHUD();
+        _hudControl->HideHUD();
     } else if (showHUD) {
-        ShowHUD();
-        EnableHUD();
+        _hudControl->ShowHUD();
+        _hudControl->EnableHUD();
     } else if (const Ref<HUDView> hud = HUD()) {
         hud->UpdateEventHUD();
     }
-    HideAllCTA();
+    _roomCells->HideAllCTA();
     if (refreshCells && featuresAllow) {
-        RefreshCells();
+        _roomCells->RefreshCells();
     }
     if (HUDHolds::AnyHoldsCallsToAction()) {
-        HideAllCTA();
+        _roomCells->HideAllCTA();
     }
     // A queued opening with nothing owed to tell gives the HUD back at once; nothing else would.
-    if (storyWaits && !ShowCellPreConversation() && showHUD && featuresAllow && !held) {
-        ShowHUD();
-        EnableHUD();
+    if (storyWaits && !_conversations->ShowCellPreConversation() && showHUD && featuresAllow && !held) {
+        _hudControl->ShowHUD();
+        _hudControl->EnableHUD();
     }
-    if (!_queueExpansionPostConversation && !ViewPresentationManager::Instance().IsPresenting()) {
-        RefreshHudOnExpansionBuild(false);
+    if (!_conversations->ExpansionPostConversationIsQueued() && !ViewPresentationManager::Instance().IsPresenting()) {
+        _hudControl->RefreshHudOnExpansionBuild(false);
     }
     if (_loaded) {
         App::User().Rooms().PreloadNextBundleIfNeeded();
-        PresentRewardsQueueIfNeeded();
+        _hudControl->PresentRewardsQueueIfNeeded();
     }
     RenderSystem::Instance().RestartAutoPause();
 }
@@ -341,8 +314,8 @@ void HomeController::ClearLoadedExpansion() {
     }
     Log::Info("Clearing Loaded Expansion {0}", _activeExpansionID);
     _loaded = false;
-    _cells.clear();
-    _temporaryModifications.clear();
+    _roomCells->Attached().clear();
+    _looks->ForgetTemporaryModifications();
     for (const Ref<Scene>& scene : _currentScenes) {
         if (scene) {
             Scenes::Unload(scene);
@@ -358,30 +331,6 @@ Ref<HUDView> HomeController::HUD() const {
     }
     const std::vector<Ref<HUDView>> huds = views->GetViewComponents<HUDView>();
     return huds.empty() ? nullptr : huds.front();
-}
-
-void HomeController::EnableHUD() {
-    const Ref<HUDView> hud = HUD();
-    if (!hud) {
-        return;
-    }
-    hud->EnableHUD(HUDView::kRoomHold);
-    // A tutorial that still shows keeps its own hold, and lets it go as it ends.
-    if (!hud->TutorialActive()) {
-        hud->EnableHUD(HUDView::kTutorialHold);
-    }
-}
-
-void HomeController::DisableHUD() {
-    if (const Ref<HUDView> hud = HUD()) {
-        hud->DisableHUD(HUDView::kRoomHold);
-    }
-}
-
-void HomeController::PlayButtonPressed() {
-    if (const Ref<HUDView> hud = HUD()) {
-        hud->HandlePlayButtonPressed(false);
-    }
 }
 
 DESCRIBE(HomeController) {}

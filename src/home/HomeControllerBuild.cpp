@@ -1,4 +1,13 @@
+#include "home/HomeCells.h"
 #include "home/HomeController.h"
+#include "home/HomeConversations.h"
+#include "home/HomeDebugTools.h"
+#include "home/HomeHUDControl.h"
+#include "home/RoomCompletionAnimation.h"
+#include "home/RoomDownloads.h"
+#include "home/RoomLooks.h"
+#include "home/camera/HomeCamera.h"
+#include "render/pipeline/AOPostEffect.h"
 
 #include "app/App.h"
 #include "app/content/AppContext.h"
@@ -63,8 +72,8 @@ struct HomeController::Build : Object {
 
 void HomeController::SwitchToExpansion(int64_t expansionId, bool revisit, const Ptr<DIYItemMessage>& diyItem,
                                        bool keepDiyItem, const Completion& onComplete, bool fadeTransition) {
-    if (!ExpansionAssetsLoaded(expansionId)) {
-        DownloadExpansionAssets(expansionId);
+    if (!_downloads->ExpansionAssetsLoaded(expansionId)) {
+        _downloads->DownloadExpansionAssets(expansionId);
         return;
     }
     // The room that is left keeps its picture as the player left it, for its card in the room list.
@@ -117,7 +126,7 @@ void HomeController::BuildExpansion(int64_t expansionId, bool playFlyThrough, co
             return;
         }
     }
-    DisableHUD();
+    _hudControl->DisableHUD();
     _canShowReplay = true;
     FeatureRooms::Building(expansionId);
     const Ptr<Build> build = New<Build>();
@@ -141,7 +150,7 @@ void HomeController::BuildExpansion(int64_t expansionId, bool playFlyThrough, co
     if (App::Config().UseBundleManagement()) {
         AssetBundleManager::Instance().ClearQueuedLoadRequests();
     }
-    _cells.clear();
+    _roomCells->Attached().clear();
     user.Rooms().FixExpansion(expansionId);
     user.Cells().FixUserExpansion(expansionId);
     // The room that the player moves on to is theirs from now: a kill before the timed save would bring back the one
@@ -204,13 +213,13 @@ void HomeController::BuildSucceeded(const Ptr<Build>& build, const Ref<GameObjec
     UnpackGroups(room);
     HomeCamera::ConfigureAO(AOConfigurationStage::NormalRendering);
     rig.SetupForCurrentRoom();
-    HomeBuilder::AttachCells(_cells, build->expansionId, HomeBuilder::CellContainer(build->expansionId, room),
-                             build->diyItem);
+    HomeBuilder::AttachCells(_roomCells->Attached(), build->expansionId,
+                             HomeBuilder::CellContainer(build->expansionId, room), build->diyItem);
     if (ExpansionMessage::IsNormalExpansion(build->expansionId)) {
         HomeBuilder::AddDIYRotationVectorGizmo(room);
         LoadRoomFurniture(build->expansionId);
     }
-    FindLinkedCellsForAnimationOverride(_cells);
+    FindLinkedCellsForAnimationOverride(_roomCells->Attached());
     if (const Ref<PostEffect_Blueprint> blueprint = GetComponentInChildren<PostEffect_Blueprint>(true)) {
         blueprint->GetGameObject()->SetActive(false);
     }
@@ -225,14 +234,14 @@ void HomeController::BuildSucceeded(const Ptr<Build>& build, const Ref<GameObjec
         rig.defaultCameraRotation = rig.camera->GetTransform()->Rotation();
     }
     rig.MoveCameraToCustomSpotIfNecessary(true, false);
-    _currentDIYRotation = 0;
-    _customDIYRotationLimit = 0;
+    int customRotationLimit = 0;
     if (ExpansionMessage::IsDIY(build->expansionId)) {
         if (const Ref<DIYCustomRotationLimitBehaviour> limit =
                 room->GetComponentInChildren<DIYCustomRotationLimitBehaviour>(true)) {
-            _customDIYRotationLimit = limit->CustomRotationLimit();
+            customRotationLimit = limit->CustomRotationLimit();
         }
     }
+    _looks->ResetForRoom(customRotationLimit);
     if (_musicExpansionId > 0 && _musicExpansionId != build->expansionId) {
         GameController::PlayMainMusic(0);
     }
@@ -244,22 +253,22 @@ void HomeController::BuildSucceeded(const Ptr<Build>& build, const Ref<GameObjec
     _failedExpansions.clear();
     _toldRoomFailed = false;
     Refresh(!build->playFlyThrough, true);
-    RefreshHudOnExpansionBuild(true);
+    _hudControl->RefreshHudOnExpansionBuild(true);
     // The player's putting away of the pointer at the next room lasts until a room is built.
-    ResetHideSecondaryExpansionTutorial();
-    CellChanged();
+    _hudControl->ResetHideSecondaryExpansionTutorial();
+    _roomCells->CellChanged();
     // A room whose closing story is still owed plays its ending in the story instead of a second one over it.
     if (!ResumeOwedCompletion(build->expansionId) && build->playFlyThrough) {
-        PlayRevisitAnimation();
+        _completionAnimation->PlayRevisitAnimation();
         // A room without a fly-through of its own keeps its HUD: nothing would bring it back.
-        if (_playingCompletionAnimation) {
-            HideHUD();
+        if (_completionAnimation->PlayingCompletionAnimation()) {
+            _hudControl->HideHUD();
         }
     }
     _endLoadingRoutine = StartCoroutine(EndLoadingAfterDelay());
     // The cell that the room artist rebuilt the room for opens once its new self stands in the room.
     if (App::Config().HasRoomDebugControls() && App::User().debugCellId > 0) {
-        StartCoroutine(DebugShowCellMaterialViewOnceLoaded());
+        StartCoroutine(_debugTools->DebugShowCellMaterialViewOnceLoaded());
     }
     if (build->onComplete) {
         build->onComplete(true);
@@ -274,9 +283,9 @@ bool HomeController::ResumeOwedCompletion(int64_t expansionId) {
         App::User().Rooms().ExpansionID() != expansionId) {
         return false;
     }
-    QueueExpansionPostConversation();
-    HideHUD();
-    ShowExpansionPostConversation(expansionId);
+    _conversations->QueueExpansionPostConversation();
+    _hudControl->HideHUD();
+    _conversations->ShowExpansionPostConversation(expansionId);
     return true;
 }
 
@@ -288,7 +297,7 @@ void HomeController::BuildFailed(const Ptr<Build>& build) {
         build->onComplete(false);
     }
     _failedExpansions.push_back(build->expansionId);
-    const int64_t previous = PreviousExpansionToTry(build->expansionId);
+    const int64_t previous = _downloads->PreviousExpansionToTry(build->expansionId);
     // Each room is tried once: two rooms that fail would otherwise hand the build back and forth for ever.
     const bool triedBefore = std::ranges::find(_failedExpansions, previous) != _failedExpansions.end();
     if (previous != 0 && previous != build->expansionId && !triedBefore) {
@@ -334,7 +343,7 @@ Routine HomeController::EndLoadingAfterDelay() {
     ApplicationController::UnloadUnusedAssets();
     // A switch that faded the screen to black lifts it only now, over the room at rest.
     FullScreenFade::FadeOut();
-    EnableHUD();
+    _hudControl->EnableHUD();
     ReleasePicturesUndrawnOnceSettled();
 }
 

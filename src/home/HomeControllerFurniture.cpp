@@ -5,6 +5,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "home/HomeCells.h"
 #include "home/HomeController.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/cells/HomeBuilder.h"
@@ -94,7 +95,7 @@ void HomeController::LoadRoomFurniture(int64_t expansionId) {
         if (!room || !room->IsBundled() || room->scene.empty()) {
             continue;
         }
-        for (const Ref<CellBehaviour>& cell : _cells) {
+        for (const Ref<CellBehaviour>& cell : _roomCells->Attached()) {
             if (!cell || !cell->Cell() || !cell->Cell()->HasCustomCategory(item->category)) {
                 continue;
             }

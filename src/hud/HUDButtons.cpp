@@ -12,7 +12,11 @@
 #include "core/collections/Contributions.h"
 #include "engine/canvas/widgets/Slider.h"
 #include "engine/net/Network.h"
+#include "home/HomeCells.h"
 #include "home/HomeController.h"
+#include "home/HomeConversations.h"
+#include "home/RoomDownloads.h"
+#include "home/RoomLooks.h"
 #include "home/rooms/FeatureRooms.h"
 #include "hud/HUDPopupChain.h"
 #include "hud/HUDTutorialGuide.h"
@@ -74,8 +78,8 @@ bool HUDButtons::EnterFeatureRoom(int64_t expansionId, bool showToast, bool expa
     if (!home || expansionId <= 0) {
         return false;
     }
-    if (!home->ExpansionAssetsLoaded(expansionId)) {
-        home->DownloadExpansionAssets(expansionId);
+    if (!home->Downloads().ExpansionAssetsLoaded(expansionId)) {
+        home->Downloads().DownloadExpansionAssets(expansionId);
         if (showToast) {
             ShowDownloadToast(expansionId);
             Hud().StartCoroutine(RetryAfterDelay(kRetrySeconds, std::move(retry)));
@@ -87,7 +91,7 @@ bool HUDButtons::EnterFeatureRoom(int64_t expansionId, bool showToast, bool expa
         if (!user.Rooms().Expand(expansionId, true)) {
             return false;
         }
-        home->QueueCellPreConversation(expansionId);
+        home->Conversations().QueueCellPreConversation(expansionId);
     }
     entering.InvokeIfSet();
     home->SwitchToExpansion(expansionId, false, nullptr, false, {}, true);
@@ -103,7 +107,7 @@ void HUDButtons::PresentNetworkErrorIfOffline() {
 void HUDButtons::ShowDownloadToast(int64_t expansionId) {
     const Ref<HomeController> home = HomeController::Instance();
     const Ptr<ExpansionMessage> expansion = App::Context()->GetExpansion(expansionId);
-    const float percent = home && expansion ? home->ExpansionDownloadPercent(expansion) : 0;
+    const float percent = home && expansion ? home->Downloads().ExpansionDownloadPercent(expansion) : 0;
     ToastManager::PresentWarning(Localize("GENERIC_WORD:LOADING_DOTS") + " " +
                                  std::to_string(static_cast<int>(std::nearbyint(percent))) + "%");
 }
@@ -139,7 +143,7 @@ void HUDButtons::ShowEpisodeView(int64_t episodeId, EpisodeViewState state, bool
         return;
     }
     if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->HideAllCTA();
+        home->RoomCells().HideAllCTA();
     }
     Hud().SendToBackground();
     episodes->open(episodeId, state, showQueuedDIYItem);
@@ -227,8 +231,6 @@ void HUDButtons::OnSecondaryExpansionButtonPressed(int direction) {
     }
 }
 
-
-
 void HUDButtons::RotateDIY(float value) {
     if (!_rotateCallback) {
         return;
@@ -240,11 +242,11 @@ void HUDButtons::RotateDIY(float value) {
     }
     const Ref<HomeController> home = HomeController::Instance();
     const float yaw =
-        (0.5f - value) * static_cast<float>(home ? home->CustomDIYRotationLimit() : kDefaultDIYRotationLimit);
+        (0.5f - value) * static_cast<float>(home ? home->Looks().CustomDIYRotationLimit() : kDefaultDIYRotationLimit);
     Log::Info("HUDView.RotateDIY: {0}", yaw);
     Hud().DisableHUD(HUDView::kSliderHold);
     if (home) {
-        home->RotateDIY(yaw, true);
+        home->Looks().RotateDIY(yaw, true);
     }
     _enableHudAfterDelay.Stop();
     _enableHudAfterDelay = Hud().StartCoroutine(EnableHudAfterDelay());

@@ -13,6 +13,10 @@
 #include "core/collections/Contributions.h"
 #include "game/levels/PuzzleAtHome.h"
 #include "home/HomeController.h"
+#include "home/HomeConversations.h"
+#include "home/HomeDialogs.h"
+#include "home/completion/RoomCompleteView.h"
+#include "home/rooms/RoomSnapshotter.h"
 #include "hud/HUDTutorialGuide.h"
 #include "hud/HUDView.h"
 #include "hud/HomePopups.h"
@@ -95,7 +99,7 @@ bool HUDPopupChain::ShowPopupsIfNeeded(bool highPriorityOnly) {
         return false;
     }
     const Ref<HomeController> home = HomeController::Instance();
-    if (home && (home->Loading() || home->CellPreConversationIsQueued())) {
+    if (home && (home->Loading() || home->Conversations().CellPreConversationIsQueued())) {
         return true;
     }
     if (!Hud().IsShowingHUD()) {
@@ -114,8 +118,8 @@ bool HUDPopupChain::ShowPopupsIfNeeded(bool highPriorityOnly) {
     if (ShowNavigationFTUEIfNeeded()) {
         return true;
     }
-    if (home && home->QueuedShowPopupAction) {
-        std::exchange(home->QueuedShowPopupAction, {})();
+    if (home && home->Dialogs().QueuedShowPopupAction) {
+        std::exchange(home->Dialogs().QueuedShowPopupAction, {})();
         return true;
     }
     if (!HomePopups::MayShow(true)) {
@@ -180,7 +184,7 @@ bool HUDPopupChain::ShowInitialBoostBundleIfNeeded() {
             AwardUser(*items, "BoostBundleGift", true);
             App::User().GetTutorials().Complete(Tutorials::InitialBoostBundle);
             if (const Ref<HomeController> home = HomeController::Instance()) {
-                home->PlayButtonPressed();
+                home->Dialogs().PlayButtonPressed();
             }
         },
         {}, true, kInitialBoostBundleTemplate);

@@ -14,6 +14,7 @@
 #include "engine/canvas/widgets/Button.h"
 #include "engine/graphics/Graphics.h"
 #include "home/HomeController.h"
+#include "home/RoomDownloads.h"
 #include "home/completion/RoomCompleteView.h"
 #include "home/rooms/RoomSnapshotter.h"
 #include "hud/HUDButtons.h"
@@ -58,7 +59,7 @@ std::optional<RoomSets::Place> CareerPlace(bool pointerDismissed) {
         } else if (user.Rooms().IsExpansionDone(room->id)) {
             place.next = true;
             if (!user.Rooms().HasExpansion(next) && !pointerDismissed) {
-                home->DownloadExpansionAssets(next);
+                home->Downloads().DownloadExpansionAssets(next);
                 place.pointer = true;
             }
         }

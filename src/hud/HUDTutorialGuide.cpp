@@ -13,6 +13,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/widgets/Button.h"
 #include "home/HomeController.h"
+#include "home/HomeDecurseViews.h"
 #include "hud/HUDRooms.h"
 #include "hud/HUDView.h"
 #include "hud/HomePopups.h"
@@ -105,7 +106,6 @@ bool HUDTutorialGuide::TutorialAnsweredBack() const {
     });
 }
 
-
 bool HUDTutorialGuide::IsShowingTutorialFTUE() const {
     return _decurseTutorialContainer && _decurseTutorialContainer->ActiveInHierarchy();
 }
@@ -152,8 +152,8 @@ void HUDTutorialGuide::UpdateTutorialHUD() {
         _playTutorialContainer->SetActive(false);
     }
     const Ref<HomeController> home = HomeController::Instance();
-    const bool arrowAsked =
-        (PlayerLevel() == 1 && user.Rooms().CellCount() >= 1) || (home && home->ShouldShowTutorialArrow());
+    const bool arrowAsked = (PlayerLevel() == 1 && user.Rooms().CellCount() >= 1) ||
+                            (home && home->DecurseViews().ShouldShowTutorialArrow());
     SetActiveIfNotNull(_playTutorialArrow, !Hud().Rooms().SecondaryExpansionTutorialShown() && arrowAsked);
     if (const Ref<Button>& play = Hud()._puzzleButton) {
         const bool shown = (TutorialManager::IsPlayButtonShown() && user.Rooms().CellCount() >= 1) ||
@@ -165,6 +165,5 @@ void HUDTutorialGuide::UpdateTutorialHUD() {
         }
     }
 }
-
 
 } // namespace velmora

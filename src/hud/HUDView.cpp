@@ -21,6 +21,7 @@
 #include "engine/canvas/widgets/Slider.h"
 #include "engine/core/Strings.h"
 #include "home/HomeController.h"
+#include "home/RoomCompletionAnimation.h"
 #include "hud/HUDButtons.h"
 #include "hud/HUDCounters.h"
 #include "hud/HUDIcons.h"
@@ -399,7 +400,7 @@ void HUDView::HideFlythroughSkipButton() {
 
 void HUDView::OnPlaythroughSkipPressed() {
     if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->EndFlythrough();
+        home->CompletionAnimation().EndFlythrough();
     }
 }
 

@@ -12,7 +12,14 @@
 #include "config/player/PlayerLevel.h"
 #include "config/player/PlayerLives.h"
 #include "core/routines/CoroutineHelper.h"
+#include "home/HomeCells.h"
 #include "home/HomeController.h"
+#include "home/HomeConversations.h"
+#include "home/HomeDecurseViews.h"
+#include "home/HomeDialogs.h"
+#include "home/HomeHUDControl.h"
+#include "home/RoomCompletionAnimation.h"
+#include "home/RoomDownloads.h"
 #include "home/decurse/DecurseViewController.h"
 #include "hud/HUDButtons.h"
 #include "hud/HUDRooms.h"
@@ -73,7 +80,7 @@ void HUDViewController::OnRootViewReady(Ref<GameObject> root) {
 void HUDViewController::OnViewShowEnd(Ref<GameObject>) {
     // The title lies over the home; the HUD's header brings it in once the title has gone. A story on screen brings
     // the HUD back itself as it ends.
-    if (_hudView && !PreGameLoginScreenView::Instance() && !HomeController::IsShowingConversation()) {
+    if (_hudView && !PreGameLoginScreenView::Instance() && !HomeConversations::IsShowingConversation()) {
         _hudView->ShowHUD();
     }
 }
@@ -97,8 +104,8 @@ void HUDViewController::RemoveListeners() {
 
 void HUDViewController::HandleBackButtonPressed() {
     // The drag-to-complete dialog over the room goes first, as a tap beside it would: the first cell's stays.
-    if (const Ref<HomeController> home = HomeController::Instance(); home && home->ActiveDecurseView()) {
-        const Ptr<DecurseViewController> dialog = home->ActiveDecurseView();
+    if (const Ref<HomeController> home = HomeController::Instance(); home && home->DecurseViews().ActiveDecurseView()) {
+        const Ptr<DecurseViewController> dialog = home->DecurseViews().ActiveDecurseView();
         dialog->Dismiss();
         return;
     }
@@ -138,8 +145,8 @@ bool HUDViewController::PressedPlayButton(bool fromButtonPress) {
     if (!home) {
         return false;
     }
-    home->DeactivateDecurseView(true);
-    const bool presented = home->PresentLevelStartDialog(true, false, fromButtonPress);
+    home->DecurseViews().DeactivateDecurseView(true);
+    const bool presented = home->Dialogs().PresentLevelStartDialog(true, false, fromButtonPress);
     if (PlayerLevel() == 1) {
         TelemetrySpan::AddSpanEvent(TelemetrySpan::kFTUE, "PlayButtonTap");
     }
@@ -149,12 +156,12 @@ bool HUDViewController::PressedPlayButton(bool fromButtonPress) {
 void HUDViewController::PressedBluePrintButton() {
     const Ref<HomeController> home = HomeController::Instance();
     if (home) {
-        home->HideAllCTA();
-        home->HideHUD();
+        home->RoomCells().HideAllCTA();
+        home->HUDControl().HideHUD();
     }
     BluePrintDialogViewController::Present(New<BluePrintDialogViewController>([] {
         if (const Ref<HomeController> home = HomeController::Instance()) {
-            home->ShowHUD();
+            home->HUDControl().ShowHUD();
             home->Refresh(true, true);
         }
     }));
@@ -162,7 +169,7 @@ void HUDViewController::PressedBluePrintButton() {
 
 void HUDViewController::PressedCompletionButton() {
     if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->PlayCompletionAnimation();
+        home->CompletionAnimation().PlayCompletionAnimation();
     }
 }
 
@@ -237,8 +244,8 @@ void MoveThroughCareerSet(int direction, bool showToast) {
     if (room->id == second) {
         target = direction == kNextRoom && third > 0 ? third : primary;
     }
-    if (!home->ExpansionAssetsLoaded(target)) {
-        home->DownloadExpansionAssets(target);
+    if (!home->Downloads().ExpansionAssetsLoaded(target)) {
+        home->Downloads().DownloadExpansionAssets(target);
         if (showToast) {
             HUDButtons::ShowDownloadToast(target);
             RetryRoomSetMove(direction);
@@ -250,7 +257,7 @@ void MoveThroughCareerSet(int direction, bool showToast) {
         if (!user.Rooms().Expand(target, true)) {
             return;
         }
-        home->QueueCellPreConversation(target);
+        home->Conversations().QueueCellPreConversation(target);
     }
     home->SwitchToExpansion(target, user.Rooms().IsEpisodeDone(target), nullptr, false, {}, true);
 }

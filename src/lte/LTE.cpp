@@ -15,6 +15,8 @@
 #include "events/EventsService.h"
 #include "events/booststreak/BoostStreakGates.h"
 #include "home/HomeController.h"
+#include "home/PieceThumbnails.h"
+#include "home/RoomDownloads.h"
 #include "home/diy/RewardedFurniture.h"
 #include "lte/LTEManager.h"
 #include "lte/LTEUnlockManager.h"
@@ -440,7 +442,7 @@ bool LTE::AssetsReady(bool downloadIfNecessary) const {
     }
     std::vector<int64_t> missing;
     for (const int64_t part : {expansionId, part2ExpansionId, part3ExpansionId}) {
-        if (part >= 1 && !home->ExpansionAssetsLoaded(part)) {
+        if (part >= 1 && !home->Downloads().ExpansionAssetsLoaded(part)) {
             missing.push_back(part);
         }
     }
@@ -458,13 +460,13 @@ bool LTE::AssetsReady(bool downloadIfNecessary) const {
     if (downloadIfNecessary && home->Loaded() && home->ReadyForAssetDownloads && manager.LastLoadTime + 5 < now) {
         manager.LastLoadTime = now;
         for (const int64_t part : missing) {
-            home->DownloadExpansionAssets(part);
+            home->Downloads().DownloadExpansionAssets(part);
         }
         if (pieceMissing) {
             AssetBundleManager::Instance().Load(pieceRoom->BundleName(), [piece](Ptr<AssetBundle>) {
                 const Ref<HomeController> owner = HomeController::Instance();
                 if (owner && !RewardedFurniture::HasLargeThumbnail(*piece)) {
-                    owner->CreateDIYThumbnail(piece, {}, {});
+                    owner->Thumbnails().CreateDIYThumbnail(piece, {}, {});
                 }
             });
         }

@@ -7,6 +7,7 @@
 #include "engine/core/Global.h"
 #include "engine/core/Time.h"
 #include "home/HomeController.h"
+#include "home/RoomDownloads.h"
 #include "hud/HUDButtons.h"
 #include "hud/HUDView.h"
 #include "hud/episodes/EpisodeListHints.h"
@@ -121,7 +122,7 @@ bool EnterHintHoldsClose(const EpisodeView& list) {
     return home && std::ranges::any_of(list.Cells(), [&home](const Ref<EpisodeCellView>& cell) {
                const Ref<LTERoomEpisodeCellView> room = cell.As<LTERoomEpisodeCellView>();
                return room && room->EnterHintShowing() && room->EnterButtonInteractable() && room->Expansion() &&
-                      home->ExpansionAssetsLoaded(room->Expansion()->id);
+                      home->Downloads().ExpansionAssetsLoaded(room->Expansion()->id);
            });
 }
 

@@ -7,7 +7,9 @@
 #include "config/player/PlayerExpansions.h"
 #include "core/routines/CoroutineHelper.h"
 #include "home/HomeController.h"
+#include "home/HomeConversations.h"
 #include "home/HomeEvents.h"
+#include "home/RoomDownloads.h"
 #include "hud/HUDButtons.h"
 #include "hud/HUDView.h"
 #include "lte/LTE.h"
@@ -59,8 +61,8 @@ bool EnterEventRoom(const Ptr<LTE>& lte, bool showToast) {
     if (room <= 0) {
         return false;
     }
-    if (!home->ExpansionAssetsLoaded(room)) {
-        home->DownloadExpansionAssets(room);
+    if (!home->Downloads().ExpansionAssetsLoaded(room)) {
+        home->Downloads().DownloadExpansionAssets(room);
         if (showToast) {
             HUDButtons::ShowDownloadToast(room);
             HUDButtons::PresentNetworkErrorIfOffline();
@@ -81,10 +83,10 @@ bool EnterEventRoom(const Ptr<LTE>& lte, bool showToast) {
             SetPlayerLTE(previousEvent);
             return false;
         }
-        home->QueueCellPreConversation(room);
+        home->Conversations().QueueCellPreConversation(room);
     } else if (LTEManager::Instance().ResetExpansionIfNeeded(lte, room)) {
         // A room that starts over tells its story from the start again.
-        home->QueueCellPreConversation(room);
+        home->Conversations().QueueCellPreConversation(room);
     }
     home->SwitchToExpansion(room, false, nullptr, false, {}, true);
     if (const Ref<HUDView> hud = HUDView::AtHome()) {

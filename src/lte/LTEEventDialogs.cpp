@@ -11,6 +11,9 @@
 #include "engine/canvas/Image.h"
 #include "engine/particles/ParticleSystem.h"
 #include "home/HomeController.h"
+#include "home/HomeConversations.h"
+#include "home/HomeDecurseViews.h"
+#include "home/PieceThumbnails.h"
 #include "home/diy/RewardedFurniture.h"
 #include "home/rooms/RoomQueries.h"
 #include "home/rooms/UIUtils.h"
@@ -106,14 +109,14 @@ void LTEEventDialog::CreateAndLoadDIYThumb(const Ref<Image>& itemImage, const Pt
     if (!home) {
         return;
     }
-    home->CreateDIYThumbnail(piece,
-                             Bind(this,
-                                  [this, itemImage, piece] {
-                                      if (RewardedFurniture::HasLargeThumbnail(*piece)) {
-                                          CreateAndLoadDIYThumb(itemImage, piece);
-                                      }
-                                  }),
-                             {});
+    home->Thumbnails().CreateDIYThumbnail(piece,
+                                          Bind(this,
+                                               [this, itemImage, piece] {
+                                                   if (RewardedFurniture::HasLargeThumbnail(*piece)) {
+                                                       CreateAndLoadDIYThumb(itemImage, piece);
+                                                   }
+                                               }),
+                                          {});
 }
 
 void LTEEventDialog::LoadClientImage(const Ref<Image>& clientImage, const Ptr<ExpansionMessage>& room,
@@ -224,13 +227,13 @@ void LTEPopupView::EnterPressed() {
         SetPlayerLTE(_lte);
         if (user.Rooms().HasExpansion(room)) {
             if (LTEManager::Instance().ResetExpansionIfNeeded(_lte, room)) {
-                home->QueueCellPreConversation(room);
+                home->Conversations().QueueCellPreConversation(room);
             }
         } else {
             if (!user.Rooms().Expand(room, true)) {
                 return;
             }
-            home->QueueCellPreConversation(room);
+            home->Conversations().QueueCellPreConversation(room);
         }
         home->SwitchToExpansion(room, true, nullptr, false, {}, true);
     }
@@ -252,7 +255,7 @@ void LTEExpiredView::Present(const Ptr<LTE>& lte, Action<> completionHandler) {
 
 void LTEExpiredView::Refresh() {
     if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->DeactivateDecurseView(false);
+        home->DecurseViews().DeactivateDecurseView(false);
     }
     const Ptr<ExpansionMessage> room = FirstRoom();
     if (room && ExpansionMessage::IsDIY(room->id)) {
@@ -266,7 +269,7 @@ void LTEExpiredView::Refresh() {
 void LTEExpiredView::Dismiss() {
     const Ref<HomeController> home = HomeController::Instance();
     if (home) {
-        home->DeactivateDecurseView(false);
+        home->DecurseViews().DeactivateDecurseView(false);
     }
     AppUser& user = App::User();
     const int64_t eventRoom = LTEExpansionID();

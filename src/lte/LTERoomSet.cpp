@@ -6,6 +6,8 @@
 #include "core/collections/Contributions.h"
 #include "core/routines/CoroutineHelper.h"
 #include "home/HomeController.h"
+#include "home/HomeConversations.h"
+#include "home/RoomDownloads.h"
 #include "hud/HUDButtons.h"
 #include "hud/HUDRooms.h"
 #include "hud/HUDView.h"
@@ -31,7 +33,7 @@ int64_t IdOf(const Ptr<ExpansionMessage>& room) {
 
 void Prefetch(int64_t room) {
     if (const Ref<HomeController> home = HomeController::Instance(); home && room > 0) {
-        home->DownloadExpansionAssets(room);
+        home->Downloads().DownloadExpansionAssets(room);
     }
 }
 
@@ -154,8 +156,8 @@ bool MoveThroughEvent(int direction, bool showToast) {
         home->Refresh(true, true);
         return true;
     }
-    if (!home->ExpansionAssetsLoaded(target)) {
-        home->DownloadExpansionAssets(target);
+    if (!home->Downloads().ExpansionAssetsLoaded(target)) {
+        home->Downloads().DownloadExpansionAssets(target);
         if (showToast) {
             HUDButtons::ShowDownloadToast(target);
             RetryAfterDelay(direction);
@@ -171,10 +173,10 @@ bool MoveThroughEvent(int direction, bool showToast) {
             return true;
         }
         if (!lte->IsPurchased()) {
-            home->QueueCellPreConversation(target);
+            home->Conversations().QueueCellPreConversation(target);
         }
     } else if (LTEManager::Instance().ResetExpansionIfNeeded(lte, target)) {
-        home->QueueCellPreConversation(target);
+        home->Conversations().QueueCellPreConversation(target);
     }
     const bool revisit = !lte->IsActive() && user.Rooms().IsExpansionDone(target);
     home->SwitchToExpansion(target, revisit, nullptr, false, {}, true);

@@ -8,6 +8,7 @@
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/core/Global.h"
+#include "home/HomeCells.h"
 #include "home/HomeController.h"
 #include "hud/HUDNote.h"
 #include "hud/HUDView.h"
@@ -141,7 +142,7 @@ void LteFTUEView::ShowFirstLTETutorial() {
         _hud->DisableHUD();
     }
     if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->HideAllCTA();
+        home->RoomCells().HideAllCTA();
     }
 }
 

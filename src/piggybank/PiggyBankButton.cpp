@@ -9,6 +9,7 @@
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Global.h"
+#include "home/HomeCells.h"
 #include "home/HomeController.h"
 #include "hud/HUDIcons.h"
 #include "hud/HUDNote.h"
@@ -259,7 +260,7 @@ void PiggyBankFTUEView::ShowPiggyBankTutorial() {
     }
     SetActiveIfNotNull(_piggyBankTutorialContainer, true);
     if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->HideAllCTA();
+        home->RoomCells().HideAllCTA();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "engine/animation/Animator.h"
 #include "home/HomeController.h"
+#include "home/HomeDialogs.h"
 #include "services/time/TimeUtils.h"
 #include "ui/dialogs/Dialog.h"
 #include "ui/text/fonts/FontController.h"
@@ -47,7 +48,7 @@ void EventCountdownDialog::EnterPressed() {
     const bool play = !_fromLevelStart && !_closed;
     HideDialog();
     if (const Ref<HomeController> home = HomeController::Instance(); play && home) {
-        home->PlayButtonPressed();
+        home->Dialogs().PlayButtonPressed();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "superrainbow/SuperRainbowFTUEView.h"
 
+#include "home/HomeCells.h"
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
 #include "superrainbow/SuperRainbowHUDIconView.h"
@@ -10,7 +11,7 @@ namespace velmora {
 void SuperRainbowFTUEView::Config(const Ref<HUDView>& hud) {
     _hud = hud;
     if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->HideAllCTA();
+        home->RoomCells().HideAllCTA();
     }
     if (const Ref<SuperRainbowHUDIconView> icon = SuperRainbowHUDIconView::On(*hud)) {
         _pointer->SetTargetTransform(icon->GetTransform());

@@ -3,6 +3,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "engine/canvas/widgets/Slider.h"
 #include "home/HomeController.h"
+#include "home/HomeDialogs.h"
 #include "superrainbow/SuperRainbowManager.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/text/fonts/FontController.h"
@@ -57,7 +58,7 @@ void SuperRainbowView::HideDialog() {
 void SuperRainbowView::OnPlayClicked() {
     DialogUtil::FadeOutAndHide(this);
     if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->PlayButtonPressed();
+        home->Dialogs().PlayButtonPressed();
     }
     std::exchange(_completionHandler, {}).InvokeIfSet(true);
 }

@@ -9,6 +9,7 @@
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/core/Global.h"
+#include "home/HomeCells.h"
 #include "home/HomeController.h"
 #include "home/HomeEvents.h"
 #include "home/cells/CellBehaviour.h"
@@ -101,7 +102,7 @@ void VIPFTUEView::ShowPlayLevelTutorial() {
     }
     _playLevelTutorialContainer->SetActive(true);
     if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->HideAllCTA();
+        home->RoomCells().HideAllCTA();
     }
 }
 
@@ -121,7 +122,7 @@ bool VIPFTUEView::ShowCTATutorial() {
     if (IsCTAActive() || !_ctaFollow || !home) {
         return false;
     }
-    for (const Ref<CellBehaviour>& cell : home->Cells()) {
+    for (const Ref<CellBehaviour>& cell : home->RoomCells().Cells()) {
         if (!cell || !cell->CTAShowing()) {
             continue;
         }

@@ -25,6 +25,7 @@
 #include "game/dialogs/LevelWinRows.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
 #include "home/HomeController.h"
+#include "home/RoomDownloads.h"
 #include "home/rooms/RoomQueries.h"
 #include "hud/HUDView.h"
 #include "hud/HomePopups.h"
@@ -607,8 +608,8 @@ bool VIPManager::ShowIntroDialog(Action<Ref<VIPIntroView>> configHandler, Action
     const Ptr<VIPEpisodeMessage> episode = ActiveEpisode();
     const int64_t room = episode ? VIPMessageExtensions::GetExpansionId(*episode) : 0;
     if (const Ref<HomeController> home = HomeController::Instance();
-        home && room > 0 && !home->ExpansionAssetsLoaded(room)) {
-        home->DownloadExpansionAssets(room);
+        home && room > 0 && !home->Downloads().ExpansionAssetsLoaded(room)) {
+        home->Downloads().DownloadExpansionAssets(room);
         return false;
     }
     return VIPIntroView::Present(std::move(configHandler), std::move(dismissHandler));

@@ -21,6 +21,7 @@
 #include "engine/animation/Animator.h"
 #include "game/dialogs/LevelWinRows.h"
 #include "home/HomeController.h"
+#include "home/HomeDialogs.h"
 #include "hud/RewardsQueue.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/puzzle/AppBoardLevelState.h"
@@ -275,7 +276,7 @@ void VIPWheelView::CloseDialog() {
         return;
     }
     if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->QueuedQuestToaster = true;
+        home->Dialogs().QueuedQuestToaster = true;
     }
     DialogUtil::FadeOutAndHide(Ref<Component>(this));
 }

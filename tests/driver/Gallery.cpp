@@ -19,6 +19,7 @@
 #include "engine/templates/Template.h"
 #include "engine/text/Text.h"
 #include "engine/text/TextLayout.h"
+#include "home/HomeCells.h"
 #include "home/HomeController.h"
 #include "messages/content/ExpansionMessage.h"
 #include "puzzle/animations/IBoardAnimation.h"
@@ -330,7 +331,7 @@ void Gallery::RenderRooms(const Files::Path& folder, std::ostream& out) {
             for (const auto& [id, cell] : App::Context()->GetExpansion(room)->cells) {
                 App::User().Cells().SetCellOption(id, option++ % 3 + 1, false);
             }
-            HomeController::Instance()->RefreshCells();
+            HomeController::Instance()->RoomCells().RefreshCells();
             driver.Advance(kSettleSeconds);
             driver.Screenshot(folder / name / Concat("room", room, "-decorated.png"));
         }

@@ -3,6 +3,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/canvas/widgets/Button.h"
 #include "home/HomeController.h"
+#include "home/HomeConversations.h"
+#include "home/HomeDialogs.h"
 #include "hud/HUDRails.h"
 #include "hud/HUDTutorialGuide.h"
 #include "hud/HUDView.h"
@@ -77,8 +79,8 @@ void HUDCommand(Driver& driver, const Driver::Words&) {
                                  {"gems", queue.TotalQueued(Kind::Gems)},
                                  {"tickets", queue.TotalQueued(Kind::Tickets)}})},
         {"presenting", ViewPresentationManager::Instance().IsPresenting()},
-        {"popupAction", static_cast<bool>(home->QueuedShowPopupAction)},
-        {"homeBusy", home->Loading() || home->CellPreConversationIsQueued()},
+        {"popupAction", static_cast<bool>(home->Dialogs().QueuedShowPopupAction)},
+        {"homeBusy", home->Loading() || home->Conversations().CellPreConversationIsQueued()},
     });
     driver.Out() << document.ToString() << '\n';
 }

@@ -18,7 +18,9 @@
 #include "engine/canvas/widgets/Slider.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/ComponentSearch.h"
+#include "home/HomeCells.h"
 #include "home/HomeController.h"
+#include "home/HomeConversations.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/cells/CellCTABehaviour.h"
 #include "hud/HUDTutorialGuide.h"
@@ -593,7 +595,7 @@ int ShownCellIcons() {
     if (!home) {
         return 0;
     }
-    return static_cast<int>(std::ranges::count_if(home->Cells(), [](const Ref<CellBehaviour>& cell) {
+    return static_cast<int>(std::ranges::count_if(home->RoomCells().Cells(), [](const Ref<CellBehaviour>& cell) {
         const Ref<CellCTABehaviour> icon = cell ? cell->CTA() : nullptr;
         return icon && icon->GetGameObject()->ActiveInHierarchy();
     }));
@@ -681,7 +683,7 @@ void LetIntroFilmGo(Driver& driver) {
 }
 
 void SkipStoryIfShowing(Driver& driver) {
-    if (!HomeController::IsShowingConversation()) {
+    if (!HomeConversations::IsShowingConversation()) {
         return;
     }
     if (const Ref<GameObject> skip = Driver::Find("QuestConversationDialog/Chrome/Safe/Skip")) {
@@ -707,7 +709,7 @@ void GoHome(Driver& driver) {
     }
     driver.WaitGone("LoadingFullScreenDialog");
     driver.Advance(kSettleSeconds);
-    if (arriving && !watchesTheIntroFilm && HomeController::IsShowingConversation()) {
+    if (arriving && !watchesTheIntroFilm && HomeConversations::IsShowingConversation()) {
         LetIntroFilmGo(driver);
     }
     // A player who only wants to play skips the room's opening story, which would cover the room.

@@ -35,7 +35,10 @@
 #include "engine/net/NetworkFaults.h"
 #include "engine/scene/ComponentSearch.h"
 #include "engine/scene/Scene.h"
+#include "home/HomeCells.h"
 #include "home/HomeController.h"
+#include "home/HomeDecurseViews.h"
+#include "home/RoomDownloads.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/decurse/DecurseViewController.h"
 #include "home/decurse/DragUIObject.h"
@@ -231,7 +234,7 @@ std::vector<Ref<GameObject>> WayOutButtons(bool veteran) {
 /// The drag dialog in front, when it is the first cell's, which neither Escape nor a tap beside it puts away.
 Ref<SingleDragActionView> DragDialogThatStays() {
     const Ref<HomeController> home = HomeController::Instance();
-    const Ptr<DecurseViewController> dialog = home ? home->ActiveDecurseView() : nullptr;
+    const Ptr<DecurseViewController> dialog = home ? home->DecurseViews().ActiveDecurseView() : nullptr;
     const Ref<SingleDragActionView> view = dialog ? dialog->View() : Ref<SingleDragActionView>();
     return view && view->DragView() && view->DropTarget() && !dialog->MayBeDismissed() ? view
                                                                                        : Ref<SingleDragActionView>();
@@ -832,7 +835,7 @@ bool Monkey::AtHomeAtRest() const {
 /// The cells on offer, and the finished ones whose option may be swapped.
 std::vector<Ref<CellBehaviour>> Monkey::CellsToDecorate() const {
     std::vector<Ref<CellBehaviour>> choices;
-    for (const Ref<CellBehaviour>& cell : HomeController::Instance()->Cells()) {
+    for (const Ref<CellBehaviour>& cell : HomeController::Instance()->RoomCells().Cells()) {
         if (cell && cell->Cell() &&
             (cell->CTAShowing() ||
              (Completed(*cell->Cell()) && cell->Customizable() && cell->AvailableOptionsCount() > 1))) {
@@ -845,7 +848,7 @@ std::vector<Ref<CellBehaviour>> Monkey::CellsToDecorate() const {
 /// The room's one open cell, when its icon shows and the player can pay for it: buying it finishes the room.
 Ref<CellBehaviour> Monkey::LastCellOfTheRoom() const {
     Ref<CellBehaviour> last;
-    for (const Ref<CellBehaviour>& cell : HomeController::Instance()->Cells()) {
+    for (const Ref<CellBehaviour>& cell : HomeController::Instance()->RoomCells().Cells()) {
         if (cell && cell->Cell() && !Completed(*cell->Cell())) {
             if (last) {
                 return nullptr;
@@ -885,7 +888,7 @@ void Monkey::DecorateCell(const Ref<CellBehaviour>& cell) {
     const std::vector<Ptr<UserRewardEventMessage>> grants = Grants();
     const std::set<std::string> orders = CreditedOrders();
     std::vector<int64_t> openBefore;
-    for (const Ref<CellBehaviour>& other : home->Cells()) {
+    for (const Ref<CellBehaviour>& other : home->RoomCells().Cells()) {
         if (other && other->Cell() && !Completed(*other->Cell())) {
             openBefore.push_back(other->Cell()->id);
         }
@@ -947,7 +950,7 @@ void Monkey::DecorateCell(const Ref<CellBehaviour>& cell) {
     if (paid != expected && CreditedSince(orders) == 0) {
         std::vector<std::string> boughtInstead;
         for (const int64_t id : openBefore) {
-            const Ref<CellBehaviour> other = home->GetCellForId(id);
+            const Ref<CellBehaviour> other = home->RoomCells().GetCellForId(id);
             if (id != message->id && other && other->Cell() && Completed(*other->Cell())) {
                 boughtInstead.push_back(std::to_string(id));
             }
@@ -955,7 +958,7 @@ void Monkey::DecorateCell(const Ref<CellBehaviour>& cell) {
         Note(Format("cell {0} cost {1} coins where {2} were due{3}", message->id, paid, expected,
                     boughtInstead.empty() ? "" : Concat(", and cell ", Join(boughtInstead, ", "), " was bought")));
     }
-    if (!bought && !wasDone && home->ActiveDecurseView()) {
+    if (!bought && !wasDone && home->DecurseViews().ActiveDecurseView()) {
         // A player who cannot pay puts the dialog away, or keeps trying; the way-out check covers the first cell.
         _driver->TapAt({2, 2});
     }
@@ -991,7 +994,7 @@ Monkey::CutShort Monkey::Before(CutShort::Inside inside) const {
     before.cellsDone = CellsDone(before.room);
     before.bonusPaid = RoomBonusPaid(before.room);
     before.grants = SavedGrants();
-    for (const Ref<CellBehaviour>& cell : home ? home->Cells() : std::vector<Ref<CellBehaviour>>()) {
+    for (const Ref<CellBehaviour>& cell : home ? home->RoomCells().Cells() : std::vector<Ref<CellBehaviour>>()) {
         if (cell && cell->Cell()) {
             before.costs[cell->Cell()->id] = CellCurrencies::Of(*cell->Cell()) ? 0 : cell->GetCellCost();
         }
@@ -1129,7 +1132,7 @@ bool Monkey::InAFinishedRoom() const {
     const int64_t room = user.Rooms().ExpansionID();
     return HomeController::Instance()->ActiveExpansionID() == room && user.Rooms().IsExpansionDone(room) &&
            user.Rooms().GetNextExpansionId(room) != room &&
-           HomeController::Instance()->ExpansionAssetsLoaded(user.Rooms().GetNextExpansionId(room));
+           HomeController::Instance()->Downloads().ExpansionAssetsLoaded(user.Rooms().GetNextExpansionId(room));
 }
 
 /// Moves on to the next room through the room list, as a player does once a room is finished.

@@ -13,6 +13,7 @@
 #include "engine/scene/ComponentSearch.h"
 #include "engine/text/InputField.h"
 #include "engine/text/Unicode.h"
+#include "home/HomeCells.h"
 #include "home/HomeController.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/rooms/RoomQueries.h"
@@ -423,7 +424,7 @@ bool Monkey::ScrollToTheTournamentsCard() {
 void Monkey::DecorateTheDaysRoom() {
     for (int cell = 0; cell < kMostCellsARoom && AtHomeAtRest(); ++cell) {
         std::vector<Ref<CellBehaviour>> open;
-        for (const Ref<CellBehaviour>& candidate : HomeController::Instance()->Cells()) {
+        for (const Ref<CellBehaviour>& candidate : HomeController::Instance()->RoomCells().Cells()) {
             if (candidate && candidate->Cell() && !Completed(*candidate->Cell()) && candidate->CTAShowing() &&
                 App::User().Cells().CanCompleteCell(candidate->Cell()->id, false)) {
                 open.push_back(candidate);
@@ -439,7 +440,7 @@ void Monkey::DecorateTheDaysRoom() {
 /// Whether the day's room has a cell left to buy.
 bool Monkey::TheDaysRoomIsOpen() const {
     const Ref<HomeController> home = HomeController::Instance();
-    return home && std::ranges::any_of(home->Cells(), [](const Ref<CellBehaviour>& cell) {
+    return home && std::ranges::any_of(home->RoomCells().Cells(), [](const Ref<CellBehaviour>& cell) {
                return cell && cell->Cell() && !Completed(*cell->Cell());
            });
 }

@@ -16,8 +16,12 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/input/Input.h"
+#include "home/HomeCells.h"
 #include "home/HomeController.h"
+#include "home/HomeDecurseViews.h"
 #include "home/HomeEvents.h"
+#include "home/RoomDownloads.h"
+#include "home/camera/HomeCamera.h"
 #include "home/camera/UniversalCameraController.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/cells/CellCTABehaviour.h"
@@ -118,7 +122,7 @@ void RoomCommand(Driver& driver, const Driver::Words&) {
     const Ref<HomeController> home = LoadedHome(driver);
     const Ref<Camera> camera = home->GetHomeCamera();
     Json::Array cells;
-    for (const Ref<CellBehaviour>& cell : home->Cells()) {
+    for (const Ref<CellBehaviour>& cell : home->RoomCells().Cells()) {
         const Ref<CellCTABehaviour> icon = cell->CTA();
         const Vec3 spot = icon && camera ? camera->WorldToScreenPoint(icon->Anchor()) : Vec3();
         cells.push_back(Json::Object({{"id", cell->Cell()->id},
@@ -135,7 +139,7 @@ void RoomCommand(Driver& driver, const Driver::Words&) {
 
 Ref<CellBehaviour> RoomCell(HomeController& home, const std::string& word) {
     const int64_t id = Driver::Id(word);
-    const Ref<CellBehaviour> cell = home.GetCellForId(id);
+    const Ref<CellBehaviour> cell = home.RoomCells().GetCellForId(id);
     if (!cell) {
         throw DriverError(Concat("room ", home.ActiveExpansionID(), " has no cell ", id));
     }
@@ -171,7 +175,7 @@ std::string IconTapStep(const HomeController& home) {
         return "the icon did not take the tap";
     }
     const Ref<CellCTABehaviour> icon = iconTap.cell ? iconTap.cell->CTA() : Ref<CellCTABehaviour>();
-    if (!iconTap.cell || home.GetCellForId(iconTap.cellId) != iconTap.cell) {
+    if (!iconTap.cell || home.RoomCells().GetCellForId(iconTap.cellId) != iconTap.cell) {
         return "the room was built anew after the tap";
     }
     if (icon && icon->BeenTapped()) {
@@ -187,9 +191,9 @@ std::string IconTapStep(const HomeController& home) {
     }
     AppUser& user = App::User();
     const HUDView* hud = home.HUD().Get();
-    const bool bare =
-        (!hud || !hud->IsShowingHUD()) &&
-        std::ranges::none_of(home.Cells(), [](const Ref<CellBehaviour>& each) { return each->CTAShowing(); });
+    const bool bare = (!hud || !hud->IsShowingHUD()) &&
+                      std::ranges::none_of(home.RoomCells().Cells(),
+                                           [](const Ref<CellBehaviour>& each) { return each->CTAShowing(); });
     const uint64_t pushes = ViewPresentationManager::Instance().Pushes() - iconTap.pushesBefore;
     return Concat(
         "the icon's flight landed and its cell turned the tap down", Completed(*cell) ? ", the cell being bought" : "",
@@ -344,7 +348,7 @@ void TapIcon(Driver& driver, const Ref<CellBehaviour>& tapped) {
                hud && hud->Guide().FeatureTutorialActive() && !hud->Guide().TutorialTakesCellTap(id)
                    ? ", a feature's tutorial taking the taps"
                    : "");
-    iconTap = {.cell = HomeController::Instance()->GetCellForId(id),
+    iconTap = {.cell = HomeController::Instance()->RoomCells().GetCellForId(id),
                .cellId = id,
                .room = HomeController::Instance()->ActiveExpansionID(),
                .pushesBefore = ViewPresentationManager::Instance().Pushes()};
@@ -359,7 +363,7 @@ void CellCommand(Driver& driver, const Driver::Words& words) {
 
 /// Where the finger should go to pick up, or drop on, a part of the drag dialog; absent while it is not shown.
 std::optional<Vec2> DragDialogPoint(const Ref<HomeController>& home, bool target) {
-    const Ptr<DecurseViewController> dialog = home->ActiveDecurseView();
+    const Ptr<DecurseViewController> dialog = home->DecurseViews().ActiveDecurseView();
     const Ref<SingleDragActionView> view = dialog ? dialog->View() : Ref<SingleDragActionView>();
     if (!view || !view->GetGameObject()->ActiveInHierarchy() || !view->DragView() || !view->DropTarget()) {
         return std::nullopt;
@@ -371,7 +375,7 @@ std::optional<Vec2> DragDialogPoint(const Ref<HomeController>& home, bool target
 
 /// Why the dialog's icon cannot be picked up: what stands in its way.
 std::string DragDialogState(const Ref<HomeController>& home) {
-    const Ptr<DecurseViewController> dialog = home->ActiveDecurseView();
+    const Ptr<DecurseViewController> dialog = home->DecurseViews().ActiveDecurseView();
     const Ref<SingleDragActionView> view = dialog ? dialog->View() : Ref<SingleDragActionView>();
     if (!dialog) {
         std::vector<std::string> views;
@@ -533,14 +537,16 @@ void DecorateCommand(Driver& driver, const Driver::Words& words) {
                      << coins - App::User().Wallet().Coins() << " coins\n";
         return;
     }
-    const Ptr<DecurseViewController> open = home->ActiveDecurseView();
+    const Ptr<DecurseViewController> open = home->DecurseViews().ActiveDecurseView();
     if (!open || open->Cell() != cell) {
         TapIcon(driver, cell);
     }
     DragIconOntoTarget(driver, home, id);
     // A purchase lets the dialog go at once; one that the player cannot pay leaves it open.
-    (void)driver.TryWaitUntil([&] { return Completed(*cell->Cell()) || !home->ActiveDecurseView(); }, kDropSeconds);
-    if (!Completed(*cell->Cell()) && !home->ActiveDecurseView() && !ChooseAndConfirm(driver, id, option)) {
+    (void)driver.TryWaitUntil([&] { return Completed(*cell->Cell()) || !home->DecurseViews().ActiveDecurseView(); },
+                              kDropSeconds);
+    if (!Completed(*cell->Cell()) && !home->DecurseViews().ActiveDecurseView() &&
+        !ChooseAndConfirm(driver, id, option)) {
         return;
     }
     if (!Completed(*cell->Cell())) {
@@ -560,7 +566,7 @@ void OptionsCommand(Driver& driver, const Driver::Words& words) {
     if (Completed(*cell->Cell())) {
         driver.TapAt(FurnitureOnScreen(*home, *cell));
     } else {
-        const Ptr<DecurseViewController> open = home->ActiveDecurseView();
+        const Ptr<DecurseViewController> open = home->DecurseViews().ActiveDecurseView();
         if (!open || open->Cell() != cell) {
             TapIcon(driver, cell);
         }
@@ -631,7 +637,7 @@ void ZoomCommand(Driver& driver, const Driver::Words& words) {
 void VisitCommand(Driver& driver, const Driver::Words& words) {
     const Ref<HomeController> home = LoadedHome(driver);
     const int64_t id = Driver::Id(words[0]);
-    if (!home->ExpansionAssetsLoaded(id)) {
+    if (!home->Downloads().ExpansionAssetsLoaded(id)) {
         throw DriverError(Concat("room ", id, " has no content"));
     }
     home->SwitchToExpansion(id, false, nullptr, false, {}, true);
@@ -649,7 +655,7 @@ void FurnishCommand(Driver& driver, const Driver::Words& words) {
     for (const auto& [id, cell] : App::Context()->GetExpansion(home->ActiveExpansionID())->cells) {
         App::User().Cells().SetCellOption(id, option, false);
     }
-    home->RefreshCells();
+    home->RoomCells().RefreshCells();
     driver.Step(2);
 }
 

@@ -1,7 +1,9 @@
 #include "config/player/AppUser.h"
 #include "config/player/PlayerCells.h"
 #include "config/player/PlayerWallet.h"
+#include "home/HomeCells.h"
 #include "home/HomeController.h"
+#include "home/HomeConversations.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/cells/CellCTABehaviour.h"
 #include "home/options/CellOptionListView.h"
@@ -56,13 +58,13 @@ TEST_F(CellOptionList, AFinishedCellsOptionChangesForFree) {
 }
 
 bool AnyCellShowsItsIcon() {
-    return std::ranges::any_of(HomeController::Instance()->Cells(), [](const Ref<CellBehaviour>& cell) {
+    return std::ranges::any_of(HomeController::Instance()->RoomCells().Cells(), [](const Ref<CellBehaviour>& cell) {
         return cell->CTA() && cell->CTA()->GetGameObject()->ActiveInHierarchy();
     });
 }
 
 void ReadTheStoryThrough(Driver& driver) {
-    while (HomeController::IsShowingConversation()) {
+    while (HomeConversations::IsShowingConversation()) {
         driver.Run("skip");
         driver.Advance(1);
     }
@@ -71,8 +73,8 @@ void ReadTheStoryThrough(Driver& driver) {
 // The first cell's closing story, after the first level: no tutorial holds the HUD or the icons meanwhile.
 TEST_F(CellOptionList, WhileAStoryShowsTheCellsHaveNoIconAndTheHUDWaitsForItsEnd) {
     BuyFirstCell();
-    ASSERT_TRUE(HomeController::IsShowingConversation());
-    Home().RefreshCells();
+    ASSERT_TRUE(HomeConversations::IsShowingConversation());
+    Home().RoomCells().RefreshCells();
     EXPECT_FALSE(AnyCellShowsItsIcon()) << "a refresh of the room under the story";
     // The HUD's root view shown again, as when the title hands over to the game, and done showing.
     const Ptr<HUDViewController> controller = New<HUDViewController>();
@@ -93,7 +95,7 @@ TEST_F(CellOptionList, TheRoomsBuildsNarrativeButtonClosesTheListAndPlaysTheCell
     ReadTheStoryThrough(driver);
     Open(kTidyUp);
     List()->OnDebugPlayNarrativePressed();
-    driver.WaitUntil(&HomeController::IsShowingConversation, "the cell's closing story");
+    driver.WaitUntil(&HomeConversations::IsShowingConversation, "the cell's closing story");
     driver.WaitUntil([] { return !List(); }, "the list to go", 2);
 }
 

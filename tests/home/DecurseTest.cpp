@@ -7,7 +7,11 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/input/Input.h"
+#include "home/HomeCells.h"
 #include "home/HomeController.h"
+#include "home/HomeConversations.h"
+#include "home/HomeDecurseViews.h"
+#include "home/HomeHUDControl.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/decurse/DecurseViewController.h"
 #include "home/decurse/DragUIObject.h"
@@ -32,7 +36,7 @@ protected:
         ASSERT_TRUE(View());
     }
     static Ref<SingleDragActionView> View() {
-        const Ptr<DecurseViewController> dialog = Home().ActiveDecurseView();
+        const Ptr<DecurseViewController> dialog = Home().DecurseViews().ActiveDecurseView();
         return dialog ? dialog->View() : Ref<SingleDragActionView>();
     }
     static Vec2 Icon() { return Driver::ScreenCentre(*View()->DragView()->GetGameObject()); }
@@ -41,27 +45,28 @@ protected:
 };
 
 TEST_F(Decurse, AnIconDroppedOnTheCellItselfBuysItLikeOneDroppedInTheRing) {
-    const Ref<Renderer> boxes = Home().GetCellForId(kTidyUp)->OldItems().front()->GetComponentInChildren<Renderer>();
+    const Ref<Renderer> boxes =
+        Home().RoomCells().GetCellForId(kTidyUp)->OldItems().front()->GetComponentInChildren<Renderer>();
     const Vec2 onTheBoxes(Home().GetHomeCamera()->WorldToScreenPoint(boxes->WorldBounds().center));
     ASSERT_FALSE(View()->IsPositionInTarget(onTheBoxes, nullptr)) << "the boxes lie outside the ring";
     driver.Drag(Icon(), onTheBoxes, 12);
     driver.Advance(0.5);
     EXPECT_TRUE(ListShows()) << "the cell moves on to the choice of its option";
-    EXPECT_FALSE(Home().ActiveDecurseView());
+    EXPECT_FALSE(Home().DecurseViews().ActiveDecurseView());
 }
 
 TEST_F(Decurse, TheHintToTapTheFirstCellGivesWayToItsDialogAndComesBackWhenItIsPutAway) {
-    EXPECT_FALSE(Home().IsShowingTutorialFTUE());
-    Home().DeactivateDecurseView(true);
+    EXPECT_FALSE(Home().HUDControl().IsShowingTutorialFTUE());
+    Home().DecurseViews().DeactivateDecurseView(true);
     driver.Step(2);
-    EXPECT_TRUE(Home().IsShowingTutorialFTUE());
+    EXPECT_TRUE(Home().HUDControl().IsShowingTutorialFTUE());
 }
 
 TEST_F(Decurse, TheHintToTapTheFirstCellStaysAwayWhileTheCellsOptionsAreChosen) {
     driver.Drag(Icon(), Ring(), 12);
     driver.Advance(0.5);
     ASSERT_TRUE(ListShows());
-    EXPECT_FALSE(Home().IsShowingTutorialFTUE()) << "the spot is tapped; the list is what it led to";
+    EXPECT_FALSE(Home().HUDControl().IsShowingTutorialFTUE()) << "the spot is tapped; the list is what it led to";
 }
 
 TEST_F(Decurse, AnIconDroppedElsewhereGoesBackAndBuysNothing) {
@@ -103,8 +108,8 @@ TEST_F(Decurse, LettingTheDialogGoWhileTheIconIsHeldOverTheRingBuysAsAReleaseWou
         Input::InjectPointerMove(Lerp(from, to, static_cast<float>(frame) / 12));
         driver.Step();
     }
-    ASSERT_TRUE(Home().ActiveDecurseView()->TargetAcquired()) << "the ring lights up under the icon";
-    Home().DeactivateDecurseView(true);
+    ASSERT_TRUE(Home().DecurseViews().ActiveDecurseView()->TargetAcquired()) << "the ring lights up under the icon";
+    Home().DecurseViews().DeactivateDecurseView(true);
     Input::InjectPointerUp(to);
     driver.Advance(0.5);
     EXPECT_TRUE(ListShows());
@@ -120,12 +125,12 @@ TEST_F(Decurse, TheFirstCellsDialogStaysForATapBesideItAndForTheBackKeyWhereALat
         driver.Advance(0.5);
         EXPECT_TRUE(View()) << way << " on the first cell's dialog";
     }
-    Home().GetCellForId(kTidyUp)->CompleteCell(1, true);
-    while (driver.TryWaitUntil(&HomeController::IsShowingConversation, 2)) {
+    Home().RoomCells().GetCellForId(kTidyUp)->CompleteCell(1, true);
+    while (driver.TryWaitUntil(&HomeConversations::IsShowingConversation, 2)) {
         driver.Run("skip");
     }
     for (const auto& [way, leave] : ways) {
-        Home().GetCellForId(kWalls)->ShowDecurse();
+        Home().RoomCells().GetCellForId(kWalls)->ShowDecurse();
         driver.Advance(0.5);
         ASSERT_TRUE(View());
         leave();
@@ -137,9 +142,9 @@ TEST_F(Decurse, TheFirstCellsDialogStaysForATapBesideItAndForTheBackKeyWhereALat
 TEST_F(Decurse, TheGhostShowsTheWayUntilFourCellsAreDone) {
     EXPECT_TRUE(Driver::Find("Ghost"));
     for (const int64_t id : {462001, 462002, 462003, 462004}) {
-        Home().GetCellForId(id)->CompleteCell(1, true);
+        Home().RoomCells().GetCellForId(id)->CompleteCell(1, true);
     }
-    Home().GetCellForId(462005)->ShowDecurse();
+    Home().RoomCells().GetCellForId(462005)->ShowDecurse();
     driver.Advance(0.5);
     EXPECT_FALSE(Driver::Find("Ghost"));
 }
@@ -150,8 +155,13 @@ TEST_F(Decurse, TheCardStaysOnScreenAndClearOfThePieceItSellsAtBothShapes) {
         driver.Run("cell 462001");
         driver.Advance(0.5);
         ASSERT_TRUE(View());
-        const Bounds boxes =
-            Home().GetCellForId(kTidyUp)->OldItems().front()->GetComponentInChildren<Renderer>()->WorldBounds();
+        const Bounds boxes = Home()
+                                 .RoomCells()
+                                 .GetCellForId(kTidyUp)
+                                 ->OldItems()
+                                 .front()
+                                 ->GetComponentInChildren<Renderer>()
+                                 ->WorldBounds();
         Vec2 low(std::numeric_limits<float>::max());
         Vec2 high(std::numeric_limits<float>::lowest());
         for (int corner = 0; corner < 8; ++corner) {
@@ -198,7 +208,7 @@ TEST_F(Decurse, ABottomMenuTabPutsTheDialogAwayBeforeItsScreenOpens) {
     ASSERT_TRUE(hud && hud->BottomMenuHUD());
     hud->BottomMenuHUD()->OnCareerTapped();
     driver.Advance(1);
-    EXPECT_FALSE(Home().ActiveDecurseView());
+    EXPECT_FALSE(Home().DecurseViews().ActiveDecurseView());
     EXPECT_FALSE(View());
     EXPECT_TRUE(Driver::Find("EpisodeView")) << "the list of rooms opens in its place";
 }

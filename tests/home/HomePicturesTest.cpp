@@ -4,6 +4,7 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture.h"
+#include "home/HomeCells.h"
 #include "home/options/CellOptionListView.h"
 #include "home/options/CellOptionListViewController.h"
 #include "home/options/CellOptionView.h"
@@ -74,7 +75,7 @@ protected:
         EXPECT_GT(away, 0) << "none of the pictures that the screen drew alone";
     }
 
-    static Ref<CellBehaviour> Cell(int64_t id) { return HomeController::Instance()->GetCellForId(id); }
+    static Ref<CellBehaviour> Cell(int64_t id) { return HomeController::Instance()->RoomCells().GetCellForId(id); }
 };
 
 TEST_F(HomePictures, WhatADialogAloneDrewLetsGoOfItsGpuCopyOnceItClosesAndComesBackWhenItOpensAgain) {

@@ -1,5 +1,6 @@
 #include "config/player/AppUser.h"
 #include "home/HomeController.h"
+#include "home/RoomScreenshots.h"
 
 #include "app/backend/BackendAddress.h"
 #include "app/backend/Tracker.h"
@@ -56,11 +57,12 @@ TEST_F(RoomPictureUploadTest, ARoomIsPicturedAtItsStartAtTenCellsAndAtItsLastTwo
     ASSERT_GE(total, 4);
     for (int done = 0; done <= total; ++done) {
         ChooseCells(done);
-        EXPECT_EQ(home->ShouldUploadScreenshot(), done < 2 || done == 10 || done >= total - 1) << done << " cells";
+        EXPECT_EQ(home->Screenshots().ShouldUploadScreenshot(), done < 2 || done == 10 || done >= total - 1)
+            << done << " cells";
     }
 
     ChooseCells(0);
-    home->UploadScreenshotIfNeeded();
+    home->Screenshots().UploadScreenshotIfNeeded();
     ASSERT_TRUE(driver.TryWaitUntil([] { return !Preferences::GetString("vlm_ss_cache").empty(); }, 5));
     EXPECT_EQ(Preferences::GetString("vlm_ss_cache"), Concat(":", home->ActiveExpansionID(), "-0:"));
     backend::Database database(Application::DataPath() / BackendAddress::kBuiltInFile);
@@ -69,11 +71,11 @@ TEST_F(RoomPictureUploadTest, ARoomIsPicturedAtItsStartAtTenCellsAndAtItsLastTwo
     EXPECT_TRUE(pictures.Text(0).starts_with(Concat("/vl_ss/", home->ActiveExpansionID(), "/0_"))) << pictures.Text(0);
     EXPECT_TRUE(pictures.Text(0).ends_with(Concat("_", Tracker::UserID(), ".jpg"))) << pictures.Text(0);
     EXPECT_EQ(pictures.Text(1), "image/jpeg");
-    EXPECT_FALSE(home->ShouldUploadScreenshot());
+    EXPECT_FALSE(home->Screenshots().ShouldUploadScreenshot());
 
     App::State()->userConfig->screenshot->roomsToScreenshot.clear();
     ChooseCells(1);
-    EXPECT_FALSE(home->ShouldUploadScreenshot());
+    EXPECT_FALSE(home->Screenshots().ShouldUploadScreenshot());
 }
 
 } // namespace

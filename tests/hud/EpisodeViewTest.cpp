@@ -21,7 +21,9 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture.h"
 #include "events/chainrewards/ChainRewardsManager.h"
+#include "home/HomeCells.h"
 #include "home/HomeController.h"
+#include "home/RoomCompletionAnimation.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/rooms/FeatureRooms.h"
 #include "home/rooms/RoomSnapshotter.h"
@@ -388,7 +390,7 @@ TEST_F(EpisodeList, EachRoomsCardShowsItsOwnRoomAsThePlayerLastLeftItAndAChanged
 
     ViewManager::Main()->GetViewComponent<EpisodeView>()->TappedExit(true);
     driver.Advance(1);
-    HomeController::Instance()->GetCellForId(kParlour * 1000 + 2)->UpdateCellOption(3);
+    HomeController::Instance()->RoomCells().GetCellForId(kParlour * 1000 + 2)->UpdateCellOption(3);
     driver.Advance(3);
     Open();
     EXPECT_NE(Files::Read(snapshot), first) << "the new walls are in the picture";
@@ -441,7 +443,7 @@ TEST_F(EpisodeList, EnteringAFinishedRoomFromAnotherTakesThePlayerBackToIt) {
     driver.WaitUntil(builtIn(kParlour), "the parlour");
     EXPECT_FALSE(ViewManager::Main()->GetViewComponent<EpisodeView>());
     // The finished room flies through first, with the HUD away until the fly-through ends.
-    driver.WaitUntil([&home] { return !home.PlayingCompletionAnimation(); }, "the fly-through");
+    driver.WaitUntil([&home] { return !home.CompletionAnimation().PlayingCompletionAnimation(); }, "the fly-through");
     driver.Advance(1);
     EXPECT_TRUE(home.HUD() && home.HUD()->IsShowingHUD());
 }

@@ -25,7 +25,13 @@
 #include "engine/input/Input.h"
 #include "engine/scene/ComponentSearch.h"
 #include "engine/text/Text.h"
+#include "home/HomeCells.h"
 #include "home/HomeController.h"
+#include "home/HomeConversations.h"
+#include "home/HomeDecurseViews.h"
+#include "home/HomeDialogs.h"
+#include "home/HomeHUDControl.h"
+#include "home/RoomCompletionAnimation.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/decurse/DecurseViewController.h"
 #include "home/doobers/DooberBehaviour.h"
@@ -184,16 +190,17 @@ TEST_F(HUDViewTest, APopupDueTakesTheFirstPressOfPlayAndASecondWithinTenSecondsS
     driver.Advance(1);
     ASSERT_TRUE(HUDWorks());
     const Ref<HomeController> home = HomeController::Instance();
-    driver.WaitUntil([&] { return !home->Loading() && !home->CellPreConversationIsQueued(); }, "the home to settle");
+    driver.WaitUntil([&] { return !home->Loading() && !home->Conversations().CellPreConversationIsQueued(); },
+                     "the home to settle");
     int shown = 0;
     // Pressed within the frame, before the header's own run of the popups could take the action.
-    HomeController::Instance()->QueuedShowPopupAction = [&shown] { ++shown; };
+    HomeController::Instance()->Dialogs().QueuedShowPopupAction = [&shown] { ++shown; };
     HUD()->Buttons().OnPlayButtonPressed();
     driver.Step();
     EXPECT_EQ(shown, 1);
     EXPECT_FALSE(Driver::Find("LevelStartDialogLandscape")) << "the press went to the popup";
 
-    HomeController::Instance()->QueuedShowPopupAction = [&shown] { ++shown; };
+    HomeController::Instance()->Dialogs().QueuedShowPopupAction = [&shown] { ++shown; };
     HUD()->Buttons().OnPlayButtonPressed();
     driver.WaitFor("LevelStartDialogLandscape");
     EXPECT_EQ(shown, 1) << "a second press within 10 s skips the popups";
@@ -291,13 +298,13 @@ TEST_F(HUDViewTest, TheGemButtonsBadgeTellsOfAFreeVideoAndMoreUrgentlyOfAPurchas
 TEST_F(HUDViewTest, TheSkipButtonEndsTheRoomsFlyThroughAndTheHomeGoesOn) {
     ASSERT_TRUE(HUDWorks());
     const Ref<HomeController> home = HomeController::Instance();
-    home->PlayCompletionAnimation();
+    home->CompletionAnimation().PlayCompletionAnimation();
     driver.Advance(0.5);
-    ASSERT_TRUE(home->PlayingCompletionAnimation());
+    ASSERT_TRUE(home->CompletionAnimation().PlayingCompletionAnimation());
     ASSERT_TRUE(Driver::Shown("FlythroughSkip"));
     EXPECT_EQ(Driver::Texts("FlythroughSkip"), "Skip");
     driver.Tap("FlythroughSkip");
-    EXPECT_TRUE(driver.TryWaitUntil([&] { return !home->PlayingCompletionAnimation(); }, 0.5))
+    EXPECT_TRUE(driver.TryWaitUntil([&] { return !home->CompletionAnimation().PlayingCompletionAnimation(); }, 0.5))
         << "the fly-through stops at the press";
     EXPECT_FALSE(Driver::Shown("FlythroughSkip"));
 }
@@ -318,7 +325,7 @@ TEST_F(HUDViewTest, TheBlueprintButtonRollsOutTheRoomsPlanWithTheRoomsMarkersAwa
     driver.WaitFor("BluePrintDialog");
     EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::BluePrint));
     EXPECT_FALSE(HUD()->IsShowingHUD());
-    for (const Ref<CellBehaviour>& cell : HomeController::Instance()->Cells()) {
+    for (const Ref<CellBehaviour>& cell : HomeController::Instance()->RoomCells().Cells()) {
         EXPECT_FALSE(cell->CTAShowing()) << "no marker of the room over the plan: " << cell->Cell()->id;
     }
     driver.Advance(1);
@@ -363,20 +370,20 @@ TEST_F(HUDViewTest, ThePointerAtTheSecondRoomPutAwayComesBackOnceARoomIsBuiltOrA
     App::Context()->GetExpansion(kParlour)->secondaryExpansionId = kGarden;
     App::Context()->GetExpansion(kGarden)->primaryExpansionId = kParlour;
     const Ref<HomeController> home = HomeController::Instance();
-    home->RefreshHudOnExpansionBuild(false);
+    home->HUDControl().RefreshHudOnExpansionBuild(false);
     ASSERT_EQ(home->ActiveExpansionID(), kParlour);
     ASSERT_TRUE(Driver::Shown("RoomSetPointer"));
 
-    home->HideSecondaryExpansionTutorial();
-    home->RefreshHudOnExpansionBuild(false);
+    home->HUDControl().HideSecondaryExpansionTutorial();
+    home->HUDControl().RefreshHudOnExpansionBuild(false);
     EXPECT_FALSE(Driver::Shown("RoomSetPointer")) << "put away";
-    home->ResetHideSecondaryExpansionTutorial();
-    home->RefreshHudOnExpansionBuild(false);
+    home->HUDControl().ResetHideSecondaryExpansionTutorial();
+    home->HUDControl().RefreshHudOnExpansionBuild(false);
     EXPECT_TRUE(Driver::Shown("RoomSetPointer")) << "after the room's closing story";
 
-    home->HideSecondaryExpansionTutorial();
+    home->HUDControl().HideSecondaryExpansionTutorial();
     driver.Run(Concat("visit ", kParlour));
-    home->RefreshHudOnExpansionBuild(false);
+    home->HUDControl().RefreshHudOnExpansionBuild(false);
     EXPECT_TRUE(Driver::Shown("RoomSetPointer")) << "after the room was built again";
 }
 
@@ -435,26 +442,28 @@ TEST_F(HUDViewTest, PlayPutsTheDragDialogAwayOpensTheLevelStartAndEndsTheArrowTh
     DebugLevels::SetLevel(30);
     ASSERT_TRUE(HUDWorks());
     const Ref<HomeController> home = HomeController::Instance();
-    driver.WaitUntil([&] { return !home->Loading() && !home->CellPreConversationIsQueued(); }, "the home to settle");
+    driver.WaitUntil([&] { return !home->Loading() && !home->Conversations().CellPreConversationIsQueued(); },
+                     "the home to settle");
     const Ref<GameObject> arrow = FindRecursively(HUD()->GetGameObject(), "PlayArrow");
     ASSERT_TRUE(arrow);
-    home->SetShowTutorialPlayArrow(true);
+    home->DecurseViews().SetShowTutorialPlayArrow(true);
     driver.Advance(HUDView::kHeaderSeconds * 2);
     EXPECT_TRUE(arrow->ActiveInHierarchy()) << "the home asked for the arrow over play";
 
-    for (const Ref<CellBehaviour>& cell : home->Cells()) {
+    for (const Ref<CellBehaviour>& cell : home->RoomCells().Cells()) {
         cell->ShowDecurse();
         driver.Advance(0.5);
-        if (home->ActiveDecurseView()) {
+        if (home->DecurseViews().ActiveDecurseView()) {
             break;
         }
     }
-    ASSERT_TRUE(home->ActiveDecurseView()) << "no cell of the room is left to drag onto";
-    home->PlayButtonPressed();
+    ASSERT_TRUE(home->DecurseViews().ActiveDecurseView()) << "no cell of the room is left to drag onto";
+    home->Dialogs().PlayButtonPressed();
     driver.WaitFor("LevelStartDialogLandscape");
-    EXPECT_FALSE(home->ActiveDecurseView()) << "the drag dialog stayed under the level start";
-    EXPECT_FALSE(home->ShouldShowTutorialArrow());
-    EXPECT_FALSE(home->PresentLevelStartDialog(true, false, true)) << "a press while a dialog shows opens another";
+    EXPECT_FALSE(home->DecurseViews().ActiveDecurseView()) << "the drag dialog stayed under the level start";
+    EXPECT_FALSE(home->DecurseViews().ShouldShowTutorialArrow());
+    EXPECT_FALSE(home->Dialogs().PresentLevelStartDialog(true, false, true))
+        << "a press while a dialog shows opens another";
 }
 
 TEST_F(HUDViewTest, TheHomeFliesWhatIsQueuedOnceHoweverOftenItRefreshesAndTheHiddenHomeDiscardsIt) {
@@ -483,14 +492,14 @@ TEST_F(HUDViewTest, TheHomeFliesWhatIsQueuedOnceHoweverOftenItRefreshesAndTheHid
     driver.WaitUntil([&] { return queue.TotalQueuedCoins() == 0 && queue.TotalQueuedGems() == 0; }, "the landing");
 
     queue.QueueGems(5);
-    home->ResetDecursedCellsInPlay();
-    home->DecursedCell();
-    home->DecursedCell();
+    home->DecurseViews().ResetDecursedCellsInPlay();
+    home->DecurseViews().DecursedCell();
+    home->DecurseViews().DecursedCell();
     home->GetHomeCamera()->SetEnabled(false);
-    home->PresentRewardsQueueIfNeeded();
+    home->HUDControl().PresentRewardsQueueIfNeeded();
     home->GetHomeCamera()->SetEnabled(true);
     EXPECT_EQ(queue.TotalQueuedGems(), 0) << "what the hidden home cannot show is discarded";
-    EXPECT_EQ(home->DecursedCellsInPlay(), 2);
+    EXPECT_EQ(home->DecurseViews().DecursedCellsInPlay(), 2);
     driver.Advance(1);
     EXPECT_TRUE(FindObjectsOfType<DooberBehaviour>().empty());
 }

@@ -19,7 +19,11 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/ComponentSearch.h"
+#include "home/HomeCells.h"
 #include "home/HomeController.h"
+#include "home/HomeDecurseViews.h"
+#include "home/HomeDialogs.h"
+#include "home/camera/HomeCamera.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/cells/CellCTABehaviour.h"
 #include "home/completion/RoomCompleteView.h"
@@ -91,7 +95,7 @@ protected:
         const Vec2 screen(Screen::Size());
         const Rect middle{screen.x / 4, screen.y / 4, screen.x / 2, screen.y / 2};
         const Ref<Camera> camera = HomeController::Instance()->GetHomeCamera();
-        for (const Ref<CellBehaviour>& cell : HomeController::Instance()->Cells()) {
+        for (const Ref<CellBehaviour>& cell : HomeController::Instance()->RoomCells().Cells()) {
             if (!cell->CTAShowing()) {
                 continue;
             }
@@ -212,7 +216,7 @@ TEST_F(PVPMatchRoomIconsTest, TheScriptedPlayersTapOnAnIconThatGaveWayDragsTheRo
     ASSERT_FALSE(HasFatalFailure());
     const Vec2 screen(Screen::Size());
     const auto gaveWay = [] {
-        for (const Ref<CellBehaviour>& cell : HomeController::Instance()->Cells()) {
+        for (const Ref<CellBehaviour>& cell : HomeController::Instance()->RoomCells().Cells()) {
             if (cell->CTAShowing() && cell->CTA()->GivenWay()) {
                 return cell->Cell()->id;
             }
@@ -231,7 +235,8 @@ TEST_F(PVPMatchRoomIconsTest, TheScriptedPlayersTapOnAnIconThatGaveWayDragsTheRo
     ASSERT_NE(cell, 0) << "no icon gave way as the room was dragged";
     driver.Run(Concat("cell ", cell));
     // A piece not yet placed is dragged into the room from the card that the tap opens.
-    EXPECT_TRUE(driver.TryWaitUntil([] { return HomeController::Instance()->ActiveDecurseView() != nullptr; }, 3))
+    EXPECT_TRUE(driver.TryWaitUntil(
+        [] { return HomeController::Instance()->DecurseViews().ActiveDecurseView() != nullptr; }, 3))
         << "the tap on the icon of cell " << cell << " opened nothing";
 }
 
@@ -248,11 +253,12 @@ TEST_F(PVPMatchRoomIconsTest, TheScriptedPlayersTapReachesAnIconThatGaveWayAcros
         driver.Drag(middle, middle - Vec2(0.3f * screen.x, 0), 12);
         driver.Advance(0.6);
     }
-    const Ref<CellBehaviour> far = HomeController::Instance()->GetCellForId(
+    const Ref<CellBehaviour> far = HomeController::Instance()->RoomCells().GetCellForId(
         CellMessage::IdInExpansion(PVPManager::Instance().CurrentMatch()->expansionId, 10));
     ASSERT_TRUE(far && far->CTAShowing() && far->CTA()->GivenWay()) << "the far cell's icon did not give way";
     driver.Run(Concat("cell ", far->Cell()->id));
-    EXPECT_TRUE(driver.TryWaitUntil([] { return HomeController::Instance()->ActiveDecurseView() != nullptr; }, 3))
+    EXPECT_TRUE(driver.TryWaitUntil(
+        [] { return HomeController::Instance()->DecurseViews().ActiveDecurseView() != nullptr; }, 3))
         << "the tap on the icon of cell " << far->Cell()->id << " opened nothing";
 }
 
@@ -328,7 +334,7 @@ TEST_F(PVPMatchRoomTest, EachIconOfAReturningCopyOpensItsCell) {
         driver.Run("popups");
         driver.Advance(3);
         Ref<CellBehaviour> shown;
-        for (const Ref<CellBehaviour>& cell : HomeController::Instance()->Cells()) {
+        for (const Ref<CellBehaviour>& cell : HomeController::Instance()->RoomCells().Cells()) {
             if (!shown && cell->CTAShowing()) {
                 shown = cell;
             }
@@ -354,7 +360,7 @@ TEST_F(PVPMatchRoomTest, TheNextMatchInARoomThatComesBackShowsItUndecoratedOnceI
     for (int bought = 0; bought < 20; ++bought) {
         driver.Run("popups");
         driver.Advance(2);
-        const std::vector<Ref<CellBehaviour>> cells = HomeController::Instance()->Cells();
+        const std::vector<Ref<CellBehaviour>> cells = HomeController::Instance()->RoomCells().Cells();
         const auto shown =
             std::ranges::find_if(cells, [](const Ref<CellBehaviour>& cell) { return cell->CTAShowing(); });
         if (shown == cells.end()) {
@@ -383,7 +389,7 @@ TEST_F(PVPMatchRoomTest, TheNextMatchInARoomThatComesBackShowsItUndecoratedOnceI
     driver.Advance(3);
     EXPECT_EQ(HomeController::Instance()->ActiveExpansionID(), roomId);
     EXPECT_EQ(Player().Rooms().GetExpansionCellCount(roomId), 0);
-    for (const Ref<CellBehaviour>& cell : HomeController::Instance()->Cells()) {
+    for (const Ref<CellBehaviour>& cell : HomeController::Instance()->RoomCells().Cells()) {
         EXPECT_EQ(cell->ActiveOption(), 0) << "cell " << cell->Cell()->id << " still shows its option";
         EXPECT_FALSE(Completed(*cell->Cell())) << cell->Cell()->id;
     }
@@ -397,7 +403,7 @@ TEST_F(PVPMatchRoomTest, AViewThatComesDuringTheFlightToATappedIconLeavesItsCell
     ASSERT_FALSE(HasFatalFailure());
     driver.Advance(3);
     Ref<CellBehaviour> shown;
-    for (const Ref<CellBehaviour>& cell : HomeController::Instance()->Cells()) {
+    for (const Ref<CellBehaviour>& cell : HomeController::Instance()->RoomCells().Cells()) {
         const Rect rect = cell->CTAShowing() ? cell->CTA()->ScreenRect() : Rect{};
         if (!shown && rect.width > 0 &&
             Rect{0, 0, Vec2(Screen::Size()).x, Vec2(Screen::Size()).y}.Contains(rect.Center())) {
@@ -412,9 +418,10 @@ TEST_F(PVPMatchRoomTest, AViewThatComesDuringTheFlightToATappedIconLeavesItsCell
     views.Push(notice);
     driver.Advance(HomeCamera::kFocusSeconds + 0.5f);
     views.Remove(notice);
-    ASSERT_TRUE(driver.TryWaitUntil([&] { return HomeController::Instance()->ActiveDecurseView() != nullptr; }, 2))
+    ASSERT_TRUE(driver.TryWaitUntil(
+        [&] { return HomeController::Instance()->DecurseViews().ActiveDecurseView() != nullptr; }, 2))
         << "the drag dialog of cell " << shown->Cell()->id;
-    const Ptr<DecurseViewController> dialog = HomeController::Instance()->ActiveDecurseView();
+    const Ptr<DecurseViewController> dialog = HomeController::Instance()->DecurseViews().ActiveDecurseView();
     EXPECT_EQ(dialog->Cell(), shown);
     EXPECT_TRUE(
         driver.TryWaitUntil([&] { return dialog->View() && dialog->View()->GetGameObject()->ActiveInHierarchy(); }, 2))
@@ -508,7 +515,7 @@ TEST_F(PVPMatchRoomTest, TheRoomsIconsStayAwayWhileTheMetersTutorialHoldsTheHome
     ASSERT_FALSE(HasFatalFailure());
     const Ref<HomeController> home = HomeController::Instance();
     const auto iconsShown = [&home] {
-        const std::vector<Ref<CellBehaviour>> cells = home->Cells();
+        const std::vector<Ref<CellBehaviour>> cells = home->RoomCells().Cells();
         return std::ranges::count_if(cells, [](const Ref<CellBehaviour>& cell) { return cell && cell->CTAShowing(); });
     };
     ASSERT_GT(iconsShown(), 0);
@@ -666,7 +673,7 @@ TEST_F(PVPMatchRoomTest, AFinishedMatchRoomShowsHowLongTheMatchStillRunsThenLead
     }
     ASSERT_TRUE(Player().Rooms().IsExpansionDone(roomId));
     // As the room's closing line ends.
-    HomeController::Instance()->ShowRoomCompleteDialog();
+    HomeController::Instance()->Dialogs().ShowRoomCompleteDialog();
     const auto dialog = [] { return FindObjectsOfType<PVPRoomCompleteView>(); };
     driver.WaitUntil([&] { return !dialog().empty(); }, "the match room's dialog");
     EXPECT_THAT(Driver::Texts(*dialog().front()->GetGameObject()), testing::HasSubstr("h"));

@@ -4,7 +4,9 @@
 #include "engine/canvas/events/EventSystem.h"
 #include "engine/canvas/events/Raycaster.h"
 #include "engine/graphics/Camera.h"
+#include "home/HomeCells.h"
 #include "home/HomeController.h"
+#include "home/camera/HomeCamera.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/cells/CellCTABehaviour.h"
 #include "hud/HUDView.h"
@@ -209,7 +211,7 @@ std::string WhatHoldsTheHome() {
         return "the room taking no taps";
     }
     // A room with a piece left to choose shows its icon, where a tap reaches it.
-    const std::vector<Ref<CellBehaviour>> cells = home->Cells();
+    const std::vector<Ref<CellBehaviour>> cells = home->RoomCells().Cells();
     const auto tappable = [](const Ref<CellBehaviour>& cell) {
         const Rect icon = cell && cell->CTAShowing() ? cell->CTA()->ScreenRect() : Rect{};
         const Ref<GameObject> hit =

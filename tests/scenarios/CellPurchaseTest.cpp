@@ -7,7 +7,9 @@
 #include "driver/Driver.h"
 #include "engine/core/Random.h"
 #include "engine/text/Text.h"
+#include "home/HomeCells.h"
 #include "home/HomeController.h"
+#include "home/HomeDecurseViews.h"
 #include "home/camera/HomeCamera.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/cells/CellCTABehaviour.h"
@@ -56,7 +58,7 @@ TEST_F(CellPurchase, ATapOnTheIconPaysTheCellsCostPlacesItAndOffersTheCellsThatI
 TEST_F(CellPurchase, APlayerBuysEveryCellOfTheParlourByTouchesWhereverItsIconStands) {
     OnEachShape([&](DeviceShape) {
         Player().Wallet().SetCoins(100000);
-        for (const Ref<CellBehaviour>& cell : Home().Cells()) {
+        for (const Ref<CellBehaviour>& cell : Home().RoomCells().Cells()) {
             const int64_t id = cell->Cell()->id;
             const int option = static_cast<int>(id % 3) + 1;
             driver.Run(Concat("decorate ", id, " ", option));
@@ -75,7 +77,7 @@ TEST_F(CellPurchase, AnIconThatIsYetToPopUpAfterAStoryIsWaitedForAsAFingerWould)
     driver.Tap("QuestConversationDialog/Chrome/Safe/Skip");
     ASSERT_FALSE(Cell(kFloor)->CTAShowing());
     driver.Run("cell 462003");
-    const Ptr<DecurseViewController> dialog = Home().ActiveDecurseView();
+    const Ptr<DecurseViewController> dialog = Home().DecurseViews().ActiveDecurseView();
     EXPECT_TRUE(dialog && dialog->Cell() == Cell(kFloor));
 }
 
@@ -104,7 +106,7 @@ TEST_F(AnIconJustBack, TakesATapWhileItStillPopsUp) {
     OnEachShape([&](DeviceShape) {
         driver.TapAt(WhereTheFloorsIconPopsUp().Center());
         driver.Advance(HomeCamera::kFocusSeconds * 2 + Driver::kFrame * 4);
-        const Ptr<DecurseViewController> dialog = Home().ActiveDecurseView();
+        const Ptr<DecurseViewController> dialog = Home().DecurseViews().ActiveDecurseView();
         EXPECT_TRUE(dialog && dialog->Cell() == Cell(kFloor)) << "the first tap opens the cell's dialog";
     });
 }
@@ -113,9 +115,9 @@ TEST_F(AnIconJustBack, ATapKeptForTheCameraGoesWithItsIconWhenTheRoomPutsItAway)
     const Rect icon = WhereTheFloorsIconPopsUp();
     ASSERT_TRUE(Home().GetHomeCameraRig().IsBusy()) << "the camera still eases back, so that the tap is kept";
     driver.TapAt(icon.Center());
-    Home().HideAllCTA();
+    Home().RoomCells().HideAllCTA();
     driver.Advance(HomeCamera::kFocusSeconds * 2);
-    EXPECT_FALSE(Home().ActiveDecurseView());
+    EXPECT_FALSE(Home().DecurseViews().ActiveDecurseView());
     EXPECT_FALSE(ViewPresentationManager::Instance().IsPresenting()) << "no later dialog is held back";
 }
 
@@ -161,9 +163,9 @@ TEST_F(CellPurchase, TooFewCoinsSayHowManyAreNeededAndSpendNothing) {
     const Ref<GameObject> need = Driver::Find("FloatingTextIconNeed/Text");
     ASSERT_TRUE(need) << "the need toast is on screen";
     EXPECT_EQ(need->GetComponent<Text>()->GetText(), LocalizationManager::Instance().GetStringForNumber(cost));
-    ASSERT_TRUE(Home().ActiveDecurseView()) << "the first cell's dialog stays for another try";
+    ASSERT_TRUE(Home().DecurseViews().ActiveDecurseView()) << "the first cell's dialog stays for another try";
     driver.TapAt({4, 4});
-    EXPECT_TRUE(Home().ActiveDecurseView()) << "and cannot be put away";
+    EXPECT_TRUE(Home().DecurseViews().ActiveDecurseView()) << "and cannot be put away";
 
     Player().Wallet().SetCoins(cost);
     driver.Run("decorate 462001 1");
@@ -175,7 +177,7 @@ TEST_F(CellPurchase, TooFewCoinsSayHowManyAreNeededAndSpendNothing) {
     EXPECT_FALSE(Completed(*Cell(kWalls)->Cell()));
     driver.TapAt({4, 4});
     driver.Advance(1);
-    EXPECT_FALSE(Home().ActiveDecurseView()) << "a later cell's dialog goes with a tap beside it";
+    EXPECT_FALSE(Home().DecurseViews().ActiveDecurseView()) << "a later cell's dialog goes with a tap beside it";
     EXPECT_TRUE(Cell(kWalls)->CTAShowing()) << "and its icon comes back";
     EXPECT_EQ(Player().Wallet().Coins(), Cost(kWalls) - 1);
 }
@@ -210,7 +212,7 @@ TEST_F(IconsAfterACameraMove, ComeBackOnceAPopupThatCameAsTheCameraCameToRestHas
 }
 
 TEST_F(IconsAfterACameraMove, StayAwayWhenTheRoomPutsThemAwayMeanwhile) {
-    Home().HideAllCTA();
+    Home().RoomCells().HideAllCTA();
     driver.Advance(1);
     EXPECT_FALSE(Cell(kWalls)->CTAShowing());
 }
@@ -231,7 +233,7 @@ TEST_F(CellPurchase, AGameKilledRightAfterAPurchaseRestartsWithTheCoinsPaidAndTh
 TEST_F(CellPurchase, FinishingTheParlourTellsTheAttributionServiceOfTheFirstRoomDone) {
     const size_t before = PlatformLogText().size();
     const auto sent = [&] { return PlatformLogText().substr(before); };
-    std::vector<Ref<CellBehaviour>> cells = Home().Cells();
+    std::vector<Ref<CellBehaviour>> cells = Home().RoomCells().Cells();
     ASSERT_GE(cells.size(), 2u);
     for (size_t done = 0; done + 1 < cells.size(); ++done) {
         cells[done]->CompleteCell(1, true);

@@ -5,6 +5,7 @@
 #include "config/player/PlayerWallet.h"
 #include "driver/EconomyWalk.h"
 #include "engine/core/Strings.h"
+#include "home/HomeCells.h"
 #include "home/HomeController.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/rooms/RoomQueries.h"
@@ -79,7 +80,7 @@ TEST_F(Economy, ARoomFarAlongCostsInTheGameWhatTheWalkPricedIt) {
     const int64_t first = CellMessage::IdInExpansion(last.id, 1);
     const auto priced = std::ranges::find(last.cells, first, &CellMessage::id);
     ASSERT_NE(priced, last.cells.end());
-    const Ref<CellBehaviour> cell = HomeController::Instance()->GetCellForId(first);
+    const Ref<CellBehaviour> cell = HomeController::Instance()->RoomCells().GetCellForId(first);
     ASSERT_TRUE(cell);
     EXPECT_EQ(cell->GetCellCost(), (*priced)->cost);
     Player().Wallet().SetCoins((*priced)->cost + 5);

@@ -7,6 +7,7 @@
 #include "engine/graphics/LODGroup.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
+#include "home/HomeCells.h"
 #include "home/HomeController.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/techart/GardenCompleteAnimationController.h"
@@ -24,7 +25,7 @@ namespace {
 class Garden : public GameFixture {
 protected:
     Ref<CellBehaviour> Cell(int number) const {
-        return HomeController::Instance()->GetCellForId(CellMessage::IdInExpansion(kGarden, number));
+        return HomeController::Instance()->RoomCells().GetCellForId(CellMessage::IdInExpansion(kGarden, number));
     }
 };
 
@@ -76,7 +77,7 @@ TEST_F(Garden, ItsHedgesComeBakedWithFourLevelsAndItsOutroShowsEveryChosenOption
     outro->StartCoroutine(outro->PlayOutroAnimation(Bind(outro, [&completed] { ++completed; }), nullptr));
     driver.Step(12 * 60);
     EXPECT_EQ(completed, 1);
-    for (const Ref<CellBehaviour>& cell : HomeController::Instance()->Cells()) {
+    for (const Ref<CellBehaviour>& cell : HomeController::Instance()->RoomCells().Cells()) {
         // The option itself, or the container in which it springs into place.
         Ref<Transform> chosen = cell->GetTransform()->Find("1 Container/1");
         chosen = chosen ? chosen : cell->GetTransform()->Find("1");

@@ -23,7 +23,10 @@
 #include "engine/graphics/Texture.h"
 #include "engine/scene/ComponentSearch.h"
 #include "engine/scene/Scene.h"
+#include "home/HomeCells.h"
 #include "home/HomeController.h"
+#include "home/HomeDecurseViews.h"
+#include "home/camera/HomeCamera.h"
 #include "home/camera/UniversalCameraController.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/cells/CellCTABehaviour.h"
@@ -110,12 +113,12 @@ TEST_F(HomeRooms, ANewPlayerReachesTheParlourWithTheIconOfItsFirstCellOnScreen) 
     OnEachShape([&](DeviceShape) {
         ASSERT_TRUE(Home().Loaded());
         EXPECT_EQ(Home().ActiveExpansionID(), kParlour);
-        ASSERT_EQ(Home().Cells().size(), 8u);
-        for (const Ref<CellBehaviour>& cell : Home().Cells()) {
+        ASSERT_EQ(Home().RoomCells().Cells().size(), 8u);
+        for (const Ref<CellBehaviour>& cell : Home().RoomCells().Cells()) {
             EXPECT_EQ(cell->CTAShowing(), cell->Cell()->id == 462001) << cell->Cell()->id;
         }
         driver.Advance(1);
-        const Rect icon = Home().GetCellForId(462001)->CTA()->ScreenRect();
+        const Rect icon = Home().RoomCells().GetCellForId(462001)->CTA()->ScreenRect();
         const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
         EXPECT_TRUE(screen.Contains(icon.Center())) << icon.x << " " << icon.y;
         EXPECT_GE(icon.height, 44) << "the icon is big enough to tap";
@@ -161,27 +164,28 @@ TEST_F(HomeRooms, TappingAnIconFramesItsCellAndATapWhileTheCameraReturnsIsIgnore
     driver.Run("cell 462001");
     EXPECT_GT(rail->ZoomLevel(), 0);
     driver.Advance(0.5);
-    const Ptr<DecurseViewController> dialog = Home().ActiveDecurseView();
+    const Ptr<DecurseViewController> dialog = Home().DecurseViews().ActiveDecurseView();
     ASSERT_TRUE(dialog && dialog->View()) << "the cell's drag dialog opens";
     EXPECT_NEAR(Driver::ScreenCentre(*dialog->View()->DropTarget()->GetGameObject()).x, Screen::Size().x / 2,
                 Screen::Size().x * 0.3f)
         << "over the icon, held clear of the screen's edge";
 
-    Home().DeactivateDecurseView(true);
+    Home().DecurseViews().DeactivateDecurseView(true);
     driver.Step(3);
     ASSERT_TRUE(Home().GetHomeCameraRig().IsBusy()) << "letting the dialog go sends the camera back";
-    const Ref<Renderer> old = Home().GetCellForId(462001)->OldItems().front()->GetComponentInChildren<Renderer>();
+    const Ref<Renderer> old =
+        Home().RoomCells().GetCellForId(462001)->OldItems().front()->GetComponentInChildren<Renderer>();
     driver.TapAt(Vec2(Home().GetHomeCamera()->WorldToScreenPoint(old->WorldBounds().center)));
     driver.Advance(1);
     EXPECT_FALSE(Home().GetHomeCameraRig().IsBusy()) << "the return went on to its end";
     EXPECT_EQ(rail->ZoomLevel(), 0);
-    EXPECT_TRUE(Home().GetCellForId(462001)->CTAShowing()) << "the icon is back once the camera rests";
+    EXPECT_TRUE(Home().RoomCells().GetCellForId(462001)->CTAShowing()) << "the icon is back once the camera rests";
     driver.Run("cell 462001");
     EXPECT_GT(rail->ZoomLevel(), 0) << "the camera takes the next tap";
 }
 
 TEST_F(HomeRooms, NoViewOpensWhileTheCameraFliesToATappedIconNorStaysHeldByAnIconGoneMeanwhile) {
-    const Ref<CellBehaviour> cell = Home().GetCellForId(462001);
+    const Ref<CellBehaviour> cell = Home().RoomCells().GetCellForId(462001);
     ASSERT_TRUE(cell && cell->CTA());
     ViewPresentationManager& views = ViewPresentationManager::Instance();
     ASSERT_FALSE(views.IsPresenting());
@@ -211,7 +215,7 @@ TEST_F(HomeRooms, AnIconHeldAtTheEdgeOfThePhonesScreenFliesTheCameraToItsCell) {
         Player().Cells().SetCellOption(CellMessage::IdInExpansion(kKitchen, cell), 1, false);
     }
     driver.Run(Concat("visit ", kKitchen));
-    const Ref<CellBehaviour> plant = Home().GetCellForId(CellMessage::IdInExpansion(kKitchen, 8));
+    const Ref<CellBehaviour> plant = Home().RoomCells().GetCellForId(CellMessage::IdInExpansion(kKitchen, 8));
     ASSERT_TRUE(plant && plant->CTA());
     const Ref<Camera> camera = Home().GetHomeCamera();
     const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
@@ -234,7 +238,7 @@ TEST_F(HomeRooms, AnIconWhoseCellLiesBeyondTheUprightPhonesEdgeIsHeldBesideItWit
     }
     driver.Run(Concat("visit ", kKitchen));
     driver.Advance(1.5);
-    const Ref<CellBehaviour> plant = Home().GetCellForId(CellMessage::IdInExpansion(kKitchen, 8));
+    const Ref<CellBehaviour> plant = Home().RoomCells().GetCellForId(CellMessage::IdInExpansion(kKitchen, 8));
     ASSERT_TRUE(plant && plant->CTA() && plant->CTAShowing());
     const Ref<CellCTABehaviour> icon = plant->CTA();
     const Ref<Camera> camera = Home().GetHomeCamera();
@@ -285,7 +289,7 @@ TEST_F(HomeRooms, EachPieceOfAFinishedRoomVisitedAgainOpensItsOptions) {
         ASSERT_EQ(Player().Rooms().ExpansionID(), kBathroom);
         driver.Run(Concat("visit ", kParlour));
         for (const auto& [id, cell] : Cells(*App::Context()->GetExpansion(kParlour))) {
-            const Ref<CellBehaviour> shown = Home().GetCellForId(id);
+            const Ref<CellBehaviour> shown = Home().RoomCells().GetCellForId(id);
             if (!shown || !shown->Customizable() || shown->NewItems().size() < 2) {
                 continue;
             }
@@ -300,7 +304,7 @@ TEST_F(HomeRooms, EachPieceOfAFinishedRoomVisitedAgainOpensItsOptions) {
 TEST_F(HomeRooms, ATapOnAPieceOfFurnitureReachesItsCell) {
     Player().Wallet().SetCoins(0);
     const Ref<UniversalCameraController> rail = Home().GetHomeCameraRig().cameraController;
-    const Ref<CellBehaviour> boxes = Home().GetCellForId(462001);
+    const Ref<CellBehaviour> boxes = Home().RoomCells().GetCellForId(462001);
     const Ref<Renderer> old = boxes->OldItems().front()->GetComponentInChildren<Renderer>();
     const Vec3 onScreen = Home().GetHomeCamera()->WorldToScreenPoint(old->WorldBounds().center);
     driver.TapAt(Vec2(onScreen));
@@ -327,7 +331,7 @@ Ref<GameObject> FirstAtHomeAt(Vec2 point) {
 /// The icons on show in the room, each with what a tap at its middle reaches first.
 std::vector<std::pair<Ref<CellBehaviour>, Ref<GameObject>>> IconsAndWhatTheirTapsReach() {
     std::vector<std::pair<Ref<CellBehaviour>, Ref<GameObject>>> found;
-    for (const Ref<CellBehaviour>& cell : HomeController::Instance()->Cells()) {
+    for (const Ref<CellBehaviour>& cell : HomeController::Instance()->RoomCells().Cells()) {
         if (const Ref<CellCTABehaviour> icon = cell->CTA(); icon && cell->CTAShowing()) {
             found.emplace_back(cell, FirstAtHomeAt(icon->ScreenRect().Center()));
         }
@@ -348,10 +352,10 @@ bool ShowEveryIconInTurn(Driver& driver, Check&& check) {
             check(icons);
             App::User().Cells().SetCellOption(icons.front().first->Cell()->id, 1, false);
             App::User().Cells().RefreshPhase(room);
-            HomeController::Instance()->RefreshCells();
+            HomeController::Instance()->RoomCells().RefreshCells();
             driver.Advance(1);
         }
-        all = all && std::ranges::all_of(HomeController::Instance()->Cells(),
+        all = all && std::ranges::all_of(HomeController::Instance()->RoomCells().Cells(),
                                          [](const Ref<CellBehaviour>& cell) { return Completed(*cell->Cell()); });
     }
     return all;
@@ -491,7 +495,7 @@ TEST_F(HomeRooms, RebuildingTheRoomOnScreenLeavesOneFreshCopyOfItsScene) {
     driver.WaitUntil([] { return Home().Loaded() && !Home().Loading(); }, "the rebuild");
     EXPECT_EQ(OpenCopies("SunnyParlour"), 1);
     EXPECT_FALSE(before);
-    EXPECT_EQ(Home().Cells().size(), 8u);
+    EXPECT_EQ(Home().RoomCells().Cells().size(), 8u);
 }
 
 TEST_F(HomeRooms, ABuildSwitchesOffABlueprintComposerLeftOnUnderTheHome) {
@@ -525,7 +529,7 @@ TEST_F(HomeRooms, ARoomsFirstFramesDrawNoneOfTheStatesThatItsCellsHide) {
     } while (Home().Loading());
     ASSERT_FALSE(drawn.empty());
     int hidden = 0;
-    for (const Ref<CellBehaviour>& cell : Home().Cells()) {
+    for (const Ref<CellBehaviour>& cell : Home().RoomCells().Cells()) {
         for (const Ref<Transform>& state : cell->GetTransform()->Children()) {
             if (state->GetGameObject()->ActiveInHierarchy()) {
                 continue;
@@ -565,7 +569,7 @@ TEST_F(HomeRooms, TheRoomsThumbnailsAreFoundByPrefixAndThreeDigitsInAnyCase) {
     const Ptr<Sprite> sofa = New<Sprite>(New<Texture>(8, 8));
     sofa->SetName("SOFA_005");
     assets->Thumbnails = {nullptr, sofa};
-    EXPECT_EQ(Home().GetCellForId(462005)->GetThumbnailSprite(5), sofa);
+    EXPECT_EQ(Home().RoomCells().GetCellForId(462005)->GetThumbnailSprite(5), sofa);
     EXPECT_FALSE(Room2DAssets::GetThumbnailSprite("sofa", 1234));
     EXPECT_TRUE(Logged("Unable to find thumbnail sofa_1234"));
 }
@@ -587,7 +591,7 @@ TEST_F(HomeRooms, SwitchingRoomsShowsTheKitchenAndItsCellsAndLetsGoOfTheParlour)
     EXPECT_TRUE(answered);
     driver.WaitUntil([] { return Home().Loaded() && !Home().Loading(); }, "the kitchen");
     EXPECT_EQ(Home().ActiveExpansionID(), kKitchen);
-    EXPECT_EQ(Home().Cells().size(), 8u);
+    EXPECT_EQ(Home().RoomCells().Cells().size(), 8u);
     EXPECT_EQ(OpenCopies("SunnyParlour"), 0);
     EXPECT_EQ(Home().GetHomeCamera()->GetGameObject()->Tag(), "MainCamera");
     EXPECT_FALSE(parlourPicture);
@@ -603,7 +607,7 @@ TEST_F(HomeRooms, ARoomAskedForWhileTheHomeIsHiddenIsBuiltWhenItShows) {
     Home().SetActive(true);
     driver.WaitUntil([] { return Home().Loaded() && !Home().Loading(); }, "the kitchen");
     EXPECT_EQ(Home().ActiveExpansionID(), kKitchen);
-    EXPECT_EQ(Home().Cells().size(), 8u);
+    EXPECT_EQ(Home().RoomCells().Cells().size(), 8u);
     EXPECT_EQ(OpenCopies("SunnyParlour"), 0);
 }
 

@@ -4,6 +4,7 @@
 #include "driver/Driver.h"
 #include "driver/HomeDriver.h"
 #include "home/HomeController.h"
+#include "home/HomeConversations.h"
 #include "support/GameFixture.h"
 
 namespace velmora::test {
@@ -55,7 +56,7 @@ TEST_F(IntroFilmTest, TheFirstStoryOpensWithTheFilmReadsOnWhenItEndsAndShowsItOn
     // The room's opening is told again each time that the player comes into the room before its first cell.
     Launch();
     const Ref<HomeController> home = HomeController::Instance();
-    home->QueueCellPreConversation(home->ActiveExpansionID());
+    home->Conversations().QueueCellPreConversation(home->ActiveExpansionID());
     home->Refresh(true, true);
     EXPECT_FALSE(driver.TryWaitUntil([] { return Driver::Find(kFilm) != nullptr; }, 3))
         << "the opening told again after a restart begins without the film";

@@ -9,6 +9,8 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "home/HomeCells.h"
+#include "home/HomeDecurseViews.h"
 #include "home/cells/CellCTABehaviour.h"
 #include "home/decurse/DecurseViewController.h"
 #include "home/decurse/RoomOnScreen.h"
@@ -61,10 +63,10 @@ protected:
                 driver.Advance(1);
                 for (Ref<CellBehaviour> cell = NextOffer(); cell; cell = NextOffer()) {
                     atEach(shape, cell);
-                    Home().DeactivateDecurseView(true);
+                    Home().DecurseViews().DeactivateDecurseView(true);
                     Player().Cells().SetCellOption(cell->Cell()->id, 1, false);
                     Player().Cells().RefreshPhase(room);
-                    Home().RefreshCells();
+                    Home().RoomCells().RefreshCells();
                     driver.Advance(1);
                 }
             }
@@ -72,7 +74,7 @@ protected:
     }
 
     static Ref<CellBehaviour> NextOffer() {
-        for (const Ref<CellBehaviour>& cell : Home().Cells()) {
+        for (const Ref<CellBehaviour>& cell : Home().RoomCells().Cells()) {
             if (cell->CTAShowing() && !Completed(*cell->Cell())) {
                 return cell;
             }
@@ -97,15 +99,15 @@ protected:
             Player().Cells().SetCellOption(id, 1, false);
         }
         Player().Cells().RefreshPhase(room);
-        Home().RefreshCells();
+        Home().RoomCells().RefreshCells();
         driver.Advance(1);
         driver.Run(Concat("cell ", cell));
         driver.Advance(1);
-        EXPECT_TRUE(Home().ActiveDecurseView());
-        if (!Home().ActiveDecurseView()) {
+        EXPECT_TRUE(Home().DecurseViews().ActiveDecurseView());
+        if (!Home().DecurseViews().ActiveDecurseView()) {
             return {};
         }
-        Home().ActiveDecurseView()->Cursed()->Decurse(false);
+        Home().DecurseViews().ActiveDecurseView()->Cursed()->Decurse(false);
         driver.Advance(3);
         const Ref<GameObject> sheet = Driver::Find("CellOptionListView/Sheet");
         EXPECT_TRUE(sheet);
@@ -122,7 +124,7 @@ TEST_F(RoomInView, TheDragCardHidesLittleOfTheRoomAndNextToNothingOfThePieceOnOf
     ForEachOffer([&](DeviceShape shape, const Ref<CellBehaviour>& cell) {
         driver.Run(Concat("cell ", cell->Cell()->id));
         driver.Advance(1);
-        const Ptr<DecurseViewController> dialog = Home().ActiveDecurseView();
+        const Ptr<DecurseViewController> dialog = Home().DecurseViews().ActiveDecurseView();
         ASSERT_TRUE(dialog && dialog->View()) << cell->Cell()->id;
         const Ref<SingleDragActionView> view = dialog->View();
         const Rect card = ScreenOf(view->GetTransform()->Find("Follow/Panel"));
@@ -163,7 +165,7 @@ TEST_F(RoomInView, TheDragCardHidesLittleOfTheRoomAndNextToNothingOfThePieceOnOf
 
 TEST_F(RoomInView, AnIconStandsOverItsCellWhereverItShowsWholeClearOfTheHUD) {
     ForEachOffer([&](DeviceShape, const Ref<CellBehaviour>& cell) {
-        for (const Ref<CellBehaviour>& other : Home().Cells()) {
+        for (const Ref<CellBehaviour>& other : Home().RoomCells().Cells()) {
             if (other != cell && other->CTAShowing()) {
                 // Touching along an edge is as close as two may come.
                 const Rect both = cell->CTA()->ScreenRect().Intersection(other->CTA()->ScreenRect());
@@ -191,8 +193,8 @@ TEST_F(RoomInView, TheOptionListFramesThePieceBeingChosenAboveItsSheetWithItsCar
         Player().Wallet().SetCoins(100000);
         driver.Run(Concat("cell ", id));
         driver.Advance(1);
-        ASSERT_TRUE(Home().ActiveDecurseView()) << id;
-        Home().ActiveDecurseView()->Cursed()->Decurse(false);
+        ASSERT_TRUE(Home().DecurseViews().ActiveDecurseView()) << id;
+        Home().DecurseViews().ActiveDecurseView()->Cursed()->Decurse(false);
         driver.Advance(2);
         const Ref<GameObject> list = Driver::Find("CellOptionListView");
         ASSERT_TRUE(list && list->GetComponent<CellOptionListView>()->Controller()) << id;

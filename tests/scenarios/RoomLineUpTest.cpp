@@ -9,6 +9,7 @@
 #include "engine/core/Strings.h"
 #include "engine/graphics/Camera.h"
 #include "engine/physics/MeshCollider.h"
+#include "home/HomeCells.h"
 #include "home/HomeController.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/cells/CellCTABehaviour.h"
@@ -108,7 +109,7 @@ TEST_F(RoomLineUp, APlayerWhoReachesARoomSeesTheIconOfItsFirstCellWithoutLooking
         for (const int64_t room : rooms) {
             Hold(room);
             driver.Run(Concat("visit ", room));
-            const Ref<CellBehaviour> first = Home().GetCellForId(CellMessage::IdInExpansion(room, 1));
+            const Ref<CellBehaviour> first = Home().RoomCells().GetCellForId(CellMessage::IdInExpansion(room, 1));
             ASSERT_TRUE(first && first->CTA()) << room;
             EXPECT_TRUE(first->CTAShowing()) << room;
             const Rect icon = first->CTA()->ScreenRect();
@@ -125,8 +126,9 @@ TEST_F(RoomLineUp, EveryRoomBuildsEachCellWithItsOldStateThreeOptionsAndItsIcon)
         const size_t cells = App::Context()->GetExpansion(room)->cells.size();
         EXPECT_GE(cells, 8u) << room;
         EXPECT_LE(cells, 12u) << room;
-        ASSERT_EQ(Home().Cells().size(), cells) << "room " << room << " built a cell that the content lacks";
-        for (const Ref<CellBehaviour>& cell : Home().Cells()) {
+        ASSERT_EQ(Home().RoomCells().Cells().size(), cells)
+            << "room " << room << " built a cell that the content lacks";
+        for (const Ref<CellBehaviour>& cell : Home().RoomCells().Cells()) {
             const int64_t id = cell->Cell()->id;
             EXPECT_TRUE(cell->CTA()) << id;
             EXPECT_FALSE(cell->OldItems().empty()) << id;
@@ -144,7 +146,7 @@ TEST_F(RoomLineUp, EachNewRoomShowsEveryOptionInTheListAndTellsItsStoryWithAnAns
         const auto steps = [](int64_t cell) { return App::Context()->GetCellConversations(cell); };
         const auto opening = steps(CellMessage::IdInExpansion(room, 1));
         EXPECT_TRUE(std::ranges::any_of(opening, [](const auto& step) { return step->mode == "pre"; })) << room;
-        for (const Ref<CellBehaviour>& cell : Home().Cells()) {
+        for (const Ref<CellBehaviour>& cell : Home().RoomCells().Cells()) {
             for (int option = 1; option <= kOptionsPerCell; ++option) {
                 EXPECT_TRUE(cell->GetThumbnailSprite(option))
                     << cell->Cell()->id << " shows option " << option << " in its list";
@@ -178,10 +180,10 @@ TEST_F(RoomLineUp, WithTapZonesOnEveryCellOnOfferCanBeTappedOnItsZone) {
     Launch(options);
     for (const int64_t room : RoomsWithScenes()) {
         driver.Run(Concat("visit ", room));
-        Home().HideAllCTA();
+        Home().RoomCells().HideAllCTA();
         const Ref<Camera> camera = Home().GetHomeCamera();
-        for (const Ref<CellBehaviour>& cell : Home().Cells()) {
-            for (const Ref<CellBehaviour>& other : Home().Cells()) {
+        for (const Ref<CellBehaviour>& cell : Home().RoomCells().Cells()) {
+            for (const Ref<CellBehaviour>& other : Home().RoomCells().Cells()) {
                 other->HideTapArea();
             }
             cell->ShowTapArea(false, 0);

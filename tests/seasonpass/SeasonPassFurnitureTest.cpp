@@ -4,6 +4,7 @@
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/GameObject.h"
+#include "home/HomeCells.h"
 #include "home/HomeController.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/diy/DIYThumbnailPaths.h"
@@ -42,7 +43,7 @@ protected:
         Ref<CellBehaviour> cell;
         driver.WaitUntil(
             [&] {
-                cell = home->GetCellForId(cellId);
+                cell = home->RoomCells().GetCellForId(cellId);
                 return cell && cell->FurnitureOption(int(piece));
             },
             Concat("piece ", piece, " among the options of cell ", cellId));
@@ -79,8 +80,9 @@ TEST_F(SeasonPassFurnitureTest, AGrantedPieceThatAsksForTheRoomAgainIsAnOptionOf
     Ref<CellBehaviour> corner;
     driver.WaitUntil(
         [&] {
-            corner = home->ActiveExpansionID() == kLibrary && !home->Loading() ? home->GetCellForId(kArmchairCorner)
-                                                                               : nullptr;
+            corner = home->ActiveExpansionID() == kLibrary && !home->Loading()
+                         ? home->RoomCells().GetCellForId(kArmchairCorner)
+                         : nullptr;
             return static_cast<bool>(corner);
         },
         "the library");
@@ -88,7 +90,7 @@ TEST_F(SeasonPassFurnitureTest, AGrantedPieceThatAsksForTheRoomAgainIsAnOptionOf
     AwardUser(New<RewardItemMessage>(0, 1, kRocker), "SeasonPass", true);
     driver.WaitUntil(
         [&] {
-            corner = home->Loading() ? nullptr : home->GetCellForId(kArmchairCorner);
+            corner = home->Loading() ? nullptr : home->RoomCells().GetCellForId(kArmchairCorner);
             return corner && corner->FurnitureOption(int(kRocker));
         },
         "the rocker among the corner's options");
@@ -118,7 +120,7 @@ TEST_F(SeasonPassFurnitureTest, AnUnownedPieceIsNoOption) {
     driver.WaitUntil([&] { return home->ActiveExpansionID() == kLibrary && home->Loaded() && !home->Loading(); },
                      "the library");
     driver.Advance(2);
-    const Ref<CellBehaviour> corner = home->GetCellForId(kArmchairCorner);
+    const Ref<CellBehaviour> corner = home->RoomCells().GetCellForId(kArmchairCorner);
     ASSERT_TRUE(corner);
     EXPECT_FALSE(corner->FurnitureOption(kRocker));
     EXPECT_FALSE(corner->HasDIYOptions());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "home/HomeCells.h"
 #include "home/HomeController.h"
 #include "home/cells/CellBehaviour.h"
 #include "support/GameFixture.h"
@@ -22,7 +23,7 @@ protected:
     }
 
     static HomeController& Home() { return *HomeController::Instance(); }
-    static Ref<CellBehaviour> Cell(int64_t id) { return Home().GetCellForId(id); }
+    static Ref<CellBehaviour> Cell(int64_t id) { return Home().RoomCells().GetCellForId(id); }
 };
 
 } // namespace velmora::test

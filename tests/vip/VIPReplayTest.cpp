@@ -10,6 +10,7 @@
 #include "decor/stories/QuestConversationViewController.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/GameObject.h"
+#include "home/HomeCells.h"
 #include "home/HomeController.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/cells/CellCTABehaviour.h"
@@ -55,7 +56,7 @@ protected:
         driver.Advance(1);
     }
 
-    static Ref<CellBehaviour> Cell(int64_t id) { return HomeController::Instance()->GetCellForId(id); }
+    static Ref<CellBehaviour> Cell(int64_t id) { return HomeController::Instance()->RoomCells().GetCellForId(id); }
 
     static bool WearsReplayMarker(int64_t id) {
         const Ref<CellCTABehaviour> icon = Cell(id)->CTA();

@@ -17,7 +17,10 @@
 #include "engine/canvas/widgets/Slider.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "home/HomeCells.h"
 #include "home/HomeController.h"
+#include "home/HomeConversations.h"
+#include "home/HomeHUDControl.h"
 #include "hud/HUDViewController.h"
 #include "puzzle/control/GameController.h"
 #include "render/pipeline/CoreRenderer.h"
@@ -147,7 +150,7 @@ void PreGameLoginScreenView::OnGoToGamePressed() {
         Parent()->GetComponentInChildren<TutorialIntroView>()->Refresh();
         _login->SetActive(false);
         LetGoOfPictures(*_login);
-        HomeController::Instance()->HideHUD();
+        HomeController::Instance()->HUDControl().HideHUD();
     } else {
         PlayExitAnimationThenExit();
     }
@@ -156,8 +159,8 @@ void PreGameLoginScreenView::OnGoToGamePressed() {
 void PreGameLoginScreenView::OnGoToGamePressedDirectly() {
     // Read through once, the welcome is not shown again, even while no cell has been completed yet.
     App::User().GetTutorials().SetIntroCompleted(true);
-    HomeController::Instance()->QueueCellPreConversation(App::User().Rooms().ActiveExpansionID());
-    HomeController::Instance()->HideAllCTA();
+    HomeController::Instance()->Conversations().QueueCellPreConversation(App::User().Rooms().ActiveExpansionID());
+    HomeController::Instance()->RoomCells().HideAllCTA();
     PlayExitAnimationThenExit();
 }
 

@@ -18,6 +18,7 @@
 #include "engine/graphics/RenderTexture.h"
 #include "engine/scene/GameObject.h"
 #include "home/HomeController.h"
+#include "home/RoomDownloads.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/content/PuzzleItemMessage.h"
 #include "messages/store/StoreProductMessage.h"
@@ -147,7 +148,7 @@ void InstallScreenHooks(ServiceHooks& hooks) {
     // The home keeps the rooms that the content network refused, so that its start-up stops waiting for them.
     hooks.bundleMissing = [](const std::string& bundleName) {
         if (const Ref<HomeController> home = HomeController::Instance()) {
-            home->AddExpansion404(bundleName);
+            home->Downloads().AddExpansion404(bundleName);
         }
     };
     hooks.homeCamera = [] {

@@ -6,7 +6,9 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture.h"
+#include "home/HomeCells.h"
 #include "home/HomeController.h"
+#include "home/HomeHUDControl.h"
 #include "home/rooms/RoomSnapshotter.h"
 #include "home/rooms/UIUtils.h"
 #include "messages/content/ExpansionMessage.h"
@@ -110,8 +112,8 @@ Routine QuestConversationBackgroundAnimation::ConfigureFinalRoutine(Ptr<Expansio
     const Ref<HomeController> home = HomeController::Instance();
     if (home && expansion && home->ActiveExpansionID() != expansion->id) {
         home->SwitchToExpansion(expansion->id, false, nullptr, false, {}, true);
-        home->HideHUD();
-        home->HideAllCTA();
+        home->HUDControl().HideHUD();
+        home->RoomCells().HideAllCTA();
         while (home && !home->Loaded()) {
             co_yield NextFrame();
         }

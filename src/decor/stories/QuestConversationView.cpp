@@ -23,7 +23,11 @@
 #include "engine/canvas/layout/Fitters.h"
 #include "engine/core/Strings.h"
 #include "engine/graphics/Sprite.h"
+#include "home/HomeCells.h"
 #include "home/HomeController.h"
+#include "home/HomeHUDControl.h"
+#include "home/RoomCompletionAnimation.h"
+#include "home/RoomLooks.h"
 #include "home/rooms/IntroOutroController.h"
 #include "home/rooms/UIUtils.h"
 #include "hud/blueprint/BluePrintDialogViewController.h"
@@ -153,7 +157,7 @@ void QuestConversationView::Configure(const Ptr<ConversationMessage>& config,
     _lastConfig = std::exchange(_config, config);
     // The story is told over the pieces as built.
     if (home) {
-        home->ResetDIYRotationForFlythrough();
+        home->Looks().ResetDIYRotationForFlythrough();
     }
 
     std::string mode = config->mode;
@@ -204,8 +208,8 @@ void QuestConversationView::Configure(const Ptr<ConversationMessage>& config,
     }
     if (mode == "camera") {
         if (home) {
-            home->PlayCompletionAnimation();
-            home->HideFlythroughSkipButton();
+            home->CompletionAnimation().PlayCompletionAnimation();
+            home->HUDControl().HideFlythroughSkipButton();
         }
         SetActive(_tapAnywhereButton, false);
         SetActive(_nextButton, true);
@@ -237,8 +241,8 @@ void QuestConversationView::Configure(const Ptr<ConversationMessage>& config,
     ConfigureTextStep(mode);
     ConfigureBackground(room);
     if (home) {
-        home->HideHUD();
-        home->HideAllCTA();
+        home->HUDControl().HideHUD();
+        home->RoomCells().HideAllCTA();
     }
 }
 
@@ -433,7 +437,7 @@ void QuestConversationView::ConfigureBackground(const Ptr<ExpansionMessage>& roo
 
 void QuestConversationView::Refresh() {
     if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->HideAllCTA();
+        home->RoomCells().HideAllCTA();
     }
     _speakerRoutine = StartCoroutine(UpdateSpeakersWhenReady());
 }
@@ -503,7 +507,7 @@ void QuestConversationView::NextTapped() {
     const Ref<HomeController> home = HomeController::Instance();
     if (mode == "camera") {
         if (home) {
-            home->EndFlythrough();
+            home->CompletionAnimation().EndFlythrough();
         }
         return;
     }
@@ -619,7 +623,7 @@ Routine QuestConversationView::TransitionRoutine(Ptr<ConversationMessage> previo
             if (ExpansionMessage::IsNormalExpansion(home->ActiveExpansionID())) {
                 home->RemoveDIYItem();
             }
-            home->RevertTemporaryModifications();
+            home->Looks().RevertTemporaryModifications();
         }
     }
     if (_backgroundAnimation) {

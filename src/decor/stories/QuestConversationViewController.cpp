@@ -20,6 +20,12 @@
 #include "decor/stories/StoryEvents.h"
 #include "decor/stories/StoryRooms.h"
 #include "home/HomeController.h"
+#include "home/HomeConversations.h"
+#include "home/HomeDialogs.h"
+#include "home/HomeHUDControl.h"
+#include "home/RoomCompletionAnimation.h"
+#include "home/RoomLooks.h"
+#include "home/camera/HomeCamera.h"
 #include "home/rooms/FeatureRooms.h"
 #include "home/rooms/RoomQueries.h"
 #include "hud/RewardsQueue.h"
@@ -114,7 +120,7 @@ void PayCompletionBonus(int64_t expansionId) {
     SaveNow();
     // The home flies them once the HUD is back, as it does those of a level.
     if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->PresentRewardsQueueIfNeeded();
+        home->HUDControl().PresentRewardsQueueIfNeeded();
     }
 }
 
@@ -308,7 +314,7 @@ void QuestConversationViewController::ShowExpansionPostConversation(int64_t expa
     if (steps.empty()) {
         if (home) {
             home->Refresh(true, true);
-            home->RefreshHudOnExpansionBuild(false);
+            home->HUDControl().RefreshHudOnExpansionBuild(false);
         }
         return;
     }
@@ -341,7 +347,7 @@ void QuestConversationViewController::ShowPhasePostConversation(int64_t expansio
 
 void QuestConversationViewController::Present(const Ptr<QuestConversationViewController>& controller) {
     if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->OnNarrativeShown();
+        home->Conversations().OnNarrativeShown();
     }
     ViewPresentationManager::Instance().PushUnique<QuestConversationViewController>(controller->ShowStep());
 }
@@ -376,7 +382,7 @@ Ptr<ConversationMessage> QuestConversationViewController::GetCurrentConfig() con
 
 void QuestConversationViewController::MoveToNextStep() {
     const Ref<HomeController> home = HomeController::Instance();
-    if ((_view && _view->IntroOutroPlaying) || (home && home->PlayingCompletionAnimation())) {
+    if ((_view && _view->IntroOutroPlaying) || (home && home->CompletionAnimation().PlayingCompletionAnimation())) {
         return;
     }
     if (_index + 1 >= std::ssize(_messages) || !_messages[_index + 1] || !_view) {
@@ -503,13 +509,13 @@ void QuestConversationViewController::OnViewHideEnd(Ref<GameObject>) {
                 record && std::exchange(record->completionStoryOwed, false)) {
                 SaveNow();
             }
-            home->ShowRoomCompleteDialog();
-            home->ResetHideSecondaryExpansionTutorial();
+            home->Dialogs().ShowRoomCompleteDialog();
+            home->HUDControl().ResetHideSecondaryExpansionTutorial();
         } else {
             // The HUD that the story put away takes presses again too.
-            home->ShowHUD();
-            home->EnableHUD();
-            home->UpdateHUDTutorialFTUE();
+            home->HUDControl().ShowHUD();
+            home->HUDControl().EnableHUD();
+            home->HUDControl().UpdateHUDTutorialFTUE();
         }
     }
     if (ApplicationController::IsInstantiated() && ApplicationController::Instance().IsGameActive()) {
@@ -524,7 +530,7 @@ void QuestConversationViewController::AbortConversationIfAny() {
         }
     }
     if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->RevertTemporaryModifications();
+        home->Looks().RevertTemporaryModifications();
     }
     if (const Ref<IntroCinematicView> film = ShownIntroCinematic()) {
         film->StartCoroutine(HideIntroCinematicLater(film));

@@ -13,7 +13,9 @@
 #include "engine/core/Global.h"
 #include "events/chainrewards/ChainRewardsGates.h"
 #include "events/chainrewards/ChainRewardsManager.h"
+#include "home/HomeCells.h"
 #include "home/HomeController.h"
+#include "home/HomeHUDControl.h"
 #include "hud/HUDIcons.h"
 #include "hud/HUDView.h"
 #include "hud/HomePopups.h"
@@ -59,7 +61,7 @@ void PutTutorialAway() {
     }
     shown->tutorial->GetGameObject()->SetActive(false);
     if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->EnableHUD();
+        home->HUDControl().EnableHUD();
     }
 }
 
@@ -125,7 +127,7 @@ void ChainRewardsHUDView::OnTap() {
     // connection down. Its first showing stays due, and the home that its note held, icons and all, is given back.
     const Ref<HomeController> home = HomeController::Instance();
     if (firstShowing && home) {
-        home->EnableHUD();
+        home->HUDControl().EnableHUD();
         home->Refresh(true, true);
     }
     ShowPurchaseFailure();
@@ -158,7 +160,7 @@ bool ChainRewardsHUDView::ShowChainRewardsFTUEIfNeeded() {
         shown->tutorial->Config(hud);
     }
     shown->tutorial->GetGameObject()->SetActive(true);
-    home->HideAllCTA();
+    home->RoomCells().HideAllCTA();
     // The rest of the home waits until this icon is pressed.
     hud->EnableHUDIcon(icon);
     icon->ShowFTUESpotlight();

@@ -20,6 +20,7 @@
 #include "events/chainrewards/ChainRewardsView.h"
 #include "events/scheduler/EventSchedulerManager.h"
 #include "home/HomeController.h"
+#include "home/HomeHUDControl.h"
 #include "hud/HomePopups.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/events/ChainRewardsMessages.h"
@@ -202,7 +203,7 @@ void ChainRewardsManager::CompleteFTUEIfNeeded() {
     }
     user.GetTutorials().Complete(Tutorials::ChainRewards);
     if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->EnableHUD();
+        home->HUDControl().EnableHUD();
         // The tutorial put the room's icons away, and nothing after the chain's dialog would ask for them again.
         home->Refresh(true, true);
     }

@@ -16,6 +16,7 @@
 #include "events/streakchest/StreakChestManager.h"
 #include "events/tab/EventsView.h"
 #include "home/HomeController.h"
+#include "home/HomeHUDControl.h"
 #include "hud/HUDIcons.h"
 #include "messages/events/StreakChestMessages.h"
 #include "services/time/TimeUtils.h"
@@ -225,7 +226,7 @@ void StreakChestButton::OnButtonPressed() {
     }
     if (!App::User().GetTutorials().IsCompleted(Tutorials::StreakChestButton)) {
         if (const Ref<HomeController> home = HomeController::Instance()) {
-            home->CompleteStreakChestTutorial(_streakChestEvent);
+            home->HUDControl().CompleteStreakChestTutorial(_streakChestEvent);
         }
     }
     StreakChestDialogView::Present(StreakChestManager::Instance().GetActiveStreakChestEvent(), {});

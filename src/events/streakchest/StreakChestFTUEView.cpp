@@ -13,7 +13,9 @@
 #include "events/streakchest/StreakChestGates.h"
 #include "events/streakchest/StreakChestManager.h"
 #include "events/tab/EventsTabGates.h"
+#include "home/HomeCells.h"
 #include "home/HomeController.h"
+#include "home/HomeHUDControl.h"
 #include "hud/HUDNote.h"
 #include "hud/HUDView.h"
 #include "hud/HomePopups.h"
@@ -116,7 +118,7 @@ void StreakChestFTUEView::ShowStreakChestTutorial() {
         return;
     }
     if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->HideAllCTA();
+        home->RoomCells().HideAllCTA();
     }
     if (App::User().GetTutorials().IsCompleted(Tutorials::StreakChestInfo)) {
         SetActiveIfNotNull(_streakChestTutorialContainer, true);
@@ -157,7 +159,7 @@ void StreakChestFTUEView::OnTap() {
     ShowStreakChest();
 }
 
-void HomeController::CompleteStreakChestTutorial(const Ptr<StreakChestEventMessage>& streakChestEvent) {
+void HomeHUDControl::CompleteStreakChestTutorial(const Ptr<StreakChestEventMessage>& streakChestEvent) {
     if (*tutorial && streakChestEvent) {
         GetStreakChestFTUE(streakChestEvent)->FinishStreakChestTutorial();
     }

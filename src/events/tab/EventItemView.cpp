@@ -24,6 +24,7 @@
 #include "events/streakchest/StreakChestManager.h"
 #include "events/tab/EventsView.h"
 #include "home/HomeController.h"
+#include "home/HomeDialogs.h"
 #include "messages/events/BoostStreakMessages.h"
 #include "messages/events/ChestMessages.h"
 #include "messages/events/RewardMessages.h"
@@ -105,7 +106,7 @@ void BoostStreakEventItemView::OnEnterPressed() {
     }
     if (App::User().GetTutorials().IsCompleted(Tutorials::BoostStreak)) {
         if (const Ref<HomeController> home = HomeController::Instance()) {
-            home->PlayButtonPressed();
+            home->Dialogs().PlayButtonPressed();
         }
         return;
     }

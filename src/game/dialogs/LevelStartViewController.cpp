@@ -26,6 +26,7 @@
 #include "game/dialogs/LevelStartView.h"
 #include "game/levels/PuzzleManager.h"
 #include "home/HomeController.h"
+#include "home/HomeDialogs.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/boosts/Boost.h"
@@ -256,7 +257,7 @@ void LevelStartViewController::HideDialog() {
     }
     if (ApplicationController::Instance().State() == ApplicationControllerState::Game) {
         if (const Ref<HomeController> home = HomeController::Instance()) {
-            home->QueuedQuestToaster = true;
+            home->Dialogs().QueuedQuestToaster = true;
         }
         ApplicationController::Instance().TransitionToHome();
     } else {

@@ -9,6 +9,7 @@
 #include "game/dialogs/PauseViewController.h"
 #include "game/levels/CurrencyShops.h"
 #include "home/HomeController.h"
+#include "home/HomeDialogs.h"
 
 namespace velmora {
 
@@ -47,7 +48,7 @@ public:
 
     void QueueHomeQuestToaster() override {
         if (const Ref<HomeController> home = HomeController::Instance()) {
-            home->QueuedQuestToaster = true;
+            home->Dialogs().QueuedQuestToaster = true;
         }
     }
 

@@ -6,6 +6,7 @@
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "home/HomeCells.h"
 #include "home/HomeController.h"
 #include "home/camera/AreaFraming.h"
 #include "home/camera/RailCameraControllerSettings.h"
@@ -155,7 +156,7 @@ void HomeCamera::SetupUniversalCamera() {
     const Vec3 forward = Normalized(view->Forward());
     float sum = 0;
     int count = 0;
-    for (const Ref<CellBehaviour>& cell : home->Cells()) {
+    for (const Ref<CellBehaviour>& cell : home->RoomCells().Cells()) {
         const float depth = glm::dot(forward, cell->GetTransform()->Position() - view->Position());
         if (depth > 0) {
             sum += depth;
@@ -163,7 +164,8 @@ void HomeCamera::SetupUniversalCamera() {
         }
     }
     const float average = count > 0 ? sum / static_cast<float>(count) : kDefaultFocusDistance;
-    Log::Info("averageCellDistanceFromCamera: {0}, summed: {1}, cells: {2}", average, sum, home->Cells().size());
+    Log::Info("averageCellDistanceFromCamera: {0}, summed: {1}, cells: {2}", average, sum,
+              home->RoomCells().Cells().size());
     cameraController->LegacyInitialize(home->ActiveExpansionID(), CameraOf(iPhoneCamera), CameraOf(iPadCamera),
                                        average);
 }
@@ -337,9 +339,9 @@ Routine HomeCamera::Move(Ptr<HomeCamera> self, Vec3 endPosition, Quat endRotatio
     auto finish = [&] {
         const Ref<HomeController> home = HomeController::Instance();
         if (home && refreshCellsOnCompletion) {
-            home->RefreshCells();
+            home->RoomCells().RefreshCells();
         } else if (home) {
-            home->UpdateCTAS();
+            home->RoomCells().UpdateCTAS();
         }
         if (callback) {
             callback();
@@ -355,7 +357,7 @@ Routine HomeCamera::Move(Ptr<HomeCamera> self, Vec3 endPosition, Quat endRotatio
     self->EnableUniversalCamera(false);
     if (refreshCellsOnCompletion) {
         if (const Ref<HomeController> home = HomeController::Instance()) {
-            home->RefreshCells();
+            home->RoomCells().RefreshCells();
         }
     }
     const Ref<Transform> transform = self->camera->GetTransform();

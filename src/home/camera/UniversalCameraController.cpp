@@ -5,6 +5,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Strings.h"
 #include "engine/graphics/Camera.h"
+#include "home/HomeCells.h"
 #include "home/HomeController.h"
 #include "home/camera/AutoFocusFeature.h"
 #include "home/camera/HomeCamera.h"
@@ -54,7 +55,7 @@ float MeanDepthOfCells(Vec3 from, Vec3 forward) {
     }
     float sum = 0;
     int count = 0;
-    for (const Ref<CellBehaviour>& cell : home->Cells()) {
+    for (const Ref<CellBehaviour>& cell : home->RoomCells().Cells()) {
         if (!cell) {
             continue;
         }

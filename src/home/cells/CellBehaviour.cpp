@@ -26,8 +26,13 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/physics/BoxCollider.h"
+#include "home/HomeCells.h"
 #include "home/HomeController.h"
+#include "home/HomeConversations.h"
+#include "home/HomeDebugTools.h"
+#include "home/HomeDecurseViews.h"
 #include "home/HomeEvents.h"
+#include "home/HomeHUDControl.h"
 #include "home/camera/HomeCamera.h"
 #include "home/camera/UniversalCameraController.h"
 #include "home/cells/CellCTABehaviour.h"
@@ -267,7 +272,7 @@ bool CellBehaviour::CTAWanted() {
         return false;
     }
     // The story refreshes the room as it ends, which brings the icons back.
-    if (HomeController::IsShowingConversation()) {
+    if (HomeConversations::IsShowingConversation()) {
         return false;
     }
     // A feature's tutorial that holds the home takes no tap on a cell meanwhile: the icons stay away until it lets go,
@@ -277,7 +282,7 @@ bool CellBehaviour::CTAWanted() {
     }
     AppUser& user = App::User();
     return user.Cells().CanShowCTAOnCell(_cell, 3) || (_diyItem && _fromRoomSelector && Completed(*_cell)) ||
-           ShouldShowReplay() || (home && home->DebugShowCTAs);
+           ShouldShowReplay() || (home && home->Debug().DebugShowCTAs);
 }
 
 bool CellBehaviour::ShouldShowReplay() const {
@@ -290,7 +295,7 @@ void CellBehaviour::ReplayPostConversation() {
     if (!home) {
         return;
     }
-    home->ReplayCellPostConversation(_cell);
+    home->Conversations().ReplayCellPostConversation(_cell);
     // The next cell of the room, by order, tells what the player was about to buy when they chose to listen again.
     ClientEventData data(AppConfig::VERSION(), _cell->id);
     const Ptr<ExpansionMessage> room = Expansion(*_cell);
@@ -475,14 +480,14 @@ void CellBehaviour::DisplayOption(int option) {
         return;
     }
     if (option == previous) {
-        home->CellChanged();
+        home->RoomCells().CellChanged();
         PlayItemParticles("selected");
         PlayItemAnimation("selected", nullptr);
         return;
     }
-    home->UpdateContingentCellsForSelection(_cell, option);
-    home->UpdateDIYOffsetsForSelection(_cell, option);
-    home->CellChanged();
+    home->RoomCells().UpdateContingentCellsForSelection(_cell, option);
+    home->RoomCells().UpdateDIYOffsetsForSelection(_cell, option);
+    home->RoomCells().CellChanged();
 }
 
 int CellBehaviour::IndexForOption(int optionId) const {
@@ -718,7 +723,7 @@ bool CellBehaviour::TapIgnored(const Ref<GameObject>& tapped) const {
     // dialog takes its place among the views, over that one, as the icons and the HUD have already gone for it.
     const Ref<CellCTABehaviour> icon = CTA();
     const bool landing = icon && icon->BeenTapped();
-    if (!home || !_cell || (home->GetHomeCameraRig().IsBusy() && !landing) || home->DebugShowCTAs ||
+    if (!home || !_cell || (home->GetHomeCameraRig().IsBusy() && !landing) || home->Debug().DebugShowCTAs ||
         (ViewPresentationManager::Instance().IsPresenting() && !(icon && icon->Landing() && !tapped))) {
         return true;
     }
@@ -736,7 +741,7 @@ bool CellBehaviour::HandedOnByFirstCellTutorial() {
     }
     const int64_t first = user.Rooms().TutorialFirstCell();
     if (_cell->id == first + 1) {
-        if (const Ref<CellBehaviour> firstCell = HomeController::Instance()->GetCellForId(first)) {
+        if (const Ref<CellBehaviour> firstCell = HomeController::Instance()->RoomCells().GetCellForId(first)) {
             firstCell->OnTap({});
         }
     }
@@ -786,7 +791,7 @@ void CellBehaviour::OnTap(const Ref<GameObject>& tapped) {
         return;
     }
     if (const Ref<RedirectCellTapBehaviour> redirect = RedirectedBy(tapped)) {
-        home->RedirectCellTap(redirect->RedirectCellId());
+        home->RoomCells().RedirectCellTap(redirect->RedirectCellId());
         return;
     }
     PresentOptionList();
@@ -797,8 +802,8 @@ void CellBehaviour::PresentOptionList() {
     if (!home || !_customizable || _options < 2 || CellTapVetoes::Ignores(home->ActiveExpansionID(), _selectedOption)) {
         return;
     }
-    home->HideHUD();
-    home->HideAllCTA();
+    home->HUDControl().HideHUD();
+    home->RoomCells().HideAllCTA();
     CellOptionListViewController::Present(New<CellOptionListViewController>(this, 0), false);
     AudioController::Instance().PlaySFX(std::string(kCellTappedSound));
     HapticsManager::PlayHaptics("cell_tapped");
@@ -856,14 +861,14 @@ void CellBehaviour::Decurse(bool ignoreCost) {
         HapticsManager::PlayHaptics("not_enough_coins");
         ToastManager::PresentNeedIcon(_cell->cost, std::string(kCoinIcon));
         if (home) {
-            home->SetShowTutorialPlayArrow(true);
+            home->DecurseViews().SetShowTutorialPlayArrow(true);
         }
         return;
     }
     if (!ignoreCost && eventRoom && FeatureRooms::LacksCurrency(*_cell, _cell->expansionID)) {
         ToastManager::PresentNeedIcon(_cell->cost, FeatureRooms::CellCurrencyIcon(*_cell, _cell->expansionID));
         if (home) {
-            home->SetShowTutorialPlayArrow(true);
+            home->DecurseViews().SetShowTutorialPlayArrow(true);
         }
         return;
     }
@@ -874,12 +879,12 @@ void CellBehaviour::Decurse(bool ignoreCost) {
     if (!home) {
         return;
     }
-    home->DeactivateDecurseView(true);
-    home->HideHUD();
-    home->HideAllCTA();
+    home->DecurseViews().DeactivateDecurseView(true);
+    home->HUDControl().HideHUD();
+    home->RoomCells().HideAllCTA();
     // The refresh brought back the hint to tap the first cell, which is tapped: its options are what come now.
-    home->HideHUDTutorialFTUE();
-    home->HideObsoleteCellsForSelection(_cell);
+    home->HUDControl().HideHUDTutorialFTUE();
+    home->RoomCells().HideObsoleteCellsForSelection(_cell);
     CellOptionListViewController::Present(New<CellOptionListViewController>(this, 0), ignoreCost);
     AudioController::Instance().PlaySFX(std::string(kCellPurchasedSound));
     HapticsManager::PlayHaptics("cell_purchased");
@@ -901,7 +906,7 @@ void CellBehaviour::CompleteCell(int option, bool ignoreCost) {
         return;
     }
     if (Completed(*_cell)) {
-        home->DecursedCell();
+        home->DecurseViews().DecursedCell();
     }
     const int64_t room = _cell->expansionID;
     AppUser& user = App::User();
@@ -909,27 +914,28 @@ void CellBehaviour::CompleteCell(int option, bool ignoreCost) {
     if (roomDone) {
         SendRoomsCompleteEvent(room);
         Raise(RoomCompleted{room});
-        home->QueueExpansionPostConversation();
+        home->Conversations().QueueExpansionPostConversation();
         home->Refresh(true, true);
-        home->HideHUD();
-        home->ShowExpansionPostConversation(room);
-    } else if (user.Cells().IsPhaseJustDone(Expansion(*_cell), 2) && home->HasPhasePostConvesation(room)) {
-        home->ShowPhasePostConversation(room);
+        home->HUDControl().HideHUD();
+        home->Conversations().ShowExpansionPostConversation(room);
+    } else if (user.Cells().IsPhaseJustDone(Expansion(*_cell), 2) &&
+               home->Conversations().HasPhasePostConvesation(room)) {
+        home->Conversations().ShowPhasePostConversation(room);
     } else {
-        home->ShowCellPostConversation(this);
+        home->Conversations().ShowCellPostConversation(this);
     }
-    home->DeactivateDecurseView(false);
+    home->DecurseViews().DeactivateDecurseView(false);
     Refresh();
     // A cell with a story has it bring the HUD back when it ends.
     const bool refreshed = !roomDone && !App::Context()->HasCellConversations(_cell->id);
     if (refreshed) {
         home->Refresh(true, true);
     }
-    home->RefreshCells();
+    home->RoomCells().RefreshCells();
     if (!refreshed) {
-        home->HideAllCTA();
+        home->RoomCells().HideAllCTA();
     }
-    home->CellChanged();
+    home->RoomCells().CellChanged();
 }
 
 void CellBehaviour::UpdateCellOption(int option) {
@@ -950,7 +956,7 @@ void CellBehaviour::UpdateCellOption(int option) {
     Raise(CellOptionPlaced{_cell, option});
     Refresh();
     if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->CellChanged();
+        home->RoomCells().CellChanged();
         home->Refresh(true, true);
         home->GetHomeCameraRig().ExitSmartFocus({});
     }

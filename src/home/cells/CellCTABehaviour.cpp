@@ -14,7 +14,10 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "home/HomeCells.h"
 #include "home/HomeController.h"
+#include "home/HomeHUDControl.h"
+#include "home/camera/HomeCamera.h"
 #include "home/camera/RailCameraControllerSettings.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/diy/RoomFurniture.h"
@@ -364,7 +367,7 @@ void CellCTABehaviour::PlaceEveryIconOfTheFrame(int width, int height) {
         return;
     }
     std::vector<Ref<CellCTABehaviour>> icons;
-    for (const Ref<CellBehaviour>& cell : home->Cells()) {
+    for (const Ref<CellBehaviour>& cell : home->RoomCells().Cells()) {
         if (const Ref<CellCTABehaviour> icon = cell ? cell->CTA() : Ref<CellCTABehaviour>();
             icon && icon->GetGameObject()->ActiveInHierarchy()) {
             icons.push_back(icon);
@@ -629,7 +632,7 @@ void CellCTABehaviour::ShowTutorialSparkle() {
         return;
     }
     const Ref<HomeController> home = HomeController::Instance();
-    const bool pointedAt = home && home->IsShowingTutorialFTUE() && !_beenTapped;
+    const bool pointedAt = home && home->HUDControl().IsShowingTutorialFTUE() && !_beenTapped;
     if (_tutorialSparkle->ActiveSelf() != pointedAt) {
         _tutorialSparkle->SetActive(pointedAt);
     }
@@ -696,8 +699,8 @@ void CellCTABehaviour::FocusEnded() {
         return;
     }
     if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->HideHUD();
-        home->HideAllCTA();
+        home->HUDControl().HideHUD();
+        home->RoomCells().HideAllCTA();
     }
     ReleasePresentation();
     if (const Action<> action = std::exchange(_tapAction, {})) {

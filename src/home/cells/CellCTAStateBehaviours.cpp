@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "home/HomeController.h"
+#include "home/HomeHUDControl.h"
 #include "home/cells/CellCTABehaviour.h"
 #include "ui/tweens/TweenController.h"
 
@@ -13,8 +14,9 @@ void CellCTAStartStateMachineBehaviour::OnStateEnter(Animator& animator, const A
     _startTime = Time::Now();
     // A tutorial points at the icon at once.
     const Ref<HomeController> home = HomeController::Instance();
-    _randomTimeOffset =
-        home && home->IsShowingTutorialFTUE() ? 0 : Random::Cosmetic().Range(kShortestDelay, kLongestDelay);
+    _randomTimeOffset = home && home->HUDControl().IsShowingTutorialFTUE()
+                            ? 0
+                            : Random::Cosmetic().Range(kShortestDelay, kLongestDelay);
     _cta = animator.GetComponentInParent<CellCTABehaviour>().Get();
     if (_cta) {
         _cta->SetImagesEnabled(false);

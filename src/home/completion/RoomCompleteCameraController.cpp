@@ -14,7 +14,12 @@
 #include "engine/graphics/Material.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Shader.h"
+#include "home/HomeCells.h"
 #include "home/HomeController.h"
+#include "home/HomeConversations.h"
+#include "home/HomeHUDControl.h"
+#include "home/RoomCompletionAnimation.h"
+#include "home/camera/HomeCamera.h"
 #include "render/pipeline/AOPostEffect.h"
 #include "render/pipeline/CoreRenderer.h"
 #include "render/pipeline/RenderCamera.h"
@@ -96,8 +101,8 @@ Routine RoomCompleteCameraController::CompletionRoutine() {
         Log::Error("Animator was null for Flythrough!");
         if (home) {
             home->GetHomeCameraRig().EnableUniversalCamera(true);
-            home->SetPlayingCompletionAnimation(false);
-            home->GotoQuestNextStep();
+            home->CompletionAnimation().SetPlayingCompletionAnimation(false);
+            home->Conversations().GotoQuestNextStep();
         }
         co_return;
     }
@@ -105,9 +110,9 @@ Routine RoomCompleteCameraController::CompletionRoutine() {
     PrepareResources();
     raycaster->SetEnabled(false);
     if (home) {
-        home->HideAllCTA();
-        home->HideHUD();
-        home->ShowFlythroughSkipButton();
+        home->RoomCells().HideAllCTA();
+        home->HUDControl().HideHUD();
+        home->HUDControl().ShowFlythroughSkipButton();
     }
     animator->SetController(completeAnimatorController);
     co_yield NextFrame();
@@ -134,22 +139,22 @@ Routine RoomCompleteCameraController::ClosingRoutine() {
     Ref<HomeController> home = HomeController::Instance();
     if (home) {
         home->Refresh(false, true);
-        home->HideAllCTA();
-        home->HideFlythroughSkipButton();
+        home->RoomCells().HideAllCTA();
+        home->HUDControl().HideFlythroughSkipButton();
     }
     ResetCameraStates();
     if (home) {
-        home->SetPlayingCompletionAnimation(false);
+        home->CompletionAnimation().SetPlayingCompletionAnimation(false);
         home->GetHomeCameraRig().EnableUniversalCamera(true);
     }
     co_yield NextFrame();
     if (home) {
-        home->CellChanged();
+        home->RoomCells().CellChanged();
     }
     co_yield NextFrame();
     HideScreen();
     if (home) {
-        home->GotoQuestNextStep();
+        home->Conversations().GotoQuestNextStep();
     }
     Shader::Globals().SetFloat(kFastPCF, 0);
 }
@@ -263,7 +268,7 @@ void RoomCompleteCameraController::ResumeEffectCamera() {
 Routine RoomCompleteCameraController::RefreshCellsNextFrame() {
     co_yield NextFrame();
     if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->RefreshCells();
+        home->RoomCells().RefreshCells();
     }
 }
 
@@ -278,7 +283,7 @@ void RoomCompleteCameraController::TakeSnapshot() {
     RenderSystem& render = RenderSystem::Instance();
     if (!_readyForSnapshot) {
         if (const Ref<HomeController> home = HomeController::Instance()) {
-            home->RefreshCellsForCompletionAnimation();
+            home->RoomCells().RefreshCellsForCompletionAnimation();
         }
         if (effectCamera) {
             effectCamera->cullingMask = effectCameraFlyThroughLayer;
@@ -429,7 +434,7 @@ public:
     void OnStateExit(Animator&, const AnimatorStateInfo&, int) override {
         if (const Ref<HomeController> home = HomeController::Instance()) {
             home->Refresh(false, true);
-            home->HideAllCTA();
+            home->RoomCells().HideAllCTA();
         }
     }
 };

@@ -5,6 +5,8 @@
 #include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
 #include "home/HomeController.h"
+#include "home/HomeDecurseViews.h"
+#include "home/camera/HomeCamera.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/decurse/SingleDragActionView.h"
 #include "home/rooms/FeatureRooms.h"
@@ -57,7 +59,7 @@ void DecurseViewController::Present() {
     Log::Info("DecurseViewController.Present({0})", cellId);
     ViewPresentationManager::Instance().Push(ShowStep());
     if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->ActivateDecurseView(this);
+        home->DecurseViews().ActivateDecurseView(this);
     }
     if (const Ref<CellBehaviour> cell = Cell()) {
         cell->ShowTapArea(true, 0);
@@ -198,7 +200,7 @@ void DecurseViewController::Dismiss() {
         return;
     }
     if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->DeactivateDecurseView(true);
+        home->DecurseViews().DeactivateDecurseView(true);
     }
     ExitFocusIfCustomSpot(false);
 }

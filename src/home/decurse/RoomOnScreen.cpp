@@ -3,6 +3,7 @@
 #include "engine/app/Screen.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Renderer.h"
+#include "home/HomeCells.h"
 #include "home/HomeController.h"
 #include "home/cells/CellBehaviour.h"
 #include "render/techart/TapZoneSubject.h"
@@ -75,7 +76,7 @@ std::vector<RoomOnScreen::Piece> RoomOnScreen::Pieces(const Ref<CellBehaviour>& 
     if (!home) {
         return pieces;
     }
-    for (const Ref<CellBehaviour>& cell : home->Cells()) {
+    for (const Ref<CellBehaviour>& cell : home->RoomCells().Cells()) {
         if (!cell) {
             continue;
         }

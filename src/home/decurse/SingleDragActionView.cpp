@@ -9,6 +9,8 @@
 #include "engine/core/Time.h"
 #include "engine/text/Text.h"
 #include "home/HomeController.h"
+#include "home/HomeDecurseViews.h"
+#include "home/camera/HomeCamera.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/decurse/DecurseViewController.h"
 #include "home/decurse/DragUIObject.h"
@@ -219,7 +221,7 @@ void SingleDragActionView::Cleanup() {
     SetActive(_mainView, true);
     if (const Ref<HomeController> home = HomeController::Instance()) {
         home->GetHomeCameraRig().EnableUniversalCamera(true);
-        home->ExitFocusAndRefreshCells();
+        home->DecurseViews().ExitFocusAndRefreshCells();
     }
 }
 

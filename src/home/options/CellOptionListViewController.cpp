@@ -9,7 +9,10 @@
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerLevel.h"
 #include "core/collections/Contributions.h"
+#include "home/HomeCells.h"
 #include "home/HomeController.h"
+#include "home/HomeDecurseViews.h"
+#include "home/camera/HomeCamera.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/options/CellOptionListHolds.h"
 #include "home/options/CellOptionListTutorials.h"
@@ -194,12 +197,12 @@ void CellOptionListViewController::Hide(bool refreshCells) {
     const Ptr<CellOptionListViewController> self = this;
     const Ref<HomeController> home = HomeController::Instance();
     if (home) {
-        home->ExitFocusAndRefreshCells();
+        home->DecurseViews().ExitFocusAndRefreshCells();
     }
     Dismiss();
     if (home) {
         home->Refresh(true, refreshCells);
-        home->CellChanged();
+        home->RoomCells().CellChanged();
     }
 }
 

@@ -5,6 +5,8 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/scene/ComponentSearch.h"
 #include "home/HomeController.h"
+#include "home/RoomLooks.h"
+#include "home/camera/HomeCamera.h"
 #include "messages/content/ConversationMessage.h"
 #include "render/pipeline/RenderSystem.h"
 #include "services/audio/AudioController.h"
@@ -53,7 +55,7 @@ Routine IntroOutroController::PlayIntroAnimation(Action<> onCompletion, Ptr<Conv
     }
     const Ref<HomeController> home = HomeController::Instance();
     if (home) {
-        home->SetBlueprintMode(true);
+        home->Looks().SetBlueprintMode(true);
     }
     if (StartAnimation(_introAnimation)) {
         AudioController::Instance().PlayBGMusic(kBlueprintMusic, kMusicVolume, false, true, false,
@@ -63,7 +65,7 @@ Routine IntroOutroController::PlayIntroAnimation(Action<> onCompletion, Ptr<Conv
     } else {
         // Nothing to play: the step is over, once.
         if (home) {
-            home->RevertTemporaryModifications();
+            home->Looks().RevertTemporaryModifications();
         }
         onCompletion.InvokeIfSet();
         co_return;
@@ -81,7 +83,7 @@ Routine IntroOutroController::PlayOutroAnimation(Action<> onCompletion, Ptr<Conv
         co_return;
     }
     if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->SetOutroMode();
+        home->Looks().SetOutroMode();
     }
     if (!StartAnimation(_outroAnimation)) {
         onCompletion.InvokeIfSet();
@@ -101,7 +103,7 @@ Routine IntroOutroController::PlayAnimation(Action<> onCompletion, bool intro) {
             }
             const Ref<HomeController> home = HomeController::Instance();
             if (intro && home) {
-                home->RevertTemporaryModifications();
+                home->Looks().RevertTemporaryModifications();
             }
             if (!_earlyExit) {
                 onCompletion.InvokeIfSet();

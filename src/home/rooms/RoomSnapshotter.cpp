@@ -11,6 +11,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture.h"
 #include "home/HomeController.h"
+#include "home/RoomDownloads.h"
 #include "home/camera/HomeCamera.h"
 #include "home/camera/UniversalCameraController.h"
 #include "home/rooms/SceneTransitionFader.h"
@@ -130,7 +131,7 @@ Routine RoomSnapshotter::HalfCameraPictureOfRoom(int64_t expansionId, std::strin
 Routine RoomSnapshotter::PictureOfRoomAway(int64_t expansionId) {
     const Ref<HomeController> home = HomeController::Instance();
     if (!home || !Graphics::IsAvailable() || home->ActiveExpansionID() == expansionId ||
-        !home->ExpansionAssetsLoaded(expansionId) || Files::Exists(PathForExpansionSnapshot(expansionId))) {
+        !home->Downloads().ExpansionAssetsLoaded(expansionId) || Files::Exists(PathForExpansionSnapshot(expansionId))) {
         co_return;
     }
     const Ptr<RoomTransitionFader> fader = New<RoomTransitionFader>();

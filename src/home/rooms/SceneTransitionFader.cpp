@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "home/HomeController.h"
+#include "home/HomeConversations.h"
 #include "home/rooms/RoomSnapshotter.h"
 #include "messages/content/ExpansionMessage.h"
 #include "ui/dialogs/BasicDialogViewController.h"
@@ -24,7 +25,7 @@ Routine SceneTransitionFader::StartFadeTransition(int64_t expansionId) {
     const float start = Time::RealTime();
     float blackFade = 0;
     const Ref<HomeController> home = HomeController::Instance();
-    if (home && home->CellPreConversationIsQueued() && ExpansionMessage::IsVIP(expansionId)) {
+    if (home && home->Conversations().CellPreConversationIsQueued() && ExpansionMessage::IsVIP(expansionId)) {
         blackFade = FullScreenFade::FadeIn();
     }
     // A blocker that cannot be made must not hold the load either.

@@ -5,7 +5,9 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/GameObject.h"
+#include "home/HomeCells.h"
 #include "home/HomeController.h"
+#include "home/RoomLooks.h"
 #include "home/camera/HomeCamera.h"
 #include "home/cells/CellBehaviour.h"
 #include "messages/content/ConversationMessage.h"
@@ -92,7 +94,7 @@ GardenCompleteAnimationInfoExtensions::GetCustomParticleTransforms(const Transfo
 
 std::vector<Ref<CellBehaviour>> GardenCompleteAnimationController::cellBehaviourArray() {
     const Ref<HomeController> home = HomeController::Instance();
-    return home ? home->Cells() : std::vector<Ref<CellBehaviour>>();
+    return home ? home->RoomCells().Cells() : std::vector<Ref<CellBehaviour>>();
 }
 
 void GardenCompleteAnimationController::Awake() {
@@ -202,7 +204,7 @@ Routine GardenCompleteAnimationController::PlayOutroAnimation(Action<> onComplet
     }
     const Ref<HomeController> home = HomeController::Instance();
     if (home) {
-        home->SetOutroMode();
+        home->Looks().SetOutroMode();
     }
     if (!animationController || !animator) {
         if (onCompletion) {

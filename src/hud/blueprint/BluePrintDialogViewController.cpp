@@ -9,6 +9,7 @@
 #include "engine/canvas/RawImage.h"
 #include "engine/graphics/Texture.h"
 #include "home/HomeController.h"
+#include "home/RoomLooks.h"
 #include "home/rooms/Room2DAssets.h"
 #include "home/rooms/RoomQueries.h"
 #include "messages/content/ExpansionMessage.h"
@@ -80,7 +81,7 @@ void BluePrintDialogViewController::ShowQFT() {
 
 void BluePrintDialogViewController::DoShowQFT() {
     if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->SetBlueprintMode(false);
+        home->Looks().SetBlueprintMode(false);
     }
     if (_role) {
         _role->SetObjectActive(true);
@@ -110,7 +111,7 @@ Routine BluePrintDialogViewController::DoHideQFTNextFrame() {
     const Ptr<BluePrintDialogViewController> self = this;
     co_yield NextFrame();
     if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->RevertTemporaryModifications();
+        home->Looks().RevertTemporaryModifications();
     }
     Dismiss();
     if (_callback) {

@@ -19,6 +19,7 @@
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "engine/canvas/widgets/Scrollbar.h"
 #include "home/HomeController.h"
+#include "home/HomeHUDControl.h"
 #include "home/rooms/ExpansionOrderManager.h"
 #include "home/rooms/RoomSnapshotter.h"
 #include "hud/HUDView.h"
@@ -83,7 +84,7 @@ void EpisodeView::Present(int64_t defaultEpisodeId, EpisodeViewState state, int6
             return;
         }
         if (const Ref<HomeController> home = HomeController::Instance()) {
-            home->HideHUD();
+            home->HUDControl().HideHUD();
         }
         if (const Ref<BottomMenuHudView> menu = HomeBottomMenu()) {
             menu->ShowDuringEpisodeView();

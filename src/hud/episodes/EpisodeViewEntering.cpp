@@ -11,6 +11,9 @@
 #include "engine/app/Preferences.h"
 #include "engine/net/Network.h"
 #include "home/HomeController.h"
+#include "home/HomeConversations.h"
+#include "home/RoomDownloads.h"
+#include "home/RoomScreenshots.h"
 #include "home/rooms/FeatureRooms.h"
 #include "home/rooms/RoomQueries.h"
 #include "hud/HUDView.h"
@@ -41,18 +44,18 @@ int RoundedPercent(float percent) {
 
 std::string LoadingText(const Ptr<ExpansionMessage>& room) {
     const Ref<HomeController> home = HomeController::Instance();
-    const float percent = home ? home->ExpansionDownloadPercent(room) : 0;
+    const float percent = home ? home->Downloads().ExpansionDownloadPercent(room) : 0;
     return Concat(Localize("GENERIC_WORD:LOADING_DOTS"), " ", RoundedPercent(percent), "%");
 }
 
 bool AssetsReady(int64_t id) {
     const Ref<HomeController> home = HomeController::Instance();
-    return home && home->ExpansionAssetsLoaded(id);
+    return home && home->Downloads().ExpansionAssetsLoaded(id);
 }
 
 void DownloadAssets(int64_t id) {
     if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->DownloadExpansionAssets(id);
+        home->Downloads().DownloadExpansionAssets(id);
     }
 }
 
@@ -140,7 +143,7 @@ void EpisodeView::EnterPressed(const Ref<EpisodeCellView>& cell, const Ptr<Expan
             if (!user.Rooms().Expand(id, true)) {
                 return;
             }
-            home->QueueCellPreConversation(id);
+            home->Conversations().QueueCellPreConversation(id);
         } else {
             QueueOpeningConversation(id, CheckAndRemovePreConversationState(id));
         }
@@ -153,7 +156,7 @@ void EpisodeView::EnterPressed(const Ref<EpisodeCellView>& cell, const Ptr<Expan
             if (!user.Rooms().Expand(id, true)) {
                 return;
             }
-            home->QueueCellPreConversation(id);
+            home->Conversations().QueueCellPreConversation(id);
         } else {
             const bool reset = RoomEntries::Restarts(chosen, id);
             QueueOpeningConversation(id, reset || CheckAndRemovePreConversationState(id));
@@ -164,7 +167,7 @@ void EpisodeView::EnterPressed(const Ref<EpisodeCellView>& cell, const Ptr<Expan
             DownloadAssets(id);
             return;
         }
-        const bool pictureDue = home->ShouldUploadScreenshot();
+        const bool pictureDue = home->Screenshots().ShouldUploadScreenshot();
         SwitchToRoom(room, diyRoom, diyItem, diyItem ? false : revisit);
         Cancel(false, true);
         if (pictureDue) {
@@ -187,7 +190,7 @@ void EpisodeView::QueueOpeningConversation(int64_t id, bool ownedFlag) {
     const bool queue = ownedFlag || (App::Config().IsRoomsBuild() && HasNoChosenOptions(id));
     if (queue) {
         if (const Ref<HomeController> home = HomeController::Instance()) {
-            home->QueueCellPreConversation(id);
+            home->Conversations().QueueCellPreConversation(id);
         }
     }
 }
@@ -298,7 +301,7 @@ Routine EpisodeView::UploadScreenshotAfterDialogFadesOut(Ref<GameObject> dialog)
         co_yield NextFrame();
     }
     if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->UploadScreenshotIfNeeded();
+        home->Screenshots().UploadScreenshotIfNeeded();
     }
 }
 

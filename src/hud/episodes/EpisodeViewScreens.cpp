@@ -1,4 +1,5 @@
 #include "core/collections/Contributions.h"
+#include "home/HomeCells.h"
 #include "home/HomeController.h"
 #include "hud/episodes/EpisodeView.h"
 #include "hud/menu/BottomMenuScreens.h"
@@ -37,7 +38,7 @@ bool CanShow(EpisodeViewState state) {
 void Open(int64_t episodeId, EpisodeViewState state, bool showQueuedDIYItem) {
     const Ref<HomeController> home = HomeController::Instance();
     if (home) {
-        home->HideAllCTA();
+        home->RoomCells().HideAllCTA();
     }
     const bool queued = showQueuedDIYItem && home;
     EpisodeView::Present(episodeId, state, queued ? home->QueuedDIYExpansionId() : 0,

@@ -17,7 +17,9 @@
 #include "engine/canvas/layout/LinearLayoutGroup.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/core/Log.h"
+#include "home/HomeCells.h"
 #include "home/HomeController.h"
+#include "home/HomeDecurseViews.h"
 #include "hud/HUDButtons.h"
 #include "hud/HUDView.h"
 #include "hud/episodes/EventRoomTabs.h"
@@ -499,7 +501,7 @@ void BottomMenuHudView::OnDialogClosed() {
     _listTab.reset();
     // The tap that opened the screen put the room's icons away with the other tabs' screens.
     if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->RefreshCellsOnceUncovered();
+        home->RoomCells().RefreshCellsOnceUncovered();
     }
     if (const Ref<BottomMenuHudButtonView> current = CurrentFeatureTab()) {
         ToggleActive(current);
@@ -514,7 +516,7 @@ void BottomMenuHudView::CloseOthers(bool keepEvents, const HomeTabs::Entry* tapp
     const Ref<HomeController> home = HomeController::Instance();
     // The drag dialog goes first, with a refresh of the home, so that what opens next finds the room as it stands.
     if (home && !(tapped && tapped->keepsDragDialog)) {
-        home->DeactivateDecurseView(true);
+        home->DecurseViews().DeactivateDecurseView(true);
     }
     for (const auto& [tab, button] : _featureTabs) {
         if (tab != tapped && tab->close) {
@@ -527,7 +529,7 @@ void BottomMenuHudView::CloseOthers(bool keepEvents, const HomeTabs::Entry* tapp
     }
     // After the screens that closed, which would give the room its icons back, since the tapped tab covers the room.
     if (home) {
-        home->HideAllCTA();
+        home->RoomCells().HideAllCTA();
     }
 }
 

@@ -14,7 +14,10 @@
 #include "engine/canvas/layout/LinearLayoutGroup.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/canvas/widgets/Slider.h"
+#include "home/HomeCells.h"
 #include "home/HomeController.h"
+#include "home/HomeHUDControl.h"
+#include "home/camera/HomeCamera.h"
 #include "home/camera/UniversalCameraController.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/options/CellOptionListViewController.h"
@@ -51,7 +54,7 @@ void RunTapAction(const Ref<CellBehaviour>& cell) {
         return;
     }
     if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->HideObsoleteCellsForSelection(cell->Cell());
+        home->RoomCells().HideObsoleteCellsForSelection(cell->Cell());
     }
     CellOptionListViewController::Present(New<CellOptionListViewController>(cell, 0), false);
 }
@@ -200,13 +203,13 @@ void RoomTaskItemView::OnBuyButtonTapped() {
         _parentView->Hide();
     }
     const Ref<HomeController> home = HomeController::Instance();
-    const Ref<CellBehaviour> cell = home ? home->GetCellForId(_cellId) : nullptr;
+    const Ref<CellBehaviour> cell = home ? home->RoomCells().GetCellForId(_cellId) : nullptr;
     if (!cell) {
         Log::Error("RoomTaskListView: CellBehaviour not found for id {0}", _cellId);
         return;
     }
-    home->HideHUD();
-    home->HideAllCTA();
+    home->HUDControl().HideHUD();
+    home->RoomCells().HideAllCTA();
     HomeCamera& camera = home->GetHomeCameraRig();
     // A camera that is already moving would refuse the focus, and the cell would never be offered; it is offered at
     // once instead.

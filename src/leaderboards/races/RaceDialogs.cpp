@@ -5,6 +5,7 @@
 #include "config/player/AppUser.h"
 #include "config/player/PlayerAccount.h"
 #include "core/themes/ThemedObject.h"
+#include "home/HomeCells.h"
 #include "home/HomeController.h"
 #include "leaderboards/LeaderboardGates.h"
 #include "leaderboards/races/RaceManager.h"
@@ -86,7 +87,7 @@ DESCRIBE(RaceIntroView) {
 void RaceFTUEView::Config(const Ref<HUDView>& hud, const Ref<Transform>& icon) {
     _hud = hud;
     if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->HideAllCTA();
+        home->RoomCells().HideAllCTA();
     }
     if (_pointer && icon) {
         _pointer->SetTargetTransform(icon);

@@ -11,6 +11,7 @@
 #include "game/dialogs/LevelStartView.h"
 #include "game/dialogs/LevelStartViewController.h"
 #include "home/HomeController.h"
+#include "home/HomeDialogs.h"
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/LeaderboardManager.h"
 #include "leaderboards/backend/LeaderboardAPI.h"
@@ -89,8 +90,8 @@ void ShowResultAfterLevelStart(int eventId) {
     const Ref<HomeController> home = HomeController::Instance();
     // Without a level to leave, as when the dialog opened at home, the result follows the dialog.
     if (DeviceUtils::IsGamePortraitOrientation() && home && GameController::IsInstantiated()) {
-        home->QueuedQuestToaster = true;
-        home->QueuedShowPopupAction = show;
+        home->Dialogs().QueuedQuestToaster = true;
+        home->Dialogs().QueuedShowPopupAction = show;
         GameController::Instance().TransitionToHome();
         return;
     }

@@ -5,6 +5,7 @@
 #include "game/dialogs/LevelStartView.h"
 #include "game/dialogs/LevelStartViewController.h"
 #include "home/HomeController.h"
+#include "home/HomeDialogs.h"
 #include "hud/LevelProgressToasts.h"
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/LeaderboardManager.h"
@@ -91,8 +92,8 @@ void LeaderboardJoinOrClaimLevelStartPanel::ClaimClicked() {
     const Ptr<LeaderboardEventMessage> event = _activeEvent;
     const Ref<HomeController> home = HomeController::Instance();
     if (DeviceUtils::IsGamePortraitOrientation() && home && GameController::IsInstantiated()) {
-        home->QueuedQuestToaster = true;
-        home->QueuedShowPopupAction = [event] {
+        home->Dialogs().QueuedQuestToaster = true;
+        home->Dialogs().QueuedShowPopupAction = [event] {
             ShowResultOfActiveEvent(event);
             LevelProgressToasts::Show();
         };

@@ -5,6 +5,7 @@
 #include "config/game/AppConfig.h"
 #include "core/collections/ServiceLocator.h"
 #include "home/HomeController.h"
+#include "home/HomeDialogs.h"
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/LeaderboardManager.h"
 #include "leaderboards/LeaderboardMetaData.h"
@@ -194,7 +195,7 @@ void ScoreLeaderboardIntroView::EnterPressed() {
     if (qualified) {
         ExitStep1();
     } else if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->PlayButtonPressed();
+        home->Dialogs().PlayButtonPressed();
     }
 }
 

@@ -7,6 +7,8 @@
 #include "core/extensions/ListExtensions.h"
 #include "home/HomeController.h"
 #include "home/HomeEvents.h"
+#include "home/PieceThumbnails.h"
+#include "home/RoomLooks.h"
 #include "lte/LTE.h"
 #include "lte/LTEManager.h"
 #include "lte/PlayerLTE.h"
@@ -38,7 +40,7 @@ void RoomFinished(const RoomCompleted& room) {
     }
     // The fly-through shows the pieces as built.
     if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->ResetDIYRotationForFlythrough();
+        home->Looks().ResetDIYRotationForFlythrough();
     }
 }
 
@@ -51,7 +53,7 @@ void DrawEventPieceAgain(const CellChanged&) {
         return;
     }
     if (const Ptr<DIYItemMessage> piece = DIYManager::CatalogueItem(lte->DIYItem())) {
-        home->CreateDIYThumbnail(piece, {}, {});
+        home->Thumbnails().CreateDIYThumbnail(piece, {}, {});
     }
 }
 

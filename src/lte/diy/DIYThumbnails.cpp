@@ -10,6 +10,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture.h"
 #include "home/HomeController.h"
+#include "home/PieceThumbnails.h"
 #include "home/diy/DIYThumbnailPaths.h"
 #include "home/diy/RewardedFurniture.h"
 #include "messages/content/DIYMessages.h"
@@ -154,7 +155,7 @@ void Create(const Ptr<DIYItemMessage>& item, Action<> onSuccess, Action<> onFail
         onFailed.InvokeIfSet();
         return;
     }
-    home->CreateDIYThumbnail(item, std::move(onSuccess), std::move(onFailed));
+    home->Thumbnails().CreateDIYThumbnail(item, std::move(onSuccess), std::move(onFailed));
 }
 
 } // namespace velmora::DIYThumbnails

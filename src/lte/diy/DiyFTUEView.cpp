@@ -10,7 +10,9 @@
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/core/Global.h"
+#include "home/HomeCells.h"
 #include "home/HomeController.h"
+#include "home/HomeDecurseViews.h"
 #include "home/camera/HomeCamera.h"
 #include "home/camera/UniversalCameraController.h"
 #include "home/camera/UserControlStates.h"
@@ -124,7 +126,7 @@ bool ShowTutorialIfNeeded() {
         if ((view = GetDiyFTUE())) {
             view->ShowDIYPlayLevelTutorial();
             if (home) {
-                home->SetShowTutorialPlayArrow(true);
+                home->DecurseViews().SetShowTutorialPlayArrow(true);
             }
         }
     } else if (inRoom && ExpansionMessage::IsDIY(LTEExpansionID()) &&
@@ -251,7 +253,7 @@ void DiyFTUEView::ShowFirstDIYTutorial() {
         menu->Enabled(true);
     }
     if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->HideAllCTA();
+        home->RoomCells().HideAllCTA();
     }
 }
 
@@ -318,7 +320,7 @@ void DiyFTUEView::ShowDIYSliderTutorial() {
         _hud->DisableHUD();
     }
     if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->HideAllCTA();
+        home->RoomCells().HideAllCTA();
     }
 }
 
@@ -374,7 +376,7 @@ void DiyFTUEView::ShowDIYSelectChairTutorial() {
     if (!home || !UniversalCameraController::IsPortraitReady() || ZoomRailCameraState().MeetsRequirements()) {
         return;
     }
-    for (const Ref<CellBehaviour>& cell : home->Cells()) {
+    for (const Ref<CellBehaviour>& cell : home->RoomCells().Cells()) {
         if (cell && cell->HasDIYOptions()) {
             home->GetHomeCameraRig().SmartFocusCTA(cell, {});
             return;

@@ -17,6 +17,8 @@
 #include "core/threading/GameThreadRunner.h"
 #include "engine/core/Log.h"
 #include "home/HomeController.h"
+#include "home/HomeConversations.h"
+#include "home/RoomDownloads.h"
 #include "hud/HomePopups.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/content/ExpansionMessage.h"
@@ -384,7 +386,7 @@ void PVPManager::DownloadScheduledExpansion() {
         return;
     }
     _lastAssetsLoadTime = now;
-    home->DownloadExpansionAssets(room->id);
+    home->Downloads().DownloadExpansionAssets(room->id);
 }
 
 void PVPManager::LeavePVPRoom(bool clearState) {
@@ -399,7 +401,7 @@ void PVPManager::LeavePVPRoom(bool clearState) {
             return;
         }
         if (home) {
-            home->QueueCellPreConversation(own);
+            home->Conversations().QueueCellPreConversation(own);
         }
     }
     if (home) {
@@ -500,7 +502,7 @@ bool PVPManager::ShowLowPriorityDialog() {
         return false;
     }
     const Ptr<ExpansionMessage> room = ScheduledExpansion();
-    if (room && home->ExpansionAssetsLoaded(room->id)) {
+    if (room && home->Downloads().ExpansionAssetsLoaded(room->id)) {
         record->lastDayIntroShown = DayIndex();
         PVPPopupView::Present();
         return true;

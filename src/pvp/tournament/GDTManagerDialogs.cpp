@@ -17,6 +17,8 @@
 #include "core/threading/GameThreadRunner.h"
 #include "engine/core/Format.h"
 #include "home/HomeController.h"
+#include "home/HomeConversations.h"
+#include "home/RoomDownloads.h"
 #include "hud/HomePopups.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/content/ExpansionMessage.h"
@@ -131,7 +133,7 @@ void GDTManager::LeaveExpansion() {
     if (!home) {
         return;
     }
-    home->QueueCellPreConversation(own);
+    home->Conversations().QueueCellPreConversation(own);
     home->SwitchToExpansion(own, false, nullptr, false, nullptr, true);
 }
 
@@ -244,7 +246,7 @@ bool GDTManager::ShowDialogIfNeeded(bool highPriority) {
         IsReadyForNextExpansion(record) && record->lastDayIntroShown < today && home->Loaded() &&
         home->ReadyForAssetDownloads) {
         const Ptr<ExpansionMessage> scheduled = ScheduledExpansion();
-        if (scheduled && home->ExpansionAssetsLoaded(scheduled->id)) {
+        if (scheduled && home->Downloads().ExpansionAssetsLoaded(scheduled->id)) {
             record->lastDayIntroShown = today;
             GDTPopupView::Present();
             return true;
@@ -263,7 +265,7 @@ void GDTManager::DownloadScheduledExpansion() {
         return;
     }
     _lastAssetsLoadTime = Now();
-    home->DownloadExpansionAssets(scheduled->id);
+    home->Downloads().DownloadExpansionAssets(scheduled->id);
 }
 
 bool GDTManager::CheckForCompletionFlow(const Ptr<GDTEventMessage>& activeEvent,

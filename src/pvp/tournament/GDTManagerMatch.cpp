@@ -11,6 +11,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "home/HomeController.h"
+#include "home/RoomDownloads.h"
 #include "hud/episodes/EpisodeView.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/content/ExpansionMessage.h"
@@ -265,8 +266,8 @@ void GDTManager::TryToSwitchToExpansion(const Ptr<UserGDTExpansionMessage>& room
         failure.InvokeIfSet();
         return;
     }
-    if (!home->ExpansionAssetsLoaded(expansion->id)) {
-        home->DownloadExpansionAssets(expansion->id);
+    if (!home->Downloads().ExpansionAssetsLoaded(expansion->id)) {
+        home->Downloads().DownloadExpansionAssets(expansion->id);
         loading.InvokeIfSet(expansion);
         return;
     }

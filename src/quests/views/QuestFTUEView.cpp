@@ -8,6 +8,7 @@
 #include "core/collections/Contributions.h"
 #include "engine/core/Global.h"
 #include "engine/scene/GameObject.h"
+#include "home/HomeCells.h"
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
 #include "hud/HomePopups.h"
@@ -59,7 +60,7 @@ bool QuestFTUEView::ShowQuestFTUEIfNeeded() {
         return false;
     }
     if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->HideAllCTA();
+        home->RoomCells().HideAllCTA();
     }
     icon->SetShowTutorialView(true);
     ShowQuestFTUE(true);

@@ -10,6 +10,7 @@
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/core/Global.h"
+#include "home/HomeCells.h"
 #include "home/HomeController.h"
 #include "hud/HUDButtons.h"
 #include "hud/HUDView.h"
@@ -111,7 +112,7 @@ void SocialReferralFTUEView::ShowStep1() {
         return;
     }
     if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->HideAllCTA();
+        home->RoomCells().HideAllCTA();
     }
     _container->SetActive(true);
     SetActiveIfNotNull(_tutorialTextContainer, true);

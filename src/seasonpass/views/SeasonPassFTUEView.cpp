@@ -14,6 +14,7 @@
 #include "engine/canvas/RectUtility.h"
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
+#include "home/HomeCells.h"
 #include "home/HomeController.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/cells/CellCTABehaviour.h"
@@ -214,7 +215,7 @@ void SeasonPassFTUEView::ShowHUDIconTutorial() {
     }
     SetActiveIfNotNull(_hudIconTutorialContainer, true);
     if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->HideAllCTA();
+        home->RoomCells().HideAllCTA();
     }
 }
 
@@ -271,7 +272,7 @@ void SeasonPassFTUEView::ShowFurnitureCollectTutorial(int64_t diyItemId, const s
                      Locate<LocalizationManager>().GetStringForKey("SEASON_PASS_FTUE:PLACEMENT_STEP1", furnitureName));
     SetActiveIfNotNull(_furnitureCollectTutorialContainer, true);
     if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->HideAllCTA();
+        home->RoomCells().HideAllCTA();
     }
 }
 
@@ -359,7 +360,7 @@ void UpdateSeasonPassRoomPlacementTutorialSlotPosition() {
     if (!*overlay || !home) {
         return;
     }
-    for (const Ref<CellBehaviour>& cell : home->Cells()) {
+    for (const Ref<CellBehaviour>& cell : home->RoomCells().Cells()) {
         const Ref<CellCTABehaviour> cta = cell ? cell->CTA() : nullptr;
         if (!cta || !cta->GetGameObject()->ActiveInHierarchy() || !cell->DIYItem() ||
             !ExpansionMessage::IsRewardedFurniture(cell->DIYItem()->expansionId)) {

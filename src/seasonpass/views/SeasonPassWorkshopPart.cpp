@@ -11,6 +11,7 @@
 #include "core/themes/ThemedObject.h"
 #include "engine/scene/GameObject.h"
 #include "home/HomeController.h"
+#include "home/HomeDialogs.h"
 #include "home/diy/RewardedFurniture.h"
 #include "hud/episodes/EpisodeCellView.h"
 #include "hud/episodes/EpisodeView.h"
@@ -292,7 +293,7 @@ void SeasonPassWorkshopPart::PressedSeasonPassPlayButton() {
         view->OnCloseButtonPressed();
     }
     if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->PlayButtonPressed();
+        home->Dialogs().PlayButtonPressed();
     }
 }
 

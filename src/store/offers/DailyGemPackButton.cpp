@@ -9,6 +9,7 @@
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/core/Global.h"
 #include "home/HomeController.h"
+#include "home/HomeHUDControl.h"
 #include "hud/HUDIcons.h"
 #include "messages/store/OfferMessages.h"
 #include "store/StoreManagerCombined.h"
@@ -25,7 +26,7 @@ Global<Ref<DailyGemPackButton>> current;
 
 bool TutorialActive() {
     const Ref<HomeController> home = HomeController::Instance();
-    return home && home->IsDailyGemPackTutorialActive();
+    return home && home->HUDControl().IsDailyGemPackTutorialActive();
 }
 
 } // namespace
@@ -94,7 +95,7 @@ void DailyGemPackButton::OnButtonPressed() {
     const bool firstPress = !App::User().GetTutorials().IsCompleted(Tutorials::DailyGemPack);
     if (firstPress) {
         if (const Ref<HomeController> home = HomeController::Instance()) {
-            home->CompleteDailyGemPackTutorial();
+            home->HUDControl().CompleteDailyGemPackTutorial();
         }
         // A press before the tutorial ever showed finishes nothing there; the explanation below still counts as
         // the tutorial, or its close would press the button into it again for ever.

@@ -8,7 +8,9 @@
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/core/Global.h"
+#include "home/HomeCells.h"
 #include "home/HomeController.h"
+#include "home/HomeHUDControl.h"
 #include "hud/HUDNote.h"
 #include "hud/HUDView.h"
 #include "hud/HomePopups.h"
@@ -80,7 +82,7 @@ void DailyGemPackFTUEView::ShowDailyGemPackTutorial() {
     }
     SetActiveIfNotNull(_dailyGemPackTutorialContainer, true);
     if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->HideAllCTA();
+        home->RoomCells().HideAllCTA();
     }
 }
 
@@ -108,13 +110,13 @@ void DailyGemPackFTUEView::OnTap() {
     ShowDailyGemPack();
 }
 
-void HomeController::CompleteDailyGemPackTutorial() {
+void HomeHUDControl::CompleteDailyGemPackTutorial() {
     if (*tutorial) {
         (*tutorial)->FinishDailyGemPackTutorial();
     }
 }
 
-bool HomeController::IsDailyGemPackTutorialActive() const {
+bool HomeHUDControl::IsDailyGemPackTutorialActive() const {
     return IsDailyGemPackFTUEActive();
 }
 

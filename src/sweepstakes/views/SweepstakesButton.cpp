@@ -11,6 +11,8 @@
 #include "engine/core/Global.h"
 #include "engine/core/Random.h"
 #include "home/HomeController.h"
+#include "home/HomeDecurseViews.h"
+#include "home/HomeDialogs.h"
 #include "hud/HUDIcons.h"
 #include "hud/HUDView.h"
 #include "hud/HomePopups.h"
@@ -268,7 +270,7 @@ void SweepstakesFTUEView::OnEnable() {
         ShowLevelStartController = false;
     }
     if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->SetShowTutorialPlayArrow(!Done(Tutorials::SweepstakesV2FTUE));
+        home->DecurseViews().SetShowTutorialPlayArrow(!Done(Tutorials::SweepstakesV2FTUE));
     }
 }
 
@@ -292,7 +294,7 @@ bool SweepstakesFTUEView::IsShown() const {
 void SweepstakesFTUEView::ReminderButtonTapped() {
     if (std::exchange(ShowLevelStartController, false)) {
         if (const Ref<HomeController> home = HomeController::Instance()) {
-            home->PlayButtonPressed();
+            home->Dialogs().PlayButtonPressed();
         }
     }
     Hide();
@@ -305,7 +307,7 @@ void SweepstakesFTUEView::FinishTutorial() {
     App::User().GetTutorials().Complete(Tutorials::SweepstakesV2FTUE);
     Hide();
     if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->SetShowTutorialPlayArrow(false);
+        home->DecurseViews().SetShowTutorialPlayArrow(false);
     }
 }
 

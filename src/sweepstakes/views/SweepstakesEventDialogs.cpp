@@ -6,6 +6,7 @@
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "home/HomeController.h"
+#include "home/HomeDialogs.h"
 #include "services/time/TimeUtils.h"
 #include "sweepstakes/SweepstakesManager.h"
 #include "sweepstakes/views/SweepstakesButton.h"
@@ -150,7 +151,7 @@ void SweepstakesTimeWarningView::Configure() {
 void SweepstakesTimeWarningView::OnPlayTapped() {
     OnCloseTapped();
     if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->PlayButtonPressed();
+        home->Dialogs().PlayButtonPressed();
     }
 }
 

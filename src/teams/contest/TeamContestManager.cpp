@@ -20,6 +20,7 @@
 #include "engine/core/Strings.h"
 #include "game/levels/PuzzleManager.h"
 #include "home/HomeController.h"
+#include "home/HomeDialogs.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/puzzle/PuzzleMessage.h"
@@ -326,7 +327,7 @@ void TeamContestManager::OnLevelComplete(const PuzzleMessage& puzzle, bool won, 
         StartSending(true);
     }
     if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->QueuedShowPopupAction = [] { TeamCentralView::Present(TeamCentralTab::Contest); };
+        home->Dialogs().QueuedShowPopupAction = [] { TeamCentralView::Present(TeamCentralTab::Contest); };
     }
 }
 

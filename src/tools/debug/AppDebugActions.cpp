@@ -21,7 +21,10 @@
 #include "engine/scene/ComponentSearch.h"
 #include "engine/text/InputField.h"
 #include "engine/text/Text.h"
+#include "home/HomeCells.h"
 #include "home/HomeController.h"
+#include "home/HomeDebugTools.h"
+#include "home/RoomCompletionAnimation.h"
 #include "home/rooms/IntroOutroController.h"
 #include "hud/HUDView.h"
 #include "messages/content/ConversationMessage.h"
@@ -169,7 +172,7 @@ void AppDebugActions::IntroPressed() {
     if (!controller || !hud) {
         return;
     }
-    home->HideAllCTA();
+    home->RoomCells().HideAllCTA();
     hud->HideHUD(false, false);
     hud->StartCoroutine(controller->PlayIntroAnimation(Bind(hud, &HUDView::ShowHUD), New<ConversationMessage>()));
 }
@@ -189,13 +192,13 @@ void AppDebugActions::OutroPressed() {
 
 void AppDebugActions::FlythroughPressed() {
     if (ActiveRoomIsComplete()) {
-        HomeController::Instance()->PlayCompletionAnimation();
+        HomeController::Instance()->CompletionAnimation().PlayCompletionAnimation();
     }
 }
 
 void AppDebugActions::ShowCTAsPressed() {
     if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->DebugShowCTAsToggle();
+        home->Debug().DebugShowCTAsToggle();
     }
 }
 
@@ -203,7 +206,7 @@ void AppDebugActions::EnterRoom() {
     const std::optional<int> room = ParseInt(_enterRoomField ? _enterRoomField->GetText() : "");
     const Ref<HomeController> home = HomeController::Instance();
     if (room && home) {
-        StartCoroutine(home->DebugEnterExpansion(*room));
+        StartCoroutine(home->Debug().DebugEnterExpansion(*room));
     }
 }
 

@@ -14,7 +14,9 @@
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "home/HomeCells.h"
 #include "home/HomeController.h"
+#include "home/camera/HomeCamera.h"
 #include "home/rooms/ExpansionOrderManager.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/user/UserExpansionMessage.h"
@@ -44,7 +46,7 @@ void RefreshHome(bool withCameraMove) {
         if (withCameraMove) {
             home->GetHomeCameraRig().MoveCameraToCustomSpotIfNecessary(true, false);
         }
-        home->CellChanged();
+        home->RoomCells().CellChanged();
     }
 }
 
@@ -260,7 +262,7 @@ void DebugExpansionManager::DebugRefreshOptions() {
     App::User().Cells().RefreshPhase(0);
     if (const Ref<HomeController> home = HomeController::Instance()) {
         home->Refresh(true, true);
-        home->CellChanged();
+        home->RoomCells().CellChanged();
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/Global.h"
 #include "engine/graphics/Material.h"
 #include "engine/text/Text.h"
+#include "home/HomeCells.h"
 #include "home/HomeController.h"
 #include "home/HomeEvents.h"
 #include "home/cells/CellBehaviour.h"
@@ -141,7 +142,7 @@ void CellOptionListDebugSettingsView::OnSliderValueChanged() {
         }
     }
     if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->CellChanged();
+        home->RoomCells().CellChanged();
     }
 }
 

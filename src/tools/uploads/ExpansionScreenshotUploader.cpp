@@ -17,6 +17,7 @@
 #include "engine/graphics/Graphics.h"
 #include "engine/net/WebRequest.h"
 #include "home/HomeController.h"
+#include "home/HomeHUDControl.h"
 #include "home/RoomPictureUploads.h"
 #include "home/rooms/ExpansionOrderManager.h"
 #include "messages/app/AppStateMessage.h"
@@ -142,7 +143,7 @@ Routine ExpansionScreenshotUploader::Run() {
         co_yield WaitForSeconds(kSettleSeconds);
         for (int option = 1; option <= kOptions; ++option) {
             DebugExpansionManager::Instance().DebugChooseAllOption(room, option);
-            home->HideHUD();
+            home->HUDControl().HideHUD();
             co_yield WaitForSeconds(kSettleSeconds);
             co_yield WaitForEndOfFrame();
             const std::string url = Format("{0}{1}_{2}_{3}_{4}.jpg", base, LocalDate(kDayFormat),

@@ -14,6 +14,8 @@
 #include "engine/graphics/Graphics.h"
 #include "events/EventsService.h"
 #include "home/HomeController.h"
+#include "home/HomeHUDControl.h"
+#include "home/RoomDownloads.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/lte/LTEMessages.h"
 #include "messages/user/UserStateMessage.h"
@@ -68,8 +70,8 @@ Routine ExpansionScreenshotWriter::DebugTakeScreenshotAndSave(bool includeLTEs) 
             }
         }
         Ref<HomeController> home = HomeController::Instance();
-        while (home && !home->ExpansionAssetsLoaded(id)) {
-            home->DownloadExpansionAssets(id);
+        while (home && !home->Downloads().ExpansionAssetsLoaded(id)) {
+            home->Downloads().DownloadExpansionAssets(id);
             co_yield WaitForSeconds(kPoll);
         }
         if (!home) {
@@ -82,7 +84,7 @@ Routine ExpansionScreenshotWriter::DebugTakeScreenshotAndSave(bool includeLTEs) 
         const Ptr<ExpansionMessage> room = GetValueOrDefault(App::Context()->expansions, id, nullptr);
         for (int option = 1; option <= kOptions; ++option) {
             DebugExpansionManager::Instance().DebugChooseAllOption(room, option);
-            home->HideHUD();
+            home->HUDControl().HideHUD();
             co_yield WaitForSeconds(kSettleSeconds);
             co_yield WaitForEndOfFrame();
             const GalleryPermission result = GallerySaver::SaveImageToGallery(

@@ -18,7 +18,10 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/ComponentSearch.h"
 #include "home/HUDHolds.h"
+#include "home/HomeCells.h"
 #include "home/HomeController.h"
+#include "home/HomeHUDControl.h"
+#include "home/RoomDownloads.h"
 #include "messages/content/ExpansionMessage.h"
 #include "services/device/DeviceUtils.h"
 #include "tools/debug/DebugExpansionManager.h"
@@ -219,10 +222,10 @@ Routine RoomScreenshotsManager::Run(Config config, Action<> willTakeScreenshot, 
     _canShowCTA = config.showCTA;
     Ref<HomeController> home = HomeController::Instance();
     if (home && !_canShowHUD) {
-        home->HideHUD();
+        home->HUDControl().HideHUD();
     }
     if (home && !_canShowCTA) {
-        home->HideAllCTA();
+        home->RoomCells().HideAllCTA();
     }
     co_yield WaitForSeconds(LargeWait);
     for (int i = 0; i < std::ssize(rooms); ++i) {
@@ -250,8 +253,8 @@ Routine RoomScreenshotsManager::Run(Config config, Action<> willTakeScreenshot, 
         }
         Log::Info("Screenshot: Loading ExpansionID: {0}", room->id);
         home = HomeController::Instance();
-        while (home && !home->ExpansionAssetsLoaded(room->id)) {
-            home->DownloadExpansionAssets(room->id);
+        while (home && !home->Downloads().ExpansionAssetsLoaded(room->id)) {
+            home->Downloads().DownloadExpansionAssets(room->id);
             co_yield WaitForSeconds(SmallWait);
         }
         if (!home) {
@@ -268,12 +271,12 @@ Routine RoomScreenshotsManager::Run(Config config, Action<> willTakeScreenshot, 
             } else {
                 DebugExpansionManager::Instance().DebugChooseAllOption(room, picture);
             }
-            home->RefreshCells();
+            home->RoomCells().RefreshCells();
             if (!config.showCTA) {
-                home->HideAllCTA();
+                home->RoomCells().HideAllCTA();
             }
             if (!config.showHUD) {
-                home->HideHUD();
+                home->HUDControl().HideHUD();
             }
             SettleParticles();
             co_yield NextFrame();

@@ -10,6 +10,7 @@
 #include "engine/text/InputField.h"
 #include "engine/text/Text.h"
 #include "home/HomeController.h"
+#include "home/HomeDebugTools.h"
 #include "tools/debug/DebugTools.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/dialogs/DialogUnderlay.h"
@@ -201,7 +202,7 @@ void RoomScreenshotsView::CloseButtonPressed() {
 void RoomScreenshotsView::RunOldTool() {
     DialogUtil::FadeOutAndHide(this);
     if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->DebugTakeScreenshot();
+        home->Debug().DebugTakeScreenshot();
     }
 }
 

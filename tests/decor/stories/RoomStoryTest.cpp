@@ -7,7 +7,10 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/input/Input.h"
 #include "engine/scene/ComponentSearch.h"
+#include "home/HomeCells.h"
 #include "home/HomeController.h"
+#include "home/HomeConversations.h"
+#include "home/HomeDecurseViews.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/cells/CellCTABehaviour.h"
 #include "home/completion/RoomCompleteView.h"
@@ -58,7 +61,7 @@ protected:
     /// Buys every cell of the room but the last that is not bought yet, reading each closing story to its end.
     void FinishAllButTheLastCell() {
         Player().Wallet().SetCoins(kPlentyOfCoins);
-        const std::vector<Ref<CellBehaviour>> cells = HomeController::Instance()->Cells();
+        const std::vector<Ref<CellBehaviour>> cells = HomeController::Instance()->RoomCells().Cells();
         for (size_t i = 0; i + 1 < cells.size(); ++i) {
             if (Completed(*cells[i]->Cell())) {
                 continue;
@@ -72,7 +75,7 @@ protected:
     }
 
     void FinishTheLastCell() {
-        const Ref<CellBehaviour> last = HomeController::Instance()->Cells().back();
+        const Ref<CellBehaviour> last = HomeController::Instance()->RoomCells().Cells().back();
         last->CompleteCell(last->OptionIdForIndex(0), false);
     }
 
@@ -87,10 +90,10 @@ TEST_F(RoomStoryTest, TheRoomOpensWithItsStoryAndItsCellsEndWithTheirs) {
     Run("skip");
     EXPECT_EQ(Run("story"), "no story\n");
     Player().Wallet().SetCoins(kPlentyOfCoins);
-    const Ref<CellBehaviour> first = HomeController::Instance()->Cells().front();
+    const Ref<CellBehaviour> first = HomeController::Instance()->RoomCells().Cells().front();
     first->CompleteCell(first->OptionIdForIndex(0), false);
     EXPECT_EQ(Run("story"), "story post: Rerod: Much better! Now there is room to breathe.\n");
-    EXPECT_TRUE(HomeController::IsShowingConversation());
+    EXPECT_TRUE(HomeConversations::IsShowingConversation());
 }
 
 TEST_F(RoomStoryTest, ATapOnTheBubbleReadsOn) {
@@ -112,7 +115,7 @@ TEST_F(RoomStoryTest, ALineThatATapReadsOnShowsItsNudgeAndAnOfferOfAnswersDoesNo
     int lines = 0;
     int offers = 0;
     for (const int64_t id : {462001, 462002, 462003}) {
-        const Ref<CellBehaviour> cell = HomeController::Instance()->GetCellForId(id);
+        const Ref<CellBehaviour> cell = HomeController::Instance()->RoomCells().GetCellForId(id);
         cell->CompleteCell(cell->OptionIdForIndex(0), false);
         while (StoryShows()) {
             if (Story()->Config()->mode.ends_with("choice")) {
@@ -223,7 +226,7 @@ TEST_F(RoomStoryTest, AnAnswerTheRoomsEndAndTheNextRoomEachOutliveAKillRightAfte
     Run("skip");
     Player().Wallet().SetCoins(kPlentyOfCoins);
     for (const int64_t id : {462001, 462002, 462003}) {
-        const Ref<CellBehaviour> cell = HomeController::Instance()->GetCellForId(id);
+        const Ref<CellBehaviour> cell = HomeController::Instance()->RoomCells().GetCellForId(id);
         cell->CompleteCell(cell->OptionIdForIndex(0), false);
         while (answers() == 0 && StoryShows()) {
             Run(Story()->Config()->mode.ends_with("choice") ? "choose 1" : "next");
@@ -281,16 +284,17 @@ TEST_F(RoomStoryTest, TapsThatGoOnPastAStorysEndOpenNothingUnderItAndALaterTapDo
     for (int taps = 0; taps < kTapsPastTheEnd; ++taps) {
         tap(at);
         driver.Advance(kBetweenTaps);
-        EXPECT_FALSE(HomeController::Instance()->ActiveDecurseView()) << "tap " << taps << " past the story's end";
+        EXPECT_FALSE(HomeController::Instance()->DecurseViews().ActiveDecurseView())
+            << "tap " << taps << " past the story's end";
     }
 
     driver.Advance(1);
-    const std::vector<Ref<CellBehaviour>> cells = HomeController::Instance()->Cells();
+    const std::vector<Ref<CellBehaviour>> cells = HomeController::Instance()->RoomCells().Cells();
     const auto shown = std::ranges::find_if(cells, [](const Ref<CellBehaviour>& cell) { return cell->CTAShowing(); });
     ASSERT_NE(shown, cells.end()) << "a task's icon is back";
     tap((*shown)->CTA()->ScreenRect().Center());
     driver.Advance(1);
-    const Ptr<DecurseViewController> card = HomeController::Instance()->ActiveDecurseView();
+    const Ptr<DecurseViewController> card = HomeController::Instance()->DecurseViews().ActiveDecurseView();
     EXPECT_TRUE(card && card->Cell() == *shown) << "a tap once the finger has rested opens the task's card";
 }
 

@@ -8,7 +8,9 @@
 #include "engine/scene/GameObject.h"
 #include "events/chainrewards/ChainRewardsHUDView.h"
 #include "events/chainrewards/ChainRewardsManager.h"
+#include "home/HomeCells.h"
 #include "home/HomeController.h"
+#include "home/HomeHUDControl.h"
 #include "home/cells/CellBehaviour.h"
 #include "hud/HUDView.h"
 #include "messages/app/UserConfigMessage.h"
@@ -158,7 +160,7 @@ TEST_F(ChainRewardsViewsTest, TheIconKeepsTakingItsPressWhenTheHUDTakesItsButton
     driver.Advance(1);
     // A view over the home, such as the room list that the bottom menu opens beside the shade, takes the HUD's buttons
     // away, and the first showing keeps them away until its icon is pressed.
-    HomeController::Instance()->DisableHUD();
+    HomeController::Instance()->HUDControl().DisableHUD();
     driver.Advance(1);
     const Ref<Button> button = ChainRewardsHUDView::Current()->GetComponentInChildren<Button>();
     EXPECT_TRUE(button->IsInteractable()) << "the first showing holds the home until this press";
@@ -190,7 +192,7 @@ TEST_F(ChainRewardsViewsTest, AChainThatEndsDuringItsTutorialPutsTheNoteAwayAndG
 TEST_F(ChainRewardsViewsTest, TheTutorialsShadeHoldsTheRoomsIconsAndTheMenuUntilTheIconHasLedToTheChain) {
     const Ref<HomeController> home = HomeController::Instance();
     const auto iconsShown = [&home] {
-        const std::vector<Ref<CellBehaviour>> cells = home->Cells();
+        const std::vector<Ref<CellBehaviour>> cells = home->RoomCells().Cells();
         return std::ranges::count_if(cells, [](const Ref<CellBehaviour>& cell) { return cell && cell->CTAShowing(); });
     };
     const auto menuTakesTaps = [] { return Driver::CanBeTapped(*Driver::Find("BottomMenuHUDView/Bar/Tabs/Career")); };

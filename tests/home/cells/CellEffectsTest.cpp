@@ -7,6 +7,7 @@
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Skybox.h"
 #include "home/HomeController.h"
+#include "home/RoomLooks.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/rooms/Undoables.h"
 #include "home/techart/WipeTransitionManager.h"
@@ -138,19 +139,19 @@ TEST_F(CellEffects, TheBlueprintModeShowsTheRoomAsADrawingAndItsRevertPutsEveryt
     ASSERT_TRUE(sky) << "the room's camera has a sky";
     ASSERT_FALSE(sky->material) << "which is empty: the camera's clear colour shows behind the room";
     for (const bool showOld : {true, false}) {
-        home.SetBlueprintMode(showOld);
+        home.Looks().SetBlueprintMode(showOld);
         ASSERT_TRUE(sky->material);
         EXPECT_EQ(sky->material, Assets::Load<Material>("Effects/blueprintV2_grid_mat"))
             << "grid paper behind the drawing";
         EXPECT_EQ(old->ActiveSelf(), showOld);
         EXPECT_TRUE(boxes->NewItems()[0]->ActiveSelf()) << "a cell without a blueprint object shows its first option";
         EXPECT_FALSE(boxes->NewItems()[1]->ActiveSelf() || boxes->NewItems()[2]->ActiveSelf());
-        home.RevertTemporaryModifications();
+        home.Looks().RevertTemporaryModifications();
         EXPECT_FALSE(sky->material);
         EXPECT_TRUE(old->ActiveSelf()) << "the revert brings the old boxes back";
         EXPECT_EQ(boxes->GetTransform()->Position(), where);
     }
-    home.RevertTemporaryModifications();
+    home.Looks().RevertTemporaryModifications();
     EXPECT_TRUE(old->ActiveSelf()) << "a second revert does nothing";
 }
 

@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/templates/Template.h"
 #include "home/HomeController.h"
+#include "home/RoomDownloads.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/cells/HomeBuilder.h"
 #include "messages/content/CellMessage.h"
@@ -269,9 +270,9 @@ TEST_F(CellsTest, TheRoomToFallBackOnIsTheLastNormalRoomBeforeThisOne) {
         Hold(id);
     }
     saved->expansions.erase(kRoom);
-    EXPECT_EQ(home->PreviousExpansionToTry(301), 101);
-    EXPECT_EQ(home->PreviousExpansionToTry(101), 301) << "with none before it, the last of the list";
-    EXPECT_EQ(home->PreviousExpansionToTry(55555), 301);
+    EXPECT_EQ(home->Downloads().PreviousExpansionToTry(301), 101);
+    EXPECT_EQ(home->Downloads().PreviousExpansionToTry(101), 301) << "with none before it, the last of the list";
+    EXPECT_EQ(home->Downloads().PreviousExpansionToTry(55555), 301);
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 #include "engine/core/Strings.h"
 #include "engine/graphics/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "home/HomeCells.h"
 #include "home/HomeController.h"
+#include "home/RoomCompletionAnimation.h"
 #include "home/cells/CellBehaviour.h"
 #include "hud/HUDView.h"
 #include "support/GameFixture.h"
@@ -37,7 +39,7 @@ protected:
     /// Whether each option, old state and spot of every cell shows, by cell and name.
     std::map<std::string, bool> CellsShown() const {
         std::map<std::string, bool> shown;
-        for (const Ref<CellBehaviour>& cell : home->Cells()) {
+        for (const Ref<CellBehaviour>& cell : home->RoomCells().Cells()) {
             for (const Ref<Transform>& child : cell->GetTransform()->Children()) {
                 shown[Concat(cell->GetGameObject()->Name(), "/", child->ObjectName())] =
                     child->GetGameObject()->ActiveSelf();
@@ -53,22 +55,23 @@ protected:
 // back, must not bring it back over the fly-through, and its end must.
 TEST_F(RevisitFlythroughTest, AFinishedRoomRevisitedFliesThroughWithoutTheHUDWhichComesBackAtItsEnd) {
     SwitchTo(kParlour, true);
-    EXPECT_TRUE(home->PlayingCompletionAnimation());
+    EXPECT_TRUE(home->CompletionAnimation().PlayingCompletionAnimation());
     EXPECT_FALSE(home->HUD()->IsShowingHUD());
     EXPECT_TRUE(SkipShown());
     driver.Advance(1.5);
     EXPECT_FALSE(home->Loading());
-    EXPECT_TRUE(home->PlayingCompletionAnimation());
+    EXPECT_TRUE(home->CompletionAnimation().PlayingCompletionAnimation());
     EXPECT_FALSE(home->HUD()->IsShowingHUD());
 
-    driver.WaitUntil([&] { return !home->PlayingCompletionAnimation(); }, "the fly-through to end");
+    driver.WaitUntil([&] { return !home->CompletionAnimation().PlayingCompletionAnimation(); },
+                     "the fly-through to end");
     driver.Advance(1);
     EXPECT_TRUE(home->HUD()->IsShowingHUD());
     EXPECT_FALSE(SkipShown());
 
     // A room still being decorated has no fly-through to play.
     SwitchTo(kKitchen, true);
-    EXPECT_FALSE(home->PlayingCompletionAnimation());
+    EXPECT_FALSE(home->CompletionAnimation().PlayingCompletionAnimation());
     driver.Advance(1.5);
     EXPECT_TRUE(home->HUD()->IsShowingHUD());
 }
@@ -85,15 +88,15 @@ TEST_F(RevisitFlythroughTest, TheGardensSweepRunsInTheOutroModeAndASkipLeavesThe
 
     SwitchTo(kGarden, true);
     driver.Advance(1.5);
-    EXPECT_TRUE(home->PlayingCompletionAnimation());
+    EXPECT_TRUE(home->CompletionAnimation().PlayingCompletionAnimation());
     EXPECT_FALSE(home->HUD()->IsShowingHUD());
     const std::map<std::string, bool> sweeping = CellsShown();
     ASSERT_TRUE(sweeping.contains("cell03_Fence/1")) << "the outro mode names the option as the sweep knows it";
     EXPECT_FALSE(sweeping.at("cell03_Fence/1")) << "the fence's turn is still to come";
     EXPECT_GT(glm::distance(home->GetHomeCamera()->GetTransform()->Position(), rest), 0.1f);
 
-    home->EndFlythrough();
-    driver.WaitUntil([&] { return !home->PlayingCompletionAnimation(); }, "the sweep to end");
+    home->CompletionAnimation().EndFlythrough();
+    driver.WaitUntil([&] { return !home->CompletionAnimation().PlayingCompletionAnimation(); }, "the sweep to end");
     driver.Advance(1);
     EXPECT_EQ(CellsShown(), finished);
     EXPECT_LT(glm::distance(home->GetHomeCamera()->GetTransform()->Position(), rest), 1e-3f);

@@ -1,4 +1,5 @@
 #include "home/HomeController.h"
+#include "home/HomeConversations.h"
 #include "hud/HUDView.h"
 #include "support/GameFixture.h"
 
@@ -14,7 +15,7 @@ TEST_F(QueuedOpeningTest, AQueuedOpeningWithNothingOwedGivesTheHUDBack) {
     const Ref<HomeController> home = HomeController::Instance();
     ASSERT_TRUE(home && home->HUD());
     ASSERT_TRUE(home->HUD()->IsShowingHUD());
-    home->QueueCellPreConversation(home->ActiveExpansionID());
+    home->Conversations().QueueCellPreConversation(home->ActiveExpansionID());
     home->Refresh(true, true);
     driver.Advance(2);
     EXPECT_TRUE(home->HUD()->IsShowingHUD());

@@ -6,6 +6,7 @@
 #include "engine/graphics/RenderTexture.h"
 #include "engine/templates/Template.h"
 #include "home/HomeController.h"
+#include "home/RoomCompletionAnimation.h"
 #include "home/completion/RoomCompleteCameraController.h"
 #include "home/lighting/ScreenShadowRegionController.h"
 #include "home/rooms/IntroOutroController.h"
@@ -112,11 +113,11 @@ TEST_F(RoomEnding, AnEarlyExitAskedBeforeTheIntroEndsItAtOnceWithoutItsStep) {
 TEST_F(RoomEnding, ACompletionCameraWithoutItsAnimatorGivesTheRoomBack) {
     const Ref<RoomCompleteCameraController> sequence =
         GameObject::Create("Sequence")->AddComponent<RoomCompleteCameraController>();
-    home->SetPlayingCompletionAnimation(true);
+    home->CompletionAnimation().SetPlayingCompletionAnimation(true);
     sequence->Play();
     StepFrames(2);
     EXPECT_TRUE(Logged("Animator was null for Flythrough!"));
-    EXPECT_FALSE(home->PlayingCompletionAnimation()) << "the story may move on";
+    EXPECT_FALSE(home->CompletionAnimation().PlayingCompletionAnimation()) << "the story may move on";
 }
 
 TEST_F(RoomEnding, TheComparisonViewShowsTheRoomBeforeAndAfterAndTakingItDownHidesTheOldThingsButTheKeptOnes) {

@@ -21,7 +21,10 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/Texture.h"
 #include "engine/text/Text.h"
+#include "home/HomeCells.h"
 #include "home/HomeController.h"
+#include "home/HomeDecurseViews.h"
+#include "home/PieceThumbnails.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/cells/CellCTABehaviour.h"
 #include "home/diy/DIYCellOptionBehaviour.h"
@@ -336,8 +339,8 @@ TEST_F(DIYWorkshopTest, InTheWorkshopsRoomAPieceThatStandsForAnotherCellPassesIt
         "the workshop's room");
     PassEveryHomePopup(driver);
     const Ref<HomeController> home = HomeController::Instance();
-    const Ref<CellBehaviour> walls = home->GetCellForId(kWalls);
-    const Ref<CellBehaviour> workbench = home->GetCellForId(kWorkbench);
+    const Ref<CellBehaviour> walls = home->RoomCells().GetCellForId(kWalls);
+    const Ref<CellBehaviour> workbench = home->RoomCells().GetCellForId(kWorkbench);
     ASSERT_TRUE(walls && workbench && workbench->CTA());
     const Ref<GameObject> piece(walls->GetGameObject());
 
@@ -368,7 +371,7 @@ TEST_F(DIYWorkshopTest, InTheWorkshopEveryIconOpensItsCellWhateverRoomThePhaseWa
 
     const auto everyIconOpensItsCell = [&] {
         std::vector<int64_t> withIcons;
-        for (const Ref<CellBehaviour>& cell : home->Cells()) {
+        for (const Ref<CellBehaviour>& cell : home->RoomCells().Cells()) {
             if (cell->CTAShowing()) {
                 withIcons.push_back(cell->Cell()->id);
                 EXPECT_LE(cell->Cell()->phase, workshopPhase) << cell->Cell()->id << " is not open yet";
@@ -378,9 +381,10 @@ TEST_F(DIYWorkshopTest, InTheWorkshopEveryIconOpensItsCellWhateverRoomThePhaseWa
         for (const int64_t id : withIcons) {
             SCOPED_TRACE(id);
             driver.Run(Concat("cell ", id));
-            driver.WaitUntil([&] { return static_cast<bool>(home->ActiveDecurseView()); }, "the cell's dialog");
+            driver.WaitUntil([&] { return static_cast<bool>(home->DecurseViews().ActiveDecurseView()); },
+                             "the cell's dialog");
             driver.Run("back");
-            driver.WaitUntil([&] { return !home->ActiveDecurseView(); }, "the dialog to close");
+            driver.WaitUntil([&] { return !home->DecurseViews().ActiveDecurseView(); }, "the dialog to close");
         }
     };
     {
@@ -499,7 +503,7 @@ TEST_F(DIYWorkshopTest, APlacedSofaShowsThePartsThePlayerChoseInTheWorkshop) {
     driver.Run(Concat("visit ", kSofa));
     driver.Run(Concat("visit ", kParlour));
     const Ref<HomeController> home = HomeController::Instance();
-    const Ref<CellBehaviour> corner = home->GetCellForId(kSofaCorner);
+    const Ref<CellBehaviour> corner = home->RoomCells().GetCellForId(kSofaCorner);
     ASSERT_TRUE(corner);
     driver.WaitUntil([&] { return static_cast<bool>(corner->FurnitureOption(int(kSofa))); }, "the sofa in its corner");
     const Ref<Transform> sofa = corner->GetTransform()->Find(std::to_string(kSofa));
@@ -562,7 +566,7 @@ TEST_F(DIYWorkshopTest, TheSofaGoesOnlyToARoomWithAFinishedCellThatTakesItAndThe
     ASSERT_TRUE(home->DIYItem());
     EXPECT_EQ(home->DIYItem()->id, kSofa) << "the parlour opens with the sofa to place";
 
-    const Ref<CellBehaviour> corner = home->GetCellForId(DIYManager::DIYTutorialCell());
+    const Ref<CellBehaviour> corner = home->RoomCells().GetCellForId(DIYManager::DIYTutorialCell());
     ASSERT_TRUE(corner);
     driver.WaitUntil([&corner] { return corner->CTA() && corner->CTA()->ShowsFurniture(); }, "the sofa's bubble");
     EXPECT_EQ(corner->CTA()->ShowsFurniture()->id, kSofa);
@@ -595,7 +599,7 @@ TEST_F(DIYWorkshopTest, PiecesAreDrawnASecondApartAndNothingIsDrawnInAnotherWork
     const int64_t asked = TimeUtils::Now();
     std::vector<int64_t> drawn;
     for (int twice = 0; twice < 2; ++twice) {
-        home->CreateDIYThumbnail(Sofa(), [&drawn] { drawn.push_back(TimeUtils::Now()); }, [] { FAIL(); });
+        home->Thumbnails().CreateDIYThumbnail(Sofa(), [&drawn] { drawn.push_back(TimeUtils::Now()); }, [] { FAIL(); });
     }
     driver.WaitUntil([&drawn] { return drawn.size() == 2; }, "both drawings");
     EXPECT_GE(drawn[1], asked + 1) << "the second waits for the next second";
@@ -605,7 +609,7 @@ TEST_F(DIYWorkshopTest, PiecesAreDrawnASecondApartAndNothingIsDrawnInAnotherWork
     driver.Tap("Bar/Tabs/DIY");
     driver.WaitUntil([&home] { return home->ActiveExpansionID() == kSofa && !home->Loading(); }, "the workshop's room");
     bool called = false;
-    home->CreateDIYThumbnail(reward->second, [&called] { called = true; }, [&called] { called = true; });
+    home->Thumbnails().CreateDIYThumbnail(reward->second, [&called] { called = true; }, [&called] { called = true; });
     driver.Advance(3);
     EXPECT_FALSE(called) << "neither is called";
     EXPECT_FALSE(Driver::Find("DIYThumbnailHolder")) << "and nothing is made";

@@ -9,7 +9,9 @@
 #include "engine/canvas/widgets/Slider.h"
 #include "engine/net/Network.h"
 #include "engine/scene/Transform.h"
+#include "home/HomeCells.h"
 #include "home/HomeController.h"
+#include "home/RoomLooks.h"
 #include "home/cells/CellBehaviour.h"
 #include "hud/HUDButtons.h"
 #include "hud/HUDTutorialGuide.h"
@@ -233,16 +235,16 @@ TEST_F(DiyFTUEViewTest, InTheWorkshopsRoomTheSliderIsPointedAtAndItsMoveTurnsThe
     EXPECT_FALSE(view->IsSliderFTUEActive());
     const float value = track->GetComponent<Slider>()->GetValue();
     ASSERT_GT(value, 0.9f) << "dragged to the right-hand end";
-    const float yaw = (0.5f - value) * static_cast<float>(home->CustomDIYRotationLimit());
-    for (const Ref<CellBehaviour>& cell : home->Cells()) {
+    const float yaw = (0.5f - value) * static_cast<float>(home->Looks().CustomDIYRotationLimit());
+    for (const Ref<CellBehaviour>& cell : home->RoomCells().Cells()) {
         EXPECT_NEAR(Turn(cell->GetTransform()->LocalEulerAngles().y - yaw), 0, 0.5f);
     }
     driver.Advance(1.5);
     EXPECT_TRUE(Driver::CanBeTapped(*Driver::Find("PlayLevel"))) << "a second after the last move";
 
-    home->ResetDIYRotationForFlythrough();
+    home->Looks().ResetDIYRotationForFlythrough();
     EXPECT_FLOAT_EQ(track->GetComponent<Slider>()->GetValue(), 0.5f) << "the fly-through sets the slider back too";
-    for (const Ref<CellBehaviour>& cell : home->Cells()) {
+    for (const Ref<CellBehaviour>& cell : home->RoomCells().Cells()) {
         EXPECT_NEAR(Turn(cell->GetTransform()->LocalEulerAngles().y), 0, 0.01f);
     }
 }

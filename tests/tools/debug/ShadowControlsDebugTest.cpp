@@ -2,6 +2,7 @@
 #include "config/player/AppUser.h"
 
 #include "engine/graphics/Material.h"
+#include "home/HomeCells.h"
 #include "home/options/CellOptionListView.h"
 #include "home/options/CellOptionListViewController.h"
 #include "support/NewPlayerHome.h"
@@ -77,7 +78,7 @@ TEST_F(ShadowControlsFromTheOptionList, TheListsButtonOpensTheControlsOnItsCellA
     EXPECT_EQ(Driver::Texts("ShadowControlsDebug/Sliders/Material"), "No shadow materials")
         << "the rooms' materials carry no shadow values";
 
-    const Ref<CellBehaviour> other = Home().Cells()[1];
+    const Ref<CellBehaviour> other = Home().RoomCells().Cells()[1];
     ASSERT_NE(other, Cell(kTidyUp));
     List()->Controller()->Hide(true);
     driver.WaitUntil([] { return !List(); }, "the first list to go");

@@ -8,6 +8,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/canvas/widgets/Button.h"
 #include "home/HomeController.h"
+#include "home/HomeDialogs.h"
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/races/InfiniteEnergyBoostManager.h"
 #include "leaderboards/races/infiniteenergy/InfiniteEnergyBoostInfoView.h"
@@ -125,7 +126,7 @@ void InfiniteEnergyBoostView::HideDialog() {
     }
     DialogUtil::FadeOutAndHide(this);
     if (const Ref<HomeController> home = HomeController::Instance(); home && _goToLevelStartOnClose) {
-        home->PlayButtonPressed();
+        home->Dialogs().PlayButtonPressed();
     }
     _completionHandler.InvokeIfSet(_scoreLeaderboard);
 }

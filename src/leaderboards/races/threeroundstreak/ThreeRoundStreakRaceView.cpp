@@ -6,6 +6,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/timeline/TimelineController.h"
 #include "home/HomeController.h"
+#include "home/HomeDialogs.h"
 #include "hud/HUDButtons.h"
 #include "hud/HUDView.h"
 #include "leaderboards/LeaderboardEvent.h"
@@ -257,7 +258,7 @@ void ThreeRoundStreakRaceView::HideDialog() {
     DialogUtil::FadeOutAndHide(this);
     if (!_isExpired && _goToLevelStartOnClose) {
         if (const Ref<HomeController> home = HomeController::Instance()) {
-            home->PlayButtonPressed();
+            home->Dialogs().PlayButtonPressed();
         }
         return;
     }

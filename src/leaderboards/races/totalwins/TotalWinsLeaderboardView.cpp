@@ -7,6 +7,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/timeline/TimelineController.h"
 #include "home/HomeController.h"
+#include "home/HomeDialogs.h"
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/LeaderboardManager.h"
 #include "leaderboards/races/TotalWinsManager.h"
@@ -230,7 +231,7 @@ void TotalWinsLeaderboardView::HideDialog() {
     // Opened on joining, from the intro or the level start, the race leads on to the level start as its sisters do.
     if (!_isExpired && _goToLevelStartOnClose) {
         if (const Ref<HomeController> home = HomeController::Instance()) {
-            home->PlayButtonPressed();
+            home->Dialogs().PlayButtonPressed();
         }
         _completionHandler.InvokeIfSet(_scoreLeaderboard);
         return;

@@ -8,7 +8,9 @@
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/Global.h"
+#include "home/HomeCells.h"
 #include "home/HomeController.h"
+#include "home/RoomDownloads.h"
 #include "hud/HUDView.h"
 #include "hud/HomePopups.h"
 #include "hud/menu/BottomMenuHudView.h"
@@ -159,11 +161,11 @@ bool PVPFTUEView::AssetsReady() {
     if (!room || !ExpansionMessage::IsPVP(room->id)) {
         return false;
     }
-    if (home->ExpansionAssetsLoaded(room->id)) {
+    if (home->Downloads().ExpansionAssetsLoaded(room->id)) {
         return true;
     }
     if (_lastPreloadCheck - previous > kPreloadTimeout) {
-        home->DownloadExpansionAssets(room->id);
+        home->Downloads().DownloadExpansionAssets(room->id);
     }
     return false;
 }
@@ -174,7 +176,7 @@ void PVPFTUEView::ShowIntroTutorial() {
     }
     _introTutorialContainer->SetActive(true);
     if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->HideAllCTA();
+        home->RoomCells().HideAllCTA();
     }
 }
 
@@ -245,7 +247,7 @@ void PVPFTUEView::ShowRewardMeterHUDTutorial() {
     }
     _rewardMeterHUDTutorialContainer->SetActive(true);
     if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->HideAllCTA();
+        home->RoomCells().HideAllCTA();
     }
 }
 
@@ -272,7 +274,7 @@ void PVPFTUEView::ShowPuzzleTutorial() {
     }
     _puzzleTutorialContainer->SetActive(true);
     if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->HideAllCTA();
+        home->RoomCells().HideAllCTA();
     }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/net/Network.h"
 #include "home/HomeController.h"
+#include "home/RoomDownloads.h"
 #include "home/rooms/RoomQueries.h"
 #include "home/rooms/RoomSnapshotter.h"
 #include "home/rooms/SceneTransitionFader.h"
@@ -72,8 +73,8 @@ void EnterMatchRoom() {
     if (!room || !home) {
         return;
     }
-    if (!home->ExpansionAssetsLoaded(room->id)) {
-        home->DownloadExpansionAssets(room->id);
+    if (!home->Downloads().ExpansionAssetsLoaded(room->id)) {
+        home->Downloads().DownloadExpansionAssets(room->id);
         if (hud) {
             hud->Buttons().ShowEpisodeView(0, kPVPTab, false);
         }
@@ -205,8 +206,8 @@ void PVPNextMatchPromptDialog::OnEnterButtonPressed() {
         OnCloseButtonPressed();
         return;
     }
-    if (!home->ExpansionAssetsLoaded(room->id)) {
-        home->DownloadExpansionAssets(room->id);
+    if (!home->Downloads().ExpansionAssetsLoaded(room->id)) {
+        home->Downloads().DownloadExpansionAssets(room->id);
         _progress.Stop();
         _progress = StartCoroutine(DownloadProgress());
         return;
@@ -227,17 +228,17 @@ Routine PVPNextMatchPromptDialog::DownloadProgress() {
         if (!room || !home) {
             co_return;
         }
-        const int percent = static_cast<int>(std::nearbyint(home->ExpansionDownloadPercent(room)));
+        const int percent = static_cast<int>(std::nearbyint(home->Downloads().ExpansionDownloadPercent(room)));
         SetTextIfNotNull(
             _enterButtonText,
             Format("{0} {1}%", Locate<LocalizationManager>().GetStringForKey("GENERIC_WORD:LOADING_DOTS"), percent));
-        if (home->ExpansionAssetsLoaded(room->id)) {
+        if (home->Downloads().ExpansionAssetsLoaded(room->id)) {
             SetButtonText(_enterButtonText, "EPISODE:ENTER");
             OnEnterButtonPressed();
             co_return;
         }
         if (first || Network::IsReachable()) {
-            home->DownloadExpansionAssets(room->id);
+            home->Downloads().DownloadExpansionAssets(room->id);
             co_yield NextFrame();
             continue;
         }

@@ -11,6 +11,7 @@
 #include "engine/app/Screen.h"
 #include "engine/canvas/RawImage.h"
 #include "engine/canvas/RectTransform.h"
+#include "home/HomeCells.h"
 #include "home/HomeController.h"
 #include "home/camera/HomeCamera.h"
 #include "home/rooms/RoomSnapshotter.h"
@@ -264,7 +265,7 @@ Routine PVPResultsView::RoomPictures() {
     const Ptr<PVPOpponentMessage> rival = GetOpponent(match);
     user.Cells().SetCellOptionsOverrideForExpansion(room, rival ? rival->cellOptions : std::vector<int>{});
     if (const Ref<HomeController> now = HomeController::Instance()) {
-        now->RefreshCells();
+        now->RoomCells().RefreshCells();
     }
     RoomSnapshotter::RenderHomeCameraLandscape(opponent);
     user.Cells().ClearCellOptionsOverrideForExpansion(room);
@@ -280,7 +281,7 @@ Routine PVPResultsView::RoomPictures() {
     const Ref<HomeController> after = HomeController::Instance();
     if (remembered == room) {
         if (after) {
-            after->RefreshCells();
+            after->RoomCells().RefreshCells();
             after->Refresh(true, true);
         }
         co_return;

@@ -20,6 +20,7 @@
 #include "engine/net/Network.h"
 #include "engine/text/Text.h"
 #include "home/HomeController.h"
+#include "home/RoomDownloads.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/profile/ProfileMessages.h"
 #include "profile/ProfileManager.h"
@@ -389,9 +390,9 @@ Routine GDTDialogItemView::DownloadProgress(Ptr<ExpansionMessage> room) {
         if (!home) {
             co_return;
         }
-        const double percent = std::nearbyint(static_cast<double>(home->ExpansionDownloadPercent(room)));
+        const double percent = std::nearbyint(static_cast<double>(home->Downloads().ExpansionDownloadPercent(room)));
         _enterButtonLabel->SetText(Format("{0}%", static_cast<int>(percent)));
-        if (home->ExpansionAssetsLoaded(room->id)) {
+        if (home->Downloads().ExpansionAssetsLoaded(room->id)) {
             AssetBundleManager::Instance().ClearQueuedLoadRequests();
             OnEnterButtonPressed();
             co_return;
@@ -400,7 +401,7 @@ Routine GDTDialogItemView::DownloadProgress(Ptr<ExpansionMessage> room) {
             ShowConnectionError();
             co_return;
         }
-        home->DownloadExpansionAssets(room->id);
+        home->Downloads().DownloadExpansionAssets(room->id);
         first = false;
         co_yield NextFrame();
     }

@@ -8,7 +8,9 @@
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/core/Global.h"
 #include "events/EventsService.h"
+#include "home/HomeCells.h"
 #include "home/HomeController.h"
+#include "home/RoomDownloads.h"
 #include "hud/HUDView.h"
 #include "hud/HomePopups.h"
 #include "hud/SequentialFTUEContainer.h"
@@ -166,13 +168,13 @@ bool GDTFTUEView::AssetsReady() {
     if (!room || !ExpansionMessage::IsGDT(room->id)) {
         return false;
     }
-    if (home->ExpansionAssetsLoaded(room->id)) {
+    if (home->Downloads().ExpansionAssetsLoaded(room->id)) {
         return true;
     }
     const int64_t now = TimeUtils::Now();
     if (now > _nextAssetLoadCheck) {
         _nextAssetLoadCheck = now + kAssetLoadTimeout;
-        home->DownloadExpansionAssets(room->id);
+        home->Downloads().DownloadExpansionAssets(room->id);
     }
     return false;
 }
@@ -189,7 +191,7 @@ void GDTFTUEView::ShowIntroTutorial() {
     _joinRoundContainers[static_cast<size_t>(index)]->SetActive(true);
     _introFTUE->StartTutorial(Tutorials::GDTIntro, Bind(this, &GDTFTUEView::FinishIntroTutorial));
     if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->HideAllCTA();
+        home->RoomCells().HideAllCTA();
     }
 }
 
@@ -306,7 +308,7 @@ void GDTFTUEView::ShowPlayLevelTutorial() {
     }
     _playLevelTutorialContainer->SetActive(true);
     if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->HideAllCTA();
+        home->RoomCells().HideAllCTA();
     }
 }
 

@@ -1,10 +1,14 @@
-#include "home/HomeController.h"
+#include "home/HomeCells.h"
 
 #include "app/App.h"
 #include "app/content/AppContext.h"
 #include "engine/app/Screen.h"
 #include "home/HUDHolds.h"
+#include "home/HomeController.h"
+#include "home/HomeConversations.h"
+#include "home/HomeDecurseViews.h"
 #include "home/HomeEvents.h"
+#include "home/RoomCompletionAnimation.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/rooms/FeatureRooms.h"
 #include "home/rooms/RoomQueries.h"
@@ -15,7 +19,7 @@
 
 namespace velmora {
 
-void HomeController::HideAllCTA() {
+void HomeCells::HideAllCTA() {
     // Whatever puts the icons away now wants them away; what brings them back is its own.
     std::exchange(_refreshCellsWhenUncovered, {}).Stop();
     for (const Ref<GameObject>& cta : std::exchange(_ctas, {})) {
@@ -31,7 +35,7 @@ void HomeController::HideAllCTA() {
     }
 }
 
-void HomeController::RefreshCells() {
+void HomeCells::RefreshCells() {
     for (const Ref<CellBehaviour>& cell : _cells) {
         if (cell) {
             cell->Refresh();
@@ -39,31 +43,33 @@ void HomeController::RefreshCells() {
     }
 }
 
-void HomeController::RefreshCellsOnceUncovered() {
-    if (!IsActiveAndEnabled()) {
+void HomeCells::RefreshCellsOnceUncovered() {
+    if (!Home().IsActiveAndEnabled()) {
         return;
     }
     _refreshCellsWhenUncovered.Stop();
-    _refreshCellsWhenUncovered = StartCoroutine(RefreshCellsWhenUncovered());
+    _refreshCellsWhenUncovered = Home().StartCoroutine(RefreshCellsWhenUncovered());
 }
 
 // The screen that closed may still be fading, and another may be on its way in its place, as a tab's tap closes one
 // screen to open the next: the icons wait for the room to be bare.
-Routine HomeController::RefreshCellsWhenUncovered() {
+Routine HomeCells::RefreshCellsWhenUncovered() {
     while (ViewPresentationManager::Instance().IsPresenting()) {
         co_yield NextFrame();
     }
     _refreshCellsWhenUncovered = {};
     // A room on its way refreshes its own cells once built; a story, the room's completion and the drag dialog keep the
     // icons away.
-    const bool busy = _loading || _playingCompletionAnimation || _activeDecurseView || IsShowingConversation();
+    const HomeController& home = Home();
+    const bool busy = home.Loading() || home.CompletionAnimation().PlayingCompletionAnimation() ||
+                      home.DecurseViews().ActiveDecurseView() || HomeConversations::IsShowingConversation();
     if (busy || !FeatureRooms::HUDMayShow() || HUDHolds::AnyHoldsCallsToAction()) {
         co_return;
     }
     RefreshCells();
 }
 
-void HomeController::UpdateCTAS() {
+void HomeCells::UpdateCTAS() {
     for (const Ref<CellBehaviour>& cell : _cells) {
         if (cell) {
             cell->UpdateCTA(Screen::Width(), Screen::Height());
@@ -71,7 +77,7 @@ void HomeController::UpdateCTAS() {
     }
 }
 
-Ref<CellBehaviour> HomeController::GetCellForId(int64_t cellId) const {
+Ref<CellBehaviour> HomeCells::GetCellForId(int64_t cellId) const {
     for (const Ref<CellBehaviour>& cell : _cells) {
         if (cell && cell->Cell() && cell->Cell()->id == cellId) {
             return cell;
@@ -80,8 +86,9 @@ Ref<CellBehaviour> HomeController::GetCellForId(int64_t cellId) const {
     return nullptr;
 }
 
-void HomeController::RedirectCellTap(int64_t cellId) {
-    const int64_t id = _activeExpansionID * CellMessage::kIdsPerExpansion + cellId % CellMessage::kIdsPerExpansion;
+void HomeCells::RedirectCellTap(int64_t cellId) {
+    const int64_t id =
+        Home().ActiveExpansionID() * CellMessage::kIdsPerExpansion + cellId % CellMessage::kIdsPerExpansion;
     for (const Ref<CellBehaviour>& cell : Cells()) {
         if (cell && cell->Cell() && cell->Cell()->id == id) {
             cell->OnTap(nullptr);
@@ -89,7 +96,7 @@ void HomeController::RedirectCellTap(int64_t cellId) {
     }
 }
 
-void HomeController::HideObsoleteCellsForSelection(const Ptr<CellMessage>& cell) {
+void HomeCells::HideObsoleteCellsForSelection(const Ptr<CellMessage>& cell) {
     for (const int64_t id : cell->obsoleteIds) {
         for (const Ref<CellBehaviour>& other : _cells) {
             if (other && other->Cell() && other->Cell()->id == id) {
@@ -99,7 +106,7 @@ void HomeController::HideObsoleteCellsForSelection(const Ptr<CellMessage>& cell)
     }
 }
 
-void HomeController::UpdateContingentCellsForSelection(const Ptr<CellMessage>& cell, int option) {
+void HomeCells::UpdateContingentCellsForSelection(const Ptr<CellMessage>& cell, int option) {
     if (option < 1) {
         return;
     }
@@ -110,7 +117,7 @@ void HomeController::UpdateContingentCellsForSelection(const Ptr<CellMessage>& c
     }
 }
 
-void HomeController::UpdateDIYOffsetsForSelection(const Ptr<CellMessage>& cell, int option) {
+void HomeCells::UpdateDIYOffsetsForSelection(const Ptr<CellMessage>& cell, int option) {
     for (const Ref<CellBehaviour>& other : _cells) {
         if (other) {
             other->RefreshForDIYOffset(cell->id, option);
@@ -118,7 +125,7 @@ void HomeController::UpdateDIYOffsetsForSelection(const Ptr<CellMessage>& cell, 
     }
 }
 
-void HomeController::RefreshCellsForCompletionAnimation() {
+void HomeCells::RefreshCellsForCompletionAnimation() {
     for (const Ref<CellBehaviour>& cell : _cells) {
         if (cell) {
             cell->ShowOldStateForRoomCompletion();
@@ -126,9 +133,9 @@ void HomeController::RefreshCellsForCompletionAnimation() {
     }
 }
 
-void HomeController::CellChanged() {
+void HomeCells::CellChanged() {
     Raise(velmora::CellChanged{});
-    if (const Ref<HUDView> hud = HUD()) {
+    if (const Ref<HUDView> hud = Home().HUD()) {
         hud->UpdateRoomTaskListButton();
     }
 }

@@ -1,3 +1,5 @@
+#include "home/PieceThumbnails.h"
+
 #include "app/App.h"
 #include "app/content/AppContext.h"
 #include "app/control/ApplicationController.h"
@@ -55,19 +57,19 @@ Ref<Camera> CameraNamed(const Ref<GameObject>& piece, std::string_view name) {
 
 } // namespace
 
-void HomeController::CreateDIYThumbnail(const Ptr<DIYItemMessage>& item, Action<> onSuccess, Action<> onFailed) {
+void PieceThumbnails::CreateDIYThumbnail(const Ptr<DIYItemMessage>& item, Action<> onSuccess, Action<> onFailed) {
     if (!item) {
         Log::Warning("Trying to create thumbnail for empty diyItem");
         return;
     }
     // Another workshop's room holds its own pieces where this one would be made.
-    if (ExpansionMessage::IsDIY(ActiveExpansionID()) && ActiveExpansionID() != item->expansionId) {
+    if (ExpansionMessage::IsDIY(Home().ActiveExpansionID()) && Home().ActiveExpansionID() != item->expansionId) {
         return;
     }
     CoroutineHelper::StartCoroutine(DoCreateDIYThumbnail(item, std::move(onSuccess), std::move(onFailed)));
 }
 
-Routine HomeController::DoCreateDIYThumbnail(Ptr<DIYItemMessage> item, Action<> onSuccess, Action<> onFailed) {
+Routine PieceThumbnails::DoCreateDIYThumbnail(Ptr<DIYItemMessage> item, Action<> onSuccess, Action<> onFailed) {
     const Ptr<ExpansionMessage> room = App::Context() ? App::Context()->GetExpansion(item->expansionId) : nullptr;
     if (!room || !room->IsBundled() || room->scene.empty()) {
         onFailed.InvokeIfSet();
@@ -78,23 +80,23 @@ Routine HomeController::DoCreateDIYThumbnail(Ptr<DIYItemMessage> item, Action<> 
         bundles.Load(
             room->BundleName(),
             [item, onSuccess, onFailed](Ptr<AssetBundle>) {
-                if (const Ref<HomeController> home = Instance()) {
-                    home->CreateDIYThumbnail(item, onSuccess, onFailed);
+                if (const Ref<HomeController> home = HomeController::Instance()) {
+                    home->Thumbnails().CreateDIYThumbnail(item, onSuccess, onFailed);
                 }
             },
             onFailed, App::Config().UseBundleManagement());
         co_return;
     }
     // One piece starts a second at most, whoever asks.
-    for (Ref<HomeController> home = Instance(); home; home = Instance()) {
+    for (Ref<HomeController> home = HomeController::Instance(); home; home = HomeController::Instance()) {
         const int64_t now = TimeUtils::Now();
-        if (now >= home->_nextCreateDIYThumbnail) {
-            home->_nextCreateDIYThumbnail = now + 1;
+        if (PieceThumbnails& maker = home->Thumbnails(); now >= maker._nextCreateDIYThumbnail) {
+            maker._nextCreateDIYThumbnail = now + 1;
             break;
         }
         co_yield NextFrame();
     }
-    const Ref<HomeController> home = Instance();
+    const Ref<HomeController> home = HomeController::Instance();
     if (!home) {
         co_return;
     }
@@ -129,8 +131,8 @@ Routine HomeController::DoCreateDIYThumbnail(Ptr<DIYItemMessage> item, Action<> 
         App::Config().UseBundleManagement());
 }
 
-void HomeController::CreateThumbnailCallback(const Action<>& successCallback, const Action<>& failureCallback,
-                                             const Ref<GameObject>& tempObject, bool failedWrite) {
+void PieceThumbnails::CreateThumbnailCallback(const Action<>& successCallback, const Action<>& failureCallback,
+                                              const Ref<GameObject>& tempObject, bool failedWrite) {
     if (tempObject) {
         Destroy(tempObject);
     }

@@ -1,9 +1,13 @@
+#include "home/RoomLooks.h"
+
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/assets/Assets.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Skybox.h"
+#include "home/HomeCells.h"
 #include "home/HomeController.h"
+#include "home/camera/HomeCamera.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/rooms/Undoables.h"
 #include "hud/HUDView.h"
@@ -24,25 +28,25 @@ Ptr<AOPostEffect> AmbientOcclusion() {
 
 } // namespace
 
-void HomeController::SetBlueprintMode(bool showOld) {
+void RoomLooks::SetBlueprintMode(bool showOld) {
     std::vector<Ptr<IUndoable>> edits;
     if (const Ptr<AOPostEffect> occlusion = AmbientOcclusion()) {
         edits.push_back(New<UndoableSetAOConfigurationStage>(occlusion, AOConfigurationStage::FlyThroughFreeMotion));
     }
-    for (const Ref<CellBehaviour>& cell : _cells) {
+    for (const Ref<CellBehaviour>& cell : Home().RoomCells().Cells()) {
         if (cell) {
             std::vector<Ptr<IUndoable>> cellEdits = cell->GetBlueprintModeModifications(showOld);
             edits.insert(edits.end(), cellEdits.begin(), cellEdits.end());
         }
     }
-    const Ref<Camera> camera = GetHomeCamera();
+    const Ref<Camera> camera = Home().GetHomeCamera();
     if (const Ref<Skybox> sky = camera ? camera->GetComponent<Skybox>() : Ref<Skybox>()) {
         edits.push_back(New<UndoableSetSkyboxMaterial>(sky, Assets::Load<Material>(kBlueprintGridMaterial)));
     }
     if (camera) {
         edits.push_back(New<UndoableSetCameraDepth>(camera, kBlueprintCameraDepth));
     }
-    const HomeCamera& rig = *_homeCamera;
+    const HomeCamera& rig = Home().GetHomeCameraRig();
     const Ref<GameObject> rigCamera = rig.universalCamera ? rig.universalCamera
                                       : rig.iPad          ? rig.iPadCamera
                                                           : rig.iPhoneCamera;
@@ -55,8 +59,8 @@ void HomeController::SetBlueprintMode(bool showOld) {
     } else {
         Log::Error("Unable to find {0}", outlineName);
     }
-    if (_roomRootObject) {
-        for (const Ptr<GameObject>& group : _roomRootObject->ChildObjects()) {
+    if (const Ref<GameObject>& root = Home().RoomRootObject()) {
+        for (const Ptr<GameObject>& group : root->ChildObjects()) {
             if (group->Name() != kNonInteractable) {
                 continue;
             }
@@ -72,12 +76,12 @@ void HomeController::SetBlueprintMode(bool showOld) {
     ApplyTemporaryModifications(std::move(edits));
 }
 
-void HomeController::SetOutroMode() {
+void RoomLooks::SetOutroMode() {
     std::vector<Ptr<IUndoable>> edits;
     if (const Ptr<AOPostEffect> occlusion = AmbientOcclusion()) {
         edits.push_back(New<UndoableSetAOConfigurationStage>(occlusion, AOConfigurationStage::FlyThroughFreeMotion));
     }
-    for (const Ref<CellBehaviour>& cell : _cells) {
+    for (const Ref<CellBehaviour>& cell : Home().RoomCells().Cells()) {
         if (cell) {
             std::vector<Ptr<IUndoable>> cellEdits = cell->GetOutroModeModifications();
             edits.insert(edits.end(), cellEdits.begin(), cellEdits.end());
@@ -86,7 +90,7 @@ void HomeController::SetOutroMode() {
     ApplyTemporaryModifications(std::move(edits));
 }
 
-void HomeController::ApplyTemporaryModifications(std::vector<Ptr<IUndoable>> edits) {
+void RoomLooks::ApplyTemporaryModifications(std::vector<Ptr<IUndoable>> edits) {
     // A mode applied over another replaces its list: what that one did stays as it is.
     _temporaryModifications = std::move(edits);
     for (const Ptr<IUndoable>& edit : _temporaryModifications) {
@@ -94,8 +98,8 @@ void HomeController::ApplyTemporaryModifications(std::vector<Ptr<IUndoable>> edi
     }
 }
 
-void HomeController::RevertTemporaryModifications() {
-    if (IsDestroyed()) {
+void RoomLooks::RevertTemporaryModifications() {
+    if (Home().IsDestroyed()) {
         return;
     }
     for (auto edit = _temporaryModifications.rbegin(); edit != _temporaryModifications.rend(); ++edit) {
@@ -104,9 +108,9 @@ void HomeController::RevertTemporaryModifications() {
     _temporaryModifications.clear();
 }
 
-void HomeController::RotateDIY(float yRotation, bool refreshCamera) {
+void RoomLooks::RotateDIY(float yRotation, bool refreshCamera) {
     _currentDIYRotation = yRotation;
-    for (const Ref<CellBehaviour>& cell : _cells) {
+    for (const Ref<CellBehaviour>& cell : Home().RoomCells().Cells()) {
         if (!cell) {
             continue;
         }
@@ -122,11 +126,16 @@ void HomeController::RotateDIY(float yRotation, bool refreshCamera) {
     }
 }
 
-void HomeController::ResetDIYRotationForFlythrough() {
+void RoomLooks::ResetDIYRotationForFlythrough() {
     RotateDIY(0, false);
-    if (const Ref<HUDView> hud = HUD()) {
+    if (const Ref<HUDView> hud = Home().HUD()) {
         hud->ResetDIYRotation();
     }
+}
+
+void RoomLooks::ResetForRoom(int customRotationLimit) {
+    _currentDIYRotation = 0;
+    _customDIYRotationLimit = customRotationLimit;
 }
 
 } // namespace velmora

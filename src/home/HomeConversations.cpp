@@ -1,4 +1,4 @@
-#include "home/HomeController.h"
+#include "home/HomeConversations.h"
 
 #include "app/App.h"
 #include "app/content/AppContext.h"
@@ -7,6 +7,9 @@
 #include "config/player/PlayerCells.h"
 #include "config/player/PlayerExpansions.h"
 #include "core/extensions/DictionaryExtensions.h"
+#include "home/HomeCells.h"
+#include "home/HomeController.h"
+#include "home/HomeHUDControl.h"
 #include "home/RoomStories.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/rooms/FeatureRooms.h"
@@ -29,7 +32,7 @@ constexpr char kClosingMusic[] = "sound/bg_music/bg_flythrough_idle/bg_flythroug
 
 } // namespace
 
-void HomeController::QueueCellPreConversation(int64_t expansionId) {
+void HomeConversations::QueueCellPreConversation(int64_t expansionId) {
     if (FeatureRooms::IsAgainstOthers(expansionId)) {
         return;
     }
@@ -38,13 +41,14 @@ void HomeController::QueueCellPreConversation(int64_t expansionId) {
     _queuedPreConversationRoom = expansionId;
 }
 
-bool HomeController::CellPreConversationIsQueued() const {
-    return _queueCellPreConversation &&
-           (_queuedPreConversationRoom == _activeExpansionID || _queuedPreConversationRoom == _loadingExpansionId);
+bool HomeConversations::CellPreConversationIsQueued() const {
+    return _queueCellPreConversation && (_queuedPreConversationRoom == Home().ActiveExpansionID() ||
+                                         _queuedPreConversationRoom == Home().LoadingExpansionId());
 }
 
-bool HomeController::ShowCellPreConversation() {
-    if (_cells.empty()) {
+bool HomeConversations::ShowCellPreConversation() {
+    const std::vector<Ref<CellBehaviour>> cells = Home().RoomCells().Cells();
+    if (cells.empty()) {
         return false;
     }
     AppUser& user = App::User();
@@ -53,45 +57,45 @@ bool HomeController::ShowCellPreConversation() {
     const int since = std::exchange(_lastRefreshPhase, phase);
     _queueCellPreConversation = false;
     bool started = false;
-    for (const Ref<CellBehaviour>& cell : Cells()) {
+    for (const Ref<CellBehaviour>& cell : cells) {
         if (!cell || !cell->Cell()) {
             continue;
         }
         cell->Refresh();
         const Ptr<CellMessage> message = App::Context()->GetCell(cell->Cell()->id);
         if (message && message->phase > since && phase >= message->phase && !Completed(*message)) {
-            StartCoroutine(ShowPreConversationWhenLoaded(message));
+            Home().StartCoroutine(ShowPreConversationWhenLoaded(message));
             started = true;
         }
     }
     return started;
 }
 
-Routine HomeController::ShowPreConversationWhenLoaded(Ptr<CellMessage> cell) {
-    while (_loading || !_loaded) {
+Routine HomeConversations::ShowPreConversationWhenLoaded(Ptr<CellMessage> cell) {
+    while (Home().Loading() || !Home().Loaded()) {
         co_yield NextFrame();
     }
     RoomStories::CellOpening(cell);
 }
 
-void HomeController::ShowCellPostConversation(const Ref<CellBehaviour>& cell) {
+void HomeConversations::ShowCellPostConversation(const Ref<CellBehaviour>& cell) {
     if (cell && cell->Cell()) {
-        StartCoroutine(ShowCellPostConversationLater(cell->Cell(), false));
+        Home().StartCoroutine(ShowCellPostConversationLater(cell->Cell(), false));
     }
 }
 
-void HomeController::ReplayCellPostConversation(const Ptr<CellMessage>& cell) {
+void HomeConversations::ReplayCellPostConversation(const Ptr<CellMessage>& cell) {
     if (cell) {
         RoomStories::CellClosing(cell, true);
     }
 }
 
-Routine HomeController::ShowCellPostConversationLater(Ptr<CellMessage> cell, bool isReplay) {
+Routine HomeConversations::ShowCellPostConversationLater(Ptr<CellMessage> cell, bool isReplay) {
     co_yield WaitForSeconds(kStoryDelay);
     RoomStories::CellClosing(cell, isReplay);
 }
 
-void HomeController::ShowExpansionPostConversation(int64_t expansionId) {
+void HomeConversations::ShowExpansionPostConversation(int64_t expansionId) {
     const Ptr<ExpansionMessage> room = App::Context()->GetExpansion(expansionId);
     if (room && room->secondaryExpansionId == 0) {
         AudioController::Instance().PlayBGMusic(kClosingMusic, false, true, false);
@@ -103,25 +107,25 @@ void HomeController::ShowExpansionPostConversation(int64_t expansionId) {
         record->completionStoryOwed = true;
         SaveNow();
     }
-    StartCoroutine(ShowExpansionPostConversationLater(expansionId));
+    Home().StartCoroutine(ShowExpansionPostConversationLater(expansionId));
 }
 
-Routine HomeController::ShowExpansionPostConversationLater(int64_t expansionId) {
+Routine HomeConversations::ShowExpansionPostConversationLater(int64_t expansionId) {
     co_yield WaitForSeconds(kStoryDelay);
     RoomStories::RoomEnding(expansionId);
     _queueExpansionPostConversation = false;
 }
 
-void HomeController::ShowPhasePostConversation(int64_t expansionId) {
-    StartCoroutine(ShowPhasePostConversationLater(expansionId));
+void HomeConversations::ShowPhasePostConversation(int64_t expansionId) {
+    Home().StartCoroutine(ShowPhasePostConversationLater(expansionId));
 }
 
-Routine HomeController::ShowPhasePostConversationLater(int64_t expansionId) {
+Routine HomeConversations::ShowPhasePostConversationLater(int64_t expansionId) {
     co_yield WaitForSeconds(kStoryDelay);
     RoomStories::PhaseEnding(expansionId);
 }
 
-bool HomeController::HasPhasePostConvesation(int64_t expansionId) const {
+bool HomeConversations::HasPhasePostConvesation(int64_t expansionId) const {
     const int64_t roomCell = expansionId * CellMessage::kIdsPerExpansion + kRoomConversationCell;
     const std::vector<Ptr<ConversationMessage>> conversations = App::Context()->GetCellConversations(roomCell);
     return std::ranges::any_of(conversations, [](const Ptr<ConversationMessage>& conversation) {
@@ -129,19 +133,19 @@ bool HomeController::HasPhasePostConvesation(int64_t expansionId) const {
     });
 }
 
-void HomeController::OnNarrativeShown() {
-    HideAllCTA();
-    HideHUD();
-    _canShowReplay = false;
+void HomeConversations::OnNarrativeShown() {
+    Home().RoomCells().HideAllCTA();
+    Home().HUDControl().HideHUD();
+    Home().ForbidReplay();
 }
 
-void HomeController::GotoQuestNextStep() {
+void HomeConversations::GotoQuestNextStep() {
     if (!RoomStories::Next()) {
-        ShowHUD();
+        Home().HUDControl().ShowHUD();
     }
 }
 
-bool HomeController::IsShowingConversation() {
+bool HomeConversations::IsShowingConversation() {
     return RoomStories::Showing();
 }
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/scene/Routine.h"
+#include "home/HomePart.h"
+
+#include <cstdint>
+
+namespace velmora {
+
+/// The home's side of the debug tools: the cells' icons, a cell's options and drag views opened at will, and a jump
+/// into any room.
+class HomeDebugTools : public HomePart {
+public:
+    explicit HomeDebugTools(HomeController& home) : HomePart(home) {}
+
+    /// Shows every cell's icon, or only those due.
+    void DebugShowCTAsToggle();
+    /// Opens the cell whose id the player's debug cell id holds, as a tap on it would, and clears the id.
+    void DebugShowCellMaterialView();
+    /// The same once the room being built is shown, and the list of options left over the room before it has gone.
+    Routine DebugShowCellMaterialViewOnceLoaded();
+    /// Gives the player the room if need be, waits for its content and shows it as a revisit.
+    Routine DebugEnterExpansion(int64_t expansionId);
+    /// Opens each cell's drag-to-complete view in turn.
+    void DebugShowAllDecurseViews();
+    void DebugTakeScreenshot() {}
+    void DebugTakeScreenshotsAndUpload() {}
+
+    bool DebugShowCTAs = false;
+
+private:
+    Routine DebugShowAllDecurseViewsRoutine();
+};
+
+} // namespace velmora
