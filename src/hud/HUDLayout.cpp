@@ -15,8 +15,8 @@
 #include "hud/HUDTutorialGuide.h"
 #include "hud/HUDView.h"
 #include "hud/menu/BottomMenuHudView.h"
-#include "ui/animation/AnimatorStateMachineAdapter.h"
 #include "services/device/DeviceUtils.h"
+#include "ui/animation/AnimatorStateMachineAdapter.h"
 #include "ui/behaviours/SpotlightShade.h"
 
 // Where the HUD's buttons and rails stand on a screen of either shape.
@@ -169,8 +169,6 @@ float ScaleToClear(const std::vector<Rect>& icons, float top, const std::vector<
 
 } // namespace
 
-
-
 void HUDLayout::NoteRailsAtRest() {
     for (const bool right : {false, true}) {
         const Ref<GameObject> rail = Hud().Rail(right);
@@ -238,7 +236,8 @@ void HUDLayout::ArrangeBluePrintButtonForShape() {
     // The first level's hint hangs under the play button down into the foot row, and must not hide the button. The
     // level's dialog puts the hint away while it is up: the button keeps clear of its place all the same, rather than
     // slide across under the dialog and back after it.
-    if (Hud().Guide()._playTutorialContainer && (Hud().Guide()._playTutorialContainer->ActiveInHierarchy() || FirstLevelsHintBelongs())) {
+    if (Hud().Guide()._playTutorialContainer &&
+        (Hud().Guide()._playTutorialContainer->ActiveInHierarchy() || FirstLevelsHintBelongs())) {
         for (const Ref<Transform>& part : Hud().Guide()._playTutorialContainer->GetTransform()->Children()) {
             clearOf = std::max(clearOf, LaidOutBoundsIn(dynamic_cast<RectTransform*>(part.Get()), space).XMax());
         }
@@ -284,10 +283,9 @@ void HUDLayout::ArrangeBottomMenuForShape() {
     Hud()._bottomMenuHUD->FitDock(left - middle, right - middle);
     // A play button put away leaves its place to the arrows.
     const bool playShows = Hud()._puzzleButton && Hud()._puzzleButton->GetGameObject()->ActiveInHierarchy();
-    Hud()._bottomMenuHUD->KeepArrowsClearOf(playShows ? RectUtility::ScreenBounds(RectTransform::Of(*Hud()._puzzleButton))
-                                                : Rect{});
+    Hud()._bottomMenuHUD->KeepArrowsClearOf(
+        playShows ? RectUtility::ScreenBounds(RectTransform::Of(*Hud()._puzzleButton)) : Rect{});
 }
-
 
 std::vector<Rect> HUDLayout::ShownIconBounds(const RectTransform& space) const {
     std::vector<Rect> bounds;
@@ -426,8 +424,9 @@ void HUDLayout::UpdateBottomMenuHUD() {
     }
     // The play button stands on the bottom menu, and lower where there is none, clear of the room's icons.
     const bool menuShows = Hud()._bottomMenuHUD && Hud()._bottomMenuHUD->GetGameObject()->ActiveSelf();
-    if (auto* play = Hud()._puzzleButtonHUDContainer ? dynamic_cast<RectTransform*>(Hud()._puzzleButtonHUDContainer->GetTransform())
-                                               : nullptr) {
+    if (auto* play = Hud()._puzzleButtonHUDContainer
+                         ? dynamic_cast<RectTransform*>(Hud()._puzzleButtonHUDContainer->GetTransform())
+                         : nullptr) {
         play->SetY(menuShows ? kPlayAboveMenuY : kPlayY);
         // The buttons' look of a running event glows behind the play button, wherever it stands.
         if (auto* look = Hud()._hudButtonAnimatorAdapter

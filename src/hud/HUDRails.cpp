@@ -75,8 +75,7 @@ void HUDRails::RaiseSpotlights() {
     if (!left || !right) {
         return;
     }
-    GameObject& later =
-        left->GetTransform()->SiblingIndex() > right->GetTransform()->SiblingIndex() ? *left : *right;
+    GameObject& later = left->GetTransform()->SiblingIndex() > right->GetTransform()->SiblingIndex() ? *left : *right;
     for (const Ref<GameObject>& rail : {left, right}) {
         if (SpotlightShade::ShowsBeside(rail->GetTransform(), nullptr)) {
             SpotlightShade::RaiseOver(rail->GetTransform(), later);
@@ -212,6 +211,5 @@ std::vector<std::string> HUDRails::ShownIcons(bool rightRail) const {
     }
     return names;
 }
-
 
 } // namespace velmora
