@@ -38,6 +38,7 @@
 #include "ui/back/AndroidBackButtonManager.h"
 #include "ui/behaviours/SpotlightShade.h"
 #include "ui/dialogs/MessageViewController.h"
+#include "ui/dialogs/ShownDialogs.h"
 #include "ui/views/ViewManager.h"
 #include "ui/views/ViewManagerExtensions.h"
 #include "ui/views/ViewPresentationManager.h"
@@ -95,7 +96,15 @@ void HUDViewController::OnViewDismiss(Ref<GameObject> view) {
 }
 
 void HUDViewController::AddListeners() {
-    AndroidBackButtonManager::Push(Bind(this, &HUDViewController::HandleBackButtonPressed));
+    PushBackHandler();
+}
+
+void HUDViewController::PushBackHandler() {
+    // The home comes back under an introduction or a prize that came up while it was on its way, or that the key
+    // itself brought up: they answer the back key before the home does, which would otherwise ask to leave the game
+    // over them.
+    AndroidBackButtonManager::PushBeneath(Bind(this, &HUDViewController::HandleBackButtonPressed),
+                                          &DialogUtil::BelongsToShownDialog);
 }
 
 void HUDViewController::RemoveListeners() {
@@ -118,7 +127,7 @@ void HUDViewController::HandleBackButtonPressed() {
         const Action<> self = Bind(this, &HUDViewController::HandleBackButtonPressed);
         AndroidBackButtonManager::Remove(self);
         AndroidBackButtonManager::Instance().TriggerLatestBackButtonAction();
-        AndroidBackButtonManager::Push(self);
+        PushBackHandler();
         return;
     }
     // A feature's tutorial step that waits for a tap on what it lights has no button to press: the key does nothing

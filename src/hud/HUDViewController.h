@@ -24,6 +24,8 @@ public:
     void OnViewDismiss(Ref<GameObject> view) override;
     void AddListeners();
     void RemoveListeners();
+    /// Beneath the dialogs on screen, which answer the key first.
+    void PushBackHandler();
     /// The back key at home asks whether to leave the game, with the room's drawing paused meanwhile.
     void HandleBackButtonPressed();
     void HandleOnGameContextUpdated();

@@ -5,6 +5,7 @@
 #include "hud/HUDPopupChain.h"
 #include "hud/HUDRooms.h"
 #include "hud/HUDTutorialGuide.h"
+#include "hud/HUDViewController.h"
 
 #include "app/content/AppContext.h"
 #include "app/control/AppController.h"
@@ -50,6 +51,7 @@
 #include "support/GameFixture.h"
 #include "support/Rooms.h"
 #include "tools/debug/DebugLevels.h"
+#include "ui/dialogs/MessageViewController.h"
 #include "ui/text/LocalizableText.h"
 #include "ui/text/fonts/FontController.h"
 
@@ -171,6 +173,26 @@ TEST_F(HUDViewTest, BackAtHomeAsksToLeaveWithTheRoomPausedUntilTheDialogCloses) 
     driver.WaitGone("MessageDialog");
     EXPECT_FALSE(CoreRenderer::Paused());
     EXPECT_TRUE(HUDWorks());
+}
+
+// The home comes back under a dialog that came up while it was on its way, as an introduction does after a level or
+// over the title: the back key closes that dialog, and asks to leave the game only once nothing stands over the home.
+TEST_F(HUDViewTest, BackClosesADialogThatWasUpBeforeTheHomeCameBackAndOnlyThenAsksToLeave) {
+    ASSERT_TRUE(HUDWorks());
+    MessageViewController::Present(New<MessageViewController>(MessageOptions{.header = "Over the home"}));
+    driver.WaitFor("MessageDialog");
+    const Ptr<HUDViewController> returning = New<HUDViewController>();
+    returning->Present();
+    driver.Advance(1);
+    driver.Back();
+    driver.WaitGone("MessageDialog");
+    driver.Advance(1);
+    EXPECT_FALSE(Driver::Find("MessageDialog")) << "the back key asked to leave over the dialog";
+    driver.Back();
+    driver.WaitFor("MessageDialog");
+    EXPECT_EQ(Driver::Texts("MessageDialog/Positive"), "Leave");
+    driver.Tap("MessageDialog/Close");
+    driver.WaitGone("MessageDialog");
 }
 
 TEST_F(HUDViewTest, TheLeaveQuestionSpeaksTheLanguageChosenSinceTheGameStarted) {

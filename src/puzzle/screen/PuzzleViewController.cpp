@@ -31,7 +31,7 @@
 #include "services/device/DeviceUtils.h"
 #include "ui/back/AndroidBackButtonManager.h"
 #include "ui/behaviours/Fades.h"
-#include "ui/dialogs/Dialog.h"
+#include "ui/dialogs/ShownDialogs.h"
 #include "ui/views/ViewManager.h"
 #include "ui/views/ViewManagerExtensions.h"
 #include "ui/views/ViewPresentationManager.h"
@@ -77,15 +77,6 @@ void EnsureTutorialBoost(const PuzzleMessage& puzzle) {
     reward->id = tutorial->ensureItemId;
     reward->quantity = tutorial->ensureItemQuantity - owned;
     LevelFlow::Current().Award(reward, "boostTutorial");
-}
-
-bool BelongsToShownDialog(const Action<>& handler) {
-    const Ref<Component> component = handler.Target().As<Component>();
-    if (!component || !component->GetGameObject()->ActiveInHierarchy()) {
-        return false;
-    }
-    const Ref<Dialog> dialog = component->GetComponentInParent<Dialog>();
-    return dialog && dialog->GetGameObject()->ActiveInHierarchy();
 }
 
 } // namespace
@@ -184,7 +175,8 @@ void PuzzleViewController::AddListeners() {
         BoostController::Instance().OnBoostUsedEvent += Bind(bar, &BoostsViewController::OnBoostUsedCallback);
     }
     // A dialog that came up while the screen was on its way stays over it, and answers the back key until it goes.
-    AndroidBackButtonManager::PushBeneath(Bind(this, &PuzzleViewController::PauseGameplay), &BelongsToShownDialog);
+    AndroidBackButtonManager::PushBeneath(Bind(this, &PuzzleViewController::PauseGameplay),
+                                          &DialogUtil::BelongsToShownDialog);
 }
 
 void PuzzleViewController::RemoveListeners() {

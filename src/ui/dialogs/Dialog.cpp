@@ -5,6 +5,7 @@
 #include "services/telemetry/TelemetryViewLifecycleHelper.h"
 #include "ui/behaviours/Fades.h"
 #include "ui/dialogs/DialogUnderlay.h"
+#include "ui/dialogs/ShownDialogs.h"
 
 namespace velmora {
 
@@ -33,6 +34,15 @@ void DialogUtil::FadeOutAndHide(const Ref<Component>& view) {
     const Ref<GameObject> root = view->GetGameObject();
     root->GetComponent<ViewRole>()->Hide();
     GetOrAddComponent<FadeOutAndSelfDestruct>(root);
+}
+
+bool DialogUtil::BelongsToShownDialog(const Action<>& handler) {
+    const Ref<Component> component = handler.Target().As<Component>();
+    if (!component || !component->GetGameObject()->ActiveInHierarchy()) {
+        return false;
+    }
+    const Ref<Dialog> dialog = component->GetComponentInParent<Dialog>();
+    return dialog && dialog->GetGameObject()->ActiveInHierarchy();
 }
 
 DESCRIBE(Popup) {}
