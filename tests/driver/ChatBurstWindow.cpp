@@ -9,7 +9,6 @@
 #include "messages/base/Json.h"
 #include "messages/teams/ChatMessages.h"
 #include "messages/user/UserStateMessage.h"
-#include "render/pipeline/RenderSystem.h"
 #include "services/native/KorrinRequest.h"
 #include "services/native/RoRaz.h"
 #include "support/Program.h"
@@ -124,9 +123,6 @@ BurstFrames ChatBurstWindow::Run(Window& window, const std::function<bool()>& li
     int frames = 0;
     int sent = 0;
     window.OnEachFrame([&](double seconds) {
-        // TODO(chat-window): a line that arrives on a held screen waits for the held picture's second; every frame is
-        // drawn here, as while the player's finger is on the screen, until it is drawn at once.
-        RenderSystem::Instance().RestartAutoPause();
         if (++frames <= kWarmUpFrames) {
             return true;
         }
@@ -141,14 +137,17 @@ BurstFrames ChatBurstWindow::Run(Window& window, const std::function<bool()>& li
             return web->IsDone();
         });
         while (sent < kLines && static_cast<int>(inFlight.size()) < kSendsInFlight) {
-            inFlight.push_back(
-                _teammate->Post(Concat("v1/chat/", _team, "/messages/text"), {{"text", Concat("Line ", ++sent)}}));
+            inFlight.push_back(Say(Concat("Line ", ++sent)));
         }
         const bool done = sent == kLines && inFlight.empty() && listed();
         return !done && burst.refused == 0 && frames < kWarmUpFrames + kMostBurstFrames;
     });
     window.RunFrames();
     return burst;
+}
+
+Ptr<WebRequest> ChatBurstWindow::Say(const std::string& line) const {
+    return _teammate->Post(Concat("v1/chat/", _team, "/messages/text"), {{"text", line}});
 }
 
 int ChatBurstWindow::LinesHeld() {

@@ -68,9 +68,12 @@ public:
     /// empty answer when all is ready; else what went wrong.
     std::string Prepare(Driver& driver, uint16_t port, const std::string& token, int team);
 
-    /// Draws the open chat in `window` while its first pictures ready the shaders, then while the burst comes, every
-    /// frame drawn, until `listed` says that the last line shows or the burst is refused.
+    /// Draws the open chat in `window` while its first pictures ready the shaders, then while the burst comes, nothing
+    /// touched, until `listed` says that the last line shows or the burst is refused.
     BurstFrames Run(Window& window, const std::function<bool()>& listed);
+
+    /// The teammate writes one line to the team's chat.
+    Ptr<WebRequest> Say(const std::string& line) const;
 
     /// The lines of the burst that the chat's listener holds.
     static int LinesHeld();

@@ -12,6 +12,7 @@
 #include "engine/core/Strings.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Texture.h"
+#include "engine/net/WebRequest.h"
 #include "engine/scene/GameObject.h"
 #include "engine/window/Window.h"
 #include "messages/teams/ChatMessages.h"
@@ -167,6 +168,14 @@ TEST_F(ChatBurstTest, RowsThatAClosedChatLeftInThePoolAreDrawnInTheNextAsFreshOn
 
 /// The frames that a window may take to follow a scroll.
 constexpr int kMostSettlingFrames = 60;
+/// Ample for the auto-pause's five seconds of nothing touched to hold the frames, at a window's rate.
+constexpr int kMostFramesBeforeHeld = 60 * 30;
+/// Two seconds of a still chat, at a window's rate, and the pictures that it may draw meanwhile: one a second, for a
+/// countdown that the screen shows.
+constexpr int kStillFrames = 120;
+constexpr int kMostStillPictures = 2;
+/// A line listed is drawn in that frame's picture or the next.
+constexpr int kMostFramesToShowALine = 1;
 
 /// The same player and chat in a real window on a virtual display of a desktop's size, with a teammate on the same
 /// server whom the server lets write as fast as they can.
@@ -202,8 +211,8 @@ TEST_F(ChatBurstInAWindow, ATeammatesThousandLinesAreAllListedAndDrawnAsTheyCome
     EXPECT_EQ(ChatBurstWindow::LinesHeld(), kBurst);
     EXPECT_TRUE(Shows(Concat("Line ", kBurst))) << "the list follows the chat down";
     ASSERT_FALSE(frames.pictures.empty());
-    EXPECT_GE(frames.pictures.back() - frames.picturesBefore, static_cast<int>(frames.pictures.size()) - 1)
-        << "the window drew the chat in every frame as it grew";
+    // Nothing is touched, so the frames may be held: the window draws a picture in the frames that change the screen.
+    EXPECT_GT(frames.pictures.back(), frames.picturesBefore) << "the window drew the chat as it grew";
 
     // Up to the first line and back down to the last, in the same window.
     const Ref<ScrollRect> list = tab->GetComponentInChildren<ScrollRect>();
@@ -215,6 +224,48 @@ TEST_F(ChatBurstInAWindow, ATeammatesThousandLinesAreAllListedAndDrawnAsTheyCome
         window.RunFrames();
         EXPECT_TRUE(Shows(shown)) << "scrolled to " << position;
     }
+}
+
+// Nothing touched, the team screen's frames are held and the window draws only what changes: a line from a teammate is
+// drawn as it is listed, and a screen that stays still goes on skipping its frames.
+TEST_F(ChatBurstInAWindow, ALineThatArrivesOnAHeldChatIsDrawnAtOnceWhileAStillChatSkipsItsFrames) {
+    Window window("Velmora", Screen::Size());
+    int frames = 0;
+    window.OnEachFrame([&](double) { return ++frames < kMostFramesBeforeHeld && !Graphics::FramesHeld(); });
+    window.RunFrames();
+    ASSERT_TRUE(Graphics::FramesHeld()) << "the chat's frames were never held";
+
+    const int stillBefore = Graphics::PicturesDrawn();
+    frames = 0;
+    window.OnEachFrame([&](double) { return ++frames < kStillFrames; });
+    window.RunFrames();
+    EXPECT_LE(Graphics::PicturesDrawn() - stillBefore, kMostStillPictures)
+        << "over " << kStillFrames << " still frames";
+    EXPECT_TRUE(Graphics::FramesHeld());
+
+    const Ptr<WebRequest> said = burst.Say("Are you there?");
+    std::optional<int> listedAt;
+    std::optional<int> drawnAt;
+    int picturesBefore = Graphics::PicturesDrawn();
+    int picturesWhenListed = 0;
+    frames = 0;
+    window.OnEachFrame([&](double) {
+        ++frames;
+        if (!listedAt && Shows("Are you there?")) {
+            listedAt = frames;
+            picturesWhenListed = picturesBefore;
+        }
+        if (listedAt && Graphics::PicturesDrawn() > picturesWhenListed) {
+            drawnAt = frames;
+        }
+        picturesBefore = Graphics::PicturesDrawn();
+        return !drawnAt && frames < kMostFramesBeforeHeld;
+    });
+    window.RunFrames();
+    ASSERT_TRUE(said->IsDone());
+    ASSERT_TRUE(listedAt) << "the line never came";
+    ASSERT_TRUE(drawnAt) << "the line was never drawn";
+    EXPECT_LE(*drawnAt - *listedAt, kMostFramesToShowALine);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "engine/graphics/QualitySettings.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/graphics/ScreenSources.h"
 #include "engine/graphics/Shader.h"
 #include "engine/graphics/Skybox.h"
 #include "engine/graphics/gl/DrawPass.h"
@@ -467,11 +468,12 @@ void LetGoOfWhatACoverHides(int picture) {
 /// What the screen's next picture is drawn from: each camera's shot, or the picture that it holds, and the overlays'.
 /// The global values are left out: they are the held cameras' pipeline's, and what else is drawn reads its own
 /// materials.
-uint64_t ScreenSource() {
+ScreenSources ScreenSource() {
     Fingerprint print;
     print.Add(Screen::Size());
     const std::vector<Ref<Camera>> cameras = Camera::AllCameras();
     ScreenFromTheTop top = LookFromTheTop(cameras);
+    bool timed = false;
     for (size_t i = 0; i < cameras.size(); ++i) {
         const Ref<Camera>& camera = cameras[i];
         // What a hidden camera sees does not show.
@@ -488,17 +490,18 @@ uint64_t ScreenSource() {
         AddShot(print, shot);
         print.Add(camera->targetTexture.Get());
         // A camera's hooks may draw what its shot does not show.
-        if (!camera->Callbacks().empty() || FollowsTime(shot)) {
-            print.Add(Time::FrameCount());
-        }
+        timed = timed || !camera->Callbacks().empty() || FollowsTime(shot);
     }
     const Shot overlays =
         top.overlays ? std::move(*top.overlays) : Shot{Collect(FlatProjection(Screen::Size()), nullptr)};
     AddShot(print, overlays);
-    if (FollowsTime(overlays)) {
+    timed = timed || FollowsTime(overlays);
+    ScreenSources sources{.apartFromTime = print.Value()};
+    if (timed) {
         print.Add(Time::FrameCount());
     }
-    return print.Value();
+    sources.whole = print.Value();
+    return sources;
 }
 
 /// Draws the shots into `area` of a framebuffer of `size`, or only within `limit` of it, over what it holds.
@@ -750,8 +753,21 @@ bool ScreenChanged(uint64_t& shown) {
         shown = 0;
         return true;
     }
-    const uint64_t source = ScreenSource();
+    const uint64_t source = ScreenSource().whole;
     return std::exchange(shown, source) != source;
+}
+
+bool ScreenChanged(ScreenSources& shown, bool timeDue) {
+    if (!*framesHeld) {
+        shown = {};
+        return true;
+    }
+    const ScreenSources now = ScreenSource();
+    if (timeDue ? now.whole == shown.whole : now.apartFromTime == shown.apartFromTime) {
+        return false;
+    }
+    shown = now;
+    return true;
 }
 
 int PicturesDrawn() {

@@ -23,7 +23,7 @@ using Seconds = std::chrono::duration<double>;
 constexpr float kShareOfDesktop = 0.9f;
 constexpr int kSmallestSide = 200;
 constexpr int kDefaultFrameRate = 60;
-/// While the frames are held, the interface over the room is drawn again at most this often.
+/// While the frames are held, what moves only with the time is drawn again at most this often.
 constexpr double kHeldPictureSeconds = 1;
 constexpr int kDepthBits = 24;
 constexpr int kStencilBits = 8;
@@ -195,15 +195,14 @@ void Window::FitToDesktop() {
 void Window::Present() {
     glm::ivec2 size;
     SDL_GL_GetDrawableSize(_window, &size.x, &size.y);
-    // While the frames are held, the picture on the screen stays until what it shows changes, a second at most, as a
-    // countdown does; at once when the window changes its size or the desktop loses the picture.
+    // While the frames are held, the picture on the screen stays until what it shows changes: a line that arrives or
+    // a popup that opens is drawn at once, and what moves only with the time, a shader's shimmer, once a second. The
+    // window draws at once too when it changes its size or the desktop loses the picture.
     const auto now = std::chrono::steady_clock::now();
     const bool resized = std::exchange(_presentedSize, size) != size;
     const bool lost = std::exchange(_pictureLost, false);
-    if (Graphics::FramesHeld() && !resized && !lost && Seconds(now - _presentedAt).count() < kHeldPictureSeconds) {
-        return;
-    }
-    if (!Graphics::ScreenChanged(_presentedSource) && !resized && !lost) {
+    const bool timeDue = Seconds(now - _presentedAt).count() >= kHeldPictureSeconds;
+    if (!Graphics::ScreenChanged(_presentedSource, timeDue) && !resized && !lost) {
         return;
     }
     _presentedAt = now;

@@ -2,6 +2,7 @@
 
 #include "engine/app/Screen.h"
 #include "engine/core/Math.h"
+#include "engine/graphics/ScreenSources.h"
 
 #include <chrono>
 #include <functional>
@@ -66,7 +67,7 @@ private:
     glm::ivec2 _presentedSize{0};
     std::chrono::steady_clock::time_point _presentedAt;
     /// What the picture on the screen was drawn from, while the frames are held.
-    uint64_t _presentedSource = 0;
+    Graphics::ScreenSources _presentedSource;
     /// The desktop lost the window's picture, as when it was shown again: a held one is drawn anew at once.
     bool _pictureLost = true;
     bool _minimised = false;
