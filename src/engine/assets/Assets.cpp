@@ -9,7 +9,6 @@
 #include "engine/core/MappedFile.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Task.h"
-#include "engine/core/Time.h"
 #include "engine/graphics/Atlas.h"
 
 #include <unordered_map>
@@ -37,10 +36,10 @@ Global<Library> library;
 /// resources.
 Global<bool> unloadAtEndOfFrame;
 /// The kernel maps a file's cached pages into the process a block of the cache at a time, up to 2 MB, so that a few
-/// reads scattered over the package between two clean-ups left as much as 95 MB of it in the process. Every few
-/// seconds the pages go back, in well under a millisecond, and what is read again brings back only its own blocks.
-constexpr double kPackagePagesSeconds = 5;
-Global<double> packagePagesHandedBack;
+/// reads scattered over the package between two clean-ups left as much as 95 MB of it in the process. The pages go
+/// back at the end of every frame, in 7 to 8 microseconds on average: handed back every five seconds, the blocks that
+/// a screen's first frames read, its templates, strings and pictures, stayed beside the pictures that they made, 16 to
+/// 18 MB of the package at a window's highest drawn frame. What is read again brings back only its own blocks.
 /// Reading which of the program's pages may go takes a few milliseconds, which a change of screen need not wait for.
 Global<Ptr<Task<>>> programPagesHandingBack;
 
@@ -96,16 +95,11 @@ void HandBackProgramPagesAside() {
     }
 }
 
-void HandBackPackagePagesWhenDue() {
+void HandBackPackagePages() {
     // Nothing to give back before anything has opened the package.
     if (!library.Exists()) {
         return;
     }
-    const double now = Time::PreciseRealTime();
-    if (now >= *packagePagesHandedBack && now < *packagePagesHandedBack + kPackagePagesSeconds) {
-        return;
-    }
-    *packagePagesHandedBack = now;
     HandBackFilePages();
 }
 
@@ -196,7 +190,7 @@ void Assets::RunUnloadAskedForThisFrame() {
     if (std::exchange(*unloadAtEndOfFrame, false)) {
         UnloadUnused();
     }
-    HandBackPackagePagesWhenDue();
+    HandBackPackagePages();
 }
 
 bool Assets::Exists(std::string_view kind, std::string_view path, const Ptr<Package>& from) {

@@ -116,7 +116,7 @@ int64_t ResourcesResidentKilobytes() {
     return kilobytes;
 }
 
-TEST(Package, TheGamesPackageGivesItsPagesBackEveryFewSecondsOfFrames) {
+TEST(Package, TheGamesPackageGivesBackThePagesThatAFrameReadAtTheFramesEnd) {
     const Ptr<Package> resources = Assets::Resources();
     ASSERT_TRUE(resources);
     // The longest piece of music, read whole as its check and the mixer read it.
@@ -128,10 +128,8 @@ TEST(Package, TheGamesPackageGivesItsPagesBackEveryFewSecondsOfFrames) {
     const ByteView samples = resources->Read(*music);
     EXPECT_NE(std::accumulate(samples.begin(), samples.end(), uint64_t{0}), 0u);
     EXPECT_GT(ResourcesResidentKilobytes(), 4 << 10);
-    for (int frame = 0; frame < 6 * 60; ++frame) {
-        FrameLoop::Step(1.0 / 60);
-    }
-    EXPECT_LT(ResourcesResidentKilobytes(), 1 << 10);
+    FrameLoop::Step(1.0 / 60);
+    EXPECT_LT(ResourcesResidentKilobytes(), 1 << 10) << "KB of the package, the frame after";
 }
 
 TEST(Package, APictureLoadedAndUnpackedLeavesNoneOfItsPagesBehind) {
