@@ -3,7 +3,6 @@
 #include "app/App.h"
 #include "app/backend/Tracker.h"
 #include "config/experiments/Experiment.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerAccount.h"
 #include "engine/core/Strings.h"
 #include "events/EventsService.h"
@@ -236,7 +235,7 @@ bool IsExperimentEnabled(const LeaderboardEventMessage& event) {
         return true;
     }
     if (*experiment == kEngineExperiment) {
-        const bool isNewEngine = App::User().Account().IsNewPuzzleEngineAndEconomy();
+        const bool isNewEngine = UserAccount().IsNewPuzzleEngineAndEconomy();
         return (*variant == kNewEngineVariant && isNewEngine) || (*variant == kOldEngineVariant && !isNewEngine);
     }
     const Ptr<ExperimentMessage> enrolled = Experiment::GetUserExperiment(*experiment);

@@ -2,7 +2,6 @@
 
 #include "app/App.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerPurchases.h"
 #include "core/collections/Contributions.h"
 #include "engine/core/Global.h"
@@ -89,7 +88,7 @@ FirstWinCoinBonusManager& FirstWinCoinBonusManager::Instance() {
 }
 
 bool FirstWinCoinBonusManager::AlwaysOn() {
-    const int revenue = App::User().Purchases().TotalRevenue();
+    const int revenue = UserPurchases().TotalRevenue();
     return FirstWinGates::IsFirstWinCoinBonus() &&
            (revenue <= kMaxRevenueOfSpareSpenders || revenue >= kMinRevenueOfBigSpenders);
 }

@@ -2,7 +2,6 @@
 
 #include "app/App.h"
 #include "config/game/Gates.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerAccount.h"
 
 namespace velmora::FirstWinGates {
@@ -14,7 +13,7 @@ constexpr int kFirstWinCoinBonusLevel = 66;
 } // namespace
 
 bool IsFirstWinCoinBonus() {
-    return !App::User().Account().IsNewPuzzleEngineAndEconomy() && Gates::HasReached(kFirstWinCoinBonusLevel);
+    return !UserAccount().IsNewPuzzleEngineAndEconomy() && Gates::HasReached(kFirstWinCoinBonusLevel);
 }
 
 } // namespace velmora::FirstWinGates

@@ -2,7 +2,6 @@
 
 #include "app/App.h"
 #include "app/backend/Tracker.h"
-#include "config/player/AppUser.h"
 #include "core/collections/ServiceLocator.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "engine/core/Log.h"
