@@ -3,7 +3,6 @@
 #include "app/App.h"
 #include "app/backend/WebSocketManager.h"
 #include "app/localization/LocalizationManager.h"
-#include "config/player/AppUser.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "driver/HomeDriver.h"
 #include "engine/canvas/widgets/Button.h"
