@@ -1,4 +1,3 @@
-#include "app/App.h"
 #include "app/control/ApplicationController.h"
 #include "config/player/PlayerLives.h"
 #include "config/player/PlayerTutorials.h"

@@ -1,5 +1,4 @@
 #include "HomeRooms.h"
-#include "app/App.h"
 #include "app/control/ApplicationController.h"
 #include "config/player/PlayerLives.h"
 #include "config/player/PlayerTutorials.h"

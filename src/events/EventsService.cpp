@@ -1,6 +1,5 @@
 #include "events/EventsService.h"
 
-#include "app/App.h"
 #include "app/state/GameState.h"
 #include "config/game/AppConfig.h"
 #include "config/player/PlayerAccount.h"

@@ -1,6 +1,5 @@
 #include "hud/HUDCounters.h"
 
-#include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/PlayerLives.h"
 #include "core/extensions/GameObjectExtensions.h"

@@ -1,6 +1,5 @@
 #include "hud/HUDLayout.h"
 
-#include "app/App.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerLevel.h"
 #include "core/extensions/RectTransformExtensions.h"

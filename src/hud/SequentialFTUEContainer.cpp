@@ -1,6 +1,5 @@
 #include "hud/SequentialFTUEContainer.h"
 
-#include "app/App.h"
 #include "app/backend/ClientEventData.h"
 #include "app/backend/Tracker.h"
 #include "app/state/GameState.h"

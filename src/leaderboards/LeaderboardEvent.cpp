@@ -1,6 +1,5 @@
 #include "leaderboards/LeaderboardEvent.h"
 
-#include "app/App.h"
 #include "app/backend/Tracker.h"
 #include "config/experiments/Experiment.h"
 #include "config/player/PlayerAccount.h"

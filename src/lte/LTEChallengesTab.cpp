@@ -1,4 +1,3 @@
-#include "app/App.h"
 #include "app/content/AppContext.h"
 #include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerTutorials.h"

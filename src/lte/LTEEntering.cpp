@@ -1,6 +1,5 @@
 #include "lte/LTEEntering.h"
 
-#include "app/App.h"
 #include "app/dialogs/ToastManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/PlayerExpansions.h"

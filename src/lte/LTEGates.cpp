@@ -1,6 +1,5 @@
 #include "lte/LTEGates.h"
 
-#include "app/App.h"
 #include "config/game/Gates.h"
 #include "config/player/PlayerExpansions.h"
 #include "core/collections/Contributions.h"

@@ -1,6 +1,5 @@
 #include "lte/LTEHUDIconView.h"
 
-#include "app/App.h"
 #include "config/player/PlayerExpansions.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"

@@ -1,4 +1,3 @@
-#include "app/App.h"
 #include "config/player/PlayerExpansions.h"
 #include "core/collections/Contributions.h"
 #include "engine/core/Global.h"

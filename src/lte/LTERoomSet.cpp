@@ -1,4 +1,3 @@
-#include "app/App.h"
 #include "app/dialogs/ToastManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/PlayerExpansions.h"

@@ -1,4 +1,3 @@
-#include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/CompletedTutorials.h"
 #include "config/player/Tutorials.h"

@@ -1,6 +1,5 @@
 #include "lte/LteFTUEView.h"
 
-#include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerTutorials.h"

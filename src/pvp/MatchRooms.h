@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/App.h"
 #include "config/player/PlayerExpansions.h"
 #include "home/rooms/FeatureRooms.h"
 #include "pvp/match/MatchCells.h"

@@ -1,6 +1,5 @@
 #include "quests/UpdateQuestProgress.h"
 
-#include "app/App.h"
 #include "config/player/PlayerExpansions.h"
 #include "core/collections/Contributions.h"
 #include "messages/content/ExpansionMessage.h"

@@ -1,6 +1,5 @@
 #include "rewards/EventRewardView.h"
 
-#include "app/App.h"
 #include "config/player/PlayerLives.h"
 #include "engine/animation/Animator.h"
 #include "game/levels/PuzzleItems.h"

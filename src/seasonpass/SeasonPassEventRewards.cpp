@@ -1,4 +1,3 @@
-#include "app/App.h"
 #include "app/backend/Tracker.h"
 #include "app/control/AppController.h"
 #include "config/game/AppConfig.h"

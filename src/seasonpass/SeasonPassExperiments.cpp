@@ -1,4 +1,3 @@
-#include "app/App.h"
 #include "config/experiments/Experiments.h"
 #include "config/player/PlayerAccount.h"
 #include "seasonpass/SeasonPassGates.h"

@@ -1,6 +1,5 @@
 #include "store/OrderCredits.h"
 
-#include "app/App.h"
 #include "app/state/GameState.h"
 #include "app/state/SaveNow.h"
 #include "config/player/PlayerPurchases.h"

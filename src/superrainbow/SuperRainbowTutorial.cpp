@@ -1,6 +1,5 @@
 #include "superrainbow/SuperRainbowTutorial.h"
 
-#include "app/App.h"
 #include "config/player/CompletedTutorials.h"
 #include "core/collections/Contributions.h"
 #include "engine/core/Global.h"

@@ -1,6 +1,5 @@
 #include "teams/TeamListener.h"
 
-#include "app/App.h"
 #include "app/backend/WebSocketManager.h"
 #include "app/control/AppSteps.h"
 #include "config/player/PlayerTutorials.h"

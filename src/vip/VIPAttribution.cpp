@@ -1,4 +1,3 @@
-#include "app/App.h"
 #include "app/bridges/AttributionManager.h"
 #include "config/player/PlayerEvents.h"
 #include "config/player/PlayerExpansions.h"

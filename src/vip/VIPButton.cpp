@@ -1,6 +1,5 @@
 #include "vip/VIPButton.h"
 
-#include "app/App.h"
 #include "config/player/PlayerExpansions.h"
 #include "hud/HUDButtons.h"
 #include "hud/HUDView.h"

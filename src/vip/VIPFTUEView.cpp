@@ -1,6 +1,5 @@
 #include "vip/VIPFTUEView.h"
 
-#include "app/App.h"
 #include "config/player/PlayerCells.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"

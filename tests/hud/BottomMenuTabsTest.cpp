@@ -1,6 +1,5 @@
 #include "hud/menu/BottomMenuHudView.h"
 
-#include "app/App.h"
 #include "app/backend/WebSocketManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "core/extensions/GameObjectExtensions.h"

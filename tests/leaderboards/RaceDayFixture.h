@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/App.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "driver/HomeDriver.h"

@@ -1,6 +1,5 @@
 #include "piggybank/PiggyBankButton.h"
 
-#include "app/App.h"
 #include "config/player/CompletedTutorials.h"
 #include "config/player/Tutorials.h"
 #include "engine/animation/Animator.h"

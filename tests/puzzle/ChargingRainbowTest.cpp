@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "app/App.h"
 #include "config/player/PlayerWallet.h"
 #include "driver/PuzzleDriver.h"
 #include "puzzle/animations/charging/BoardAnimationChargingRainbowTexts.h"

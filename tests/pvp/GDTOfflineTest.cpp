@@ -1,4 +1,3 @@
-#include "app/App.h"
 #include "app/backend/Tracker.h"
 #include "app/backend/WebSocketManager.h"
 #include "app/localization/LocalizationManager.h"

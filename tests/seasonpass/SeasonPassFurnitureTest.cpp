@@ -1,4 +1,3 @@
-#include "app/App.h"
 #include "config/player/PlayerCells.h"
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/Sprite.h"

@@ -1,4 +1,3 @@
-#include "app/App.h"
 #include "app/backend/ClientFixture.h"
 #include "app/backend/WebSocketManager.h"
 #include "config/player/PlayerWallet.h"

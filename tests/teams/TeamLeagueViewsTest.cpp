@@ -1,4 +1,3 @@
-#include "app/App.h"
 #include "app/localization/Languages.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/CompletedTutorials.h"

@@ -1,6 +1,5 @@
 #include "app/dialogs/ChooseLanguageView.h"
 
-#include "app/App.h"
 #include "app/dialogs/SettingsViewController.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/PlayerSettings.h"

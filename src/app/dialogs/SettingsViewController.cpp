@@ -1,6 +1,5 @@
 #include "app/dialogs/SettingsViewController.h"
 
-#include "app/App.h"
 #include "app/backend/Tracker.h"
 #include "app/bridges/SocialGameNetworkManager.h"
 #include "app/dialogs/ChooseLanguageView.h"

@@ -1,6 +1,5 @@
 #include "app/screens/PreGameLoginScreenView.h"
 
-#include "app/App.h"
 #include "app/control/ApplicationController.h"
 #include "app/screens/TutorialIntroView.h"
 #include "config/player/PlayerExpansions.h"

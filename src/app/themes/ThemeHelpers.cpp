@@ -1,6 +1,5 @@
 #include "app/themes/ThemeHelpers.h"
 
-#include "app/App.h"
 #include "app/backend/WebstoreClient.h"
 #include "config/player/PlayerAccount.h"
 #include "core/themes/ThemedObject.h"

@@ -1,6 +1,5 @@
 #include "config/game/TableBuilding.h"
 
-#include "app/App.h"
 #include "app/backend/WebstoreClient.h"
 #include "config/player/PlayerAccount.h"
 #include "platform/ApplicationInfo.h"

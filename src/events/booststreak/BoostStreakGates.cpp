@@ -1,6 +1,5 @@
 #include "events/booststreak/BoostStreakGates.h"
 
-#include "app/App.h"
 #include "config/game/Gates.h"
 #include "config/player/PlayerAccount.h"
 #include "config/player/PlayerHistory.h"

@@ -1,6 +1,5 @@
 #include "events/booststreak/BoostStreakIntroView.h"
 
-#include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/PlayerAccount.h"
 #include "engine/animation/Animator.h"

@@ -1,6 +1,5 @@
 #include "events/booststreak/BoostStreakUpsellIconView.h"
 
-#include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/PlayerAccount.h"
 #include "core/collections/Contributions.h"

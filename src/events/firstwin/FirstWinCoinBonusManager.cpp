@@ -1,6 +1,5 @@
 #include "events/firstwin/FirstWinCoinBonusManager.h"
 
-#include "app/App.h"
 #include "config/game/AppConfig.h"
 #include "config/player/PlayerPurchases.h"
 #include "core/collections/Contributions.h"

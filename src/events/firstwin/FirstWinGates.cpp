@@ -1,6 +1,5 @@
 #include "events/firstwin/FirstWinGates.h"
 
-#include "app/App.h"
 #include "config/game/Gates.h"
 #include "config/player/PlayerAccount.h"
 

@@ -1,6 +1,5 @@
 #include "events/streakchest/StreakChestButton.h"
 
-#include "app/App.h"
 #include "config/game/AppConfig.h"
 #include "config/player/CompletedTutorials.h"
 #include "config/player/Tutorials.h"

@@ -1,6 +1,5 @@
 #include "events/survivalstreak/SurvivalStreakRewardView.h"
 
-#include "app/App.h"
 #include "app/control/AppController.h"
 #include "app/localization/LocalizationManager.h"
 #include "core/collections/ServiceLocator.h"

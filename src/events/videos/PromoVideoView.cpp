@@ -1,6 +1,5 @@
 #include "events/videos/PromoVideoView.h"
 
-#include "app/App.h"
 #include "app/state/GameState.h"
 #include "core/collections/ServiceLocator.h"
 #include "engine/app/Application.h"

@@ -5,7 +5,6 @@
 #include "puzzle/control/LevelKinds.h"
 #include "puzzle/control/LevelScreens.h"
 
-#include "app/App.h"
 #include "app/backend/ClientEventData.h"
 #include "app/backend/Tracker.h"
 #include "app/control/ApplicationController.h"

@@ -1,6 +1,5 @@
 #include "home/completion/RoomCompleteCameraController.h"
 
-#include "app/App.h"
 #include "app/backend/Tracker.h"
 #include "config/player/PlayerExpansions.h"
 #include "engine/animation/Animator.h"

@@ -1,6 +1,5 @@
 #include "home/decurse/DecurseViewController.h"
 
-#include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/PlayerExpansions.h"
 #include "home/HomeController.h"

@@ -1,6 +1,5 @@
 #include "home/rooms/Room2DAssets.h"
 
-#include "app/App.h"
 #include "app/backend/Tracker.h"
 #include "config/player/PlayerExpansions.h"
 #include "engine/core/Global.h"

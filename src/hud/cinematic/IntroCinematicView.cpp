@@ -1,6 +1,5 @@
 #include "hud/cinematic/IntroCinematicView.h"
 
-#include "app/App.h"
 #include "config/player/PlayerSettings.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/app/Application.h"

@@ -1,6 +1,5 @@
 #include "hud/menu/BottomMenuHudView.h"
 
-#include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/CompletedTutorials.h"

@@ -1,6 +1,5 @@
 #include "leaderboards/backend/LeaderboardAPI.h"
 
-#include "app/App.h"
 #include "app/backend/Tracker.h"
 #include "core/collections/ServiceLocator.h"
 #include "core/extensions/DictionaryExtensions.h"

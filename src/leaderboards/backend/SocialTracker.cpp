@@ -1,6 +1,5 @@
 #include "leaderboards/backend/SocialTracker.h"
 
-#include "app/App.h"
 #include "config/player/PlayerAccount.h"
 #include "config/player/PlayerHistory.h"
 #include "config/player/PlayerLevel.h"

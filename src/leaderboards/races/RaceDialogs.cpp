@@ -1,6 +1,5 @@
 #include "leaderboards/races/RaceDialogs.h"
 
-#include "app/App.h"
 #include "config/game/AppConfig.h"
 #include "config/player/PlayerAccount.h"
 #include "core/themes/ThemedObject.h"

@@ -1,6 +1,5 @@
 #include "leaderboards/views/LeagueViews.h"
 
-#include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/PlayerAccount.h"
 #include "core/extensions/GameObjectExtensions.h"

@@ -1,6 +1,5 @@
 #include "lte/diy/DIYCellView.h"
 
-#include "app/App.h"
 #include "app/content/AppContext.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/PlayerExpansions.h"

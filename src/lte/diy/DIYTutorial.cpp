@@ -1,4 +1,3 @@
-#include "app/App.h"
 #include "config/player/CompletedTutorials.h"
 #include "core/collections/Contributions.h"
 #include "home/options/CellOptionListHolds.h"

@@ -1,6 +1,5 @@
 #include "lte/diy/DiyFTUEView.h"
 
-#include "app/App.h"
 #include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerTutorials.h"

@@ -1,6 +1,5 @@
 #include "mastery/views/MasteryEditDisplayView.h"
 
-#include "app/App.h"
 #include "app/backend/Tracker.h"
 #include "app/dialogs/ToastManager.h"
 #include "config/game/AppConfig.h"

@@ -1,6 +1,5 @@
 #include "mastery/views/ProfileMasteryView.h"
 
-#include "app/App.h"
 #include "app/backend/Tracker.h"
 #include "config/game/AppConfig.h"
 #include "config/player/PlayerLevel.h"

@@ -1,6 +1,5 @@
 #include "profile/dialog/ProfileView.h"
 
-#include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/PlayerTutorials.h"

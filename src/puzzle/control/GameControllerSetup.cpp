@@ -1,6 +1,5 @@
 #include "puzzle/control/GameController.h"
 
-#include "app/App.h"
 #include "app/control/ApplicationController.h"
 #include "app/control/VoiceoverManager.h"
 #include "app/state/GameState.h"

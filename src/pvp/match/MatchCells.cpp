@@ -1,6 +1,5 @@
 #include "pvp/match/MatchCells.h"
 
-#include "app/App.h"
 #include "config/player/PlayerExpansions.h"
 #include "home/rooms/RoomQueries.h"
 #include "messages/content/ExpansionMessage.h"

@@ -1,6 +1,5 @@
 #include "pvp/tournament/GDTButton.h"
 
-#include "app/App.h"
 #include "app/dialogs/ToastManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/CompletedTutorials.h"

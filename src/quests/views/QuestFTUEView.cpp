@@ -1,6 +1,5 @@
 #include "quests/views/QuestFTUEView.h"
 
-#include "app/App.h"
 #include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerAccount.h"
 #include "config/player/Tutorials.h"

@@ -1,6 +1,5 @@
 #include "quests/views/QuestListView.h"
 
-#include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/game/Gates.h"
 #include "config/player/PlayerAccount.h"

@@ -1,6 +1,5 @@
 #include "referral/views/SocialReferralFTUEView.h"
 
-#include "app/App.h"
 #include "app/dialogs/SettingsViewController.h"
 #include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerTutorials.h"

@@ -1,6 +1,5 @@
 #include "seasonpass/views/SeasonPassPremiumInfoView.h"
 
-#include "app/App.h"
 #include "app/backend/WebstoreClient.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/themes/ThemeHelpers.h"

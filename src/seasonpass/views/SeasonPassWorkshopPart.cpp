@@ -1,6 +1,5 @@
 #include "seasonpass/views/SeasonPassWorkshopPart.h"
 
-#include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerExpansions.h"

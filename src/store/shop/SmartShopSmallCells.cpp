@@ -1,4 +1,3 @@
-#include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/experiments/Experiments.h"
 #include "config/player/PlayerAccount.h"

@@ -1,6 +1,5 @@
 #include "sweepstakes/views/SweepstakesEventDialogs.h"
 
-#include "app/App.h"
 #include "config/player/CompletedTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"

@@ -1,6 +1,5 @@
 #include "sweepstakes/views/SweepstakesLeaderboardView.h"
 
-#include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"

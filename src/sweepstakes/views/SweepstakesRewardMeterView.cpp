@@ -1,6 +1,5 @@
 #include "sweepstakes/views/SweepstakesRewardMeterView.h"
 
-#include "app/App.h"
 #include "app/content/AppContext.h"
 #include "app/control/AppController.h"
 #include "app/localization/LocalizationManager.h"

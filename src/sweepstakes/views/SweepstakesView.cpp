@@ -1,6 +1,5 @@
 #include "sweepstakes/views/SweepstakesView.h"
 
-#include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerAccount.h"

@@ -1,6 +1,5 @@
 #include "teams/leagues/TeamLeagueFTUEView.h"
 
-#include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"

@@ -1,6 +1,5 @@
 #include "teams/teamchest/TeamChestRewardInfoView.h"
 
-#include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/PlayerAccount.h"
 #include "core/collections/ServiceLocator.h"

@@ -1,6 +1,5 @@
 #include "teams/views/JoinTeamTabView.h"
 
-#include "app/App.h"
 #include "app/dialogs/ToastManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/PlayerLevel.h"

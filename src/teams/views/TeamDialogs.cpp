@@ -1,6 +1,5 @@
 #include "teams/views/TeamDialogs.h"
 
-#include "app/App.h"
 #include "app/dialogs/SettingsViewController.h"
 #include "app/dialogs/ToastManager.h"
 #include "app/localization/LocalizationManager.h"

@@ -1,6 +1,5 @@
 #include "teams/views/TeamHUDIconView.h"
 
-#include "app/App.h"
 #include "app/backend/WebSocketManager.h"
 #include "app/dialogs/ToastManager.h"
 #include "config/game/AppConfig.h"

@@ -1,6 +1,5 @@
 #include "teams/views/TeamIntroView.h"
 
-#include "app/App.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/ServiceLocator.h"

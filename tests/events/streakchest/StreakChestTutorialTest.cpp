@@ -1,6 +1,5 @@
 #include "events/streakchest/StreakChestFTUEView.h"
 
-#include "app/App.h"
 #include "app/dialogs/ToastManager.h"
 #include "config/game/DeveloperSettings.h"
 #include "config/player/CompletedTutorials.h"

@@ -1,6 +1,5 @@
 #include "leaderboards/races/InfiniteEnergyBoostManager.h"
 
-#include "app/App.h"
 #include "app/content/AppContext.h"
 #include "config/game/AppConfig.h"
 #include "config/player/PlayerTutorials.h"

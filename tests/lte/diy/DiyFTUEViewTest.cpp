@@ -1,5 +1,4 @@
 #include "lte/diy/DiyFTUEView.h"
-#include "app/App.h"
 #include "app/backend/WebSocketManager.h"
 #include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerExpansions.h"

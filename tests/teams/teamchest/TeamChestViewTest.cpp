@@ -1,5 +1,4 @@
 #include "teams/teamchest/TeamChestView.h"
-#include "app/App.h"
 #include "app/backend/WebSocketManager.h"
 #include "app/localization/Languages.h"
 #include "app/localization/LocalizationManager.h"

@@ -1,6 +1,5 @@
 #include "tools/debug/PuzzleEditorBehaviour.h"
 
-#include "app/App.h"
 #include "app/control/ApplicationController.h"
 #include "config/player/PlayerLives.h"
 #include "driver/PuzzleDriver.h"

@@ -1,6 +1,5 @@
 #include "puzzle/animations/boosts/BoardAnimationBoostTileRemover.h"
 
-#include "app/App.h"
 #include "config/player/PlayerAccount.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Camera.h"

@@ -1,6 +1,5 @@
 #include "puzzle/states/input/BoardStateIdle.h"
 
-#include "app/App.h"
 #include "app/control/VoiceoverManager.h"
 #include "config/game/DeveloperSettings.h"
 #include "config/player/CompletedTutorials.h"

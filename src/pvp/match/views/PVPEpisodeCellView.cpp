@@ -1,6 +1,5 @@
 #include "pvp/match/views/PVPEpisodeCellView.h"
 
-#include "app/App.h"
 #include "app/backend/WebSocketManager.h"
 #include "app/dialogs/ToastManager.h"
 #include "app/localization/LocalizationManager.h"

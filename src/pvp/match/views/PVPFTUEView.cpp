@@ -1,6 +1,5 @@
 #include "pvp/match/views/PVPFTUEView.h"
 
-#include "app/App.h"
 #include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"

@@ -1,6 +1,5 @@
 #include "pvp/match/views/PVPHUDIconView.h"
 
-#include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/CompletedTutorials.h"
 #include "config/player/Tutorials.h"

@@ -2,7 +2,6 @@
 
 #include "engine/scene/ComponentSearch.h"
 
-#include "app/App.h"
 #include "config/player/CompletedTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"

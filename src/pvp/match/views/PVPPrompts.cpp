@@ -1,6 +1,5 @@
 #include "pvp/match/views/PVPPrompts.h"
 
-#include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/PlayerExpansions.h"
 #include "core/collections/ServiceLocator.h"

@@ -1,6 +1,5 @@
 #include "pvp/match/views/PVPResultsView.h"
 
-#include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/PlayerCells.h"
 #include "core/collections/ServiceLocator.h"

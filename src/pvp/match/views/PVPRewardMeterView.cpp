@@ -1,6 +1,5 @@
 #include "pvp/match/views/PVPRewardMeterView.h"
 
-#include "app/App.h"
 #include "app/backend/WebSocketManager.h"
 #include "app/control/AppController.h"
 #include "app/dialogs/ToastManager.h"

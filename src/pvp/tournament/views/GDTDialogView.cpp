@@ -7,7 +7,6 @@
 #include "pvp/tournament/views/GDTLeaderboardView.h"
 #include "pvp/tournament/views/GDTRewardViews.h"
 
-#include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/game/DeveloperSettings.h"
 #include "config/player/PlayerExpansions.h"

@@ -1,6 +1,5 @@
 #include "pvp/tournament/views/GDTFTUEView.h"
 
-#include "app/App.h"
 #include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
