@@ -350,9 +350,9 @@ std::vector<Rect> HUDLayout::RailFloors() const {
 /// far in they reach, as a column further in may stand over a button that the outer one does not: each number of rows
 /// is tried, the most first, and the first whose every icon clears what stands under it wins. When none does, the
 /// icons stand in a single row along the top. A second column stands over the room: a rail that is a little too tall
-/// for one shrinks it instead, within a limit, to clear what stands under it. A screen on its side is short and wide,
-/// and its rails shrink much further before they wrap. An icon counts by what it draws, as its pill may be wider than
-/// itself.
+/// for one shrinks it instead, within a limit, to clear what stands under it, and one that wraps all the same does so
+/// at that limit's size. A screen on its side is short and wide, and its rails shrink much further before they wrap.
+/// An icon counts by what it draws, as its pill may be wider than itself, at the size its rail is shrunk to.
 void HUDLayout::LayOutRails() {
     const Ref<Transform> space = Hud().GetTransform();
     const auto* screen = dynamic_cast<const RectTransform*>(space.Get());
@@ -373,10 +373,15 @@ void HUDLayout::LayOutRails() {
         flow->SetMaxHeight(0);
         Layout::ForceRebuild(*rect);
         const std::vector<RectTransform*> icons = RailIcons(*rect);
-        // Where the rail stands once its show clip is over, which may still be sliding it in.
+        // Where the rail stands once its show clip is over, which may still be sliding it in, at the size it is
+        // shrunk to about its pivot: what the layout puts where is full size.
         const float slide = restX - rect->AnchoredPosition().x;
+        const Vec2 pivot = LaidOutBoundsIn(rect, space).Min() - rect->GetRect().Min();
         const auto restingBounds = [&](RectTransform* icon) {
-            Rect bounds = DrawnBoundsIn(icon, space);
+            const Rect laidOut = DrawnBoundsIn(icon, space);
+            const float scale = rect->LocalScale().x;
+            Rect bounds =
+                Rect::FromMinMax(pivot + (laidOut.Min() - pivot) * scale, pivot + (laidOut.Max() - pivot) * scale);
             bounds.x += slide;
             return bounds;
         };
@@ -390,11 +395,12 @@ void HUDLayout::LayOutRails() {
                 rect->SetLocalScale(Vec3(scale, scale, 1));
                 continue;
             }
-            // On its side the screen is short: a rail that must wrap keeps its icons as small as one column would
-            // have had them, since at full size its second row lies over a room's panel under the counters.
-            if (!upright) {
-                rect->SetLocalScale(Vec3(kSmallestSideRailScale, kSmallestSideRailScale, 1));
-            }
+            // A rail that must wrap keeps its icons as small as one column would have had them, so that its further
+            // columns reach no further over the room than they must: at full size, on its side its second row lay
+            // over a room's panel under the counters, and upright in the tournament's room three columns hid the
+            // room's cells and drove their markers off them.
+            const float smallest = upright ? kSmallestUprightRailScale : kSmallestSideRailScale;
+            rect->SetLocalScale(Vec3(smallest, smallest, 1));
         }
         std::vector<float> heights;
         for (const RectTransform* icon : icons) {

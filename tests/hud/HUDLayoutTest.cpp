@@ -11,9 +11,15 @@
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
+#include "engine/canvas/events/EventSystem.h"
+#include "engine/graphics/Camera.h"
+#include "home/HomeCells.h"
 #include "home/HomeController.h"
+#include "home/cells/CellBehaviour.h"
+#include "home/cells/CellCTABehaviour.h"
 #include "hud/menu/BottomMenuHudButtonView.h"
 #include "hud/menu/BottomMenuHudView.h"
+#include "messages/content/CellMessage.h"
 #include "support/GameFixture.h"
 #include "tools/debug/DebugLevels.h"
 #include "ui/behaviours/SpotlightShade.h"
@@ -568,6 +574,54 @@ TEST_F(HUDLayoutTest, OnItsSideInTheTournamentsRoomTheLeftRailStaysClearOfTheRoo
     for (const Ref<GameObject>& icon : left) {
         EXPECT_FALSE(DrawnBounds(*icon).Overlaps(panel)) << icon->Name() << " lies over the room's panel";
     }
+}
+
+/// Upright in the tournament's room, whose panel stands over the play button, a veteran's left rail was too tall for
+/// one column and wrapped at full size into three, which lay over the room's cells and drove their markers off them
+/// into the rest of the room: it wraps at the size that one column would have shrunk its icons to, and the room's
+/// cells stay in sight, each marker whole and taking its own tap.
+TEST_F(HUDLayoutTest, UprightInTheTournamentsRoomTheWrappedLeftRailLeavesTheRoomsCellsInSight) {
+    LaunchOptions options = DefaultOptions();
+    options.dataFolder /= "tournament-upright";
+    options.backend = "local";
+    options.now = 1'798'772'400;
+    Launch(options);
+    for (const char* line : {"player 250", "finish 462", "tutorial VIPIntro", "tutorial SurvivalStreakHUDIcon",
+                             "tutorial SurvivalStreak", "tutorial GDTIntro", "tutorial GDTReqView",
+                             "tutorial GDTPlayLevel", "tutorial GDTHUDIcon", "popups", "tournament enter", "advance 5",
+                             "tournament start", "popups", "tournament currency 100", "popups", "advance 3"}) {
+        driver.Run(line);
+    }
+    ASSERT_TRUE(Driver::Find("FeatureWidgets")->GetTransform()->ChildCount() > 0) << "the room's panel";
+    const std::vector<Ref<GameObject>> left = Icons(*Driver::Find(HUDView::kLeftRailName));
+    ASSERT_GT(left.size(), kOneColumnOfTappableIcons) << "a rail that must wrap";
+    EXPECT_EQ(ExpectRailsClear(), left.size() + HUD()->Rails().ShownIcons(true).size());
+    for (const Ref<GameObject>& icon : left) {
+        EXPECT_GE(Bounds(*icon).width, kSmallestTargetInches * Screen::Dpi()) << icon->Name() << " is too small to tap";
+    }
+    const Ref<Camera> camera = HomeController::Instance()->GetHomeCamera();
+    const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
+    int markers = 0;
+    for (const Ref<CellBehaviour>& cell : HomeController::Instance()->RoomCells().Cells()) {
+        if (!cell->CTAShowing()) {
+            continue;
+        }
+        const std::string name = Concat("cell ", cell->Cell()->id);
+        const Vec2 spot(camera->WorldToScreenPoint(cell->CTA()->Anchor()));
+        for (const Ref<GameObject>& icon : left) {
+            EXPECT_FALSE(DrawnBounds(*icon).Contains(spot)) << icon->Name() << " lies over " << name;
+        }
+        if (!screen.Contains(spot)) {
+            continue;
+        }
+        ++markers;
+        const Rect marker = cell->CTA()->ScreenRect();
+        EXPECT_EQ(marker.Intersection(screen), marker) << "the marker of " << name << " is not whole on the screen";
+        const Ref<GameObject> hit = EventSystem::Current().RaycastFirst(marker.Center()).gameObject;
+        EXPECT_TRUE(hit && hit->GetTransform()->IsChildOf(cell->CTA()->GetTransform()))
+            << "the marker of " << name << " does not take its own tap";
+    }
+    EXPECT_GE(markers, 5) << "the room's markers";
 }
 
 /// A veteran has every feature's icon: at 60 five on the left, the most that one column holds above the task list
