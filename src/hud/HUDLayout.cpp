@@ -49,6 +49,9 @@ constexpr float kSmallestSideRailScale = 0.5f;
 /// left above the task list. An icon so shrunk is still as large as a finger on the narrowest phone: 128 of the 640
 /// points across a screen 2.3 inches wide make 0.28 inches at this scale, and a finger wants 0.27.
 constexpr float kSmallestUprightRailScale = 0.6f;
+/// Between what two icons of a rail draw, their pills and badges too: a time pill that touches the icon under it or
+/// beside it reads as that icon's.
+constexpr float kDrawnIconsApart = 10;
 /// The play button breathes to this size of its own, and nothing may stand where it reaches then.
 constexpr float kPlayButtonPulse = 1.06f;
 /// Between the dock and the buttons beside it in the foot row, which a dock of many tabs needs all of.
@@ -167,13 +170,37 @@ float ScaleToClear(const std::vector<Rect>& icons, float top, const std::vector<
     return scale;
 }
 
+/// Spaces a rail's icons, in their order, so that what each draws stands `kDrawnIconsApart` from what the next draws,
+/// below it or in the next column, and never closer than the template spaces them: a pill under an icon reaches below
+/// it, a badge on its shoulder above it, and a pill wider than its icon past its sides.
+void KeepDrawnIconsApart(FlowColumnLayoutGroup& flow, const std::vector<RectTransform*>& icons,
+                         const Ref<Transform>& space, float spacing, float columnSpacing) {
+    float reachLeft = 0;
+    float reachRight = 0;
+    for (size_t i = 0; i < icons.size(); ++i) {
+        const Rect own = LaidOutBoundsIn(icons[i], space);
+        const Rect drawn = DrawnBoundsIn(icons[i], space);
+        reachLeft = std::max(reachLeft, own.x - drawn.x);
+        reachRight = std::max(reachRight, drawn.XMax() - own.XMax());
+        if (i + 1 < icons.size()) {
+            const float below = own.y - drawn.y;
+            const float above = DrawnBoundsIn(icons[i + 1], space).YMax() - LaidOutBoundsIn(icons[i + 1], space).YMax();
+            spacing = std::max(spacing, below + above + kDrawnIconsApart);
+        }
+    }
+    flow.SetSpacing(spacing);
+    flow.SetColumnSpacing(std::max(columnSpacing, reachLeft + reachRight + kDrawnIconsApart));
+}
+
 } // namespace
 
 void HUDLayout::NoteRailsAtRest() {
     for (const bool right : {false, true}) {
         const Ref<GameObject> rail = Hud().Rail(right);
-        if (const auto* rect = RectOf(rail)) {
-            _railRestX.emplace_back(rail, rect->AnchoredPosition().x);
+        const auto* rect = RectOf(rail);
+        const Ref<FlowColumnLayoutGroup> flow = FlowOf(rail);
+        if (rect && flow) {
+            _railsAtRest.push_back({rail, rect->AnchoredPosition().x, flow->Spacing(), flow->ColumnSpacing()});
         }
     }
 }
@@ -264,11 +291,12 @@ void HUDLayout::ArrangeBottomMenuForShape() {
                 left = std::max(left, LaidOutBoundsIn(RectOf(object), space).XMax() + kDockGap);
             }
         }
-        for (const auto& [rail, restX] : _railRestX) {
-            const RectTransform* rect = RectOf(rail);
-            if (rail != Hud()._rightRail || !rect) {
+        for (const RailAtRest& atRest : _railsAtRest) {
+            const RectTransform* rect = RectOf(atRest.rail);
+            if (atRest.rail != Hud()._rightRail || !rect) {
                 continue;
             }
+            const float restX = atRest.x;
             // The rail's column along the edge, as wide as its widest icon, once its show clip has slid it in.
             for (const RectTransform* icon : RailIcons(*rect)) {
                 right = std::min(right, screen.XMax() + restX - icon->GetRect().width - kDockGap);
@@ -363,16 +391,19 @@ void HUDLayout::LayOutRails() {
     ArrangeBluePrintButtonForShape();
     const std::vector<Rect> floors = RailFloors();
     const float bottom = screen->GetRect().y;
-    for (const auto& [rail, restX] : _railRestX) {
-        RectTransform* rect = RectOf(rail);
-        const Ref<FlowColumnLayoutGroup> flow = FlowOf(rail);
+    for (const RailAtRest& atRest : _railsAtRest) {
+        RectTransform* rect = RectOf(atRest.rail);
+        const Ref<FlowColumnLayoutGroup> flow = FlowOf(atRest.rail);
         if (!rect || !flow) {
             continue;
         }
+        const float restX = atRest.x;
         rect->SetLocalScale(Vec3(1));
         flow->SetMaxHeight(0);
         Layout::ForceRebuild(*rect);
         const std::vector<RectTransform*> icons = RailIcons(*rect);
+        KeepDrawnIconsApart(*flow, icons, space, atRest.spacing, atRest.columnSpacing);
+        Layout::ForceRebuild(*rect);
         // Where the rail stands once its show clip is over, which may still be sliding it in, at the size it is
         // shrunk to about its pivot: what the layout puts where is full size.
         const float slide = restX - rect->AnchoredPosition().x;

@@ -31,6 +31,8 @@ namespace {
 
 /// The most icons that one column of icons shrunk as far as a finger allows holds above an upright phone's task list.
 constexpr size_t kOneColumnOfTappableIcons = 5;
+/// The least gap that shows between what two icons draw: a 64th of an inch.
+constexpr float kIconsApartInches = 1.0f / 64;
 /// The most icons that a rail shows.
 constexpr int kFullRail = 6;
 constexpr Vec2 kIconSize{128, 140};
@@ -110,11 +112,20 @@ protected:
                 for (size_t other = 0; other < placed.size(); ++other) {
                     EXPECT_FALSE(bounds.Overlaps(placed[other].second))
                         << label << " covers " << placed[other].first << (other < buttons ? "" : ", another icon");
+                    // A time pill that runs into the icon under it or beside it reads as that icon's.
+                    EXPECT_TRUE(other < buttons ||
+                                Apart(bounds, placed[other].second) >= kIconsApartInches * Screen::Dpi())
+                        << label << " touches " << placed[other].first;
                 }
                 placed.emplace_back(label, bounds);
             }
         }
         return placed.size() - buttons;
+    }
+
+    /// How far apart two rectangles stand, along the way they are apart.
+    static float Apart(const Rect& a, const Rect& b) {
+        return std::max({b.x - a.XMax(), a.x - b.XMax(), b.y - a.YMax(), a.y - b.YMax()});
     }
 
     /// Each rail keeps to its own half of the screen, so that the room between them stays in view.
