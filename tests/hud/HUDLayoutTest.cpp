@@ -32,8 +32,8 @@ namespace {
 constexpr size_t kOneColumnOfTappableIcons = 5;
 /// The least gap that shows between what two icons draw: a 64th of an inch.
 constexpr float kIconsApartInches = 1.0f / 64;
-/// The most icons that a rail shows.
-constexpr int kFullRail = 6;
+/// More icons than either rail holds at any shape, as when one with something to collect shows past a full rail.
+constexpr int kFullRail = 7;
 constexpr Vec2 kIconSize{128, 140};
 /// Noon on the Friday that the week's races start, beside the boards, the survival streak and the offers.
 constexpr int64_t kNoonOfFriday1January2027 = 1'798'804'800;
@@ -73,11 +73,12 @@ protected:
         return RectUtility::ScreenBounds(*object.GetComponent<RectTransform>());
     }
 
-    /// Tops up both rails with icons that show until each holds as many as it ever shows, with the blueprint button
-    /// that a room's plan brings up under the right one.
+    /// Tops up both rails with icons that show until each holds more than it has a place for, with the blueprint
+    /// button that a room's plan brings up under the right one.
     static void FillRails() {
         FindRecursively(HUD()->GetGameObject(), "BluePrint")->SetActive(true);
         for (const char* name : {HUDView::kLeftRailName, HUDView::kRightRailName}) {
+            EXPECT_GT(kFullRail, HUDRails::RailCapacity(name == std::string_view(HUDView::kRightRailName)));
             const Ref<GameObject> rail = Driver::Find(name);
             for (int icon = static_cast<int>(Icons(*rail).size()); icon < kFullRail; ++icon) {
                 GameObject::Create<RectTransform>(Concat("Icon", icon), rail->GetTransform())
