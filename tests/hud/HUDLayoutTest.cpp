@@ -69,6 +69,18 @@ protected:
 
     static Ref<HUDView> HUD() { return HomeController::Instance()->HUD(); }
 
+    /// A new player on the local backend on a day of the tournament's first round, who plays `lines`.
+    void PlayOnTheTournamentsDay(const char* folder, std::initializer_list<const char*> lines) {
+        LaunchOptions options = DefaultOptions();
+        options.dataFolder /= folder;
+        options.backend = "local";
+        options.now = 1'798'772'400;
+        Launch(options);
+        for (const char* line : lines) {
+            driver.Run(line);
+        }
+    }
+
     static Rect Bounds(const GameObject& object) {
         return RectUtility::ScreenBounds(*object.GetComponent<RectTransform>());
     }
@@ -568,15 +580,9 @@ TEST_F(HUDLayoutTest, AFullRailLetsALowerPriorityWaitButNeverAnIconWithSomething
 /// On a phone on its side in the tournament's room, a veteran's left rail wrapped at full size into a second row that
 /// lay over the room's gauge panel: it wraps at the size that one column would have shrunk its icons to.
 TEST_F(HUDLayoutTest, OnItsSideInTheTournamentsRoomTheLeftRailStaysClearOfTheRoomsPanel) {
-    LaunchOptions options = DefaultOptions();
-    options.dataFolder /= "tournament-side";
-    options.backend = "local";
-    options.now = 1'798'772'400;
-    Launch(options);
-    for (const char* line : {"player 250", "finish 462", "tutorial VIPIntro", "popups", "tournament enter",
-                             "tournament start", "advance 5", "popups", "turn side", "advance 3"}) {
-        driver.Run(line);
-    }
+    PlayOnTheTournamentsDay("tournament-side",
+                            {"player 250", "finish 462", "tutorial VIPIntro", "popups", "tournament enter",
+                             "tournament start", "advance 5", "popups", "turn side", "advance 3"});
     const Ref<GameObject> widgets = Driver::Find("FeatureWidgets");
     ASSERT_TRUE(widgets && widgets->GetTransform()->ChildCount() > 0) << "the room's panel";
     const Rect panel = DrawnBounds(*widgets->GetTransform()->GetChild(0)->GetGameObject());
@@ -592,17 +598,11 @@ TEST_F(HUDLayoutTest, OnItsSideInTheTournamentsRoomTheLeftRailStaysClearOfTheRoo
 /// into the rest of the room: it wraps at the size that one column would have shrunk its icons to, and the room's
 /// cells stay in sight, each marker whole and taking its own tap.
 TEST_F(HUDLayoutTest, UprightInTheTournamentsRoomTheWrappedLeftRailLeavesTheRoomsCellsInSight) {
-    LaunchOptions options = DefaultOptions();
-    options.dataFolder /= "tournament-upright";
-    options.backend = "local";
-    options.now = 1'798'772'400;
-    Launch(options);
-    for (const char* line : {"player 250", "finish 462", "tutorial VIPIntro", "tutorial SurvivalStreakHUDIcon",
+    PlayOnTheTournamentsDay("tournament-upright",
+                            {"player 250", "finish 462", "tutorial VIPIntro", "tutorial SurvivalStreakHUDIcon",
                              "tutorial SurvivalStreak", "tutorial GDTIntro", "tutorial GDTReqView",
                              "tutorial GDTPlayLevel", "tutorial GDTHUDIcon", "popups", "tournament enter", "advance 5",
-                             "tournament start", "popups", "tournament currency 100", "popups", "advance 3"}) {
-        driver.Run(line);
-    }
+                             "tournament start", "popups", "tournament currency 100", "popups", "advance 3"});
     ASSERT_TRUE(Driver::Find("FeatureWidgets")->GetTransform()->ChildCount() > 0) << "the room's panel";
     const std::vector<Ref<GameObject>> left = Icons(*Driver::Find(HUDView::kLeftRailName));
     ASSERT_GT(left.size(), kOneColumnOfTappableIcons) << "a rail that must wrap";
