@@ -79,6 +79,7 @@ constexpr const char* kContestResultsOkay = "TeamContestResultStatsDialog/Okay";
 /// come on the way.
 constexpr int kContestLevelsInOneGo = 5;
 constexpr int kPressesIntoAContestLevel = 10;
+constexpr double kContestStepPatience = 10;
 constexpr const char* kTeamsTab = "BottomMenuHUDView/Teams";
 constexpr const char* kContestTab = "TeamCentralDialog/Contest";
 constexpr const char* kContestPreviewPlay = "TeamContestGamePreviewDialog/Play";
@@ -509,9 +510,8 @@ void Monkey::PlayTheDay(int life) {
     }
 }
 
-// TODO(soak-claims): the tournament's finals are not reached yet: a relaunch starts at a time of its own, which breaks
-// a round off, and most days are still left unentered. The team contest now runs and its results show, but in the
-// runs so far its results paid no place: why is still to be traced.
+// TODO(soak-claims): most days that the monkey enters are left open with a few levels played, so that a run reaches the
+// finals now and then rather than in every run; what ends the day's play early is still to be traced.
 /// Stays with the tournament as a player who wants its finals does: plays each day's room through, lets the clock run
 /// to the room's end and a little past the pause that follows it, where the home shows the day's results, goes on
 /// through them, and enters the next day's room, round after round, to the finals and their reward. It stops where the
@@ -623,6 +623,33 @@ bool ContestLevelIsOpen(const TeamContest& contest, int index) {
            contest.GetFlagsForLevel(index) < contest.GetMaxFlagsForLevel(index);
 }
 
+/// The presses that take the player on towards a contest's level, the nearest first: the start dialog's Play, the
+/// level preview's, the board's open levels, the contest's tab, and the introductions on the way; empty where none
+/// shows.
+std::vector<Ref<GameObject>> NextContestStep() {
+    for (const char* name : {kStartDialogPlay, kContestPreviewPlay}) {
+        if (const Ref<GameObject> play = TappableOne(name)) {
+            return {play};
+        }
+    }
+    std::vector<Ref<GameObject>> open;
+    if (const Ptr<TeamContest> contest = TeamContestManager::Instance().Current()) {
+        for (const Ref<TeamContestNodeView>& node : FindObjectsOfType<TeamContestNodeView>()) {
+            if (node && IsTappable(*node->GetGameObject()) && ContestLevelIsOpen(*contest, node->Index())) {
+                open.push_back(node->GetGameObject());
+            }
+        }
+    }
+    if (!open.empty()) {
+        return open;
+    }
+    if (const Ref<GameObject> tab = TappableOne(kContestTab)) {
+        return {tab};
+    }
+    const std::vector<Ref<GameObject>> intros = Tappable(kContestIntroButtons);
+    return intros.empty() ? intros : std::vector{intros.back()};
+}
+
 bool Monkey::ContestLevelOpen() const {
     if (!AtHomeAtRest() || Network::IsCutOff() || !PlayerTeam::Team() || !TappableOne(kTeamsTab)) {
         return false;
@@ -659,35 +686,23 @@ bool Monkey::PlayAContestLevel() {
         if (AnswerANetworkError()) {
             continue;
         }
-        Ref<GameObject> next = TappableOne(kStartDialogPlay);
-        if (!next) {
-            next = TappableOne(kContestPreviewPlay);
-        }
-        const Ptr<TeamContest> contest = TeamContestManager::Instance().Current();
-        if (!next && contest) {
-            std::vector<Ref<GameObject>> open;
-            for (const Ref<TeamContestNodeView>& node : FindObjectsOfType<TeamContestNodeView>()) {
-                if (node && IsTappable(*node->GetGameObject()) && ContestLevelIsOpen(*contest, node->Index())) {
-                    open.push_back(node->GetGameObject());
-                }
-            }
-            if (!open.empty()) {
-                next = open[static_cast<size_t>(_random.Next(static_cast<int>(open.size())))];
-            }
-        }
-        if (!next) {
-            next = TappableOne(kContestTab);
-        }
-        if (!next) {
-            const std::vector<Ref<GameObject>> intros = Tappable(kContestIntroButtons);
-            next = intros.empty() ? Ref<GameObject>() : intros.back();
-        }
-        if (!next) {
+        const std::vector<Ref<GameObject>> step = NextContestStep();
+        if (step.empty()) {
             return false;
         }
-        Doing(Concat("the contest's ", next->Name()));
+        const Ref<GameObject> next = step[static_cast<size_t>(_random.Next(static_cast<int>(step.size())))];
+        const std::string pressed = next->Name();
+        Doing(Concat("the contest's ", pressed));
         _driver->TapAt(Driver::ScreenCentre(*next));
-        _driver->Advance(_random.Range(1.f, 2.f));
+        _driver->Advance(_random.Range(0.5f, 1.f));
+        // The tab loads the board, a level's preview comes in over it, and its Play asks the backend for the attempt:
+        // a finger waits for what each offers next.
+        (void)_driver->TryWaitUntil(
+            [&] {
+                const std::vector<Ref<GameObject>> after = NextContestStep();
+                return InLevel() || (!after.empty() && after.front()->Name() != pressed);
+            },
+            kContestStepPatience);
     }
     if (!InLevel()) {
         return false;
