@@ -678,6 +678,9 @@ void Monkey::PlayTheContestsLevels() {
     }
 }
 
+// TODO(soak-claims): in the long runs so far this way in has not yet brought the player into a contest's level (the
+// summary's "team contest levels" stays absent); where it stops is still to be traced. A contest's place has been paid
+// where the feature's own presses played a level.
 /// Goes from home to an open level of the contest's board and plays it out; false where the way there gave out.
 bool Monkey::PlayAContestLevel() {
     _driver->TapAt(Driver::ScreenCentre(*TappableOne(kTeamsTab)));
