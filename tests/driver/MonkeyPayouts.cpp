@@ -1,6 +1,5 @@
 #include "app/App.h"
 #include "app/state/GameState.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerCells.h"
 #include "config/player/PlayerLives.h"
 #include "driver/GrantHistory.h"
@@ -450,7 +449,7 @@ void Monkey::DecorateTheDaysRoom() {
         std::vector<Ref<CellBehaviour>> open;
         for (const Ref<CellBehaviour>& candidate : HomeController::Instance()->RoomCells().Cells()) {
             if (candidate && candidate->Cell() && !Completed(*candidate->Cell()) && candidate->CTAShowing() &&
-                App::User().Cells().CanCompleteCell(candidate->Cell()->id, false)) {
+                UserCells().CanCompleteCell(candidate->Cell()->id, false)) {
                 open.push_back(candidate);
             }
         }
@@ -489,7 +488,7 @@ void Monkey::PlayTheDay(int life) {
         if (_life != life || Application::IsQuitting() || !AtHomeAtRest() || !TheDaysRoomIsOpen()) {
             return;
         }
-        PlayerLives& lives = App::User().Lives();
+        PlayerLives& lives = UserLives();
         if (!lives.IsInfiniteEnergy() && lives.Energy() == 0) {
             const int64_t nextLife = Clock::UnixSeconds() + lives.TimeUntilNextEnergy() + 1;
             if (nextLife + kLifeWaitMargin >= EndTime(TournamentRoomUnderWay())) {
