@@ -591,9 +591,14 @@ void Monkey::Launch() {
     if (_options.eventsTime && _random.Next(3) != 0) {
         launch.now = *_options.eventsTime + _random.Next(kEventsTimeDays * static_cast<int>(kDay / 60)) * 60;
     }
-    // The races' layout has neither the VIP wheel nor the tournament, which a veteran's other lives play.
+    const std::optional<int64_t> goOnAt = std::exchange(_relaunchAt, std::nullopt);
+    if (goOnAt) {
+        launch.now = *goOnAt;
+    }
+    // The races' layout has neither the VIP wheel nor the tournament, which a veteran's other lives play; a player who
+    // goes on with a tournament keeps the layout that showed it.
     if (_options.everyFeature) {
-        _racer = _random.Next(kVeteranRacerEvery) == 0;
+        _racer = _random.Next(kVeteranRacerEvery) == 0 && !goOnAt;
     }
     if (_racer) {
         for (const auto& [name, value] : kRacerSettings) {
@@ -646,6 +651,7 @@ void Monkey::Kill() {
         _cutShort->grantedAtDeath = GrantsSince(*_cutShort).grants;
     }
     CountNetworkFaults();
+    NoteTheClockForTheRelaunch();
     _driver.reset();
     Engine::Abandon();
     Launch();
@@ -662,6 +668,7 @@ void Monkey::TakeAction() {
     if (Application::IsQuitting()) {
         ++_report.counts["quits"];
         Doing("a relaunch after the game quit");
+        NoteTheClockForTheRelaunch();
         _driver.reset();
         Engine::Shutdown();
         Launch();
