@@ -46,8 +46,8 @@ public:
     int PlayBot(int maxMoves = std::numeric_limits<int>::max());
 
     /// Gives the level moves enough for the bot to win it, plays it out, and waits until the win dialog has counted its
-    /// coins (2.5 s).
-    void WinWithBot();
+    /// coins (2.5 s). `lastMoveMade` is told once the level is over, before the dialog comes.
+    void WinWithBot(const std::function<void()>& lastMoveMade = {});
 
     /// Won, lost, or out of moves.
     static bool IsOver();
