@@ -115,50 +115,14 @@ void WinCommand(Driver& driver, const Driver::Words& words) {
     if (!words.empty() && !reports) {
         throw DriverError(Concat("win knows no ", words[0]));
     }
-    // The board's suggested move is no plan: levels that bring pieces down need moves to spare.
-    constexpr int kSpareMoves = 60;
-    Game().AddMovesToGame(kSpareMoves);
-    std::optional<DialogWatch> watch;
-    PuzzleDriver(driver).WinWithBot([&] {
-        if (reports) {
-            watch.emplace(driver);
-        }
-    });
-    // The dialog's events may show their prizes and introductions over it before it goes; each is closed or taken.
-    constexpr int kPressesAtMost = 20;
-    constexpr double kPressGap = 1;
-    for (int press = 0; press < kPressesAtMost && Driver::Find("LevelWinDialogLandscape"); ++press) {
-        Ref<GameObject> button = WheelButtonToPress();
-        button = button ? button : CloseButtonOnTop();
-        for (const char* name :
-             {"EventRewardView/Next", "LevelWinDooberView_Portrait/Continue", "LevelWinDialogLandscape/Next"}) {
-            button = button ? button : Driver::Find(name);
-        }
-        if (button) {
-            driver.TapAt(Driver::ScreenCentre(*button));
-        }
-        driver.Advance(kPressGap);
-    }
-    driver.WaitGone("LevelWinDialogLandscape");
-    // With the board upright the next level's start dialog follows at once; the player goes home instead.
-    constexpr double kNextLevelPatience = 3;
-    if (driver.TryWaitUntil([] { return static_cast<bool>(Driver::Find("LevelStartDialogLandscape/Close")); },
-                            kNextLevelPatience)) {
-        driver.Tap("LevelStartDialogLandscape/Close");
-        driver.WaitGone("LevelStartDialogLandscape");
-    }
-    if (!watch) {
+    PuzzleDriver puzzle(driver);
+    if (!reports) {
+        puzzle.WinAndLeave();
         return;
     }
-    // The level's end is over once the home or, in the upright layout, the next level's start comes.
-    const std::vector<std::string> levelsEnd =
-        watch->Take({"world_map/WorldMapRootView", "puzzle_ui/Dialogs/LevelStartDialogLandscape"});
-    // The home is let come in first: a back key pressed at the loading screen would ask to leave the game.
-    GoHome(driver);
-    PassThisVisitsHomePopups(driver);
-    const std::vector<std::string> home = watch->Take();
-    driver.Out() << "level's end (" << levelsEnd.size() << "): " << Join(levelsEnd, ", ") << '\n';
-    driver.Out() << "home (" << home.size() << "): " << Join(home, ", ") << '\n';
+    const PuzzleDriver::DialogsOfAWin dialogs = puzzle.WinAndLeaveCountingDialogs();
+    driver.Out() << "level's end (" << dialogs.levelsEnd.size() << "): " << Join(dialogs.levelsEnd, ", ") << '\n';
+    driver.Out() << "home (" << dialogs.home.size() << "): " << Join(dialogs.home, ", ") << '\n';
 }
 
 DRIVER_COMMAND("level NUMBER|FILE [SEED]", LevelCommand);
@@ -366,6 +330,49 @@ void PuzzleDriver::WinWithBot(const std::function<void()>& lastMoveMade) {
     }
     _driver.WaitFor("LevelWinDialogLandscape");
     _driver.Advance(2.5);
+}
+
+void PuzzleDriver::WinAndLeave(const std::function<void()>& lastMoveMade) {
+    // The board's suggested move is no plan: levels that bring pieces down need moves to spare.
+    constexpr int kSpareMoves = 60;
+    Game().AddMovesToGame(kSpareMoves);
+    WinWithBot(lastMoveMade);
+    // The dialog's events may show their prizes and introductions over it before it goes; each is closed or taken.
+    constexpr int kPressesAtMost = 20;
+    constexpr double kPressGap = 1;
+    for (int press = 0; press < kPressesAtMost && Driver::Find("LevelWinDialogLandscape"); ++press) {
+        Ref<GameObject> button = WheelButtonToPress();
+        button = button ? button : CloseButtonOnTop();
+        for (const char* name :
+             {"EventRewardView/Next", "LevelWinDooberView_Portrait/Continue", "LevelWinDialogLandscape/Next"}) {
+            button = button ? button : Driver::Find(name);
+        }
+        if (button) {
+            _driver.TapAt(Driver::ScreenCentre(*button));
+        }
+        _driver.Advance(kPressGap);
+    }
+    _driver.WaitGone("LevelWinDialogLandscape");
+    // With the board upright the next level's start dialog follows at once; the player goes home instead.
+    constexpr double kNextLevelPatience = 3;
+    if (_driver.TryWaitUntil([] { return static_cast<bool>(Driver::Find("LevelStartDialogLandscape/Close")); },
+                             kNextLevelPatience)) {
+        _driver.Tap("LevelStartDialogLandscape/Close");
+        _driver.WaitGone("LevelStartDialogLandscape");
+    }
+}
+
+PuzzleDriver::DialogsOfAWin PuzzleDriver::WinAndLeaveCountingDialogs() {
+    std::optional<DialogWatch> watch;
+    WinAndLeave([&] { watch.emplace(_driver); });
+    DialogsOfAWin dialogs;
+    // The level's end is over once the home or, in the upright layout, the next level's start comes.
+    dialogs.levelsEnd = watch->Take({"world_map/WorldMapRootView", "puzzle_ui/Dialogs/LevelStartDialogLandscape"});
+    // The home is let come in first: a back key pressed at the loading screen would ask to leave the game.
+    GoHome(_driver);
+    PassThisVisitsHomePopups(_driver);
+    dialogs.home = watch->Take();
+    return dialogs;
 }
 
 int PuzzleDriver::PlayBot(int maxMoves) {
