@@ -89,16 +89,15 @@ TEST_F(LevelEndDialogsOfAVeteran, AWinAsksAFewAnswersBeforeTheHomeAndWhatWaitsSh
         SCOPED_TRACE(veteran.shape);
         BecomeAVeteran(veteran);
 
-        const PuzzleDriver::DialogsOfAWin first = WinTheNextLevel();
-        EXPECT_LE(Answers(first.levelsEnd).size(), static_cast<size_t>(LevelEndDialogs::kAtMost))
-            << Join(first.levelsEnd, ", ");
-        const PuzzleDriver::DialogsOfAWin second = WinTheNextLevel();
-        EXPECT_LE(Answers(second.levelsEnd).size(), static_cast<size_t>(LevelEndDialogs::kAtMost))
-            << Join(second.levelsEnd, ", ");
-
-        std::vector<std::string> met = first.levelsEnd;
-        for (const std::vector<std::string>* part : {&first.home, &second.levelsEnd, &second.home}) {
-            met.insert(met.end(), part->begin(), part->end());
+        // What one win holds back comes after the next win, or at home.
+        constexpr int kWins = 2;
+        std::vector<std::string> met;
+        for (int win = 0; win < kWins; ++win) {
+            const PuzzleDriver::DialogsOfAWin dialogs = WinTheNextLevel();
+            EXPECT_LE(Answers(dialogs.levelsEnd).size(), static_cast<size_t>(LevelEndDialogs::kAtMost))
+                << "win " << win << ": " << Join(dialogs.levelsEnd, ", ");
+            met.insert(met.end(), dialogs.levelsEnd.begin(), dialogs.levelsEnd.end());
+            met.insert(met.end(), dialogs.home.begin(), dialogs.home.end());
         }
         for (const std::string& dialog : veteran.due) {
             EXPECT_NE(std::ranges::find(met, dialog), met.end()) << dialog << " never came: " << Join(met, ", ");
