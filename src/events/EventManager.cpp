@@ -11,6 +11,7 @@
 #include "events/scheduler/EventSchedulerManager.h"
 #include "events/tab/EventsTabGates.h"
 #include "events/tab/EventsView.h"
+#include "game/dialogs/LevelEndDialogs.h"
 #include "game/dialogs/LevelWinRows.h"
 #include "hud/HomePopups.h"
 #include "messages/puzzle/PuzzleMessage.h"
@@ -37,7 +38,8 @@ void GiveEnergyBack(const LevelResult&) {
     UserLives().AddEnergy(1);
 }
 
-/// The dialogs of starting and ending events after a won level's pickups, one after another until none is left.
+/// The dialogs of starting and ending events after a won level's pickups, one after another while the level's end has
+/// room for them; those left show at the next win or at home.
 class PopupsAfterWin final : public Object {
 public:
     explicit PopupsAfterWin(Action<> then) : _then(std::move(then)) {}
@@ -53,7 +55,8 @@ public:
                     _closedInCall = true;
                 }
             });
-            const bool shown = EventManager::Instance().ShowHighPriorityPopupsIfNeeded(closed, true);
+            const int room = LevelEndDialogs::Room();
+            const bool shown = room > 0 && EventManager::Instance().ShowHighPriorityPopupsIfNeeded(closed, true, room);
             _callReturned = true;
             if (!shown) {
                 _then.InvokeIfSet();
@@ -105,8 +108,11 @@ void EventManager::RecordEventPopup() {
     HomePopups::Showed();
 }
 
-bool EventManager::ShowHighPriorityPopupsIfNeeded(const Action<>& completionHandler, bool portrait) {
+bool EventManager::ShowHighPriorityPopupsIfNeeded(const Action<>& completionHandler, bool portrait, int room) {
     for (const auto& item : Contributions<EventPopups>::All()) {
+        if (item.entry.dialogs > room) {
+            continue;
+        }
         if (item.entry.showHighPriority && item.entry.showHighPriority(completionHandler, portrait)) {
             return true;
         }
@@ -134,7 +140,8 @@ void EventManager::StartEventsTabFTUE() {
     BasicDialogViewController<Dialog>::Present(kEventsFTUEView, {}, [](Ref<Dialog>) { EventsView::PointAtFromHome(); });
 }
 
-CONTRIBUTE(LevelWinSteps, 1000, "event popups", {.show = &ShowPopupsAfterWin, .afterPickups = true});
+CONTRIBUTE(LevelWinSteps, 1000, "event popups",
+           {.show = &ShowPopupsAfterWin, .afterPickups = true, .waitsForRoom = true});
 CONTRIBUTE(LevelEventHubs, 100, "live events", {.instance = []() -> LevelEvents& { return EventManager::Instance(); }});
 CONTRIBUTE(LevelHooks, 100, "energy", {.started = &TakeEnergy, .won = &GiveEnergyBack, .exitedEarly = &GiveEnergyBack});
 

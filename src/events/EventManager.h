@@ -5,6 +5,7 @@
 #include "events/EventsService.h"
 #include "puzzle/control/LevelHooks.h"
 
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -27,8 +28,10 @@ public:
     /// Event popups keep 2 s apart when they matter most, else 30 s.
     static bool CanShowEventPopup(bool highPriority);
     static void RecordEventPopup();
-    /// At most one dialog of a starting or ending event; true when one was shown, which then runs the handler.
-    bool ShowHighPriorityPopupsIfNeeded(const Action<>& completionHandler, bool portrait);
+    /// At most one showing of a starting or ending event; true when one was shown, which then runs the handler. The
+    /// events whose showing may open more dialogs than `room` are passed over, and wait for another pass.
+    bool ShowHighPriorityPopupsIfNeeded(const Action<>& completionHandler, bool portrait,
+                                        int room = std::numeric_limits<int>::max());
     /// Starts the events tab's tutorial once events run; in the portrait layouts the tab needs none.
     bool ShowEventsTabFTUEIfNeeded();
     void StartEventsTabFTUE();

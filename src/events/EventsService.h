@@ -25,6 +25,9 @@ struct EventPopups {
     struct Entry {
         /// Shows the event's dialog, which then runs `closed`; false when it has none to show.
         bool (*showHighPriority)(const Action<>& closed, bool portrait) = nullptr;
+        /// The dialogs that one showing opens one after another at most, such as a board's result with the league's
+        /// move up or down.
+        int dialogs = 1;
     };
 };
 

@@ -856,7 +856,7 @@ CONTRIBUTE(LTERoomsAtHome, 100, "leaderboards", {.eventId = &RoomOfARunningBoard
 CONTRIBUTE(EventScheduleResets, 500, "leaderboards",
            {.reset = [] { LeaderboardManager::LeaderboardEvents().clear(); }, .read = &ScheduleRead});
 CONTRIBUTE(LevelHooks, 800, "leaderboards", {.won = &LevelWon, .ending = &NoteScores, .ended = &TrackProgress});
-CONTRIBUTE(EventPopups, 300, "leaderboards", {.showHighPriority = &ShowHighPriorityPopup});
+CONTRIBUTE(EventPopups, 300, "leaderboards", {.showHighPriority = &ShowHighPriorityPopup, .dialogs = 2});
 CONTRIBUTE(AppSteps, 800, "leaderboards",
            {.loggedIn = &PruneAfterLogin, .synced = &LoadJoinedBoards, .realtimeStarted = &ReloadOnConnect});
 

@@ -182,7 +182,8 @@ std::string LossWarning() {
 } // namespace
 
 CONTRIBUTE(LevelFeatures, 300, "super rainbow", {.setUp = &SetUpBoard});
-CONTRIBUTE(LevelWinSteps, 1100, "super rainbow", {.show = &PresentAfterWin, .afterPickups = true});
+CONTRIBUTE(LevelWinSteps, 1100, "super rainbow",
+           {.show = &PresentAfterWin, .afterPickups = true, .waitsForRoom = true});
 CONTRIBUTE(LastLoseWarnings, 100, "super rainbow",
            {.applies = &SuperRainbowManager::IsSuperRainbowActive, .text = &LossWarning});
 CONTRIBUTE(LevelHooks, 1400, "super rainbow", {.won = &LevelWon, .lost = &LevelLost, .exitedEarly = &LevelLost});

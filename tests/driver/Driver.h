@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 
 #include <iosfwd>
+#include <utility>
 
 /// Adds a command to the driver's scripts: `function(Driver&, const Driver::Words&)` gets the words after its name.
 /// In `usage`, such as "bot [MOVES]", each word is one argument, those in brackets optional; "..." allows any more.
@@ -56,9 +57,10 @@ public:
     /// After that many more frames, the next step throws DriverInterrupted; without a count, steps go on.
     void InterruptAfter(std::optional<int> frames) { _framesBeforeInterrupt = frames; }
     /// Called after each frame that a step runs, with the milliseconds of real time that the frame took; where the
-    /// screen is to be drawn as a window would draw it.
-    void AfterEachFrame(std::function<void(double milliseconds)> afterEachFrame) {
-        _afterEachFrame = std::move(afterEachFrame);
+    /// screen is to be drawn as a window would draw it. Answers the function that it replaces, for a caller that only
+    /// looks on for a while to call in turn and put back.
+    std::function<void(double milliseconds)> AfterEachFrame(std::function<void(double milliseconds)> afterEachFrame) {
+        return std::exchange(_afterEachFrame, std::move(afterEachFrame));
     }
     void Advance(double seconds);
     /// False when the condition still does not hold after that much time.

@@ -5,6 +5,7 @@
 #include "config/player/PlayerLevel.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "core/extensions/ListExtensions.h"
+#include "driver/DialogWatch.h"
 #include "driver/HomeDriver.h"
 #include "engine/canvas/events/EventSystem.h"
 #include "engine/canvas/widgets/Button.h"
@@ -106,38 +107,26 @@ void BotCommand(Driver& driver, const Driver::Words& words) {
 }
 
 /// Wins the level on the board's suggested moves, with moves to spare as a keen player has them, and leaves by the win
-/// dialog's Next, towards home.
-void WinCommand(Driver& driver, const Driver::Words&) {
-    // The board's suggested move is no plan: levels that bring pieces down need moves to spare.
-    constexpr int kSpareMoves = 60;
-    Game().AddMovesToGame(kSpareMoves);
-    PuzzleDriver(driver).WinWithBot();
-    // The dialog's events may show their prizes and introductions over it before it goes; each is closed or taken.
-    constexpr int kPressesAtMost = 20;
-    constexpr double kPressGap = 1;
-    for (int press = 0; press < kPressesAtMost && Driver::Find("LevelWinDialogLandscape"); ++press) {
-        Ref<GameObject> button = WheelButtonToPress();
-        button = button ? button : CloseButtonOnTop();
-        for (const char* name :
-             {"EventRewardView/Next", "LevelWinDooberView_Portrait/Continue", "LevelWinDialogLandscape/Next"}) {
-            button = button ? button : Driver::Find(name);
-        }
-        if (button) {
-            driver.TapAt(Driver::ScreenCentre(*button));
-        }
-        driver.Advance(kPressGap);
+/// dialog's Next, towards home. With `dialogs`, it then answers the home's popups of the visit too, and prints the
+/// dialogs that came up from the last move on, in order: those of the level's end on one line and the home's on the
+/// next, each with their count.
+void WinCommand(Driver& driver, const Driver::Words& words) {
+    const bool reports = !words.empty() && words[0] == "dialogs";
+    if (!words.empty() && !reports) {
+        throw DriverError(Concat("win knows no ", words[0]));
     }
-    driver.WaitGone("LevelWinDialogLandscape");
-    // With the board upright the next level's start dialog follows at once; the player goes home instead.
-    constexpr double kNextLevelPatience = 3;
-    if (driver.TryWaitUntil([] { return static_cast<bool>(Driver::Find("LevelStartDialogLandscape/Close")); },
-                            kNextLevelPatience)) {
-        driver.Tap("LevelStartDialogLandscape/Close");
+    PuzzleDriver puzzle(driver);
+    if (!reports) {
+        puzzle.WinAndLeave();
+        return;
     }
+    const PuzzleDriver::DialogsOfAWin dialogs = puzzle.WinAndLeaveCountingDialogs();
+    driver.Out() << "level's end (" << dialogs.levelsEnd.size() << "): " << Join(dialogs.levelsEnd, ", ") << '\n';
+    driver.Out() << "home (" << dialogs.home.size() << "): " << Join(dialogs.home, ", ") << '\n';
 }
 
 DRIVER_COMMAND("level NUMBER|FILE [SEED]", LevelCommand);
-DRIVER_COMMAND("win", WinCommand);
+DRIVER_COMMAND("win [dialogs]", WinCommand);
 DRIVER_COMMAND("board", [](Driver& driver, const Driver::Words&) { driver.Out() << PuzzleDriver::Describe() << '\n'; });
 DRIVER_COMMAND("swap X1 Y1 X2 Y2", [](Driver& driver, const Driver::Words& words) {
     PuzzleDriver(driver).Swap(CellFrom(words, 0), CellFrom(words, 2));
@@ -333,11 +322,57 @@ bool PuzzleDriver::PlaySuggestedMove() {
     return true;
 }
 
-void PuzzleDriver::WinWithBot() {
+void PuzzleDriver::WinWithBot(const std::function<void()>& lastMoveMade) {
     GameController::Instance().AddMovesToGame(20);
     PlayBot();
+    if (lastMoveMade) {
+        lastMoveMade();
+    }
     _driver.WaitFor("LevelWinDialogLandscape");
     _driver.Advance(2.5);
+}
+
+void PuzzleDriver::WinAndLeave(const std::function<void()>& lastMoveMade) {
+    // The board's suggested move is no plan: levels that bring pieces down need moves to spare.
+    constexpr int kSpareMoves = 60;
+    Game().AddMovesToGame(kSpareMoves);
+    WinWithBot(lastMoveMade);
+    // The dialog's events may show their prizes and introductions over it before it goes; each is closed or taken.
+    constexpr int kPressesAtMost = 20;
+    constexpr double kPressGap = 1;
+    for (int press = 0; press < kPressesAtMost && Driver::Find("LevelWinDialogLandscape"); ++press) {
+        Ref<GameObject> button = WheelButtonToPress();
+        button = button ? button : CloseButtonOnTop();
+        for (const char* name :
+             {"EventRewardView/Next", "LevelWinDooberView_Portrait/Continue", "LevelWinDialogLandscape/Next"}) {
+            button = button ? button : Driver::Find(name);
+        }
+        if (button) {
+            _driver.TapAt(Driver::ScreenCentre(*button));
+        }
+        _driver.Advance(kPressGap);
+    }
+    _driver.WaitGone("LevelWinDialogLandscape");
+    // With the board upright the next level's start dialog follows at once; the player goes home instead.
+    constexpr double kNextLevelPatience = 3;
+    if (_driver.TryWaitUntil([] { return static_cast<bool>(Driver::Find("LevelStartDialogLandscape/Close")); },
+                             kNextLevelPatience)) {
+        _driver.Tap("LevelStartDialogLandscape/Close");
+        _driver.WaitGone("LevelStartDialogLandscape");
+    }
+}
+
+PuzzleDriver::DialogsOfAWin PuzzleDriver::WinAndLeaveCountingDialogs() {
+    std::optional<DialogWatch> watch;
+    WinAndLeave([&] { watch.emplace(_driver); });
+    DialogsOfAWin dialogs;
+    // The level's end is over once the home or, in the upright layout, the next level's start comes.
+    dialogs.levelsEnd = watch->Take({"world_map/WorldMapRootView", "puzzle_ui/Dialogs/LevelStartDialogLandscape"});
+    // The home is let come in first: a back key pressed at the loading screen would ask to leave the game.
+    GoHome(_driver);
+    PassThisVisitsHomePopups(_driver);
+    dialogs.home = watch->Take();
+    return dialogs;
 }
 
 int PuzzleDriver::PlayBot(int maxMoves) {

@@ -4,6 +4,10 @@
 #include "driver/Driver.h"
 #include "puzzle/PuzzleFwd.h"
 
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace velmora {
 
 /// Plays a level of the real game by touch. Cells count from the top left.
@@ -46,8 +50,21 @@ public:
     int PlayBot(int maxMoves = std::numeric_limits<int>::max());
 
     /// Gives the level moves enough for the bot to win it, plays it out, and waits until the win dialog has counted its
-    /// coins (2.5 s).
-    void WinWithBot();
+    /// coins (2.5 s). `lastMoveMade` is told once the level is over, before the dialog comes.
+    void WinWithBot(const std::function<void()>& lastMoveMade = {});
+    /// Wins the level with moves to spare, as a keen player has them, answers what the win dialog's events show over
+    /// it, closed or taken, and leaves by its Next towards home, past the next level's start of the upright layout.
+    void WinAndLeave(const std::function<void()>& lastMoveMade = {});
+
+    /// The dialogs and popups that a won level put before the player, in order, as `DialogWatch` notes them.
+    struct DialogsOfAWin {
+        /// From the last move until the home or the next level's start came.
+        std::vector<std::string> levelsEnd;
+        /// Those of the home's visit that followed, until it was quiet.
+        std::vector<std::string> home;
+    };
+    /// The same, then the home's popups of the visit answered as a player would.
+    DialogsOfAWin WinAndLeaveCountingDialogs();
 
     /// Won, lost, or out of moves.
     static bool IsOver();

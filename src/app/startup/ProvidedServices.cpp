@@ -7,6 +7,7 @@
 #include "profile/AvatarManager.h"
 #include "profile/ProfileManager.h"
 #include "services/audio/AudioController.h"
+#include "ui/views/ViewPresentationManager.h"
 
 namespace velmora {
 
@@ -19,5 +20,6 @@ PROVIDE_SERVICE(AvatarManager, &AvatarManager::Instance);
 PROVIDE_SERVICE(RewardsQueue, &RewardsQueue::Instance);
 PROVIDE_SERVICE(AudioController, &AudioController::Instance);
 PROVIDE_SERVICE(AppController, &AppController::Instance);
+PROVIDE_SERVICE(ViewPresentationManager, &ViewPresentationManager::Instance);
 
 } // namespace velmora

@@ -302,7 +302,7 @@ CONTRIBUTE(EventPopups, 100, "chest", {.showHighPriority = &StartDueChest});
 CONTRIBUTE(EventsTabEvents, 500, "chest", {.active = &ActiveTabEvent, .upcoming = &UpcomingTabEvents});
 CONTRIBUTE(LevelStartStrips, 100, "chest", {.show = &ShowStartStrip});
 CONTRIBUTE(LevelWinShows, 200, "chest", {.play = &PlayWin, .plays = &Counted, .animate = &AnimateWin});
-CONTRIBUTE(LevelWinSteps, 200, "chest", {.show = &ShowStageGift});
+CONTRIBUTE(LevelWinSteps, 200, "chest", {.show = &ShowStageGift, .rewards = true});
 
 CONTRIBUTE(AnalyticsRows, 50, "chest", {.add = &AddRows});
 

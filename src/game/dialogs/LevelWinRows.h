@@ -66,6 +66,12 @@ struct LevelWinSteps {
         /// Shows the event's dialog if it has one, then runs `then`.
         void (*show)(const LevelResult& level, const Action<>& then) = nullptr;
         bool afterPickups = false;
+        /// The step shows what the win has earned, such as a stage's gift, which counts with the win dialog as one.
+        bool rewards = false;
+        /// The step shows something besides the win, such as a meter's progress, and only while the level's end has
+        /// room for a dialog (`LevelEndDialogs`); otherwise it waits for another win. A step that shows several things
+        /// one after another asks the room itself.
+        bool waitsForRoom = false;
     };
 };
 

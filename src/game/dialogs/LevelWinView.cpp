@@ -18,6 +18,7 @@
 #include "engine/scene/Transform.h"
 #include "game/dialogs/InterstitialFollowUps.h"
 #include "game/dialogs/LevelCompletionViewController.h"
+#include "game/dialogs/LevelEndDialogs.h"
 #include "game/dialogs/LevelGoalsDisplay.h"
 #include "game/dialogs/LevelWinDooberView.h"
 #include "game/dialogs/LevelWinRows.h"
@@ -71,6 +72,7 @@ void LevelWinView::Start() {
     if (!_controller) {
         return;
     }
+    LevelEndDialogs::WinShown();
     const PuzzleMessage& puzzle = *_controller->puzzle;
     SetActiveIfNotNull(_scoreView, false);
     SetActiveIfNotNull(_rewardView, true);
@@ -340,7 +342,7 @@ void LevelWinView::NextStep() {
             LeaveToMap();
         }
     }));
-    steps->Then(Bind(this, [](Steps s) { LevelWinDooberView::Present(s->Continuation()); }));
+    steps->Then(Bind(this, [this](Steps s) { LevelWinDooberView::Present(CountedWithTheWin(s->Continuation())); }));
     AddEventSteps(steps, true);
     steps->Then(Bind(this, [this](Steps s) {
         LeaveWinView();
@@ -352,11 +354,25 @@ void LevelWinView::NextStep() {
 void LevelWinView::AddEventSteps(const Steps& steps, bool afterPickups) {
     for (const auto& item : Contributions<LevelWinSteps>::All()) {
         if (item.entry.show && item.entry.afterPickups == afterPickups) {
-            steps->Then(Bind(this, [this, show = item.entry.show](Steps s) {
-                show({_controller->puzzle, GameController::Instance().State()}, s->Continuation());
+            steps->Then(Bind(this, [this, entry = item.entry](Steps s) {
+                if (entry.waitsForRoom && LevelEndDialogs::Room() == 0) {
+                    s->Continue();
+                    return;
+                }
+                const Action<> then = s->Continuation();
+                entry.show({_controller->puzzle, GameController::Instance().State()},
+                           entry.rewards ? CountedWithTheWin(then) : then);
             }));
         }
     }
+}
+
+Action<> LevelWinView::CountedWithTheWin(const Action<>& then) {
+    LevelEndDialogs::RewardsBegin();
+    return Bind(this, [then] {
+        LevelEndDialogs::RewardsEnd();
+        then.InvokeIfSet();
+    });
 }
 
 void LevelWinView::LeaveWinView() {

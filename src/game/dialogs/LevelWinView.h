@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/interfaces/IConfigurable.h"
+#include "engine/core/Delegate.h"
 #include "engine/core/Ptr.h"
 #include "ui/back/AndroidBackButtonManager.h"
 
@@ -53,6 +54,8 @@ private:
     void NextStep();
     /// The events' steps of the one side of the pickups.
     void AddEventSteps(const Steps& steps, bool afterPickups);
+    /// What is presented from now until `then` runs shows the win's earnings, and counts with the win dialog.
+    Action<> CountedWithTheWin(const Action<>& then);
     void LeaveWinView();
     void LeaveToMap();
 
