@@ -1,7 +1,10 @@
 #include "app/App.h"
+#include "app/backend/Tracker.h"
+#include "app/backend/WebSocketManager.h"
 #include "app/state/GameState.h"
 #include "config/player/PlayerCells.h"
 #include "config/player/PlayerLives.h"
+#include "core/collections/ServiceLocator.h"
 #include "driver/GrantHistory.h"
 #include "driver/Monkey.h"
 #include "driver/PuzzleDriver.h"
@@ -65,6 +68,8 @@ constexpr int64_t kLifeWaitMargin = 600;
 /// More days than a tournament lasts, and more presses than its results and reward take.
 constexpr int kTournamentDaysAtMost = 9;
 constexpr int kResultsPressesAtMost = 16;
+/// What a level or a cell paid flies to the HUD and is gone within so many seconds.
+constexpr double kNotesPatience = 10;
 /// The day's room comes in and settles within so many seconds of the press that enters it.
 constexpr double kRoomPatience = 20;
 /// A member comes back to a contest that they played in a little after its end, when the home fetches and shows its
@@ -80,9 +85,11 @@ constexpr int kContestLevelsInOneGo = 5;
 constexpr int kPressesIntoAContestLevel = 10;
 constexpr double kContestStepPatience = 10;
 constexpr const char* kTeamsTab = "BottomMenuHUDView/Teams";
+constexpr const char* kTeamsScreen = "TeamCentralDialog";
 constexpr const char* kContestTab = "TeamCentralDialog/Contest";
-constexpr const char* kContestPreviewPlay = "TeamContestGamePreviewDialog/Play";
-constexpr std::array kContestIntroButtons{"Okay", "Next", "Go", "OptIn"};
+constexpr const char* kContestPreviewPlay = "TeamContestGamePreviewDialog/Play/Rect";
+/// The contest tab's tutorial notes and the notices it explains the board with, which come over the board and its tab.
+constexpr std::array kContestNotes{"Note/Next", "TeamConfirmationDialog/Green", "Okay", "Go"};
 /// The team chest that the player's keys helped fill is claimed on its panel in the team's chat, and its reward taken.
 constexpr const char* kChatTab = "TeamCentralDialog/Chat";
 constexpr std::array kTeamChestButtons{"TeamChestRewardView/Collect", "TeamChestRewardView/Okay",
@@ -482,6 +489,8 @@ void Monkey::PlayTheDay(int life) {
             return;
         }
         DecorateTheDaysRoom();
+        // What the cells and the level paid flies to the HUD and goes by itself: a player lets it land.
+        (void)_driver->TryWaitUntil([this] { return AtHomeAtRest(); }, kNotesPatience);
         if (!AtHomeAtRest()) {
             CheckWayOut();
         }
@@ -497,6 +506,7 @@ void Monkey::PlayTheDay(int life) {
             Clock::Simulate(nextLife);
             _driver->Advance(1);
         }
+        (void)_driver->TryWaitUntil([this] { return LevelOffered(); }, kNotesPatience);
         if (!LevelOffered()) {
             return;
         }
@@ -509,8 +519,8 @@ void Monkey::PlayTheDay(int life) {
     }
 }
 
-// TODO(soak-claims): most days that the monkey enters are left open with a few levels played, so that a run reaches the
-// finals now and then rather than in every run; what ends the day's play early is still to be traced.
+// TODO(soak-claims): a day is still left open where a level outlasts the goes that the monkey gives it, or where no
+// life comes back before the room's end; a run reaches the finals only where its score makes the top ten.
 /// Stays with the tournament as a player who wants its finals does: plays each day's room through, lets the clock run
 /// to the room's end and a little past the pause that follows it, where the home shows the day's results, goes on
 /// through them, and enters the next day's room, round after round, to the finals and their reward. It stops where the
@@ -580,19 +590,33 @@ void Monkey::PassTheResults() {
     _driver->Advance(_random.Range(0.5f, 2.f));
 }
 
+/// The team's screens need the backend and its live connection, without which the Teams tab only says that the
+/// network failed: a player who has seen that comes back once it is up.
+bool TeamsReachable() {
+    return !Network::IsCutOff() && Locate<WebSocketManager>().IsConnected();
+}
+
 /// The team's screens need the backend: a player who has seen that it cannot be reached comes back once it can.
 bool Monkey::TeamChestClaimable() const {
-    if (!AtHomeAtRest() || Network::IsCutOff() || !PlayerTeam::Team() || !TappableOne(kTeamsTab)) {
+    if (!AtHomeAtRest() || !TeamsReachable() || !PlayerTeam::Team() || !TappableOne(kTeamsTab)) {
         return false;
     }
     return std::ranges::any_of(TeamChestManager::TeamChestEvents(),
                                [](const Ptr<TeamChestEventMessage>& event) { return event && CanBeClaimed(*event); });
 }
 
+/// Presses the Teams tab and waits for the team's screen, which asks the backend for the team before it comes; the
+/// home is given back where the answer failed.
+void OpenTheTeamsScreen(Driver& driver) {
+    driver.TapAt(Driver::ScreenCentre(*TappableOne(kTeamsTab)));
+    (void)driver.TryWaitUntil([] { return static_cast<bool>(Driver::Find(kTeamsScreen)) || !TappableOne(kTeamsTab); },
+                              Tracker::ApiTimeout + 1.0);
+}
+
 /// Goes to the team's chat, where the chest that the team filled shows its Claim, claims it and takes its reward.
 void Monkey::ClaimTheTeamChest() {
-    _driver->TapAt(Driver::ScreenCentre(*TappableOne(kTeamsTab)));
-    _driver->Advance(_random.Range(1.f, 2.5f));
+    OpenTheTeamsScreen(*_driver);
+    _driver->Advance(_random.Range(0.5f, 1.5f));
     for (int press = 0; press < kPressesToTheChest; ++press) {
         if (AnswerANetworkError()) {
             continue;
@@ -616,20 +640,27 @@ void Monkey::ClaimTheTeamChest() {
     }
 }
 
-/// A level of the running contest's board that the player may take: unlocked, nobody on it, and flags left to win.
+/// A level of the running contest's board that the player may take, where its preview offers Play: unlocked, nobody on
+/// it, and not yet won, or won and filling up to its most flags in bonus mode.
 bool ContestLevelIsOpen(const TeamContest& contest, int index) {
-    return contest.IsLevelUnlocked(index) && contest.ActiveAttemptsForLevel(index).empty() &&
-           contest.GetFlagsForLevel(index) < contest.GetMaxFlagsForLevel(index);
+    if (!contest.IsLevelUnlocked(index) || !contest.ActiveAttemptsForLevel(index).empty()) {
+        return false;
+    }
+    return !contest.IsLevelComplete(index) ||
+           (contest.IsBonusMode() && contest.GetFlagsForLevel(index) < contest.GetMaxFlagsForLevel(index));
 }
 
 /// The presses that take the player on towards a contest's level, the nearest first: the start dialog's Play, the
-/// level preview's, the board's open levels, the contest's tab, and the introductions on the way; empty where none
-/// shows.
+/// level preview's, the notes and notices that the contest's tab lays over its board, the board's open levels, and the
+/// contest's tab; empty where none shows.
 std::vector<Ref<GameObject>> NextContestStep() {
     for (const char* name : {kStartDialogPlay, kContestPreviewPlay}) {
         if (const Ref<GameObject> play = TappableOne(name)) {
             return {play};
         }
+    }
+    if (const std::vector<Ref<GameObject>> notes = Tappable(kContestNotes); !notes.empty()) {
+        return {notes.back()};
     }
     std::vector<Ref<GameObject>> open;
     if (const Ptr<TeamContest> contest = TeamContestManager::Instance().Current()) {
@@ -645,12 +676,11 @@ std::vector<Ref<GameObject>> NextContestStep() {
     if (const Ref<GameObject> tab = TappableOne(kContestTab)) {
         return {tab};
     }
-    const std::vector<Ref<GameObject>> intros = Tappable(kContestIntroButtons);
-    return intros.empty() ? intros : std::vector{intros.back()};
+    return {};
 }
 
 bool Monkey::ContestLevelOpen() const {
-    if (!AtHomeAtRest() || Network::IsCutOff() || !PlayerTeam::Team() || !TappableOne(kTeamsTab)) {
+    if (!AtHomeAtRest() || !TeamsReachable() || !PlayerTeam::Team() || !TappableOne(kTeamsTab)) {
         return false;
     }
     const Ptr<TeamContest> contest = TeamContestManager::Instance().Current();
@@ -677,16 +707,19 @@ void Monkey::PlayTheContestsLevels() {
     }
 }
 
-// TODO(soak-claims): in the long runs so far this way in has not yet brought the player into a contest's level (the
-// summary's "team contest levels" stays absent); where it stops is still to be traced. A contest's place has been paid
-// where the feature's own presses played a level.
 /// Goes from home to an open level of the contest's board and plays it out; false where the way there gave out.
 bool Monkey::PlayAContestLevel() {
-    _driver->TapAt(Driver::ScreenCentre(*TappableOne(kTeamsTab)));
-    _driver->Advance(_random.Range(1.f, 2.5f));
+    OpenTheTeamsScreen(*_driver);
+    _driver->Advance(_random.Range(0.5f, 1.5f));
     for (int press = 0; press < kPressesIntoAContestLevel && !InLevel(); ++press) {
         if (AnswerANetworkError()) {
             continue;
+        }
+        // The start asks the backend before the level loads, and a refused start comes back to the level's preview:
+        // a finger waits for either.
+        (void)_driver->TryWaitUntil([this] { return InLevel() || !NextContestStep().empty(); }, Tracker::ApiTimeout);
+        if (InLevel()) {
+            break;
         }
         const std::vector<Ref<GameObject>> step = NextContestStep();
         if (step.empty()) {

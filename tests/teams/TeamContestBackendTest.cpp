@@ -9,11 +9,13 @@
 #include "messages/user/UserStateMessage.h"
 #include "teams/TeamAPI.h"
 #include "teams/TeamListener.h"
+#include "teams/TeamRecords.h"
 #include "teams/contest/TeamContest.h"
 #include "teams/contest/TeamContestAPI.h"
 #include "teams/contest/TeamContestManager.h"
 #include "teams/contest/views/TeamContestDebugTools.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace velmora::test {
@@ -112,6 +114,27 @@ TEST_F(TeamContestBackendTest, ALeaderEnrolsTheTeamIsMatchedAndAWinOnAFreshLevel
         }
     }
     EXPECT_EQ(flags, 4) << "one failure before the win";
+}
+
+TEST_F(TeamContestBackendTest, AStartSentAgainAfterItsReplyWasLostIsAnsweredAsStartedAndCostsOneAttempt) {
+    EnrollAndMatch();
+    const int contest = Current()->id;
+    ASSERT_EQ(Update(contest, 0, "start"), "");
+    EXPECT_EQ(Update(contest, 0, "start"), "") << "the member's own attempt in progress is no one else's";
+    EXPECT_EQ(Update(contest, 0, "win"), "");
+
+    const Ptr<TeamContestDetailJson> after = Current();
+    int attempts = 0;
+    for (const auto& team : after->teams) {
+        for (const auto& detail : team->detail) {
+            if (detail->index != 0) {
+                continue;
+            }
+            attempts += static_cast<int>(std::ranges::count_if(
+                detail->attempts, [](const auto& attempt) { return attempt->playerID == MyUserId(); }));
+        }
+    }
+    EXPECT_EQ(attempts, 1);
 }
 
 TEST_F(TeamContestBackendTest, TenCompletedLevelsOpenTheSecondTierAndTheEndPaysTrophiesByPlace) {

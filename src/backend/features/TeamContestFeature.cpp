@@ -632,6 +632,14 @@ Reply Update(Call& call) {
     const int64_t contest = RequireActiveContest(call, member);
     const int level = RequireLevel(call);
     if (action == "start") {
+        // A start sent again after its reply was lost finds the member's own attempt in progress: it is answered as
+        // started, where the member would otherwise be refused their own level and charged a second attempt.
+        Rows started = call.database.Query("SELECT COUNT(*) FROM contest_attempts WHERE contest = ? AND level = ? AND "
+                                           "user_id = ? AND state = 0",
+                                           contest, level, member.user);
+        if (started.Next() && started.Integer(0) > 0) {
+            return ContestReply();
+        }
         if (AttemptsLeft(call.database, contest, member.user) < 1) {
             Refuse("No attempts left");
         }
