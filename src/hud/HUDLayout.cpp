@@ -5,6 +5,7 @@
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerLevel.h"
 #include "core/extensions/RectTransformExtensions.h"
+#include "engine/animation/Animator.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
@@ -38,6 +39,11 @@ constexpr float kFootRowGap = 16;
 constexpr float kRailClearance = 16;
 /// Lets a column that is exactly as tall as its icons hold them all, whatever the order of the sums' rounding.
 constexpr float kRoundingSlack = 0.5f;
+/// The kit's breathing clip, which takes its object to this size about its pivot and back.
+constexpr std::string_view kBreathingController = "Pulse";
+constexpr float kBreathingScale = 1.06f;
+/// Past what an icon draws, so that two neighbours' badges and pills, placed by sums rounded apart, never meet.
+constexpr float kDrawnClearance = 0.5f;
 /// Between the dock and the screen's edges upright.
 constexpr float kDockMargin = 8;
 /// A rail on a screen on its side shrinks its icons this far, and no further, to keep them in one column along the
@@ -126,18 +132,37 @@ std::vector<RectTransform*> RailIcons(const RectTransform& rail) {
     return icons;
 }
 
-/// How tall a column must be to hold any `rows` icons that follow each other, so that none holds fewer.
-float ColumnHeight(const std::vector<float>& heights, int rows, float spacing) {
+/// How tall a column must be to hold any `rows` icons that follow each other, so that none holds fewer: their heights,
+/// and the gaps between them that the rail keeps.
+float ColumnHeight(const std::vector<RectTransform*>& icons, int rows, const FlowColumnLayoutGroup& flow) {
     float tallest = 0;
     const auto count = static_cast<size_t>(rows);
-    for (size_t first = 0; first + count <= heights.size(); ++first) {
-        float height = spacing * static_cast<float>(rows - 1);
+    for (size_t first = 0; first + count <= icons.size(); ++first) {
+        float height = 0;
         for (size_t icon = first; icon < first + count; ++icon) {
-            height += heights[icon];
+            height += icons[icon]->GetRect().height;
+            if (icon > first) {
+                height += flow.GapBetween(*icons[icon - 1], *icons[icon]);
+            }
         }
         tallest = std::max(tallest, height);
     }
     return tallest;
+}
+
+/// How far an icon draws past its own rectangle on each side, with a little room more: its neighbours on the rail keep
+/// clear of its badge and its pill, not of its rectangle alone. A badge may be drawn larger than it is laid out, so the
+/// parts count as drawn, in the icon's own space; an icon that breathes counts at its fullest.
+Edges DrawnReach(RectTransform& icon) {
+    const Rect own = icon.GetRect();
+    Rect drawn = DrawnBounds(&icon, [&](RectTransform* part) { return RectUtility::BoundsIn(*part, icon); });
+    if (const Ref<Animator> animator = icon.GetGameObject()->GetComponent<Animator>();
+        animator && animator->ControllerName() == kBreathingController) {
+        drawn = Rect::FromMinMax(drawn.Min() * kBreathingScale, drawn.Max() * kBreathingScale);
+    }
+    const auto past = [](float by) { return std::max(by, 0.0f) + kDrawnClearance; };
+    return {past(own.x - drawn.x), past(drawn.YMax() - own.YMax()), past(drawn.XMax() - own.XMax()),
+            past(own.y - drawn.y)};
 }
 
 bool OverlapsAcross(const Rect& a, const Rect& b) {
@@ -174,6 +199,9 @@ void HUDLayout::NoteRailsAtRest() {
         const Ref<GameObject> rail = Hud().Rail(right);
         if (const auto* rect = RectOf(rail)) {
             _railRestX.emplace_back(rail, rect->AnchoredPosition().x);
+        }
+        if (const Ref<FlowColumnLayoutGroup> flow = FlowOf(rail)) {
+            flow->SetReach(DrawnReach);
         }
     }
 }
@@ -396,13 +424,8 @@ void HUDLayout::LayOutRails() {
                 rect->SetLocalScale(Vec3(kSmallestSideRailScale, kSmallestSideRailScale, 1));
             }
         }
-        std::vector<float> heights;
-        for (const RectTransform* icon : icons) {
-            heights.push_back(icon->GetRect().height);
-        }
         for (int rows = static_cast<int>(icons.size()); rows >= 1; --rows) {
-            flow->SetMaxHeight(ColumnHeight(heights, rows, flow->Spacing()) + flow->Padding().Total(kVertical) +
-                               kRoundingSlack);
+            flow->SetMaxHeight(ColumnHeight(icons, rows, *flow) + flow->Padding().Total(kVertical) + kRoundingSlack);
             Layout::ForceRebuild(*rect);
             const auto clear = [&](RectTransform* icon) {
                 const Rect bounds = restingBounds(icon);
