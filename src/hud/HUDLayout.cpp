@@ -401,10 +401,15 @@ void HUDLayout::LayOutRails() {
         flow->SetMaxHeight(0);
         Layout::ForceRebuild(*rect);
         const std::vector<RectTransform*> icons = RailIcons(*rect);
-        // Where the rail stands once its show clip is over, which may still be sliding it in.
+        // Where the rail stands once its show clip is over, which may still be sliding it in, at the size it is shrunk
+        // to about its pivot.
         const float slide = restX - rect->AnchoredPosition().x;
         const auto restingBounds = [&](RectTransform* icon) {
             Rect bounds = DrawnBoundsIn(icon, space);
+            const Rect rail = LaidOutBoundsIn(rect, space);
+            const Vec2 pivot = rail.Min() + rect->Pivot() * rail.Size();
+            const float scale = rect->LocalScale().x;
+            bounds = Rect::FromMinMax(pivot + (bounds.Min() - pivot) * scale, pivot + (bounds.Max() - pivot) * scale);
             bounds.x += slide;
             return bounds;
         };
