@@ -496,6 +496,15 @@ TEST_P(HUDLayoutCrowdTest, APlayerInEveryEventSeesEachIconWholeAndClearOfTheButt
         made->GetComponent<RectTransform>()->SetSize(kIconSize);
         made->AddComponent<Image>();
         made->AddComponent<Button>();
+        // As the real icons do, it wears a timer's pill at its foot, wider than itself, and a badge on its shoulder.
+        for (const auto& [part, place, size] :
+             {std::tuple("Pill", Vec2(0, -kIconSize.y / 2), Vec2(kIconSize.x + 40, 36)),
+              std::tuple("Badge", Vec2(kIconSize.x / 2 - 10, kIconSize.y / 2), Vec2(40))}) {
+            const Ref<GameObject> drawn = GameObject::Create<RectTransform>(part, made->GetTransform());
+            drawn->GetComponent<RectTransform>()->SetSize(size);
+            drawn->GetComponent<RectTransform>()->SetAnchoredPosition(place);
+            drawn->AddComponent<Image>();
+        }
     }
     HUD()->Layout().LayOutRails();
     driver.Advance(1);
