@@ -8,9 +8,11 @@
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/app/Screen.h"
 #include "engine/canvas/Graphic.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
 #include "engine/canvas/events/EventSystem.h"
+#include "engine/canvas/widgets/Button.h"
 #include "engine/graphics/Camera.h"
 #include "home/HomeCells.h"
 #include "home/HomeController.h"
@@ -30,6 +32,8 @@ namespace {
 
 /// The most icons that one column of icons shrunk as far as a finger allows holds above an upright phone's task list.
 constexpr size_t kOneColumnOfTappableIcons = 5;
+/// The most icons that one column holds on a phone on its side, shrunk as far as a rail there goes.
+constexpr size_t kOneColumnOnItsSide = 4;
 /// The least gap that shows between what two icons draw: a 64th of an inch.
 constexpr float kIconsApartInches = 1.0f / 64;
 /// More icons than either rail holds at any shape, as when one with something to collect shows past a full rail.
@@ -149,6 +153,15 @@ protected:
                 const Rect bounds = DrawnBounds(*icon);
                 EXPECT_TRUE(right ? bounds.x >= middle : bounds.XMax() <= middle)
                     << name << "/" << icon->Name() << " reaches across the middle of the screen";
+            }
+        }
+    }
+
+    /// Every icon on the rails takes a press at its middle.
+    static void ExpectRailsTappable() {
+        for (const char* name : {HUDView::kLeftRailName, HUDView::kRightRailName}) {
+            for (const Ref<GameObject>& icon : Icons(*Driver::Find(name))) {
+                EXPECT_TRUE(Driver::CanBeTapped(*icon)) << name << "/" << icon->Name() << " takes no press";
             }
         }
     }
@@ -473,6 +486,8 @@ struct Crowd {
     size_t rightIcons;
     /// The right rail holds its icons in one column; on a screen on its side the left one does too.
     bool oneColumn;
+    /// Icons of a feature that comes later, put on the left rail after the others.
+    int newIcons = 0;
 };
 
 void PrintTo(const Crowd& player, std::ostream* out) {
@@ -504,6 +519,24 @@ TEST_P(HUDLayoutCrowdTest, APlayerInEveryEventSeesEachIconWholeAndClearOfTheButt
     driver.Run(Concat("level ", player.level));
     driver.Run("win");
     driver.Run("popups");
+    for (int icon = 0; icon < player.newIcons; ++icon) {
+        const Ref<GameObject> made = GameObject::Create<RectTransform>(
+            Concat("NewFeatureIcon", icon), Driver::Find(HUDView::kLeftRailName)->GetTransform());
+        made->GetComponent<RectTransform>()->SetSize(kIconSize);
+        made->AddComponent<Image>();
+        made->AddComponent<Button>();
+        // As the real icons do, it wears a timer's pill at its foot, wider than itself, and a badge on its shoulder.
+        for (const auto& [part, place, size] :
+             {std::tuple("Pill", Vec2(0, -kIconSize.y / 2), Vec2(kIconSize.x + 40, 36)),
+              std::tuple("Badge", Vec2(kIconSize.x / 2 - 10, kIconSize.y / 2), Vec2(40))}) {
+            const Ref<GameObject> drawn = GameObject::Create<RectTransform>(part, made->GetTransform());
+            drawn->GetComponent<RectTransform>()->SetSize(size);
+            drawn->GetComponent<RectTransform>()->SetAnchoredPosition(place);
+            drawn->AddComponent<Image>();
+        }
+    }
+    HUD()->Layout().LayOutRails();
+    driver.Advance(1);
     const std::vector<std::string> right = HUD()->Rails().ShownIcons(true);
     const std::vector<std::string> left = HUD()->Rails().ShownIcons(false);
     ASSERT_GE(right.size(), player.rightIcons);
@@ -513,9 +546,12 @@ TEST_P(HUDLayoutCrowdTest, APlayerInEveryEventSeesEachIconWholeAndClearOfTheButt
     }
     // The matches open at 60.
     EXPECT_EQ(std::ranges::count(left, "PVPHUDIcon(Clone)"), player.level >= 60 ? 1 : 0);
-    EXPECT_EQ(ExpectRailsClear(), right.size() + left.size());
+    EXPECT_EQ(ExpectRailsClear(), right.size() + left.size() + static_cast<size_t>(player.newIcons));
     ExpectRailsOnTheirOwnHalves();
-    if (player.oneColumn && Screen::Size().x > Screen::Size().y) {
+    ExpectRailsTappable();
+    // Past what one column holds, whichever feature's icon takes it there, the left rail stands in two.
+    const bool leftFitsOneColumn = left.size() + static_cast<size_t>(player.newIcons) <= kOneColumnOnItsSide;
+    if (player.oneColumn && Screen::Size().x > Screen::Size().y && leftFitsOneColumn) {
         ExpectOneColumn({HUDView::kLeftRailName, HUDView::kRightRailName});
     } else if (player.oneColumn) {
         ExpectOneColumn({HUDView::kRightRailName});
@@ -532,6 +568,11 @@ INSTANTIATE_TEST_SUITE_P(AtEveryShape, HUDLayoutCrowdTest,
                                          Crowd{"upright_at_45", DeviceShape::Phone, 10, "en_US", 45, 5, true},
                                          Crowd{"side", DeviceShape::Phone, 1, "fr_FR", 70, 5, true},
                                          Crowd{"side_first_portrait", DeviceShape::Phone, 2, "ja_JP", 70, 5, true},
+                                         // A feature to come puts a fifth icon on the left, which one column on its
+                                         // side cannot hold: the rail stands in two, each icon clear of the others'
+                                         // badges and pills.
+                                         Crowd{"side_with_a_new_feature", DeviceShape::Phone, 1, "fr_FR", 70, 5, true,
+                                               1},
                                          Crowd{"tablet", DeviceShape::Tablet, 0, "pt_BR", 70, 5, true}),
                          [](const auto& test) { return std::string(test.param.name); });
 

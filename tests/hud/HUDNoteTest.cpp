@@ -7,6 +7,7 @@
 #include "engine/text/Text.h"
 #include "home/HomeController.h"
 #include "hud/HUDLayout.h"
+#include "hud/HUDRails.h"
 #include "piggybank/PiggyBankButton.h"
 #include "support/GameFixture.h"
 
@@ -167,11 +168,15 @@ protected:
             label->GetComponent<Text>()->SetText(seat.text);
         }
         driver.Run("advance 2");
+        return Measure(seat.view);
+    }
 
+    /// Where the note of `view` stands now, and the icons around it.
+    static NoteOnTheRail Measure(std::string_view view) {
         const Ref<HUDView> hud = HomeController::Instance()->HUD();
         auto& space = RectTransform::Of(*hud);
         NoteOnTheRail found;
-        const Ref<GameObject> pointer = Driver::Find(Concat(seat.view, "/Pointer"));
+        const Ref<GameObject> pointer = Driver::Find(Concat(view, "/Pointer"));
         EXPECT_TRUE(pointer) << "no note shows";
         if (!pointer) {
             return found;
@@ -204,6 +209,21 @@ protected:
     }
 
     static bool Beside(const Rect& a, const Rect& b) { return a.y < b.YMax() && b.y < a.YMax(); }
+
+    /// Puts away every icon of the left rail outside the column of the note's target, and measures the note again.
+    NoteOnTheRail WithNoIconBeside(const NoteOnTheRail& seen, std::string_view view) {
+        const Ref<HUDView> hud = HomeController::Instance()->HUD();
+        auto& space = RectTransform::Of(*hud);
+        for (RectTransform* icon : hud->Rails().ShownIconRects(false)) {
+            const Rect bounds = RectUtility::BoundsIn(*icon, space);
+            if (bounds.Center().x < seen.target.x || bounds.Center().x > seen.target.XMax()) {
+                icon->GetGameObject()->SetActive(false);
+            }
+        }
+        hud->Layout().LayOutRails();
+        driver.Advance(2);
+        return Measure(view);
+    }
 };
 
 // On a phone whose left rail stands in two columns, the quests' note lay over the matches' icon beside the quests'.
@@ -217,8 +237,14 @@ TEST_F(HUDNoteOnTheRailsTest, TheQuestsNoteCoversNoIconBesideItsOwnAndStaysPutWi
     for (const Case& test : {Case{{"two-columns", 1'798'804'800, 95, "QuestFTUEView"}, true},
                              Case{{"one-column", 1'798'718'400, 95, "QuestFTUEView"}, false}}) {
         SCOPED_TRACE(test.seat.name);
-        const NoteOnTheRail seen = Seat(test.seat);
+        NoteOnTheRail seen = Seat(test.seat);
         ASSERT_TRUE(seen.note);
+        if (!test.iconBeside) {
+            // Whatever else the rail holds, this case is about a quests' icon with no icon beside it: the icons in the
+            // other columns make way, and the rail and the note settle again.
+            seen = WithNoIconBeside(seen, test.seat.view);
+            ASSERT_TRUE(seen.note);
+        }
         const bool iconBeside = std::ranges::any_of(seen.others, [&](const Rect& icon) {
             return Beside(icon, seen.target) && icon.x > seen.target.XMax() && icon.XMax() < 0;
         });

@@ -32,6 +32,7 @@
 #include "home/rooms/FeatureRooms.h"
 #include "home/rooms/RoomQueries.h"
 #include "hud/HUDButtons.h"
+#include "hud/HUDRails.h"
 #include "hud/HUDRooms.h"
 #include "hud/HUDView.h"
 #include "hud/episodes/EpisodeView.h"
@@ -65,6 +66,9 @@ namespace {
 /// How far the room is dragged each way, in shares of the screen's width.
 constexpr int64_t kFirstRoom = 462;
 constexpr float kDrags[] = {0, 0.3f, 0.3f, -0.3f, -0.3f, -0.3f, -0.3f};
+/// The most icons that one column of a rail holds beside the panel, upright and on a phone on its side.
+constexpr size_t kOneColumnUpright = 5;
+constexpr size_t kOneColumnOnItsSide = 4;
 /// The share of an icon's arrow's picture, each side, that is clear.
 constexpr float kArrowRim = 0.1f;
 
@@ -536,11 +540,12 @@ TEST_F(PVPMatchRoomTest, TheRoomsIconsStayAwayWhileTheMetersTutorialHoldsTheHome
     EXPECT_GT(iconsShown(), 0);
 }
 
-/// The match's panel names the opponent, stands whole above the play button and its glow, and lets each rail run down
-/// beside it in one column, on every shape.
+/// The match's panel names the opponent, stands whole above the play button and its glow, covers no icon of either
+/// rail, and lets each rail run down beside it in one column wherever one column holds the rail's icons, on every
+/// shape.
 TEST_F(PVPMatchRoomTest, ThePanelNamesTheOpponentAndLeavesThePlayButtonAndTheRailsClearOnEveryShape) {
     OnEveryShape(
-        [&](DeviceShape, bool) {
+        [&](DeviceShape, bool onItsSide) {
             EnterTheMatchRoom();
             ASSERT_FALSE(HasFatalFailure());
             driver.Advance(2);
@@ -553,6 +558,15 @@ TEST_F(PVPMatchRoomTest, ThePanelNamesTheOpponentAndLeavesThePlayButtonAndTheRai
             ASSERT_TRUE(play && play->ActiveInHierarchy());
             std::vector<Rect> underneath{bounds(*Driver::Find("PlayHolder/PlayLevel")),
                                          bounds(*Driver::Find("EventGlow"))};
+            const Ref<HUDView> hud = HUDView::AtHome();
+            ASSERT_TRUE(hud);
+            std::vector<Rect> icons;
+            for (const bool right : {false, true}) {
+                for (const RectTransform* icon : hud->Rails().ShownIconRects(right)) {
+                    icons.push_back(RectUtility::ScreenBounds(*icon));
+                }
+            }
+            ASSERT_FALSE(icons.empty());
             for (const Ref<Graphic>& graphic : Driver::Find("PVPHUDView")->GetComponentsInChildren<Graphic>()) {
                 const Rect drawn = bounds(*graphic->GetGameObject());
                 if (!graphic->GetGameObject()->ActiveInHierarchy() || drawn.width <= 0) {
@@ -562,6 +576,9 @@ TEST_F(PVPMatchRoomTest, ThePanelNamesTheOpponentAndLeavesThePlayButtonAndTheRai
                     EXPECT_FALSE(drawn.Overlaps(under))
                         << graphic->GetGameObject()->Name() << " reaches over the play button";
                 }
+                for (const Rect& icon : icons) {
+                    EXPECT_FALSE(drawn.Overlaps(icon)) << graphic->GetGameObject()->Name() << " covers a rail's icon";
+                }
             }
             for (const char* name : {HUDView::kLeftRailName, HUDView::kRightRailName}) {
                 std::vector<float> middles;
@@ -569,6 +586,10 @@ TEST_F(PVPMatchRoomTest, ThePanelNamesTheOpponentAndLeavesThePlayButtonAndTheRai
                     if (icon->GetGameObject()->ActiveSelf()) {
                         middles.push_back(bounds(*icon->GetGameObject()).Center().x);
                     }
+                }
+                // Past what one column holds, whichever feature's icon takes it there, a rail stands in two.
+                if (middles.size() > (onItsSide ? kOneColumnOnItsSide : kOneColumnUpright)) {
+                    continue;
                 }
                 for (const float middle : middles) {
                     EXPECT_NEAR(middle, middles.front(), 1) << name << " stands in a second column";

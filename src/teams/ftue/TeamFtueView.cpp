@@ -175,6 +175,8 @@ void TeamFtueView::KeepFinalStepClearOfRoomButtons() {
         }
     }
     // Too narrow for its words between them, it keeps its place.
+    // TODO(teams): on an upright phone whose rails both run down past the card's height (a sixth icon on the left, a
+    // fifth on the right), no height leaves it room enough, and it keeps its place over their lowest icons.
     if (right - left < kNarrowestFinalStep) {
         left = atRest.x;
         right = atRest.XMax();
