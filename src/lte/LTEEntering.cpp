@@ -5,6 +5,8 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
+#include "config/player/PlayerTutorials.h"
+#include "config/player/Tutorials.h"
 #include "core/routines/CoroutineHelper.h"
 #include "home/HomeController.h"
 #include "home/HomeConversations.h"
@@ -100,7 +102,10 @@ void OnLTEButtonPressed(const Ptr<LTE>& lte, bool showToast) {
     if (const Ref<DiyFTUEView> diy = ShownDiyFTUE()) {
         diy->FinishDIYHudButtonTutorial();
     }
-    EnterEventRoom(lte, showToast);
+    // The way in is found: the list's hint at its card's Enter would only point at it again.
+    if (EnterEventRoom(lte, showToast) && !lte->IsDIY()) {
+        App::User().GetTutorials().Complete(Tutorials::LTEEnterEpisode);
+    }
 }
 
 namespace {

@@ -697,6 +697,27 @@ TEST_F(LTEHomeTest, TheChallengesTabCountsWhatTheTicketsBuyAndGoesStraightIntoTh
     EXPECT_EQ(menu->SelectedTab(), "Challenges") << "the tab of the room the player is in";
 }
 
+// The tab and the event's icon lead straight into the room, past the list's hint at the card's Enter, which then came
+// the next time the list opened, pointing a player already decorating the room at the way in, and holding the list.
+TEST_F(LTEHomeTest, APlayerWhoEnteredTheRunningRoomThroughItsTabIsNotPointedAtItsCardsEnterAfterwards) {
+    Arrive(21, DeviceShape::Phone);
+    Player().GetTutorials().Forget(Tutorials::LTEEpisode);
+    Player().GetTutorials().Forget(Tutorials::LTEEnterEpisode);
+    driver.Tap("Challenges");
+    driver.WaitUntil(
+        [] { return App::User().Rooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+        "the festival's first room");
+    driver.Run("skip");
+    PassEveryHomePopup(driver);
+    EXPECT_TRUE(App::User().GetTutorials().IsCompleted(Tutorials::LTEEnterEpisode));
+
+    const Ref<EpisodeView> list = OpenEventsTab();
+    const Ref<LTERoomEpisodeCellView> cell = list->SelectedCell().As<LTERoomEpisodeCellView>();
+    ASSERT_TRUE(cell);
+    EXPECT_FALSE(cell->EnterHintShowing());
+    EXPECT_FALSE(list->TutorialActive());
+}
+
 TEST_F(LTEHomeTest, AfterItsEventTheChallengesTabStillOpensTheListOnARoomThePlayerHasEntered) {
     Arrive(21, DeviceShape::Phone);
     const Ptr<LTE> festival = LTEManager::Instance().ActiveLTERoom();
