@@ -116,6 +116,17 @@ protected:
 
     /// A phone player at level 21 who has never opened an event room, with the challenges' list open on the running
     /// room's card, where the first event's Enter hint comes.
+    /// The Challenges tab leads a player who is in no event room straight into the festival's first room, whose story
+    /// is skipped and whose popups are passed.
+    void EnterTheFestivalThroughItsTab() {
+        driver.Tap("Challenges");
+        driver.WaitUntil(
+            [] { return App::User().Rooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+            "the festival's first room");
+        driver.Run("skip");
+        PassEveryHomePopup(driver);
+    }
+
     FirstEventsCard OpenTheFirstEventsCard() {
         Arrive(21, DeviceShape::Phone);
         Player().GetTutorials().Forget(Tutorials::LTEEpisode);
@@ -703,12 +714,7 @@ TEST_F(LTEHomeTest, APlayerWhoEnteredTheRunningRoomThroughItsTabIsNotPointedAtIt
     Arrive(21, DeviceShape::Phone);
     Player().GetTutorials().Forget(Tutorials::LTEEpisode);
     Player().GetTutorials().Forget(Tutorials::LTEEnterEpisode);
-    driver.Tap("Challenges");
-    driver.WaitUntil(
-        [] { return App::User().Rooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
-        "the festival's first room");
-    driver.Run("skip");
-    PassEveryHomePopup(driver);
+    EnterTheFestivalThroughItsTab();
     EXPECT_TRUE(App::User().GetTutorials().IsCompleted(Tutorials::LTEEnterEpisode));
 
     const Ref<EpisodeView> list = OpenEventsTab();
@@ -722,12 +728,7 @@ TEST_F(LTEHomeTest, AfterItsEventTheChallengesTabStillOpensTheListOnARoomThePlay
     Arrive(21, DeviceShape::Phone);
     const Ptr<LTE> festival = LTEManager::Instance().ActiveLTERoom();
     ASSERT_TRUE(festival);
-    driver.Tap("Challenges");
-    driver.WaitUntil(
-        [] { return App::User().Rooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
-        "the festival's first room");
-    driver.Run("skip");
-    PassEveryHomePopup(driver);
+    EnterTheFestivalThroughItsTab();
     ASSERT_TRUE(App::User().Rooms().HasExpansion(festival->expansionId));
 
     // The event has run out, and no other starts within a day.
