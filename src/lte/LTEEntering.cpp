@@ -1,9 +1,7 @@
 #include "lte/LTEEntering.h"
 
-#include "app/App.h"
 #include "app/dialogs/ToastManager.h"
 #include "app/localization/LocalizationManager.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
@@ -24,13 +22,12 @@
 namespace velmora {
 
 int64_t RoomToEnter(const LTE& lte) {
-    AppUser& user = App::User();
     int64_t last = 0;
     for (const int64_t part : {lte.expansionId, lte.part2ExpansionId, lte.part3ExpansionId}) {
         if (part <= 0) {
             continue;
         }
-        if (!user.Rooms().IsExpansionDone(part)) {
+        if (!UserRooms().IsExpansionDone(part)) {
             return part;
         }
         last = part;
@@ -73,13 +70,12 @@ bool EnterEventRoom(const Ptr<LTE>& lte, bool showToast) {
         return false;
     }
     // The player's event and its room are set first: starting the room makes the event's record from them.
-    AppUser& user = App::User();
     const int64_t previousRoom = LTEExpansionID();
     const Ptr<LTE> previousEvent = PlayerLTE();
     SetLTEExpansionID(room);
     SetPlayerLTE(lte);
-    if (!user.Rooms().HasExpansion(room)) {
-        if (!user.Rooms().Expand(room, true)) {
+    if (!UserRooms().HasExpansion(room)) {
+        if (!UserRooms().Expand(room, true)) {
             // The player stays where they were, in the event they were in.
             SetLTEExpansionID(previousRoom);
             SetPlayerLTE(previousEvent);
@@ -104,7 +100,7 @@ void OnLTEButtonPressed(const Ptr<LTE>& lte, bool showToast) {
     }
     // The way in is found: the list's hint at its card's Enter would only point at it again.
     if (EnterEventRoom(lte, showToast) && !lte->IsDIY()) {
-        App::User().GetTutorials().Complete(Tutorials::LTEEnterEpisode);
+        UserTutorials().Complete(Tutorials::LTEEnterEpisode);
     }
 }
 
@@ -114,7 +110,7 @@ namespace {
 void EnterNextPart(const RoomCompleteClosed&) {
     const Ptr<LTE> lte = PlayerLTE();
     const int64_t room = LTEExpansionID();
-    if (!lte || lte->IsCompleted() || !lte->IsActive() || room <= 0 || !App::User().Rooms().IsExpansionDone(room) ||
+    if (!lte || lte->IsCompleted() || !lte->IsActive() || room <= 0 || !UserRooms().IsExpansionDone(room) ||
         RoomToEnter(*lte) == room) {
         return;
     }

@@ -1,5 +1,6 @@
 #include "app/content/AppContext.h"
 #include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerCells.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerRooms.h"
@@ -121,7 +122,7 @@ protected:
     void EnterTheFestivalThroughItsTab() {
         driver.Tap("Challenges");
         driver.WaitUntil(
-            [] { return App::User().Rooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+            [] { return UserRooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
             "the festival's first room");
         driver.Run("skip");
         PassEveryHomePopup(driver);
@@ -129,8 +130,8 @@ protected:
 
     FirstEventsCard OpenTheFirstEventsCard() {
         Arrive(21, DeviceShape::Phone);
-        Player().GetTutorials().Forget(Tutorials::LTEEpisode);
-        Player().GetTutorials().Forget(Tutorials::LTEEnterEpisode);
+        UserTutorials().Forget(Tutorials::LTEEpisode);
+        UserTutorials().Forget(Tutorials::LTEEnterEpisode);
         const Ref<EpisodeView> list = OpenEventsTab();
         return {list, list->SelectedCell().As<LTERoomEpisodeCellView>()};
     }
@@ -173,7 +174,7 @@ TEST_F(LTEHomeTest, AtLevelTwentyOneTheFestivalStartsAndItsIconLeadsIntoItsFirst
 
         driver.Tap("LTEHUDIcon(Clone)");
         driver.WaitUntil(
-            [] { return App::User().Rooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+            [] { return UserRooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
             "the festival's first room");
         driver.Run("skip");
         PassEveryHomePopup(driver);
@@ -181,7 +182,7 @@ TEST_F(LTEHomeTest, AtLevelTwentyOneTheFestivalStartsAndItsIconLeadsIntoItsFirst
         ASSERT_TRUE(RailShows("CareerHUDIcon"));
 
         driver.Tap("CareerHUDIcon(Clone)");
-        driver.WaitUntil([] { return ExpansionMessage::IsNormalExpansion(App::User().Rooms().ActiveExpansionID()); },
+        driver.WaitUntil([] { return ExpansionMessage::IsNormalExpansion(UserRooms().ActiveExpansionID()); },
                          "the career's room");
         PassEveryHomePopup(driver);
         EXPECT_TRUE(RailShows("LTEHUDIcon"));
@@ -191,9 +192,7 @@ TEST_F(LTEHomeTest, AtLevelTwentyOneTheFestivalStartsAndItsIconLeadsIntoItsFirst
 TEST_F(LTEHomeTest, TheRoomStripCountsTheFestivalsPartsAndItsArrowsMoveBetweenThemOnceTheFirstIsDone) {
     const auto enter = [&](int64_t room) {
         driver.WaitUntil(
-            [room] {
-                return App::User().Rooms().ActiveExpansionID() == room && !HomeController::Instance()->Loading();
-            },
+            [room] { return UserRooms().ActiveExpansionID() == room && !HomeController::Instance()->Loading(); },
             Concat("room ", room));
         // A room entered again has no opening conversation to skip.
         try {
@@ -215,7 +214,7 @@ TEST_F(LTEHomeTest, TheRoomStripCountsTheFestivalsPartsAndItsArrowsMoveBetweenTh
         EXPECT_FALSE(Driver::Shown("RoomProgressView/Previous/PrevOn"));
         driver.Tap("RoomProgressView/Next/NextOff");
         EXPECT_TRUE(Driver::Shown("RoomProgressView/Next/NextTooltip")) << "the lounge is to be finished first";
-        EXPECT_EQ(App::User().Rooms().ActiveExpansionID(), 1001);
+        EXPECT_EQ(UserRooms().ActiveExpansionID(), 1001);
 
         // The finished lounge sends the player home; the festival's icon leads on into the loft.
         driver.Run("finish 1001");
@@ -259,9 +258,8 @@ TEST_F(LTEHomeTest, TheEventsTabListsTheFestivalsRoomsAsFarAsThePlayerHasGotWith
 
 TEST_F(LTEHomeTest, TheFirstRunningEventsCardPointsAtItsEnterButtonUntilThePlayerEnters) {
     const auto [list, cell] = OpenTheFirstEventsCard();
-    const AppUser& user = App::User();
     ASSERT_TRUE(cell);
-    EXPECT_TRUE(user.GetTutorials().IsCompleted(Tutorials::LTEEpisode)) << "done as the tab opens on a running room";
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::LTEEpisode)) << "done as the tab opens on a running room";
     EXPECT_TRUE(cell->EnterHintShowing());
     EXPECT_TRUE(list->TutorialActive());
     driver.Advance(1);
@@ -280,17 +278,15 @@ TEST_F(LTEHomeTest, TheFirstRunningEventsCardPointsAtItsEnterButtonUntilThePlaye
     }
 
     cell->PressedEnterButton();
-    driver.WaitUntil(
-        [] { return App::User().Rooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
-        "the festival's first room");
-    EXPECT_TRUE(user.GetTutorials().IsCompleted(Tutorials::LTEEnterEpisode));
+    driver.WaitUntil([] { return UserRooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+                     "the festival's first room");
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::LTEEnterEpisode));
 }
 
 // The hint holds the list's close only while its Enter takes the player in: an event that runs out under it takes its
 // Enter away, and the hint, the close and the back key with it.
 TEST_F(LTEHomeTest, AnEventThatRunsOutUnderTheEnterHintGivesTheListItsCloseAndBackKeyAgain) {
     const Ref<LTERoomEpisodeCellView> cell = OpenTheFirstEventsCard().cell;
-    const AppUser& user = App::User();
     ASSERT_TRUE(cell && cell->Event());
     ASSERT_TRUE(cell->EnterHintShowing());
     driver.Advance(1);
@@ -303,8 +299,7 @@ TEST_F(LTEHomeTest, AnEventThatRunsOutUnderTheEnterHintGivesTheListItsCloseAndBa
     EXPECT_TRUE(Driver::Find("EpisodeView/Close"));
     driver.Back();
     driver.WaitUntil([] { return !ViewManager::Main()->GetViewComponent<EpisodeView>(); }, "the list to close");
-    EXPECT_FALSE(user.GetTutorials().IsCompleted(Tutorials::LTEEnterEpisode))
-        << "the hint comes again with the next event";
+    EXPECT_FALSE(HasCompletedTutorial(Tutorials::LTEEnterEpisode)) << "the hint comes again with the next event";
 }
 
 TEST_F(LTEHomeTest, AnEventRoomsCardShowsWhetherItRunsWaitsHasRunOutOrWasBoughtBack) {
@@ -370,9 +365,8 @@ TEST_F(LTEHomeTest, TheEventsInvitationTakesThePlayerIntoItsFirstRoomOrClosesIts
     const std::string texts = Driver::Texts("LTE_PopupDialog");
     EXPECT_NE(texts.find(Localize("LTE:PARTS", 1, 2)), std::string::npos) << texts;
     driver.Tap("LTE_PopupDialog/Enter");
-    driver.WaitUntil(
-        [] { return App::User().Rooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
-        "the festival's first room");
+    driver.WaitUntil([] { return UserRooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+                     "the festival's first room");
     EXPECT_EQ(LTEExpansionID(), 1001);
     driver.WaitGone("LTE_PopupDialog");
 
@@ -387,8 +381,8 @@ TEST_F(LTEHomeTest, TheEventsInvitationTakesThePlayerIntoItsFirstRoomOrClosesIts
 TEST_F(LTEHomeTest, TheFirstEventIsIntroducedThenItsButtonAndInItsRoomThePlayButtonArePointedAtOnceEach) {
     Arrive(21, DeviceShape::Phone);
     AppUser& user = App::User();
-    EXPECT_TRUE(user.GetTutorials().IsCompleted(Tutorials::FirstLTE)) << "the introduction came and was read";
-    EXPECT_TRUE(user.GetTutorials().IsCompleted(Tutorials::LTEHud)) << "so did the note at the event's button";
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::FirstLTE)) << "the introduction came and was read";
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::LTEHud)) << "so did the note at the event's button";
 
     const auto shown = [&](std::string_view step) {
         driver.WaitUntil(
@@ -418,10 +412,9 @@ TEST_F(LTEHomeTest, TheFirstEventIsIntroducedThenItsButtonAndInItsRoomThePlayBut
     driver.WaitUntil(pointerShown, "the arrow again with the HUD");
     driver.Advance(1);
     driver.Tap("LTEHUDIcon(Clone)");
-    driver.WaitUntil(
-        [] { return App::User().Rooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
-        "the festival's first room");
-    EXPECT_TRUE(user.GetTutorials().IsCompleted(Tutorials::LTEHud));
+    driver.WaitUntil([] { return UserRooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+                     "the festival's first room");
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::LTEHud));
     EXPECT_FALSE(Driver::Find("LteFTUEView/HudButton"));
     driver.Run("skip");
 
@@ -430,7 +423,7 @@ TEST_F(LTEHomeTest, TheFirstEventIsIntroducedThenItsButtonAndInItsRoomThePlayBut
     EXPECT_NE(Driver::Texts("LteFTUEView/PlayLevel").find(Localize("LTE:TUTORIAL_PLAY")), std::string::npos);
     driver.Advance(1);
     driver.Tap("PlayHolder/PlayLevel");
-    EXPECT_TRUE(user.GetTutorials().IsCompleted(Tutorials::LTEPlayLevel));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::LTEPlayLevel));
     EXPECT_FALSE(Driver::Find("LteFTUEView/PlayLevel"));
 }
 
@@ -443,16 +436,15 @@ TEST_F(LTEHomeTest, TheIntroductionSpotlightsTheChallengesTabWhoseTapEndsItOnceA
     driver.Advance(1);
     driver.Tap("LteFTUEView/Intro/Card/Panel/Next");
     driver.Advance(1);
-    AppUser& user = App::User();
     const Ref<HUDView> hud = HomeController::Instance()->HUD();
     EXPECT_FALSE(Driver::Find("LteFTUEView/Intro"));
     const Ref<BottomMenuHudView> menu = HomeController::Instance()->HUD()->BottomMenuHUD();
     ASSERT_TRUE(menu->LTETutorialActive());
     EXPECT_TRUE(hud->Guide().TutorialActive()) << "the spotlight holds the home's popups and cells";
-    EXPECT_FALSE(user.GetTutorials().IsCompleted(Tutorials::FirstLTE));
+    EXPECT_FALSE(HasCompletedTutorial(Tutorials::FirstLTE));
     hud->DisableHUD();
     driver.Tap("Bar/Tabs/Challenges");
-    EXPECT_TRUE(user.GetTutorials().IsCompleted(Tutorials::FirstLTE)) << "the tab is tappable whatever holds the HUD";
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::FirstLTE)) << "the tab is tappable whatever holds the HUD";
     EXPECT_FALSE(menu->LTETutorialActive());
     driver.WaitUntil([] { return static_cast<bool>(ViewManager::Main()->GetViewComponent<EpisodeView>()); },
                      "the list of rooms");
@@ -462,9 +454,8 @@ TEST_F(LTEHomeTest, TheIntroductionSpotlightsTheChallengesTabWhoseTapEndsItOnceA
     const Ref<LTERoomEpisodeCellView> cell = list->SelectedCell().As<LTERoomEpisodeCellView>();
     ASSERT_TRUE(cell);
     cell->PressedEnterButton();
-    driver.WaitUntil(
-        [] { return App::User().Rooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
-        "the festival's first room");
+    driver.WaitUntil([] { return UserRooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+                     "the festival's first room");
     driver.Run("skip");
     PassEveryHomePopup(driver);
     for (int check = 0; check < 5; ++check) {
@@ -485,9 +476,8 @@ TEST_F(LTEHomeTest, APlayerInAnEventsRoomBeforeItsIntroductionMeetsItThereBefore
     user.User()->tutorials[int(Tutorials::FirstLTE)] = false;
     LTEPopupView::Present(festival);
     driver.Tap("LTE_PopupDialog/Enter");
-    driver.WaitUntil(
-        [] { return App::User().Rooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
-        "the festival's first room");
+    driver.WaitUntil([] { return UserRooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+                     "the festival's first room");
     driver.WaitGone("LTE_PopupDialog");
     driver.Run("skip");
     for (int popup = 0; popup < HomePopups::kPopupsInAVisitAtMost; ++popup) {
@@ -507,11 +497,11 @@ TEST_F(LTEHomeTest, APlayerInAnEventsRoomBeforeItsIntroductionMeetsItThereBefore
     driver.Back();
     driver.Advance(1);
     EXPECT_FALSE(Driver::Find("LteFTUEView/Intro"));
-    EXPECT_TRUE(user.GetTutorials().IsCompleted(Tutorials::FirstLTE));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::FirstLTE));
     EXPECT_FALSE(hud->BottomMenuHUD()->LTETutorialActive()) << "no spotlight on the tab that the player came by";
     EXPECT_FALSE(hud->Guide().TutorialActive());
     EXPECT_FALSE(ViewPresentationManager::Instance().IsPresenting()) << "the key asked nothing else";
-    EXPECT_EQ(user.Rooms().ActiveExpansionID(), 1001);
+    EXPECT_EQ(UserRooms().ActiveExpansionID(), 1001);
 }
 
 // A veteran's first visit home was full with the daily bonus and the gifts before the step that starts the running
@@ -534,9 +524,8 @@ TEST_F(LTEHomeTest, AVisitFullOfOtherPopupsStillStartsTheRunningEventSoItsTabLea
     driver.Advance(1);
     const Ref<GameObject> tooltip = Driver::Find("Tabs/Challenges/Tip/ChallengesTooltip");
     EXPECT_FALSE(tooltip && tooltip->ActiveSelf()) << Driver::Texts(*tooltip);
-    driver.WaitUntil(
-        [] { return App::User().Rooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
-        "the festival's first room");
+    driver.WaitUntil([] { return UserRooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+                     "the festival's first room");
 }
 
 TEST_F(LTEHomeTest, WhileTheFestivalsTicketsDropTheTopBarWidensAsFarAsTheScreenGoesAndThePlayButtonGlows) {
@@ -606,13 +595,13 @@ TEST_F(LTEHomeTest, ADamagedEventRoomLeavesThePlayerInTheCareersRoomSaysSoAndKee
     const Ptr<LTE> festival = LTEManager::Instance().ActiveLTERoom();
     ASSERT_TRUE(festival);
     festival->EarnTickets(120);
-    const int64_t career = App::User().Rooms().ExpansionID();
+    const int64_t career = UserRooms().ExpansionID();
 
     driver.Tap("LTEHUDIcon(Clone)");
     driver.WaitUntil([] { return HomeController::Instance()->Loaded() && !HomeController::Instance()->Loading(); },
                      "a room to be built");
     driver.Advance(2);
-    EXPECT_EQ(App::User().Rooms().ActiveExpansionID(), career) << "the room that works";
+    EXPECT_EQ(UserRooms().ActiveExpansionID(), career) << "the room that works";
     ASSERT_TRUE(driver.WaitFor("MessageDialog"));
     EXPECT_NE(Driver::Texts("MessageDialog").find(Localize("ROOM_FAILED:FALLBACK")), std::string::npos);
     EXPECT_EQ(LTEManager::Instance().GetLTE(festival->id)->Tickets(), 120) << "nothing paid is lost";
@@ -632,14 +621,12 @@ TEST_F(LTEHomeTest, TheFestivalsIconStartsARoomDueToStartOverWithItsOpeningConve
     replacement->resetNeeded = true;
     const auto conversation = [] { return ViewManager::Main()->GetViewComponent<QuestConversationView>(); };
     const auto inRoom = [](int64_t room) {
-        return [room] {
-            return App::User().Rooms().ActiveExpansionID() == room && !HomeController::Instance()->Loading();
-        };
+        return [room] { return UserRooms().ActiveExpansionID() == room && !HomeController::Instance()->Loading(); };
     };
 
     driver.Tap("LTEHUDIcon(Clone)");
     driver.WaitUntil(inRoom(1001), "the festival's first room");
-    EXPECT_EQ(App::User().Rooms().GetExpansionCellCount(1001), 0) << "the room starts over";
+    EXPECT_EQ(UserRooms().GetExpansionCellCount(1001), 0) << "the room starts over";
     EXPECT_FALSE(replacement->resetNeeded);
     ASSERT_TRUE(driver.TryWaitUntil([&] { return static_cast<bool>(conversation()); }, 10))
         << "its story starts from the beginning";
@@ -647,7 +634,7 @@ TEST_F(LTEHomeTest, TheFestivalsIconStartsARoomDueToStartOverWithItsOpeningConve
     PassEveryHomePopup(driver);
 
     driver.Tap("CareerHUDIcon(Clone)");
-    driver.WaitUntil([] { return ExpansionMessage::IsNormalExpansion(App::User().Rooms().ActiveExpansionID()); },
+    driver.WaitUntil([] { return ExpansionMessage::IsNormalExpansion(UserRooms().ActiveExpansionID()); },
                      "the career's room");
     PassEveryHomePopup(driver);
     driver.Tap("LTEHUDIcon(Clone)");
@@ -659,7 +646,7 @@ TEST_F(LTEHomeTest, TheFestivalsIconStartsARoomDueToStartOverWithItsOpeningConve
 TEST_F(LTEHomeTest, TheRoomButtonInTheFestivalsRoomAndTheTicketsButtonOpenTheChallengesTab) {
     Arrive(21, DeviceShape::Phone);
     // The hint at the first event's enter button would keep the list open until the player enters.
-    Player().GetTutorials().Complete(Tutorials::LTEEnterEpisode);
+    UserTutorials().Complete(Tutorials::LTEEnterEpisode);
     const auto listShown = [] { return ViewManager::Main()->GetViewComponent<EpisodeView>(); };
     const auto closeList = [&] {
         listShown()->OnCloseButtonPressed();
@@ -673,9 +660,8 @@ TEST_F(LTEHomeTest, TheRoomButtonInTheFestivalsRoomAndTheTicketsButtonOpenTheCha
     closeList();
 
     driver.Tap("LTEHUDIcon(Clone)");
-    driver.WaitUntil(
-        [] { return App::User().Rooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
-        "the festival's first room");
+    driver.WaitUntil([] { return UserRooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+                     "the festival's first room");
     driver.Run("skip");
     PassEveryHomePopup(driver);
     HomeController::Instance()->HUD()->Buttons().OnRoomButtonPressed();
@@ -699,9 +685,8 @@ TEST_F(LTEHomeTest, TheChallengesTabCountsWhatTheTicketsBuyAndGoesStraightIntoTh
     EXPECT_EQ(badge(), std::to_string(cells));
 
     driver.Tap("Challenges");
-    driver.WaitUntil(
-        [] { return App::User().Rooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
-        "the festival's first room");
+    driver.WaitUntil([] { return UserRooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+                     "the festival's first room");
     EXPECT_FALSE(ViewManager::Main()->GetViewComponent<EpisodeView>()) << "no list on the way";
     driver.Run("skip");
     PassEveryHomePopup(driver);
@@ -729,7 +714,7 @@ TEST_F(LTEHomeTest, AfterItsEventTheChallengesTabStillOpensTheListOnARoomThePlay
     const Ptr<LTE> festival = LTEManager::Instance().ActiveLTERoom();
     ASSERT_TRUE(festival);
     EnterTheFestivalThroughItsTab();
-    ASSERT_TRUE(App::User().Rooms().HasExpansion(festival->expansionId));
+    ASSERT_TRUE(UserRooms().HasExpansion(festival->expansionId));
 
     // The event has run out, and no other starts within a day.
     Clock::Simulate(festival->endTime + 60);
@@ -775,15 +760,15 @@ TEST_F(LTEHomeTest, TheFestivalsLevelsCarryItsTicketsOnTheirTilesInItsTicketsPic
 TEST_F(LTEHomeTest, InAVIPRoomTheEventsIconGivesWayToTheWayBackToTheCareer) {
     Arrive(VIPManager::kMinLevel, DeviceShape::Phone);
     ASSERT_TRUE(RailShows("LTEHUDIcon"));
-    Player().GetTutorials().Complete(Tutorials::VIPIntro);
-    Player().GetTutorials().Complete(Tutorials::VIPHUDIcon);
+    UserTutorials().Complete(Tutorials::VIPIntro);
+    UserTutorials().Complete(Tutorials::VIPHUDIcon);
     VIPManager& vip = VIPManager::Instance();
     vip.Reset();
     vip.EarnTickets(5);
     vip.UnlockEpisode(*vip.ActiveEpisode());
     driver.Run(Concat("visit ", vip.ActiveEpisode()->expansionId));
     PassEveryHomePopup(driver);
-    ASSERT_TRUE(ExpansionMessage::IsVIP(App::User().Rooms().ActiveExpansionID()));
+    ASSERT_TRUE(ExpansionMessage::IsVIP(UserRooms().ActiveExpansionID()));
     EXPECT_FALSE(RailShows("LTEHUDIcon"));
     EXPECT_TRUE(RailShows("CareerHUDIcon"));
 }
@@ -795,9 +780,8 @@ TEST_F(LTEHomeTest, EnteringTheFestivalsRoomFromItsCardMakesItThePlayersEventAnd
     const Ref<LTERoomEpisodeCellView> card = list->SelectedCell().As<LTERoomEpisodeCellView>();
     ASSERT_TRUE(card);
     card->PressedEnterButton();
-    driver.WaitUntil(
-        [] { return App::User().Rooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
-        "the festival's first room");
+    driver.WaitUntil([] { return UserRooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+                     "the festival's first room");
     EXPECT_EQ(LTEExpansionID(), 1001);
     ASSERT_TRUE(PlayerLTE());
     EXPECT_EQ(PlayerLTE()->id, LTEManager::Instance().ActiveLTERoom()->id);
@@ -812,9 +796,8 @@ TEST_F(LTEHomeTest, OnceThePlayersEventIsDoneTheChallengesTabPointsAtTheCareersT
     ASSERT_TRUE(festival);
     const Ref<EpisodeView> first = OpenEventsTab();
     first->SelectedCell().As<LTERoomEpisodeCellView>()->PressedEnterButton();
-    driver.WaitUntil(
-        [] { return App::User().Rooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
-        "the festival's first room");
+    driver.WaitUntil([] { return UserRooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+                     "the festival's first room");
     driver.Run("skip");
     PassEveryHomePopup(driver);
     const Ref<BottomMenuHudView> menu = HomeController::Instance()->HUD()->BottomMenuHUD();
@@ -835,7 +818,7 @@ TEST_F(LTEHomeTest, OnceThePlayersEventIsDoneTheChallengesTabPointsAtTheCareersT
 
     for (const int64_t part : {festival->expansionId, festival->part2ExpansionId}) {
         for (const auto& [cellId, cell] : Cells(*App::Context()->GetExpansion(part))) {
-            App::User().Cells().InternalSetCellOption(cellId, 1, true);
+            UserCells().InternalSetCellOption(cellId, 1, true);
         }
     }
     ASSERT_TRUE(festival->IsCompleted());
@@ -846,7 +829,7 @@ TEST_F(LTEHomeTest, OnceThePlayersEventIsDoneTheChallengesTabPointsAtTheCareersT
     EXPECT_TRUE(Driver::Find("Tabs/Career/TapArrow"));
     close();
     EXPECT_FALSE(menu->BackToCareerTutorialActive()) << "the list's hint goes with it, leaving the home unshaded";
-    EXPECT_FALSE(App::User().GetTutorials().IsCompleted(Tutorials::LTEBackToCareer));
+    EXPECT_FALSE(HasCompletedTutorial(Tutorials::LTEBackToCareer));
     openOn(EpisodeViewState::Challenges);
     const Ref<EpisodeView> list = ViewManager::Main()->GetViewComponent<EpisodeView>();
     ASSERT_TRUE(menu->BackToCareerTutorialActive());
@@ -854,7 +837,7 @@ TEST_F(LTEHomeTest, OnceThePlayersEventIsDoneTheChallengesTabPointsAtTheCareersT
     ASSERT_TRUE(list->IsDIY());
     EXPECT_FALSE(menu->BackToCareerTutorialActive()) << "put away as the list turns to another tab";
     list->SelectCareer();
-    EXPECT_FALSE(App::User().GetTutorials().IsCompleted(Tutorials::LTEBackToCareer)) << "the career chosen unhinted";
+    EXPECT_FALSE(HasCompletedTutorial(Tutorials::LTEBackToCareer)) << "the career chosen unhinted";
     driver.Advance(1);
     close();
 
@@ -864,7 +847,7 @@ TEST_F(LTEHomeTest, OnceThePlayersEventIsDoneTheChallengesTabPointsAtTheCareersT
     driver.Advance(1);
     EXPECT_TRUE(ViewManager::Main()->GetViewComponent<EpisodeView>()->IsCareer());
     EXPECT_FALSE(menu->BackToCareerTutorialActive());
-    EXPECT_TRUE(App::User().GetTutorials().IsCompleted(Tutorials::LTEBackToCareer));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::LTEBackToCareer));
     close();
     openOn(EpisodeViewState::Challenges);
     EXPECT_FALSE(menu->BackToCareerTutorialActive()) << "learnt";

@@ -1,4 +1,3 @@
-#include "config/player/AppUser.h"
 #include "store/CurrencyShopViewController.h"
 
 #include "app/App.h"
@@ -347,16 +346,16 @@ TEST_F(CurrencyShopTest, WithTheWebStoresOwnButtonsACellOffersBothStoresAndItsWe
 
 TEST_F(CurrencyShopTest, ABoughtGemPackIsCreditedOnceAndTheShopClosesBeforeTheSuccessAction) {
     Open();
-    const int gems = Player().Wallet().Gems();
+    const int gems = UserWallet().Gems();
     BuyFirstGemPack("Buy");
     driver.WaitFor("GemsPurchasedDialog");
-    EXPECT_EQ(Player().Wallet().Gems(), gems + 100);
+    EXPECT_EQ(UserWallet().Gems(), gems + 100);
     EXPECT_EQ(heard, "") << "nothing until the player has seen the thanks";
     driver.Tap("GemsPurchasedDialog/Positive");
     driver.WaitGone(kDialog);
     EXPECT_EQ(heard, "cancel close success ");
-    EXPECT_EQ(Player().Wallet().Gems(), gems + 100);
-    EXPECT_EQ(Player().Purchases().PurchaseCount(), 1);
+    EXPECT_EQ(UserWallet().Gems(), gems + 100);
+    EXPECT_EQ(UserPurchases().PurchaseCount(), 1);
 }
 
 TEST_F(CurrencyShopTest, ACancelOrAFailureLeavesTheShopOpenAndTellsTheCaller) {
@@ -375,7 +374,7 @@ TEST_F(CurrencyShopTest, ACancelOrAFailureLeavesTheShopOpenAndTellsTheCaller) {
     driver.Advance(1);
     EXPECT_EQ(heard, "error ");
     EXPECT_TRUE(Driver::Find(kDialog));
-    EXPECT_EQ(Player().Purchases().PurchaseCount(), 0);
+    EXPECT_EQ(UserPurchases().PurchaseCount(), 0);
 }
 
 TEST_F(CurrencyShopTest, TheBackKeyClosesTheShopWithTheCancelAndCloseActions) {
@@ -393,7 +392,7 @@ TEST_F(CurrencyShopTest, ABundlePackIsBoughtThroughTheSandboxAndThanked) {
     driver.Advance(1);
     driver.Tap(Concat(kSheet, "/Buy"));
     driver.WaitFor("SmartCurrencyBundlePackPurchasedDialog");
-    EXPECT_EQ(Player().Purchases().ProductIdPurchasedCount(first->ProductId()), 1);
+    EXPECT_EQ(UserPurchases().ProductIdPurchasedCount(first->ProductId()), 1);
     driver.Tap("Collect");
     driver.WaitGone(kDialog);
     EXPECT_EQ(heard, "cancel close success ");
@@ -441,7 +440,7 @@ TEST_F(CurrencyShopTest, ThePacksUnlimitedTimeReadsAtNearlyItsSizeInEveryLanguag
     const Ptr<StoreProduct> product = App::Store().GetProduct("in.dovo.velmoraplus.smartshoppack.7");
     ASSERT_TRUE(product);
     for (const Language& language : kLanguages) {
-        App::User().Settings().SetLanguageCode(std::string(language.code));
+        UserSettings().SetLanguageCode(std::string(language.code));
         const Ref<GameObject> cell = SmartCurrencyBundlePackView::Create(
             Driver::Find(kDialog), New<BundlePackStoreProduct>(product, nullptr), shop);
         driver.Advance(0.5);
@@ -465,19 +464,19 @@ TEST_F(CurrencyShopTest, TheWebStoresOwnPackShowsInTheShopAndInItsPopupThePriceA
     driver.WaitGone(kDialog);
     New<BundlePackViewController>(pack)->Present();
     const std::string dialog =
-        Player().Account().IsNewPuzzleEngineAndEconomy() ? "BundlePackDialog_arctic" : "BundlePackDialog";
+        UserAccount().IsNewPuzzleEngineAndEconomy() ? "BundlePackDialog_arctic" : "BundlePackDialog";
     const Ref<GameObject> popup = driver.WaitFor(dialog);
     driver.Advance(1);
     const std::string offer = Driver::Texts(*popup);
     EXPECT_FALSE(Driver::Find("Timing/Timer")) << "an offer without an end shows no clock";
     EXPECT_TRUE(Driver::Find("Timing/InPlaceOfTimer"));
 
-    const int gems = Player().Wallet().Gems();
+    const int gems = UserWallet().Gems();
     driver.Tap(Concat(dialog, "/Prices/Buy"));
     const int cents = PayOnTheCheckoutPage();
     const std::string charged = Format("${0}.{1:D2}", cents / 100, cents % 100);
-    driver.WaitUntil([&] { return Player().Wallet().Gems() > gems; }, "the pack's gems");
-    const int credited = Player().Wallet().Gems() - gems;
+    driver.WaitUntil([&] { return UserWallet().Gems() > gems; }, "the pack's gems");
+    const int credited = UserWallet().Gems() - gems;
 
     for (const std::string& shown : {card, offer}) {
         SCOPED_TRACE(shown);
@@ -509,11 +508,11 @@ TEST_F(CurrencyShopTest, TheWebStoresButtonBesideThePlatformsNamesTheGemsThatItC
         EXPECT_NE(promised, Driver::Texts(*(*cell)->GetTransform()->Find("Gems")->GetGameObject()))
             << "the platform's amount stays above both buttons";
 
-        const int gems = Player().Wallet().Gems();
+        const int gems = UserWallet().Gems();
         driver.TapAt(Driver::ScreenCentre(*(*cell)->GetTransform()->Find("Buttons/WebBuy")->GetGameObject()));
         PayOnTheCheckoutPage();
-        driver.WaitUntil([&] { return Player().Wallet().Gems() > gems; }, "the gems");
-        EXPECT_EQ(promised, LocalizationManager::Instance().GetStringForNumber(Player().Wallet().Gems() - gems));
+        driver.WaitUntil([&] { return UserWallet().Gems() > gems; }, "the gems");
+        EXPECT_EQ(promised, LocalizationManager::Instance().GetStringForNumber(UserWallet().Gems() - gems));
         // The thanks and the shop make way for the next purchase.
         for (int view = 0; view < 4 && (ViewPresentationManager::Instance().IsPresenting() || Driver::Find(kDialog));
              ++view) {
@@ -541,7 +540,7 @@ protected:
         driver.Tap("LevelStartDialogLandscape/Play");
         puzzle.WaitForLevelStart();
         puzzle.Settle();
-        Player().Wallet().DebugSetGems(gems);
+        UserWallet().DebugSetGems(gems);
         GameController::Instance().AddMovesToGame(1 - GameController::Instance().MovesLeft());
         puzzle.PlayBot();
         driver.WaitFor("LevelLoseUpsellDialog");
@@ -561,7 +560,7 @@ TEST_F(CurrencyShopLevelTest, TheMovesAreBoughtOnceTheShopHasSoldTheGems) {
     driver.WaitGone(kDialog);
     driver.WaitGone("LevelLoseUpsellDialog");
     EXPECT_EQ(GameController::Instance().MovesLeft(), 5);
-    EXPECT_EQ(Player().Wallet().Gems(), 10 + 100 - 90);
+    EXPECT_EQ(UserWallet().Gems(), 10 + 100 - 90);
 }
 
 TEST_F(CurrencyShopLevelTest, ClosingTheShopBringsTheOfferBackWithNothingSpent) {
@@ -571,7 +570,7 @@ TEST_F(CurrencyShopLevelTest, ClosingTheShopBringsTheOfferBackWithNothingSpent) 
     driver.Advance(1);
     EXPECT_TRUE(Driver::Find("LevelLoseUpsellDialog/Buy"));
     EXPECT_EQ(GameController::Instance().MovesLeft(), 0);
-    EXPECT_EQ(Player().Wallet().Gems(), 10);
+    EXPECT_EQ(UserWallet().Gems(), 10);
 }
 
 TEST_F(CurrencyShopLevelTest, AShopThatCameOverTheBoardByItselfLeavesTheLevelPlayingOnceClosed) {

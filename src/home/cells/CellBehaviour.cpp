@@ -8,7 +8,6 @@
 #include "app/localization/LocalizationManager.h"
 #include "app/state/SaveNow.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerCells.h"
 #include "config/player/PlayerEvents.h"
 #include "config/player/PlayerExpansions.h"
@@ -93,7 +92,7 @@ void SendRoomsCompleteEvent(int64_t room) {
     if (!ExpansionMessage::IsNormalExpansion(room)) {
         return;
     }
-    const int count = App::User().Rooms().NormalExpansionCount();
+    const int count = UserRooms().NormalExpansionCount();
     if (count < 1 || count > kCountedRooms) {
         return;
     }
@@ -280,8 +279,7 @@ bool CellBehaviour::CTAWanted() {
     if (const Ref<HUDView> hud = home ? home->HUD() : nullptr; hud && hud->FeatureTutorialActive()) {
         return false;
     }
-    AppUser& user = App::User();
-    return user.Cells().CanShowCTAOnCell(_cell, 3) || (_diyItem && _fromRoomSelector && Completed(*_cell)) ||
+    return UserCells().CanShowCTAOnCell(_cell, 3) || (_diyItem && _fromRoomSelector && Completed(*_cell)) ||
            ShouldShowReplay() || (home && home->Debug().DebugShowCTAs);
 }
 
@@ -351,7 +349,7 @@ void CellBehaviour::ShowContingentChild(const Ref<GameObject>& item) const {
     if (_cell->contingentId < 1) {
         return;
     }
-    if (const int chosen = App::User().Cells().GetCellOption(_cell->contingentId, 0); chosen >= 1) {
+    if (const int chosen = UserCells().GetCellOption(_cell->contingentId, 0); chosen >= 1) {
         ShowOnlyChild(item, chosen);
     }
 }
@@ -360,14 +358,13 @@ void CellBehaviour::Refresh() {
     if (!_cell) {
         return;
     }
-    AppUser& user = App::User();
     if (_cta) {
         _cta->SetActive(CTAWanted());
         UpdateCTA(Screen::Width(), Screen::Height());
         if (const Ref<CellCTABehaviour> cta = CTA()) {
             cta->Setup(this, _diyItem, nullptr);
         }
-        if (user.Cells().CanShowTapAreaOnCell(_cell, 3)) {
+        if (UserCells().CanShowTapAreaOnCell(_cell, 3)) {
             ShowTapArea(false, 0);
         } else {
             HideTapArea();
@@ -375,7 +372,7 @@ void CellBehaviour::Refresh() {
     }
     if (_diyOffsetCellId > 0) {
         const int64_t other = AbsoluteOffsetCellId();
-        RefreshForDIYOffset(other, user.Cells().GetCellOption(other, 0));
+        RefreshForDIYOffset(other, UserCells().GetCellOption(other, 0));
     }
     if (_blueprintItem) {
         _blueprintItem->SetActive(false);
@@ -391,7 +388,7 @@ void CellBehaviour::Refresh() {
         SetActiveIfNotNull(_newItems, false);
         HideTapArea();
     } else if (completed) {
-        int stored = user.Cells().GetCellOption(_cell->id, 1);
+        int stored = UserCells().GetCellOption(_cell->id, 1);
         if (_cell->expansionID == kFirstRoom) {
             stored = std::min(stored, kStockOptions);
         }
@@ -413,7 +410,7 @@ void CellBehaviour::Refresh() {
         }
         HideTapArea();
     } else {
-        const int phase = user.Cells().PhaseOf(*_cell);
+        const int phase = UserCells().PhaseOf(*_cell);
         for (const Ref<GameObject>& item : _oldItems) {
             if (item) {
                 item->SetActive(item->Name() != "PhaseOld" || _cell->phase == phase);
@@ -552,7 +549,7 @@ void CellBehaviour::RefreshForContingentSelection(const Ptr<CellMessage>& contin
         _cell->contingentId != contingentCell->id) {
         return;
     }
-    const std::string stored = std::to_string(App::User().Cells().GetCellOption(_cell->id, 1));
+    const std::string stored = std::to_string(UserCells().GetCellOption(_cell->id, 1));
     for (const Ref<GameObject>& item : _newItems) {
         if (item && item->Name() == stored) {
             ShowOnlyChild(item, contingentOption);
@@ -706,7 +703,7 @@ Ref<GameObject> CellBehaviour::GetActiveObject() const {
         if (!_customizable) {
             return _newItems.empty() ? Ref<GameObject>(GetGameObject()) : _newItems.front();
         }
-        const std::string stored = std::to_string(App::User().Cells().GetCellOption(_cell->id, 1));
+        const std::string stored = std::to_string(UserCells().GetCellOption(_cell->id, 1));
         const auto found = std::ranges::find_if(
             _newItems, [&](const Ref<GameObject>& item) { return item && item->Name() == stored; });
         return found == _newItems.end() ? Ref<GameObject>(GetGameObject()) : *found;
@@ -735,11 +732,10 @@ bool CellBehaviour::TapIgnored(const Ref<GameObject>& tapped) const {
 }
 
 bool CellBehaviour::HandedOnByFirstCellTutorial() {
-    AppUser& user = App::User();
-    if (user.Rooms().CellCount() > 0 || PlayerLevel() != 1) {
+    if (UserRooms().CellCount() > 0 || PlayerLevel() != 1) {
         return false;
     }
-    const int64_t first = user.Rooms().TutorialFirstCell();
+    const int64_t first = UserRooms().TutorialFirstCell();
     if (_cell->id == first + 1) {
         if (const Ref<CellBehaviour> firstCell = HomeController::Instance()->RoomCells().GetCellForId(first)) {
             firstCell->OnTap({});
@@ -768,9 +764,8 @@ void CellBehaviour::OnTap(const Ref<GameObject>& tapped) {
     if (HandedOnByFirstCellTutorial()) {
         return;
     }
-    AppUser& user = App::User();
-    if (user.Rooms().ExpansionID() == kFirstRoom && user.Rooms().IsExpansionDone(kFirstRoom) &&
-        user.Rooms().Expansions().size() <= 1) {
+    if (UserRooms().ExpansionID() == kFirstRoom && UserRooms().IsExpansionDone(kFirstRoom) &&
+        UserRooms().Expansions().size() <= 1) {
         return;
     }
     const Ref<HomeController> home = HomeController::Instance();
@@ -779,7 +774,7 @@ void CellBehaviour::OnTap(const Ref<GameObject>& tapped) {
         return;
     }
     if (!completed) {
-        if (user.Cells().PhaseOf(*_cell) < _cell->phase || !IsParentCompleted(*_cell)) {
+        if (UserCells().PhaseOf(*_cell) < _cell->phase || !IsParentCompleted(*_cell)) {
             return;
         }
         const Ref<CellCTABehaviour> icon = CTA();
@@ -856,7 +851,7 @@ void CellBehaviour::Decurse(bool ignoreCost) {
     // The rooms of the events pay in their own currencies, which the player's own check refuses when they fall short.
     const bool eventRoom = _cell->UseTickets() || !ExpansionMessage::IsNormalExpansion(_cell->expansionID);
     const Ref<HomeController> home = HomeController::Instance();
-    if (!ignoreCost && !eventRoom && App::User().Wallet().Coins() < _cell->cost) {
+    if (!ignoreCost && !eventRoom && UserWallet().Coins() < _cell->cost) {
         AudioController::Instance().PlaySFX(std::string(kNotEnoughCoinsSound));
         HapticsManager::PlayHaptics("not_enough_coins");
         ToastManager::PresentNeedIcon(_cell->cost, std::string(kCoinIcon));
@@ -891,7 +886,7 @@ void CellBehaviour::Decurse(bool ignoreCost) {
 }
 
 void CellBehaviour::CompleteCell(int option, bool ignoreCost) {
-    if (!_cell || !App::User().Cells().CompleteCell(_cell->id, ignoreCost, option)) {
+    if (!_cell || !UserCells().CompleteCell(_cell->id, ignoreCost, option)) {
         return;
     }
     // The coins and the cell are on disk together before anything shows the purchase, so that a game that dies at
@@ -909,8 +904,7 @@ void CellBehaviour::CompleteCell(int option, bool ignoreCost) {
         home->DecurseViews().DecursedCell();
     }
     const int64_t room = _cell->expansionID;
-    AppUser& user = App::User();
-    const bool roomDone = user.Rooms().IsExpansionDone(room);
+    const bool roomDone = UserRooms().IsExpansionDone(room);
     if (roomDone) {
         SendRoomsCompleteEvent(room);
         Raise(RoomCompleted{room});
@@ -918,7 +912,7 @@ void CellBehaviour::CompleteCell(int option, bool ignoreCost) {
         home->Refresh(true, true);
         home->HUDControl().HideHUD();
         home->Conversations().ShowExpansionPostConversation(room);
-    } else if (user.Cells().IsPhaseJustDone(Expansion(*_cell), 2) &&
+    } else if (UserCells().IsPhaseJustDone(Expansion(*_cell), 2) &&
                home->Conversations().HasPhasePostConvesation(room)) {
         home->Conversations().ShowPhasePostConversation(room);
     } else {
@@ -943,7 +937,7 @@ void CellBehaviour::UpdateCellOption(int option) {
         return;
     }
     _selectedOption = option;
-    if (!App::User().Cells().UpdateCellOption(_cell->id, option)) {
+    if (!UserCells().UpdateCellOption(_cell->id, option)) {
         return;
     }
     SaveNow();

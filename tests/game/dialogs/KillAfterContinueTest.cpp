@@ -1,7 +1,6 @@
 #include "app/backend/Tracker.h"
 #include "app/control/ApplicationController.h"
 #include "app/state/SaveNow.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerLives.h"
 #include "config/player/PlayerWallet.h"
 #include "driver/PuzzleDriver.h"
@@ -98,7 +97,7 @@ protected:
         driver.Tap("LevelStartDialogLandscape/Play");
         puzzle.WaitForLevelStart();
         puzzle.Settle();
-        Player().Wallet().DebugSetGems(path.gemsBefore);
+        UserWallet().DebugSetGems(path.gemsBefore);
         SaveNow();
         GameController::Instance().AddMovesToGame(1 - GameController::Instance().MovesLeft());
         puzzle.PlayBot();
@@ -118,7 +117,7 @@ protected:
             break;
         }
         driver.WaitUntil([] { return GameController::Instance().MovesLeft() > 0; }, "the moves");
-        return {Board(), GameController::Instance().MovesLeft(), Player().Wallet().Gems()};
+        return {Board(), GameController::Instance().MovesLeft(), UserWallet().Gems()};
     }
 
     /// The offer's Buy opens the shop, whose cheapest gem pack the sandbox sells; its thanks lead back to the level.
@@ -156,8 +155,8 @@ protected:
         ASSERT_EQ(ApplicationController::Instance().State(), ApplicationControllerState::Game) << "the level was lost";
         EXPECT_EQ(GameController::Instance().MovesLeft(), continued.moves);
         EXPECT_EQ(Board(), continued.board);
-        EXPECT_EQ(Player().Wallet().Gems(), continued.gems);
-        EXPECT_EQ(Player().Lives().Energy(), kMaxLives - 1) << "the level's life, once";
+        EXPECT_EQ(UserWallet().Gems(), continued.gems);
+        EXPECT_EQ(UserLives().Energy(), kMaxLives - 1) << "the level's life, once";
         std::filesystem::remove_all(options.dataFolder);
     }
 
