@@ -3,6 +3,8 @@
 #include "app/dialogs/ToastManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/PlayerExpansions.h"
+#include "config/player/PlayerTutorials.h"
+#include "config/player/Tutorials.h"
 #include "core/routines/CoroutineHelper.h"
 #include "home/HomeController.h"
 #include "home/HomeConversations.h"
@@ -96,7 +98,10 @@ void OnLTEButtonPressed(const Ptr<LTE>& lte, bool showToast) {
     if (const Ref<DiyFTUEView> diy = ShownDiyFTUE()) {
         diy->FinishDIYHudButtonTutorial();
     }
-    EnterEventRoom(lte, showToast);
+    // The way in is found: the list's hint at its card's Enter would only point at it again.
+    if (EnterEventRoom(lte, showToast) && !lte->IsDIY()) {
+        UserTutorials().Complete(Tutorials::LTEEnterEpisode);
+    }
 }
 
 namespace {

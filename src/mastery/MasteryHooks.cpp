@@ -22,6 +22,12 @@ void QuestsStart(const QuestsStarting&) {
     MasteryManager::Instance().Refresh();
 }
 
+/// The masteries are made only where the layout has room for them, so a phone turned on its side makes them then,
+/// rather than at the next login.
+void LayoutTurned() {
+    MasteryManager::Instance().Refresh();
+}
+
 void QuestDone(const QuestClaimed&) {
     MasteryManager::Instance().HandleToasts(MasteryToastTiming::QuestComplete);
 }
@@ -30,7 +36,7 @@ void QuestDone(const QuestClaimed&) {
 
 CONTRIBUTE(HomePopups, 1550, "mastery",
            {.stage = HomePopups::Stage::High, .show = &ShowLevelUps, .followsThePlayer = true});
-CONTRIBUTE(AppSteps, 1950, "mastery", {.userReplaced = &UserReplaced});
+CONTRIBUTE(AppSteps, 1950, "mastery", {.userReplaced = &UserReplaced, .layoutTurned = &LayoutTurned});
 LISTEN(QuestsStarting, 100, "mastery", &QuestsStart);
 LISTEN(QuestClaimed, 100, "mastery", &QuestDone);
 

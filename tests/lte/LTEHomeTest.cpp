@@ -117,6 +117,17 @@ protected:
 
     /// A phone player at level 21 who has never opened an event room, with the challenges' list open on the running
     /// room's card, where the first event's Enter hint comes.
+    /// The Challenges tab leads a player who is in no event room straight into the festival's first room, whose story
+    /// is skipped and whose popups are passed.
+    void EnterTheFestivalThroughItsTab() {
+        driver.Tap("Challenges");
+        driver.WaitUntil(
+            [] { return UserRooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+            "the festival's first room");
+        driver.Run("skip");
+        PassEveryHomePopup(driver);
+    }
+
     FirstEventsCard OpenTheFirstEventsCard() {
         Arrive(21, DeviceShape::Phone);
         UserTutorials().Forget(Tutorials::LTEEpisode);
@@ -682,15 +693,27 @@ TEST_F(LTEHomeTest, TheChallengesTabCountsWhatTheTicketsBuyAndGoesStraightIntoTh
     EXPECT_EQ(menu->SelectedTab(), "Challenges") << "the tab of the room the player is in";
 }
 
+// The tab and the event's icon lead straight into the room, past the list's hint at the card's Enter, which then came
+// the next time the list opened, pointing a player already decorating the room at the way in, and holding the list.
+TEST_F(LTEHomeTest, APlayerWhoEnteredTheRunningRoomThroughItsTabIsNotPointedAtItsCardsEnterAfterwards) {
+    Arrive(21, DeviceShape::Phone);
+    Player().GetTutorials().Forget(Tutorials::LTEEpisode);
+    Player().GetTutorials().Forget(Tutorials::LTEEnterEpisode);
+    EnterTheFestivalThroughItsTab();
+    EXPECT_TRUE(App::User().GetTutorials().IsCompleted(Tutorials::LTEEnterEpisode));
+
+    const Ref<EpisodeView> list = OpenEventsTab();
+    const Ref<LTERoomEpisodeCellView> cell = list->SelectedCell().As<LTERoomEpisodeCellView>();
+    ASSERT_TRUE(cell);
+    EXPECT_FALSE(cell->EnterHintShowing());
+    EXPECT_FALSE(list->TutorialActive());
+}
+
 TEST_F(LTEHomeTest, AfterItsEventTheChallengesTabStillOpensTheListOnARoomThePlayerHasEntered) {
     Arrive(21, DeviceShape::Phone);
     const Ptr<LTE> festival = LTEManager::Instance().ActiveLTERoom();
     ASSERT_TRUE(festival);
-    driver.Tap("Challenges");
-    driver.WaitUntil([] { return UserRooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
-                     "the festival's first room");
-    driver.Run("skip");
-    PassEveryHomePopup(driver);
+    EnterTheFestivalThroughItsTab();
     ASSERT_TRUE(UserRooms().HasExpansion(festival->expansionId));
 
     // The event has run out, and no other starts within a day.

@@ -45,4 +45,8 @@ void AppSteps::UserReplaced() {
     Run(&Entry::userReplaced);
 }
 
+void AppSteps::LayoutTurned() {
+    Run(&Entry::layoutTurned);
+}
+
 } // namespace velmora

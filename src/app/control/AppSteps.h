@@ -2,8 +2,8 @@
 
 namespace velmora {
 
-/// What features do at the app's own moments (a login, the first sync, the experiments, a pause, a replaced player),
-/// each in the order of its key.
+/// What features do at the app's own moments (a login, the first sync, the experiments, a pause, a replaced player, a
+/// turn of the home's layout), each in the order of its key.
 struct AppSteps {
     struct Entry {
         /// Before a login, when there is a session already.
@@ -19,6 +19,9 @@ struct AppSteps {
         void (*paused)(bool pause) = nullptr;
         /// The saved player was replaced by another.
         void (*userReplaced)() = nullptr;
+        /// The home has taken the other layout, as a phone turned on its side or back does, before it is laid out
+        /// anew: what only one of the layouts has room for opens or closes here.
+        void (*layoutTurned)() = nullptr;
     };
 
     static void LoggingIn();
@@ -28,6 +31,7 @@ struct AppSteps {
     static void EnrollInExperiments(bool online);
     static void Paused(bool pause);
     static void UserReplaced();
+    static void LayoutTurned();
 };
 
 } // namespace velmora

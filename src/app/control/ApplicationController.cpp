@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
 #include "app/control/AppController.h"
+#include "app/control/AppSteps.h"
 #include "app/control/CollectedColours.h"
 #include "app/screens/AppUpdateDialog.h"
 #include "app/screens/LoadingFullScreenViewController.h"
@@ -201,6 +202,7 @@ Routine ApplicationController::FollowHowTheDeviceIsHeld() {
         }
         Log::Info("The device is held {0}: the home takes its {1} layout", onItsSide ? "on its side" : "upright",
                   wasUpright ? "landscape" : "upright");
+        AppSteps::LayoutTurned();
         AllowTheLayoutsTurns();
         RotateDevice(HomeIsPortrait() ? ScreenOrientation::Portrait : ScreenOrientation::AutoRotation);
     }

@@ -1,10 +1,14 @@
 #include "app/control/ApplicationController.h"
 
 #include "engine/app/Screen.h"
+#include "hud/HUDView.h"
+#include "hud/menu/BottomMenuHudView.h"
 #include "mastery/MasteryGates.h"
+#include "mastery/MasteryManager.h"
 #include "referral/ReferralGates.h"
 #include "support/GameFixture.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace velmora::test {
@@ -13,6 +17,11 @@ namespace {
 /// The masteries and the referrals, which only the layouts with room for them have.
 bool WideLayoutsFeaturesOpen() {
     return MasteryGates::IsMastery() && ReferralGates::IsSocialReferral();
+}
+
+std::vector<std::string> DockTabs() {
+    const Ref<HUDView> hud = HUDView::AtHome();
+    return hud && hud->BottomMenuHUD() ? hud->BottomMenuHUD()->VisibleTabs() : std::vector<std::string>();
 }
 
 bool ScreenIsUpright() {
@@ -54,6 +63,16 @@ TEST_F(DeviceTurnTest, APhoneTurnedOnItsSideAtHomeTakesTheLandscapeLayoutAndTurn
         EXPECT_FALSE(WideLayoutsFeaturesOpen());
         EXPECT_TRUE(Driver::Shown("PlayLevel"));
     }
+}
+
+// The gates opened on its side, but the masteries were made only when the player logged in upright, where they are
+// closed: a phone player found no profile in the dock, and so no masteries, until the game started again on its side.
+TEST_F(DeviceTurnTest, APhonePlayerTurnedOnItsSideFindsTheProfileWithItsMasteriesInTheDock) {
+    LaunchAPhonePlayer();
+    ASSERT_THAT(DockTabs(), testing::Not(testing::Contains(testing::StartsWith("Profile"))));
+    Turn(ScreenOrientation::LandscapeLeft);
+    EXPECT_TRUE(MasteryManager::Instance().HasUnlockedMastery());
+    EXPECT_THAT(DockTabs(), testing::Contains(testing::StartsWith("Profile")));
 }
 
 TEST_F(DeviceTurnTest, ALevelKeepsTheLayoutItStartedInAndTheHomeTakesTheNewOne) {
