@@ -102,7 +102,7 @@ bool HUDPopupChain::ShowPopupsIfNeeded(bool highPriorityOnly) {
     if (home && (home->Loading() || home->Conversations().CellPreConversationIsQueued())) {
         return true;
     }
-    if (!Hud().IsShowingHUD()) {
+    if (!Owner().IsShowingHUD()) {
         return false;
     }
     AppUser& user = App::User();
@@ -110,7 +110,7 @@ bool HUDPopupChain::ShowPopupsIfNeeded(bool highPriorityOnly) {
         ShowBanDialog();
         return true;
     }
-    if (Hud().Guide().TutorialActive()) {
+    if (Owner().Guide().TutorialActive()) {
         return false;
     }
     // A walk through several dialogs, such as a team's introduction, is over only once its tutorial is.
@@ -134,7 +134,7 @@ bool HUDPopupChain::ShowPopupsIfNeeded(bool highPriorityOnly) {
     if (ShowStage(Stage::Tutorial)) {
         return true;
     }
-    if (Hud().Guide().TutorialActive() || Presenting()) {
+    if (Owner().Guide().TutorialActive() || Presenting()) {
         return false;
     }
     if (ShowStage(Stage::Tooltip)) {

@@ -17,7 +17,6 @@
 #include "engine/text/Unicode.h"
 #include "home/rooms/RoomQueries.h"
 #include "hud/HUDTutorialGuide.h"
-#include "hud/HUDView.h"
 #include "hud/episodes/EpisodeView.h"
 #include "lte/LTE.h"
 #include "lte/LTEEventDialogs.h"
@@ -283,8 +282,8 @@ void LTERoomEpisodeCellView::PressedLockedButton() {
 void LTERoomEpisodeCellView::ConfigureHints() {
     AppUser& user = App::User();
     const bool selected = _view && _view->IsLTE() && _view->SelectedCell() == Ref<EpisodeCellView>(this);
-    const Ref<HUDView> hud = HUDView::AtHome();
-    const bool otherTutorial = (hud && hud->Guide().TutorialActive()) || (_view && _view->TutorialActive());
+    const HUDTutorialGuide* const guide = HUDTutorialGuide::AtHome();
+    const bool otherTutorial = (guide && guide->TutorialActive()) || (_view && _view->TutorialActive());
     if (selected && LTEManager::Instance().ActiveLTERoom() && !user.GetTutorials().IsCompleted(Tutorials::LTEEpisode)) {
         user.GetTutorials().Complete(Tutorials::LTEEpisode);
         SetActiveIfNotNull(_enterLTETutorialContainer,

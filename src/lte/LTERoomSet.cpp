@@ -10,7 +10,6 @@
 #include "home/RoomDownloads.h"
 #include "hud/HUDButtons.h"
 #include "hud/HUDRooms.h"
-#include "hud/HUDView.h"
 #include "hud/RoomSets.h"
 #include "lte/LTE.h"
 #include "lte/LTEManager.h"
@@ -132,10 +131,10 @@ bool MoveThroughEvent(int direction, bool showToast) {
         return false;
     }
     AppUser& user = App::User();
-    const Ref<HUDView> hud = HUDView::AtHome();
+    HUDRooms* const hudRooms = HUDRooms::AtHome();
     if (direction == kNext && !user.Rooms().IsExpansionDone(LTEExpansionID())) {
-        if (hud) {
-            hud->Rooms().ShowSecondaryExpansionButtonTooltip();
+        if (hudRooms) {
+            hudRooms->ShowSecondaryExpansionButtonTooltip();
         }
         return true;
     }

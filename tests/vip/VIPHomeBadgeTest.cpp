@@ -3,9 +3,7 @@
 #include "config/player/AppUser.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
-#include "home/HomeController.h"
 #include "home/cells/CTAUtils.h"
-#include "hud/HUDView.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "messages/vip/VIPMessages.h"
 #include "support/GameFixture.h"
@@ -31,7 +29,7 @@ protected:
         ASSERT_TRUE(VIPManager::Instance().IsEligible());
     }
 
-    static Ref<BottomMenuHudView> Menu() { return HomeController::Instance()->HUD()->BottomMenuHUD(); }
+    static Ref<BottomMenuHudView> Menu() { return BottomMenuHudView::AtHome(); }
 
     static std::string VIPTab() {
         Menu()->Refresh();
