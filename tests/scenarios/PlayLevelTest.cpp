@@ -9,6 +9,7 @@
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelGoals.h"
+#include "puzzle/control/LevelMoves.h"
 #include "puzzle/control/TargetPriorities.h"
 #include "services/Hooks.h"
 #include "support/BotGame.h"
@@ -90,7 +91,7 @@ TEST_F(PlayLevel, APausedLevelTakesNoMovesAndCanBeLeft) {
     driver.Step(2);
     puzzle.Drag({2, 1}, {2, 0});
     driver.Advance(1);
-    EXPECT_EQ(Game().MovesLeft(), 5);
+    EXPECT_EQ(Game().Moves().MovesLeft(), 5);
     Game().ShowEarlyExit(false);
     driver.Step(5);
     EXPECT_EQ(Game().FlowState(), GameFlowState::Lost);
@@ -102,17 +103,17 @@ TEST_F(PlayLevel, OnlyASwapThatMatchesCostsAMove) {
     puzzle.Swap({0, 4}, {1, 4});
     EXPECT_EQ(PuzzleDriver::Rows(), before);
     EXPECT_EQ(PuzzleDriver::FindViewFault(), "");
-    EXPECT_EQ(Game().MovesLeft(), 5);
+    EXPECT_EQ(Game().Moves().MovesLeft(), 5);
 
     puzzle.Swap({2, 1}, {2, 0});
     EXPECT_TRUE(Game().IsWon());
-    EXPECT_EQ(Game().MovesLeftAtWin(), 4);
+    EXPECT_EQ(Game().Moves().MovesLeftAtWin(), 4);
 }
 
 TEST_F(PlayLevel, ABoardWithoutMovesIsReshuffledForFree) {
     puzzle.EnterText(Level(kNoMove, 5));
     EXPECT_GE(Game().State().reshuffleCount, 1);
-    EXPECT_EQ(Game().MovesLeft(), 5);
+    EXPECT_EQ(Game().Moves().MovesLeft(), 5);
     EXPECT_EQ(PuzzleDriver::FindViewFault(), "");
     EXPECT_EQ(puzzle.PlayBot(1), 1);
 }
@@ -245,7 +246,7 @@ TEST_F(PlayLevel, AQuickSwipeSwapsAlsoWhileTheHintShows) {
         Input::InjectPointerUp(to);
         driver.Step(3);
         puzzle.Settle();
-        EXPECT_EQ(Game().MovesLeft(), 4);
+        EXPECT_EQ(Game().Moves().MovesLeft(), 4);
     }
 }
 
@@ -262,7 +263,7 @@ TEST_F(PlayLevel, AQuickSwipeThatOvershootsSwapsWithTheSlotItCrossedFirst) {
     Input::InjectPointerUp(from + up * 2.2f + right * 0.8f);
     driver.Step(3);
     puzzle.Settle();
-    EXPECT_EQ(Game().MovesLeft(), 4);
+    EXPECT_EQ(Game().Moves().MovesLeft(), 4);
 }
 
 class PlayRuleset : public PlayLevel, public testing::WithParamInterface<int> {};

@@ -1,4 +1,5 @@
 #include "config/player/AppUser.h"
+#include "puzzle/control/LevelMoves.h"
 #include "store/CurrencyShopViewController.h"
 
 #include "app/App.h"
@@ -542,7 +543,7 @@ protected:
         puzzle.WaitForLevelStart();
         puzzle.Settle();
         Player().Wallet().DebugSetGems(gems);
-        GameController::Instance().AddMovesToGame(1 - GameController::Instance().MovesLeft());
+        GameController::Instance().Moves().AddMovesToGame(1 - GameController::Instance().Moves().MovesLeft());
         puzzle.PlayBot();
         driver.WaitFor("LevelLoseUpsellDialog");
         driver.Tap("LevelLoseUpsellDialog/Buy");
@@ -560,7 +561,7 @@ TEST_F(CurrencyShopLevelTest, TheMovesAreBoughtOnceTheShopHasSoldTheGems) {
     driver.Tap("GemsPurchasedDialog/Positive");
     driver.WaitGone(kDialog);
     driver.WaitGone("LevelLoseUpsellDialog");
-    EXPECT_EQ(GameController::Instance().MovesLeft(), 5);
+    EXPECT_EQ(GameController::Instance().Moves().MovesLeft(), 5);
     EXPECT_EQ(Player().Wallet().Gems(), 10 + 100 - 90);
 }
 
@@ -570,7 +571,7 @@ TEST_F(CurrencyShopLevelTest, ClosingTheShopBringsTheOfferBackWithNothingSpent) 
     driver.WaitGone(kDialog);
     driver.Advance(1);
     EXPECT_TRUE(Driver::Find("LevelLoseUpsellDialog/Buy"));
-    EXPECT_EQ(GameController::Instance().MovesLeft(), 0);
+    EXPECT_EQ(GameController::Instance().Moves().MovesLeft(), 0);
     EXPECT_EQ(Player().Wallet().Gems(), 10);
 }
 

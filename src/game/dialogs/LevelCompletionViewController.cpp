@@ -23,6 +23,7 @@
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelKinds.h"
+#include "puzzle/control/LevelMoves.h"
 #include "ui/back/BackButtonBehaviours.h"
 #include "ui/dialogs/DialogBehaviours.h"
 #include "ui/dialogs/MessageViewController.h"
@@ -195,7 +196,7 @@ void LevelCompletionViewController::PurchaseMoves(bool warned, Action<> closeAct
 
 void LevelCompletionViewController::BuyMoves(const Ptr<PuzzleItemMessage>& offer, bool warned, bool purchaseNeeded,
                                              const Action<>& closeAction) {
-    if (GameController::Instance().MovesLeft() > 0) {
+    if (GameController::Instance().Moves().MovesLeft() > 0) {
         HideDialog();
         return;
     }
@@ -218,7 +219,7 @@ void LevelCompletionViewController::SpendGemsOn(const PuzzleItemMessage& offer, 
         FavorCost(offer), ClientEventData("spend", offer.v2, offer.v3, offer.v4, ExtraMovesUsedAlready() + 1, "",
                                           offer.id, "", purchaseNeeded ? "1" : "0", TextIfPositive(puzzle->lteID), "",
                                           TextIfPositive(puzzle->id), forfeited[0], forfeited[1], forfeited[2],
-                                          warned ? "1" : "0", game.MovesLeft(), game.State().moves.size(),
+                                          warned ? "1" : "0", game.Moves().MovesLeft(), game.State().moves.size(),
                                           LevelReport::ElapsedLevelTime(), Random::Cosmetic().Next(kNonceLimit)));
 }
 

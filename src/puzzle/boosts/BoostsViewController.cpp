@@ -9,6 +9,7 @@
 #include "puzzle/boosts/BoostPurchasePackView.h"
 #include "puzzle/boosts/PuzzleBoostView.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelMoves.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/tutorial/Tutorial.h"
 #include "puzzle/tutorial/TutorialAction.h"
@@ -160,7 +161,7 @@ void BoostsViewController::SelectBoostAfterDelay(int index) {
 }
 
 bool BoostsViewController::IsInTutorial() const {
-    return InLevel() && GameController::Instance().InTutorial();
+    return InLevel() && GameController::Instance().Moves().InTutorial();
 }
 
 void BoostsViewController::BoostSelected(int index) {

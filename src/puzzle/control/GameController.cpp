@@ -9,6 +9,7 @@
 #include "puzzle/control/GameStates.h"
 #include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/LevelGoals.h"
+#include "puzzle/control/LevelMoves.h"
 #include "puzzle/control/LevelPickups.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/control/TargetPriorities.h"
@@ -44,6 +45,7 @@ Ref<T> FindTagged(std::string_view tag) {
 GameController::GameController()
     : _animations(std::make_unique<LevelAnimations>()),
       _goals(std::make_unique<LevelGoals>(*this)),
+      _moves(std::make_unique<LevelMoves>(*this)),
       _pickups(std::make_unique<LevelPickups>(*this)),
       _priorities(std::make_unique<TargetPriorities>(*this)) {}
 

@@ -13,6 +13,7 @@ class BackgroundController;
 class Camera;
 class LevelAnimations;
 class LevelGoals;
+class LevelMoves;
 class LevelPickups;
 class PuzzleGame;
 class PuzzleViewController;
@@ -23,8 +24,8 @@ class TargetPriorities;
 NAMED_ENUM(GameFlowState, Paused, Playing, Won, Lost, Upsell, EarlyExit);
 
 /// Runs the level in the game scene: sets it up, moves the game flow and counts moves, and owns the parts of the
-/// running level (its goal, its board animations, its pickups and its targets' priorities). It is how the rest of the
-/// game reaches the puzzle.
+/// running level (its goal, its moves, its board animations, its pickups and its targets' priorities). It is how the
+/// rest of the game reaches the puzzle.
 class GameController : public Component {
     DESCRIBED(GameController, Component)
 
@@ -104,23 +105,12 @@ public:
     void SetGameIsImpossible(bool impossible);
     bool IsSuperRainbowActive() const;
 
-    /// Both may use the boost that is waiting for a slot.
-    bool CanCurrentlyMakeMoves();
-    bool IsBoostSlotSelectionPending();
-    bool CanStillMakeMoves() const;
-    int MovesLeft() const;
-    int MovesLeftAtWin() const;
-    void UpdateMovesMade();
-    void AddMovesToGame(int amount);
     void AddMatchToBoardState(const Ptr<Match>& match);
     void AddInfiniteEnergyBoostScore(int score);
     void IncrementTypeDestroyerUsed(int count);
 
-    bool InTutorial() const;
-    bool ValidTap(const Ref<Slot>& slot) const;
-    bool ValidMove(const SlotList& slotsSwapped) const;
-    bool CanCreateSpecialTile(SpecialTileType type) const;
-    bool ValidBoostSlotSelectedForTutorial(const Ref<Slot>& slot) const;
+    /// The level's moves: whether the player may move, the taps and swaps it takes, and the moves that are left.
+    LevelMoves& Moves() const { return *_moves; }
 
     /// The level's goal: what is left of it, what counts towards it and the items that fly to it.
     LevelGoals& Goals() const { return *_goals; }
@@ -145,9 +135,6 @@ public:
     static void PlayMainMusic(float delay);
 
     /// For the debug controls.
-    void Lose();
-    void UseAllMoves();
-    void LowMoves();
     std::map<TilePropertyType, int> AdditionToBoardLimits() const;
 
 private:
@@ -160,7 +147,6 @@ private:
     void UpdateUserForGameStart(const Ptr<PuzzleMessage>& puzzle);
     void PresentPuzzleScreen(int puzzleId);
     void CancelPendingTransition();
-    void SetMovesLeftForDebugging(int moves);
     Routine ShowGameStartSliderView();
     Routine TransitionToHomeWhenReady();
 
@@ -177,6 +163,7 @@ private:
     std::set<std::string> _endGameTextShown;
     std::unique_ptr<LevelAnimations> _animations;
     std::unique_ptr<LevelGoals> _goals;
+    std::unique_ptr<LevelMoves> _moves;
     std::unique_ptr<LevelPickups> _pickups;
     std::unique_ptr<TargetPriorities> _priorities;
 };

@@ -9,6 +9,7 @@
 #include "puzzle/control/LevelFlow.h"
 #include "puzzle/control/LevelGoals.h"
 #include "puzzle/control/LevelHooks.h"
+#include "puzzle/control/LevelMoves.h"
 #include "puzzle/control/LevelRules.h"
 #include "puzzle/control/LevelScreens.h"
 #include "puzzle/control/PuzzleConfig.h"
@@ -39,7 +40,7 @@ void GameController::WinGame() {
     if (_game->GameWon) {
         return;
     }
-    State().movesLeftAtWin = MovesLeft();
+    State().movesLeftAtWin = _moves->MovesLeft();
     TriggerPuzzleGameUpdated();
     _game->GameWon = true;
     if (PuzzleConfig::IsAvalanche() && _puzzleViewController && _puzzleViewController->GetPuzzleView()) {

@@ -7,6 +7,7 @@
 #include "puzzle/control/LevelFeatures.h"
 #include "puzzle/control/LevelGoals.h"
 #include "puzzle/control/LevelKinds.h"
+#include "puzzle/control/LevelMoves.h"
 #include "puzzle/control/LevelScreens.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/screen/PuzzleViewController.h"
@@ -77,7 +78,7 @@ void GameStatePlaying::UpdateWhileIdle() {
         return;
     }
     game.EnsureHomeCameraIsDisabled();
-    const bool playGoesOn = !game.Goals().ReachedGoal() && game.CanStillMakeMoves();
+    const bool playGoesOn = !game.Goals().ReachedGoal() && game.Moves().CanStillMakeMoves();
     // A piece on its way to a lock may yet open it.
     if (playGoesOn || (!game.Board().ColorToChainLocksMap.empty() && game.Animations().BoardAnimating())) {
         return;

@@ -7,6 +7,7 @@
 #include "puzzle/board/TileFactory.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelAnimations.h"
+#include "puzzle/control/LevelMoves.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/picker/ColorPicker.h"
@@ -130,7 +131,7 @@ RecipeAmountMap FindShortfalls(const GameController& game, const std::vector<Ite
         if (remaining > yield) {
             Tracker::Instance().AddClientEvent("fixBadRecipe", AppConfig::VERSION(), nullptr,
                                                game.Puzzle()->PuzzleScheduleId(), game.Puzzle()->id, item, remaining,
-                                               yield, game.MovesLeft());
+                                               yield, game.Moves().MovesLeft());
             shortfalls[item] = remaining - yield;
         }
     }

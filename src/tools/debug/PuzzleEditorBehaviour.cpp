@@ -23,6 +23,7 @@
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelMoves.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/tutorial/Tutorial.h"
@@ -363,7 +364,7 @@ void PuzzleEditorBehaviour::OnAutoPlayActionCompleted(int completedRuns, int won
 
 void PuzzleEditorBehaviour::AddExtraMoves() {
     PuzzleConfig::SetAutoPlay(false);
-    GameController::Instance().AddMovesToGame(kExtraMoves);
+    GameController::Instance().Moves().AddMovesToGame(kExtraMoves);
     GameController::Instance().ContinuePlaying();
 }
 

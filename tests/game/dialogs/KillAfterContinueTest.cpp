@@ -9,6 +9,7 @@
 #include "messages/app/UserConfigMessage.h"
 #include "platform/ads/PlaceholderAdScreen.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelMoves.h"
 #include "store/StoreManagerCombined.h"
 #include "store/shop/SmartCurrencyShopView.h"
 #include "support/GameFixture.h"
@@ -100,7 +101,7 @@ protected:
         puzzle.Settle();
         Player().Wallet().DebugSetGems(path.gemsBefore);
         SaveNow();
-        GameController::Instance().AddMovesToGame(1 - GameController::Instance().MovesLeft());
+        GameController::Instance().Moves().AddMovesToGame(1 - GameController::Instance().Moves().MovesLeft());
         puzzle.PlayBot();
         driver.WaitFor("LevelLoseUpsellDialog");
         driver.Advance(1);
@@ -117,8 +118,8 @@ protected:
             driver.Tap("PlaceholderAd/Close");
             break;
         }
-        driver.WaitUntil([] { return GameController::Instance().MovesLeft() > 0; }, "the moves");
-        return {Board(), GameController::Instance().MovesLeft(), Player().Wallet().Gems()};
+        driver.WaitUntil([] { return GameController::Instance().Moves().MovesLeft() > 0; }, "the moves");
+        return {Board(), GameController::Instance().Moves().MovesLeft(), Player().Wallet().Gems()};
     }
 
     /// The offer's Buy opens the shop, whose cheapest gem pack the sandbox sells; its thanks lead back to the level.
@@ -154,7 +155,7 @@ protected:
         Start(options);
         driver.Advance(8);
         ASSERT_EQ(ApplicationController::Instance().State(), ApplicationControllerState::Game) << "the level was lost";
-        EXPECT_EQ(GameController::Instance().MovesLeft(), continued.moves);
+        EXPECT_EQ(GameController::Instance().Moves().MovesLeft(), continued.moves);
         EXPECT_EQ(Board(), continued.board);
         EXPECT_EQ(Player().Wallet().Gems(), continued.gems);
         EXPECT_EQ(Player().Lives().Energy(), kMaxLives - 1) << "the level's life, once";

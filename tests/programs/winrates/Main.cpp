@@ -10,6 +10,7 @@
 #include "game/levels/PuzzleManager.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelMoves.h"
 #include "puzzle/control/LevelRules.h"
 #include "services/Hooks.h"
 #include "tools/debug/PuzzleEditorBehaviour.h"
@@ -169,7 +170,7 @@ Result PlayOne(const LevelRow& row, int seed) {
         }
         GameController& game = GameController::Instance();
         result.won = game.IsWon();
-        result.movesLeft = game.MovesLeft();
+        result.movesLeft = game.Moves().MovesLeft();
         result.repaired = *repairs > 0;
         result.fault = !PuzzleDriver::IsOver() || *timeouts > 0 || !viewFault.empty();
         if (result.fault) {
