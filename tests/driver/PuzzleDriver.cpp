@@ -16,6 +16,7 @@
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/GameFlow.h"
 #include "puzzle/control/LevelGoals.h"
 #include "puzzle/control/LevelMoves.h"
 #include "puzzle/control/PuzzleGame.h"
@@ -234,7 +235,7 @@ void PuzzleDriver::WaitForLevelStart() {
 }
 
 bool PuzzleDriver::IsOver() {
-    return Game().IsWonOrLost() || Game().FlowState() == GameFlowState::Upsell;
+    return Game().Flow().IsWonOrLost() || Game().Flow().FlowState() == GameFlowState::Upsell;
 }
 
 bool PuzzleDriver::WaitsForTutorialDialog() {
@@ -365,7 +366,7 @@ std::string PuzzleDriver::Describe() {
         goals.push_back(Format(R"({{"item":"{0}","left":{1}}})", item, game.Goals().RecipeCount(item)));
     }
     return Format(R"({{"state":"{0}","flow":"{1}","moves":{2},"goals":[{3}],"rows":["{4}"]}})",
-                  game.GetBoardController().GetCurrentStateName(), game.FlowState(), game.Moves().MovesLeft(),
+                  game.GetBoardController().GetCurrentStateName(), game.Flow().FlowState(), game.Moves().MovesLeft(),
                   Join(goals, ","), Join(Rows(), R"(",")"));
 }
 

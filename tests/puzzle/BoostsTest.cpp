@@ -16,6 +16,7 @@
 #include "puzzle/boosts/RandomBoosts.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/GameFlow.h"
 #include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/LevelMoves.h"
 #include "support/GameFixture.h"
@@ -134,9 +135,9 @@ TEST_F(Boosts, LeavingBeforeTheFirstMoveGivesBackThePaidUnitsOnly) {
     Controller().RemoveSingleBoost(hammer);
     ASSERT_EQ(Owned(kHammer), 1);
 
-    GameController::Instance().ShowEarlyExit(false);
+    GameController::Instance().Flow().ShowEarlyExit(false);
     driver.Step(5);
-    ASSERT_EQ(GameController::Instance().FlowState(), GameFlowState::Lost);
+    ASSERT_EQ(GameController::Instance().Flow().FlowState(), GameFlowState::Lost);
     EXPECT_EQ(Owned(kHammer), 2);
 }
 

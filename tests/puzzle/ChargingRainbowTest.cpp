@@ -10,6 +10,7 @@
 #include "puzzle/boosts/ChargingRainbowView.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/GameFlow.h"
 #include "puzzle/control/LevelMoves.h"
 #include "puzzle/screen/PuzzleViewController.h"
 
@@ -118,7 +119,7 @@ TEST_F(ChargingRainbowTest, AFullChargeIsSoldOnceForItsGemsAndArmsTheMeter) {
     driver.Advance(0.5);
     EXPECT_EQ(App::User().Wallet().Gems(), 10) << "too few gems bought something";
     EXPECT_EQ(Charge(), 0);
-    EXPECT_TRUE(Game().IsPaused());
+    EXPECT_TRUE(Game().Flow().IsPaused());
     // Offline, the shop cannot load its products.
     driver.WaitFor("MessageDialog");
     driver.Tap("MessageDialog/Positive");
@@ -132,7 +133,7 @@ TEST_F(ChargingRainbowTest, AFullChargeIsSoldOnceForItsGemsAndArmsTheMeter) {
     EXPECT_EQ(App::User().Wallet().Gems(), 0);
     EXPECT_EQ(Charge(), 8);
     EXPECT_TRUE(Meter()->Activated());
-    EXPECT_FALSE(Game().IsPaused());
+    EXPECT_FALSE(Game().Flow().IsPaused());
 }
 
 } // namespace

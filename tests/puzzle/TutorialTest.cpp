@@ -15,6 +15,7 @@
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/BorderController.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/GameFlow.h"
 #include "puzzle/control/LevelMoves.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/screen/PuzzleView.h"
@@ -158,13 +159,13 @@ TEST_F(TutorialTest, TheHudPauseButtonStillPausesDuringAGreyedStep) {
     Enter(kLesson);
     Game().GetPuzzleViewController()->PauseGameplay();
     driver.WaitFor("LevelPauseDialog");
-    EXPECT_TRUE(Game().IsPaused());
+    EXPECT_TRUE(Game().Flow().IsPaused());
 }
 
 TEST_F(TutorialTest, LeavingTheLevelTakesTheStepWithIt) {
     Enter(kLesson);
     ASSERT_TRUE(Driver::Find("TutorialDialog"));
-    Game().ShowEarlyExit(false);
+    Game().Flow().ShowEarlyExit(false);
     driver.WaitGone("TutorialDialog");
     EXPECT_FALSE(Game().Moves().InTutorial());
     EXPECT_FALSE(Game().Board().SlotAt(4, 4)->TutorialOverlayActive());
@@ -285,7 +286,7 @@ TEST_F(TutorialTest, TheFirstLevelTeachesTheFirstSwapAndIsWonByTouch) {
     puzzle.CloseTutorialDialog();
     EXPECT_FALSE(Game().Moves().InTutorial());
     puzzle.PlayBot();
-    EXPECT_EQ(Game().FlowState(), GameFlowState::Won);
+    EXPECT_EQ(Game().Flow().FlowState(), GameFlowState::Won);
 }
 
 using TutorialOnEachShape = test::GameFixture;

@@ -31,6 +31,7 @@
 #include "puzzle/board/Slot.h"
 #include "puzzle/board/TileBehaviour.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/GameFlow.h"
 #include "puzzle/control/LevelMoves.h"
 #include "support/GameFixture.h"
 #include "tools/debug/DebugLevels.h"
@@ -399,11 +400,11 @@ TEST_F(LevelLoop, EscapeClosesOrGoesBackOnEveryDialogOfTheLoop) {
     StartLevel();
     driver.Back();
     driver.WaitFor("LevelPauseDialog");
-    EXPECT_TRUE(GameController::Instance().IsPaused());
+    EXPECT_TRUE(GameController::Instance().Flow().IsPaused());
     driver.Back();
     driver.WaitGone("LevelPauseDialog");
     driver.Advance(0.5);
-    EXPECT_FALSE(GameController::Instance().IsPaused());
+    EXPECT_FALSE(GameController::Instance().Flow().IsPaused());
 
     RunOutOfMoves();
     driver.Advance(1);

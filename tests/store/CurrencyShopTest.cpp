@@ -1,4 +1,5 @@
 #include "config/player/AppUser.h"
+#include "puzzle/control/GameFlow.h"
 #include "puzzle/control/LevelMoves.h"
 #include "store/CurrencyShopViewController.h"
 
@@ -582,11 +583,11 @@ TEST_F(CurrencyShopLevelTest, AShopThatCameOverTheBoardByItselfLeavesTheLevelPla
     puzzle.WaitForLevelStart();
     puzzle.Settle();
     Open();
-    EXPECT_EQ(GameController::Instance().FlowState(), GameFlowState::Paused);
+    EXPECT_EQ(GameController::Instance().Flow().FlowState(), GameFlowState::Paused);
     driver.Back();
     driver.WaitGone(kDialog);
     driver.Advance(1);
-    EXPECT_EQ(GameController::Instance().FlowState(), GameFlowState::Playing);
+    EXPECT_EQ(GameController::Instance().Flow().FlowState(), GameFlowState::Playing);
     driver.Tap("PauseButton");
     EXPECT_TRUE(driver.WaitFor("LevelPauseDialog")) << "the pause button works again";
 }

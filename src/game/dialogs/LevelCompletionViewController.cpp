@@ -22,6 +22,7 @@
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/GameFlow.h"
 #include "puzzle/control/LevelKinds.h"
 #include "puzzle/control/LevelMoves.h"
 #include "ui/back/BackButtonBehaviours.h"
@@ -81,7 +82,7 @@ void LevelCompletionViewController::ShowView() {
 void LevelCompletionViewController::ShowLoseView() {
     Log::Info("LevelCompletionViewController: ShowLoseView()");
     const Ptr<LevelCompletionViewController> self = this;
-    GameController::Instance().LoseLevel();
+    GameController::Instance().Flow().LoseLevel();
     ViewPresentationManager::Instance().Remove(ShowStep());
     if (LevelKinds::ApartFromCareer(*puzzle) || puzzle->savedState) {
         ExitToMap();
@@ -281,7 +282,7 @@ void LevelCompletionViewController::KeepPlaying() {
 /// The level goes on, so its completion is no longer being presented, although the dialog is still fading: the next
 /// completion, which may come as soon as the board settles, must find the presentation stack free of this one.
 void LevelCompletionViewController::ReturnToPlay() {
-    GameController::Instance().ContinuePlaying();
+    GameController::Instance().Flow().ContinuePlaying();
     // Running out of moves deleted the saved level, and the board at rest saves it only after the next move: a close
     // before then would lose the moves that were just paid for, and the level's life with them.
     PuzzleManager::Instance().SavePuzzleToCache();
@@ -304,7 +305,7 @@ void LevelCompletionViewController::ExitToMap() {
     } else {
         HideDialog();
     }
-    GameController::Instance().TransitionToHome();
+    GameController::Instance().Flow().TransitionToHome();
 }
 
 void LevelCompletionViewController::HideDialog() {

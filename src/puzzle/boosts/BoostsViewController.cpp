@@ -9,6 +9,7 @@
 #include "puzzle/boosts/BoostPurchasePackView.h"
 #include "puzzle/boosts/PuzzleBoostView.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/GameFlow.h"
 #include "puzzle/control/LevelMoves.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/tutorial/Tutorial.h"
@@ -166,7 +167,7 @@ bool BoostsViewController::IsInTutorial() const {
 
 void BoostsViewController::BoostSelected(int index) {
     const bool inLevel = IsInGame && InLevel();
-    if (inLevel && GameController::Instance().IsPlaying() && !GameController::Instance().BoardIsIdle()) {
+    if (inLevel && GameController::Instance().Flow().IsPlaying() && !GameController::Instance().BoardIsIdle()) {
         return;
     }
     const Ptr<Boost> boost = GetBoost(index);

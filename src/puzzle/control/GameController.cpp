@@ -6,6 +6,7 @@
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/BackgroundController.h"
 #include "puzzle/control/BoardController.h"
+#include "puzzle/control/GameFlow.h"
 #include "puzzle/control/GameStates.h"
 #include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/LevelGoals.h"
@@ -46,6 +47,7 @@ GameController::GameController()
     : _animations(std::make_unique<LevelAnimations>()),
       _goals(std::make_unique<LevelGoals>(*this)),
       _moves(std::make_unique<LevelMoves>(*this)),
+      _flow(std::make_unique<GameFlow>(*this)),
       _pickups(std::make_unique<LevelPickups>(*this)),
       _priorities(std::make_unique<TargetPriorities>(*this)) {}
 
@@ -138,8 +140,8 @@ void GameController::OnDisable() {
 
 void GameController::SetActive(bool value) {
     // A hidden animator forgets its state without leaving it, which would keep the level's pace.
-    if (!value && IsPlaying()) {
-        JumpToEntryState();
+    if (!value && _flow->IsPlaying()) {
+        _flow->JumpToEntryState();
     }
     SetObjectActive(value);
     _backgroundController->SetObjectActive(value);

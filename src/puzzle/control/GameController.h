@@ -11,6 +11,7 @@ namespace velmora {
 class Animator;
 class BackgroundController;
 class Camera;
+class GameFlow;
 class LevelAnimations;
 class LevelGoals;
 class LevelMoves;
@@ -19,9 +20,6 @@ class PuzzleGame;
 class PuzzleViewController;
 class RectTransform;
 class TargetPriorities;
-
-/// The course of a level. The names are those of the game-flow animator's states and triggers.
-NAMED_ENUM(GameFlowState, Paused, Playing, Won, Lost, Upsell, EarlyExit);
 
 /// Runs the level in the game scene: sets it up, moves the game flow and counts moves, and owns the parts of the
 /// running level (its goal, its moves, its board animations, its pickups and its targets' priorities). It is how the
@@ -78,27 +76,14 @@ public:
     void OnDeviceOrientationChanged();
     void EnsureHomeCameraIsDisabled();
 
-    /// Takes effect in the next step of the game flow, if the current state leads there.
-    void TransitionToState(GameFlowState state);
-    void StartGame();
-    void JumpToEntryState();
-    void SetPaused(bool paused);
-    void ContinuePlaying();
+    /// The level's course: starting, pausing, continuing, losing, leaving and the state it is in.
+    GameFlow& Flow() const { return *_flow; }
     void WinGame();
-    void LoseLevel();
     void EndGameImmediately();
-    void ShowEarlyExit(bool showUpsell);
     void ShowLevelStart(const Ptr<PuzzleMessage>& puzzle = nullptr);
     void ShowLevelCompletion();
     void UpdateUserAfterGame(bool won, bool earlyExit);
-    void TransitionToHome();
 
-    GameFlowState FlowState() const;
-    bool IsPlaying() const { return FlowState() == GameFlowState::Playing; }
-    bool IsPaused() const { return FlowState() == GameFlowState::Paused; }
-    bool IsWon() const { return FlowState() == GameFlowState::Won; }
-    bool IsWonOrLost() const { return IsWon() || FlowState() == GameFlowState::Lost; }
-    bool IsInTransition() const;
     bool BoardIsIdle() const;
     bool BoardIsFalling() const;
     bool GameIsImpossible() const;
@@ -138,6 +123,8 @@ public:
     std::map<TilePropertyType, int> AdditionToBoardLimits() const;
 
 private:
+    friend class GameFlow;
+
     void Awake() override;
     void OnEnable() override;
     void Update() override;
@@ -146,9 +133,7 @@ private:
     void CreateBackgroundCamera();
     void UpdateUserForGameStart(const Ptr<PuzzleMessage>& puzzle);
     void PresentPuzzleScreen(int puzzleId);
-    void CancelPendingTransition();
     Routine ShowGameStartSliderView();
-    Routine TransitionToHomeWhenReady();
 
     Ref<Animator> _animator;
     Ref<BoardController> _boardController;
@@ -164,6 +149,7 @@ private:
     std::unique_ptr<LevelAnimations> _animations;
     std::unique_ptr<LevelGoals> _goals;
     std::unique_ptr<LevelMoves> _moves;
+    std::unique_ptr<GameFlow> _flow;
     std::unique_ptr<LevelPickups> _pickups;
     std::unique_ptr<TargetPriorities> _priorities;
 };

@@ -6,6 +6,7 @@
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/boosts/BoostController.h"
 #include "puzzle/control/BoardLevelState.h"
+#include "puzzle/control/GameFlow.h"
 #include "puzzle/control/LevelFlow.h"
 #include "puzzle/control/LevelGoals.h"
 #include "puzzle/control/LevelHooks.h"
@@ -71,7 +72,7 @@ void GameController::ShowLevelCompletion() {
     Log::Info("GameController: ShowLevelCompletion()");
     if (PuzzleConfig::IsAutoPlay()) {
         // The runner starts the next game at once.
-        OnAutoPlayGameCompleted().Invoke(IsWon());
+        OnAutoPlayGameCompleted().Invoke(_flow->IsWon());
         return;
     }
     LevelScreens::Current().CompleteLevel(*_game);

@@ -3,6 +3,7 @@
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/GameFlow.h"
 #include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/LevelFeatures.h"
 #include "puzzle/control/LevelGoals.h"
@@ -57,12 +58,12 @@ void GameStatePlaying::Exit() {
 }
 
 void GameStatePlaying::Update() {
-    if (Controller->IsInTransition()) {
+    if (Controller->Flow().IsInTransition()) {
         return;
     }
     if (Controller->BoardIsFalling() && Controller->Goals().ReachedGoal()) {
         if (HasWaited(PuzzleConfig::IsAvalanche() ? kAvalancheFallingExitDelay : kFallingExitDelay)) {
-            Controller->TransitionToState(GameFlowState::Won);
+            Controller->Flow().TransitionToState(GameFlowState::Won);
         }
     } else if (Controller->BoardIsIdle()) {
         UpdateWhileIdle();
@@ -74,7 +75,7 @@ void GameStatePlaying::Update() {
 void GameStatePlaying::UpdateWhileIdle() {
     GameController& game = *Controller;
     if (game.GameIsImpossible()) {
-        game.TransitionToState(GameFlowState::Upsell);
+        game.Flow().TransitionToState(GameFlowState::Upsell);
         return;
     }
     game.EnsureHomeCameraIsDisabled();
@@ -85,7 +86,7 @@ void GameStatePlaying::UpdateWhileIdle() {
     }
     game.Goals().FixBadRecipes();
     if (HasWaited(kSettledExitDelay)) {
-        game.TransitionToState(game.Goals().ReachedGoal() ? GameFlowState::Won : GameFlowState::Upsell);
+        game.Flow().TransitionToState(game.Goals().ReachedGoal() ? GameFlowState::Won : GameFlowState::Upsell);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "puzzle/boosts/BoostController.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/GameFlow.h"
 #include "puzzle/control/LevelGoals.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
@@ -42,7 +43,7 @@ void BeginTurn(BoardLevelState& state) {
 } // namespace
 
 bool LevelMoves::CanCurrentlyMakeMoves() {
-    return Owner().IsPlaying() && !IsBoostSlotSelectionPending() && Owner().Game().CanCurrentlyMakeMoves() &&
+    return Owner().Flow().IsPlaying() && !IsBoostSlotSelectionPending() && Owner().Game().CanCurrentlyMakeMoves() &&
            MovesLeft() != 0 && !Owner().Goals().ReachedGoal() &&
            !Owner().GetPuzzleViewController()->IsVIPTutorialActive() && Owner().State().DelayedDamageSlots.IsEmpty() &&
            Owner().State().DelayedMatchTiles.IsEmpty();

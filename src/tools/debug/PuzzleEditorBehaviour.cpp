@@ -23,6 +23,7 @@
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/GameFlow.h"
 #include "puzzle/control/LevelMoves.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
@@ -203,7 +204,7 @@ void PuzzleEditorBehaviour::StartAutoPlay() {
     completed = 0;
     _showingResult = false;
     actions.reset();
-    GameController::Instance().JumpToEntryState();
+    GameController::Instance().Flow().JumpToEntryState();
     PlayNextRun();
     coinTotal = 0;
     startTime = NowSeconds();
@@ -228,7 +229,7 @@ void PuzzleEditorBehaviour::OnAutoPlayGameCompleted(bool isWon) {
         statusText->SetText(Format("{0} / {1}", won, total));
     }
     if (completed < required) {
-        GameController::Instance().JumpToEntryState();
+        GameController::Instance().Flow().JumpToEntryState();
         StartCoroutine(StartAgain());
         return;
     }
@@ -342,7 +343,7 @@ void PuzzleEditorBehaviour::StartNextAction() {
     _puzzle = action.puzzle;
     completed = total = won = 0;
     _showingResult = false;
-    GameController::Instance().JumpToEntryState();
+    GameController::Instance().Flow().JumpToEntryState();
     StartCoroutine(StartPlaying(_puzzle));
     startTime = NowSeconds();
 }
@@ -365,7 +366,7 @@ void PuzzleEditorBehaviour::OnAutoPlayActionCompleted(int completedRuns, int won
 void PuzzleEditorBehaviour::AddExtraMoves() {
     PuzzleConfig::SetAutoPlay(false);
     GameController::Instance().Moves().AddMovesToGame(kExtraMoves);
-    GameController::Instance().ContinuePlaying();
+    GameController::Instance().Flow().ContinuePlaying();
 }
 
 void PuzzleEditorBehaviour::ToggleBotDebug() {

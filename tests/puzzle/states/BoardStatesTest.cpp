@@ -7,6 +7,7 @@
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/GameFlow.h"
 #include "puzzle/control/LevelMoves.h"
 #include "puzzle/screen/PuzzleViewController.h"
 #include "puzzle/states/removal/BoardStateMatching.h"
@@ -48,11 +49,11 @@ protected:
         ASSERT_TRUE(Reshuffling()) << what;
         Game().GetPuzzleViewController()->PauseGameplay();
         driver.WaitFor("LevelPauseDialog/Continue");
-        ASSERT_TRUE(Game().IsPaused()) << what;
+        ASSERT_TRUE(Game().Flow().IsPaused()) << what;
         driver.Advance(12);
         driver.Tap("LevelPauseDialog/Continue");
         EXPECT_NO_THROW(puzzle.Settle()) << what;
-        EXPECT_TRUE(Game().IsPlaying()) << what;
+        EXPECT_TRUE(Game().Flow().IsPlaying()) << what;
         EXPECT_EQ(Game().Moves().MovesLeft(), 9) << what;
         EXPECT_TRUE(Game().State().suggestedMatch) << what;
         EXPECT_EQ(PuzzleDriver::FindViewFault(), "") << what;
