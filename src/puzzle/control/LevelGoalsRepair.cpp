@@ -155,28 +155,28 @@ void LevelGoals::FixBadRecipes() {
         FixBadCollapseBetaRecipes();
         return;
     }
-    const Ptr<Goal> goal = _level.Game().GetGoal();
-    if (!goal || !PuzzleConfig::IsCandy() || PuzzleConfig::IsGarden() || _level.Animations().HasBlockingAnimations() ||
-        _level.Animations().BoardAnimating()) {
+    const Ptr<Goal> goal = Owner().Game().GetGoal();
+    if (!goal || !PuzzleConfig::IsCandy() || PuzzleConfig::IsGarden() || Owner().Animations().HasBlockingAnimations() ||
+        Owner().Animations().BoardAnimating()) {
         return;
     }
     std::vector<Item> items = goal->RemainingItems();
-    std::erase_if(items, [this](const Item& item) { return IsEndless(item) || CanStillArrive(_level.Board(), item); });
-    const RecipeAmountMap shortfalls = FindShortfalls(_level, items, YieldOfSlot);
+    std::erase_if(items, [this](const Item& item) { return IsEndless(item) || CanStillArrive(Owner().Board(), item); });
+    const RecipeAmountMap shortfalls = FindShortfalls(Owner(), items, YieldOfSlot);
     if (PuzzleConfig::IsArctic()) {
         Credit(*goal, shortfalls, Breadcrumbs::ReportError);
     }
 }
 
 void LevelGoals::FixBadCollapseBetaRecipes() {
-    const Ptr<Goal> goal = _level.Game().GetGoal();
+    const Ptr<Goal> goal = Owner().Game().GetGoal();
     if (!goal) {
         return;
     }
     std::vector<Item> items = goal->RemainingItems();
     std::erase_if(items,
                   [](const Item& item) { return item->tilePropertyType != TilePropertyType::HugeBreakableFragment; });
-    Credit(*goal, FindShortfalls(_level, items, FragmentsInside), [](std::string text) { Log::Info(text); });
+    Credit(*goal, FindShortfalls(Owner(), items, FragmentsInside), [](std::string text) { Log::Info(text); });
 }
 
 } // namespace velmora
