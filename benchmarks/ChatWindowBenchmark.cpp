@@ -1,6 +1,5 @@
 #include "app/App.h"
 #include "app/backend/WebSocketManager.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "driver/ChatBurstWindow.h"
@@ -37,8 +36,8 @@ Ref<GameObject> OpenTeamChat(Driver& driver) {
     GoHome(driver);
     SkipHomeIntroductions(driver);
     App::State()->user->level = 200;
-    App::User().GetTutorials().Complete(Tutorials::JoinTeamOffer);
-    App::User().GetTutorials().Complete(Tutorials::TeamLeagues);
+    UserTutorials().Complete(Tutorials::JoinTeamOffer);
+    UserTutorials().Complete(Tutorials::TeamLeagues);
     WebSocketManager::Instance().ReconnectIfNeeded(true);
     driver.WaitUntil([] { return WebSocketManager::Instance().IsConnected(); }, "the socket");
     // Open to all, so that the teammate joins without asking.

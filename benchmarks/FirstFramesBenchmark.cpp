@@ -1,6 +1,4 @@
-#include "app/App.h"
 #include "app/control/ApplicationController.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerLives.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
@@ -103,7 +101,7 @@ void FirstFramesOfScreens(benchmark::State& state) {
     PuzzleDriver puzzle(driver);
     DrawnFrames drawn(driver);
     puzzle.WaitForApplication();
-    App::User().GetTutorials().Complete(Tutorials::SuperRainbow);
+    UserTutorials().Complete(Tutorials::SuperRainbow);
     Moments levels;
     Moments homes;
     std::array<Moments, std::size(kDialogs)> dialogs;
@@ -111,7 +109,7 @@ void FirstFramesOfScreens(benchmark::State& state) {
         for (int played = 1; played <= kLevels; ++played) {
             try {
                 GoHome(driver);
-                App::User().Lives().RefillEnergy();
+                UserLives().RefillEnergy();
                 DebugLevels::SetLevel(played, false, true);
                 PassHomePopups(driver);
                 SkipHomeIntroductions(driver);

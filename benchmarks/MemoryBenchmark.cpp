@@ -1,7 +1,5 @@
 #include "HomeRooms.h"
-#include "app/App.h"
 #include "app/control/ApplicationController.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerLives.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
@@ -100,7 +98,7 @@ void PlayLevels(benchmark::State& state, bool draws) {
     puzzle.WaitForApplication();
     // A player who has long known the super rainbow: past level 100 the home would first introduce it, over the
     // play button.
-    App::User().GetTutorials().Complete(Tutorials::SuperRainbow);
+    UserTutorials().Complete(Tutorials::SuperRainbow);
     int switches = 0;
     for (auto _ : state) {
         bool atHome = true;
@@ -111,7 +109,7 @@ void PlayLevels(benchmark::State& state, bool draws) {
                 } else {
                     // Each level that is left unfinished costs a life. Straight from one board to the next, as a
                     // replay goes, without the trips home.
-                    App::User().Lives().RefillEnergy();
+                    UserLives().RefillEnergy();
                     DebugLevels::SetLevel(played, false, true);
                     puzzle.Enter(PuzzleManager::Instance().GetPuzzleForCurrentLevel(), played);
                 }

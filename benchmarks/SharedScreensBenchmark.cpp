@@ -1,7 +1,6 @@
 #include "DrawnFrames.h"
 #include "app/App.h"
 #include "app/backend/WebSocketManager.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -236,7 +235,7 @@ void TournamentBoardOf1000RowsScrolled(benchmark::State& state) {
     OpenHome(driver);
     for (const Tutorials tutorial :
          {Tutorials::GDTIntro, Tutorials::GDTReqView, Tutorials::GDTPlayLevel, Tutorials::GDTHUDIcon}) {
-        App::User().GetTutorials().Complete(tutorial);
+        UserTutorials().Complete(tutorial);
     }
     GDTManager& manager = GDTManager::Instance();
     manager.TryToEnterExpansion(nullptr, nullptr, nullptr);
@@ -300,7 +299,7 @@ void MatchResultsRoomPictures(benchmark::State& state) {
     for (const Tutorials tutorial :
          {Tutorials::PVPIntro, Tutorials::PVPEpisodeView, Tutorials::PVPEnterEpisode, Tutorials::PVPReqView,
           Tutorials::PVPHUDView, Tutorials::PVPReward, Tutorials::PVPPlayLevel}) {
-        App::User().GetTutorials().Complete(tutorial);
+        UserTutorials().Complete(tutorial);
     }
     driver.Run("match request");
     driver.Run("match wait");

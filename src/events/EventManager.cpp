@@ -3,7 +3,7 @@
 #include "app/App.h"
 #include "app/state/GameState.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerLives.h"
 #include "config/player/PlayerTutorials.h"
 #include "core/collections/Contributions.h"
@@ -28,13 +28,13 @@ Global<EventManager> instance;
 
 /// A level costs a life when it starts and gives it back when it is won or left before the first move.
 void TakeEnergy(const LevelResult&) {
-    if (!App::User().Lives().IsInfiniteEnergy()) {
-        App::User().Lives().AddEnergy(-1);
+    if (!UserLives().IsInfiniteEnergy()) {
+        UserLives().AddEnergy(-1);
     }
 }
 
 void GiveEnergyBack(const LevelResult&) {
-    App::User().Lives().AddEnergy(1);
+    UserLives().AddEnergy(1);
 }
 
 /// The dialogs of starting and ending events after a won level's pickups, one after another until none is left.
@@ -116,16 +116,15 @@ bool EventManager::ShowHighPriorityPopupsIfNeeded(const Action<>& completionHand
 }
 
 bool EventManager::ShowEventsTabFTUEIfNeeded() {
-    AppUser& user = App::User();
-    if (!EventsTabGates::IsEventTab() || user.GetTutorials().IsCompleted(Tutorials::EventsTab) ||
-        _eventsTabFTUEActive || EventSchedulerManager::Instance().GetActiveEvents().empty()) {
+    if (!EventsTabGates::IsEventTab() || HasCompletedTutorial(Tutorials::EventsTab) || _eventsTabFTUEActive ||
+        EventSchedulerManager::Instance().GetActiveEvents().empty()) {
         return false;
     }
     if (App::Config().GetPortraitMode() < PortraitMode::V2) {
         StartEventsTabFTUE();
         return true;
     }
-    user.GetTutorials().Complete(Tutorials::EventsTab);
+    UserTutorials().Complete(Tutorials::EventsTab);
     return false;
 }
 

@@ -1,9 +1,7 @@
 #include "events/EventsService.h"
 
-#include "app/App.h"
 #include "app/state/GameState.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerAccount.h"
 #include "engine/core/Global.h"
 #include "engine/core/OrderedMap.h"
@@ -109,7 +107,7 @@ bool IsEngineExperimentAdmitted(const std::string& experiment) {
         return false;
     }
     const std::optional<int> variant = ParseInt(std::string_view(tag).substr(kEngineExperimentPrefix.size()));
-    const bool newEngine = App::User().Account().IsNewPuzzleEngineAndEconomy();
+    const bool newEngine = UserAccount().IsNewPuzzleEngineAndEconomy();
     return variant && ((*variant == kNewPuzzleVariant && newEngine) || (*variant == kControlVariant && !newEngine));
 }
 

@@ -4,7 +4,6 @@
 #include "app/content/AppContext.h"
 #include "app/control/ApplicationController.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerCells.h"
 #include "config/player/PlayerExpansions.h"
 #include "engine/core/Global.h"
@@ -128,21 +127,20 @@ Routine HomeController::BuildRoutine(bool syncError) {
         co_yield NextFrame();
     }
     ReadyForAssetDownloads = false;
-    AppUser& user = App::User();
-    while (user.Rooms().LatestExpansionID() == 0) {
+    while (UserRooms().LatestExpansionID() == 0) {
         Log::Info("User expansion data not available yet");
         co_yield TenthSecondWait();
     }
-    const int64_t latest = user.Rooms().LatestExpansionID();
+    const int64_t latest = UserRooms().LatestExpansionID();
     int64_t expansionId = latest;
     const Ptr<ExpansionMessage> latestRoom = App::Context()->GetExpansion(latest);
     if (const std::optional<int64_t> featureRoom = FeatureRooms::StartRoom()) {
         expansionId = *featureRoom > 0 ? *featureRoom : latest;
     } else if (latestRoom && latestRoom->thirdExpansionId > 0 &&
-               user.Rooms().HasExpansion(latestRoom->thirdExpansionId)) {
+               UserRooms().HasExpansion(latestRoom->thirdExpansionId)) {
         expansionId = latestRoom->thirdExpansionId;
     } else if (latestRoom && latestRoom->secondaryExpansionId > 0 &&
-               user.Rooms().HasExpansion(latestRoom->secondaryExpansionId)) {
+               UserRooms().HasExpansion(latestRoom->secondaryExpansionId)) {
         expansionId = latestRoom->secondaryExpansionId;
     }
     if (const std::string debugScene(AppConfig::DEBUG_LAST_OPENED_SCENE()); !debugScene.empty()) {
@@ -166,7 +164,7 @@ Routine HomeController::BuildRoutine(bool syncError) {
         co_yield NextFrame();
     }
     BuildExpansion(expansionId, false, nullptr, {}, true);
-    if (user.Rooms().IsEpisodeDone(user.Rooms().ExpansionID()) && user.Rooms().HasMoreExpansion()) {
+    if (UserRooms().IsEpisodeDone(UserRooms().ExpansionID()) && UserRooms().HasMoreExpansion()) {
         _dialogs->QueueRoomSelection();
     }
     Refresh(true, true);
@@ -213,7 +211,7 @@ Routine HomeController::WaitForContent(int64_t* expansionId) {
     }
     downloads.DownloadExpansionAssets(*expansionId);
     if (!downloads.ExpansionAssetsLoaded(*expansionId) && ExpansionMessage::IsLTE(*expansionId)) {
-        *expansionId = App::User().Rooms().ExpansionID();
+        *expansionId = UserRooms().ExpansionID();
     }
     while (!downloads.ExpansionAssetsLoaded(*expansionId)) {
         downloads.DownloadExpansionAssets(*expansionId);
@@ -263,7 +261,7 @@ Routine HomeController::LoadingCompleted() {
 void HomeController::Refresh(bool showHUD, bool refreshCells) {
     Log::Info("HomeController.Refresh({0}, {1})", showHUD, refreshCells);
     // The cells' icons and the HUD below go by the phase, which may still be that of the room the player came from.
-    App::User().Cells().RefreshPhase(0);
+    UserCells().RefreshPhase(0);
     const bool featuresAllow = FeatureRooms::HUDMayShow();
     if (const Ref<HUDView> hud = HUD()) {
         // The first-play tutorials decide first whether the HUD may show at all.
@@ -296,7 +294,7 @@ void HomeController::Refresh(bool showHUD, bool refreshCells) {
         _hudControl->RefreshHudOnExpansionBuild(false);
     }
     if (_loaded) {
-        App::User().Rooms().PreloadNextBundleIfNeeded();
+        UserRooms().PreloadNextBundleIfNeeded();
         _hudControl->PresentRewardsQueueIfNeeded();
     }
     RenderSystem::Instance().RestartAutoPause();

@@ -86,8 +86,7 @@ void HomeController::SwitchToExpansion(int64_t expansionId, bool revisit, const 
     } else {
         RemoveDIYItem();
     }
-    AppUser& user = App::User();
-    bool flyThrough = revisit && user.Rooms().IsEpisodeDone(expansionId) && !ExpansionMessage::IsDIY(expansionId) &&
+    bool flyThrough = revisit && UserRooms().IsEpisodeDone(expansionId) && !ExpansionMessage::IsDIY(expansionId) &&
                       !FeatureRooms::IsAgainstOthers(expansionId);
     flyThrough = flyThrough && !FeatureRooms::HoldsFlyThrough(expansionId);
     if (!AppConfig::DEBUG_LAST_OPENED_SCENE().empty()) {
@@ -114,9 +113,8 @@ void HomeController::SwitchToExpansion(int64_t expansionId, bool revisit, const 
 
 void HomeController::BuildExpansion(int64_t expansionId, bool playFlyThrough, const Ptr<DIYItemMessage>& diyItem,
                                     const Completion& onComplete, bool fadeTransition) {
-    AppUser& user = App::User();
     if (expansionId == ExpansionMessage::kPlaceholderId) {
-        expansionId = user.Rooms().LastCompleteExpansionID();
+        expansionId = UserRooms().LastCompleteExpansionID();
         // Without a finished room there is nothing to show in place of the coming-soon entry.
         if (expansionId <= 0) {
             Log::Warning("BuildExpansion: no completed room stands in for room {0}", ExpansionMessage::kPlaceholderId);
@@ -151,12 +149,12 @@ void HomeController::BuildExpansion(int64_t expansionId, bool playFlyThrough, co
         AssetBundleManager::Instance().ClearQueuedLoadRequests();
     }
     _roomCells->Attached().clear();
-    user.Rooms().FixExpansion(expansionId);
-    user.Cells().FixUserExpansion(expansionId);
+    UserRooms().FixExpansion(expansionId);
+    UserCells().FixUserExpansion(expansionId);
     // The room that the player moves on to is theirs from now: a kill before the timed save would bring back the one
     // before it, with its ending and the room list to go through again.
-    if (!diyItem && user.Rooms().ExpansionID() != expansionId) {
-        user.Rooms().SetExpansionID(expansionId);
+    if (!diyItem && UserRooms().ExpansionID() != expansionId) {
+        UserRooms().SetExpansionID(expansionId);
         SaveNow();
     }
     std::string scenePath = build->expansion->scene;
@@ -278,9 +276,9 @@ void HomeController::BuildSucceeded(const Ptr<Build>& build, const Ref<GameObjec
 // A game that died between a room's last cell and its bonus has the room's closing story to play still.
 bool HomeController::ResumeOwedCompletion(int64_t expansionId) {
     // Only the room that the player has just finished: a finished room visited later keeps its ending to itself.
-    const Ptr<UserExpansionMessage> record = GetValueOrDefault(App::User().Rooms().Expansions(), expansionId);
-    if (!record || !record->completionStoryOwed || !App::User().Rooms().IsExpansionDone(expansionId) ||
-        App::User().Rooms().ExpansionID() != expansionId) {
+    const Ptr<UserExpansionMessage> record = GetValueOrDefault(UserRooms().Expansions(), expansionId);
+    if (!record || !record->completionStoryOwed || !UserRooms().IsExpansionDone(expansionId) ||
+        UserRooms().ExpansionID() != expansionId) {
         return false;
     }
     _conversations->QueueExpansionPostConversation();
@@ -302,7 +300,7 @@ void HomeController::BuildFailed(const Ptr<Build>& build) {
     const bool triedBefore = std::ranges::find(_failedExpansions, previous) != _failedExpansions.end();
     if (previous != 0 && previous != build->expansionId && !triedBefore) {
         Log::Warning("Failed to load expansion {0}, trying {1} instead", build->expansionId, previous);
-        App::User().Rooms().SetExpansionID(previous);
+        UserRooms().SetExpansionID(previous);
         BuildExpansion(previous, false, nullptr, {}, true);
         return;
     }

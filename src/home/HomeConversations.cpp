@@ -3,7 +3,6 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
 #include "app/state/SaveNow.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerCells.h"
 #include "config/player/PlayerExpansions.h"
 #include "core/extensions/DictionaryExtensions.h"
@@ -51,8 +50,7 @@ bool HomeConversations::ShowCellPreConversation() {
     if (cells.empty()) {
         return false;
     }
-    AppUser& user = App::User();
-    const int phase = user.Cells().Phase();
+    const int phase = UserCells().Phase();
     // The queue is emptied first: an opening with nothing to tell refreshes the home at once.
     const int since = std::exchange(_lastRefreshPhase, phase);
     _queueCellPreConversation = false;
@@ -102,8 +100,8 @@ void HomeConversations::ShowExpansionPostConversation(int64_t expansionId) {
     }
     // The room's ending is owed from the moment that its last cell is bought, and saved in the same frame as that
     // cell, so that a game killed before the dialog plays the ending again when it comes back.
-    if (const Ptr<UserExpansionMessage> record = GetValueOrDefault(App::User().Rooms().Expansions(), expansionId);
-        record && !record->completionStoryOwed && App::User().Rooms().IsExpansionDone(expansionId)) {
+    if (const Ptr<UserExpansionMessage> record = GetValueOrDefault(UserRooms().Expansions(), expansionId);
+        record && !record->completionStoryOwed && UserRooms().IsExpansionDone(expansionId)) {
         record->completionStoryOwed = true;
         SaveNow();
     }

@@ -61,14 +61,13 @@ Routine HomeDebugTools::DebugShowCellMaterialViewOnceLoaded() {
 }
 
 Routine HomeDebugTools::DebugEnterExpansion(int64_t expansionId) {
-    AppUser& user = App::User();
-    if (!user.Rooms().HasExpansion(expansionId)) {
-        if (!user.Rooms().Expand(expansionId, true)) {
+    if (!UserRooms().HasExpansion(expansionId)) {
+        if (!UserRooms().Expand(expansionId, true)) {
             co_return;
         }
         Owner().Conversations().QueueCellPreConversation(expansionId);
     } else {
-        const Ptr<UserExpansionMessage> record = GetValueOrDefault(user.Rooms().Expansions(), expansionId, nullptr);
+        const Ptr<UserExpansionMessage> record = GetValueOrDefault(UserRooms().Expansions(), expansionId, nullptr);
         const bool nothingChosen = !record || record->options.empty();
         if (EpisodeView::CheckAndRemovePreConversationState(expansionId) ||
             (App::Config().IsRoomsBuild() && nothingChosen)) {

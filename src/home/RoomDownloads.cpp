@@ -3,7 +3,6 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
 #include "engine/core/Strings.h"
 #include "home/rooms/RoomQueries.h"
@@ -53,7 +52,7 @@ float RoomDownloads::ExpansionDownloadPercent(const Ptr<ExpansionMessage>& expan
 
 int64_t RoomDownloads::PreviousExpansionToTry(int64_t expansionId) const {
     int64_t result = 0;
-    for (const auto& [id, room] : App::User().Rooms().Expansions()) {
+    for (const auto& [id, room] : UserRooms().Expansions()) {
         if (id == expansionId && result != 0) {
             break;
         }

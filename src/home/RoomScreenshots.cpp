@@ -2,7 +2,6 @@
 
 #include "app/App.h"
 #include "app/backend/Tracker.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerRooms.h"
 #include "core/collections/Contributions.h"
@@ -39,7 +38,7 @@ bool RoomScreenshots::ShouldUploadScreenshot() const {
             screenshot->roomsToScreenshot.end()) {
         return false;
     }
-    const int done = App::User().Rooms().GetExpansionCellCount(home.ActiveExpansionID());
+    const int done = UserRooms().GetExpansionCellCount(home.ActiveExpansionID());
     if (Preferences::GetString(kScreenshotCacheKey).find(Format(":{0}-{1}:", home.ActiveExpansionID(), done)) !=
         std::string::npos) {
         return false;
@@ -55,7 +54,7 @@ void RoomScreenshots::UploadScreenshotIfNeeded() {
     }
     _isTakingScreenshot = true;
     const int64_t expansionId = Owner().ActiveExpansionID();
-    const int done = App::User().Rooms().GetExpansionCellCount(expansionId);
+    const int done = UserRooms().GetExpansionCellCount(expansionId);
     // The part lives as long as the home that the answer is bound to.
     Owner().StartCoroutine(uploads.front().entry.upload(
         Concat(expansionId), Concat(done), Bind(&Owner(), [this, expansionId, done](bool success, std::string error) {

@@ -4,7 +4,6 @@
 #include "app/content/AppContext.h"
 #include "app/dialogs/ToastManager.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerLives.h"
 #include "config/player/PlayerTutorials.h"
@@ -86,9 +85,8 @@ bool HUDButtons::EnterFeatureRoom(int64_t expansionId, bool showToast, bool expa
         }
         return false;
     }
-    AppUser& user = App::User();
-    if (expand && !user.Rooms().HasExpansion(expansionId)) {
-        if (!user.Rooms().Expand(expansionId, true)) {
+    if (expand && !UserRooms().HasExpansion(expansionId)) {
+        if (!UserRooms().Expand(expansionId, true)) {
             return false;
         }
         home->Conversations().QueueCellPreConversation(expansionId);
@@ -122,7 +120,7 @@ Routine HUDButtons::RetryAfterDelay(float delay, Action<> retry) {
 }
 
 void HUDButtons::OnCareerButtonPressed(bool showToast) {
-    const int64_t room = App::User().Rooms().ExpansionID();
+    const int64_t room = UserRooms().ExpansionID();
     if (EnterFeatureRoom(room, showToast, false, {}, Bind(&Owner(), [this] { OnCareerButtonPressed(false); })) ||
         !showToast) {
         return;
@@ -186,8 +184,7 @@ void HUDButtons::OnCompletionButtonPressed() {
 void HUDButtons::OnEnergyButtonPressed() {
     // The button takes presses whenever a life is missing, so it opens the store then too rather than only once the
     // lives are gone, which would leave a live button that does nothing.
-    AppUser& user = App::User();
-    if (user.Lives().Energy() >= user.Lives().MaxEnergy() || user.Lives().IsInfiniteEnergy()) {
+    if (UserLives().Energy() >= UserLives().MaxEnergy() || UserLives().IsInfiniteEnergy()) {
         return;
     }
     Owner().SendToBackground();

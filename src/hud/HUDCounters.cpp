@@ -1,8 +1,6 @@
 #include "hud/HUDCounters.h"
 
-#include "app/App.h"
 #include "app/localization/LocalizationManager.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerLives.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/animation/Animator.h"
@@ -84,10 +82,9 @@ void HUDCounters::SetEnergy(int value) {
 }
 
 void HUDCounters::UpdateEnergyAmount() {
-    AppUser& user = App::User();
-    const bool infinite = user.Lives().IsInfiniteEnergy();
+    const bool infinite = UserLives().IsInfiniteEnergy();
     if (!infinite) {
-        SetEnergy(user.Lives().Energy());
+        SetEnergy(UserLives().Energy());
     }
     if (_energyAmountText) {
         _energyAmountText->GetGameObject()->SetActive(!infinite);
@@ -96,15 +93,13 @@ void HUDCounters::UpdateEnergyAmount() {
 }
 
 void HUDCounters::UpdateEnergyButton() {
-    AppUser& user = App::User();
     if (const Ref<Button>& button = Owner()._energyButton) {
-        button->SetInteractable(!user.Lives().IsInfiniteEnergy() && user.Lives().Energy() < user.Lives().MaxEnergy());
+        button->SetInteractable(!UserLives().IsInfiniteEnergy() && UserLives().Energy() < UserLives().MaxEnergy());
     }
 }
 
 void HUDCounters::UpdateTimerText() {
-    AppUser& user = App::User();
-    const bool full = !user.Lives().IsInfiniteEnergy() && user.Lives().Energy() >= user.Lives().MaxEnergy();
+    const bool full = !UserLives().IsInfiniteEnergy() && UserLives().Energy() >= UserLives().MaxEnergy();
     if (_timerText) {
         _timerText->GetGameObject()->SetActive(!full);
     }

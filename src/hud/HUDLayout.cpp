@@ -1,7 +1,5 @@
 #include "hud/HUDLayout.h"
 
-#include "app/App.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerLevel.h"
 #include "core/extensions/RectTransformExtensions.h"
@@ -27,8 +25,7 @@ namespace {
 
 /// The first level's hint stands under the play button whenever the home shows, from the first finished cell on.
 bool FirstLevelsHintBelongs() {
-    const AppUser& user = App::User();
-    return PlayerLevel() == 1 && user.Rooms().CellCount() >= 1;
+    return PlayerLevel() == 1 && UserRooms().CellCount() >= 1;
 }
 
 /// The row of room buttons along a landscape screen's foot: its height and the gap between its buttons.

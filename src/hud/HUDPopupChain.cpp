@@ -4,7 +4,7 @@
 #include "app/control/AppController.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerAccount.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerLevel.h"
@@ -105,8 +105,7 @@ bool HUDPopupChain::ShowPopupsIfNeeded(bool highPriorityOnly) {
     if (!Owner().IsShowingHUD()) {
         return false;
     }
-    AppUser& user = App::User();
-    if (user.Account().IsUserBanned()) {
+    if (UserAccount().IsUserBanned()) {
         ShowBanDialog();
         return true;
     }
@@ -128,7 +127,7 @@ bool HUDPopupChain::ShowPopupsIfNeeded(bool highPriorityOnly) {
     if (ShowStage(Stage::High)) {
         return true;
     }
-    if (user.Rooms().CellCount() < 1 || PlayerLevel() < 2 || !GatesOpen()) {
+    if (UserRooms().CellCount() < 1 || PlayerLevel() < 2 || !GatesOpen()) {
         return false;
     }
     if (ShowStage(Stage::Tutorial)) {
@@ -147,9 +146,8 @@ bool HUDPopupChain::ShowPopupsIfNeeded(bool highPriorityOnly) {
 }
 
 bool HUDPopupChain::ShowNavigationFTUEIfNeeded() {
-    AppUser& user = App::User();
     if (App::Config().GetPortraitMode() < PortraitMode::V2 || PlayerLevel() < 2 ||
-        user.GetTutorials().IsCompleted(Tutorials::Navigation)) {
+        HasCompletedTutorial(Tutorials::Navigation)) {
         return false;
     }
     // The coins of the won level fly to their counter first: their labels would cover the guide's second line. The
@@ -159,14 +157,12 @@ bool HUDPopupChain::ShowNavigationFTUEIfNeeded() {
     }
     BasicInfoView::Present("app/Dialogs/NavigationFTUEView");
     HomePopups::Showed();
-    user.GetTutorials().Complete(Tutorials::Navigation);
+    UserTutorials().Complete(Tutorials::Navigation);
     return true;
 }
 
 bool HUDPopupChain::ShowInitialBoostBundleIfNeeded() {
-    AppUser& user = App::User();
-    if (!user.Account().IsNewPuzzleEngineAndEconomy() ||
-        user.GetTutorials().IsCompleted(Tutorials::InitialBoostBundle)) {
+    if (!UserAccount().IsNewPuzzleEngineAndEconomy() || HasCompletedTutorial(Tutorials::InitialBoostBundle)) {
         return false;
     }
     if (PlayerLevel() == _lastInitialBoostBundleLevelChecked) {
@@ -182,7 +178,7 @@ bool HUDPopupChain::ShowInitialBoostBundleIfNeeded() {
         EventRewardBoxType::None, items,
         [items] {
             AwardUser(*items, "BoostBundleGift", true);
-            App::User().GetTutorials().Complete(Tutorials::InitialBoostBundle);
+            UserTutorials().Complete(Tutorials::InitialBoostBundle);
             if (const Ref<HomeController> home = HomeController::Instance()) {
                 home->Dialogs().PlayButtonPressed();
             }
@@ -203,7 +199,7 @@ void HUDPopupChain::ShowBanDialog() {
             [] {
                 AppController::TryLogin([](bool) {
                     ProcessingViewController::Dismiss();
-                    if (App::User().Account().IsUserBanned()) {
+                    if (UserAccount().IsUserBanned()) {
                         if (const Ref<HUDView> hud = HUDView::AtHome()) {
                             hud->Popups().ShowBanDialog();
                         }

@@ -2,7 +2,6 @@
 
 #include "app/App.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerLevel.h"
 #include "core/collections/Contributions.h"
@@ -61,8 +60,7 @@ void RefreshIconsViews(std::vector<Ref<IHUDIconView>>& icons, int capacity) {
 }
 
 bool ShowsBlueprintButton() {
-    AppUser& user = App::User();
-    return (user.Rooms().CellCount() > 1 || PlayerLevel() != 1) && !FeatureRooms::HidesBlueprint();
+    return (UserRooms().CellCount() > 1 || PlayerLevel() != 1) && !FeatureRooms::HidesBlueprint();
 }
 
 } // namespace
@@ -139,8 +137,7 @@ void HUDRails::SetIconsTappable(bool tappable) {
 void HUDRails::UpdateEventHUD() {
     // A feature's panel belongs to its own room, whatever the player's progress elsewhere.
     UpdateFeatureWidgets();
-    AppUser& user = App::User();
-    if (user.Rooms().CellCount() == 0 || PlayerLevel() == 0) {
+    if (UserRooms().CellCount() == 0 || PlayerLevel() == 0) {
         return;
     }
     Owner().Counters().UpdateEventCurrency();

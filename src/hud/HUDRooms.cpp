@@ -6,7 +6,6 @@
 #include "app/dialogs/ToastManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerLevel.h"
 #include "core/collections/Contributions.h"
@@ -42,9 +41,8 @@ constexpr float kMainMusicDelay = 6.5f;
 /// Where the career room at home stands in its set of rooms; none for a room without a second one.
 std::optional<RoomSets::Place> CareerPlace(bool pointerDismissed) {
     const Ref<HomeController> home = HomeController::Instance();
-    AppUser& user = App::User();
     Ptr<ExpansionMessage> room = home ? App::Context()->GetExpansion(home->ActiveExpansionID()) : nullptr;
-    room = room ? room : user.Rooms().Expansion();
+    room = room ? room : UserRooms().Expansion();
     if (!room || room->secondaryExpansionId <= 0) {
         return std::nullopt;
     }
@@ -56,9 +54,9 @@ std::optional<RoomSets::Place> CareerPlace(bool pointerDismissed) {
     const auto nextOf = [&](int64_t next) {
         if (roomsBuild) {
             place.next = true;
-        } else if (user.Rooms().IsExpansionDone(room->id)) {
+        } else if (UserRooms().IsExpansionDone(room->id)) {
             place.next = true;
-            if (!user.Rooms().HasExpansion(next) && !pointerDismissed) {
+            if (!UserRooms().HasExpansion(next) && !pointerDismissed) {
                 home->Downloads().DownloadExpansionAssets(next);
                 place.pointer = true;
             }
@@ -83,10 +81,9 @@ std::optional<RoomSets::Place> CareerPlace(bool pointerDismissed) {
 /// The room that the list of rooms offers next, when the player has never had it on screen: its card would show a
 /// drawing of it rather than the room itself. None when it has its picture.
 int64_t UnseenNextRoom() {
-    AppUser& user = App::User();
-    const int64_t next = user.Rooms().GetNextExpansionId(user.Rooms().ExpansionID());
-    if (next == user.Rooms().ExpansionID() || !ExpansionMessage::IsNormalExpansion(next) ||
-        (!user.Rooms().HasExpansion(next) && !user.Rooms().CanExpand(next)) ||
+    const int64_t next = UserRooms().GetNextExpansionId(UserRooms().ExpansionID());
+    if (next == UserRooms().ExpansionID() || !ExpansionMessage::IsNormalExpansion(next) ||
+        (!UserRooms().HasExpansion(next) && !UserRooms().CanExpand(next)) ||
         Files::Exists(RoomSnapshotter::PathForExpansionSnapshot(next))) {
         return 0;
     }
@@ -165,12 +162,10 @@ void HUDRooms::UpdateRoomTaskListButton() {
     if (!_roomTaskListButton) {
         return;
     }
-    AppUser& user = App::User();
-    const bool shown = user.Rooms().CellCount() >= 2 || PlayerLevel() > 1;
+    const bool shown = UserRooms().CellCount() >= 2 || PlayerLevel() > 1;
     _roomTaskListButton->GetGameObject()->SetActive(shown);
     if (shown) {
-        const RoomTaskListViewModel model =
-            RoomTaskListDataBuilder::BuildForExpansion(user.Rooms().ActiveExpansionID());
+        const RoomTaskListViewModel model = RoomTaskListDataBuilder::BuildForExpansion(UserRooms().ActiveExpansionID());
         _roomTaskListButton->Refresh(model.completedTasks, model.totalTasks, model.notificationCount);
     }
 }
@@ -267,12 +262,11 @@ void HUDRooms::ShowRoomSelection() {
     if (IsRoomCompleteActive()) {
         _roomComplete->HideRoomCompleteDialog();
     }
-    AppUser& user = App::User();
     const auto stay = [this] {
         Owner().ShowHUD();
         RefreshOnExpansionBuild(false, false);
     };
-    if (RoomCompleteNext::Stays(user.Rooms().IsExpansionDone(user.Rooms().ExpansionID()))) {
+    if (RoomCompleteNext::Stays(UserRooms().IsExpansionDone(UserRooms().ExpansionID()))) {
         return stay();
     }
     if (const std::optional<RoomCompleteNext::Place> list = RoomCompleteNext::FeatureList()) {
@@ -282,11 +276,11 @@ void HUDRooms::ShowRoomSelection() {
     // card shows the room itself: a room never on screen is pictured first, under the room change's cover.
     if (const int64_t unseen = UnseenNextRoom(); unseen > 0 && Graphics::IsAvailable()) {
         if (const Ref<HomeController> home = HomeController::Instance()) {
-            home->StartCoroutine(PictureRoomThenShowList(unseen, user.Rooms().ExpansionID()));
+            home->StartCoroutine(PictureRoomThenShowList(unseen, UserRooms().ExpansionID()));
             return;
         }
     }
-    Owner().Buttons().ShowEpisodeView(user.Rooms().ExpansionID(), EpisodeViewState::Career, false);
+    Owner().Buttons().ShowEpisodeView(UserRooms().ExpansionID(), EpisodeViewState::Career, false);
 }
 
 void HUDRooms::HideSecondaryExpansionTutorial() {

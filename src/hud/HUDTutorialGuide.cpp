@@ -3,7 +3,7 @@
 #include "app/App.h"
 #include "app/TutorialManager.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerLevel.h"
 #include "config/player/PlayerTutorials.h"
@@ -62,7 +62,7 @@ Routine HUDTutorialGuide::ShowToolTipFor(std::string text, std::string picture, 
     }
     co_yield WaitForSeconds(kToolTipSeconds);
     SetActiveIfNotNull(_toolTip, false);
-    App::User().GetTutorials().Complete(tutorial);
+    UserTutorials().Complete(tutorial);
 }
 
 void HUDTutorialGuide::DismissToolTip() {
@@ -114,8 +114,7 @@ void HUDTutorialGuide::UpdateTutorialFTUE() {
     SetActiveIfNotNull(_playTutorialContainer, false);
     SetActiveIfNotNull(_decurseTutorialContainer, false);
     SetActiveIfNotNull(_blueprintTutorialContainer, false);
-    AppUser& user = App::User();
-    if (PlayerLevel() == 1 && user.Rooms().CellCount() == 0) {
+    if (PlayerLevel() == 1 && UserRooms().CellCount() == 0) {
         Owner().HideHUD(false, false);
         SetActiveIfNotNull(_decurseTutorialContainer, true);
         return;
@@ -126,16 +125,15 @@ void HUDTutorialGuide::UpdateTutorialFTUE() {
     }
     const Ref<HomeController> home = HomeController::Instance();
     const Ptr<ExpansionMessage> room = home ? home->ActiveExpansion() : nullptr;
-    if (_blueprintTutorialContainer && user.Rooms().CellCount() == kBlueprintHintCells &&
-        !user.GetTutorials().IsCompleted(Tutorials::BluePrint) && room &&
-        ExpansionMessage::IsNormalExpansion(room->id)) {
+    if (_blueprintTutorialContainer && UserRooms().CellCount() == kBlueprintHintCells &&
+        !HasCompletedTutorial(Tutorials::BluePrint) && room && ExpansionMessage::IsNormalExpansion(room->id)) {
         SetActiveIfNotNull(_blueprintTutorialContainer, true);
     }
 }
 
 void HUDTutorialGuide::CompleteBlueprintTutorial() {
     if (_blueprintTutorialContainer && _blueprintTutorialContainer->ActiveSelf()) {
-        App::User().GetTutorials().Complete(Tutorials::BluePrint);
+        UserTutorials().Complete(Tutorials::BluePrint);
         _blueprintTutorialContainer->SetActive(false);
     }
 }
@@ -146,18 +144,17 @@ void HUDTutorialGuide::HideTutorialFTUE() {
 }
 
 void HUDTutorialGuide::UpdateTutorialHUD() {
-    AppUser& user = App::User();
     // The pointer at play belongs to the first level alone, however the player got past it.
     if (Active(_playTutorialContainer) && PlayerLevel() != 1) {
         _playTutorialContainer->SetActive(false);
     }
     const Ref<HomeController> home = HomeController::Instance();
-    const bool arrowAsked = (PlayerLevel() == 1 && user.Rooms().CellCount() >= 1) ||
+    const bool arrowAsked = (PlayerLevel() == 1 && UserRooms().CellCount() >= 1) ||
                             (home && home->DecurseViews().ShouldShowTutorialArrow());
     SetActiveIfNotNull(_playTutorialArrow, !Owner().Rooms().SecondaryExpansionTutorialShown() && arrowAsked);
     if (const Ref<Button>& play = Owner()._puzzleButton) {
-        const bool shown = (TutorialManager::IsPlayButtonShown() && user.Rooms().CellCount() >= 1) ||
-                           App::Config().IsArtTestingBuild();
+        const bool shown =
+            (TutorialManager::IsPlayButtonShown() && UserRooms().CellCount() >= 1) || App::Config().IsArtTestingBuild();
         play->GetGameObject()->SetActive(shown);
         // The rim of a running event glows round the button; without the button it would frame an empty space.
         if (const Ref<AnimatorStateMachineAdapter>& look = Owner()._hudButtonAnimatorAdapter) {

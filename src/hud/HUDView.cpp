@@ -6,7 +6,6 @@
 #include "app/screens/PreGameLoginScreenView.h"
 #include "app/state/GameState.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerLevel.h"
 #include "config/player/PlayerWallet.h"
@@ -227,15 +226,14 @@ Routine HUDView::UpdateHeader() {
 }
 
 void HUDView::HeaderPass() {
-    AppUser& user = App::User();
     HUDCounters& counters = *_counters;
     counters.UpdateEnergyAmount();
     counters.UpdateEnergyButton();
     counters.UpdateTimerText();
     counters.UpdateSettingsBadge();
     _layout->UpdateBottomMenuHUD();
-    counters.SetGems(user.Wallet().Gems() - RewardsQueue::Instance().TotalQueuedGems());
-    counters.SetCoins(user.Wallet().Coins() - RewardsQueue::Instance().TotalQueuedCoins());
+    counters.SetGems(UserWallet().Gems() - RewardsQueue::Instance().TotalQueuedGems());
+    counters.SetCoins(UserWallet().Coins() - RewardsQueue::Instance().TotalQueuedCoins());
     counters.UpdateGemsButtonBadge();
     for (const Ref<GameObject>& container : _iapEnabledContainers) {
         SetActiveIfNotNull(container, App::Config().IsIAPEnabled());
@@ -243,7 +241,7 @@ void HUDView::HeaderPass() {
     counters.SetLevel(PlayerLevel());
     counters.UpdateGemSaleTimer();
     _rails->UpdateEventHUD();
-    if (user.Rooms().CellCount() <= 1 && PlayerLevel() == 1) {
+    if (UserRooms().CellCount() <= 1 && PlayerLevel() == 1) {
         SetActiveIfNotNull(_LTESlideIn, false);
     }
     _guide->UpdateTutorialHUD();

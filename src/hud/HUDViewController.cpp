@@ -7,7 +7,6 @@
 #include "app/localization/LocalizationManager.h"
 #include "app/screens/PreGameLoginScreenView.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerLevel.h"
 #include "config/player/PlayerLives.h"
@@ -234,13 +233,12 @@ void RetryRoomSetMove(int direction) {
 
 /// From the first room to the second; from the second back to the first, or on to the third; from the third back.
 void MoveThroughCareerSet(int direction, bool showToast) {
-    AppUser& user = App::User();
     const Ref<HomeController> home = HomeController::Instance();
-    const Ptr<ExpansionMessage> room = user.Rooms().Expansion();
+    const Ptr<ExpansionMessage> room = UserRooms().Expansion();
     if (!home || !room || room->secondaryExpansionId <= 0) {
         return;
     }
-    if (direction == kNextRoom && !user.Rooms().IsExpansionDone(room->id) && !App::Config().IsRoomsBuild()) {
+    if (direction == kNextRoom && !UserRooms().IsExpansionDone(room->id) && !App::Config().IsRoomsBuild()) {
         if (const Ref<HUDView> hud = HUDView::AtHome()) {
             hud->Rooms().ShowSecondaryExpansionButtonTooltip();
         }
@@ -262,13 +260,13 @@ void MoveThroughCareerSet(int direction, bool showToast) {
         HUDButtons::PresentNetworkErrorIfOffline();
         return;
     }
-    if (!user.Rooms().HasExpansion(target)) {
-        if (!user.Rooms().Expand(target, true)) {
+    if (!UserRooms().HasExpansion(target)) {
+        if (!UserRooms().Expand(target, true)) {
             return;
         }
         home->Conversations().QueueCellPreConversation(target);
     }
-    home->SwitchToExpansion(target, user.Rooms().IsEpisodeDone(target), nullptr, false, {}, true);
+    home->SwitchToExpansion(target, UserRooms().IsEpisodeDone(target), nullptr, false, {}, true);
 }
 
 } // namespace
@@ -297,13 +295,12 @@ void HUDViewController::ShowRoomSelection() {
 }
 
 std::string HUDViewController::GetFormattedEnergyCountdownString() {
-    AppUser& user = App::User();
     const bool below = App::Config().GetPortraitMode() > PortraitMode::V1;
-    if (user.Lives().IsInfiniteEnergy()) {
+    if (UserLives().IsInfiniteEnergy()) {
         return Localize(below ? "INFINITE_ENERGY:ENDS_IN_SHORT_BELOW" : "INFINITE_ENERGY:ENDS_IN_SHORT",
-                        TimeUtils::FormatDayOrHMSString(user.Lives().TimeUntilInfiniteEnergyStop()));
+                        TimeUtils::FormatDayOrHMSString(UserLives().TimeUntilInfiniteEnergyStop()));
     }
-    const int seconds = user.Lives().TimeUntilNextEnergy();
+    const int seconds = UserLives().TimeUntilNextEnergy();
     if (seconds < 1) {
         return "";
     }
@@ -311,7 +308,7 @@ std::string HUDViewController::GetFormattedEnergyCountdownString() {
 }
 
 bool HUDViewController::IsEnergyFull() {
-    return App::User().Lives().Energy() > 4;
+    return UserLives().Energy() > 4;
 }
 
 } // namespace velmora

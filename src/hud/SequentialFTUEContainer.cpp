@@ -1,10 +1,8 @@
 #include "hud/SequentialFTUEContainer.h"
 
-#include "app/App.h"
 #include "app/backend/ClientEventData.h"
 #include "app/backend/Tracker.h"
 #include "app/state/GameState.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerLevel.h"
 #include "config/player/PlayerPurchases.h"
 #include "engine/canvas/widgets/Button.h"
@@ -114,7 +112,7 @@ void SequentialFTUEContainer::EndTutorial() {
     data.Set(2, name);
     data.Set(3, GameState::Version());
     data.Set(4, PlayerLevel());
-    data.Set(5, App::User().Purchases().TotalRevenue());
+    data.Set(5, UserPurchases().TotalRevenue());
     data.Set(6, Seconds(whole));
     data.Set(7, static_cast<int>(_ftueStepTimes.size()));
     data.Set(8, "");

@@ -1,9 +1,7 @@
 #include "leaderboards/LeaderboardEvent.h"
 
-#include "app/App.h"
 #include "app/backend/Tracker.h"
 #include "config/experiments/Experiment.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerAccount.h"
 #include "engine/core/Strings.h"
 #include "events/EventsService.h"
@@ -236,7 +234,7 @@ bool IsExperimentEnabled(const LeaderboardEventMessage& event) {
         return true;
     }
     if (*experiment == kEngineExperiment) {
-        const bool isNewEngine = App::User().Account().IsNewPuzzleEngineAndEconomy();
+        const bool isNewEngine = UserAccount().IsNewPuzzleEngineAndEconomy();
         return (*variant == kNewEngineVariant && isNewEngine) || (*variant == kOldEngineVariant && !isNewEngine);
     }
     const Ptr<ExperimentMessage> enrolled = Experiment::GetUserExperiment(*experiment);

@@ -7,11 +7,11 @@
 #include "app/dialogs/ToastManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerAccount.h"
 #include "config/player/PlayerLevel.h"
 #include "config/player/PlayerLives.h"
 #include "config/player/PlayerPurchases.h"
-#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/collections/ServiceLocator.h"
@@ -167,7 +167,7 @@ void TrackProgress(const LevelResult& result, LevelOutcome outcome) {
             "leaderboardProgress", LeaderboardManager::DetermineLeaderboardTypeForTracking(*event), id, entry->bucketID,
             entry->league, puzzle->PuzzleScheduleId(), puzzle->level, static_cast<int>(outcome), entry->score, before,
             entry->score - before, PuzzleManager::Instance().GetAttempts(puzzle), AppConfig::VERSION(), puzzle->id,
-            App::User().Purchases().IsPayer() ? 1 : 0, VideoState(puzzle->PreGameVideoTracking()), puzzle->revision,
+            UserPurchases().IsPayer() ? 1 : 0, VideoState(puzzle->PreGameVideoTracking()), puzzle->revision,
             VideoState(puzzle->UpsellVideoTracking()), IsHardLevel(*puzzle) ? 1 : 0, puzzle->PuzzleSetId(),
             puzzle->lteID, puzzle->crashCount,
             GetValueOrDefault(kSavedLeaderboardHistory.Of(user), LeaderboardEvent::GroupKey(*event)));
@@ -216,7 +216,7 @@ bool WaitsForName() {
 
 /// A player's first tickets board is shown in the events tab: the bottom menu points at the tab, which opens on it.
 bool PointAtFirstTicketsBoard(const Ptr<LeaderboardEventMessage>& event) {
-    if (!EventsService::TabShows() || App::User().GetTutorials().IsCompleted(Tutorials::Leaderboards) ||
+    if (!EventsService::TabShows() || HasCompletedTutorial(Tutorials::Leaderboards) ||
         LeaderboardEvent::GroupKey(*event) != "leaderboard_tickets") {
         return false;
     }
@@ -319,7 +319,7 @@ LeaderboardManager& LeaderboardManager::Instance() {
 }
 
 int LeaderboardManager::MinLevel() {
-    return App::User().Account().IsNewPuzzleEngineAndEconomy() ? kNewMinLevel : kLegacyMinLevel;
+    return UserAccount().IsNewPuzzleEngineAndEconomy() ? kNewMinLevel : kLegacyMinLevel;
 }
 
 Ptr<UserStateMessage> LeaderboardManager::User() {
@@ -475,7 +475,7 @@ void LeaderboardManager::JoinLeaderboard(const Ptr<LeaderboardEventMessage>& eve
         }
         handler.InvokeIfSet(success && board, board);
     };
-    const int revenue = App::User().Purchases().TotalRevenue();
+    const int revenue = UserPurchases().TotalRevenue();
     const int level = PlayerLevel();
     if (record->version > 1) {
         LeaderboardAPI::Instance().JoinLeaderboardV2(*event, revenue, level, record->score, joined);
@@ -760,10 +760,10 @@ void LeaderboardManager::AddClientEvent(const std::string& action, const Leaderb
     const int others =
         static_cast<int>(std::ranges::count_if(active, [&](const auto& e) { return e->id != event.id; }));
     data.Set(35, PlayerLevel())
-        .Set(36, App::User().Purchases().TotalRevenue())
+        .Set(36, UserPurchases().TotalRevenue())
         .Set(37, others)
-        .Set(38, Concat(App::User().Lives().Energy()))
-        .Set(39, App::User().Account().IsNewPuzzleEngineAndEconomy() ? 1 : 0)
+        .Set(38, Concat(UserLives().Energy()))
+        .Set(39, UserAccount().IsNewPuzzleEngineAndEconomy() ? 1 : 0)
         .Set(40, AppConfig::VERSION());
     Locate<Tracker>().AddClientEvent("leaderboard", data);
 }
@@ -841,7 +841,7 @@ int64_t RoomOfARunningBoard() {
 
 /// The debug events tab joins its made-up leaderboard once the leaderboards' tutorial is behind the player.
 void ScheduleRead(bool debugEvents) {
-    if (debugEvents && App::User().GetTutorials().IsCompleted(Tutorials::Leaderboards)) {
+    if (debugEvents && HasCompletedTutorial(Tutorials::Leaderboards)) {
         LeaderboardManager::Instance().StartNextEvent();
     }
 }

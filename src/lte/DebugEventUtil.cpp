@@ -3,7 +3,6 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
 #include "config/game/DeveloperSettings.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
@@ -69,7 +68,7 @@ void DebugEventUtil::ConfigLTE(LTEMessage& lte) {
 
 void DebugEventUtil::DisableLTETutorials() {
     for (const Tutorials tutorial : kLTETutorials) {
-        App::User().GetTutorials().Complete(tutorial);
+        UserTutorials().Complete(tutorial);
     }
 }
 
@@ -127,7 +126,7 @@ Ptr<LTE> DebugEventUtil::CreateSingleLTE(int64_t expansionId, int part2Expansion
     event->part2ExpansionId = part2ExpansionId;
     event->part3ExpansionId = part3ExpansionId;
     if (ExpansionMessage::IsDIY(expansionId) && expansionId != kFirstDIYRoom) {
-        App::User().Rooms().Expand(kFirstDIYRoom, false);
+        UserRooms().Expand(kFirstDIYRoom, false);
     }
     App::Context()->limitedTimeEpisodes = {event};
     const Ptr<LTE> room = LTE::Create(event, nullptr);

@@ -85,7 +85,7 @@ float RoundEven(float value) {
 }
 
 bool IsCellDone(const CellMessage& cell) {
-    return App::User().Cells().GetCellOption(cell.id) != 0;
+    return UserCells().GetCellOption(cell.id) != 0;
 }
 
 } // namespace
@@ -106,7 +106,6 @@ LTE::LTE(const Ptr<LTEMessage>& message, const Ptr<UserLTEMessage>& userLTE)
       tickets(message->tickets),
       part2Tickets(message->part2Tickets),
       gameMode(int(message->gameMode)) {
-    AppUser& user = App::User();
     if (userLTE) {
         const bool ownTimes = userLTE->startTime >= 1 && userLTE->endTime >= 1;
         startTime = ownTimes ? userLTE->startTime : message->startTime;
@@ -128,10 +127,10 @@ LTE::LTE(const Ptr<LTEMessage>& message, const Ptr<UserLTEMessage>& userLTE)
         }
         return;
     }
-    if (part2ExpansionId != 0 && !user.Rooms().CanExpand(part2ExpansionId)) {
+    if (part2ExpansionId != 0 && !UserRooms().CanExpand(part2ExpansionId)) {
         part2ExpansionId = 0;
     }
-    if (message->optionalPart2ExpansionId > 0 && user.Rooms().CanExpand(message->optionalPart2ExpansionId)) {
+    if (message->optionalPart2ExpansionId > 0 && UserRooms().CanExpand(message->optionalPart2ExpansionId)) {
         part2ExpansionId = message->optionalPart2ExpansionId;
     }
     if (message->localStartDate.empty()) {
@@ -144,7 +143,7 @@ LTE::LTE(const Ptr<LTEMessage>& message, const Ptr<UserLTEMessage>& userLTE)
 }
 
 void DIY::Patch() {
-    if (!App::User().Rooms().HasExpansion(kFirstDIYRoom)) {
+    if (!UserRooms().HasExpansion(kFirstDIYRoom)) {
         expansionId = kFirstDIYRoom;
     }
 }
@@ -178,11 +177,10 @@ int LTE::TotalParts() const {
 }
 
 bool LTE::IsPartOpen(int part) const {
-    const AppUser& user = App::User();
     switch (part) {
     case 1: return true;
-    case 2: return user.Rooms().IsExpansionDone(expansionId);
-    case 3: return user.Rooms().IsExpansionDone(part2ExpansionId);
+    case 2: return UserRooms().IsExpansionDone(expansionId);
+    case 3: return UserRooms().IsExpansionDone(part2ExpansionId);
     default: return false;
     }
 }
@@ -242,7 +240,7 @@ bool LTE::IsDropCurrency() const {
 }
 
 float LTE::TileCurrencyProbability() {
-    if (!App::User().Account().IsNewPuzzleEngineAndEconomy()) {
+    if (!UserAccount().IsNewPuzzleEngineAndEconomy()) {
         return TileCurrencyProbabilityConst;
     }
     return NewEngineProbability("LTE_TileCurrencyProbabilityConstNewPuzzleEngine",
@@ -250,7 +248,7 @@ float LTE::TileCurrencyProbability() {
 }
 
 float LTE::DropInCurrencyModeProbability() {
-    if (!App::User().Account().IsNewPuzzleEngineAndEconomy()) {
+    if (!UserAccount().IsNewPuzzleEngineAndEconomy()) {
         return DropInCurrencyModeProbabilityConst;
     }
     return NewEngineProbability("LTE_DropInCurrencyModeProbabilityConstNewPuzzleEngine",
@@ -266,9 +264,8 @@ bool LTE::IsLastDay() const {
 }
 
 bool LTE::IsCompleted() const {
-    const AppUser& user = App::User();
     for (const int64_t part : {expansionId, part2ExpansionId, part3ExpansionId}) {
-        if (part > 0 && !user.Rooms().IsExpansionDone(part)) {
+        if (part > 0 && !UserRooms().IsExpansionDone(part)) {
             return false;
         }
     }
@@ -385,7 +382,7 @@ int LTE::CellsCanBeCompleted() {
     int count = 0;
     const std::array parts{expansionId, part2ExpansionId, part3ExpansionId};
     for (size_t index = 0; index < parts.size() && parts[index] > 0; ++index) {
-        if (App::User().Rooms().IsExpansionDone(parts[index])) {
+        if (UserRooms().IsExpansionDone(parts[index])) {
             continue;
         }
         const Ptr<ExpansionMessage> room = App::Context()->GetExpansion(parts[index]);
@@ -497,7 +494,6 @@ Ptr<EntryJson> LTE::EncodeEntry() const {
     if (!record) {
         return nullptr;
     }
-    const AppUser& user = App::User();
     const std::array rooms{expansionId, part2ExpansionId, part3ExpansionId};
     const auto highestPart = [&rooms](const auto& reached) {
         for (int part = 3; part >= 1; --part) {
@@ -527,8 +523,8 @@ Ptr<EntryJson> LTE::EncodeEntry() const {
     row->v16 = Concat(RandomLTEPart2Mode());
     row->v23 = Concat(startTime);
     row->v24 = Concat(endTime);
-    row->v27 = Concat(highestPart([&user](int64_t room) { return user.Rooms().HasExpansion(room); }));
-    row->v28 = Concat(highestPart([&user](int64_t room) { return user.Rooms().IsExpansionDone(room); }));
+    row->v27 = Concat(highestPart([](int64_t room) { return UserRooms().HasExpansion(room); }));
+    row->v28 = Concat(highestPart([](int64_t room) { return UserRooms().IsExpansionDone(room); }));
     row->v29 = part2ExpansionId >= 1 ? Concat(part2ExpansionId) : "";
     row->v30 = IsDropCurrency() ? "1" : "0";
     return row;

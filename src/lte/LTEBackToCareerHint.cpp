@@ -1,6 +1,4 @@
-#include "app/App.h"
-#include "config/player/AppUser.h"
-#include "config/player/PlayerTutorials.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "hud/HUDTutorialGuide.h"
@@ -24,8 +22,7 @@ void Configure(EpisodeView& list, EpisodeViewState state) {
     if (!menu) {
         return;
     }
-    AppUser& user = App::User();
-    if (state != EpisodeViewState::Challenges || user.GetTutorials().IsCompleted(Tutorials::LTEBackToCareer) ||
+    if (state != EpisodeViewState::Challenges || HasCompletedTutorial(Tutorials::LTEBackToCareer) ||
         LTEExpansionID() <= 0 || hud->Guide().TutorialActive() || list.TutorialActive()) {
         return;
     }

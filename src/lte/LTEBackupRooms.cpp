@@ -67,11 +67,10 @@ std::vector<int64_t> Where(const std::vector<int64_t>& ids, Predicate keep) {
 /// Rooms of earlier events that the player has not played: never entered, else entered without a cell done; those of
 /// the event's own season first, then those of none.
 std::vector<int64_t> FreshPriorRooms(const std::vector<int64_t>& prior, const std::string& season) {
-    AppUser& user = App::User();
-    std::vector<int64_t> fresh = Where(prior, [&](int64_t id) { return !user.Rooms().HasExpansion(id); });
+    std::vector<int64_t> fresh = Where(prior, [&](int64_t id) { return !UserRooms().HasExpansion(id); });
     if (fresh.empty()) {
         fresh = Where(prior, [&](int64_t id) {
-            return user.Rooms().HasExpansion(id) && user.Rooms().GetExpansionCellCount(id) == 0;
+            return UserRooms().HasExpansion(id) && UserRooms().GetExpansionCellCount(id) == 0;
         });
     }
     std::vector<int64_t> pick = Where(fresh, [&](int64_t id) { return InContext(id) && SeasonOf(id) == season; });
@@ -123,7 +122,7 @@ std::vector<int64_t> LTEManager::GetAllPriorLTEExpansionIDs(int64_t beforeTime) 
 
 std::vector<int64_t> LTEManager::IncompleteLTEExpansionIDs() const {
     std::vector<int64_t> ids;
-    for (const auto& [id, held] : App::User().Rooms().Expansions()) {
+    for (const auto& [id, held] : UserRooms().Expansions()) {
         if (held && !held->completedAllCells) {
             ids.push_back(id);
         }
@@ -226,7 +225,7 @@ void LTEManager::SetPart1Replacement(LTEMessage& message, int64_t replacementExp
     message.expansionId = replacementExpansionId;
     auto replacement = New<UserLTEReplacementMessage>();
     replacement->expansionId = replacementExpansionId;
-    replacement->resetNeeded = App::User().Rooms().HasExpansion(replacementExpansionId);
+    replacement->resetNeeded = UserRooms().HasExpansion(replacementExpansionId);
     App::User().Saved(kSavedLTEReplacements)[message.id] = replacement;
     ClientEventData event(message.id, replacementExpansionId, replacement->resetNeeded ? "1" : "0");
     event.Set(30, AppConfig::VERSION());
@@ -274,7 +273,7 @@ bool LTEManager::ResetPart2ExpansionIfNeeded(const Ptr<LTE>& lte, int64_t roomId
 }
 
 void LTEManager::ResetExpansion(const Ptr<LTE>& lte, int64_t roomId, int part) {
-    App::User().Rooms().ResetExpansion(roomId, kResetCategory, lte->id, part);
+    UserRooms().ResetExpansion(roomId, kResetCategory, lte->id, part);
 }
 
 } // namespace velmora

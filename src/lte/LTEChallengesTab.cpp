@@ -1,6 +1,5 @@
-#include "app/App.h"
 #include "app/content/AppContext.h"
-#include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
@@ -94,7 +93,7 @@ bool ChallengesOutdated() {
 
 /// Entering a room from the challenges ends the hint at the enter button.
 void Entered(EpisodeView& list, const ExpansionMessage& /*room*/) {
-    if (!list.IsLTE() || App::User().GetTutorials().IsCompleted(Tutorials::LTEEnterEpisode)) {
+    if (!list.IsLTE() || HasCompletedTutorial(Tutorials::LTEEnterEpisode)) {
         return;
     }
     for (const Ref<EpisodeCellView>& cell : list.Cells()) {
@@ -103,7 +102,7 @@ void Entered(EpisodeView& list, const ExpansionMessage& /*room*/) {
             return;
         }
     }
-    App::User().GetTutorials().Complete(Tutorials::LTEEnterEpisode);
+    UserTutorials().Complete(Tutorials::LTEEnterEpisode);
 }
 
 bool EnterHintShows(const EpisodeView& list) {

@@ -1,9 +1,7 @@
 #include "lte/LTEEntering.h"
 
-#include "app/App.h"
 #include "app/dialogs/ToastManager.h"
 #include "app/localization/LocalizationManager.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
 #include "core/routines/CoroutineHelper.h"
 #include "home/HomeController.h"
@@ -22,13 +20,12 @@
 namespace velmora {
 
 int64_t RoomToEnter(const LTE& lte) {
-    AppUser& user = App::User();
     int64_t last = 0;
     for (const int64_t part : {lte.expansionId, lte.part2ExpansionId, lte.part3ExpansionId}) {
         if (part <= 0) {
             continue;
         }
-        if (!user.Rooms().IsExpansionDone(part)) {
+        if (!UserRooms().IsExpansionDone(part)) {
             return part;
         }
         last = part;
@@ -71,13 +68,12 @@ bool EnterEventRoom(const Ptr<LTE>& lte, bool showToast) {
         return false;
     }
     // The player's event and its room are set first: starting the room makes the event's record from them.
-    AppUser& user = App::User();
     const int64_t previousRoom = LTEExpansionID();
     const Ptr<LTE> previousEvent = PlayerLTE();
     SetLTEExpansionID(room);
     SetPlayerLTE(lte);
-    if (!user.Rooms().HasExpansion(room)) {
-        if (!user.Rooms().Expand(room, true)) {
+    if (!UserRooms().HasExpansion(room)) {
+        if (!UserRooms().Expand(room, true)) {
             // The player stays where they were, in the event they were in.
             SetLTEExpansionID(previousRoom);
             SetPlayerLTE(previousEvent);
@@ -109,7 +105,7 @@ namespace {
 void EnterNextPart(const RoomCompleteClosed&) {
     const Ptr<LTE> lte = PlayerLTE();
     const int64_t room = LTEExpansionID();
-    if (!lte || lte->IsCompleted() || !lte->IsActive() || room <= 0 || !App::User().Rooms().IsExpansionDone(room) ||
+    if (!lte || lte->IsCompleted() || !lte->IsActive() || room <= 0 || !UserRooms().IsExpansionDone(room) ||
         RoomToEnter(*lte) == room) {
         return;
     }

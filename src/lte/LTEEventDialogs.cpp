@@ -3,7 +3,6 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
 #include "app/localization/LocalizationManager.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
 #include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -222,15 +221,14 @@ void LTEPopupView::EnterPressed() {
     const Ref<HomeController> home = HomeController::Instance();
     if (_lte && _lte->IsActive() && home) {
         const int64_t room = _lte->expansionId;
-        AppUser& user = App::User();
         SetLTEExpansionID(room);
         SetPlayerLTE(_lte);
-        if (user.Rooms().HasExpansion(room)) {
+        if (UserRooms().HasExpansion(room)) {
             if (LTEManager::Instance().ResetExpansionIfNeeded(_lte, room)) {
                 home->Conversations().QueueCellPreConversation(room);
             }
         } else {
-            if (!user.Rooms().Expand(room, true)) {
+            if (!UserRooms().Expand(room, true)) {
                 return;
             }
             home->Conversations().QueueCellPreConversation(room);
@@ -271,12 +269,11 @@ void LTEExpiredView::Dismiss() {
     if (home) {
         home->DecurseViews().DeactivateDecurseView(false);
     }
-    AppUser& user = App::User();
     const int64_t eventRoom = LTEExpansionID();
     const Ptr<LTE> current = PlayerLTE();
-    if (home && eventRoom > 0 && !user.Rooms().IsExpansionDone(eventRoom) && current && current->IsExpired() &&
+    if (home && eventRoom > 0 && !UserRooms().IsExpansionDone(eventRoom) && current && current->IsExpired() &&
         !current->IsPurchased()) {
-        home->SwitchToExpansion(user.Rooms().ExpansionID(), false, nullptr, false, {}, true);
+        home->SwitchToExpansion(UserRooms().ExpansionID(), false, nullptr, false, {}, true);
     }
     if (home) {
         home->Refresh(true, true);

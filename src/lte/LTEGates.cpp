@@ -1,8 +1,6 @@
 #include "lte/LTEGates.h"
 
-#include "app/App.h"
 #include "config/game/Gates.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
 #include "core/collections/Contributions.h"
 #include "lte/diy/CustomOptionGates.h"
@@ -21,7 +19,7 @@ bool IsLTERoom() {
 }
 
 bool IsDIY() {
-    return App::User().Rooms().HasExpansion(kFirstDIYRoom) || Gates::HasReached(kLimitedTimeRoomLevel);
+    return UserRooms().HasExpansion(kFirstDIYRoom) || Gates::HasReached(kLimitedTimeRoomLevel);
 }
 
 bool IsLTE() {

@@ -1,7 +1,5 @@
 #include "lte/LTEHUDIconView.h"
 
-#include "app/App.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -51,7 +49,7 @@ void LTEHUDIconView::OnEnable() {
 
 bool LTEHUDIconView::Refresh(bool shouldShow) {
     // A VIP room keeps the events' icons away: its own way back to the career shows instead.
-    if (shouldShow && !ExpansionMessage::IsVIP(App::User().Rooms().ActiveExpansionID())) {
+    if (shouldShow && !ExpansionMessage::IsVIP(UserRooms().ActiveExpansionID())) {
         LTEManager& manager = LTEManager::Instance();
         if (NamedFor(*GetGameObject(), "LTE")) {
             _targetLTE = manager.ActiveLTERoom();
@@ -99,7 +97,7 @@ void LTEHUDIconView::OnTap() {
 }
 
 bool CareerHUDIconView::Refresh(bool shouldShow) {
-    const int64_t room = App::User().Rooms().ActiveExpansionID();
+    const int64_t room = UserRooms().ActiveExpansionID();
     const bool show = shouldShow && room > 0 && !ExpansionMessage::IsNormalExpansion(room);
     GetGameObject()->SetActive(show);
     return show;

@@ -1,6 +1,6 @@
 #include "app/App.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerTutorials.h"
 #include "core/collections/Contributions.h"
 #include "home/rooms/FeatureRooms.h"
@@ -35,7 +35,7 @@ bool Furnishes(int64_t expansionId) {
 /// The fly-through waits until the chair tutorial is done, so that it does not fly past the chair.
 bool HoldsFlyThrough(int64_t expansionId) {
     const bool chairRoom = std::ranges::find(kChairTutorialRooms, expansionId) != std::end(kChairTutorialRooms);
-    return LTEGates::IsDIY() && chairRoom && !App::User().GetTutorials().IsCompleted(Tutorials::DIYSelectChair);
+    return LTEGates::IsDIY() && chairRoom && !HasCompletedTutorial(Tutorials::DIYSelectChair);
 }
 
 bool HoldsRoomSelection() {
@@ -100,7 +100,7 @@ std::optional<EpisodeViewState> HeldTab() {
 /// Back in the career from a limited-time room, the player has learnt the way.
 void BackToCareer() {
     if (ExpansionMessage::IsLTERoom(LTEExpansionID())) {
-        App::User().GetTutorials().Complete(Tutorials::LTEBackToCareer);
+        UserTutorials().Complete(Tutorials::LTEBackToCareer);
     }
 }
 

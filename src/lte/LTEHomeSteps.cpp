@@ -1,5 +1,3 @@
-#include "app/App.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
 #include "core/collections/Contributions.h"
 #include "engine/core/Global.h"
@@ -43,7 +41,7 @@ bool StartDueEvents() {
 bool ShowExpired() {
     const Ptr<LTE> lte = PlayerLTE();
     const int64_t room = LTEExpansionID();
-    if (!lte || room <= 0 || !lte->IsExpired() || lte->IsPurchased() || App::User().Rooms().IsExpansionDone(room) ||
+    if (!lte || room <= 0 || !lte->IsExpired() || lte->IsPurchased() || UserRooms().IsExpansionDone(room) ||
         !expiredShown->insert(lte->id).second) {
         return false;
     }
@@ -58,7 +56,7 @@ bool ShowRunning() {
         return false;
     }
     for (const Ptr<LTE>& lte : {manager.ActiveLTERoom(), manager.ActiveDIY()}) {
-        if (lte && lte->IsActive() && !App::User().Rooms().HasExpansion(lte->expansionId)) {
+        if (lte && lte->IsActive() && !UserRooms().HasExpansion(lte->expansionId)) {
             manager.SetLastCurrentLTEReminder(int(now));
             LTEPopupView::Present(lte);
             return true;

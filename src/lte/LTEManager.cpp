@@ -8,9 +8,9 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerLevel.h"
-#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/DictionaryExtensions.h"
@@ -169,7 +169,7 @@ void LTEManager::InitializeUserLtes() const {
     const int64_t now = TimeUtils::ServerTimeNow();
     for (const Ptr<LTEMessage>& message : messages) {
         if (!message || message->startTime >= now || !DeprecatedIsEligibleForLTERoom(*message) ||
-            !App::User().Rooms().HasExpansion(message->expansionId) || !message->IsLTERoom()) {
+            !UserRooms().HasExpansion(message->expansionId) || !message->IsLTERoom()) {
             continue;
         }
         const Ptr<LTEMessage> last = GetLast(messages, [&](const Ptr<LTEMessage>& other) {
@@ -200,7 +200,7 @@ bool LTEManager::DeprecatedIsEligibleForLTERoom(const LTEMessage& message) const
         found != kSavedOldEligibleLTEs.Of(user).end()) {
         return found->second;
     }
-    return !App::User().Rooms().HasExpansion(message.expansionId) && TimeUtils::ServerTimeNow() < message.endTime;
+    return !UserRooms().HasExpansion(message.expansionId) && TimeUtils::ServerTimeNow() < message.endTime;
 }
 
 std::vector<Ptr<LTE>> LTEManager::LTEs() const {
@@ -241,7 +241,7 @@ std::vector<Ptr<LTE>> LTEManager::ActiveLTEs() const {
 
 Ptr<LTE> LTEManager::GetActive(const std::vector<Ptr<LTE>>& list) const {
     if (const int64_t visited = LTEUnlockManager::LastVisitedLTEExpansion();
-        visited > 0 && !App::User().Rooms().IsExpansionDone(visited)) {
+        visited > 0 && !UserRooms().IsExpansionDone(visited)) {
         if (const Ptr<LTE> lte = GetFirst(
                 list, [&](const Ptr<LTE>& each) { return each->expansionId == visited && each->IsActive(); })) {
             return lte;
@@ -366,13 +366,13 @@ bool LTEManager::CanStart(const Ptr<LTEMessage>& message) const {
     if (!message) {
         return false;
     }
-    if (App::User().Rooms().CanExpand(message->expansionId)) {
+    if (UserRooms().CanExpand(message->expansionId)) {
         return true;
     }
     const Ptr<UserLTEReplacementMessage> replacement =
         GetValueOrDefault(App::User().Saved(kSavedLTEReplacements), message->id);
     return replacement && replacement->expansionId == message->expansionId &&
-           !App::User().Rooms().IsExpansionDone(message->expansionId);
+           !UserRooms().IsExpansionDone(message->expansionId);
 }
 
 bool LTEManager::CanBeFirstLTE(const LTE& upcoming) {
@@ -463,17 +463,17 @@ void LTEManager::AddUserLTE(const Ptr<LTE>& episode, bool starting) {
     record->endTime = int(episode->endTime);
     record->gameMode = LTEGameMode(episode->gameMode);
     record->puzzleVariant = episode->puzzleVariant;
-    if (episode->part2ExpansionId > 0 && user.Rooms().CanExpand(episode->part2ExpansionId) && !unlock) {
+    if (episode->part2ExpansionId > 0 && UserRooms().CanExpand(episode->part2ExpansionId) && !unlock) {
         record->expansions.push_back(episode->part2ExpansionId);
     }
-    if (episode->part3ExpansionId > 0 && user.Rooms().CanExpand(episode->part3ExpansionId)) {
+    if (episode->part3ExpansionId > 0 && UserRooms().CanExpand(episode->part3ExpansionId)) {
         record->expansions.push_back(episode->part3ExpansionId);
     }
     if (!episode->IsDIY() && episode->part2ExpansionId <= 0 && !unlock) {
         const int64_t backup = GetRandomBackupExpansion(episode);
         episode->part2ExpansionId = backup;
         record->expansions.push_back(backup);
-        if (backup != 0 && user.Rooms().HasExpansion(backup)) {
+        if (backup != 0 && UserRooms().HasExpansion(backup)) {
             record->part2ResetState = LTEExpansionResetState::ResetNeeded;
         }
     }
@@ -492,7 +492,7 @@ void LTEManager::AddUserLTE(const Ptr<LTE>& episode, bool starting) {
 }
 
 Ptr<LTE> LTEManager::UpcomingLTERoom() const {
-    if (!App::User().GetTutorials().IsCompleted(Tutorials::LTEEnterEpisode)) {
+    if (!HasCompletedTutorial(Tutorials::LTEEnterEpisode)) {
         return nullptr;
     }
     const Ptr<LTE> next = FindNextLTERoom();
@@ -501,7 +501,7 @@ Ptr<LTE> LTEManager::UpcomingLTERoom() const {
 }
 
 Ptr<LTE> LTEManager::UpcomingDIY() const {
-    if (!App::User().GetTutorials().IsCompleted(Tutorials::DIYEnterEpisode)) {
+    if (!HasCompletedTutorial(Tutorials::DIYEnterEpisode)) {
         return nullptr;
     }
     const Ptr<LTE> next = FindNextDIY();

@@ -3,7 +3,7 @@
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
@@ -95,7 +95,7 @@ void LTERoomEpisodeCellView::ConfigureItem() {
     }
 
     const int64_t now = TimeUtils::ServerTimeNow();
-    if (App::User().Rooms().IsExpansionDone(_expansion->id)) {
+    if (UserRooms().IsExpansionDone(_expansion->id)) {
         ShowDone();
     } else if (!_lte) {
         SetActiveIfNotNull(_locked, true);
@@ -240,7 +240,7 @@ void LTERoomEpisodeCellView::RefreshEnterButton() {
     });
     // A room bought back after its event ran out stays open to enter, as its card says.
     if (_lte && _lte->IsExpired() && !_lte->IsPurchased() && hiddenWhenExpired) {
-        SetObjectActiveIfNotNull(_enterButton, _expansion && App::User().Rooms().IsExpansionDone(_expansion->id));
+        SetObjectActiveIfNotNull(_enterButton, _expansion && UserRooms().IsExpansionDone(_expansion->id));
         return;
     }
     SetObjectActiveIfNotNull(_enterButton, true);
@@ -280,17 +280,16 @@ void LTERoomEpisodeCellView::PressedLockedButton() {
 }
 
 void LTERoomEpisodeCellView::ConfigureHints() {
-    AppUser& user = App::User();
     const bool selected = _view && _view->IsLTE() && _view->SelectedCell() == Ref<EpisodeCellView>(this);
     const HUDTutorialGuide* const guide = HUDTutorialGuide::AtHome();
     const bool otherTutorial = (guide && guide->TutorialActive()) || (_view && _view->TutorialActive());
-    if (selected && LTEManager::Instance().ActiveLTERoom() && !user.GetTutorials().IsCompleted(Tutorials::LTEEpisode)) {
-        user.GetTutorials().Complete(Tutorials::LTEEpisode);
+    if (selected && LTEManager::Instance().ActiveLTERoom() && !HasCompletedTutorial(Tutorials::LTEEpisode)) {
+        UserTutorials().Complete(Tutorials::LTEEpisode);
         SetActiveIfNotNull(_enterLTETutorialContainer,
-                           !user.GetTutorials().IsCompleted(Tutorials::LTEEnterEpisode) && !otherTutorial);
+                           !HasCompletedTutorial(Tutorials::LTEEnterEpisode) && !otherTutorial);
     }
     SetActiveIfNotNull(_LTEUnlockTutorialContainer, selected && LTEUnlockManager::IsLTEUnlockActive() &&
-                                                        !user.GetTutorials().IsCompleted(Tutorials::LTEUnlock));
+                                                        !HasCompletedTutorial(Tutorials::LTEUnlock));
 }
 
 bool LTERoomEpisodeCellView::EnterHintShowing() const {
@@ -299,7 +298,7 @@ bool LTERoomEpisodeCellView::EnterHintShowing() const {
 
 void LTERoomEpisodeCellView::FinishEnterLTETutorial() {
     SetActiveIfNotNull(_enterLTETutorialContainer, false);
-    App::User().GetTutorials().Complete(Tutorials::LTEEnterEpisode);
+    UserTutorials().Complete(Tutorials::LTEEnterEpisode);
 }
 
 void LTERoomEpisodeCellView::HandleLTEUnlockTutorialTapped() {
@@ -307,7 +306,7 @@ void LTERoomEpisodeCellView::HandleLTEUnlockTutorialTapped() {
         _view->StartCoroutine(ShowWeekendsRooms(_view));
     }
     SetActiveIfNotNull(_LTEUnlockTutorialContainer, false);
-    App::User().GetTutorials().Complete(Tutorials::LTEUnlock);
+    UserTutorials().Complete(Tutorials::LTEUnlock);
 }
 
 Routine LTERoomEpisodeCellView::ShowWeekendsRooms(Ref<EpisodeView> view) {

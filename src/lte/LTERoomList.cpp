@@ -2,7 +2,6 @@
 
 #include "app/App.h"
 #include "app/content/AppContext.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
 #include "lte/LTE.h"
 #include "lte/LTEManager.h"
@@ -25,15 +24,14 @@ int HighestPart(const LTE& lte, bool upcoming) {
     if (upcoming) {
         return 1;
     }
-    const AppUser& user = App::User();
     const int total = lte.TotalParts();
     if (!lte.IsActive() || total < 2) {
         return total;
     }
-    if (!user.Rooms().IsExpansionDone(lte.expansionId)) {
+    if (!UserRooms().IsExpansionDone(lte.expansionId)) {
         return 1;
     }
-    if (total == 3 && user.Rooms().IsExpansionDone(lte.part2ExpansionId)) {
+    if (total == 3 && UserRooms().IsExpansionDone(lte.part2ExpansionId)) {
         return 3;
     }
     return 2;
@@ -101,7 +99,6 @@ bool LTEUnlockOrder(const LTEExpansionCombo& a, const LTEExpansionCombo& b) {
 
 Listing Build() {
     LTEManager& manager = LTEManager::Instance();
-    const AppUser& user = App::User();
     const Ptr<LTE> upcoming = manager.UpcomingLTERoom();
     std::vector<Ptr<LTE>> events = manager.LTERooms();
     if (upcoming) {
@@ -131,10 +128,10 @@ Listing Build() {
                 continue;
             }
             if (isPast) {
-                if (!user.Rooms().HasExpansion(room->id)) {
+                if (!UserRooms().HasExpansion(room->id)) {
                     continue;
                 }
-                if (!lte->IsPurchased() && !user.Rooms().IsExpansionDone(room->id)) {
+                if (!lte->IsPurchased() && !UserRooms().IsExpansionDone(room->id)) {
                     if (unfinishedPastRooms >= kMaxUnfinishedPastRooms) {
                         continue;
                     }
@@ -158,7 +155,7 @@ Listing Build() {
     };
     if (weekend) {
         const int64_t lastVisited = LTEUnlockManager::LastVisitedLTEExpansion();
-        if (lastVisited < 1 || user.Rooms().IsExpansionDone(lastVisited)) {
+        if (lastVisited < 1 || UserRooms().IsExpansionDone(lastVisited)) {
             listing.selected = indexOf([](const LTEExpansionCombo& combo) { return combo.lte->IsActive(); });
         } else {
             listing.selected =

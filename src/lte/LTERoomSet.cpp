@@ -1,7 +1,5 @@
-#include "app/App.h"
 #include "app/dialogs/ToastManager.h"
 #include "app/localization/LocalizationManager.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
 #include "core/collections/Contributions.h"
 #include "core/routines/CoroutineHelper.h"
@@ -69,7 +67,6 @@ std::optional<RoomSets::Place> EventPlace(bool pointerDismissed) {
     if (second <= 0) {
         return place;
     }
-    const AppUser& user = App::User();
     Prefetch(second);
     place.total = third > 0 ? 3 : 2;
     if (third > 0) {
@@ -79,12 +76,12 @@ std::optional<RoomSets::Place> EventPlace(bool pointerDismissed) {
     switch (parts->current) {
     case 1: {
         place.current = 1;
-        const bool open = user.Rooms().IsExpansionDone(parts->rooms[0]) && !lte.IsExpired() &&
-                          (lte.IsActive() || user.Rooms().IsExpansionDone(second));
+        const bool open = UserRooms().IsExpansionDone(parts->rooms[0]) && !lte.IsExpired() &&
+                          (lte.IsActive() || UserRooms().IsExpansionDone(second));
         place.next = bought || open;
         const Ptr<UserLTEMessage> record = lte.UserLTE();
         const bool startsOver = record && record->part2ResetState == LTEExpansionResetState::ResetNeeded;
-        place.pointer = !bought && open && (!user.Rooms().HasExpansion(second) || startsOver) && !pointerDismissed;
+        place.pointer = !bought && open && (!UserRooms().HasExpansion(second) || startsOver) && !pointerDismissed;
         break;
     }
     case 2:
@@ -94,11 +91,11 @@ std::optional<RoomSets::Place> EventPlace(bool pointerDismissed) {
             place.nextShown = false;
         } else if (bought) {
             place.next = true;
-        } else if (!user.Rooms().IsExpansionDone(second) || lte.IsExpired()) {
+        } else if (!UserRooms().IsExpansionDone(second) || lte.IsExpired()) {
             place.next = false;
-        } else if (lte.IsActive() || user.Rooms().IsExpansionDone(third)) {
+        } else if (lte.IsActive() || UserRooms().IsExpansionDone(third)) {
             place.next = true;
-            if (!user.Rooms().HasExpansion(third) && !pointerDismissed) {
+            if (!UserRooms().HasExpansion(third) && !pointerDismissed) {
                 place.pointer = true;
                 place.previous = false;
             }
@@ -130,9 +127,8 @@ bool MoveThroughEvent(int direction, bool showToast) {
     if (!parts || !home) {
         return false;
     }
-    AppUser& user = App::User();
     HUDRooms* const hudRooms = HUDRooms::AtHome();
-    if (direction == kNext && !user.Rooms().IsExpansionDone(LTEExpansionID())) {
+    if (direction == kNext && !UserRooms().IsExpansionDone(LTEExpansionID())) {
         if (hudRooms) {
             hudRooms->ShowSecondaryExpansionButtonTooltip();
         }
@@ -150,7 +146,7 @@ bool MoveThroughEvent(int direction, bool showToast) {
     default: target = second; break;
     }
     const Ptr<LTE>& lte = parts->lte;
-    if (!user.Rooms().IsExpansionDone(target) && lte->IsExpired() && !lte->IsPurchased()) {
+    if (!UserRooms().IsExpansionDone(target) && lte->IsExpired() && !lte->IsPurchased()) {
         ToastManager::PresentLocalizedWarning("LTE:EXPIRED_TITLE");
         home->Refresh(true, true);
         return true;
@@ -166,8 +162,8 @@ bool MoveThroughEvent(int direction, bool showToast) {
     }
     const int64_t previousRoom = LTEExpansionID();
     SetLTEExpansionID(target);
-    if (!user.Rooms().HasExpansion(target)) {
-        if (!user.Rooms().Expand(target, true)) {
+    if (!UserRooms().HasExpansion(target)) {
+        if (!UserRooms().Expand(target, true)) {
             SetLTEExpansionID(previousRoom);
             return true;
         }
@@ -177,7 +173,7 @@ bool MoveThroughEvent(int direction, bool showToast) {
     } else if (LTEManager::Instance().ResetExpansionIfNeeded(lte, target)) {
         home->Conversations().QueueCellPreConversation(target);
     }
-    const bool revisit = !lte->IsActive() && user.Rooms().IsExpansionDone(target);
+    const bool revisit = !lte->IsActive() && UserRooms().IsExpansionDone(target);
     home->SwitchToExpansion(target, revisit, nullptr, false, {}, true);
     return true;
 }

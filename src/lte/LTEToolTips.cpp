@@ -1,7 +1,5 @@
-#include "app/App.h"
 #include "app/localization/LocalizationManager.h"
-#include "config/player/AppUser.h"
-#include "config/player/PlayerTutorials.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "hud/HUDTutorialGuide.h"
@@ -34,7 +32,7 @@ std::string ToolTipText() {
 bool ShowToolTip(bool (*isRoom)(int64_t), Tutorials tutorial, std::string text) {
     HUDTutorialGuide* const guide = HUDTutorialGuide::AtHome();
     const int64_t room = LTEExpansionID();
-    if (guide && room > 0 && isRoom(room) && !App::User().GetTutorials().IsCompleted(tutorial)) {
+    if (guide && room > 0 && isRoom(room) && !HasCompletedTutorial(tutorial)) {
         guide->ShowToolTip(std::move(text), LTEManager::Instance().TicketImagePath(), tutorial);
         return true;
     }

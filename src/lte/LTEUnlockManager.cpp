@@ -6,9 +6,9 @@
 #include "config/game/AppConfig.h"
 #include "config/game/ConfigEnums.h"
 #include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerLevel.h"
-#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/DictionaryExtensions.h"
@@ -161,8 +161,7 @@ bool IsEligibleForUnlock(const LTEUnlockEventMessage& weekend) {
     if (layout >= kFirstUnsupportedLayout && layout <= kLastUnsupportedLayout) {
         return false;
     }
-    return App::User().GetTutorials().IsCompleted(IsLTEUnlock(weekend) ? Tutorials::LTEEnterEpisode
-                                                                       : Tutorials::DIYEnterEpisode);
+    return HasCompletedTutorial(IsLTEUnlock(weekend) ? Tutorials::LTEEnterEpisode : Tutorials::DIYEnterEpisode);
 }
 
 std::string Name(const LTEUnlockEventMessage& weekend) {
@@ -367,12 +366,11 @@ void AddIncompleteLTEs() {
     }
     std::ranges::stable_sort(records, std::greater{},
                              [](const Ptr<UserLTEMessage>& record) { return record->startTime; });
-    AppUser& user = App::User();
     for (const Ptr<UserLTEMessage>& record : records) {
         for (const int64_t room : std::vector<int64_t>(record->expansions)) {
             const Ptr<LTEMessage> mapped = GetValueOrDefault(byRoom, room);
-            if (mapped && IsOfKind(*event, room) && user.Rooms().HasExpansion(room) &&
-                !user.Rooms().IsExpansionDone(room)) {
+            if (mapped && IsOfKind(*event, room) && UserRooms().HasExpansion(room) &&
+                !UserRooms().IsExpansionDone(room)) {
                 UnlockLTE(mapped);
             }
         }
@@ -464,7 +462,7 @@ bool UnlockLTEs() {
     }
     const std::vector<Ptr<LTEMessage>> unstarted = UnstartedCandidates();
     for (const Ptr<LTEMessage>& message : unstarted) {
-        if (!App::User().Rooms().HasExpansion(message->expansionId) && UnlockLTE(message)) {
+        if (!UserRooms().HasExpansion(message->expansionId) && UnlockLTE(message)) {
             ++record->unstartedCount;
             if (--remaining == 0) {
                 return true;
@@ -542,7 +540,7 @@ void ExpansionEntered(int64_t expansionId) {
     }
     const Ptr<UserLTEUnlockEventMessage> record = UserEvent();
     record->lastVisitedLTEExpansion = expansionId;
-    if (!App::User().Rooms().IsExpansionDone(expansionId) && record->cheaperExpansions.size() < kMaxCheaperExpansions) {
+    if (!UserRooms().IsExpansionDone(expansionId) && record->cheaperExpansions.size() < kMaxCheaperExpansions) {
         record->cheaperExpansions.insert(expansionId);
     }
 }
@@ -627,13 +625,13 @@ bool ShowExpiredDialogIfNeeded(const Action<>& completionHandler) {
     const Ptr<UserLTEUnlockEventMessage> current = UserEvent();
     const Ptr<UserLTEUnlockEventMessage> last = kSavedUnlockLTE.Of(user.User());
     const Ptr<LTE> lte = PlayerLTE();
-    const int64_t room = user.Rooms().ActiveExpansionID();
+    const int64_t room = UserRooms().ActiveExpansionID();
     const auto weekend = last ? std::ranges::find_if(LTEUnlockEvents(),
                                                      [&](const Ptr<LTEUnlockEventMessage>& each) {
                                                          return each && each->id == last->eventId;
                                                      })
                               : LTEUnlockEvents().end();
-    if ((current && current->isInitialized) || room <= 0 || user.Rooms().IsExpansionDone(room) || !lte ||
+    if ((current && current->isInitialized) || room <= 0 || UserRooms().IsExpansionDone(room) || !lte ||
         !lte->IsExpired() || !last || !last->unlockedLTEs.contains(lte->id) || weekend == LTEUnlockEvents().end()) {
         completionHandler.InvokeIfSet();
         return false;

@@ -1,8 +1,7 @@
 #include "lte/LteFTUEView.h"
 
-#include "app/App.h"
 #include "app/localization/LocalizationManager.h"
-#include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
@@ -50,24 +49,23 @@ bool RoomButtonPressed() {
 /// in the event's room without tickets, the note at the play button.
 bool ShowTutorialIfNeeded() {
     const Ptr<LTE> lte = LTEManager::Instance().ActiveLTERoom();
-    const AppUser& user = App::User();
     if (!lte || IsActive()) {
         return false;
     }
     const Ptr<LTE> current = PlayerLTE();
     const Ref<LTEHUDIconView> icon = LTEHUDIconView::Current(false);
     Ref<LteFTUEView> view;
-    if (!user.GetTutorials().IsCompleted(Tutorials::FirstLTE)) {
+    if (!HasCompletedTutorial(Tutorials::FirstLTE)) {
         if ((view = GetLteFTUE())) {
             view->ShowFirstLTETutorial();
         }
-    } else if (!current && !user.GetTutorials().IsCompleted(Tutorials::LTEHud) && icon &&
+    } else if (!current && !HasCompletedTutorial(Tutorials::LTEHud) && icon &&
                icon->GetGameObject()->ActiveInHierarchy()) {
         if ((view = GetLteFTUE())) {
             view->ShowHudButtonTutorial();
             view->ShowHudButtonArrow(icon);
         }
-    } else if (current && current->Tickets() == 0 && !user.GetTutorials().IsCompleted(Tutorials::LTEPlayLevel)) {
+    } else if (current && current->Tickets() == 0 && !HasCompletedTutorial(Tutorials::LTEPlayLevel)) {
         if ((view = GetLteFTUE())) {
             view->ShowPlayLevelTutorial();
         }
@@ -80,7 +78,7 @@ bool ShowTutorialIfNeeded() {
 bool ShowIntroductionInTheRoom() {
     const Ptr<LTE> room = PlayerLTE();
     // The workshop's rooms have an introduction of their own.
-    if (!room || room->IsDIY() || App::User().GetTutorials().IsCompleted(Tutorials::FirstLTE) || IsActive()) {
+    if (!room || room->IsDIY() || HasCompletedTutorial(Tutorials::FirstLTE) || IsActive()) {
         return false;
     }
     const Ref<LteFTUEView> view = GetLteFTUE();
@@ -172,7 +170,7 @@ void LteFTUEView::FinishLTETutorial() {
     if (const Ref<BottomMenuHudView> menu = Menu()) {
         menu->HideLTEFTUE();
     }
-    App::User().GetTutorials().Complete(Tutorials::FirstLTE);
+    UserTutorials().Complete(Tutorials::FirstLTE);
     if (_hud) {
         _hud->EnableHUD();
     }
@@ -190,7 +188,7 @@ void LteFTUEView::FinishLTEHudTutorial() {
         return;
     }
     _LTEHudButtonTutorial->SetActive(false);
-    App::User().GetTutorials().Complete(Tutorials::LTEHud);
+    UserTutorials().Complete(Tutorials::LTEHud);
 }
 
 void LteFTUEView::ShowPlayLevelTutorial() {
@@ -206,7 +204,7 @@ void LteFTUEView::FinishPlayLevelTutorial() {
         return;
     }
     _LTEPlayLevelTutorial->SetActive(false);
-    App::User().GetTutorials().Complete(Tutorials::LTEPlayLevel);
+    UserTutorials().Complete(Tutorials::LTEPlayLevel);
 }
 
 void LteFTUEView::PressedHudNote() {

@@ -3,8 +3,7 @@
 #include "app/App.h"
 #include "config/game/AppConfig.h"
 #include "config/game/Gates.h"
-#include "config/player/AppUser.h"
-#include "config/player/PlayerTutorials.h"
+#include "config/player/CompletedTutorials.h"
 
 namespace velmora::MasteryGates {
 
@@ -19,8 +18,7 @@ bool IsMasteryEnabled() {
 }
 
 bool IsMastery() {
-    return IsMasteryEnabled() &&
-           (Gates::HasReached(kMasteryLevel) || App::User().GetTutorials().IsCompleted(Tutorials::ProfileMastery));
+    return IsMasteryEnabled() && (Gates::HasReached(kMasteryLevel) || HasCompletedTutorial(Tutorials::ProfileMastery));
 }
 
 } // namespace velmora::MasteryGates

@@ -2,8 +2,8 @@
 
 #include "app/App.h"
 #include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerEvents.h"
-#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/ServiceLocator.h"
 #include "core/routines/CoroutineHelper.h"
@@ -289,7 +289,7 @@ bool MasteryManager::HandlePopupsAndToasts(MasteryToastTiming timing) {
         return false;
     }
     ChainList unlocks = GetPendingCompletionMasteries();
-    if (App::User().GetTutorials().IsCompleted(Tutorials::ProfileMastery)) {
+    if (HasCompletedTutorial(Tutorials::ProfileMastery)) {
         ChainList toasts = GetPendingToasts(timing);
         if (unlocks.empty() && toasts.empty()) {
             return false;
@@ -318,7 +318,7 @@ bool MasteryManager::ShouldShowMasteryBackfillLevelUpView(const ChainList& chain
 }
 
 void MasteryManager::HandleToasts(MasteryToastTiming timing) {
-    if (!IsEnabled() || SequenceRunning() || !App::User().GetTutorials().IsCompleted(Tutorials::ProfileMastery)) {
+    if (!IsEnabled() || SequenceRunning() || !HasCompletedTutorial(Tutorials::ProfileMastery)) {
         return;
     }
     if (ChainList toasts = GetPendingToasts(timing); !toasts.empty()) {

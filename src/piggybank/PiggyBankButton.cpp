@@ -2,7 +2,7 @@
 
 #include "app/App.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
@@ -93,7 +93,7 @@ const char* ChangeTrigger(PiggyBankTransitionState state) {
 bool ShowPiggyBankTutorialIfNeeded() {
     const Ref<PiggyBankButton> button = PiggyBankButton::Current();
     const Ref<HUDView> hud = HUDView::AtHome();
-    if (App::User().GetTutorials().IsCompleted(Tutorials::PiggyBank) || !button || !button->ButtonObject() ||
+    if (HasCompletedTutorial(Tutorials::PiggyBank) || !button || !button->ButtonObject() ||
         !button->ButtonObject()->ActiveInHierarchy() || !hud || !CanBeBought(Running()) || IsFTUEActive()) {
         return false;
     }
@@ -269,7 +269,7 @@ void PiggyBankFTUEView::FinishPiggyBankTutorial() {
         return;
     }
     _piggyBankTutorialContainer->SetActive(false);
-    App::User().GetTutorials().Complete(Tutorials::PiggyBank);
+    UserTutorials().Complete(Tutorials::PiggyBank);
     if (_hud) {
         _hud->EnableHUD();
     }

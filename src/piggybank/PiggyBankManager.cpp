@@ -9,7 +9,6 @@
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "config/game/Gates.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerEvents.h"
 #include "config/player/PlayerLevel.h"
 #include "config/player/PlayerPurchases.h"
@@ -237,9 +236,8 @@ Ptr<PiggyBankEventMessage> PiggyBankManager::NextPiggyBank() const {
     if (!PiggyBankGates::IsPiggyBank() || !Gates::HasReached(kMinLevel)) {
         return nullptr;
     }
-    const AppUser& user = App::User();
-    if (user.Purchases().TotalRevenue() > 399 &&
-        TimeUtils::ServerTimeNow() - user.Purchases().LastPurchaseTime() < kHoldBackSeconds) {
+    if (UserPurchases().TotalRevenue() > 399 &&
+        TimeUtils::ServerTimeNow() - UserPurchases().LastPurchaseTime() < kHoldBackSeconds) {
         return nullptr;
     }
     return GetPiggyBankByProductID(PiggyBankProducts::PersistentProductId());
@@ -379,11 +377,10 @@ bool PiggyBankManager::CreditPurchase(const std::string& productId, const std::s
         Log::Error("There is no {0} piggy bank to credit for {1}", type, productId);
         return false;
     }
-    AppUser& user = App::User();
-    user.Purchases().RecordPurchase();
+    UserPurchases().RecordPurchase();
     const ClientEventData details("earn", PlayerPurchases::PurchaseSource(realPurchase), "piggy", savings->gems, type,
                                   savings->piggyBankCounter);
-    user.Purchases().CreditPaidGems(savings->gems, PlayerPurchases::ForProduct(details, productId, orderId));
+    UserPurchases().CreditPaidGems(savings->gems, PlayerPurchases::ForProduct(details, productId, orderId));
     _unthankedGems = savings->gems;
     Redeem(*bank);
     Raise(PurchaseCredited{"piggy bank"});

@@ -2,7 +2,6 @@
 
 #include "app/App.h"
 #include "app/content/AppContext.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
 #include "engine/core/Global.h"
 #include "engine/core/Random.h"
@@ -86,7 +85,7 @@ void AvatarManager::CreateOptions() {
             if (found == byRoom.end()) {
                 continue;
             }
-            const bool unlocked = App::User().Rooms().HasExpansion(room->id);
+            const bool unlocked = UserRooms().HasExpansion(room->id);
             for (const Ptr<AvatarOption>& option : found->second) {
                 option->unlocked = unlocked;
                 _options.push_back(option);

@@ -7,7 +7,7 @@
 #include "app/state/GameState.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
-#include "config/player/PlayerTutorials.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "engine/core/Global.h"
@@ -189,7 +189,7 @@ std::optional<std::string> ProfileManager::CheckDescription(const std::string& n
 // A player who may see the profile and has not had its walk-through is introduced to it, after choosing a name if they
 // have none. The first upright layout has no room for the name prompt among the home's popups.
 bool ProfileManager::ShowPopupsIfNeeded() {
-    if (App::User().GetTutorials().IsCompleted(Tutorials::ProfileMastery) || !CanShowProfile()) {
+    if (HasCompletedTutorial(Tutorials::ProfileMastery) || !CanShowProfile()) {
         return false;
     }
     if (IsNameSet()) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/App.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
 #include "home/rooms/FeatureRooms.h"
 #include "pvp/match/MatchCells.h"
@@ -17,7 +15,7 @@ struct MatchRooms {
     static std::optional<int64_t> StartRoom() {
         const Manager& manager = Manager::Instance();
         const int64_t room = manager.State()->expansionId;
-        if ((manager.*InRoom)() && !App::User().Rooms().IsExpansionDone(room)) {
+        if ((manager.*InRoom)() && !UserRooms().IsExpansionDone(room)) {
             return room;
         }
         return std::nullopt;

@@ -120,7 +120,7 @@ private:
 namespace DailyTuningQuest {
 
 bool Enabled() {
-    return App::User().Account().IsNewPuzzleEngineAndEconomy();
+    return UserAccount().IsNewPuzzleEngineAndEconomy();
 }
 
 DailyTuningQuestDataMessage* Data() {

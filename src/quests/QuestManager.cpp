@@ -198,7 +198,7 @@ std::vector<Ptr<QuestMessage>> QuestManager::GetQuestList(const std::string& cat
         return quest && quest->target >= 0 && (quest->target > 0 || quest->secondaryTarget > 0) &&
                quest->rewardQuantity >= 0;
     });
-    if (App::User().Account().IsNewPuzzleEngineAndEconomy()) {
+    if (UserAccount().IsNewPuzzleEngineAndEconomy()) {
         PatchQuestRewardsForNewPuzzleEngine(quests);
     }
     std::erase_if(quests, [&](const Ptr<QuestMessage>& quest) { return ContainsItem(excludedTypes, quest->type); });
@@ -271,7 +271,7 @@ bool DealOne(std::vector<Ptr<QuestMessage>>& pool, const std::string& today, std
 } // namespace
 
 int MinLevel() {
-    return App::User().Account().IsNewPuzzleEngineAndEconomy() ? kNewEngineMinLevel : kClassicMinLevel;
+    return UserAccount().IsNewPuzzleEngineAndEconomy() ? kNewEngineMinLevel : kClassicMinLevel;
 }
 
 bool AddNewQuests() {

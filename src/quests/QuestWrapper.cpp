@@ -1,9 +1,7 @@
 #include "quests/QuestWrapper.h"
 
-#include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/game/Gates.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerAccount.h"
 #include "core/collections/Contributions.h"
 #include "core/collections/ServiceLocator.h"
@@ -43,7 +41,7 @@ std::string CountDescription(std::string_view key, int target) {
 }
 
 bool NewEngine() {
-    return App::User().Account().IsNewPuzzleEngineAndEconomy();
+    return UserAccount().IsNewPuzzleEngineAndEconomy();
 }
 
 /// The colour at the end of a type such as "CollectColor3", or nothing when the rest is no number.

@@ -1,7 +1,5 @@
 #include "quests/UpdateQuestProgress.h"
 
-#include "app/App.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
 #include "core/collections/Contributions.h"
 #include "messages/content/ExpansionMessage.h"
@@ -37,9 +35,8 @@ namespace UpdateQuestProgress {
 
 ExpansionCounts CompletedRoomCounts() {
     ExpansionCounts counts;
-    AppUser& player = App::User();
-    for (const auto& [id, room] : player.Rooms().Expansions()) {
-        if (!player.Rooms().IsExpansionDone(id)) {
+    for (const auto& [id, room] : UserRooms().Expansions()) {
+        if (!UserRooms().IsExpansionDone(id)) {
             continue;
         }
         if (ExpansionMessage::IsNormalExpansion(id)) {

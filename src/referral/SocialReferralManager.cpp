@@ -388,7 +388,7 @@ int SocialReferralManager::BadgeCount() {
 }
 
 bool SocialReferralManager::ShowCachedCodeRedemptionIfNecessary() {
-    if (CachedCode.empty() || PresentedCodes().contains(CachedCode) || App::User().Rooms().CellCount() < 1 ||
+    if (CachedCode.empty() || PresentedCodes().contains(CachedCode) || UserRooms().CellCount() < 1 ||
         PlayerLevel() < 2 || !ShouldShowCodeRedemption()) {
         return false;
     }

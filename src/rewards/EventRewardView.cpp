@@ -1,7 +1,5 @@
 #include "rewards/EventRewardView.h"
 
-#include "app/App.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerLives.h"
 #include "engine/animation/Animator.h"
 #include "game/levels/PuzzleItems.h"
@@ -104,7 +102,7 @@ void EventRewardView::HideDialog() {
     for (const Ptr<RewardItemMessage>& item : _items) {
         const Ptr<PuzzleItemMessage> puzzleItem = item ? FindPuzzleItem(item->id) : nullptr;
         if (puzzleItem && puzzleItem->bonusType == BonusType::InfiniteEnergy) {
-            App::User().Lives().TopOffInfiniteEnergy(puzzleItem->bonusAmount);
+            UserLives().TopOffInfiniteEnergy(puzzleItem->bonusAmount);
         }
     }
 }

@@ -64,7 +64,6 @@ const RewardGrants::Entry* FeatureGrant(int itemId) {
 }
 
 void Credit(const RewardItemMessage& item, const std::string& category, GrantTotals& totals) {
-    AppUser& user = App::User();
     const int quantity = Quantity(item);
     // A grant only ever gives: none of a thing, or less than none, would take coins or boosts away, and an energy
     // item would fill the lives whatever its count.
@@ -73,12 +72,12 @@ void Credit(const RewardItemMessage& item, const std::string& category, GrantTot
     }
     switch (item.id) {
     case AppConfig::GemItemId:
-        user.Wallet().EarnGemsForUserAction(category, quantity);
+        UserWallet().EarnGemsForUserAction(category, quantity);
         totals.gems += quantity;
         break;
     case AppConfig::CoinItemId:
     case AppConfig::CoinBundleItemId:
-        user.Wallet().SetCoins(CreditedBalance(user.Wallet().Coins(), quantity));
+        UserWallet().SetCoins(CreditedBalance(UserWallet().Coins(), quantity));
         AdMediationManager::Instance().TrackCoins(quantity);
         totals.coins += quantity;
         break;
@@ -217,7 +216,7 @@ void AwardUser(const Items& items, const std::string& category, bool reloadExpan
     // The room on screen was built without the new piece; built again, it shows it.
     if (reloadExpansion && gaveFurniture) {
         if (const Ref<HomeController> home = HomeController::Instance()) {
-            home->SwitchToExpansion(App::User().Rooms().ActiveExpansionID(), true, nullptr, false, {}, true);
+            home->SwitchToExpansion(UserRooms().ActiveExpansionID(), true, nullptr, false, {}, true);
         }
     }
     Report(given, category, totals);

@@ -1,8 +1,6 @@
-#include "app/App.h"
 #include "app/backend/Tracker.h"
 #include "app/control/AppController.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerLives.h"
 #include "core/collections/ServiceLocator.h"
 #include "messages/events/RewardMessages.h"
@@ -202,7 +200,7 @@ void AwardItems(SeasonPassEventMessage& event, const Items& rewardItems, RewardT
     AwardUser(rewardItems, Category(type), false);
     for (const Ptr<RewardItemMessage>& item : rewardItems) {
         if (const int maxEnergy = LimitedTimeMaxEnergy(*item); maxEnergy >= 1) {
-            App::User().Lives().StartTemporaryMaxEnergy(static_cast<int>(EndTime(event)), maxEnergy);
+            UserLives().StartTemporaryMaxEnergy(static_cast<int>(EndTime(event)), maxEnergy);
             break;
         }
     }

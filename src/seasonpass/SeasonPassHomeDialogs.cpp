@@ -1,6 +1,6 @@
 #include "app/App.h"
 #include "config/player/AppUser.h"
-#include "config/player/PlayerTutorials.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/Tutorials.h"
 #include "messages/seasonpass/SeasonPassMessages.h"
 #include "messages/user/SavedFields.h"
@@ -70,7 +70,7 @@ bool SeasonPassManager::ShowHighPriorityDialog() {
         SeasonPassGenericView::Present(ViewType::Over, last, seen, "", seen);
         return true;
     }
-    if (!App::User().GetTutorials().IsCompleted(Tutorials::SeasonPassHUDIcon) || webWaiting) {
+    if (!HasCompletedTutorial(Tutorials::SeasonPassHUDIcon) || webWaiting) {
         return false;
     }
     const Ptr<SeasonPassEventMessage> started = StartNextEvent();

@@ -43,7 +43,7 @@ bool CreditSeasonPass(const CreditedOrder& order) {
         Log::Error("[SeasonPass] There is no season to record {0} on", order.product.ProductId);
         return false;
     }
-    App::User().Purchases().PurchaseNonGemItem();
+    UserPurchases().PurchaseNonGemItem();
     return true;
 }
 

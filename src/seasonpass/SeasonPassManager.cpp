@@ -6,9 +6,9 @@
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerAccount.h"
 #include "config/player/PlayerEvents.h"
-#include "config/player/PlayerTutorials.h"
 #include "core/collections/ServiceLocator.h"
 #include "engine/core/Global.h"
 #include "engine/core/Strings.h"
@@ -218,7 +218,7 @@ Ptr<SeasonPassEventMessage> SeasonPassManager::GetRunningRecordEvent() const {
 }
 
 Ptr<SeasonPassEventMessage> SeasonPassManager::GetUpcomingEvent(bool requireDIYReward) const {
-    if (!Gate() || !App::User().GetTutorials().IsCompleted(Tutorials::SeasonPassHUDIcon)) {
+    if (!Gate() || !HasCompletedTutorial(Tutorials::SeasonPassHUDIcon)) {
         return nullptr;
     }
     const int64_t now = TimeUtils::ServerTimeNow();
@@ -290,7 +290,7 @@ Ptr<SeasonPassEventMessage> SeasonPassManager::StartNextEvent() {
     }
     const std::vector<Ptr<SeasonPassEventMessage>>& events = SeasonPassEvents();
     Ptr<SeasonPassEventMessage> next;
-    if (App::User().Account().IsNewPuzzleEngineAndEconomy()) {
+    if (UserAccount().IsNewPuzzleEngineAndEconomy()) {
         const auto found = std::ranges::find_if(events, [](const Ptr<SeasonPassEventMessage>& event) {
             return RunsForAStart(*event) && event->version == kNewPuzzleEngineExperimentVersion;
         });

@@ -1,9 +1,7 @@
 #include "store/OrderCredits.h"
 
-#include "app/App.h"
 #include "app/state/GameState.h"
 #include "app/state/SaveNow.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerPurchases.h"
 #include "core/collections/Contributions.h"
 #include "engine/core/Log.h"
@@ -13,8 +11,8 @@ namespace velmora {
 namespace {
 
 bool CreditGems(const CreditedOrder& order) {
-    App::User().Purchases().PurchaseGems(order.product.ProductId, order.product.Amount(), order.realPurchase,
-                                         order.orderId, "gems");
+    UserPurchases().PurchaseGems(order.product.ProductId, order.product.Amount(), order.realPurchase, order.orderId,
+                                 "gems");
     return true;
 }
 
@@ -39,8 +37,7 @@ void OrderCredits::WriteSave() {
 }
 
 bool OrderCredits::Credit(const CreditedOrder& order) {
-    AppUser& user = App::User();
-    if (user.Purchases().IsOrderCredited(order.orderId)) {
+    if (UserPurchases().IsOrderCredited(order.orderId)) {
         return false;
     }
     {
@@ -53,10 +50,10 @@ bool OrderCredits::Credit(const CreditedOrder& order) {
             return false;
         }
         const StoreProduct& product = order.product;
-        user.Purchases().SetPurchaseCount(user.Purchases().PurchaseCount() + 1);
-        user.Purchases().AddPurchasedProductId(product.ProductId);
-        user.Purchases().AddPurchasedBaseProductId(product.ProductId, product.BaseProductId);
-        user.Purchases().AddCreditedOrder(order.orderId);
+        UserPurchases().SetPurchaseCount(UserPurchases().PurchaseCount() + 1);
+        UserPurchases().AddPurchasedProductId(product.ProductId);
+        UserPurchases().AddPurchasedBaseProductId(product.ProductId, product.BaseProductId);
+        UserPurchases().AddCreditedOrder(order.orderId);
     }
     // On disk before the store hears that the order may be consumed.
     WriteSave();

@@ -7,7 +7,6 @@
 #include "app/control/ApplicationController.h"
 #include "app/state/GameState.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerAccount.h"
 #include "config/player/PlayerPurchases.h"
 #include "engine/core/Global.h"
@@ -180,7 +179,7 @@ const std::vector<Ptr<GoogleIABPurchase>>& StoreManager::PendingPurchases() {
     if (!_pendingPurchases) {
         _pendingPurchases.emplace();
         if (App::State() && App::State()->user) {
-            for (const Ptr<GooglePurchaseMessage>& saved : App::User().Purchases().PendingGooglePurchases()) {
+            for (const Ptr<GooglePurchaseMessage>& saved : UserPurchases().PendingGooglePurchases()) {
                 _pendingPurchases->push_back(FromMessage(*saved));
             }
         }
@@ -197,7 +196,7 @@ void StoreManager::SetPendingPurchases(std::vector<Ptr<GoogleIABPurchase>> purch
     for (const Ptr<GoogleIABPurchase>& purchase : *_pendingPurchases) {
         saved.push_back(ToMessage(*purchase));
     }
-    App::User().Purchases().SetPendingGooglePurchases(std::move(saved));
+    UserPurchases().SetPendingGooglePurchases(std::move(saved));
     AppController::SaveNowIfRunning();
 }
 
@@ -378,7 +377,7 @@ void StoreManager::OnConsumeFailed(const std::string& error) {
 
 void StoreManager::CreditPurchase(const Ptr<GoogleIABPurchase>& purchase) {
     const bool forCaller = _transactionOpen && _cachedProductId == purchase->ProductId;
-    const bool creditedBefore = App::User().Purchases().IsOrderCredited(purchase->OrderId);
+    const bool creditedBefore = UserPurchases().IsOrderCredited(purchase->OrderId);
     if (!creditedBefore) {
         const Ptr<Product> product = ProductForPurchase(*purchase);
         if (!product || !OrderCredits::Credit({.product = *product, .orderId = purchase->OrderId})) {
@@ -413,15 +412,14 @@ void StoreManager::NotifyTrackers(const Product& product, const GoogleIABPurchas
                                        {"price", Money(price)},
                                        {"af_quantity", "1"},
                                        {"af_order_id", purchase.OrderId}});
-    AppUser& user = App::User();
-    const int revenue = user.Purchases().TotalRevenue();
+    const int revenue = UserPurchases().TotalRevenue();
     for (const PayerMilestone& milestone : kPayerMilestones) {
-        if ((user.Account().UAFlags() & milestone.flag) == 0 && revenue >= milestone.revenue) {
+        if ((UserAccount().UAFlags() & milestone.flag) == 0 && revenue >= milestone.revenue) {
             attribution.SendEvent(milestone.eventName, {{"total_revenue", Concat(revenue)}});
-            user.Account().SetUAFlags(user.Account().UAFlags() | milestone.flag);
+            UserAccount().SetUAFlags(UserAccount().UAFlags() | milestone.flag);
         }
     }
-    if (const int count = user.Purchases().PurchaseCount();
+    if (const int count = UserPurchases().PurchaseCount();
         count >= kFirstCountedPurchase && count <= kLastCountedPurchase) {
         attribution.SendEvent(Concat("af_purchases_event_", count), {{"total_purchases", Concat(count)}});
     }

@@ -9,7 +9,6 @@
 #include "app/localization/LocalizationManager.h"
 #include "app/state/GameState.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerPurchases.h"
 #include "core/events/LifecycleHelper.h"
 #include "engine/app/Application.h"
@@ -357,7 +356,7 @@ const std::vector<Ptr<WebstorePurchaseRecordJson>>& StoreManagerWeb::PendingPurc
     if (!_pendingPurchases) {
         _pendingPurchases.emplace();
         if (HasUser()) {
-            for (const Ptr<WebstorePurchaseMessage>& saved : App::User().Purchases().PendingWebstorePurchases()) {
+            for (const Ptr<WebstorePurchaseMessage>& saved : UserPurchases().PendingWebstorePurchases()) {
                 _pendingPurchases->push_back(FromMessage(*saved));
             }
         }
@@ -374,7 +373,7 @@ void StoreManagerWeb::SetPendingPurchases(std::vector<Ptr<WebstorePurchaseRecord
     for (const Ptr<WebstorePurchaseRecordJson>& record : *_pendingPurchases) {
         saved.push_back(ToMessage(*record));
     }
-    App::User().Purchases().SetPendingWebstorePurchases(std::move(saved));
+    UserPurchases().SetPendingWebstorePurchases(std::move(saved));
     AppController::SaveNowIfRunning();
 }
 
@@ -444,7 +443,7 @@ void StoreManagerWeb::CreditPurchase(const Ptr<WebstorePurchaseRecordJson>& reco
         Answer(false, "", kCreditFailedText);
         return RemovePendingPurchase(*record);
     }
-    const bool creditedBefore = App::User().Purchases().IsOrderCredited(record->orderId);
+    const bool creditedBefore = UserPurchases().IsOrderCredited(record->orderId);
     if (!creditedBefore) {
         TrackIAPFunnelEvent(product->ProductId, "creditUser", FlagsText(*record), record->orderId, "True");
         if (!OrderCredits::Credit({.product = *product, .orderId = record->orderId})) {
@@ -465,7 +464,7 @@ void StoreManagerWeb::CreditPurchase(const Ptr<WebstorePurchaseRecordJson>& reco
 }
 
 void StoreManagerWeb::NotifyTrackers() {
-    if (const int count = App::User().Purchases().PurchaseCount();
+    if (const int count = UserPurchases().PurchaseCount();
         count >= kFirstCountedPurchase && count <= kLastCountedPurchase) {
         AttributionManager::Instance().SendEvent(Concat("af_purchases_event_", count),
                                                  {{"total_purchases", Concat(count)}});
@@ -654,7 +653,7 @@ void StoreManagerWeb::OnFreeGiftConsumed(const Ptr<WebstorePurchaseRecordJson>& 
         return AbortFreeGiftFlow(*gift, "nullResponse", "korrin returned null");
     }
     const std::string consumed = reply->alreadyConsumed ? "True" : "False";
-    if (reply->alreadyConsumed && claimedBefore && !App::User().Purchases().IsOrderCredited(GiftOrderKey(*gift))) {
+    if (reply->alreadyConsumed && claimedBefore && !UserPurchases().IsOrderCredited(GiftOrderKey(*gift))) {
         // Claimed by a run that died before it could grant the gift.
         TrackFreeGiftFunnelEvent(productId, "consumeResultDuplicate", state, gift->orderId, "success", "", "",
                                  consumed);
@@ -714,11 +713,10 @@ void StoreManagerWeb::CreditFreeGift(const WebstorePurchaseRecordJson& gift, con
     TrackFreeGiftFunnelEvent(gift.productId, "creditUser", FlagsText(gift), gift.orderId, "success");
     MarkFreeGiftClaimedLocally(gift);
     RemovePendingFreeGift(gift);
-    AppUser& user = App::User();
-    const bool grantedBefore = user.Purchases().IsOrderCredited(GiftOrderKey(gift));
+    const bool grantedBefore = UserPurchases().IsOrderCredited(GiftOrderKey(gift));
     const bool granted = !grantedBefore && BundleGrants::GrantFreeGift(product.ProductId, gift.orderId);
     if (granted) {
-        user.Purchases().AddCreditedOrder(GiftOrderKey(gift));
+        UserPurchases().AddCreditedOrder(GiftOrderKey(gift));
     } else if (!grantedBefore) {
         Log::Error("[Webstore] The free gift {0} has no pack", product.ProductId);
     }

@@ -2,7 +2,6 @@
 #include "app/backend/WebstoreClient.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerAccount.h"
 #include "config/player/PlayerEvents.h"
 #include "core/collections/ServiceLocator.h"
@@ -140,7 +139,7 @@ std::string BundlePackStoreProduct::Title() const {
 std::string BundlePackStoreProduct::Image() const {
     const std::string& image = _storeProduct->Image;
     const bool themed = ContainsText(image, "/smart_shop_pack_") || ContainsText(image, "/icon_store_bundle_");
-    if (!App::User().Account().IsNewPuzzleEngineAndEconomy() || !themed) {
+    if (!UserAccount().IsNewPuzzleEngineAndEconomy() || !themed) {
         return image;
     }
     return ReplaceAll(image, ".png", "_arctic.png");

@@ -4,6 +4,7 @@
 #include "app/control/AppController.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerAccount.h"
 #include "config/player/PlayerHistory.h"
 #include "config/player/PlayerLevel.h"
@@ -78,11 +79,10 @@ bool SuperRainbowManager::ReachedFullChargeFromThisWin() {
 }
 
 bool SuperRainbowManager::IsFeatureEnabled() {
-    AppUser& user = App::User();
-    if (PlayerLevel() < MIN_LEVEL || !user.Account().IsNewPuzzleEngineAndEconomy()) {
+    if (PlayerLevel() < MIN_LEVEL || !UserAccount().IsNewPuzzleEngineAndEconomy()) {
         return false;
     }
-    return user.History().GamesWonOnRuleset(static_cast<int>(PuzzleConfig::DefaultRuleset())) >= kWinsToOpen;
+    return UserHistory().GamesWonOnRuleset(static_cast<int>(PuzzleConfig::DefaultRuleset())) >= kWinsToOpen;
 }
 
 void SuperRainbowManager::InitializeIfNeeded() {
@@ -137,10 +137,10 @@ void SuperRainbowManager::HandlePuzzleResult(bool isWin) {
 }
 
 bool SuperRainbowManager::CompleteFTUEIfNeeded() {
-    if (!IsFeatureEnabled() || App::User().GetTutorials().IsCompleted(Tutorials::SuperRainbow)) {
+    if (!IsFeatureEnabled() || HasCompletedTutorial(Tutorials::SuperRainbow)) {
         return false;
     }
-    App::User().GetTutorials().Complete(Tutorials::SuperRainbow);
+    UserTutorials().Complete(Tutorials::SuperRainbow);
     if (const Ref<HUDView> hud = HUDView::AtHome()) {
         hud->EnableHUD();
         HomeController::Instance()->Refresh(true, true);

@@ -1,8 +1,6 @@
 #include "superrainbow/SuperRainbowTutorial.h"
 
-#include "app/App.h"
-#include "config/player/AppUser.h"
-#include "config/player/PlayerTutorials.h"
+#include "config/player/CompletedTutorials.h"
 #include "core/collections/Contributions.h"
 #include "engine/core/Global.h"
 #include "hud/HUDView.h"
@@ -48,8 +46,7 @@ bool SuperRainbowTutorial::Active() {
 
 bool SuperRainbowTutorial::ShowIfNeeded(HUDView& hud) {
     const Ref<SuperRainbowHUDIconView> icon = SuperRainbowHUDIconView::On(hud);
-    if (!SuperRainbowManager::IsFeatureEnabled() || App::User().GetTutorials().IsCompleted(Tutorials::SuperRainbow) ||
-        !icon) {
+    if (!SuperRainbowManager::IsFeatureEnabled() || HasCompletedTutorial(Tutorials::SuperRainbow) || !icon) {
         return false;
     }
     icon->GetGameObject()->SetActive(true);

@@ -7,9 +7,9 @@
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerAccount.h"
 #include "config/player/PlayerLevel.h"
-#include "config/player/PlayerTutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/collections/ServiceLocator.h"
 #include "core/events/Listeners.h"
@@ -435,11 +435,11 @@ void SweepstakesManager::StartNewSweepstakes() {
 }
 
 int SweepstakesManager::GetTicketsForLevel(int level, bool hard, bool won) const {
-    if (!IsActive() || level == 0 || !App::User().GetTutorials().IsCompleted(Tutorials::SweepstakesV2FTUE)) {
+    if (!IsActive() || level == 0 || !HasCompletedTutorial(Tutorials::SweepstakesV2FTUE)) {
         return 0;
     }
     const int attempt = PuzzleManager::Instance().GetAttempts(level) + (won ? 0 : 1);
-    return SweepstakesTickets::ForWin(attempt, App::User().Account().IsNewPuzzleEngineAndEconomy(), hard,
+    return SweepstakesTickets::ForWin(attempt, UserAccount().IsNewPuzzleEngineAndEconomy(), hard,
                                       MultiplierValue(*this));
 }
 

@@ -131,8 +131,7 @@ void TeamAPI::ReportError(const std::string& context, const Ptr<KorrinApiRespons
 void TeamAPI::SendTrackingEvent(const std::string& action, const std::string& searchTerms, std::optional<int> teamId) {
     Locate<Tracker>().AddClientEvent("team_action", AppConfig::VERSION(), Concat(PlayerLevel()), action,
                                      Unicode::IsBlank(searchTerms) ? std::string() : searchTerms,
-                                     App::User().Purchases().IsPayer() ? "1" : "0",
-                                     teamId ? Concat(*teamId) : std::string());
+                                     UserPurchases().IsPayer() ? "1" : "0", teamId ? Concat(*teamId) : std::string());
 }
 
 void TeamAPI::GetMyTeamInfo(TeamHandler handler) {

@@ -1,9 +1,7 @@
 #include "teams/TeamListener.h"
 
-#include "app/App.h"
 #include "app/backend/WebSocketManager.h"
 #include "app/control/AppSteps.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
@@ -106,7 +104,7 @@ void TeamListener::OnTeamUpdated(Ptr<TeamProfileJson> team) {
     if (team) {
         for (const Tutorials tutorial :
              {Tutorials::ExtendedTeamIntro, Tutorials::TeamFtue, Tutorials::TeamIntro, Tutorials::TeamPreview}) {
-            App::User().GetTutorials().Complete(tutorial);
+            UserTutorials().Complete(tutorial);
         }
         EndFtueForRealTeam(*team);
     }

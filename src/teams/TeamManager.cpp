@@ -6,6 +6,7 @@
 #include "app/control/AppController.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerLevel.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
@@ -146,9 +147,9 @@ bool TeamManager::ShowPopupIfNeeded() {
     if (!TeamGates::IsTeam() || !Locate<WebSocketManager>().IsConnected()) {
         return false;
     }
-    if (!App::User().GetTutorials().IsCompleted(Tutorials::TeamPreview) && IsEligibleForPreview() &&
-        !IsEligibleToJoin() && !HasBeenOnTeam()) {
-        App::User().GetTutorials().Complete(Tutorials::TeamPreview);
+    if (!HasCompletedTutorial(Tutorials::TeamPreview) && IsEligibleForPreview() && !IsEligibleToJoin() &&
+        !HasBeenOnTeam()) {
+        UserTutorials().Complete(Tutorials::TeamPreview);
         TeamCentralView::Present(TeamCentralTab::None);
         return true;
     }
@@ -165,7 +166,7 @@ void TeamManager::DebugResetTeamFTUE() {
     for (const Tutorials tutorial : {Tutorials::TeamIntro, Tutorials::TeamPreview, Tutorials::TeamFtue,
                                      Tutorials::ExtendedTeamIntro, Tutorials::TeamContest, Tutorials::TeamLeagues,
                                      Tutorials::TeamNudge, Tutorials::JoinedTeam, Tutorials::JoinTeamOffer}) {
-        App::User().GetTutorials().Forget(tutorial);
+        UserTutorials().Forget(tutorial);
     }
 }
 

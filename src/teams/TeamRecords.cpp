@@ -4,7 +4,6 @@
 #include "app/content/AppContext.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerLevel.h"
 #include "core/collections/ServiceLocator.h"
 #include "engine/core/Format.h"

@@ -1,6 +1,4 @@
-#include "app/App.h"
 #include "app/bridges/AttributionManager.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerEvents.h"
 #include "config/player/PlayerExpansions.h"
 #include "engine/core/Strings.h"
@@ -19,7 +17,7 @@ void SendRoomsCompleteEvent(const RoomCompleted& completed) {
     if (!ExpansionMessage::IsVIP(completed.expansionId)) {
         return;
     }
-    const int count = int(std::ranges::count_if(App::User().Rooms().Expansions(),
+    const int count = int(std::ranges::count_if(UserRooms().Expansions(),
                                                 [](const auto& held) { return ExpansionMessage::IsVIP(held.first); }));
     if (count < 1 || count > kCountedRooms) {
         return;

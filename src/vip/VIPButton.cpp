@@ -1,7 +1,5 @@
 #include "vip/VIPButton.h"
 
-#include "app/App.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
 #include "hud/HUDButtons.h"
 #include "hud/HUDView.h"
@@ -19,7 +17,7 @@ void OnVIPButtonPressed(bool showToast, bool fromCurrencyHUD) {
     if (!hud || !vip.IsEligibleForPreview()) {
         return;
     }
-    if (ExpansionMessage::IsVIP(App::User().Rooms().ActiveExpansionID())) {
+    if (ExpansionMessage::IsVIP(UserRooms().ActiveExpansionID())) {
         if (!fromCurrencyHUD) {
             hud->Buttons().ShowEpisodeView(0, kVIPTab, false);
         }

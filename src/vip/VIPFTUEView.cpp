@@ -1,7 +1,5 @@
 #include "vip/VIPFTUEView.h"
 
-#include "app/App.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerCells.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
@@ -108,7 +106,7 @@ void VIPFTUEView::ShowPlayLevelTutorial() {
 
 void VIPFTUEView::FinishPlayLevelTutorial() {
     SetActiveIfNotNull(_playLevelTutorialContainer, false);
-    App::User().GetTutorials().Complete(Tutorials::VIPIntro);
+    UserTutorials().Complete(Tutorials::VIPIntro);
     if (_hud) {
         _hud->EnableHUD();
     }
@@ -126,7 +124,7 @@ bool VIPFTUEView::ShowCTATutorial() {
         if (!cell || !cell->CTAShowing()) {
             continue;
         }
-        if (!cell->Cell() || !App::User().Cells().CanCompleteCell(cell->Cell()->id, false)) {
+        if (!cell->Cell() || !UserCells().CanCompleteCell(cell->Cell()->id, false)) {
             return false;
         }
         _ctaFollow->SetTargetTransform(cell->CTATransform());

@@ -1,6 +1,5 @@
-#include "app/App.h"
 #include "app/localization/LocalizationManager.h"
-#include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
@@ -34,11 +33,11 @@ void OpenEpisodes() {
 
 /// The spotlight that a first ticket lights on the tab.
 void SpotlightTapped() {
-    App::User().GetTutorials().Complete(Tutorials::VIPHUDIcon);
+    UserTutorials().Complete(Tutorials::VIPHUDIcon);
 }
 
 bool InEpisodeRoom() {
-    return ExpansionMessage::IsVIP(App::User().Rooms().ActiveExpansionID());
+    return ExpansionMessage::IsVIP(UserRooms().ActiveExpansionID());
 }
 
 /// What the tickets buy now: up to three cells of the open episode, or the locked one's opening.
@@ -138,13 +137,13 @@ Ref<EpisodeCellView> FillChapters(EpisodeView& list) {
 /// Entering an episode from the list is the step that the enter hint asked for.
 void Entered(EpisodeView& /*list*/, const ExpansionMessage& room) {
     if (ExpansionMessage::IsVIP(room.id)) {
-        App::User().GetTutorials().Complete(Tutorials::VIPEnterEpisode);
+        UserTutorials().Complete(Tutorials::VIPEnterEpisode);
     }
 }
 
 bool HintShows(const EpisodeView& list) {
     return list.State() == kVIPTab && VIPManager::Instance().HasEarnedTicket() &&
-           !App::User().GetTutorials().IsCompleted(Tutorials::VIPEnterEpisode);
+           !HasCompletedTutorial(Tutorials::VIPEnterEpisode);
 }
 
 } // namespace

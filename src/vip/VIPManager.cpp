@@ -9,8 +9,8 @@
 #include "app/state/GameState.h"
 #include "config/game/AppConfig.h"
 #include "config/game/Gates.h"
-#include "config/player/AppUser.h"
 #include "config/player/CellCurrencies.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerAccount.h"
 #include "config/player/PlayerEvents.h"
 #include "config/player/PlayerExpansions.h"
@@ -365,7 +365,7 @@ int VIPManager::TicketsNeededToFinishContent() {
 }
 
 bool VIPManager::CanCollectTickets() {
-    if (!IsEligible() || !App::User().GetTutorials().IsCompleted(Tutorials::VIPIntro)) {
+    if (!IsEligible() || !HasCompletedTutorial(Tutorials::VIPIntro)) {
         return false;
     }
     const Ptr<VIPEpisodeMessage> episode = ActiveEpisode();
@@ -420,7 +420,7 @@ bool VIPManager::ShouldImmediatelyDropTicket(int tilesPreviouslyDropped) {
 }
 
 float VIPManager::TicketDropChance() const {
-    if (!App::User().Account().IsNewPuzzleEngineAndEconomy()) {
+    if (!UserAccount().IsNewPuzzleEngineAndEconomy()) {
         return kTicketDropChance;
     }
     const std::optional<int> chance = App::Config().GetIntOverrideValue(kOverrideKey);
@@ -523,11 +523,11 @@ void VIPManager::CellCompleted(const Ptr<CellMessage>& cell) {
     }
     if (const Ref<VIPFTUEView> tutorial = GetVIPFTUE()) {
         tutorial->HideCTATutorial();
-        App::User().GetTutorials().Complete(Tutorials::VIPCTA);
+        UserTutorials().Complete(Tutorials::VIPCTA);
     }
     _remainingTicketCost.reset();
     const Ptr<UserVIPMessage> vip = UserVIP();
-    if (App::User().Rooms().IsExpansionDone(cell->expansionID) && !VIPRewards::ChapterRewards().empty()) {
+    if (UserRooms().IsExpansionDone(cell->expansionID) && !VIPRewards::ChapterRewards().empty()) {
         if (const Ptr<VIPEpisodeMessage> last = LastCompletedEpisode()) {
             const std::vector<Ptr<VIPEpisodeMessage>>* chapter = GetChapter(last->chapterId);
             if (chapter && last->episodeIndex == static_cast<int>(chapter->size()) - 1) {
@@ -568,8 +568,7 @@ bool VIPManager::ShowPopupsIfNeeded() {
     if (!IsEligible()) {
         return false;
     }
-    AppUser& user = App::User();
-    if (!user.GetTutorials().IsCompleted(Tutorials::VIPIntro)) {
+    if (!HasCompletedTutorial(Tutorials::VIPIntro)) {
         // Once read, the introduction leads to the note at play, which the next level ends: asked again meanwhile, as
         // the play button asks, it would come back at every press and keep the level from starting.
         if (const Ref<VIPFTUEView> tutorial = GetVIPFTUE(); tutorial && tutorial->IsPlayLevelFTUEActive()) {
@@ -582,15 +581,15 @@ bool VIPManager::ShowPopupsIfNeeded() {
                                    }
                                });
     }
-    if (HasEarnedTicket() && !user.GetTutorials().IsCompleted(Tutorials::VIPHUDIcon)) {
+    if (HasEarnedTicket() && !HasCompletedTutorial(Tutorials::VIPHUDIcon)) {
         const Ref<BottomMenuHudView> menu = BottomMenuHudView::AtHome();
         if (menu) {
             menu->ShowFeatureTabFTUE(kVIPTab);
         }
         return true;
     }
-    if (State()->expansionId != 0 && user.GetTutorials().IsCompleted(Tutorials::VIPEnterEpisode) &&
-        !user.GetTutorials().IsCompleted(Tutorials::VIPCTA)) {
+    if (State()->expansionId != 0 && HasCompletedTutorial(Tutorials::VIPEnterEpisode) &&
+        !HasCompletedTutorial(Tutorials::VIPCTA)) {
         const Ref<VIPFTUEView> tutorial = GetVIPFTUE();
         return tutorial && tutorial->ShowCTATutorial();
     }
@@ -622,7 +621,7 @@ void VIPManager::PreCellConversationShown(int64_t cellId) {
 }
 
 std::vector<Ptr<EntryJson>> VIPManager::EncodeEntries() {
-    if (!IsEligible() || !App::User().GetTutorials().IsCompleted(Tutorials::VIPIntro)) {
+    if (!IsEligible() || !HasCompletedTutorial(Tutorials::VIPIntro)) {
         return {};
     }
     const Ptr<UserVIPMessage> vip = UserVIP();

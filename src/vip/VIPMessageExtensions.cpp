@@ -3,7 +3,6 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "home/rooms/RoomQueries.h"
@@ -38,7 +37,7 @@ bool IsUnlocked(const VIPEpisodeMessage& episode) {
 }
 
 bool IsComplete(const VIPEpisodeMessage& episode) {
-    return App::User().Rooms().IsExpansionDone(GetExpansionId(episode));
+    return UserRooms().IsExpansionDone(GetExpansionId(episode));
 }
 
 bool IsActive(const VIPEpisodeMessage& episode) {

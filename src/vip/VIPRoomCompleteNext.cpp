@@ -1,5 +1,3 @@
-#include "app/App.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
 #include "core/collections/Contributions.h"
 #include "hud/RoomCompleteNext.h"
@@ -31,7 +29,7 @@ bool HoldsRoom() {
 
 bool Stays() {
     const int64_t room = EpisodeRoom();
-    return room > 0 && !App::User().Rooms().IsEpisodeDone(room);
+    return room > 0 && !UserRooms().IsEpisodeDone(room);
 }
 
 std::optional<RoomCompleteNext::Place> Opens() {

@@ -1,7 +1,6 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
 #include "core/collections/Contributions.h"
 #include "home/rooms/FeatureRooms.h"
@@ -18,7 +17,7 @@ namespace {
 /// The episode's room until it is finished.
 std::optional<int64_t> StartRoom() {
     const int64_t room = VIPManager::Instance().State()->expansionId;
-    if (VIPGates::IsVIP() && room >= 1 && !App::User().Rooms().IsExpansionDone(room)) {
+    if (VIPGates::IsVIP() && room >= 1 && !UserRooms().IsExpansionDone(room)) {
         return room;
     }
     return std::nullopt;

@@ -8,7 +8,7 @@
 #include "app/state/SaveNow.h"
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerHistory.h"
 #include "config/player/PlayerLevel.h"
 #include "config/player/PlayerPurchases.h"
@@ -69,7 +69,7 @@ void VIPWheelView::Present(int puzzleWinnings, Action<> dismissCallback) {
 }
 
 void VIPWheelView::Initialize(int puzzleWinnings) {
-    _wasFTUE = !App::User().GetTutorials().IsCompleted(Tutorials::VIPWheel);
+    _wasFTUE = !HasCompletedTutorial(Tutorials::VIPWheel);
     _puzzleWinnings = puzzleWinnings;
     _variant = WheelView::kExtraSpinVariant;
     ++VIPManager::Instance().UserVIP()->wheelSeenCount;
@@ -93,7 +93,7 @@ int VIPWheelView::CurrentWheelID() const {
 }
 
 void VIPWheelView::RefreshUI() {
-    SetTextIfNotNull(_gemBalance, Number(App::User().Wallet().Gems()));
+    SetTextIfNotNull(_gemBalance, Number(UserWallet().Gems()));
     if (const Ptr<WheelInfoMessage> upgraded = WheelView::GetWheelInfoForID(kUpgradedWheelPricing1)) {
         SetTextIfNotNull(_extraSpinInitialPrice, Number(ExtraSpinCost(*upgraded)));
     }
@@ -131,17 +131,16 @@ void VIPWheelView::Spin() {
 }
 
 bool VIPWheelView::TrySpendGems(int cost) {
-    AppUser& user = App::User();
-    if (user.Wallet().Gems() < cost) {
+    if (UserWallet().Gems() < cost) {
         return false;
     }
     _totalGemsSpent += cost;
     const Ptr<VIPEpisodeMessage> episode = VIPManager::Instance().ActiveEpisode();
-    user.Wallet().SpendGems(cost, ClientEventData("spend", "vipWheelSpin", _variant, _numSpins,
-                                                  user.History().LastPuzzleLevel(), episode ? episode->chapterId : 0,
-                                                  episode ? episode->episodeIndex : 0,
-                                                  episode ? VIPMessageExtensions::GetExpansionId(*episode) : 0,
-                                                  _totalGemsSpent, user.Purchases().TotalRevenue()));
+    UserWallet().SpendGems(cost, ClientEventData("spend", "vipWheelSpin", _variant, _numSpins,
+                                                 UserHistory().LastPuzzleLevel(), episode ? episode->chapterId : 0,
+                                                 episode ? episode->episodeIndex : 0,
+                                                 episode ? VIPMessageExtensions::GetExpansionId(*episode) : 0,
+                                                 _totalGemsSpent, UserPurchases().TotalRevenue()));
     RefreshUI();
     return true;
 }
@@ -192,8 +191,8 @@ void VIPWheelView::OnSpinFinished(Ptr<WheelWedgeInfoMessage> wedge) {
                                       }));
         return RefreshUI();
     }
-    if (_numSpins == 2 && !App::User().GetTutorials().IsCompleted(Tutorials::VIPWheel)) {
-        App::User().GetTutorials().Complete(Tutorials::VIPWheel);
+    if (_numSpins == 2 && !HasCompletedTutorial(Tutorials::VIPWheel)) {
+        UserTutorials().Complete(Tutorials::VIPWheel);
         if (_wheel) {
             _wheel->Initialize(kUpgradedWheelPricing1, _puzzleWinnings, false, false);
         }
@@ -222,7 +221,7 @@ void VIPWheelView::PlayLaterOffer() {
 }
 
 void VIPWheelView::Upgrade() {
-    if (!App::User().GetTutorials().IsCompleted(Tutorials::VIPWheel)) {
+    if (!HasCompletedTutorial(Tutorials::VIPWheel)) {
         if (_animator) {
             _animator->SetTrigger(Concat(kVariantString, "_FTUE"));
             _animator->SetTrigger(Concat(kVariantString, "Character_FTUE"));
@@ -241,16 +240,15 @@ void VIPWheelView::TryRecordLastSpinResult(bool accepted, int spunCost, int whee
     if (_numSpins == 0 || !_wheel) {
         return;
     }
-    AppUser& user = App::User();
     const Ptr<UserVIPMessage> vip = VIPManager::Instance().UserVIP();
     const Ptr<VIPEpisodeMessage> episode = VIPManager::Instance().ActiveEpisode();
     Locate<Tracker>().AddClientEvent(
         "vipWheelSpin", GameState::Version(), PlayerLevel(), vip->tickets, vip->lifetimeTickets,
         episode ? episode->chapterId : 0, episode ? episode->episodeIndex : 0,
-        episode ? VIPMessageExtensions::GetExpansionId(*episode) : 0, user.History().LastPuzzleLevel(),
+        episode ? VIPMessageExtensions::GetExpansionId(*episode) : 0, UserHistory().LastPuzzleLevel(),
         vip->wheelSeenCount, wheelIDSpun, _numSpins, spunCost, CurrentSpinCost(), _puzzleWinnings,
         _wheel->TotalWinningsForID(RewardItemMessage::VIPTicketItemId), _lastHitWedge ? _lastHitWedge->amount : 0,
-        accepted ? "1" : "0", _totalGemsSpent, user.Purchases().TotalRevenue(), _variant);
+        accepted ? "1" : "0", _totalGemsSpent, UserPurchases().TotalRevenue(), _variant);
 }
 
 void VIPWheelView::CollectAndExit() {

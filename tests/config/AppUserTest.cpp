@@ -1,5 +1,5 @@
-#include "config/player/AppUser.h"
 #include "app/backend/ClientEventData.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerAccount.h"
 #include "config/player/PlayerCells.h"
 #include "config/player/PlayerExpansions.h"
@@ -26,28 +26,27 @@ using AppUserTest = PlayerFixture;
 using Texts = std::vector<std::string>;
 
 TEST(AppUserUnloaded, ReadsAsEmptyAndIgnoresChanges) {
-    AppUser& user = App::User();
-    user.GetTutorials().Complete(Tutorials::Quests);
-    user.Settings().SetLanguageCode("de");
+    UserTutorials().Complete(Tutorials::Quests);
+    UserSettings().SetLanguageCode("de");
     PlayerQuests::ActiveStandardQuests().push_back(New<UserQuestProgressMessage>());
     EXPECT_EQ(PlayerLevel(), 0);
-    EXPECT_EQ(user.Settings().LanguageCode(), "");
-    EXPECT_FALSE(user.GetTutorials().IsCompleted(Tutorials::Quests));
+    EXPECT_EQ(UserSettings().LanguageCode(), "");
+    EXPECT_FALSE(HasCompletedTutorial(Tutorials::Quests));
     EXPECT_TRUE(PlayerQuests::ActiveStandardQuests().empty());
     EXPECT_EQ(App::Config().GetPortraitMode(), PortraitMode::Disabled);
 }
 
 TEST_F(AppUserTest, SettingsChangeTheirOwnBitAndTutorialsCompleteByName) {
     saved->flags = 0xC0300;
-    Player().Settings().SetSoundEnabled(false);
-    Player().Settings().SetMusicEnabled(false);
-    Player().Account().SetDebugUser(true);
-    Player().Account().SetDebugUser(false);
+    UserSettings().SetSoundEnabled(false);
+    UserSettings().SetMusicEnabled(false);
+    UserAccount().SetDebugUser(true);
+    UserAccount().SetDebugUser(false);
     EXPECT_EQ(saved->flags, 0xC03B0);
 
-    Player().GetTutorials().Complete(Tutorials(47));
+    UserTutorials().Complete(Tutorials(47));
     EXPECT_TRUE(Logged("Tutorial completed: Quests"));
-    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::Quests));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::Quests));
 }
 
 TEST_F(AppUserTest, FreeGemsAreSpentFirst) {
@@ -57,7 +56,7 @@ TEST_F(AppUserTest, FreeGemsAreSpentFirst) {
     for (const Case c : {Case{30, 50, 0, 30}, {0, 10, 0, 40}, {60, 60, 0, 50}, {-5, 10, -5, 40}, {30, -4, 30, 50}}) {
         saved->freeGems = c.free;
         saved->paidGems = 50;
-        Player().Wallet().SpendGems(c.price, ClientEventData("spend"));
+        UserWallet().SpendGems(c.price, ClientEventData("spend"));
         EXPECT_EQ(std::pair(saved->freeGems, saved->paidGems), std::pair(c.freeLeft, c.paidLeft)) << c.price;
     }
     EXPECT_TRUE(Events("payerWallet").empty());
@@ -67,8 +66,8 @@ TEST_F(AppUserTest, APayersWalletIsReportedFromTheFirstPurchase) {
     saved->freeGems = 30;
     saved->activeBundlePackID = 7;
     Hold(462);
-    Player().Purchases().PurchaseGems("gems.1", 100, true, "order", "gems");
-    Player().Wallet().SpendGems(50, ClientEventData("spend").Set(8, "eighth").Set(9, "ninth"));
+    UserPurchases().PurchaseGems("gems.1", 100, true, "order", "gems");
+    UserWallet().SpendGems(50, ClientEventData("spend").Set(8, "eighth").Set(9, "ninth"));
 
     EXPECT_EQ(Events("payerWallet"),
               (Texts{"d1=0 d2=30 d3=100 d4=0 d5=1 d7=earn d8=iap d9=gems d10=100 d13=gems.1 notes=order",
@@ -80,13 +79,13 @@ TEST_F(AppUserTest, APayersWalletIsReportedFromTheFirstPurchase) {
 
 TEST_F(AppUserTest, SmallGemRewardsAreReportedInBatchesThatSurviveASave) {
     saved->SetFlag(UserFlags::Payer, true);
-    Player().Wallet().EarnGemsForUserAction("levelWin", 30);
-    Player().Wallet().EarnGemsForUserAction("ad", 40);
+    UserWallet().EarnGemsForUserAction("levelWin", 30);
+    UserWallet().EarnGemsForUserAction("ad", 40);
     EXPECT_TRUE(Events("payerWallet").empty());
 
     state->user = saved = saved->DeepClone<UserStateMessage>();
     SetSavedLevel(2);
-    Player().Wallet().EarnGemsForUserAction("levelWin", 20);
+    UserWallet().EarnGemsForUserAction("levelWin", 20);
     EXPECT_EQ(Events("payerWallet"), (Texts{"d1=0 d2=0 d3=0 d4=50 d5=2 d7=earn d8=action d9=levelWin d10=1 d11=2",
                                             "d1=0 d2=50 d3=0 d4=40 d5=2 d7=earn d8=action d9=ad d10=1 d11=1"}));
     EXPECT_TRUE(saved->gemActions.empty());
@@ -96,10 +95,10 @@ TEST_F(AppUserTest, BundleItemsAreGrantedByType) {
     AddItem(1210, BonusType::InfiniteEnergy, 3600);
     AddItem(1025, BonusType::ExtraMoves);
     for (const auto& [id, quantity] : {std::pair(1301, 500), {1210, 2}, {1025, 1}, {4242, 1}}) {
-        Player().Wallet().ApplyReward(id, quantity, "earn", "iap");
+        UserWallet().ApplyReward(id, quantity, "earn", "iap");
     }
-    EXPECT_EQ(Player().Wallet().Coins(), 500);
-    EXPECT_EQ(Player().Lives().TimeUntilInfiniteEnergyStop(), 7200);
+    EXPECT_EQ(UserWallet().Coins(), 500);
+    EXPECT_EQ(UserLives().TimeUntilInfiniteEnergyStop(), 7200);
     EXPECT_TRUE(Logged("Failed to reward items of type 2"));
     EXPECT_TRUE(saved->puzzleItems.empty());
 }
@@ -109,14 +108,14 @@ TEST_F(AppUserTest, ACreditStopsAtTheLimitWhereItWouldHaveWrappedToADebt) {
     saved->freeGems = kMaxBalance - 1;
     saved->paidGems = 2'147'483'000;
     saved->energy = kMaxBalance;
-    Player().Wallet().ApplyReward(1301, 1'000'000, "earn", "win");
-    Player().Wallet().EarnGemsForUserAction("video", 5);
-    Player().Wallet().EarnGems(1000, true, ClientEventData("earn", "iap"));
-    Player().Lives().AddEnergy(1);
-    EXPECT_EQ(Player().Wallet().Coins(), kMaxBalance);
+    UserWallet().ApplyReward(1301, 1'000'000, "earn", "win");
+    UserWallet().EarnGemsForUserAction("video", 5);
+    UserWallet().EarnGems(1000, true, ClientEventData("earn", "iap"));
+    UserLives().AddEnergy(1);
+    EXPECT_EQ(UserWallet().Coins(), kMaxBalance);
     EXPECT_EQ(saved->freeGems, kMaxBalance);
     EXPECT_EQ(saved->paidGems, 2'147'483'000) << "a larger balance is kept, not cut down";
-    EXPECT_EQ(Player().Lives().Energy(), kMaxBalance);
+    EXPECT_EQ(UserLives().Energy(), kMaxBalance);
 }
 
 TEST_F(AppUserTest, APurchaseThatCannotBeCreditedFailsAndChangesNothing) {
@@ -140,27 +139,27 @@ TEST_F(AppUserTest, LivesRegenerateFromTheCheckpoint) {
         SCOPED_TRACE(Concat(c.energy, " lives, ", c.secondsSinceCheckpoint, " s"));
         saved->energy = c.energy;
         saved->energyCheckpoint = int(Clock::UnixSeconds()) - c.secondsSinceCheckpoint;
-        EXPECT_EQ(Player().Lives().TimeUntilFullEnergy(), c.untilFull);
-        EXPECT_EQ(Player().Lives().Energy(), c.expected);
-        EXPECT_EQ(Player().Lives().TimeUntilNextEnergy(), c.untilNext);
+        EXPECT_EQ(UserLives().TimeUntilFullEnergy(), c.untilFull);
+        EXPECT_EQ(UserLives().Energy(), c.expected);
+        EXPECT_EQ(UserLives().TimeUntilNextEnergy(), c.untilNext);
     }
 
     saved->energy = 5;
     PassSeconds(1000);
-    Player().Lives().AddEnergy(-1);
-    EXPECT_EQ(Player().Lives().TimeUntilNextEnergy(), 1800);
+    UserLives().AddEnergy(-1);
+    EXPECT_EQ(UserLives().TimeUntilNextEnergy(), 1800);
 }
 
 TEST_F(AppUserTest, UnlimitedLivesStackAndAHigherMaximumEnds) {
-    Player().Lives().StartTemporaryMaxEnergy(int(Clock::UnixSeconds()) + 10, 8);
+    UserLives().StartTemporaryMaxEnergy(int(Clock::UnixSeconds()) + 10, 8);
     PassSeconds(10);
-    EXPECT_EQ(std::pair(Player().Lives().Energy(), Player().Lives().MaxEnergy()), std::pair(8, 5));
+    EXPECT_EQ(std::pair(UserLives().Energy(), UserLives().MaxEnergy()), std::pair(8, 5));
 
-    Player().Lives().StartInfiniteEnergy(600);
-    Player().Lives().TopOffInfiniteEnergy(300);
-    Player().Lives().StartInfiniteEnergy(3600);
-    EXPECT_EQ(Player().Lives().TimeUntilInfiniteEnergyStop(), 4200);
-    EXPECT_EQ(Player().Lives().Energy(), 5);
+    UserLives().StartInfiniteEnergy(600);
+    UserLives().TopOffInfiniteEnergy(300);
+    UserLives().StartInfiniteEnergy(3600);
+    EXPECT_EQ(UserLives().TimeUntilInfiniteEnergyStop(), 4200);
+    EXPECT_EQ(UserLives().Energy(), 5);
 }
 
 TEST_F(AppUserTest, RoomsOpenInOrderOnceEveryEarlierPartIsDone) {
@@ -169,62 +168,62 @@ TEST_F(AppUserTest, RoomsOpenInOrderOnceEveryEarlierPartIsDone) {
         AddRoom(id);
     }
     Hold(201, true);
-    EXPECT_FALSE(Player().Rooms().IsEpisodeDone(201));
-    EXPECT_FALSE(Player().Rooms().CanExpand(203));
+    EXPECT_FALSE(UserRooms().IsEpisodeDone(201));
+    EXPECT_FALSE(UserRooms().CanExpand(203));
 
     AddRoom(202);
     Hold(202, true);
-    EXPECT_FALSE(Player().Rooms().Expand(204, false));
-    EXPECT_FALSE(Player().Rooms().Expand(99, false));
-    EXPECT_TRUE(Player().Rooms().Expand(203, false));
-    EXPECT_EQ(Player().Rooms().LatestExpansionID(), 203);
-    EXPECT_EQ(Player().Rooms().NextExpansion()->id, 204);
-    EXPECT_EQ(Player().Rooms().GetNextExpansionId(201), 203);
-    EXPECT_EQ(Player().Rooms().GetNextExpansionId(204), 204);
-    EXPECT_EQ(Player().Rooms().LastCompleteExpansionID(), 202);
+    EXPECT_FALSE(UserRooms().Expand(204, false));
+    EXPECT_FALSE(UserRooms().Expand(99, false));
+    EXPECT_TRUE(UserRooms().Expand(203, false));
+    EXPECT_EQ(UserRooms().LatestExpansionID(), 203);
+    EXPECT_EQ(UserRooms().NextExpansion()->id, 204);
+    EXPECT_EQ(UserRooms().GetNextExpansionId(201), 203);
+    EXPECT_EQ(UserRooms().GetNextExpansionId(204), 204);
+    EXPECT_EQ(UserRooms().LastCompleteExpansionID(), 202);
 
-    Player().Rooms().SetExpansionID(203);
-    Player().Rooms().SetExpansionID(204);
-    EXPECT_EQ(Player().Rooms().ActiveExpansionID(), 203);
+    UserRooms().SetExpansionID(203);
+    UserRooms().SetExpansionID(204);
+    EXPECT_EQ(UserRooms().ActiveExpansionID(), 203);
 }
 
 TEST_F(AppUserTest, BuyingCellsMovesThroughThePhasesAndFinishesTheRoom) {
     const auto room = AddRoom(462, {1, 1, 2});
     room->cells[462002]->parentIds = {462001};
     Hold(462);
-    Player().Rooms().SetExpansionID(462);
+    UserRooms().SetExpansionID(462);
     saved->coins = 150;
 
-    EXPECT_FALSE(Player().Cells().CompleteCell(462002, true, 1));
-    EXPECT_TRUE(Player().Cells().CompleteCell(462001, false, 0));
-    EXPECT_FALSE(Player().Cells().CompleteCell(462001, true, 2));
-    EXPECT_FALSE(Player().Cells().CompleteCell(462002, false, 3));
-    EXPECT_EQ(Player().Cells().Phase(), 1);
-    EXPECT_TRUE(Player().Cells().CompleteCell(462002, true, 3));
-    EXPECT_EQ(Player().Wallet().Coins(), 50);
-    EXPECT_EQ(Player().Cells().Phase(), 2);
-    EXPECT_TRUE(Player().Cells().IsPhaseJustDone(room, 1));
+    EXPECT_FALSE(UserCells().CompleteCell(462002, true, 1));
+    EXPECT_TRUE(UserCells().CompleteCell(462001, false, 0));
+    EXPECT_FALSE(UserCells().CompleteCell(462001, true, 2));
+    EXPECT_FALSE(UserCells().CompleteCell(462002, false, 3));
+    EXPECT_EQ(UserCells().Phase(), 1);
+    EXPECT_TRUE(UserCells().CompleteCell(462002, true, 3));
+    EXPECT_EQ(UserWallet().Coins(), 50);
+    EXPECT_EQ(UserCells().Phase(), 2);
+    EXPECT_TRUE(UserCells().IsPhaseJustDone(room, 1));
     EXPECT_EQ(state->lastCompletedCells.at(462), 462002);
 
-    EXPECT_TRUE(Player().Cells().CompleteCell(462003, true, 2));
+    EXPECT_TRUE(UserCells().CompleteCell(462003, true, 2));
     EXPECT_EQ(saved->expansions[462]->options, (std::vector{1, 3, 2}));
-    EXPECT_TRUE(Player().Rooms().IsExpansionDone(462));
+    EXPECT_TRUE(UserRooms().IsExpansionDone(462));
     EXPECT_TRUE(state->lastCompletedCells.empty());
-    Player().Cells().RemoveCell(462001);
-    EXPECT_FALSE(Player().Rooms().IsExpansionDone(462));
+    UserCells().RemoveCell(462001);
+    EXPECT_FALSE(UserRooms().IsExpansionDone(462));
 
-    Player().Rooms().ResetExpansion(462, "reset", 7, 2);
+    UserRooms().ResetExpansion(462, "reset", 7, 2);
     EXPECT_EQ(Events("reset"), Texts{"d1=462 d2=2 d3=1 d20=7 d21=2"});
 }
 
 TEST_F(AppUserTest, ARoomWhoseContentIsMissingIsNeverDone) {
     AddRoom(202, {});
     for (int64_t id : {201, 202}) {
-        Player().Cells().SetCellOption(id * 1000 + 3, 0, true);
-        Player().Cells().FixUserExpansion(id);
+        UserCells().SetCellOption(id * 1000 + 3, 0, true);
+        UserCells().FixUserExpansion(id);
         EXPECT_EQ(saved->expansions[id]->options, (std::vector{0, 0, 1}));
-        EXPECT_FALSE(Player().Rooms().IsExpansionDone(id));
-        EXPECT_FALSE(Player().Rooms().IsEpisodeDone(id));
+        EXPECT_FALSE(UserRooms().IsExpansionDone(id));
+        EXPECT_FALSE(UserRooms().IsEpisodeDone(id));
     }
 }
 
@@ -234,11 +233,11 @@ TEST_F(AppUserTest, MarkersGoToTheFirstOpenCellsByOrder) {
         room->cells[id]->order = order;
     }
     Hold(462);
-    Player().Rooms().SetExpansionID(462);
+    UserRooms().SetExpansionID(462);
     const auto marked = [&](int limit) {
         std::vector<int64_t> ids;
         for (const auto& [id, cell] : room->cells) {
-            if (Player().Cells().CanShowCTAOnCell(cell, limit)) {
+            if (UserCells().CanShowCTAOnCell(cell, limit)) {
                 ids.push_back(id % 1000);
             }
         }
@@ -247,19 +246,19 @@ TEST_F(AppUserTest, MarkersGoToTheFirstOpenCellsByOrder) {
     EXPECT_EQ(marked(3), std::vector<int64_t>{1});
     SetSavedLevel(2);
     EXPECT_EQ(marked(2), (std::vector<int64_t>{3, 4}));
-    Player().Cells().SetCellOptionsOverrideForExpansion(462, {0, 0, 2});
+    UserCells().SetCellOptionsOverrideForExpansion(462, {0, 0, 2});
     EXPECT_EQ(marked(2), (std::vector<int64_t>{1, 4}));
 }
 
 TEST_F(AppUserTest, AnotherAccountDoesNotInheritThePhase) {
     AddRoom(462, {1, 2});
     Hold(462);
-    Player().Rooms().SetExpansionID(462);
+    UserRooms().SetExpansionID(462);
     const auto other = saved->DeepClone<UserStateMessage>();
-    ASSERT_TRUE(Player().Cells().CompleteCell(462001, true, 1));
-    EXPECT_EQ(Player().Cells().Phase(), 2);
+    ASSERT_TRUE(UserCells().CompleteCell(462001, true, 1));
+    EXPECT_EQ(UserCells().Phase(), 2);
     state->user = other;
-    EXPECT_EQ(Player().Cells().Phase(), 1);
+    EXPECT_EQ(UserCells().Phase(), 1);
 }
 
 TEST_F(AppUserTest, ClaimedQuestsRetireIntoACappedHistory) {

@@ -1,4 +1,3 @@
-#include "config/player/AppUser.h"
 #include "config/player/PlayerWallet.h"
 #include "messages/user/ExperimentMessage.h"
 #include "messages/user/UserFlags.h"
@@ -87,7 +86,7 @@ TEST_F(ExperimentTest, TheNewGemEconomyRescalesBothCurrencies) {
     RestartWith(options);
     NewGemEconomy::Instance().Enroll();
 
-    EXPECT_EQ(std::pair(Player().Wallet().Coins(), Player().Wallet().Gems()), std::pair(2, 2000));
+    EXPECT_EQ(std::pair(UserWallet().Coins(), UserWallet().Gems()), std::pair(2, 2000));
     EXPECT_EQ(NewGemEconomy::GetModifiedGems(5), 50);
     for (const auto [coins, plain, even] :
          {std::array{-5, -5, -5}, {100, 1, 2}, {1125, 2, 2}, {1875, 3, 4}, {3750, 5, 4}, {5250, 7, 8}}) {
@@ -98,8 +97,8 @@ TEST_F(ExperimentTest, TheNewGemEconomyRescalesBothCurrencies) {
 
 TEST_F(ExperimentTest, OldBoostsAreDuplicatedOnce) {
     saved->puzzleItems = {{1110, 3}, {1730, 2}, {1040, 1}};
-    Player().Wallet().FixBoostInventory();
-    Player().Wallet().FixBoostInventory();
+    UserWallet().FixBoostInventory();
+    UserWallet().FixBoostInventory();
     EXPECT_EQ(saved->puzzleItems, (OrderedMap<int, int>{{1110, 3}, {1730, 5}, {1040, 1}, {1750, 1}}));
 }
 

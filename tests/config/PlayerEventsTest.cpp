@@ -1,6 +1,5 @@
 #include "config/player/PlayerEvents.h"
 #include "app/backend/ClientEventData.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerCells.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerTutorials.h"
@@ -32,17 +31,17 @@ LISTEN(TutorialCompleted, 100, "test", &HearTutorial);
 TEST_F(PlayerEventsTest, WhatThePlayerDoesIsHeardOnceInTheOrderItHappened) {
     AddRoom(462, {1, 1});
     Hold(462);
-    Player().Rooms().SetExpansionID(462);
+    UserRooms().SetExpansionID(462);
     saved->coins = 150;
     heard->clear();
 
-    ASSERT_TRUE(Player().Cells().CompleteCell(462001, false, 1));
-    ASSERT_TRUE(Player().Cells().CompleteCell(462002, true, 1));
-    Player().Wallet().EarnGems(5, false, ClientEventData("earn", "test"));
-    Player().Wallet().SpendGems(3, ClientEventData("spend", "test"));
-    Player().Wallet().SpendGems(0, ClientEventData("spend", "test"));
-    Player().GetTutorials().Complete(Tutorials::Quests);
-    Player().GetTutorials().Complete(Tutorials::Quests);
+    ASSERT_TRUE(UserCells().CompleteCell(462001, false, 1));
+    ASSERT_TRUE(UserCells().CompleteCell(462002, true, 1));
+    UserWallet().EarnGems(5, false, ClientEventData("earn", "test"));
+    UserWallet().SpendGems(3, ClientEventData("spend", "test"));
+    UserWallet().SpendGems(0, ClientEventData("spend", "test"));
+    UserTutorials().Complete(Tutorials::Quests);
+    UserTutorials().Complete(Tutorials::Quests);
 
     EXPECT_EQ(*heard, (Texts{"cell 462001", "cell 462002", Concat("tutorial ", int(Tutorials::Quests))}));
 }

@@ -1,4 +1,3 @@
-#include "config/player/AppUser.h"
 #include "config/player/PlayerAccount.h"
 #include "decor/dailybonus/DailyBonusManager.h"
 #include "decor/dailybonus/DailyBonusView.h"
@@ -75,7 +74,7 @@ TEST_F(DailyBonus, IsForPlayersFromLevelFifteenOnTheNewEngine) {
     EXPECT_FALSE(DailyBonusManager::Instance().IsEnabled());
     EXPECT_FALSE(DailyBonusManager::Instance().ShowPopupIfNeeded());
     SetSavedLevel(DailyBonusManager::kMinLevel);
-    EXPECT_EQ(DailyBonusManager::Instance().IsEnabled(), Player().Account().IsNewPuzzleEngineAndEconomy());
+    EXPECT_EQ(DailyBonusManager::Instance().IsEnabled(), UserAccount().IsNewPuzzleEngineAndEconomy());
 }
 
 // The template names the sound and its animator asks for it once today's tile is marked.

@@ -2,7 +2,6 @@
 
 #include "app/App.h"
 #include "app/content/AppContext.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerWallet.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "game/levels/BonusManager.h"
@@ -97,7 +96,7 @@ std::string EconomyWalk::Where() const {
 }
 
 std::vector<EconomyWalk::Step> EconomyWalk::Walk(int levels, double movesLeft) {
-    _coins = App::User().Wallet().Coins();
+    _coins = UserWallet().Coins();
     std::vector<Step> steps;
     const auto record = [&](Step step) {
         step.cellsBought = Spend();

@@ -2,7 +2,6 @@
 
 #include "app/App.h"
 #include "app/content/AppContext.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerCells.h"
 #include "driver/HomeDriver.h"
 #include "engine/animation/Animator.h"
@@ -329,7 +328,7 @@ void Gallery::RenderRooms(const Files::Path& folder, std::ostream& out) {
             // The same room decorated, its cells' options taken in turn, to show the options' art.
             int option = 0;
             for (const auto& [id, cell] : App::Context()->GetExpansion(room)->cells) {
-                App::User().Cells().SetCellOption(id, option++ % 3 + 1, false);
+                UserCells().SetCellOption(id, option++ % 3 + 1, false);
             }
             HomeController::Instance()->RoomCells().RefreshCells();
             driver.Advance(kSettleSeconds);

@@ -7,6 +7,7 @@
 #include "app/screens/PreGameLoginScreenView.h"
 #include "app/state/GameState.h"
 #include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerCells.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerLives.h"
@@ -511,7 +512,7 @@ void PlayerCommand(Driver& driver, const Driver::Words& words) {
         AppController::Instance().SaveSync();
         return;
     }
-    App::User().Lives().RefreshEnergy();
+    UserLives().RefreshEnergy();
     const auto state = App::State()->DeepClone<AppStateMessage>();
     state->sessionToken = state->sessionToken.empty() ? "" : "(hidden)";
     driver.Out() << Json::ToJson(state) << '\n';
@@ -722,10 +723,9 @@ void SkipHomeIntroductions(Driver& driver) {
     if (!IsAtHome()) {
         return;
     }
-    AppUser& user = App::User();
-    user.GetTutorials().Complete(Tutorials::Navigation);
-    if (user.Rooms().CellCount() == 0) {
-        user.Cells().CompleteCell(user.Rooms().TutorialFirstCell(), true, 1);
+    UserTutorials().Complete(Tutorials::Navigation);
+    if (UserRooms().CellCount() == 0) {
+        UserCells().CompleteCell(UserRooms().TutorialFirstCell(), true, 1);
         HomeController::Instance()->Refresh(true, true);
     }
     // A dialog that the home shows by itself may keep the HUD away; the test deals with it.
@@ -745,7 +745,7 @@ void CompleteVeteransIntroductions() {
           Tutorials::PVPPlayLevel, Tutorials::GDTIntro, Tutorials::GDTReqView, Tutorials::GDTPlayLevel,
           Tutorials::GDTHUDIcon, Tutorials::TeamIntro, Tutorials::TeamFtue, Tutorials::TeamContest,
           Tutorials::TeamLeagues}) {
-        App::User().GetTutorials().Complete(tutorial);
+        UserTutorials().Complete(tutorial);
     }
 }
 
@@ -828,7 +828,7 @@ void PassHomePopups(Driver& driver) {
 }
 
 void TakeFirstBoostGift(Driver& driver) {
-    if (!Driver::Find(GiftButton()) || App::User().GetTutorials().IsCompleted(Tutorials::InitialBoostBundle)) {
+    if (!Driver::Find(GiftButton()) || HasCompletedTutorial(Tutorials::InitialBoostBundle)) {
         return;
     }
     // The gift leads on to the level-start dialog, which is closed again.

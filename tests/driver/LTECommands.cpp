@@ -46,7 +46,7 @@ void LTECommand(Driver& driver, const Driver::Words& words) {
             if (rooms[index] > 0) {
                 parts.push_back(Json::Object({{"room", rooms[index]},
                                               {"cost", lte->GetCost(int(index) + 1)},
-                                              {"done", App::User().Rooms().IsExpansionDone(rooms[index])}}));
+                                              {"done", UserRooms().IsExpansionDone(rooms[index])}}));
             }
         }
         events.push_back(Json::Object({{"id", lte->id},
@@ -86,7 +86,7 @@ void DIYCommand(Driver& driver, const Driver::Words& words) {
     Json::Array items;
     for (const Ptr<UserDIYItemMessage>& owned : DIYManager::Instance().UserDIYItems()) {
         Json::Array placed;
-        for (const auto& [roomId, room] : App::User().Rooms().Expansions()) {
+        for (const auto& [roomId, room] : UserRooms().Expansions()) {
             for (size_t index = 0; room && index < room->options.size(); ++index) {
                 if (room->options[index] == owned->diyItemId) {
                     placed.push_back(roomId * 1000 + int64_t(index) + 1);
@@ -104,7 +104,7 @@ void TutorialCommand(Driver&, const Driver::Words& words) {
     if (!tutorial) {
         throw DriverError(Concat("no tutorial ", words[0]));
     }
-    App::User().GetTutorials().Complete(*tutorial);
+    UserTutorials().Complete(*tutorial);
 }
 
 } // namespace

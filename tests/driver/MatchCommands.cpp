@@ -1,7 +1,5 @@
-#include "app/App.h"
-#include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerCells.h"
-#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "driver/Driver.h"
 #include "engine/core/Time.h"
@@ -54,7 +52,7 @@ Json CellsJson(const Ptr<UserPVPMatchMessage>& match) {
             Json::Object({{"id", id},
                           {"cost", cell->cost},
                           {"required", MatchCells::IsRequired(*cell)},
-                          {"option", App::User().Cells().GetCellOption(id)},
+                          {"option", UserCells().GetCellOption(id)},
                           {"opponentOption", opponent ? MatchCells::OptionAt(opponent->cellOptions, id) : 0},
                           {"correct", PVPScore::CorrectOptionForCell(match->version, match->randomSeed, cell.Get())}}));
     }
@@ -128,7 +126,7 @@ void MatchCommand(Driver& driver, const Driver::Words& words) {
         driver.Step();
         manager.CheckForMatchEnd();
     } else if (word == "meter") {
-        PVPRewardMeterView::Present(0, false, nullptr, !App::User().GetTutorials().IsCompleted(Tutorials::PVPReward));
+        PVPRewardMeterView::Present(0, false, nullptr, !HasCompletedTutorial(Tutorials::PVPReward));
     } else if (word == "currency" && words.size() > 1) {
         manager.SetCurrency(static_cast<int>(Driver::Number(words[1])));
     } else if (word == "points" && words.size() > 1) {

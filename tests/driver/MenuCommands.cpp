@@ -1,6 +1,5 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerCells.h"
 #include "config/player/PlayerExpansions.h"
 #include "driver/Driver.h"
@@ -42,18 +41,17 @@ void FinishCommand(Driver& driver, const Driver::Words& words) {
     if (!room) {
         throw DriverError(Concat("room ", id, " is not in the content"));
     }
-    AppUser& user = App::User();
-    if (!user.Rooms().HasExpansion(id)) {
-        user.Rooms().Expand(id, false);
+    if (!UserRooms().HasExpansion(id)) {
+        UserRooms().Expand(id, false);
     }
     for (const auto& [cellId, cell] : Cells(*room)) {
-        user.Cells().InternalSetCellOption(cellId, 1, true);
+        UserCells().InternalSetCellOption(cellId, 1, true);
     }
-    if (const Ptr<ExpansionMessage> next = user.Rooms().NextExpansion(); next && user.Rooms().Expand(next->id, false)) {
-        user.Rooms().SetExpansionID(next->id);
+    if (const Ptr<ExpansionMessage> next = UserRooms().NextExpansion(); next && UserRooms().Expand(next->id, false)) {
+        UserRooms().SetExpansionID(next->id);
     }
     if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->SwitchToExpansion(user.Rooms().ExpansionID(), false, nullptr, false, {}, true);
+        home->SwitchToExpansion(UserRooms().ExpansionID(), false, nullptr, false, {}, true);
         driver.WaitUntil([&] { return home->Loaded() && !home->Loading(); }, "the room to be built");
     }
 }

@@ -9,7 +9,6 @@
 #include "app/state/GameState.h"
 #include "app/state/SaveFile.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "config/player/CellCurrencies.h"
 #include "config/player/PlayerCells.h"
 #include "config/player/PlayerExpansions.h"
@@ -384,7 +383,7 @@ std::set<int64_t> CellsDone(int64_t room) {
 }
 
 bool RoomBonusPaid(int64_t room) {
-    const Ptr<UserExpansionMessage> record = GetValueOrDefault(App::User().Rooms().Expansions(), room);
+    const Ptr<UserExpansionMessage> record = GetValueOrDefault(UserRooms().Expansions(), room);
     return record && record->completionBonusPaid;
 }
 
@@ -592,9 +591,14 @@ void Monkey::Launch() {
     if (_options.eventsTime && _random.Next(3) != 0) {
         launch.now = *_options.eventsTime + _random.Next(kEventsTimeDays * static_cast<int>(kDay / 60)) * 60;
     }
-    // The races' layout has neither the VIP wheel nor the tournament, which a veteran's other lives play.
+    const std::optional<int64_t> goOnAt = std::exchange(_relaunchAt, std::nullopt);
+    if (goOnAt) {
+        launch.now = *goOnAt;
+    }
+    // The races' layout has neither the VIP wheel nor the tournament, which a veteran's other lives play; a player who
+    // goes on with a tournament keeps the layout that showed it.
     if (_options.everyFeature) {
-        _racer = _random.Next(kVeteranRacerEvery) == 0;
+        _racer = _random.Next(kVeteranRacerEvery) == 0 && !goOnAt;
     }
     if (_racer) {
         for (const auto& [name, value] : kRacerSettings) {
@@ -647,6 +651,7 @@ void Monkey::Kill() {
         _cutShort->grantedAtDeath = GrantsSince(*_cutShort).grants;
     }
     CountNetworkFaults();
+    NoteTheClockForTheRelaunch();
     _driver.reset();
     Engine::Abandon();
     Launch();
@@ -663,6 +668,7 @@ void Monkey::TakeAction() {
     if (Application::IsQuitting()) {
         ++_report.counts["quits"];
         Doing("a relaunch after the game quit");
+        NoteTheClockForTheRelaunch();
         _driver.reset();
         Engine::Shutdown();
         Launch();
@@ -856,7 +862,7 @@ Ref<CellBehaviour> Monkey::LastCellOfTheRoom() const {
             last = cell;
         }
     }
-    return last && last->CTAShowing() && App::User().Cells().CanCompleteCell(last->Cell()->id, false) ? last : nullptr;
+    return last && last->CTAShowing() && UserCells().CanCompleteCell(last->Cell()->id, false) ? last : nullptr;
 }
 
 /// Buys one of the cells on offer, or swaps the option of a finished one, as a player would. The room's last cell is
@@ -880,7 +886,7 @@ void Monkey::DecorateCell(const Ref<CellBehaviour>& cell) {
     const Ptr<CellMessage> message = cell->Cell();
     const bool wasDone = Completed(*message);
     const int option = cell->OptionIdForIndex(_random.Next(std::max(1, cell->AvailableOptionsCount())));
-    const int coins = App::User().Wallet().Coins();
+    const int coins = UserWallet().Coins();
     // A cell of a feature's room is paid in the feature's own currency, and costs no coins.
     const CellCurrencies::Entry* currency = CellCurrencies::Of(*message);
     const int heldBefore = currency && currency->held ? currency->held(*message) : 0;
@@ -909,7 +915,7 @@ void Monkey::DecorateCell(const Ref<CellBehaviour>& cell) {
         ++_report.counts["popups mid-action"];
     }
     // On the way the player may collect the day's bonus, and the last cell of a room pays the room's.
-    const int paid = coins - App::User().Wallet().Coins() + CoinsGrantedSince(grants);
+    const int paid = coins - UserWallet().Coins() + CoinsGrantedSince(grants);
     const bool bought = !wasDone && Completed(*message);
     if (bought) {
         ++_report.counts["cells bought"];
@@ -986,8 +992,8 @@ void Monkey::DecorateAndDie(const Ref<CellBehaviour>& cell, CutShort::Inside ins
 Monkey::CutShort Monkey::Before(CutShort::Inside inside) const {
     const Ref<HomeController> home = HomeController::Instance();
     CutShort before{.inside = inside,
-                    .coins = App::User().Wallet().Coins(),
-                    .gems = App::User().Wallet().Gems(),
+                    .coins = UserWallet().Coins(),
+                    .gems = UserWallet().Gems(),
                     .room = home ? home->ActiveExpansionID() : 0,
                     .bonusPaid = false,
                     .creditedOrders = CreditedOrders()};
@@ -1033,7 +1039,7 @@ void Monkey::KillInside() {
     if (place == 2 && AtHomeAtRest()) {
         std::vector<Ref<CellBehaviour>> onOffer;
         std::ranges::copy_if(CellsToDecorate(), std::back_inserter(onOffer), [](const Ref<CellBehaviour>& cell) {
-            return !Completed(*cell->Cell()) && App::User().Cells().CanCompleteCell(cell->Cell()->id, false);
+            return !Completed(*cell->Cell()) && UserCells().CanCompleteCell(cell->Cell()->id, false);
         });
         if (!onOffer.empty()) {
             const Ref<CellBehaviour> cell =
@@ -1088,8 +1094,8 @@ void Monkey::CheckWhatWasCutShort(const CutShort& before) {
         roomBonuses += std::get<1>(grant) == "Room Complete" ? 1 : 0;
     }
     const bool bonusNow = RoomBonusPaid(before.room);
-    const int coins = App::User().Wallet().Coins();
-    const int gems = App::User().Wallet().Gems();
+    const int coins = UserWallet().Coins();
+    const int gems = UserWallet().Gems();
     if (roomBonuses > 1 || (bonusNow && !before.bonusPaid && roomBonuses == 0)) {
         Note(Format("a kill inside the completion of room {0} paid its bonus {1} times", before.room, roomBonuses));
     }
@@ -1128,18 +1134,16 @@ bool Monkey::InAFinishedRoom() const {
     if (!list || !IsTappable(*list)) {
         return false;
     }
-    AppUser& user = App::User();
-    const int64_t room = user.Rooms().ExpansionID();
-    return HomeController::Instance()->ActiveExpansionID() == room && user.Rooms().IsExpansionDone(room) &&
-           user.Rooms().GetNextExpansionId(room) != room &&
-           HomeController::Instance()->Downloads().ExpansionAssetsLoaded(user.Rooms().GetNextExpansionId(room));
+    const int64_t room = UserRooms().ExpansionID();
+    return HomeController::Instance()->ActiveExpansionID() == room && UserRooms().IsExpansionDone(room) &&
+           UserRooms().GetNextExpansionId(room) != room &&
+           HomeController::Instance()->Downloads().ExpansionAssetsLoaded(UserRooms().GetNextExpansionId(room));
 }
 
 /// Moves on to the next room through the room list, as a player does once a room is finished.
 void Monkey::EnterNextRoom() {
-    AppUser& user = App::User();
     try {
-        _driver->Run(Concat("enter ", user.Rooms().GetNextExpansionId(user.Rooms().ExpansionID())));
+        _driver->Run(Concat("enter ", UserRooms().GetNextExpansionId(UserRooms().ExpansionID())));
     } catch (const DriverError& error) {
         // The press on the Rooms button can land on a popup that has just come in, as a player's would.
         if (!PopupCameMidAction(error, kRoomList)) {

@@ -209,6 +209,15 @@ private:
     void PlayTheDay(int life);
     void SeeTheDayToItsResults();
     bool TournamentResultsShow() const;
+    /// Whether the player is in a tournament that they have entered and are not out of.
+    bool PlaysATournament() const;
+    /// Where the game is about to die or close: the clock that the relaunch goes on at, if it must keep one.
+    void NoteTheClockForTheRelaunch();
+    bool TeamChestClaimable() const;
+    void ClaimTheTeamChest();
+    bool ContestLevelOpen() const;
+    void PlayTheContestsLevels();
+    bool PlayAContestLevel();
     bool ContestPlayedAndRunning() const;
     void SeeTheContestToItsEnd();
     void PassTheResults();
@@ -244,6 +253,9 @@ private:
     bool _keenLife = false;
     /// Some seeds play as players whom the races reach: a shape and experiments that show them.
     bool _racer = false;
+    /// A veteran in the middle of a tournament relaunches at the clock the run had, as a player reopens the game and
+    /// goes on with the round, rather than at a launch time of its own, which would break the round off.
+    std::optional<int64_t> _relaunchAt;
     std::optional<SavedPlayer> _savedBeforeKill;
     std::optional<CutShort> _cutShort;
     /// Kills inside a claim that fell where no feature that pays showed, each for a later action at home.

@@ -1,6 +1,5 @@
 #include "app/App.h"
 #include "app/state/GameState.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerWallet.h"
 #include "driver/GrantHistory.h"
 #include "driver/HomeDriver.h"
@@ -245,8 +244,8 @@ void Monkey::CheckWhatAClaimLeft(const CutShort& before) {
         }
     }
     // An order that the store credits meanwhile brings its own gems and coins, outside the grants' history.
-    const int coins = App::User().Wallet().Coins();
-    const int gems = App::User().Wallet().Gems();
+    const int coins = UserWallet().Coins();
+    const int gems = UserWallet().Gems();
     if (CreditedSince(before.creditedOrders) == 0 &&
         (coins > before.coins + since.coins || gems > before.gems + since.gems)) {
         Note(Format("a kill inside the {0} left {1} coins and {2} gems, more than the {3} and {4} that were held and "

@@ -1,15 +1,16 @@
 #include "app/App.h"
 #include "app/state/GameState.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerCells.h"
 #include "config/player/PlayerLives.h"
 #include "driver/GrantHistory.h"
 #include "driver/Monkey.h"
 #include "driver/PuzzleDriver.h"
 #include "driver/Tappable.h"
+#include "engine/app/Application.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/net/Network.h"
 #include "engine/scene/ComponentSearch.h"
 #include "engine/text/InputField.h"
 #include "engine/text/Unicode.h"
@@ -29,6 +30,8 @@
 #include "teams/TeamsService.h"
 #include "teams/contest/TeamContest.h"
 #include "teams/contest/TeamContestManager.h"
+#include "teams/contest/views/TeamContestNodeView.h"
+#include "teams/teamchest/TeamChestManager.h"
 #include "vip/VIPManager.h"
 
 #include <ostream>
@@ -70,6 +73,21 @@ constexpr int kContestResultsLateByAtLeast = 60;
 constexpr int kContestResultsLateByAtMost = 3600;
 constexpr double kContestResultsPatience = 60;
 constexpr const char* kContestResultsOkay = "TeamContestResultStatsDialog/Okay";
+/// A member who plays for the team's place plays their attempts, up to so many levels in one go: the team tab, its
+/// contest's tab, an open level of the board, its preview's Play and the start dialog's, past the introductions that
+/// come on the way.
+constexpr int kContestLevelsInOneGo = 5;
+constexpr int kPressesIntoAContestLevel = 10;
+constexpr double kContestStepPatience = 10;
+constexpr const char* kTeamsTab = "BottomMenuHUDView/Teams";
+constexpr const char* kContestTab = "TeamCentralDialog/Contest";
+constexpr const char* kContestPreviewPlay = "TeamContestGamePreviewDialog/Play";
+constexpr std::array kContestIntroButtons{"Okay", "Next", "Go", "OptIn"};
+/// The team chest that the player's keys helped fill is claimed on its panel in the team's chat, and its reward taken.
+constexpr const char* kChatTab = "TeamCentralDialog/Chat";
+constexpr std::array kTeamChestButtons{"TeamChestRewardView/Collect", "TeamChestRewardView/Okay",
+                                       "TeamChestRewardView/Claim", "TeamChestView/Claim"};
+constexpr int kPressesToTheChest = 8;
 /// A kill inside a pay-out path falls within so many frames of the path's first press.
 constexpr int kPayoutKillFrames = 600;
 
@@ -214,6 +232,8 @@ const std::vector<Monkey::Action>& Monkey::PayoutActions() {
         {"wheel", 150, &Monkey::WheelShows, &Monkey::TurnTheWheel},
         {"tournament day", 30, &Monkey::TournamentDayUnderWay, &Monkey::SeeTheDayToItsResults},
         {"tournament results", 60, &Monkey::TournamentResultsShow, &Monkey::PassTheResults},
+        {"team chest's claim", 30, &Monkey::TeamChestClaimable, &Monkey::ClaimTheTeamChest},
+        {"team contest's levels", 20, &Monkey::ContestLevelOpen, &Monkey::PlayTheContestsLevels},
         {"team contest's end", 20, &Monkey::ContestPlayedAndRunning, &Monkey::SeeTheContestToItsEnd},
     };
     return actions;
@@ -309,6 +329,7 @@ void Monkey::CloseBeforeCollect() {
     const int held = VIPManager::Instance().Tickets();
     _cutShort = Before(CutShort::Inside::Claim);
     _cutShort->feature = "wheel";
+    NoteTheClockForTheRelaunch();
     _driver.reset();
     Engine::Shutdown();
     Launch();
@@ -321,8 +342,10 @@ void Monkey::CloseBeforeCollect() {
     }
 }
 
+/// A player who stays with the tournament does so while the backend can be reached, which each day's entry needs.
 bool Monkey::TournamentDayUnderWay() const {
-    return (AtHomeAtRest() && (TournamentRoomUnderWay() || TournamentDayOffered())) || TournamentDayAsked();
+    return !Network::IsCutOff() &&
+           ((AtHomeAtRest() && (TournamentRoomUnderWay() || TournamentDayOffered())) || TournamentDayAsked());
 }
 
 /// Goes into the tournament's room of the day by the tournament's own buttons, as a player joins the day: the day's
@@ -426,7 +449,7 @@ void Monkey::DecorateTheDaysRoom() {
         std::vector<Ref<CellBehaviour>> open;
         for (const Ref<CellBehaviour>& candidate : HomeController::Instance()->RoomCells().Cells()) {
             if (candidate && candidate->Cell() && !Completed(*candidate->Cell()) && candidate->CTAShowing() &&
-                App::User().Cells().CanCompleteCell(candidate->Cell()->id, false)) {
+                UserCells().CanCompleteCell(candidate->Cell()->id, false)) {
                 open.push_back(candidate);
             }
         }
@@ -450,11 +473,22 @@ bool Monkey::TheDaysRoomIsOpen() const {
 /// room has time left.
 void Monkey::PlayTheDay(int life) {
     for (int level = 0; level < kTournamentLevelsADay && _life == life && TournamentRoomUnderWay(); ++level) {
-        DecorateTheDaysRoom();
-        if (!AtHomeAtRest() || !TheDaysRoomIsOpen()) {
+        // What the day's entry, a cell or the last level left in front (the room's host with a word, a note) is passed
+        // as a player passes it, rather than taken for the end of the day.
+        if (!AtHomeAtRest()) {
+            CheckWayOut();
+        }
+        if (_life != life || Application::IsQuitting() || !TournamentRoomUnderWay()) {
             return;
         }
-        PlayerLives& lives = App::User().Lives();
+        DecorateTheDaysRoom();
+        if (!AtHomeAtRest()) {
+            CheckWayOut();
+        }
+        if (_life != life || Application::IsQuitting() || !AtHomeAtRest() || !TheDaysRoomIsOpen()) {
+            return;
+        }
+        PlayerLives& lives = UserLives();
         if (!lives.IsInfiniteEnergy() && lives.Energy() == 0) {
             const int64_t nextLife = Clock::UnixSeconds() + lives.TimeUntilNextEnergy() + 1;
             if (nextLife + kLifeWaitMargin >= EndTime(TournamentRoomUnderWay())) {
@@ -475,9 +509,8 @@ void Monkey::PlayTheDay(int life) {
     }
 }
 
-// TODO(soak-claims): the tournament's finals are not reached yet: a relaunch starts at a time of its own, which breaks
-// a round off, and most days are still left unentered. The team contest now runs and its results show, but in the
-// runs so far its results paid no place: why is still to be traced.
+// TODO(soak-claims): most days that the monkey enters are left open with a few levels played, so that a run reaches the
+// finals now and then rather than in every run; what ends the day's play early is still to be traced.
 /// Stays with the tournament as a player who wants its finals does: plays each day's room through, lets the clock run
 /// to the room's end and a little past the pause that follows it, where the home shows the day's results, goes on
 /// through them, and enters the next day's room, round after round, to the finals and their reward. It stops where the
@@ -512,6 +545,20 @@ void Monkey::SeeTheDayToItsResults() {
     }
 }
 
+bool Monkey::PlaysATournament() const {
+    if (!GameState::IsInitialized()) {
+        return false;
+    }
+    const GDTBracket bracket = CurrentBracket(GDTManager::Instance().UserEvent());
+    return bracket != GDTBracket::None && bracket != GDTBracket::Eliminated;
+}
+
+/// A kill or a close takes the player out of the game for a moment, not for days: one who plays a tournament's round
+/// reopens the game at the clock the run had and goes on with the round.
+void Monkey::NoteTheClockForTheRelaunch() {
+    _relaunchAt = _options.everyFeature && PlaysATournament() ? std::optional(Clock::UnixSeconds()) : std::nullopt;
+}
+
 bool Monkey::TournamentResultsShow() const {
     return std::ranges::any_of(kResultsViews,
                                [](const char* view) { return !Tappable(kResultsButtons, view).empty(); });
@@ -531,6 +578,142 @@ void Monkey::PassTheResults() {
     Doing(Concat("the tournament's ", press->Name()));
     _driver->TapAt(Driver::ScreenCentre(*press));
     _driver->Advance(_random.Range(0.5f, 2.f));
+}
+
+/// The team's screens need the backend: a player who has seen that it cannot be reached comes back once it can.
+bool Monkey::TeamChestClaimable() const {
+    if (!AtHomeAtRest() || Network::IsCutOff() || !PlayerTeam::Team() || !TappableOne(kTeamsTab)) {
+        return false;
+    }
+    return std::ranges::any_of(TeamChestManager::TeamChestEvents(),
+                               [](const Ptr<TeamChestEventMessage>& event) { return event && CanBeClaimed(*event); });
+}
+
+/// Goes to the team's chat, where the chest that the team filled shows its Claim, claims it and takes its reward.
+void Monkey::ClaimTheTeamChest() {
+    _driver->TapAt(Driver::ScreenCentre(*TappableOne(kTeamsTab)));
+    _driver->Advance(_random.Range(1.f, 2.5f));
+    for (int press = 0; press < kPressesToTheChest; ++press) {
+        if (AnswerANetworkError()) {
+            continue;
+        }
+        // The reward's view comes over the chest's panel, and the list runs from the one on top.
+        Ref<GameObject> next;
+        for (const char* name : kTeamChestButtons) {
+            if ((next = TappableOne(name))) {
+                break;
+            }
+        }
+        if (!next) {
+            next = TappableOne(kChatTab);
+        }
+        if (!next) {
+            return;
+        }
+        Doing(Concat("the team chest's ", next->Name()));
+        _driver->TapAt(Driver::ScreenCentre(*next));
+        _driver->Advance(_random.Range(1.f, 2.f));
+    }
+}
+
+/// A level of the running contest's board that the player may take: unlocked, nobody on it, and flags left to win.
+bool ContestLevelIsOpen(const TeamContest& contest, int index) {
+    return contest.IsLevelUnlocked(index) && contest.ActiveAttemptsForLevel(index).empty() &&
+           contest.GetFlagsForLevel(index) < contest.GetMaxFlagsForLevel(index);
+}
+
+/// The presses that take the player on towards a contest's level, the nearest first: the start dialog's Play, the
+/// level preview's, the board's open levels, the contest's tab, and the introductions on the way; empty where none
+/// shows.
+std::vector<Ref<GameObject>> NextContestStep() {
+    for (const char* name : {kStartDialogPlay, kContestPreviewPlay}) {
+        if (const Ref<GameObject> play = TappableOne(name)) {
+            return {play};
+        }
+    }
+    std::vector<Ref<GameObject>> open;
+    if (const Ptr<TeamContest> contest = TeamContestManager::Instance().Current()) {
+        for (const Ref<TeamContestNodeView>& node : FindObjectsOfType<TeamContestNodeView>()) {
+            if (node && IsTappable(*node->GetGameObject()) && ContestLevelIsOpen(*contest, node->Index())) {
+                open.push_back(node->GetGameObject());
+            }
+        }
+    }
+    if (!open.empty()) {
+        return open;
+    }
+    if (const Ref<GameObject> tab = TappableOne(kContestTab)) {
+        return {tab};
+    }
+    const std::vector<Ref<GameObject>> intros = Tappable(kContestIntroButtons);
+    return intros.empty() ? intros : std::vector{intros.back()};
+}
+
+bool Monkey::ContestLevelOpen() const {
+    if (!AtHomeAtRest() || Network::IsCutOff() || !PlayerTeam::Team() || !TappableOne(kTeamsTab)) {
+        return false;
+    }
+    const Ptr<TeamContest> contest = TeamContestManager::Instance().Current();
+    if (!contest || contest->State() != TeamContestState::Active || contest->GetMyRemainingAttempts() <= 0) {
+        return false;
+    }
+    for (int index = 0; index < TeamContest::LevelCount; ++index) {
+        if (ContestLevelIsOpen(*contest, index)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Plays the contest's levels, one attempt after another, as a member who plays for the team's place does: a place pays
+/// only to a member who made attempts.
+void Monkey::PlayTheContestsLevels() {
+    const int life = _life;
+    for (int level = 0; level < kContestLevelsInOneGo && _life == life && ContestLevelOpen(); ++level) {
+        if (!PlayAContestLevel()) {
+            return;
+        }
+        CheckWayOut();
+    }
+}
+
+// TODO(soak-claims): in the long runs so far this way in has not yet brought the player into a contest's level (the
+// summary's "team contest levels" stays absent); where it stops is still to be traced. A contest's place has been paid
+// where the feature's own presses played a level.
+/// Goes from home to an open level of the contest's board and plays it out; false where the way there gave out.
+bool Monkey::PlayAContestLevel() {
+    _driver->TapAt(Driver::ScreenCentre(*TappableOne(kTeamsTab)));
+    _driver->Advance(_random.Range(1.f, 2.5f));
+    for (int press = 0; press < kPressesIntoAContestLevel && !InLevel(); ++press) {
+        if (AnswerANetworkError()) {
+            continue;
+        }
+        const std::vector<Ref<GameObject>> step = NextContestStep();
+        if (step.empty()) {
+            return false;
+        }
+        const Ref<GameObject> next = step[static_cast<size_t>(_random.Next(static_cast<int>(step.size())))];
+        const std::string pressed = next->Name();
+        Doing(Concat("the contest's ", pressed));
+        _driver->TapAt(Driver::ScreenCentre(*next));
+        _driver->Advance(_random.Range(0.5f, 1.f));
+        // The tab loads the board, a level's preview comes in over it, and its Play asks the backend for the attempt:
+        // a finger waits for what each offers next.
+        (void)_driver->TryWaitUntil(
+            [&] {
+                const std::vector<Ref<GameObject>> after = NextContestStep();
+                return InLevel() || (!after.empty() && after.front()->Name() != pressed);
+            },
+            kContestStepPatience);
+    }
+    if (!InLevel()) {
+        return false;
+    }
+    ++_report.counts["team contest levels"];
+    for (int go = 0; go < kGoesAtALevel && InLevel() && !PuzzleDriver::IsOver(); ++go) {
+        PlayOn();
+    }
+    return true;
 }
 
 bool Monkey::ContestPlayedAndRunning() const {

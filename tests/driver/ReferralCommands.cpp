@@ -37,7 +37,7 @@ void Print(Driver& driver) {
                                        {"codeEntry", referral.ShouldShowCodeRedemption()},
                                        {"referredBy", user ? kSavedReferredByUserId.Of(user) : 0},
                                        {"welcomeClaimed", referral.IsWelcomeRewardClaimed()},
-                                       {"coins", App::User().Wallet().Coins()},
+                                       {"coins", UserWallet().Coins()},
                                        {"barred", barred}}))
                         .ToString()
                  << '\n';

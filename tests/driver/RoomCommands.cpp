@@ -1,7 +1,6 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
 #include "app/state/GameState.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerCells.h"
 #include "config/player/PlayerRooms.h"
 #include "config/player/PlayerWallet.h"
@@ -189,7 +188,6 @@ std::string IconTapStep(const HomeController& home) {
                       : home.ActiveExpansionID() != iconTap.room ? ", the home having changed room"
                                                                  : "");
     }
-    AppUser& user = App::User();
     const HUDView* hud = home.HUD().Get();
     const bool bare = (!hud || !hud->IsShowingHUD()) &&
                       std::ranges::none_of(home.RoomCells().Cells(),
@@ -197,8 +195,8 @@ std::string IconTapStep(const HomeController& home) {
     const uint64_t pushes = ViewPresentationManager::Instance().Pushes() - iconTap.pushesBefore;
     return Concat(
         "the icon's flight landed and its cell turned the tap down", Completed(*cell) ? ", the cell being bought" : "",
-        user.Cells().PhaseOf(*cell) < cell->phase
-            ? Concat(", the cell's phase ", cell->phase, " being past the player's ", user.Cells().PhaseOf(*cell))
+        UserCells().PhaseOf(*cell) < cell->phase
+            ? Concat(", the cell's phase ", cell->phase, " being past the player's ", UserCells().PhaseOf(*cell))
             : "",
         !IsParentCompleted(*cell) ? ", a cell before it being open" : "",
         iconTap.cell->OptionListShowing() ? ", the cell counting a list of options as open" : "",
@@ -526,7 +524,7 @@ void DecorateCommand(Driver& driver, const Driver::Words& words) {
     const Ref<CellBehaviour> cell = RoomCell(*home, words[0]);
     const int64_t id = cell->Cell()->id;
     const int option = RoundToInt(Driver::Number(words[1]));
-    const int coins = App::User().Wallet().Coins();
+    const int coins = UserWallet().Coins();
     if (Completed(*cell->Cell())) {
         driver.TapAt(FurnitureOnScreen(*home, *cell));
         driver.Step(2);
@@ -534,7 +532,7 @@ void DecorateCommand(Driver& driver, const Driver::Words& words) {
             return;
         }
         driver.Out() << "cell " << id << " changed to option " << cell->ActiveOption() << " for "
-                     << coins - App::User().Wallet().Coins() << " coins\n";
+                     << coins - UserWallet().Coins() << " coins\n";
         return;
     }
     const Ptr<DecurseViewController> open = home->DecurseViews().ActiveDecurseView();
@@ -553,7 +551,7 @@ void DecorateCommand(Driver& driver, const Driver::Words& words) {
         driver.Out() << "cell " << id << " not bought: " << coins << " coins of " << cell->GetCellCost() << '\n';
         return;
     }
-    driver.Out() << "cell " << id << " bought for " << coins - App::User().Wallet().Coins() << " coins, option "
+    driver.Out() << "cell " << id << " bought for " << coins - UserWallet().Coins() << " coins, option "
                  << cell->ActiveOption() << " placed\n";
 }
 
@@ -582,20 +580,20 @@ void OptionsCommand(Driver& driver, const Driver::Words& words) {
 void CoinsCommand(Driver& driver, const Driver::Words& words) {
     driver.WaitUntil(GameState::IsInitialized, "the player to load");
     if (words.empty()) {
-        driver.Out() << App::User().Wallet().Coins() << '\n';
+        driver.Out() << UserWallet().Coins() << '\n';
         return;
     }
-    App::User().Wallet().SetCoins(RoundToInt(Driver::Number(words[0])));
+    UserWallet().SetCoins(RoundToInt(Driver::Number(words[0])));
 }
 
 /// With a number, gives the player that many gems; without, prints them.
 void GemsCommand(Driver& driver, const Driver::Words& words) {
     driver.WaitUntil(GameState::IsInitialized, "the player to load");
     if (words.empty()) {
-        driver.Out() << App::User().Wallet().Gems() << '\n';
+        driver.Out() << UserWallet().Gems() << '\n';
         return;
     }
-    App::User().Wallet().DebugSetGems(RoundToInt(Driver::Number(words[0])));
+    UserWallet().DebugSetGems(RoundToInt(Driver::Number(words[0])));
 }
 
 Vec2 ScreenMiddle() {
@@ -653,7 +651,7 @@ void FurnishCommand(Driver& driver, const Driver::Words& words) {
         throw DriverError("an option is 1, 2 or 3");
     }
     for (const auto& [id, cell] : App::Context()->GetExpansion(home->ActiveExpansionID())->cells) {
-        App::User().Cells().SetCellOption(id, option, false);
+        UserCells().SetCellOption(id, option, false);
     }
     home->RoomCells().RefreshCells();
     driver.Step(2);

@@ -1,4 +1,3 @@
-#include "config/player/AppUser.h"
 #include "config/player/PlayerCells.h"
 #include "config/player/PlayerWallet.h"
 #include "home/HomeCells.h"
@@ -35,7 +34,7 @@ protected:
         if (Completed(*Cell(kTidyUp)->Cell())) {
             return;
         }
-        Player().Wallet().SetCoins(Cell(kTidyUp)->GetCellCost());
+        UserWallet().SetCoins(Cell(kTidyUp)->GetCellCost());
         driver.Run("decorate 462001 1");
         ASSERT_TRUE(Completed(*Cell(kTidyUp)->Cell()));
         // The first level is won, as the HUD's pointer at play asks before the room takes more taps.
@@ -48,10 +47,10 @@ protected:
 TEST_F(CellOptionList, AFinishedCellsOptionChangesForFree) {
     OnEachShape([&](DeviceShape) {
         BuyFirstCell();
-        Player().Wallet().SetCoins(55);
+        UserWallet().SetCoins(55);
         driver.Run("decorate 462001 3");
-        EXPECT_EQ(Player().Wallet().Coins(), 55) << "nothing is paid for a swap";
-        EXPECT_EQ(Player().Cells().GetCellOption(kTidyUp), 3);
+        EXPECT_EQ(UserWallet().Coins(), 55) << "nothing is paid for a swap";
+        EXPECT_EQ(UserCells().GetCellOption(kTidyUp), 3);
         EXPECT_EQ(Cell(kTidyUp)->GetActiveObject()->Name(), "3");
         EXPECT_TRUE(Cell(kTidyUp)->GetActiveObject()->ActiveInHierarchy());
     });
@@ -104,7 +103,7 @@ TEST_F(CellOptionList, ASwapIsSavedAtOnce) {
     driver.Run("decorate 462001 3");
     Kill();
     Launch();
-    EXPECT_EQ(Player().Cells().GetCellOption(kTidyUp), 3);
+    EXPECT_EQ(UserCells().GetCellOption(kTidyUp), 3);
     EXPECT_EQ(Cell(kTidyUp)->GetActiveObject()->Name(), "3");
 }
 
@@ -155,7 +154,7 @@ TEST_F(CellOptionList, OnAFinishedCellTheListStartsOnThePlacedOptionAndClosesWit
     driver.Back();
     driver.WaitGone("CellOptionListView");
     driver.Advance(1);
-    EXPECT_EQ(Player().Cells().GetCellOption(kTidyUp), 2);
+    EXPECT_EQ(UserCells().GetCellOption(kTidyUp), 2);
     EXPECT_EQ(Cell(kTidyUp)->GetActiveObject()->Name(), "2") << "the room goes back to the placed option";
     EXPECT_TRUE(Cell(kTidyUp)->GetActiveObject()->ActiveInHierarchy());
 }
@@ -163,7 +162,7 @@ TEST_F(CellOptionList, OnAFinishedCellTheListStartsOnThePlacedOptionAndClosesWit
 TEST_F(CellOptionList, ABuyThatMustBeFinishedCannotBeClosedAndAKillMeanwhileSpendsNothing) {
     BuyFirstCell();
     const int cost = Cell(kWalls)->GetCellCost();
-    Player().Wallet().SetCoins(cost + 9);
+    UserWallet().SetCoins(cost + 9);
     Cell(kWalls)->Decurse(true);
     driver.WaitUntil([] { return List() && List()->Controller(); }, "the list");
     driver.Back();
@@ -173,9 +172,9 @@ TEST_F(CellOptionList, ABuyThatMustBeFinishedCannotBeClosedAndAKillMeanwhileSpen
 
     Kill();
     Launch();
-    EXPECT_EQ(Player().Wallet().Coins(), cost + 9);
+    EXPECT_EQ(UserWallet().Coins(), cost + 9);
     EXPECT_FALSE(Completed(*Cell(kWalls)->Cell()));
-    EXPECT_EQ(Player().Cells().GetCellOption(kWalls), 0);
+    EXPECT_EQ(UserCells().GetCellOption(kWalls), 0);
 }
 
 TEST_F(CellOptionList, LeavingTheRoomWhileTheListIsOpenPutsItAwayAtOnce) {

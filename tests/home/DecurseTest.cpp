@@ -1,4 +1,3 @@
-#include "config/player/AppUser.h"
 #include "config/player/PlayerWallet.h"
 #include "engine/app/Screen.h"
 #include "engine/canvas/Image.h"
@@ -30,7 +29,7 @@ class Decurse : public NewPlayerHome {
 protected:
     void SetUp() override {
         NewPlayerHome::SetUp();
-        Player().Wallet().SetCoins(100000);
+        UserWallet().SetCoins(100000);
         driver.Run("cell 462001");
         driver.Advance(0.5);
         ASSERT_TRUE(View());
@@ -77,7 +76,7 @@ TEST_F(Decurse, AnIconDroppedElsewhereGoesBackAndBuysNothing) {
     EXPECT_FALSE(ListShows());
     EXPECT_TRUE(View()) << "the dialog stays for another try";
     EXPECT_LT(glm::distance(Icon(), start), 1.0f) << "the icon is back in its place";
-    EXPECT_EQ(Player().Wallet().Coins(), 100000);
+    EXPECT_EQ(UserWallet().Coins(), 100000);
 }
 
 TEST_F(Decurse, WhileTheIconIsCarriedNothingOfItsCardStaysBehind) {
@@ -151,7 +150,7 @@ TEST_F(Decurse, TheGhostShowsTheWayUntilFourCellsAreDone) {
 
 TEST_F(Decurse, TheCardStaysOnScreenAndClearOfThePieceItSellsAtBothShapes) {
     OnEachShape([&](DeviceShape) {
-        Player().Wallet().SetCoins(100000);
+        UserWallet().SetCoins(100000);
         driver.Run("cell 462001");
         driver.Advance(0.5);
         ASSERT_TRUE(View());

@@ -1,4 +1,3 @@
-#include "config/player/AppUser.h"
 #include "home/HomeController.h"
 #include "home/RoomScreenshots.h"
 
@@ -42,9 +41,9 @@ protected:
         int chosen = 0;
         for (const auto& [cellId, cell] : home->ActiveExpansion()->cells) {
             if (chosen++ < count) {
-                App::User().Cells().SetCellOption(cellId, 1, false);
+                UserCells().SetCellOption(cellId, 1, false);
             } else {
-                App::User().Cells().RemoveCell(cellId);
+                UserCells().RemoveCell(cellId);
             }
         }
     }

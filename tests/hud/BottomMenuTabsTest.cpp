@@ -1,9 +1,7 @@
 #include "hud/menu/BottomMenuHudView.h"
 
-#include "app/App.h"
 #include "app/backend/WebSocketManager.h"
 #include "app/localization/LocalizationManager.h"
-#include "config/player/AppUser.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "driver/HomeDriver.h"
 #include "engine/canvas/widgets/Button.h"

@@ -1,7 +1,7 @@
-#include "config/player/AppUser.h"
 #include "hud/menu/BottomMenuHudView.h"
 
 #include "app/App.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "engine/app/Screen.h"
@@ -36,7 +36,7 @@ protected:
         SetSavedFlag(UserFlags::IsNewPuzzleEngineAndEconomy, false);
         SetSavedLevel(120);
         for (const Tutorials done : {Tutorials::EventsTab, Tutorials::InitialBoostBundle, Tutorials::SuperRainbow}) {
-            Player().GetTutorials().Complete(done);
+            UserTutorials().Complete(done);
         }
         BoostStreakManager::BoostStreakEvents().clear();
         ChestManager::ChestEvents().clear();
@@ -84,7 +84,7 @@ TEST_F(BottomMenuTutorialsTest, ANewBoostStreakLightsTheEventsButtonAndTheTabOpe
     ASSERT_TRUE(BoostStreakManager::Instance().ActiveEvent());
     EXPECT_TRUE(Shown("Events/BoostStreakSpotlight"));
     EXPECT_TRUE(Menu()->TutorialActive());
-    EXPECT_FALSE(Player().GetTutorials().IsCompleted(Tutorials::BoostStreak));
+    EXPECT_FALSE(HasCompletedTutorial(Tutorials::BoostStreak));
 
     driver.Tap("Tabs/Events");
     driver.WaitFor("EventsView");
@@ -93,7 +93,7 @@ TEST_F(BottomMenuTutorialsTest, ANewBoostStreakLightsTheEventsButtonAndTheTabOpe
     EXPECT_TRUE(Shown("EventsView/Spotlight"));
     driver.Tap("BoostStreakEventItemView/Enter");
     driver.Advance(1);
-    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::BoostStreak));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::BoostStreak));
 }
 
 TEST_F(BottomMenuTutorialsTest, TheEventsTabsOwnTutorialLightsTheButtonWhichOpensTheTabWithItsWalkThrough) {
@@ -113,7 +113,7 @@ TEST_F(BottomMenuTutorialsTest, TheEventsTabsOwnTutorialLightsTheButtonWhichOpen
 TEST_F(BottomMenuTutorialsTest, TheEventsTabsArrowPointsAtItClearOfThePlayButtonAtBothShapes) {
     OnEachShape([&](DeviceShape) {
         SetSavedLevel(120);
-        Player().GetTutorials().Complete(Tutorials::EventsTab);
+        UserTutorials().Complete(Tutorials::EventsTab);
         App::State()->lastKnownServerTime = static_cast<int>(Clock::UnixSeconds());
         AtHome();
         Menu()->ShowEventsTabFTUE();

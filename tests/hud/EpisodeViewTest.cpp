@@ -3,7 +3,7 @@
 #include "app/content/AppContext.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerCells.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerTutorials.h"
@@ -140,10 +140,10 @@ CONTRIBUTE(FeatureRooms, 100000, "made-up keeper", {.maySwitchTo = [](int64_t ex
 class EpisodeList : public GameFixture {
 protected:
     static void Finish(int64_t room, int cells = 8) {
-        const auto held = GetValueOrCreateNew(Player().Rooms().Expansions(), room);
+        const auto held = GetValueOrCreateNew(UserRooms().Expansions(), room);
         held->id = room;
         for (int cell = 1; cell <= cells; ++cell) {
-            Player().Cells().InternalSetCellOption(room * 1000 + cell, 1, cells == 8);
+            UserCells().InternalSetCellOption(room * 1000 + cell, 1, cells == 8);
         }
     }
 
@@ -201,7 +201,7 @@ TEST_F(EpisodeList, ShowsEveryRoomWithItsLookAndSelectsTheCareerRoom) {
     EXPECT_EQ(rooms.back(), RegularEpisodeCellView::kComingSoonExpansionId);
     EXPECT_FLOAT_EQ(CellOf(view, kParlour)->Progress(), 1);
     EXPECT_TRUE(FindRecursively(CellOf(view, kParlour)->GetGameObject(), "Completed")->ActiveSelf());
-    EXPECT_EQ(view->SelectedCell(), Ref<EpisodeCellView>(CellOf(view, Player().Rooms().ExpansionID())));
+    EXPECT_EQ(view->SelectedCell(), Ref<EpisodeCellView>(CellOf(view, UserRooms().ExpansionID())));
 }
 
 TEST_F(EpisodeList, ARoomInTwoPartsIsOneCellThatCountsBothParts) {
@@ -414,8 +414,8 @@ TEST_F(EpisodeList, TheNextRoomsCardAfterAFinishedRoomShowsThatRoomItselfAndTheP
     EXPECT_EQ(picture->GetTexture()->Width(), 800) << "the kitchen's card shows the kitchen as the renderer draws it";
     const HomeController& home = *HomeController::Instance();
     EXPECT_EQ(home.ActiveExpansionID(), kParlour) << "the home is back in the parlour";
-    EXPECT_EQ(Player().Rooms().ExpansionID(), kParlour);
-    EXPECT_FALSE(Player().Rooms().HasExpansion(kKitchen)) << "looking is not starting the room";
+    EXPECT_EQ(UserRooms().ExpansionID(), kParlour);
+    EXPECT_FALSE(UserRooms().HasExpansion(kKitchen)) << "looking is not starting the room";
     EXPECT_FALSE(Driver::Find("SceneBlocker")) << "the room change's cover has gone";
 
     view->OnCloseButtonPressed();
@@ -429,8 +429,8 @@ TEST_F(EpisodeList, TheNextRoomsCardAfterAFinishedRoomShowsThatRoomItselfAndTheP
 
 TEST_F(EpisodeList, EnteringAFinishedRoomFromAnotherTakesThePlayerBackToIt) {
     Finish(kParlour);
-    GetValueOrCreateNew(Player().Rooms().Expansions(), kKitchen)->id = kKitchen;
-    Player().Rooms().SetExpansionID(kKitchen);
+    GetValueOrCreateNew(UserRooms().Expansions(), kKitchen)->id = kKitchen;
+    UserRooms().SetExpansionID(kKitchen);
     HomeController& home = *HomeController::Instance();
     const auto builtIn = [&home](int64_t room) {
         return [&home, room] { return home.ActiveExpansionID() == room && home.Loaded() && !home.Loading(); };
@@ -533,7 +533,7 @@ TEST_F(EpisodeList, AFeaturesTabStandsBeforeTheEventsTabByItsKeyAndSwitchesTheOp
 TEST_F(EpisodeList, GoingBackToTheCareerTabCompletesTheWayBackOnlyWhenItsHintPointedItOut) {
     WithTheTabBar();
     // With the challenges introduced, the list keeps another tab to come back from.
-    Player().GetTutorials().Complete(Tutorials::FirstLTE);
+    UserTutorials().Complete(Tutorials::FirstLTE);
     SetLTEExpansionID(1001);
     Tab().going = true;
     for (const bool hinted : {false, true}) {
@@ -545,7 +545,7 @@ TEST_F(EpisodeList, GoingBackToTheCareerTabCompletesTheWayBackOnlyWhenItsHintPoi
             Menu()->ShowBackToCareerFTUE();
         }
         view->SelectCareer();
-        EXPECT_EQ(Player().GetTutorials().IsCompleted(Tutorials::LTEBackToCareer), hinted);
+        EXPECT_EQ(HasCompletedTutorial(Tutorials::LTEBackToCareer), hinted);
         EXPECT_FALSE(Menu()->BackToCareerTutorialActive());
         driver.Tap("EpisodeView/Close");
         driver.WaitGone("EpisodeView");
@@ -569,10 +569,10 @@ TEST_F(EpisodeList, AfterARestartWithTheCareerRoomFinishedTheListComesByItselfOn
 TEST_F(EpisodeList, PopupsThatComeOnceTheListIsClosedAreAnsweredBeforeTheRoomsButtonIsPressedAgain) {
     Finish(kParlour);
     DebugLevels::SetLevel(ChainRewardsManager::kMinLevel);
-    Player().GetTutorials().Complete(Tutorials::InitialBoostBundle);
+    UserTutorials().Complete(Tutorials::InitialBoostBundle);
     Open();
     // The web store's gift and the chain of rewards fall due while the list is open, and come once it is closed.
-    Player().GetTutorials().Complete(Tutorials::ChainRewards);
+    UserTutorials().Complete(Tutorials::ChainRewards);
     AppConfig::DEBUG_WEBSTORE_FREE_GIFT.Set(true);
     driver.Back();
     driver.WaitUntil([] { return !ViewManager::Main()->GetViewComponent<EpisodeView>(); }, "the list to close");
@@ -610,7 +610,7 @@ TEST_F(EpisodeList, AFinishedRoomKeepsThePlayerInAFeaturesUnfinishedRoomElseOpen
                                            {true, false, true, std::nullopt},
                                            {true, true, true, MadeUpTab::kState}}) {
         if (c.careerRoomDone) {
-            Finish(App::User().Rooms().ExpansionID());
+            Finish(UserRooms().ExpansionID());
         }
         Room() = {.going = c.featureRoom, .finished = c.featureRoomDone};
         EXPECT_EQ(listAfterRoomSelection(), c.list) << c.featureRoom << c.featureRoomDone << c.careerRoomDone;
@@ -621,7 +621,7 @@ TEST_F(EpisodeList, AFinishedRoomKeepsThePlayerInAFeaturesUnfinishedRoomElseOpen
 }
 
 TEST_F(EpisodeList, EnteringARoomBringsTheHUDBackOnceTheRoomIsBuiltOrOnceAFeatureHasSaidWhyItKeepsThePlayerOut) {
-    GetValueOrCreateNew(Player().Rooms().Expansions(), kKitchen)->id = kKitchen;
+    GetValueOrCreateNew(UserRooms().Expansions(), kKitchen)->id = kKitchen;
     HomeController& home = *HomeController::Instance();
     const Ref<HUDView> hud = home.HUD();
     const auto hudWorks = [&] {

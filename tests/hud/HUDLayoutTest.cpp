@@ -1,5 +1,4 @@
 #include "hud/HUDLayout.h"
-#include "config/player/AppUser.h"
 #include "hud/HUDRails.h"
 #include "hud/HUDRooms.h"
 #include "hud/HUDView.h"
@@ -370,7 +369,7 @@ TEST_F(HUDLayoutTest, TheFirstLevelsHintUnderThePlayButtonHidesNoButtonAtAnyShap
 // away while it is up, and the button slid across the foot row under the dialog and back after it.
 TEST_F(HUDLayoutTest, TheBlueprintButtonStaysPutWhileTheFirstLevelsDialogComesAndGoes) {
     OnEachShape([&](DeviceShape) {
-        App::User().Cells().CompleteCell(HomeController::Instance()->ActiveExpansionID() * 1000 + 2, true, 1);
+        UserCells().CompleteCell(HomeController::Instance()->ActiveExpansionID() * 1000 + 2, true, 1);
         HomeController::Instance()->Refresh(true, true);
         driver.Advance(1);
         ASSERT_EQ(PlayerLevel(), 1);

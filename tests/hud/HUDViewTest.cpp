@@ -1,5 +1,4 @@
 #include "hud/HUDView.h"
-#include "config/player/AppUser.h"
 #include "hud/HUDButtons.h"
 #include "hud/HUDLayout.h"
 #include "hud/HUDPopupChain.h"
@@ -9,11 +8,11 @@
 
 #include "app/content/AppContext.h"
 #include "app/control/AppController.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerCells.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerLevel.h"
 #include "config/player/PlayerSettings.h"
-#include "config/player/PlayerTutorials.h"
 #include "config/player/PlayerWallet.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -79,7 +78,7 @@ protected:
         LaunchOptions options = DefaultOptions();
         options.dataFolder /= "guide";
         Launch(options);
-        Player().Cells().CompleteCell(Player().Rooms().TutorialFirstCell(), true, 1);
+        UserCells().CompleteCell(UserRooms().TutorialFirstCell(), true, 1);
         DebugLevels::SetLevel(2);
         return options;
     }
@@ -142,8 +141,8 @@ TEST_F(HUDViewTest, TheCountersReadInFullUpToAMillionAndShortenedUpToTheLargestB
     OnEachShape([&](DeviceShape) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.amount);
-            Player().Wallet().SetCoins(c.amount);
-            Player().Wallet().DebugSetGems(c.amount);
+            UserWallet().SetCoins(c.amount);
+            UserWallet().DebugSetGems(c.amount);
             driver.Advance(HUDView::kHeaderSeconds * 2);
             for (const char* counter : {"Coins", "Gems"}) {
                 const Ref<Text> amount = Driver::Find(Concat("Counters/", counter, "/Amount"))->GetComponent<Text>();
@@ -197,7 +196,7 @@ TEST_F(HUDViewTest, BackClosesADialogThatWasUpBeforeTheHomeCameBackAndOnlyThenAs
 
 TEST_F(HUDViewTest, TheLeaveQuestionSpeaksTheLanguageChosenSinceTheGameStarted) {
     ASSERT_TRUE(HUDWorks());
-    App::User().Settings().SetLanguageCode("de");
+    UserSettings().SetLanguageCode("de");
     LocalizableText::RefreshAll();
     driver.Back();
     driver.WaitFor("MessageDialog");
@@ -229,7 +228,7 @@ TEST_F(HUDViewTest, APopupDueTakesTheFirstPressOfPlayAndASecondWithinTenSecondsS
 }
 
 TEST_F(HUDViewTest, CountersLeaveOutWhatIsQueuedAndNeverShowLessThanNothing) {
-    Player().Wallet().DebugSetGems(10);
+    UserWallet().DebugSetGems(10);
     RewardsQueue::Instance().QueueGems(25);
     driver.Advance(HUDView::kHeaderSeconds * 2);
     EXPECT_EQ(Shown("Gems"), "0");
@@ -334,7 +333,7 @@ TEST_F(HUDViewTest, TheSkipButtonEndsTheRoomsFlyThroughAndTheHomeGoesOn) {
 TEST_F(HUDViewTest, TheBlueprintButtonRollsOutTheRoomsPlanWithTheRoomsMarkersAwayAndTheHUDComesBack) {
     // The hint points at the button once three cells are finished.
     for (int64_t cell : {462002, 462003}) {
-        Player().Cells().CompleteCell(cell, true, 1);
+        UserCells().CompleteCell(cell, true, 1);
     }
     DebugLevels::SetLevel(3);
     HomeController::Instance()->Refresh(true, true);
@@ -345,7 +344,7 @@ TEST_F(HUDViewTest, TheBlueprintButtonRollsOutTheRoomsPlanWithTheRoomsMarkersAwa
 
     driver.Tap("BluePrint");
     driver.WaitFor("BluePrintDialog");
-    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::BluePrint));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::BluePrint));
     EXPECT_FALSE(HUD()->IsShowingHUD());
     for (const Ref<CellBehaviour>& cell : HomeController::Instance()->RoomCells().Cells()) {
         EXPECT_FALSE(cell->CTAShowing()) << "no marker of the room over the plan: " << cell->Cell()->id;
@@ -378,7 +377,7 @@ TEST_F(HUDViewTest, TheFirstBoostsComeOnceInTheirOwnGiftAndLeadToTheLevelThatOff
     driver.Advance(1);
     driver.Tap("InitialBoostBundleRewardView/Next");
     driver.WaitFor("LevelStartDialogLandscape");
-    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::InitialBoostBundle));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::InitialBoostBundle));
 }
 
 // The pointer at a finished room's second room, once the player has put it away, stays away only until a room is

@@ -301,7 +301,7 @@ protected:
 TEST_F(HomePopupsOfAVeteran, EachVisitShowsAFewPopupsAndTheOthersComeOnTheNextVisits) {
     // The VIP introduction ends at its note on the play button, which holds the home's popups until a level starts;
     // these visits follow each other without one.
-    App::User().GetTutorials().Complete(Tutorials::VIPIntro);
+    UserTutorials().Complete(Tutorials::VIPIntro);
     PassEveryHomePopup(driver);
 
     ASSERT_GE(DialogsOfEachVisit().size(), 3u) << "a veteran has more announcements due than a visit shows";
@@ -314,7 +314,7 @@ TEST_F(HomePopupsOfAVeteran, EachVisitShowsAFewPopupsAndTheOthersComeOnTheNextVi
 
 // The next day's launch brought nine dialogs in a row.
 TEST_F(HomePopupsOfAVeteran, TheNextDaysLaunchShowsAFewPopupsAtEachVisitToo) {
-    App::User().GetTutorials().Complete(Tutorials::VIPIntro);
+    UserTutorials().Complete(Tutorials::VIPIntro);
     PassEveryHomePopup(driver);
     const size_t firstDay = LogLines();
 

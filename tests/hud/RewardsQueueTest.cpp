@@ -1,5 +1,4 @@
 #include "hud/RewardsQueue.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerWallet.h"
 #include "engine/assets/Assets.h"
 #include "engine/canvas/Image.h"
@@ -36,7 +35,7 @@ protected:
 };
 
 TEST_F(RewardsQueueTest, ACounterCatchesUpAsEachPickupLands) {
-    Player().Wallet().SetCoins(1300);
+    UserWallet().SetCoins(1300);
     Queue().QueueCoins(200);
     Queue().QueueCoins(0);
     Queue().QueueCoins(100);

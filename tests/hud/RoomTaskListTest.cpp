@@ -1,5 +1,4 @@
 #include "app/localization/LocalizationManager.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerCells.h"
 #include "config/player/PlayerWallet.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -27,7 +26,7 @@ class RoomTaskList : public GameFixture {
 protected:
     static void Decorate(std::initializer_list<int64_t> cells) {
         for (const int64_t cell : cells) {
-            Player().Cells().InternalSetCellOption(cell, 1, false);
+            UserCells().InternalSetCellOption(cell, 1, false);
         }
     }
 
@@ -55,9 +54,9 @@ TEST_F(RoomTaskList, ListsOnlyOpenCellsInTheirOrderAndMarksALoneOneAsTheLast) {
     for (const auto& done : std::vector<std::vector<int64_t>>{{}, {462001}, {462001, 462002, 462003, 462004}}) {
         SCOPED_TRACE(done.size());
         for (const int64_t cell : done) {
-            Player().Cells().InternalSetCellOption(cell, 1, false);
+            UserCells().InternalSetCellOption(cell, 1, false);
         }
-        Player().Cells().RefreshPhase(kParlour);
+        UserCells().RefreshPhase(kParlour);
         const RoomTaskListViewModel model = RoomTaskListDataBuilder::BuildForExpansion(kParlour);
         ASSERT_FALSE(model.tasks.empty());
         EXPECT_LE(model.tasks.size(), 3u);
@@ -115,8 +114,8 @@ TEST_F(RoomTaskList, TheWellOfTasksEndsUnderItsLastRowAtEitherShape) {
             EXPECT_NEAR(lowest, viewport.y, 2) << rows.size() << " rows end where the well does";
             view->Hide();
             driver.Advance(1);
-            Player().Cells().InternalSetCellOption(model.tasks.front().cellId, 1, false);
-            Player().Cells().RefreshPhase(kParlour);
+            UserCells().InternalSetCellOption(model.tasks.front().cellId, 1, false);
+            UserCells().RefreshPhase(kParlour);
         }
         EXPECT_TRUE(rowCounts.contains(1) && rowCounts.contains(2)) << "the room went through one and two rows";
     });
@@ -143,7 +142,7 @@ TEST_F(RoomTaskList, BuyingATaskWhileTheCameraMovesStillBuysTheCell) {
     view->GetComponentInChildren<RoomTaskItemView>()->OnBuyButtonTapped();
     driver.Advance(1);
     // The cell is bought at once, or its choice of options is offered.
-    EXPECT_TRUE(Player().Cells().GetCellOption(cell) > 0 || ViewPresentationManager::Instance().IsPresenting());
+    EXPECT_TRUE(UserCells().GetCellOption(cell) > 0 || ViewPresentationManager::Instance().IsPresenting());
 }
 
 TEST_F(RoomTaskList, ATaskThePlayerCannotPayForSaysWhatItCostsAndLeavesTheListOpen) {
@@ -151,7 +150,7 @@ TEST_F(RoomTaskList, ATaskThePlayerCannotPayForSaysWhatItCostsAndLeavesTheListOp
     const RoomTaskListViewModel model = RoomTaskListDataBuilder::BuildForExpansion(kParlour);
     ASSERT_FALSE(model.tasks.empty());
     const TaskItemData& task = model.tasks.front();
-    Player().Wallet().SetCoins(task.cost - 1);
+    UserWallet().SetCoins(task.cost - 1);
     Open();
     driver.WaitFor("Buy");
     EXPECT_FALSE(Driver::Find("Buy")->GetComponent<Button>()->Interactable()) << "the button stays grey";
@@ -162,7 +161,7 @@ TEST_F(RoomTaskList, ATaskThePlayerCannotPayForSaysWhatItCostsAndLeavesTheListOp
     EXPECT_EQ(need->GetComponent<FontController>()->GetText(),
               LocalizationManager::Instance().GetStringForNumber(task.cost));
     EXPECT_TRUE(ViewManager::Main()->GetViewComponent<RoomTaskListView>()) << "the list stays for another choice";
-    EXPECT_EQ(Player().Cells().GetCellOption(task.cellId), 0);
+    EXPECT_EQ(UserCells().GetCellOption(task.cellId), 0);
 }
 
 } // namespace

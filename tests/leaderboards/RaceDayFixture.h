@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/App.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "driver/HomeDriver.h"
@@ -46,8 +44,8 @@ protected:
         SetSavedLevel(60);
         // Boards ask a player without a name for one before the first join; this one has chosen theirs.
         ProfileManager::Instance().Profile()->isNameSet = true;
-        Player().GetTutorials().Complete(Tutorials::InitialBoostBundle);
-        Player().GetTutorials().Complete(Tutorials::EventsTab);
+        UserTutorials().Complete(Tutorials::InitialBoostBundle);
+        UserTutorials().Complete(Tutorials::EventsTab);
         GoHome(driver);
         SkipHomeIntroductions(driver);
         // What the home puts up before the day's events, such as the tournament's notice, is closed as a player

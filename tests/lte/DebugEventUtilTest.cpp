@@ -2,9 +2,9 @@
 #include "config/player/AppUser.h"
 
 #include "app/content/AppContext.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerLevel.h"
-#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "lte/LTE.h"
@@ -47,7 +47,7 @@ protected:
 
 TEST_F(DebugEventUtilTest, AFurnitureRoomsEventIsMadeInItsCurrencyAndModeStartedAndTakesThePlaceOfTheContentsEvents) {
     ASSERT_TRUE(ExpansionMessage::IsDIY(2350));
-    ASSERT_FALSE(App::User().Rooms().HasExpansion(DebugEventUtil::kFirstDIYRoom));
+    ASSERT_FALSE(UserRooms().HasExpansion(DebugEventUtil::kFirstDIYRoom));
     const Ptr<LTE> made = DebugEventUtil::CreateSingleLTE(2350, 0, 0, "LD:2026-12-29", 3);
     ASSERT_TRUE(made);
     EXPECT_EQ(made->id, 2350 + 1000000);
@@ -62,13 +62,12 @@ TEST_F(DebugEventUtilTest, AFurnitureRoomsEventIsMadeInItsCurrencyAndModeStarted
     ASSERT_TRUE(record) << "the player has started it";
     EXPECT_EQ(record->startLevel, PlayerLevel());
     EXPECT_EQ(record->tickets, 0) << "with no tickets given";
-    EXPECT_TRUE(App::User().Rooms().HasExpansion(DebugEventUtil::kFirstDIYRoom))
-        << "the first furniture room comes with it";
-    EXPECT_TRUE(App::User().GetTutorials().IsCompleted(Tutorials::DIYQuestIcon));
+    EXPECT_TRUE(UserRooms().HasExpansion(DebugEventUtil::kFirstDIYRoom)) << "the first furniture room comes with it";
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::DIYQuestIcon));
 }
 
 TEST_F(DebugEventUtilTest, APlainRoomsEventKeepsThePinkCurrencyAndItsRoundsOfPlay) {
-    const int64_t room = App::User().Rooms().ExpansionID();
+    const int64_t room = UserRooms().ExpansionID();
     ASSERT_FALSE(ExpansionMessage::IsDIY(room));
     DebugEventUtil::CreateSingleLTE(room, 0, 0, "LD:2026-12-29", 3);
     const Ptr<LTEMessage> event = App::Context()->limitedTimeEpisodes.at(0);

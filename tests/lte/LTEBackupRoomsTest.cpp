@@ -1,4 +1,3 @@
-#include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
 #include "lte/LTE.h"
 #include "lte/LTEFixture.h"
@@ -122,7 +121,7 @@ TEST_F(LTEBackupRoomsTest, AReusedSecondPartIsResetOnItsFirstEntryOnly) {
     const Ptr<LTE> lte = Manager().GetLTE(kThisEvent);
     EXPECT_FALSE(Manager().ResetExpansionIfNeeded(lte, kThisRoom));
     EXPECT_TRUE(Manager().ResetExpansionIfNeeded(lte, 1020));
-    EXPECT_EQ(Player().Rooms().GetExpansionCellCount(1020), 0);
+    EXPECT_EQ(UserRooms().GetExpansionCellCount(1020), 0);
     EXPECT_EQ(record->part2ResetState, LTEExpansionResetState::ResetComplete);
     EXPECT_FALSE(Manager().ResetExpansionIfNeeded(lte, 1020));
     EXPECT_EQ(Events("lte_progress_reset"), (std::vector<std::string>{"d1=1020 d2=1 d3=1 d20=7 d21=2"}));

@@ -1,5 +1,6 @@
 #include "app/content/AppContext.h"
 #include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerCells.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerRooms.h"
@@ -118,8 +119,8 @@ protected:
     /// room's card, where the first event's Enter hint comes.
     FirstEventsCard OpenTheFirstEventsCard() {
         Arrive(21, DeviceShape::Phone);
-        Player().GetTutorials().Forget(Tutorials::LTEEpisode);
-        Player().GetTutorials().Forget(Tutorials::LTEEnterEpisode);
+        UserTutorials().Forget(Tutorials::LTEEpisode);
+        UserTutorials().Forget(Tutorials::LTEEnterEpisode);
         const Ref<EpisodeView> list = OpenEventsTab();
         return {list, list->SelectedCell().As<LTERoomEpisodeCellView>()};
     }
@@ -162,7 +163,7 @@ TEST_F(LTEHomeTest, AtLevelTwentyOneTheFestivalStartsAndItsIconLeadsIntoItsFirst
 
         driver.Tap("LTEHUDIcon(Clone)");
         driver.WaitUntil(
-            [] { return App::User().Rooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+            [] { return UserRooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
             "the festival's first room");
         driver.Run("skip");
         PassEveryHomePopup(driver);
@@ -170,7 +171,7 @@ TEST_F(LTEHomeTest, AtLevelTwentyOneTheFestivalStartsAndItsIconLeadsIntoItsFirst
         ASSERT_TRUE(RailShows("CareerHUDIcon"));
 
         driver.Tap("CareerHUDIcon(Clone)");
-        driver.WaitUntil([] { return ExpansionMessage::IsNormalExpansion(App::User().Rooms().ActiveExpansionID()); },
+        driver.WaitUntil([] { return ExpansionMessage::IsNormalExpansion(UserRooms().ActiveExpansionID()); },
                          "the career's room");
         PassEveryHomePopup(driver);
         EXPECT_TRUE(RailShows("LTEHUDIcon"));
@@ -180,9 +181,7 @@ TEST_F(LTEHomeTest, AtLevelTwentyOneTheFestivalStartsAndItsIconLeadsIntoItsFirst
 TEST_F(LTEHomeTest, TheRoomStripCountsTheFestivalsPartsAndItsArrowsMoveBetweenThemOnceTheFirstIsDone) {
     const auto enter = [&](int64_t room) {
         driver.WaitUntil(
-            [room] {
-                return App::User().Rooms().ActiveExpansionID() == room && !HomeController::Instance()->Loading();
-            },
+            [room] { return UserRooms().ActiveExpansionID() == room && !HomeController::Instance()->Loading(); },
             Concat("room ", room));
         // A room entered again has no opening conversation to skip.
         try {
@@ -204,7 +203,7 @@ TEST_F(LTEHomeTest, TheRoomStripCountsTheFestivalsPartsAndItsArrowsMoveBetweenTh
         EXPECT_FALSE(Driver::Shown("RoomProgressView/Previous/PrevOn"));
         driver.Tap("RoomProgressView/Next/NextOff");
         EXPECT_TRUE(Driver::Shown("RoomProgressView/Next/NextTooltip")) << "the lounge is to be finished first";
-        EXPECT_EQ(App::User().Rooms().ActiveExpansionID(), 1001);
+        EXPECT_EQ(UserRooms().ActiveExpansionID(), 1001);
 
         // The finished lounge sends the player home; the festival's icon leads on into the loft.
         driver.Run("finish 1001");
@@ -248,9 +247,8 @@ TEST_F(LTEHomeTest, TheEventsTabListsTheFestivalsRoomsAsFarAsThePlayerHasGotWith
 
 TEST_F(LTEHomeTest, TheFirstRunningEventsCardPointsAtItsEnterButtonUntilThePlayerEnters) {
     const auto [list, cell] = OpenTheFirstEventsCard();
-    const AppUser& user = App::User();
     ASSERT_TRUE(cell);
-    EXPECT_TRUE(user.GetTutorials().IsCompleted(Tutorials::LTEEpisode)) << "done as the tab opens on a running room";
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::LTEEpisode)) << "done as the tab opens on a running room";
     EXPECT_TRUE(cell->EnterHintShowing());
     EXPECT_TRUE(list->TutorialActive());
     driver.Advance(1);
@@ -269,17 +267,15 @@ TEST_F(LTEHomeTest, TheFirstRunningEventsCardPointsAtItsEnterButtonUntilThePlaye
     }
 
     cell->PressedEnterButton();
-    driver.WaitUntil(
-        [] { return App::User().Rooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
-        "the festival's first room");
-    EXPECT_TRUE(user.GetTutorials().IsCompleted(Tutorials::LTEEnterEpisode));
+    driver.WaitUntil([] { return UserRooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+                     "the festival's first room");
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::LTEEnterEpisode));
 }
 
 // The hint holds the list's close only while its Enter takes the player in: an event that runs out under it takes its
 // Enter away, and the hint, the close and the back key with it.
 TEST_F(LTEHomeTest, AnEventThatRunsOutUnderTheEnterHintGivesTheListItsCloseAndBackKeyAgain) {
     const Ref<LTERoomEpisodeCellView> cell = OpenTheFirstEventsCard().cell;
-    const AppUser& user = App::User();
     ASSERT_TRUE(cell && cell->Event());
     ASSERT_TRUE(cell->EnterHintShowing());
     driver.Advance(1);
@@ -292,8 +288,7 @@ TEST_F(LTEHomeTest, AnEventThatRunsOutUnderTheEnterHintGivesTheListItsCloseAndBa
     EXPECT_TRUE(Driver::Find("EpisodeView/Close"));
     driver.Back();
     driver.WaitUntil([] { return !ViewManager::Main()->GetViewComponent<EpisodeView>(); }, "the list to close");
-    EXPECT_FALSE(user.GetTutorials().IsCompleted(Tutorials::LTEEnterEpisode))
-        << "the hint comes again with the next event";
+    EXPECT_FALSE(HasCompletedTutorial(Tutorials::LTEEnterEpisode)) << "the hint comes again with the next event";
 }
 
 TEST_F(LTEHomeTest, AnEventRoomsCardShowsWhetherItRunsWaitsHasRunOutOrWasBoughtBack) {
@@ -359,9 +354,8 @@ TEST_F(LTEHomeTest, TheEventsInvitationTakesThePlayerIntoItsFirstRoomOrClosesIts
     const std::string texts = Driver::Texts("LTE_PopupDialog");
     EXPECT_NE(texts.find(Localize("LTE:PARTS", 1, 2)), std::string::npos) << texts;
     driver.Tap("LTE_PopupDialog/Enter");
-    driver.WaitUntil(
-        [] { return App::User().Rooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
-        "the festival's first room");
+    driver.WaitUntil([] { return UserRooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+                     "the festival's first room");
     EXPECT_EQ(LTEExpansionID(), 1001);
     driver.WaitGone("LTE_PopupDialog");
 
@@ -376,8 +370,8 @@ TEST_F(LTEHomeTest, TheEventsInvitationTakesThePlayerIntoItsFirstRoomOrClosesIts
 TEST_F(LTEHomeTest, TheFirstEventIsIntroducedThenItsButtonAndInItsRoomThePlayButtonArePointedAtOnceEach) {
     Arrive(21, DeviceShape::Phone);
     AppUser& user = App::User();
-    EXPECT_TRUE(user.GetTutorials().IsCompleted(Tutorials::FirstLTE)) << "the introduction came and was read";
-    EXPECT_TRUE(user.GetTutorials().IsCompleted(Tutorials::LTEHud)) << "so did the note at the event's button";
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::FirstLTE)) << "the introduction came and was read";
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::LTEHud)) << "so did the note at the event's button";
 
     const auto shown = [&](std::string_view step) {
         driver.WaitUntil(
@@ -407,10 +401,9 @@ TEST_F(LTEHomeTest, TheFirstEventIsIntroducedThenItsButtonAndInItsRoomThePlayBut
     driver.WaitUntil(pointerShown, "the arrow again with the HUD");
     driver.Advance(1);
     driver.Tap("LTEHUDIcon(Clone)");
-    driver.WaitUntil(
-        [] { return App::User().Rooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
-        "the festival's first room");
-    EXPECT_TRUE(user.GetTutorials().IsCompleted(Tutorials::LTEHud));
+    driver.WaitUntil([] { return UserRooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+                     "the festival's first room");
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::LTEHud));
     EXPECT_FALSE(Driver::Find("LteFTUEView/HudButton"));
     driver.Run("skip");
 
@@ -419,7 +412,7 @@ TEST_F(LTEHomeTest, TheFirstEventIsIntroducedThenItsButtonAndInItsRoomThePlayBut
     EXPECT_NE(Driver::Texts("LteFTUEView/PlayLevel").find(Localize("LTE:TUTORIAL_PLAY")), std::string::npos);
     driver.Advance(1);
     driver.Tap("PlayHolder/PlayLevel");
-    EXPECT_TRUE(user.GetTutorials().IsCompleted(Tutorials::LTEPlayLevel));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::LTEPlayLevel));
     EXPECT_FALSE(Driver::Find("LteFTUEView/PlayLevel"));
 }
 
@@ -432,16 +425,15 @@ TEST_F(LTEHomeTest, TheIntroductionSpotlightsTheChallengesTabWhoseTapEndsItOnceA
     driver.Advance(1);
     driver.Tap("LteFTUEView/Intro/Card/Panel/Next");
     driver.Advance(1);
-    AppUser& user = App::User();
     const Ref<HUDView> hud = HomeController::Instance()->HUD();
     EXPECT_FALSE(Driver::Find("LteFTUEView/Intro"));
     const Ref<BottomMenuHudView> menu = HomeController::Instance()->HUD()->BottomMenuHUD();
     ASSERT_TRUE(menu->LTETutorialActive());
     EXPECT_TRUE(hud->Guide().TutorialActive()) << "the spotlight holds the home's popups and cells";
-    EXPECT_FALSE(user.GetTutorials().IsCompleted(Tutorials::FirstLTE));
+    EXPECT_FALSE(HasCompletedTutorial(Tutorials::FirstLTE));
     hud->DisableHUD();
     driver.Tap("Bar/Tabs/Challenges");
-    EXPECT_TRUE(user.GetTutorials().IsCompleted(Tutorials::FirstLTE)) << "the tab is tappable whatever holds the HUD";
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::FirstLTE)) << "the tab is tappable whatever holds the HUD";
     EXPECT_FALSE(menu->LTETutorialActive());
     driver.WaitUntil([] { return static_cast<bool>(ViewManager::Main()->GetViewComponent<EpisodeView>()); },
                      "the list of rooms");
@@ -451,9 +443,8 @@ TEST_F(LTEHomeTest, TheIntroductionSpotlightsTheChallengesTabWhoseTapEndsItOnceA
     const Ref<LTERoomEpisodeCellView> cell = list->SelectedCell().As<LTERoomEpisodeCellView>();
     ASSERT_TRUE(cell);
     cell->PressedEnterButton();
-    driver.WaitUntil(
-        [] { return App::User().Rooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
-        "the festival's first room");
+    driver.WaitUntil([] { return UserRooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+                     "the festival's first room");
     driver.Run("skip");
     PassEveryHomePopup(driver);
     for (int check = 0; check < 5; ++check) {
@@ -474,9 +465,8 @@ TEST_F(LTEHomeTest, APlayerInAnEventsRoomBeforeItsIntroductionMeetsItThereBefore
     user.User()->tutorials[int(Tutorials::FirstLTE)] = false;
     LTEPopupView::Present(festival);
     driver.Tap("LTE_PopupDialog/Enter");
-    driver.WaitUntil(
-        [] { return App::User().Rooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
-        "the festival's first room");
+    driver.WaitUntil([] { return UserRooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+                     "the festival's first room");
     driver.WaitGone("LTE_PopupDialog");
     driver.Run("skip");
     for (int popup = 0; popup < HomePopups::kPopupsInAVisitAtMost; ++popup) {
@@ -496,11 +486,11 @@ TEST_F(LTEHomeTest, APlayerInAnEventsRoomBeforeItsIntroductionMeetsItThereBefore
     driver.Back();
     driver.Advance(1);
     EXPECT_FALSE(Driver::Find("LteFTUEView/Intro"));
-    EXPECT_TRUE(user.GetTutorials().IsCompleted(Tutorials::FirstLTE));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::FirstLTE));
     EXPECT_FALSE(hud->BottomMenuHUD()->LTETutorialActive()) << "no spotlight on the tab that the player came by";
     EXPECT_FALSE(hud->Guide().TutorialActive());
     EXPECT_FALSE(ViewPresentationManager::Instance().IsPresenting()) << "the key asked nothing else";
-    EXPECT_EQ(user.Rooms().ActiveExpansionID(), 1001);
+    EXPECT_EQ(UserRooms().ActiveExpansionID(), 1001);
 }
 
 // A veteran's first visit home was full with the daily bonus and the gifts before the step that starts the running
@@ -523,9 +513,8 @@ TEST_F(LTEHomeTest, AVisitFullOfOtherPopupsStillStartsTheRunningEventSoItsTabLea
     driver.Advance(1);
     const Ref<GameObject> tooltip = Driver::Find("Tabs/Challenges/Tip/ChallengesTooltip");
     EXPECT_FALSE(tooltip && tooltip->ActiveSelf()) << Driver::Texts(*tooltip);
-    driver.WaitUntil(
-        [] { return App::User().Rooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
-        "the festival's first room");
+    driver.WaitUntil([] { return UserRooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+                     "the festival's first room");
 }
 
 TEST_F(LTEHomeTest, WhileTheFestivalsTicketsDropTheTopBarWidensAsFarAsTheScreenGoesAndThePlayButtonGlows) {
@@ -595,13 +584,13 @@ TEST_F(LTEHomeTest, ADamagedEventRoomLeavesThePlayerInTheCareersRoomSaysSoAndKee
     const Ptr<LTE> festival = LTEManager::Instance().ActiveLTERoom();
     ASSERT_TRUE(festival);
     festival->EarnTickets(120);
-    const int64_t career = App::User().Rooms().ExpansionID();
+    const int64_t career = UserRooms().ExpansionID();
 
     driver.Tap("LTEHUDIcon(Clone)");
     driver.WaitUntil([] { return HomeController::Instance()->Loaded() && !HomeController::Instance()->Loading(); },
                      "a room to be built");
     driver.Advance(2);
-    EXPECT_EQ(App::User().Rooms().ActiveExpansionID(), career) << "the room that works";
+    EXPECT_EQ(UserRooms().ActiveExpansionID(), career) << "the room that works";
     ASSERT_TRUE(driver.WaitFor("MessageDialog"));
     EXPECT_NE(Driver::Texts("MessageDialog").find(Localize("ROOM_FAILED:FALLBACK")), std::string::npos);
     EXPECT_EQ(LTEManager::Instance().GetLTE(festival->id)->Tickets(), 120) << "nothing paid is lost";
@@ -621,14 +610,12 @@ TEST_F(LTEHomeTest, TheFestivalsIconStartsARoomDueToStartOverWithItsOpeningConve
     replacement->resetNeeded = true;
     const auto conversation = [] { return ViewManager::Main()->GetViewComponent<QuestConversationView>(); };
     const auto inRoom = [](int64_t room) {
-        return [room] {
-            return App::User().Rooms().ActiveExpansionID() == room && !HomeController::Instance()->Loading();
-        };
+        return [room] { return UserRooms().ActiveExpansionID() == room && !HomeController::Instance()->Loading(); };
     };
 
     driver.Tap("LTEHUDIcon(Clone)");
     driver.WaitUntil(inRoom(1001), "the festival's first room");
-    EXPECT_EQ(App::User().Rooms().GetExpansionCellCount(1001), 0) << "the room starts over";
+    EXPECT_EQ(UserRooms().GetExpansionCellCount(1001), 0) << "the room starts over";
     EXPECT_FALSE(replacement->resetNeeded);
     ASSERT_TRUE(driver.TryWaitUntil([&] { return static_cast<bool>(conversation()); }, 10))
         << "its story starts from the beginning";
@@ -636,7 +623,7 @@ TEST_F(LTEHomeTest, TheFestivalsIconStartsARoomDueToStartOverWithItsOpeningConve
     PassEveryHomePopup(driver);
 
     driver.Tap("CareerHUDIcon(Clone)");
-    driver.WaitUntil([] { return ExpansionMessage::IsNormalExpansion(App::User().Rooms().ActiveExpansionID()); },
+    driver.WaitUntil([] { return ExpansionMessage::IsNormalExpansion(UserRooms().ActiveExpansionID()); },
                      "the career's room");
     PassEveryHomePopup(driver);
     driver.Tap("LTEHUDIcon(Clone)");
@@ -648,7 +635,7 @@ TEST_F(LTEHomeTest, TheFestivalsIconStartsARoomDueToStartOverWithItsOpeningConve
 TEST_F(LTEHomeTest, TheRoomButtonInTheFestivalsRoomAndTheTicketsButtonOpenTheChallengesTab) {
     Arrive(21, DeviceShape::Phone);
     // The hint at the first event's enter button would keep the list open until the player enters.
-    Player().GetTutorials().Complete(Tutorials::LTEEnterEpisode);
+    UserTutorials().Complete(Tutorials::LTEEnterEpisode);
     const auto listShown = [] { return ViewManager::Main()->GetViewComponent<EpisodeView>(); };
     const auto closeList = [&] {
         listShown()->OnCloseButtonPressed();
@@ -662,9 +649,8 @@ TEST_F(LTEHomeTest, TheRoomButtonInTheFestivalsRoomAndTheTicketsButtonOpenTheCha
     closeList();
 
     driver.Tap("LTEHUDIcon(Clone)");
-    driver.WaitUntil(
-        [] { return App::User().Rooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
-        "the festival's first room");
+    driver.WaitUntil([] { return UserRooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+                     "the festival's first room");
     driver.Run("skip");
     PassEveryHomePopup(driver);
     HomeController::Instance()->HUD()->Buttons().OnRoomButtonPressed();
@@ -688,9 +674,8 @@ TEST_F(LTEHomeTest, TheChallengesTabCountsWhatTheTicketsBuyAndGoesStraightIntoTh
     EXPECT_EQ(badge(), std::to_string(cells));
 
     driver.Tap("Challenges");
-    driver.WaitUntil(
-        [] { return App::User().Rooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
-        "the festival's first room");
+    driver.WaitUntil([] { return UserRooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+                     "the festival's first room");
     EXPECT_FALSE(ViewManager::Main()->GetViewComponent<EpisodeView>()) << "no list on the way";
     driver.Run("skip");
     PassEveryHomePopup(driver);
@@ -702,12 +687,11 @@ TEST_F(LTEHomeTest, AfterItsEventTheChallengesTabStillOpensTheListOnARoomThePlay
     const Ptr<LTE> festival = LTEManager::Instance().ActiveLTERoom();
     ASSERT_TRUE(festival);
     driver.Tap("Challenges");
-    driver.WaitUntil(
-        [] { return App::User().Rooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
-        "the festival's first room");
+    driver.WaitUntil([] { return UserRooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+                     "the festival's first room");
     driver.Run("skip");
     PassEveryHomePopup(driver);
-    ASSERT_TRUE(App::User().Rooms().HasExpansion(festival->expansionId));
+    ASSERT_TRUE(UserRooms().HasExpansion(festival->expansionId));
 
     // The event has run out, and no other starts within a day.
     Clock::Simulate(festival->endTime + 60);
@@ -753,15 +737,15 @@ TEST_F(LTEHomeTest, TheFestivalsLevelsCarryItsTicketsOnTheirTilesInItsTicketsPic
 TEST_F(LTEHomeTest, InAVIPRoomTheEventsIconGivesWayToTheWayBackToTheCareer) {
     Arrive(VIPManager::kMinLevel, DeviceShape::Phone);
     ASSERT_TRUE(RailShows("LTEHUDIcon"));
-    Player().GetTutorials().Complete(Tutorials::VIPIntro);
-    Player().GetTutorials().Complete(Tutorials::VIPHUDIcon);
+    UserTutorials().Complete(Tutorials::VIPIntro);
+    UserTutorials().Complete(Tutorials::VIPHUDIcon);
     VIPManager& vip = VIPManager::Instance();
     vip.Reset();
     vip.EarnTickets(5);
     vip.UnlockEpisode(*vip.ActiveEpisode());
     driver.Run(Concat("visit ", vip.ActiveEpisode()->expansionId));
     PassEveryHomePopup(driver);
-    ASSERT_TRUE(ExpansionMessage::IsVIP(App::User().Rooms().ActiveExpansionID()));
+    ASSERT_TRUE(ExpansionMessage::IsVIP(UserRooms().ActiveExpansionID()));
     EXPECT_FALSE(RailShows("LTEHUDIcon"));
     EXPECT_TRUE(RailShows("CareerHUDIcon"));
 }
@@ -773,9 +757,8 @@ TEST_F(LTEHomeTest, EnteringTheFestivalsRoomFromItsCardMakesItThePlayersEventAnd
     const Ref<LTERoomEpisodeCellView> card = list->SelectedCell().As<LTERoomEpisodeCellView>();
     ASSERT_TRUE(card);
     card->PressedEnterButton();
-    driver.WaitUntil(
-        [] { return App::User().Rooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
-        "the festival's first room");
+    driver.WaitUntil([] { return UserRooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+                     "the festival's first room");
     EXPECT_EQ(LTEExpansionID(), 1001);
     ASSERT_TRUE(PlayerLTE());
     EXPECT_EQ(PlayerLTE()->id, LTEManager::Instance().ActiveLTERoom()->id);
@@ -790,9 +773,8 @@ TEST_F(LTEHomeTest, OnceThePlayersEventIsDoneTheChallengesTabPointsAtTheCareersT
     ASSERT_TRUE(festival);
     const Ref<EpisodeView> first = OpenEventsTab();
     first->SelectedCell().As<LTERoomEpisodeCellView>()->PressedEnterButton();
-    driver.WaitUntil(
-        [] { return App::User().Rooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
-        "the festival's first room");
+    driver.WaitUntil([] { return UserRooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+                     "the festival's first room");
     driver.Run("skip");
     PassEveryHomePopup(driver);
     const Ref<BottomMenuHudView> menu = HomeController::Instance()->HUD()->BottomMenuHUD();
@@ -813,7 +795,7 @@ TEST_F(LTEHomeTest, OnceThePlayersEventIsDoneTheChallengesTabPointsAtTheCareersT
 
     for (const int64_t part : {festival->expansionId, festival->part2ExpansionId}) {
         for (const auto& [cellId, cell] : Cells(*App::Context()->GetExpansion(part))) {
-            App::User().Cells().InternalSetCellOption(cellId, 1, true);
+            UserCells().InternalSetCellOption(cellId, 1, true);
         }
     }
     ASSERT_TRUE(festival->IsCompleted());
@@ -824,7 +806,7 @@ TEST_F(LTEHomeTest, OnceThePlayersEventIsDoneTheChallengesTabPointsAtTheCareersT
     EXPECT_TRUE(Driver::Find("Tabs/Career/TapArrow"));
     close();
     EXPECT_FALSE(menu->BackToCareerTutorialActive()) << "the list's hint goes with it, leaving the home unshaded";
-    EXPECT_FALSE(App::User().GetTutorials().IsCompleted(Tutorials::LTEBackToCareer));
+    EXPECT_FALSE(HasCompletedTutorial(Tutorials::LTEBackToCareer));
     openOn(EpisodeViewState::Challenges);
     const Ref<EpisodeView> list = ViewManager::Main()->GetViewComponent<EpisodeView>();
     ASSERT_TRUE(menu->BackToCareerTutorialActive());
@@ -832,7 +814,7 @@ TEST_F(LTEHomeTest, OnceThePlayersEventIsDoneTheChallengesTabPointsAtTheCareersT
     ASSERT_TRUE(list->IsDIY());
     EXPECT_FALSE(menu->BackToCareerTutorialActive()) << "put away as the list turns to another tab";
     list->SelectCareer();
-    EXPECT_FALSE(App::User().GetTutorials().IsCompleted(Tutorials::LTEBackToCareer)) << "the career chosen unhinted";
+    EXPECT_FALSE(HasCompletedTutorial(Tutorials::LTEBackToCareer)) << "the career chosen unhinted";
     driver.Advance(1);
     close();
 
@@ -842,7 +824,7 @@ TEST_F(LTEHomeTest, OnceThePlayersEventIsDoneTheChallengesTabPointsAtTheCareersT
     driver.Advance(1);
     EXPECT_TRUE(ViewManager::Main()->GetViewComponent<EpisodeView>()->IsCareer());
     EXPECT_FALSE(menu->BackToCareerTutorialActive());
-    EXPECT_TRUE(App::User().GetTutorials().IsCompleted(Tutorials::LTEBackToCareer));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::LTEBackToCareer));
     close();
     openOn(EpisodeViewState::Challenges);
     EXPECT_FALSE(menu->BackToCareerTutorialActive()) << "learnt";

@@ -39,15 +39,12 @@ protected:
         Launch(options);
         driver.Run("player 21");
         driver.Run("finish 462");
-        App::User().GetTutorials().Complete(Tutorials::LTEPlayLevel);
-        App::User().GetTutorials().Complete(Tutorials::LTEToolTip);
+        UserTutorials().Complete(Tutorials::LTEPlayLevel);
+        UserTutorials().Complete(Tutorials::LTEToolTip);
         PassEveryHomePopup(driver);
         driver.Tap("LTEHUDIcon(Clone)");
         driver.WaitUntil(
-            [] {
-                return App::User().Rooms().ActiveExpansionID() == kFestivalRoom &&
-                       !HomeController::Instance()->Loading();
-            },
+            [] { return UserRooms().ActiveExpansionID() == kFestivalRoom && !HomeController::Instance()->Loading(); },
             "the festival's first room");
         driver.Run("skip");
         PassEveryHomePopup(driver);
@@ -75,7 +72,7 @@ TEST_F(LTERoomCellsTest, ACellCostsTheFestivalsTicketsAndTheRoomCountsWhatTheyPa
     const Ref<CellBehaviour> cell = FirstOpenCell();
     ASSERT_TRUE(cell);
     const int cost = cell->Cell()->cost;
-    ASSERT_GE(App::User().Wallet().Coins(), cost) << "the coins would pay for it";
+    ASSERT_GE(UserWallet().Coins(), cost) << "the coins would pay for it";
     ASSERT_EQ(festival->Tickets(), 0);
     EXPECT_EQ(CTAUtils::ComputeNotificationCount(kFestivalRoom), 0);
 

@@ -1,5 +1,5 @@
 #include "app/localization/LocalizationManager.h"
-#include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -34,10 +34,9 @@ protected:
         Launch(options);
         driver.Run(Concat("player ", level));
         driver.Run("finish 462");
-        AppUser& user = App::User();
         for (const Tutorials done : {Tutorials::LTEPlayLevel, Tutorials::FirstDIY, Tutorials::DIYHud,
                                      Tutorials::DIYPlayLevel, Tutorials::DIYSlider}) {
-            user.GetTutorials().Complete(done);
+            UserTutorials().Complete(done);
         }
         PassEveryHomePopup(driver);
     }
@@ -82,9 +81,9 @@ TEST_F(LTEToolTipsTest, InTheFestivalsRoomTheTipShowsItsTicketForFiveSecondsOnce
     HUD()->Guide().DismissToolTip();
     driver.Advance(2);
     EXPECT_FALSE(HUD()->Guide().ToolTipShown()) << "the chain does not bring back a tip taken away";
-    EXPECT_FALSE(App::User().GetTutorials().IsCompleted(Tutorials::LTEToolTip)) << "its time is not over";
+    EXPECT_FALSE(HasCompletedTutorial(Tutorials::LTEToolTip)) << "its time is not over";
     driver.Advance(3.5);
-    EXPECT_TRUE(App::User().GetTutorials().IsCompleted(Tutorials::LTEToolTip));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::LTEToolTip));
     driver.Advance(5);
     EXPECT_FALSE(HUD()->Guide().ToolTipShown()) << "once only";
 }
@@ -94,11 +93,11 @@ TEST_F(LTEToolTipsTest, InTheWorkshopsRoomTheTipTellsOfTheGlovesAndGoesAfterFive
     EnterAndWaitForTheTip("Bar/Tabs/DIY");
     EXPECT_EQ(TipText(), Localize("DIY:TOOLTIP_HELP:GLOVES"));
     EXPECT_FALSE(TipPicture().empty());
-    EXPECT_FALSE(App::User().GetTutorials().IsCompleted(Tutorials::DIYToolTip));
+    EXPECT_FALSE(HasCompletedTutorial(Tutorials::DIYToolTip));
     driver.Advance(5.5);
     EXPECT_FALSE(HUD()->Guide().ToolTipShown());
-    EXPECT_TRUE(App::User().GetTutorials().IsCompleted(Tutorials::DIYToolTip));
-    EXPECT_FALSE(App::User().GetTutorials().IsCompleted(Tutorials::LTEToolTip)) << "the room events' tip is another";
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::DIYToolTip));
+    EXPECT_FALSE(HasCompletedTutorial(Tutorials::LTEToolTip)) << "the room events' tip is another";
 }
 
 } // namespace

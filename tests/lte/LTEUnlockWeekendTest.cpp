@@ -292,7 +292,7 @@ TEST_F(LTEUnlockWeekendTest, TheEventsTabListsTheWeekendsToComeEachKindInItsOwnG
     };
     EXPECT_EQ(listed, expected);
 
-    Player().GetTutorials().Forget(Tutorials::DIYEnterEpisode);
+    UserTutorials().Forget(Tutorials::DIYEnterEpisode);
     EXPECT_TRUE(weekends->upcoming().back().empty()) << "not before the player has entered a furniture event once";
 }
 

@@ -1,5 +1,4 @@
 #include "app/localization/LocalizationManager.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerWallet.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -66,11 +65,11 @@ TEST_F(MasteryLevelUpTest, AJumpOverTwoLevelsPaysOnlyTheTopOneAndAcknowledgesBot
     ASSERT_TRUE(chain);
     const Ptr<Quest> second = chain->Chain[1];
     ASSERT_TRUE(second->pendingCompletion);
-    const int coins = Player().Wallet().Coins();
+    const int coins = UserWallet().Coins();
 
     Celebrate();
     driver.WaitFor("MasteryLevelUpDialog");
-    EXPECT_EQ(Player().Wallet().Coins(), coins + RewardQuantity(*second));
+    EXPECT_EQ(UserWallet().Coins(), coins + RewardQuantity(*second));
     EXPECT_TRUE(chain->Chain[0]->Claimed);
     EXPECT_TRUE(second->Claimed);
     EXPECT_FALSE(second->pendingCompletion);
@@ -79,7 +78,7 @@ TEST_F(MasteryLevelUpTest, AJumpOverTwoLevelsPaysOnlyTheTopOneAndAcknowledgesBot
     driver.Tap("MasteryLevelUpDialog/Collect");
     driver.WaitGone("MasteryLevelUpDialog");
     driver.WaitUntil([] { return !MasteryManager::Instance().SequenceRunning(); }, "the celebration to end");
-    EXPECT_EQ(Player().Wallet().Coins(), coins + RewardQuantity(*second));
+    EXPECT_EQ(UserWallet().Coins(), coins + RewardQuantity(*second));
     driver.WaitUntil([] { return RewardsQueue::Instance().TotalQueuedCoins() == 0; }, "the claimed coins to land");
     EXPECT_EQ(ShownCoins(), Number(coins + RewardQuantity(*second)));
 }
@@ -88,11 +87,11 @@ TEST_F(MasteryLevelUpTest, TheFirstCelebrationOfMuchProgressPaysAtMostTenThousan
     SetSavedTutorial(Tutorials::ProfileMastery, true);
     const Ptr<MasteryChain> chain = WinsChain(5000);
     ASSERT_TRUE(chain && chain->IsComplete());
-    const int coins = Player().Wallet().Coins();
+    const int coins = UserWallet().Coins();
 
     Celebrate();
     const Ref<GameObject> dialog = driver.WaitFor("MasteryLevelUpDialog");
-    EXPECT_EQ(Player().Wallet().Coins(), coins + 10000);
+    EXPECT_EQ(UserWallet().Coins(), coins + 10000);
     EXPECT_EQ(ShownCoins(), Number(coins)) << "the counter waits for the claim";
     // One mastery's badge, name and level have nothing to show here: they leave no empty room over the words.
     for (const char* single : {"Badge", "Mastery", "Level", "Reward"}) {
@@ -106,7 +105,7 @@ TEST_F(MasteryLevelUpTest, TheFirstCelebrationOfMuchProgressPaysAtMostTenThousan
     driver.WaitGone("MasteryLevelUpDialog");
     driver.WaitUntil([] { return !MasteryManager::Instance().SequenceRunning(); }, "the celebration to end");
     EXPECT_FALSE(MasteryManager::Instance().HandlePopupsAndToasts(MasteryToastTiming::HUDView));
-    EXPECT_EQ(Player().Wallet().Coins(), coins + 10000);
+    EXPECT_EQ(UserWallet().Coins(), coins + 10000);
     driver.WaitUntil([] { return RewardsQueue::Instance().TotalQueuedCoins() == 0; }, "the claimed coins to land");
     EXPECT_EQ(ShownCoins(), Number(coins + 10000));
 }

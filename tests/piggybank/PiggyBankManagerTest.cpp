@@ -1,5 +1,4 @@
 #include "piggybank/PiggyBankManager.h"
-#include "config/player/AppUser.h"
 
 #include "config/player/PlayerPurchases.h"
 #include "messages/app/AppStateMessage.h"
@@ -142,16 +141,16 @@ TEST_F(PiggyBankTest, ARedeemedBankIsFollowedByAnEmptyOneUnlessABigSpenderBought
     EXPECT_EQ(PiggyBankManager::UserPiggyBank(*bank), nullptr);
 
     SetRevenue(400);
-    Player().Purchases().SetLastPurchaseTime(int(TimeUtils::ServerTimeNow()) - 3 * kDay);
+    UserPurchases().SetLastPurchaseTime(int(TimeUtils::ServerTimeNow()) - 3 * kDay);
     EXPECT_EQ(Bank(), nullptr);
     SetRevenue(399);
-    Player().Purchases().SetLastPurchaseTime(int(TimeUtils::ServerTimeNow()));
+    UserPurchases().SetLastPurchaseTime(int(TimeUtils::ServerTimeNow()));
     const Ptr<PiggyBankEventMessage> small = Bank();
     ASSERT_NE(small, nullptr);
     PiggyBankManager::Redeem(*small);
 
     SetRevenue(400);
-    Player().Purchases().SetLastPurchaseTime(int(TimeUtils::ServerTimeNow()) - 7 * kDay - 1);
+    UserPurchases().SetLastPurchaseTime(int(TimeUtils::ServerTimeNow()) - 7 * kDay - 1);
     const Ptr<PiggyBankEventMessage> next = Bank();
     ASSERT_EQ(next, bank);
     const Ptr<UserPiggyBankMessage> fresh = PiggyBankManager::UserPiggyBank(*next);

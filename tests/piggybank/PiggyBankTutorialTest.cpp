@@ -1,8 +1,6 @@
 #include "piggybank/PiggyBankButton.h"
 
-#include "app/App.h"
-#include "config/player/AppUser.h"
-#include "config/player/PlayerTutorials.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/Tutorials.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
@@ -62,7 +60,7 @@ TEST_F(PiggyBankTutorialTest, TheFirstShowingPointsAtTheButtonAndItsPressEndsItA
     PiggyBankButton::Current()->OnButtonPressed();
     driver.WaitFor("PiggyBankDialog");
     EXPECT_FALSE(Shown("PiggyBankFTUEView/Container"));
-    EXPECT_TRUE(App::User().GetTutorials().IsCompleted(Tutorials::PiggyBank));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::PiggyBank));
     EXPECT_FALSE(Shown("PiggyBankHUDButton/Spotlight"));
 }
 

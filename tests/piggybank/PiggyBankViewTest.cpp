@@ -1,5 +1,4 @@
 #include "piggybank/PiggyBankView.h"
-#include "config/player/AppUser.h"
 
 #include "config/player/PlayerPurchases.h"
 #include "config/player/PlayerWallet.h"
@@ -116,7 +115,7 @@ TEST_F(PiggyBankViewTest, ALockedBankSaysWhatItNeedsAndStartsNoPurchase) {
 
 TEST_F(PiggyBankViewTest, BuyingPaysTheGemsOnceThanksWithThemAndStartsAnEmptyBank) {
     record->gems = 450;
-    const int gems = Player().Wallet().Gems();
+    const int gems = UserWallet().Gems();
     Open();
     driver.Tap(Concat(kDialog, "/NonSale/BuyButton"));
     driver.WaitFor(kSandboxBuy);
@@ -124,13 +123,13 @@ TEST_F(PiggyBankViewTest, BuyingPaysTheGemsOnceThanksWithThemAndStartsAnEmptyBan
     driver.Tap(kSandboxBuy);
     driver.WaitFor("PiggyBankPurchasedDialog");
     EXPECT_EQ(Driver::Texts("PiggyBankPurchasedDialog/Gems/Amount"), "+450");
-    EXPECT_EQ(Player().Wallet().Gems() - gems, 450);
+    EXPECT_EQ(UserWallet().Gems() - gems, 450);
     driver.Advance(1);
     EXPECT_FALSE(Shown(kDialog));
     driver.Tap("PiggyBankPurchasedDialog/Collect");
     driver.Advance(2);
     EXPECT_FALSE(Shown("PiggyBankPurchasedDialog"));
-    EXPECT_EQ(Player().Wallet().Gems() - gems, 450) << "paid twice";
+    EXPECT_EQ(UserWallet().Gems() - gems, 450) << "paid twice";
 
     const Ptr<UserPiggyBankMessage> next = PiggyBankManager::Instance().GetUserPiggyBank(PiggyBankType::Persistent);
     ASSERT_NE(next, nullptr);
@@ -143,7 +142,7 @@ TEST_F(PiggyBankViewTest, ADialogWhoseBankHasGoneClosesOnItsRefresh) {
     record->gems = 450;
     Open();
     App::State()->userConfig->totalRevenue = 400;
-    App::User().Purchases().SetLastPurchaseTime(static_cast<int>(TimeUtils::ServerTimeNow()));
+    UserPurchases().SetLastPurchaseTime(static_cast<int>(TimeUtils::ServerTimeNow()));
     PiggyBankManager::Redeem(*bank);
     ASSERT_EQ(PiggyBankManager::Instance().GetActivePiggyBankEvent(PiggyBankType::Persistent), nullptr);
 

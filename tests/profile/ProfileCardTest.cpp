@@ -1,4 +1,3 @@
-#include "config/player/AppUser.h"
 #include "profile/UpdateProfileView.h"
 
 #include "app/dialogs/SettingsViewController.h"
@@ -50,7 +49,7 @@ protected:
         Launch(options);
         ReachTheMasteries(driver);
         // Past the profile's introduction, which would ask for the name in a dialog of its own.
-        App::User().GetTutorials().Complete(Tutorials::ProfileMastery);
+        UserTutorials().Complete(Tutorials::ProfileMastery);
     }
 
     static Ref<EpisodeView> List() { return ViewManager::Main()->GetViewComponent<EpisodeView>(); }
@@ -119,7 +118,7 @@ TEST_F(ProfileCardTest, TheListsRowHasTheProfilesTabWhereTheListKeepsTheCard) {
         driver.WaitGone("EpisodeView");
 
         ReachTheMasteries(driver);
-        App::User().GetTutorials().Complete(Tutorials::ProfileMastery);
+        UserTutorials().Complete(Tutorials::ProfileMastery);
         driver.Run("roomlist");
         EXPECT_EQ(looks(), "Career:chosen Profile:open");
         driver.Tap("EpisodeView/Tabs/Profile");

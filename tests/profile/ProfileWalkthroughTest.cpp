@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -51,7 +52,7 @@ protected:
     void TearDown() override { MasteryManager::Instance().Forget(); }
 
     static Ref<BottomMenuHudView> Menu() { return HomeController::Instance()->HUD()->BottomMenuHUD(); }
-    static bool WalkDone() { return App::User().GetTutorials().IsCompleted(Tutorials::ProfileMastery); }
+    static bool WalkDone() { return HasCompletedTutorial(Tutorials::ProfileMastery); }
 
     /// Closes the introduction, which lights the menu's tab, and taps the tab.
     void OpenFromTheIntroduction() {
@@ -70,7 +71,7 @@ protected:
 TEST_F(ProfileWalkthroughTest, TheHomeIntroducesTheProfileOnlyToAPlayerWhoMaySeeItAndHasNotWalkedThrough) {
     ProfileManager& profiles = ProfileManager::Instance();
     profiles.Profile()->isNameSet = true;
-    App::User().GetTutorials().Complete(Tutorials::ProfileMastery);
+    UserTutorials().Complete(Tutorials::ProfileMastery);
     EXPECT_FALSE(profiles.ShowPopupsIfNeeded()) << "walked through already";
 
     App::User().User()->tutorials.clear();

@@ -1,6 +1,5 @@
 #include "config/experiments/Experiments.h"
 #include "config/game/ItemIds.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/PlayerWallet.h"
 #include "driver/PuzzleDriver.h"
@@ -50,7 +49,7 @@ protected:
     void StartUnderGemDrip() {
         Experiment::Pin(792, Experiment792_ArcticGemDrip::kTestVariant);
         Experiment792_ArcticGemDrip::Instance().Enroll();
-        Player().Wallet().DebugSetGems(1000);
+        UserWallet().DebugSetGems(1000);
         driver.Tap("PlayLevel");
         driver.Tap("LevelStartDialogLandscape/Play");
         puzzle.WaitForLevelStart();
@@ -225,11 +224,11 @@ TEST_F(Boosts, TheHammerWaitsForATapOnTheBoardAndIsSpentOnce) {
 
 TEST_F(Boosts, ABoughtPackIsPaidOnceAndSurvivesAKillAtOnce) {
     EnterLevel(6);
-    Player().Wallet().DebugSetGems(200);
+    UserWallet().DebugSetGems(200);
     driver.Tap("Boost1750");
     driver.Tap("Pack1");
     driver.Advance(0.5);
-    EXPECT_EQ(Player().Wallet().Gems(), 200) << "the pack of 3 costs more, and the shop offline cannot sell gems";
+    EXPECT_EQ(UserWallet().Gems(), 200) << "the pack of 3 costs more, and the shop offline cannot sell gems";
     EXPECT_EQ(Owned(kHammer), 0);
     driver.WaitFor("MessageDialog");
     driver.Tap("MessageDialog/Positive");
@@ -237,12 +236,12 @@ TEST_F(Boosts, ABoughtPackIsPaidOnceAndSurvivesAKillAtOnce) {
     driver.Advance(1);
 
     driver.Tap("Pack0");
-    EXPECT_EQ(Player().Wallet().Gems(), 200 - FavorCost(*FindPuzzleItem(kHammer)));
+    EXPECT_EQ(UserWallet().Gems(), 200 - FavorCost(*FindPuzzleItem(kHammer)));
     EXPECT_EQ(Owned(kHammer), 1);
     KillAndReopen();
-    EXPECT_EQ(Player().Wallet().Gems(), 200 - FavorCost(*FindPuzzleItem(kHammer)));
+    EXPECT_EQ(UserWallet().Gems(), 200 - FavorCost(*FindPuzzleItem(kHammer)));
     EXPECT_EQ(Owned(kHammer), 1);
-    EXPECT_GE(Player().Wallet().Gems(), 0);
+    EXPECT_GE(UserWallet().Gems(), 0);
 }
 
 TEST_F(Boosts, AKilledStrikeIsEitherAllSavedOrNotAtAll) {
@@ -258,7 +257,7 @@ TEST_F(Boosts, AKilledStrikeIsEitherAllSavedOrNotAtAll) {
 
 TEST_F(Boosts, ChosenPreGameBoostsArriveOnTheBoardAndAreSpent) {
     // Owned moves are otherwise spotlighted first.
-    Player().GetTutorials().Complete(Tutorials::BonusTypeExtraMoves);
+    UserTutorials().Complete(Tutorials::BonusTypeExtraMoves);
     Give(kBomb, 1);
     Give(kRocket, 1);
     Give(kFiveMoves, 1);

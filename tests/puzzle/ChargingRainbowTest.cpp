@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "app/App.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerWallet.h"
 #include "driver/PuzzleDriver.h"
 #include "puzzle/animations/charging/BoardAnimationChargingRainbowTexts.h"
@@ -111,13 +109,13 @@ TEST_F(ChargingRainbowTest, AnArmedMeterHoldsTheBoardAndFiresAtEveryPieceOfTheTo
 }
 
 TEST_F(ChargingRainbowTest, AFullChargeIsSoldOnceForItsGemsAndArmsTheMeter) {
-    App::User().Wallet().DebugSetGems(10);
+    UserWallet().DebugSetGems(10);
     Meter()->ButtonTapped();
     driver.Tap("ChargeRainbowDialog/Fill");
     driver.Advance(0.5);
     driver.Tap("ChargeRainbowDialog/Buy");
     driver.Advance(0.5);
-    EXPECT_EQ(App::User().Wallet().Gems(), 10) << "too few gems bought something";
+    EXPECT_EQ(UserWallet().Gems(), 10) << "too few gems bought something";
     EXPECT_EQ(Charge(), 0);
     EXPECT_TRUE(Game().Flow().IsPaused());
     // Offline, the shop cannot load its products.
@@ -126,11 +124,11 @@ TEST_F(ChargingRainbowTest, AFullChargeIsSoldOnceForItsGemsAndArmsTheMeter) {
     driver.WaitGone("MessageDialog");
     driver.Advance(1);
 
-    App::User().Wallet().DebugSetGems(25);
+    UserWallet().DebugSetGems(25);
     driver.Tap("ChargeRainbowDialog/Buy");
     driver.WaitGone("ChargeRainbowDialog");
     driver.Advance(0.2);
-    EXPECT_EQ(App::User().Wallet().Gems(), 0);
+    EXPECT_EQ(UserWallet().Gems(), 0);
     EXPECT_EQ(Charge(), 8);
     EXPECT_TRUE(Meter()->Activated());
     EXPECT_FALSE(Game().Flow().IsPaused());

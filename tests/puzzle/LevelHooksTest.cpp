@@ -1,5 +1,4 @@
 #include "puzzle/control/LevelHooks.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerLives.h"
 #include "core/collections/Contributions.h"
 #include "game/dialogs/LevelStartPanels.h"
@@ -97,18 +96,18 @@ TEST_F(LevelHooksTest, ALevelCostsALifeThatAWinOrAnEarlyExitGivesBackAndATeamCon
     };
     for (const Case c : {Case{LevelOutcome::Win, 5}, Case{LevelOutcome::EarlyExit, 5}, Case{LevelOutcome::Quit, 4},
                          Case{LevelOutcome::Loss, 4}}) {
-        Player().Lives().RefillEnergy();
+        UserLives().RefillEnergy();
         LevelHooks::Started(result);
-        EXPECT_EQ(Player().Lives().Energy(), 4);
+        EXPECT_EQ(UserLives().Energy(), 4);
         LevelHooks::Ended(result, c.outcome);
-        EXPECT_EQ(Player().Lives().Energy(), c.energyAfter) << EnumName(c.outcome);
+        EXPECT_EQ(UserLives().Energy(), c.energyAfter) << EnumName(c.outcome);
     }
 
-    Player().Lives().RefillEnergy();
+    UserLives().RefillEnergy();
     puzzle->teamContestID = 7;
     LevelHooks::Started(result);
     LevelHooks::Ended(result, LevelOutcome::Loss);
-    EXPECT_EQ(Player().Lives().Energy(), 5);
+    EXPECT_EQ(UserLives().Energy(), 5);
 }
 
 TEST_F(LevelHooksTest, AContestLevelIsOfItsOwnKindWhichSetsItsMovesHardnessNumberAndCoins) {

@@ -39,7 +39,7 @@ protected:
     }
 };
 
-TEST_F(GDTBackendTest, ARequestedMatchIsActiveAtOnceWithASeedADayAndIsNotRequestedTwice) {
+TEST_F(GDTBackendTest, ARequestedMatchIsActiveAtOnceWithASeedADayAndIsNotMadeTwice) {
     const std::string token = SignIn(std::string(32, 'g'));
     EXPECT_EQ(Current(token, 0), nullptr);
     ASSERT_EQ(Post("v1/gdt/match/request", Slot(token, 0))["success"], Json(true));
@@ -50,7 +50,26 @@ TEST_F(GDTBackendTest, ARequestedMatchIsActiveAtOnceWithASeedADayAndIsNotRequest
     EXPECT_EQ(match->bracket, 1);
     EXPECT_EQ(match->randomSeeds.size(), 5u);
     EXPECT_NE(match->randomSeeds[0], match->randomSeeds[1]);
-    EXPECT_EQ(Post("v1/gdt/match/request", Slot(token, 0))["errorMessage"], Json("1004 already matched"));
+
+    // The reply to the request was lost on its way: the client asks again without the match, and fetches the same one.
+    ASSERT_EQ(Post("v1/gdt/match/request", Slot(token, 0))["success"], Json(true));
+    const Ptr<GDTMatchJson> again = Current(token, 0);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->id, match->id);
+    EXPECT_EQ(again->randomSeeds, match->randomSeeds);
+
+    // A client that holds the match is refused another.
+    Fields holding = Slot(token, 0);
+    for (const auto& [field, value] :
+         std::vector<std::pair<std::string, std::string>>{{"cm_gdtEventId", "260"},
+                                                          {"cm_roundIndex", "0"},
+                                                          {"cm_matchIndex", "0"},
+                                                          {"cm_bracket", "1"},
+                                                          {"cm_matchId", Format("{0}", match->id)},
+                                                          {"cm_state", Format("{0}", int(GDTMatchState::Active))}}) {
+        holding[field] = value;
+    }
+    EXPECT_EQ(Post("v1/gdt/match/request", holding)["errorMessage"], Json("1004 already matched"));
 }
 
 TEST_F(GDTBackendTest, ABoardHoldsFiftyDecoratorsWhoGainThroughTheDayAndTheFinalsAThousandInMatchOne) {

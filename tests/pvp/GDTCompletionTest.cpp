@@ -1,4 +1,3 @@
-#include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerWallet.h"
 #include "pvp/TournamentFixture.h"
@@ -36,7 +35,7 @@ protected:
         AddRoom(kBaseRoom, {1, 2, 3});
         AddRoom(kClone, {1, 2, 3});
         ScheduleBaseRoom(2);
-        Player().Rooms().Expand(kClone, false);
+        UserRooms().Expand(kClone, false);
     }
 
     /// Runs the home's check for what has ended, as its popup chain does, twice: the first fetches the data.
@@ -86,7 +85,7 @@ TEST_F(GDTCompletionTest, TheFinalsRewardIsPaidOnceAndOfferedAgainAfterARestartD
     AddMatch(record->rounds[1], 3, GDTMatchState::Completed)->advanced = true;
     const auto finals = AddMatch(record->rounds[2], 1, GDTMatchState::Active, GDTExpansionState::Active, 6);
     board->rank = 3;
-    const int gems = Player().Wallet().Gems();
+    const int gems = UserWallet().Gems();
 
     // The finals match keeps its tournament running past the end of the week.
     AtDay(7, 0);
@@ -103,12 +102,12 @@ TEST_F(GDTCompletionTest, TheFinalsRewardIsPaidOnceAndOfferedAgainAfterARestartD
     Manager().SetShowingResultsView(false);
     StepFrames(1);
     EXPECT_TRUE(Manager().OfferUnclaimedFinalsReward());
-    EXPECT_EQ(Player().Wallet().Gems(), gems) << "paid by the reward's collect button";
+    EXPECT_EQ(UserWallet().Gems(), gems) << "paid by the reward's collect button";
     EXPECT_FALSE(Manager().OfferUnclaimedFinalsReward()) << "offered once while it shows";
     for (int press = 0; press < 2; ++press) {
         Manager().ClaimRewards(tournament, record, record->rounds[2], finals);
     }
-    EXPECT_EQ(Player().Wallet().Gems(), gems + 20);
+    EXPECT_EQ(UserWallet().Gems(), gems + 20);
     EXPECT_TRUE(record->rewardsClaimed);
 }
 

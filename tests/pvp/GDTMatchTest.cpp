@@ -1,4 +1,3 @@
-#include "config/player/AppUser.h"
 #include "config/player/PlayerCells.h"
 #include "config/player/PlayerExpansions.h"
 #include "pvp/TournamentFixture.h"
@@ -166,9 +165,9 @@ TEST_F(GDTMatchTest, ARoomThatComesBackInALaterRoundStartsFromItsUndecoratedCell
     record = Record({GDTBracket::Primary, GDTBracket::Primary});
     record->repeatedExpansionMap[kBaseRoom] = copy;
     const auto first = AddMatch(record->rounds[0], 1, GDTMatchState::Completed, GDTExpansionState::Completed, 0);
-    ASSERT_TRUE(Player().Rooms().Expand(copy, false));
+    ASSERT_TRUE(UserRooms().Expand(copy, false));
     for (int number = 1; number <= 9; ++number) {
-        Player().Cells().SetCellOption(CellMessage::IdInExpansion(copy, number), 1, false);
+        UserCells().SetCellOption(CellMessage::IdInExpansion(copy, number), 1, false);
     }
     ASSERT_GT(GetPlayerScore(first->expansions[0], GDTBracket::Primary).TotalScore(), 0);
 
@@ -178,16 +177,16 @@ TEST_F(GDTMatchTest, ARoomThatComesBackInALaterRoundStartsFromItsUndecoratedCell
     ASSERT_TRUE(room);
     ASSERT_EQ(round->roundIndex, 1);
     EXPECT_EQ(room->expansionId, copy) << "the tournament's one copy of the room";
-    EXPECT_EQ(Player().Rooms().GetExpansionCellCount(copy), 0);
+    EXPECT_EQ(UserRooms().GetExpansionCellCount(copy), 0);
     ASSERT_TRUE(Manager().StartCurrentExpansion());
     EXPECT_EQ(GetPlayerScore(room, GDTBracket::Primary).TotalScore(), 0);
     EXPECT_EQ(GetMatchScore(match, GDTBracket::Primary), 0);
 
     // Entering again on the same day keeps what was bought in the day's room.
-    Player().Cells().SetCellOption(CellMessage::IdInExpansion(copy, 1), 2, false);
+    UserCells().SetCellOption(CellMessage::IdInExpansion(copy, 1), 2, false);
     Manager().TryToEnterExpansion(nullptr, nullptr, nullptr);
     EXPECT_EQ(match->expansions.size(), 1u);
-    EXPECT_EQ(Player().Rooms().GetExpansionCellCount(copy), 1);
+    EXPECT_EQ(UserRooms().GetExpansionCellCount(copy), 1);
 }
 
 TEST_F(GDTMatchTest, ThePassiveMatchFetchWaitsTenMinutesTheActiveFiveAndAForcedOneNone) {

@@ -1,4 +1,3 @@
-#include "config/player/AppUser.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "home/HomeController.h"
@@ -49,7 +48,7 @@ TEST_F(GDTMenuTabTest, InsideTheTournamentsRoomTheEventsTabIsLitAndStaysLitAcros
             SetSavedLevel(50);
             for (const Tutorials tutorial : {Tutorials::GDTIntro, Tutorials::EventsTab, Tutorials::GDTReqView,
                                              Tutorials::GDTPlayLevel, Tutorials::GDTHUDIcon}) {
-                Player().GetTutorials().Complete(tutorial);
+                UserTutorials().Complete(tutorial);
             }
             driver.Run("tournament enter");
             driver.Advance(3);

@@ -1,9 +1,7 @@
-#include "app/App.h"
 #include "app/backend/Tracker.h"
 #include "app/backend/WebSocketManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "backend/Backend.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "engine/scene/ComponentSearch.h"
@@ -33,7 +31,7 @@ protected:
         options.backend = backend;
         Launch(options);
         SetSavedLevel(50);
-        Player().GetTutorials().Complete(Tutorials::GDTIntro);
+        UserTutorials().Complete(Tutorials::GDTIntro);
         ProfileManager::Instance().Profile()->isNameSet = true;
     }
 };

@@ -1,4 +1,3 @@
-#include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
 #include "pvp/TournamentFixture.h"
 
@@ -166,8 +165,8 @@ TEST_F(GDTRulesTest, AScheduledMatchRoomIsClonedOnceForThePlayer) {
     AddRoom(5012, {1, 2, 3});
     AddRoom(5012 + 200'100'000, {1, 2, 3});
     AddRoom(5012 + 200'200'000, {1, 2, 3});
-    Player().Rooms().Expand(5012 + 200'100'000, false);
-    Player().Rooms().Expand(5012 + 200'200'000, false);
+    UserRooms().Expand(5012 + 200'100'000, false);
+    UserRooms().Expand(5012 + 200'200'000, false);
     Record();
     EXPECT_EQ(Manager().GetRepeatedExpansionId(5012), 200'305'012);
     EXPECT_EQ(Manager().GetRepeatedExpansionId(5012), 200'305'012);

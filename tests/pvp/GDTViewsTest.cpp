@@ -1,7 +1,7 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
 #include "app/localization/Languages.h"
-#include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerRooms.h"
 #include "config/player/PlayerSettings.h"
 #include "config/player/PlayerTutorials.h"
@@ -186,33 +186,32 @@ TEST_F(GDTViewsTest, TheFinalsRewardIgnoresTheBackKeyAndPaysOnceOnItsCollectButt
     finals->roundIndex = 2;
     finals->bracket = GDTBracket::Primary;
     const Ptr<UserGDTMatchMessage> match = Match(finals, 1);
-    const int gems = Player().Wallet().Gems();
+    const int gems = UserWallet().Gems();
     GDTRewardView::Present(event, record, finals, match, false, nullptr);
     driver.WaitFor("GDTRewardView");
     driver.Back();
     driver.Advance(1);
     ASSERT_TRUE(Driver::Find("GDTRewardView")) << "only collecting closes it";
-    EXPECT_EQ(Player().Wallet().Gems(), gems);
+    EXPECT_EQ(UserWallet().Gems(), gems);
     driver.Tap("Collect");
     driver.WaitGone("GDTRewardView");
-    const int paid = Player().Wallet().Gems();
+    const int paid = UserWallet().Gems();
     EXPECT_GT(paid, gems);
     EXPECT_TRUE(record->rewardsClaimed);
 
     GDTRewardView::Present(event, record, finals, match, false, nullptr);
     driver.Advance(2);
     EXPECT_FALSE(Driver::Find("GDTRewardView")) << "a reward taken hides its view";
-    EXPECT_EQ(Player().Wallet().Gems(), paid);
+    EXPECT_EQ(UserWallet().Gems(), paid);
 }
 
 TEST_F(GDTViewsTest, TheIntroLeadsByTheEventsTabIntoTheDialogAndItsBackKeyNeverHoldsAView) {
     const Ref<GDTFTUEView> tutorial = GDTFTUEView::Get();
     ASSERT_TRUE(tutorial);
     tutorial->FinishPlayLevelTutorial();
-    EXPECT_FALSE(Player().GetTutorials().IsCompleted(Tutorials::GDTPlayLevel))
-        << "a note never shown completes nothing";
+    EXPECT_FALSE(HasCompletedTutorial(Tutorials::GDTPlayLevel)) << "a note never shown completes nothing";
 
-    Player().GetTutorials().Complete(Tutorials::EventsTab);
+    UserTutorials().Complete(Tutorials::EventsTab);
     tutorial->ShowIntroTutorial();
     ASSERT_TRUE(tutorial->IsIntroFTUEActive());
     driver.Tap("Go");
@@ -242,7 +241,7 @@ TEST_F(GDTViewsTest, TheIntroLeadsByTheEventsTabIntoTheDialogAndItsBackKeyNeverH
     EXPECT_TRUE(tutorial->IsIntroFTUEActive()) << "the dialog holds the joining step";
     driver.Tap("GDTDialogItemView/Enter");
     EXPECT_FALSE(tutorial->IsFTUEActive());
-    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::GDTIntro));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::GDTIntro));
 }
 
 TEST_F(GDTViewsTest, TheBackKeyOverTheIntroGoesOnAsItsCardsDoAndTheIntroIsRememberedOnceTodaysRoomWasShown) {
@@ -262,7 +261,7 @@ TEST_F(GDTViewsTest, TheBackKeyOverTheIntroGoesOnAsItsCardsDoAndTheIntroIsRememb
     driver.Advance(4);
     driver.Tap("Go");
     driver.Advance(1);
-    EXPECT_FALSE(Player().GetTutorials().IsCompleted(Tutorials::GDTIntro));
+    EXPECT_FALSE(HasCompletedTutorial(Tutorials::GDTIntro));
 
     // "Today's room is ready": back takes its one way on, into the lit events tab, and then into the tab itself.
     driver.Back();
@@ -270,7 +269,7 @@ TEST_F(GDTViewsTest, TheBackKeyOverTheIntroGoesOnAsItsCardsDoAndTheIntroIsRememb
     EXPECT_FALSE(Driver::Find("MessageDialog"));
     EXPECT_TRUE(tutorial->IsEventsTabStepShown());
     EXPECT_TRUE(Driver::Find("Tabs/Events")->ActiveInHierarchy()) << "the lit button is on the menu";
-    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::GDTIntro)) << "the intro was read to its end";
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::GDTIntro)) << "the intro was read to its end";
     driver.Back();
     driver.WaitFor("GDTEventItemView");
     EXPECT_FALSE(Driver::Find("MessageDialog"));
@@ -279,7 +278,7 @@ TEST_F(GDTViewsTest, TheBackKeyOverTheIntroGoesOnAsItsCardsDoAndTheIntroIsRememb
     options.now = kFirstDay + 60;
     options.backend = "local";
     Launch(options);
-    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::GDTIntro)) << "the save keeps it over a new launch";
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::GDTIntro)) << "the save keeps it over a new launch";
     driver.Advance(5);
     EXPECT_FALSE(GDTFTUEView::IsGDTFTUEActive());
 }
@@ -301,8 +300,8 @@ TEST_F(GDTViewsTest, TheNoticeThatLeavesTheRoomShowsOnceHoweverOftenTheHomeAsksF
 }
 
 TEST_F(GDTViewsTest, TheEventsTabCellOffersTheWayInByTheBracketAndTheResultsOnceItIsOver) {
-    Player().GetTutorials().Complete(Tutorials::GDTIntro);
-    Player().GetTutorials().Complete(Tutorials::EventsTab);
+    UserTutorials().Complete(Tutorials::GDTIntro);
+    UserTutorials().Complete(Tutorials::EventsTab);
     struct Case {
         GDTBracket bracket;
         const char* shown;
@@ -476,7 +475,7 @@ TEST_F(GDTViewsTest, TheRoundsCardsReadTheirClocksAtOneSize) {
 // within its box in every language, a little smaller where it must, as the dialog's other lines do.
 TEST_F(GDTViewsTest, TheFinalsLineReadsWithinItsBoxInEveryLanguage) {
     for (const Language& language : kLanguages) {
-        App::User().Settings().SetLanguageCode(std::string(language.code));
+        UserSettings().SetLanguageCode(std::string(language.code));
         GDTDialogView::Present(false);
         driver.WaitFor("GDTDialog/Rounds");
         driver.Advance(1);
@@ -568,13 +567,13 @@ TEST_F(GDTViewsTest, TheMatchBoardBuildsOnlyTheRowsInViewAndKeepsThePlayersRowAt
 // starts the day's room from it; before, the popups kept coming at the brief.
 TEST_F(GDTViewsTest, TheScriptedPlayerReadsTheIntroAndTheFirstBriefAndStartsTheDaysRoom) {
     driver.Run("popups");
-    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::GDTIntro));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::GDTIntro));
     driver.Run("tournament enter");
     driver.Advance(3);
     ASSERT_TRUE(Driver::Find("GDTRequirementsView"));
     driver.Run("popups");
     EXPECT_FALSE(Driver::Find("GDTRequirementsView"));
-    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::GDTReqView));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::GDTReqView));
     EXPECT_TRUE(IsActive(CurrentExpansion(Manager().UserEvent())));
 }
 
@@ -649,7 +648,7 @@ TEST_F(GDTViewsTest, ABriefOverAnotherDaysRoomGoesAtStartInsteadOfStayingForGood
 TEST_F(GDTViewsTest, TheRailsIconShowsTheDayOfTheRoundInItsColoursOnceTheIntroIsRead) {
     driver.Advance(HUDView::kHeaderSeconds * 2);
     EXPECT_FALSE(GDTHUDIconView::Current()) << "not before the intro";
-    Player().GetTutorials().Complete(Tutorials::GDTIntro);
+    UserTutorials().Complete(Tutorials::GDTIntro);
     driver.Advance(HUDView::kHeaderSeconds * 2);
     const Ref<GDTHUDIconView> icon = GDTHUDIconView::Current();
     ASSERT_TRUE(icon);
@@ -672,7 +671,7 @@ TEST_F(GDTViewsTest, TheRailsIconShowsTheDayOfTheRoundInItsColoursOnceTheIntroIs
 
 // Under "Day 1 of 3" the icon counts down to that round's end, not to the whole tournament's some rounds later.
 TEST_F(GDTViewsTest, TheRailsIconCountsDownTheRoundOfTheDayItShows) {
-    Player().GetTutorials().Complete(Tutorials::GDTIntro);
+    UserTutorials().Complete(Tutorials::GDTIntro);
     driver.Advance(HUDView::kHeaderSeconds * 2);
     const Ref<GDTHUDIconView> icon = GDTHUDIconView::Current();
     ASSERT_TRUE(icon);
@@ -691,7 +690,7 @@ TEST_F(GDTViewsTest, TheRailsIconCountsDownTheRoundOfTheDayItShows) {
 // whatever came meanwhile, as often as it was closed.
 TEST_F(GDTViewsTest, ABriefClosedBeforeItsRoomIsEnteredStaysClosed) {
     for (const Tutorials tutorial : {Tutorials::GDTIntro, Tutorials::GDTReqView, Tutorials::GDTPlayLevel}) {
-        Player().GetTutorials().Complete(tutorial);
+        UserTutorials().Complete(tutorial);
     }
     const int64_t own = HomeController::Instance()->ActiveExpansionID();
     driver.Run("tournament enter");
@@ -715,7 +714,7 @@ TEST_F(GDTViewsTest, ABriefClosedBeforeItsRoomIsEnteredStaysClosed) {
 TEST_F(GDTViewsTest, TheScriptedPlayerVisitsAndDecoratesATournamentRoomByItsWholeIds) {
     for (const Tutorials tutorial :
          {Tutorials::GDTIntro, Tutorials::GDTReqView, Tutorials::GDTPlayLevel, Tutorials::GDTHUDIcon}) {
-        Player().GetTutorials().Complete(tutorial);
+        UserTutorials().Complete(tutorial);
     }
     driver.Run("tournament enter");
     driver.Advance(5);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/startup/AppHooks.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerCells.h"
 #include "engine/core/Time.h"
 #include "messages/content/RemoteContextAutoMessage.h"
@@ -122,7 +121,7 @@ protected:
     }
 
     void Choose(int64_t roomId, int number, int option) {
-        Player().Cells().SetCellOption(CellMessage::IdInExpansion(roomId, number), option, false);
+        UserCells().SetCellOption(CellMessage::IdInExpansion(roomId, number), option, false);
     }
 
     static PVPManager& Manager() { return PVPManager::Instance(); }

@@ -1,4 +1,3 @@
-#include "config/player/AppUser.h"
 #include "config/player/PlayerCells.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
@@ -29,7 +28,7 @@ protected:
     void ExpectTheCardWhole() {
         SetSavedLevel(60);
         for (const Tutorials tutorial : {Tutorials::PVPIntro, Tutorials::PVPEpisodeView}) {
-            Player().GetTutorials().Complete(tutorial);
+            UserTutorials().Complete(tutorial);
         }
         driver.Run("roomlist pvp");
         const Ref<EpisodeView> list = ViewManager::Main()->GetViewComponent<EpisodeView>();
@@ -62,7 +61,7 @@ TEST_F(PVPCardLayoutTest, TheMatchesCardAndItsRibbonStandWholeInTheListOnEverySh
 TEST_F(PVPCardLayoutTest, TheMatchesTabInTheListsRowIsMarkedChosenWhileTheListShowsTheirCard) {
     SetSavedLevel(60);
     for (const Tutorials tutorial : {Tutorials::PVPIntro, Tutorials::PVPEpisodeView}) {
-        Player().GetTutorials().Complete(tutorial);
+        UserTutorials().Complete(tutorial);
     }
     const auto looks = [] { return ListTabLooks({"Career", "PVP"}); };
     driver.Run("roomlist pvp");
@@ -87,7 +86,7 @@ TEST_F(PVPCardLayoutTest, TheCardsWordsFollowThePairingAndItShowsNoEmptyBar) {
     Launch(AtNoonOnTheLocalBackend());
     SetSavedLevel(60);
     for (const Tutorials tutorial : {Tutorials::PVPIntro, Tutorials::PVPEpisodeView, Tutorials::PVPEnterEpisode}) {
-        Player().GetTutorials().Complete(tutorial);
+        UserTutorials().Complete(tutorial);
     }
     driver.WaitUntil([] { return PVPManager::Instance().ScheduledExpansion() != nullptr; }, "the day's match room");
     driver.Run("popups");
@@ -110,7 +109,7 @@ TEST_F(PVPCardLayoutTest, TheCardsWordsFollowThePairingAndItShowsNoEmptyBar) {
 
     const Ptr<ExpansionMessage> room = PVPManager::Instance().CurrentExpansion();
     ASSERT_TRUE(room);
-    Player().Cells().SetCellOption(CellMessage::IdInExpansion(room->id, 1), 1, false);
+    UserCells().SetCellOption(CellMessage::IdInExpansion(room->id, 1), 1, false);
     driver.Run("roomlist pvp");
     EXPECT_TRUE(Driver::Shown("Active/InProgress/Decorating"));
     EXPECT_FALSE(Driver::Shown("Active/InProgress/Starting"));

@@ -1,4 +1,4 @@
-#include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "hud/HUDButtons.h"
@@ -24,7 +24,7 @@ protected:
     void SetUp() override {
         Launch(AtNoonOnTheLocalBackend());
         SetSavedLevel(60);
-        Player().GetTutorials().Complete(Tutorials::GDTIntro);
+        UserTutorials().Complete(Tutorials::GDTIntro);
         driver.WaitUntil([] { return PVPManager::Instance().ScheduledExpansion() != nullptr; }, "the day's match room");
     }
 
@@ -44,13 +44,13 @@ TEST_F(PVPIntroTest, TheIntroHandsOverToTheMatchesTabWhoseTapEndsItAndOpensTheMa
     driver.Tap("PVPFTUEView/IntroTutorial/Card/Go");
     driver.Advance(1);
     EXPECT_FALSE(Driver::Find("PVPFTUEView/IntroTutorial"));
-    EXPECT_FALSE(Player().GetTutorials().IsCompleted(Tutorials::PVPIntro)) << "the intro goes on at the tab";
+    EXPECT_FALSE(HasCompletedTutorial(Tutorials::PVPIntro)) << "the intro goes on at the tab";
     EXPECT_TRUE(Menu()->FeatureTabTutorialActive(kPVPTab));
     EXPECT_TRUE(Tab()->ArrowShown());
     EXPECT_TRUE(HUDView::AtHome()->Guide().TutorialActive());
 
     driver.Tap("Bar/Tabs/PVP");
-    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::PVPIntro));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::PVPIntro));
     EXPECT_FALSE(Menu()->FeatureTabTutorialActive(kPVPTab));
     EXPECT_FALSE(HUDView::AtHome()->Guide().TutorialActive());
     driver.WaitFor("PVPInfoDialog");
@@ -64,7 +64,7 @@ TEST_F(PVPIntroTest, TheRoomButtonEndsTheIntroAndOpensTheCareersRooms) {
     intro->ShowIntroTutorial();
     driver.WaitFor("PVPFTUEView/IntroTutorial/Card/Go");
     HUDView::AtHome()->Buttons().OnRoomButtonPressed();
-    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::PVPIntro));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::PVPIntro));
     EXPECT_FALSE(intro->IsFTUEActive());
     const Ref<GameObject> list = driver.WaitFor("EpisodeView");
     EXPECT_EQ(list->GetComponent<EpisodeView>()->State(), EpisodeViewState::Career);

@@ -1,5 +1,4 @@
 #include "app/state/SaveNow.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "engine/scene/ComponentSearch.h"
@@ -57,7 +56,7 @@ protected:
         SetSavedLevel(60);
         for (const Tutorials tutorial : {Tutorials::PVPIntro, Tutorials::PVPEnterEpisode, Tutorials::PVPEpisodeView,
                                          Tutorials::PVPReward, Tutorials::GDTIntro}) {
-            Player().GetTutorials().Complete(tutorial);
+            UserTutorials().Complete(tutorial);
         }
         ASSERT_TRUE(PairByTheLocalBackend(driver));
     }

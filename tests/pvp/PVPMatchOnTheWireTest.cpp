@@ -1,5 +1,4 @@
 #include "backend/Backend.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
@@ -71,10 +70,10 @@ TEST_F(PVPMatchOnTheWireTest, ARoomPlayedInACopyIsAskedForAsTheContentsRoom) {
     before.now = day.noon - kWeek;
     Launch(before);
     SetSavedLevel(60);
-    ASSERT_TRUE(Player().Rooms().Expand(day.roomId, false));
+    ASSERT_TRUE(UserRooms().Expand(day.roomId, false));
     for (const Tutorials tutorial : {Tutorials::PVPIntro, Tutorials::PVPEpisodeView, Tutorials::PVPEnterEpisode,
                                      Tutorials::PVPReqView, Tutorials::PVPReward, Tutorials::GDTIntro}) {
-        Player().GetTutorials().Complete(tutorial);
+        UserTutorials().Complete(tutorial);
     }
 
     Launch(At(day.noon));

@@ -1,8 +1,8 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
 #include "app/localization/LocalizationManager.h"
-#include "config/player/AppUser.h"
 #include "config/player/CellCurrencies.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerCells.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerTutorials.h"
@@ -140,17 +140,17 @@ protected:
     void EnterTheMatchRoom() {
         SetSavedLevel(60);
         // A player of that level has decorated at home, which brings the play button to the HUD.
-        App::User().Cells().SetCellOption(CellMessage::IdInExpansion(kFirstRoom, 1), 1, false);
+        UserCells().SetCellOption(CellMessage::IdInExpansion(kFirstRoom, 1), 1, false);
         for (const Tutorials tutorial :
              {Tutorials::PVPIntro, Tutorials::PVPEpisodeView, Tutorials::PVPEnterEpisode, Tutorials::PVPReqView,
               Tutorials::PVPHUDView, Tutorials::PVPReward, Tutorials::PVPPlayLevel, Tutorials::GDTIntro,
               Tutorials::GDTReqView, Tutorials::GDTPlayLevel, Tutorials::GDTHUDIcon}) {
-            Player().GetTutorials().Complete(tutorial);
+            UserTutorials().Complete(tutorial);
         }
         ASSERT_TRUE(PairByTheLocalBackend(driver));
         // The match's card gives the player the day's room before it takes them there.
         const int64_t room = PVPManager::Instance().CurrentMatch()->expansionId;
-        ASSERT_TRUE(Player().Rooms().HasExpansion(room) || Player().Rooms().Expand(room, false));
+        ASSERT_TRUE(UserRooms().HasExpansion(room) || UserRooms().Expand(room, false));
         driver.Run(Concat("visit ", room));
         driver.Run("popups");
         driver.Run("match currency 200");
@@ -293,12 +293,12 @@ TEST_F(PVPMatchRoomTest, AMatchCellIsPaidInTheMatchsCurrencyAndCostsNoCoins) {
     ASSERT_FALSE(HasFatalFailure());
     const Ptr<ExpansionMessage> room = App::Context()->GetExpansion(PVPManager::Instance().CurrentMatch()->expansionId);
     const Ptr<CellMessage> first = Cells(*room).begin()->second;
-    const int coins = Player().Wallet().Coins();
+    const int coins = UserWallet().Coins();
     const int currency = PVPManager::Instance().Currency();
     driver.Run(Concat("decorate ", first->id, " 1"));
     ASSERT_TRUE(Completed(*first));
     EXPECT_EQ(PVPManager::Instance().Currency(), currency - first->cost);
-    EXPECT_EQ(Player().Wallet().Coins(), coins);
+    EXPECT_EQ(UserWallet().Coins(), coins);
     const CellCurrencies::Entry* paidIn = CellCurrencies::Of(*first);
     ASSERT_TRUE(paidIn && paidIn->held);
     EXPECT_EQ(paidIn->held(*first), PVPManager::Instance().Currency()) << "what the soak reads of it";
@@ -311,9 +311,9 @@ TEST_F(PVPMatchRoomTest, EachIconOfAReturningCopyOpensItsCell) {
     constexpr MatchRoomDay kGuestSuiteInACopyingSeason{"the guest suite", 5001, 1'799'064'000};
     Launch(AtNoonOnTheLocalBackend(kGuestSuiteInACopyingSeason));
     // The guest suite as an earlier day's match left it: half decorated.
-    ASSERT_TRUE(Player().Rooms().Expand(kGuestSuiteDay.roomId, false));
+    ASSERT_TRUE(UserRooms().Expand(kGuestSuiteDay.roomId, false));
     for (int index = 1; index <= 6; ++index) {
-        Player().Cells().SetCellOption(CellMessage::IdInExpansion(kGuestSuiteDay.roomId, index), 1, false);
+        UserCells().SetCellOption(CellMessage::IdInExpansion(kGuestSuiteDay.roomId, index), 1, false);
     }
     EnterTheMatchRoom();
     ASSERT_FALSE(HasFatalFailure());
@@ -346,7 +346,7 @@ TEST_F(PVPMatchRoomTest, EachIconOfAReturningCopyOpensItsCell) {
         driver.Run(Concat("decorate ", id, " 1"));
         ASSERT_TRUE(Completed(*shown->Cell())) << "cell " << id;
     }
-    EXPECT_TRUE(Player().Rooms().IsExpansionDone(roomId));
+    EXPECT_TRUE(UserRooms().IsExpansionDone(roomId));
 }
 
 /// The guest suite comes back two days later, and the match's card loads it under the search, as the player left it
@@ -368,7 +368,7 @@ TEST_F(PVPMatchRoomTest, TheNextMatchInARoomThatComesBackShowsItUndecoratedOnceI
         }
         driver.Run(Concat("decorate ", (*shown)->Cell()->id, " 1"));
     }
-    ASSERT_TRUE(Player().Rooms().IsExpansionDone(roomId));
+    ASSERT_TRUE(UserRooms().IsExpansionDone(roomId));
     const int firstMatch = PVPManager::Instance().CurrentMatch()->matchId;
 
     Kill();
@@ -388,7 +388,7 @@ TEST_F(PVPMatchRoomTest, TheNextMatchInARoomThatComesBackShowsItUndecoratedOnceI
     driver.Run("popups");
     driver.Advance(3);
     EXPECT_EQ(HomeController::Instance()->ActiveExpansionID(), roomId);
-    EXPECT_EQ(Player().Rooms().GetExpansionCellCount(roomId), 0);
+    EXPECT_EQ(UserRooms().GetExpansionCellCount(roomId), 0);
     for (const Ref<CellBehaviour>& cell : HomeController::Instance()->RoomCells().Cells()) {
         EXPECT_EQ(cell->ActiveOption(), 0) << "cell " << cell->Cell()->id << " still shows its option";
         EXPECT_FALSE(Completed(*cell->Cell())) << cell->Cell()->id;
@@ -497,7 +497,7 @@ TEST_F(PVPMatchRoomTest, AnExpiredMatchsRoomShowsItsWishesOnceAndKeepsThePlayerO
     ASSERT_FALSE(HasFatalFailure());
     const Ptr<UserPVPMatchMessage> match = PVPManager::Instance().CurrentMatch();
     const int64_t room = match->expansionId;
-    driver.Run(Concat("visit ", App::User().Rooms().LatestExpansionID()));
+    driver.Run(Concat("visit ", UserRooms().LatestExpansionID()));
     ASSERT_NE(HomeController::Instance()->ActiveExpansion()->id, room);
     match->startTime -= match->length;
     ASSERT_TRUE(IsActive(match) && TimeRemaining(match) == 0);
@@ -648,7 +648,7 @@ TEST_F(PVPMatchRoomTest, ThePlayButtonsNoteMakesWayForThePanelsTipAndGoesWithThe
     driver.Advance(2);
     EXPECT_FALSE(noteShown());
     EXPECT_FALSE(tutorial->IsPuzzleTutorialActive());
-    EXPECT_FALSE(Player().GetTutorials().IsCompleted(Tutorials::PVPPlayLevel));
+    EXPECT_FALSE(HasCompletedTutorial(Tutorials::PVPPlayLevel));
 }
 
 TEST_F(PVPMatchRoomTest, TheRoomButtonInAMatchRoomOpensTheMatchesTab) {
@@ -671,7 +671,7 @@ TEST_F(PVPMatchRoomTest, AFinishedMatchRoomShowsHowLongTheMatchStillRunsThenLead
     for (const auto& [id, cell] : Cells(*App::Context()->GetExpansion(roomId))) {
         driver.Run(Concat("decorate ", id, " 1"));
     }
-    ASSERT_TRUE(Player().Rooms().IsExpansionDone(roomId));
+    ASSERT_TRUE(UserRooms().IsExpansionDone(roomId));
     // As the room's closing line ends.
     HomeController::Instance()->Dialogs().ShowRoomCompleteDialog();
     const auto dialog = [] { return FindObjectsOfType<PVPRoomCompleteView>(); };

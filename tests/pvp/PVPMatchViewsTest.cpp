@@ -1,4 +1,4 @@
-#include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -79,7 +79,7 @@ protected:
         SetSavedLevel(60);
         for (const Tutorials tutorial : {Tutorials::PVPIntro, Tutorials::PVPEnterEpisode, Tutorials::PVPEpisodeView,
                                          Tutorials::PVPReward, Tutorials::GDTIntro}) {
-            Player().GetTutorials().Complete(tutorial);
+            UserTutorials().Complete(tutorial);
         }
         ASSERT_TRUE(PairByTheLocalBackend(driver));
     }
@@ -150,7 +150,7 @@ TEST_F(PVPMatchViewsTest, TheMatchesCardPointsAtItsWayInUntilThePlayerFirstTakes
     driver.Advance(1);
     EXPECT_TRUE(Driver::Shown("Active/Buttons/Enter/EnterHint"));
     driver.Tap("Active/Buttons/Enter");
-    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::PVPEnterEpisode));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::PVPEnterEpisode));
     EXPECT_FALSE(Driver::Shown("Active/Buttons/Enter/EnterHint"));
 }
 
@@ -162,7 +162,7 @@ TEST_F(PVPMatchViewsTest, TheCardsRewardsButtonStandsGreyedUntilThePlayerFirstGo
     driver.Advance(1);
     const auto ready = [] { return Driver::Find("Top/Rewards")->GetComponent<Button>()->IsInteractable(); };
     EXPECT_FALSE(ready());
-    Player().GetTutorials().Complete(Tutorials::PVPEnterEpisode);
+    UserTutorials().Complete(Tutorials::PVPEnterEpisode);
     PVPManager::DataUpdated().Invoke();
     EXPECT_TRUE(ready());
 }

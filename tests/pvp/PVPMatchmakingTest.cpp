@@ -1,4 +1,3 @@
-#include "config/player/AppUser.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "engine/canvas/events/EventSystem.h"
@@ -70,8 +69,8 @@ protected:
     void SetUp() override {
         Launch(AtNoonOnTheLocalBackend());
         SetSavedLevel(60);
-        Player().GetTutorials().Complete(Tutorials::PVPReqView);
-        Player().GetTutorials().Complete(Tutorials::PVPIntro);
+        UserTutorials().Complete(Tutorials::PVPReqView);
+        UserTutorials().Complete(Tutorials::PVPIntro);
         ProfileManager::Instance().Profile()->isNameSet = true;
         driver.WaitUntil([] { return PVPManager::Instance().ScheduledExpansion() != nullptr; }, "the day's match room");
         auto api = std::make_unique<SilentBackend>();

@@ -1,5 +1,4 @@
-#include "app/App.h"
-#include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
@@ -40,7 +39,7 @@ protected:
         Launch(AtNoonOnTheLocalBackend());
         SetSavedLevel(60);
         for (const Tutorials tutorial : {Tutorials::PVPIntro, Tutorials::PVPEnterEpisode, Tutorials::GDTIntro}) {
-            Player().GetTutorials().Complete(tutorial);
+            UserTutorials().Complete(tutorial);
         }
         ASSERT_TRUE(PairByTheLocalBackend(driver));
         driver.Run("match currency 200");
@@ -52,7 +51,7 @@ protected:
 
     static bool InMatchRoom() {
         const Ptr<ExpansionMessage> room = GetExpansion(PVPManager::Instance().CurrentMatch());
-        return room && Player().Rooms().ActiveExpansionID() == room->id;
+        return room && UserRooms().ActiveExpansionID() == room->id;
     }
 
     static bool ListOpen() { return static_cast<bool>(ViewManager::Main()->GetViewComponent<EpisodeView>()); }
@@ -101,10 +100,10 @@ TEST_F(PVPMenuTabTest, TheTabsCountStandsOnItsDiscsShoulderChosenOrNot) {
 }
 
 TEST_F(PVPMenuTabTest, TheFirstVisitShowsTheRulesAndThenTheMatchesCard) {
-    ASSERT_FALSE(Player().GetTutorials().IsCompleted(Tutorials::PVPEpisodeView));
+    ASSERT_FALSE(HasCompletedTutorial(Tutorials::PVPEpisodeView));
     driver.Tap("Bar/Tabs/PVP");
     driver.WaitFor("PVPInfoDialog");
-    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::PVPEpisodeView));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::PVPEpisodeView));
     driver.Tap("PVPInfoDialog/Okay");
     driver.WaitUntil([] { return static_cast<bool>(ViewManager::Main()->GetViewComponent<EpisodeView>()); },
                      "the room list");
@@ -121,8 +120,8 @@ TEST_F(PVPMenuTabTest, TheFirstVisitShowsTheRulesAndThenTheMatchesCard) {
 /// a home where nothing showed what to tap, and then to open nothing at all until the home's popups came to the
 /// introduction, which could take several visits. It now brings the introduction, which shows the way on.
 TEST_F(PVPMenuTabTest, BeforeTheIntroductionATapOnTheTabBringsItAndChoosesNoTab) {
-    Player().GetTutorials().Forget(Tutorials::PVPIntro);
-    ASSERT_FALSE(Player().GetTutorials().IsCompleted(Tutorials::PVPIntro));
+    UserTutorials().Forget(Tutorials::PVPIntro);
+    ASSERT_FALSE(HasCompletedTutorial(Tutorials::PVPIntro));
     driver.Tap("Bar/Tabs/PVP");
     EXPECT_FALSE(Tab()->IsOn()) << "the tab is not chosen";
     EXPECT_TRUE(Driver::Find("Tabs/Career")->GetComponent<BottomMenuHudButtonView>()->IsOn());
@@ -135,7 +134,7 @@ TEST_F(PVPMenuTabTest, BeforeTheIntroductionATapOnTheTabBringsItAndChoosesNoTab)
 /// introduction under the list, where nobody saw it, and a second tap chose the tab: the player found an opponent and
 /// went into the match's room before the introduction came over the home. The list makes way for it now.
 TEST_F(PVPMenuTabTest, BeforeTheIntroductionATapOnTheListsTabClosesTheListAndBringsIt) {
-    Player().GetTutorials().Forget(Tutorials::PVPIntro);
+    UserTutorials().Forget(Tutorials::PVPIntro);
     driver.Tap("Bar/Tabs/Career");
     driver.WaitUntil(&ListOpen, "the room list");
     driver.Advance(1);
@@ -164,7 +163,7 @@ TEST_F(PVPMenuTabTest, TheCurrencysPillLeadsIntoTheMatchRoomAndDoesNothingOnceTh
 
 TEST_F(PVPMenuTabTest, NewlyReachedRewardsShowOnTheMeterOnceBeforeTheButtonGoesOn) {
     PVPManager& manager = PVPManager::Instance();
-    Player().GetTutorials().Complete(Tutorials::PVPEpisodeView);
+    UserTutorials().Complete(Tutorials::PVPEpisodeView);
     int first = 0;
     for (const Ptr<PVPRewardMessage>& reward : manager.ActiveEvent()->rewards) {
         if (reward->levelReward && !reward->levelReward->items.empty()) {
@@ -194,7 +193,7 @@ TEST_F(PVPMenuTabTest, NewlyReachedRewardsShowOnTheMeterOnceBeforeTheButtonGoesO
 // The points tip that the meter shows by itself a moment after it opens stands over the points it explains, not over
 // the reward cards on the track under them.
 TEST_F(PVPMenuTabTest, TheMetersOwnPointsTipStandsClearOfTheRewardCards) {
-    Player().GetTutorials().Complete(Tutorials::PVPReward);
+    UserTutorials().Complete(Tutorials::PVPReward);
     driver.Run("match meter");
     const Ref<GameObject> meter = driver.WaitFor("PVPRewardMeterView");
     driver.Advance(2);

@@ -1,4 +1,3 @@
-#include "config/player/AppUser.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "driver/Driver.h"
@@ -26,7 +25,7 @@ protected:
         Launch(options);
         SetSavedLevel(60);
         for (const Tutorials tutorial : {Tutorials::PVPIntro, Tutorials::PVPEnterEpisode, Tutorials::PVPReward}) {
-            Player().GetTutorials().Complete(tutorial);
+            UserTutorials().Complete(tutorial);
         }
         PVPRewardMeterView::Present(0, false, nullptr, false);
         driver.WaitFor("PVPRewardMeterView");

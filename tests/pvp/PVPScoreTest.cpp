@@ -1,5 +1,4 @@
 #include "pvp/match/PVPScore.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerCells.h"
 #include "pvp/MatchFixture.h"
 #include "pvp/match/MatchCells.h"
@@ -145,7 +144,7 @@ TEST_F(PVPScoreTest, ACellWhoseNumberLiesPastTheRoomsCountGetsNoOptionSlot) {
     room->cells[stray->id] = stray;
     Choose(kRoom, 1, 2);
     Choose(kRoom, 7, 3);
-    EXPECT_EQ(MatchCells::Options(*room, [](int64_t id) { return App::User().Cells().GetCellOption(id); }),
+    EXPECT_EQ(MatchCells::Options(*room, [](int64_t id) { return UserCells().GetCellOption(id); }),
               (std::vector{2, 0, 0}));
 }
 

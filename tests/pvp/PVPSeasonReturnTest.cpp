@@ -1,4 +1,3 @@
-#include "config/player/AppUser.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/PlayerWallet.h"
 #include "config/player/Tutorials.h"
@@ -26,7 +25,7 @@ protected:
         SetSavedLevel(60);
         for (const Tutorials tutorial : {Tutorials::PVPIntro, Tutorials::PVPEnterEpisode, Tutorials::PVPEpisodeView,
                                          Tutorials::PVPReward, Tutorials::GDTIntro}) {
-            Player().GetTutorials().Complete(tutorial);
+            UserTutorials().Complete(tutorial);
         }
         driver.WaitUntil([] { return Manager().ScheduledExpansion() != nullptr; }, "the day's match room");
     }
@@ -69,7 +68,7 @@ TEST_F(PVPSeasonReturnTest, BackOnTheSeasonsUncollectedRewardsTakesThemAsTheirCo
     ASSERT_TRUE(season && !season->rewards.empty() && season->rewards.front()->levelReward);
     Manager().UserEvent()->points = season->rewards.front()->levelReward->level;
     ASSERT_EQ(Manager().NumberOfUnclaimedRewards(season), 1);
-    const int wealth = Player().Wallet().Coins() + Player().Wallet().Gems();
+    const int wealth = UserWallet().Coins() + UserWallet().Gems();
 
     PVPLeagueSeasonResetRewardView::Present({});
     driver.WaitFor("PVPLeagueSeasonResetRewardView");
@@ -77,7 +76,7 @@ TEST_F(PVPSeasonReturnTest, BackOnTheSeasonsUncollectedRewardsTakesThemAsTheirCo
     driver.Back();
     driver.WaitGone("PVPLeagueSeasonResetRewardView");
     EXPECT_EQ(Manager().NumberOfUnclaimedRewards(season), 0);
-    EXPECT_GT(Player().Wallet().Coins() + Player().Wallet().Gems(), wealth) << "what the tier holds is paid";
+    EXPECT_GT(UserWallet().Coins() + UserWallet().Gems(), wealth) << "what the tier holds is paid";
 }
 
 } // namespace

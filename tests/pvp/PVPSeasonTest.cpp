@@ -1,4 +1,3 @@
-#include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
 #include "events/EventsService.h"
 #include "messages/pvp/PVPMessages.h"
@@ -221,11 +220,11 @@ TEST_P(PVPReturningRoomTest, EveryMatchInARoomThatComesBackStartsFromItsUndecora
     event->version = GetParam();
     ASSERT_TRUE(Manager().HandleMatchUpdated(MatchJson(7, 30, PVPMatchState::Active, 100)));
     const int64_t room = Manager().CurrentMatch()->expansionId;
-    ASSERT_TRUE(Player().Rooms().HasExpansion(room) || Player().Rooms().Expand(room, false));
+    ASSERT_TRUE(UserRooms().HasExpansion(room) || UserRooms().Expand(room, false));
     for (int number = 1; number <= 9; ++number) {
         Choose(room, number, 1);
     }
-    ASSERT_EQ(Player().Rooms().GetExpansionCellCount(room), 9);
+    ASSERT_EQ(UserRooms().GetExpansionCellCount(room), 9);
     const PVPScore full = GetPlayerScore(Manager().CurrentMatch());
     ASSERT_GT(full.MeterScore(), 0);
 
@@ -235,8 +234,8 @@ TEST_P(PVPReturningRoomTest, EveryMatchInARoomThatComesBackStartsFromItsUndecora
     ASSERT_TRUE(Manager().HandleMatchUpdated(later));
     const Ptr<UserPVPMatchMessage> match = Manager().CurrentMatch();
     EXPECT_EQ(match->expansionId, room) << "the season's one room stays";
-    EXPECT_FALSE(Player().Rooms().IsExpansionDone(room));
-    EXPECT_EQ(Player().Rooms().GetExpansionCellCount(room), 0);
+    EXPECT_FALSE(UserRooms().IsExpansionDone(room));
+    EXPECT_EQ(UserRooms().GetExpansionCellCount(room), 0);
     EXPECT_EQ(GetPlayerScore(match).MeterScore(), 0);
     EXPECT_EQ(Manager().NumCellsCanBeCompleted(), 0) << "no currency yet";
 
@@ -244,7 +243,7 @@ TEST_P(PVPReturningRoomTest, EveryMatchInARoomThatComesBackStartsFromItsUndecora
     again->dayIndex = 2;
     Choose(room, 1, 2);
     ASSERT_TRUE(Manager().HandleMatchUpdated(again));
-    EXPECT_EQ(Player().Rooms().GetExpansionCellCount(room), 1) << "an update of the match keeps what was bought in it";
+    EXPECT_EQ(UserRooms().GetExpansionCellCount(room), 1) << "an update of the match keeps what was bought in it";
 }
 
 INSTANTIATE_TEST_SUITE_P(ByRulesVersion, PVPReturningRoomTest, testing::Values(2, 3));

@@ -1,5 +1,4 @@
 #include "app/startup/AppHooks.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerWallet.h"
 #include "messages/quests/QuestMessages.h"
 #include "messages/user/SavedFields.h"
@@ -141,13 +140,13 @@ TEST_F(DailyQuestsTest, AClockSetBackDealsNothingUntilTheStoredDayHasPassed) {
 TEST_F(DailyQuestsTest, AClaimPaysOnceAndOnlyForAQuestThePlayerCanSee) {
     const Ptr<Quest> shown = Give("CollectColor1", 10);
     const Ptr<Quest> hidden = Give("CollectColor2", 10, false);
-    const int coins = Player().Wallet().Coins();
+    const int coins = UserWallet().Coins();
 
     Claim(shown);
     Claim(shown);
-    EXPECT_EQ(Player().Wallet().Coins(), coins + 300);
+    EXPECT_EQ(UserWallet().Coins(), coins + 300);
     Claim(hidden);
-    EXPECT_EQ(Player().Wallet().Coins(), coins + 300);
+    EXPECT_EQ(UserWallet().Coins(), coins + 300);
     EXPECT_TRUE(hidden->Claimed);
     EXPECT_EQ(kSavedQuestsCompleted.Of(saved), 2);
 

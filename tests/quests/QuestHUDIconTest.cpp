@@ -1,4 +1,4 @@
-#include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
@@ -65,7 +65,7 @@ protected:
 };
 
 TEST_F(QuestHUDIconTest, TheBubbleCountsNewAndWaitingQuestsAndTheIconIsTickedWhileOneWaits) {
-    Player().GetTutorials().Complete(Tutorials::Quests);
+    UserTutorials().Complete(Tutorials::Quests);
     Give("CollectColor1", 45, 3, 0);
     const Ptr<Quest> done = Give("WinCount", 3, 3, 1);
     const Ptr<Quest> seen = Give("CompleteCell", 2, 1, 1);
@@ -109,7 +109,7 @@ TEST_F(QuestHUDIconTest, OnTheNewEngineTheFirstQuestsStandInASpotlightAndTheirIn
     EXPECT_FALSE(Driver::Find("QuestListDialog")) << "the list waits for the information to be read";
     EXPECT_FALSE(TutorialHoldsTheHome());
     EXPECT_FALSE(Shown("QuestHUDIcon/Spotlight"));
-    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::Quests));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::Quests));
 
     driver.Tap("QuestInfoDialog/Okay");
     driver.WaitGone("QuestInfoDialog");
@@ -185,7 +185,7 @@ TEST_F(QuestHUDIconTest, OnTheOldEngineAnArrowPointsAtTheQuestsUntilTheirListFir
     icon->OnTap();
     driver.WaitFor("QuestListDialog");
     EXPECT_FALSE(Shown("QuestHUDIcon/Arrow"));
-    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::Quests));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::Quests));
     ShownIcon();
     EXPECT_FALSE(Shown("QuestHUDIcon/Arrow"));
 }

@@ -1,4 +1,3 @@
-#include "config/player/AppUser.h"
 #include "config/player/PlayerWallet.h"
 #include "driver/PuzzleDriver.h"
 #include "messages/events/RewardMessages.h"
@@ -57,7 +56,7 @@ TEST_F(QuestScenarioTest, AClaimPaysOnceAcrossAKill) {
     const Ptr<Quest> quest = Give("CollectColor1", 10);
     quest->Progress = 10;
     const std::string id = quest->Id;
-    const int coins = Player().Wallet().Coins();
+    const int coins = UserWallet().Coins();
     GameState::Instance().SaveSync();
 
     // Killed before the claim: the quest waits to be claimed, and nothing was paid.
@@ -66,20 +65,20 @@ TEST_F(QuestScenarioTest, AClaimPaysOnceAcrossAKill) {
     Launch();
     ASSERT_TRUE(Find(id));
     EXPECT_FALSE(Find(id)->Claimed);
-    EXPECT_EQ(Player().Wallet().Coins(), coins);
+    EXPECT_EQ(UserWallet().Coins(), coins);
 
     // Killed in the frame of the claim, before any timed save.
     ASSERT_TRUE(Visible(*Find(id)));
     Claim(Find(id));
-    ASSERT_EQ(Player().Wallet().Coins(), coins + RewardQuantity(*quest));
+    ASSERT_EQ(UserWallet().Coins(), coins + RewardQuantity(*quest));
     Kill();
     Launch();
     ASSERT_TRUE(Find(id));
     EXPECT_TRUE(Find(id)->Claimed);
-    EXPECT_EQ(Player().Wallet().Coins(), coins + 300);
+    EXPECT_EQ(UserWallet().Coins(), coins + 300);
 
     Claim(Find(id));
-    EXPECT_EQ(Player().Wallet().Coins(), coins + 300);
+    EXPECT_EQ(UserWallet().Coins(), coins + 300);
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "app/localization/Languages.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/localization/StringFile.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerSettings.h"
 #include "config/player/PlayerWallet.h"
 #include "core/collections/Contributions.h"
@@ -137,7 +136,7 @@ TEST_F(QuestViewsTest, EveryQuestTitleReadsAtTheTitlesSizeOnAtMostTwoLinesOnEach
             };
             FontController& title = *FindRecursively(row, "Title")->GetComponent<FontController>();
             for (const Language& language : kLanguages) {
-                App::User().Settings().SetLanguageCode(std::string(language.code));
+                UserSettings().SetLanguageCode(std::string(language.code));
                 for (const auto& [key, unused] : *StringFile::Packaged()) {
                     if (!key.starts_with("QUEST:TITLE:"))
                         continue;
@@ -169,13 +168,13 @@ TEST_F(QuestViewsTest, EveryQuestTitleReadsAtTheTitlesSizeOnAtMostTwoLinesOnEach
 
 TEST_F(QuestViewsTest, ClaimingTheLastQuestPaysItAndTheListClosesItself) {
     const Ptr<Quest> quest = Give("WinCount", 3, 3);
-    const int coins = Player().Wallet().Coins();
+    const int coins = UserWallet().Coins();
     const std::vector<Ref<QuestRowView>> rows = OpenList();
     ASSERT_EQ(rows.size(), 1u);
 
     rows[0]->ClaimButtonTapped();
     driver.WaitGone("QuestListDialog");
-    EXPECT_EQ(Player().Wallet().Coins(), coins + 300);
+    EXPECT_EQ(UserWallet().Coins(), coins + 300);
     EXPECT_TRUE(quest->Claimed);
 }
 

@@ -1,6 +1,6 @@
-#include "config/player/AppUser.h"
 #include "referral/views/SocialReferralFTUEView.h"
 
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "home/HomeController.h"
@@ -26,7 +26,7 @@ protected:
             App::State()->userConfig = New<UserConfigMessage>();
         }
         App::State()->userConfig->userCreatedTime = static_cast<int>(Clock::UnixSeconds() - 3600);
-        App::User().GetTutorials().Complete(Tutorials::InitialBoostBundle);
+        UserTutorials().Complete(Tutorials::InitialBoostBundle);
         Hud()->Guide().UpdateTutorialFTUE();
     }
 
@@ -64,7 +64,7 @@ TEST_F(SocialReferralFTUETest, LeadsFromTheSettingsButtonThroughTheInformationTo
     driver.Tap("SocialReferralFTUEView/Container/Step3/Button");
     driver.WaitFor("SocialReferralDialog");
     driver.WaitGone("SettingsDialog");
-    EXPECT_TRUE(App::User().GetTutorials().IsCompleted(Tutorials::SocialReferral));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::SocialReferral));
     EXPECT_FALSE(GetSocialReferralFTUE()->IsFTUEActive());
     EXPECT_FALSE(Hud()->Guide().TutorialActive());
 }
@@ -79,7 +79,7 @@ TEST_F(SocialReferralFTUETest, SettingsClosedUnderTheLastStepEndTheTutorialAndGi
     driver.Back();
     driver.WaitGone("SettingsDialog");
     driver.WaitUntil([] { return !GetSocialReferralFTUE()->IsFTUEActive(); }, "the tutorial to end");
-    EXPECT_TRUE(App::User().GetTutorials().IsCompleted(Tutorials::SocialReferral));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::SocialReferral));
     EXPECT_FALSE(Hud()->Guide().TutorialActive());
     EXPECT_EQ(Driver::Find("SocialReferralDialog"), nullptr);
 }

@@ -16,15 +16,15 @@ using SocialReferralErrorTest = GameFixture;
 TEST_F(SocialReferralWelcomeTest, AWelcomeThatAKillLeftUnpaidIsPaidOnceAtTheNextStart) {
     // The code was redeemed and saved; the game was killed before the welcome dialog closed.
     App::User().Saved(kSavedReferredByUserId) = 42;
-    const int coins = App::User().Wallet().Coins();
+    const int coins = UserWallet().Coins();
     AppController::Instance().SaveSync();
     Launch();
     EXPECT_TRUE(SocialReferralManager::Instance().IsWelcomeRewardClaimed());
-    const int welcomed = App::User().Wallet().Coins();
+    const int welcomed = UserWallet().Coins();
     EXPECT_GE(welcomed, coins + 1000);
     AppController::Instance().SaveSync();
     Launch();
-    EXPECT_EQ(App::User().Wallet().Coins(), welcomed) << "once";
+    EXPECT_EQ(UserWallet().Coins(), welcomed) << "once";
 }
 
 // A time-out's text is the network's own, which has no translation: the dialog said nothing at all.

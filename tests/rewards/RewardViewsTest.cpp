@@ -1,5 +1,4 @@
 #include "app/localization/Languages.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerLives.h"
 #include "config/player/PlayerSettings.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -95,7 +94,7 @@ TEST_F(RewardViews, ANarrowTileSaysItsCoinsAndGemsWhole) {
     }
     const Ref<Text> amount = FindRecursively(tile, "Amount")->GetComponent<Text>();
     for (const Language& language : kLanguages) {
-        Player().Settings().SetLanguageCode(std::string(language.code));
+        UserSettings().SetLanguageCode(std::string(language.code));
         for (const auto& [id, quantity] : {std::pair{1301, 100}, std::pair{1300, 25}}) {
             tile->GetComponent<RewardItemView>()->Configure(New<RewardItemMessage>(id, quantity), {}, false, "", false);
             driver.Step();
@@ -134,7 +133,7 @@ TEST_F(RewardViews, ABoxOpensOneTooltipAtATimeThatATouchOutsideCloses) {
 
 TEST_F(RewardViews, TheGiftDialogSpeedsUpOnceOnBackAndPaysItsHandlerOnce) {
     int completed = 0;
-    Player().Lives().DebugSetEnergy(5);
+    UserLives().DebugSetEnergy(5);
     EventRewardView::PresentGiftDialog(EventRewardBoxType::Chest2, New<RewardList>(Items({{1301, 50}, {1210, 1}})),
                                        [&completed] { ++completed; });
     const Ref<EventRewardView> view = driver.WaitFor("EventRewardView")->GetComponent<EventRewardView>();
@@ -148,12 +147,12 @@ TEST_F(RewardViews, TheGiftDialogSpeedsUpOnceOnBackAndPaysItsHandlerOnce) {
     EXPECT_EQ(animator->Speed(), 2);
     EXPECT_TRUE(Driver::Find("EventRewardView"));
     view->HideDialog();
-    const int until = Player().Lives().TimeUntilInfiniteEnergyStop();
+    const int until = UserLives().TimeUntilInfiniteEnergyStop();
     view->HideDialog();
     driver.WaitGone("EventRewardView");
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(until, 3600);
-    EXPECT_EQ(Player().Lives().TimeUntilInfiniteEnergyStop(), 3600);
+    EXPECT_EQ(UserLives().TimeUntilInfiniteEnergyStop(), 3600);
 }
 
 // The dialog had three cells: a race's first prize of eight things showed three of them.

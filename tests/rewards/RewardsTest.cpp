@@ -1,5 +1,4 @@
 #include "rewards/Rewards.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerWallet.h"
 #include "hud/RewardsQueue.h"
 #include "messages/user/UserStateMessage.h"
@@ -16,7 +15,7 @@ Ptr<RewardItemMessage> Item(int id, int quantity, int64_t diyItemId = 0) {
 
 TEST_F(RewardsTest, AGrantCreditsWhatItCanAndReportsOnce) {
     AwardUser({Item(1301, 500), Item(1306, 100), Item(1302, 9), Item(4242, 0), Item(1300, 5)}, "Chest");
-    EXPECT_EQ(std::pair(Player().Wallet().Coins(), Player().Wallet().Gems()), std::pair(600, 5));
+    EXPECT_EQ(std::pair(UserWallet().Coins(), UserWallet().Gems()), std::pair(600, 5));
     EXPECT_EQ(
         Events("awardUser"),
         std::vector<std::string>{R"(d2=Chest d3=5 d4=600 d5=0 d6=[{"id":1301,"quantity":500},)"
@@ -30,7 +29,7 @@ TEST_F(RewardsTest, TheNewGemEconomyRescalesEachItemOnce) {
     const auto adjusted = Item(1300, 7);
     adjusted->IsNGEAdjusted = true;
     AwardUser({Item(1300, 5), adjusted, Item(1301, 1200)}, "Chest");
-    EXPECT_EQ(std::pair(Player().Wallet().Coins(), Player().Wallet().Gems()), std::pair(2, 57));
+    EXPECT_EQ(std::pair(UserWallet().Coins(), UserWallet().Gems()), std::pair(2, 57));
     EXPECT_EQ(saved->recentRewards.back()->rewards.front()->quantity, 50);
 }
 
@@ -44,8 +43,8 @@ TEST_F(RewardsTest, AMetersAmountIsWhatTheGrantCreditsUnderTheNewEconomy) {
     const std::vector<std::string> shown{MeterQuantityText(*coins), MeterQuantityText(*gems),
                                          MeterQuantityText(*boosts)};
     AwardUser({coins, gems}, "Chest");
-    EXPECT_EQ(shown, (std::vector<std::string>{std::to_string(Player().Wallet().Coins()),
-                                               std::to_string(Player().Wallet().Gems()), "9"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{std::to_string(UserWallet().Coins()),
+                                               std::to_string(UserWallet().Gems()), "9"}));
 }
 
 TEST_F(RewardsTest, TheHistoryKeepsAHundredGrantsForAWeek) {

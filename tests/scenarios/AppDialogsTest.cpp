@@ -1,7 +1,6 @@
 #include "app/dialogs/EnergyStoreViewController.h"
 #include "app/dialogs/FeedbackView.h"
 #include "app/dialogs/StarRatingViewController.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerLives.h"
 #include "config/player/PlayerSettings.h"
 #include "config/player/PlayerWallet.h"
@@ -62,14 +61,14 @@ TEST_F(AppDialogs, TheSettingsSaveEverySwitchAndStopTheRoomsWhileUp) {
     driver.Tap("SettingsDialog/Hints/Toggle");
     driver.Tap("SettingsDialog/Haptics/Toggle");
     EXPECT_EQ(Toggled("haptics_toggled"), (std::vector<std::string>{"0", "1"}));
-    EXPECT_FALSE(Player().Settings().HintsEnabled());
-    EXPECT_TRUE(Player().Settings().HapticsEnabled());
+    EXPECT_FALSE(UserSettings().HintsEnabled());
+    EXPECT_TRUE(UserSettings().HapticsEnabled());
     driver.Back();
     driver.WaitGone("SettingsDialog");
     EXPECT_FALSE(CoreRenderer::Paused());
 
     Launch();
-    EXPECT_FALSE(Player().Settings().HintsEnabled());
+    EXPECT_FALSE(UserSettings().HintsEnabled());
     driver.Tap("Settings");
     driver.WaitFor("SettingsDialog/Hints/Toggle/Off");
     EXPECT_FALSE(Driver::Find("SettingsDialog/Haptics/Toggle/Off"));
@@ -119,14 +118,14 @@ TEST_F(AppDialogs, FeedbackIsWhatWasTypedOrNothingOnTheBackKey) {
 TEST_F(AppDialogs, ShortOfGemsWithPurchasesOnTheStoreStaysOpenForTheShop) {
     driver.Tap("PlayLevel");
     driver.Tap("LevelStartDialogLandscape/Close");
-    Player().Lives().DebugSetEnergy(2);
-    Player().Wallet().DebugSetGems(10);
+    UserLives().DebugSetEnergy(2);
+    UserWallet().DebugSetGems(10);
     driver.Tap("Lives");
     driver.Tap("OutOfEnergyDialog/Refill");
     driver.Advance(1);
     EXPECT_TRUE(Driver::Find("OutOfEnergyDialog"));
-    EXPECT_EQ(Player().Lives().Energy(), 2);
-    EXPECT_EQ(Player().Wallet().Gems(), 10);
+    EXPECT_EQ(UserLives().Energy(), 2);
+    EXPECT_EQ(UserWallet().Gems(), 10);
     EXPECT_FALSE(Driver::Find("OutOfEnergyDialog/SeasonPass"));
 }
 

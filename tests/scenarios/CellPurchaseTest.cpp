@@ -1,6 +1,4 @@
-#include "app/App.h"
 #include "app/localization/LocalizationManager.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerCells.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerWallet.h"
@@ -36,11 +34,11 @@ TEST_F(CellPurchase, ATapOnTheIconPaysTheCellsCostPlacesItAndOffersTheCellsThatI
     OnEachShape([&](DeviceShape) {
         const int cost = Cost(kTidyUp);
         ASSERT_GT(cost, 0);
-        Player().Wallet().SetCoins(cost + 40);
+        UserWallet().SetCoins(cost + 40);
         driver.Run("decorate 462001 1");
-        EXPECT_EQ(Player().Wallet().Coins(), 40);
+        EXPECT_EQ(UserWallet().Coins(), 40);
         EXPECT_TRUE(Completed(*Cell(kTidyUp)->Cell()));
-        EXPECT_EQ(Cell(kTidyUp)->ActiveOption(), Player().Cells().GetCellOption(kTidyUp));
+        EXPECT_EQ(Cell(kTidyUp)->ActiveOption(), UserCells().GetCellOption(kTidyUp));
         EXPECT_TRUE(Cell(kTidyUp)->GetActiveObject()->ActiveInHierarchy()) << "the cell shows what was bought";
         EXPECT_FALSE(Cell(kTidyUp)->CTAShowing());
         // The cell's closing story comes first, and the icons after it.
@@ -48,30 +46,30 @@ TEST_F(CellPurchase, ATapOnTheIconPaysTheCellsCostPlacesItAndOffersTheCellsThatI
         driver.Run("skip");
         EXPECT_TRUE(Cell(kWalls)->CTAShowing() && Cell(kFloor)->CTAShowing()) << "its children are offered next";
 
-        Player().Wallet().SetCoins(Cost(kWalls) + 40);
+        UserWallet().SetCoins(Cost(kWalls) + 40);
         driver.Run("decorate 462002 1");
-        EXPECT_EQ(Player().Wallet().Coins(), 40) << "a second cell costs its own price";
+        EXPECT_EQ(UserWallet().Coins(), 40) << "a second cell costs its own price";
         EXPECT_TRUE(Completed(*Cell(kWalls)->Cell()));
     });
 }
 
 TEST_F(CellPurchase, APlayerBuysEveryCellOfTheParlourByTouchesWhereverItsIconStands) {
     OnEachShape([&](DeviceShape) {
-        Player().Wallet().SetCoins(100000);
+        UserWallet().SetCoins(100000);
         for (const Ref<CellBehaviour>& cell : Home().RoomCells().Cells()) {
             const int64_t id = cell->Cell()->id;
             const int option = static_cast<int>(id % 3) + 1;
             driver.Run(Concat("decorate ", id, " ", option));
             driver.Advance(2);
             EXPECT_TRUE(Completed(*cell->Cell())) << id;
-            EXPECT_EQ(Player().Cells().GetCellOption(id), option) << id;
+            EXPECT_EQ(UserCells().GetCellOption(id), option) << id;
         }
-        EXPECT_TRUE(Player().Rooms().IsExpansionDone(462));
+        EXPECT_TRUE(UserRooms().IsExpansionDone(462));
     });
 }
 
 TEST_F(CellPurchase, AnIconThatIsYetToPopUpAfterAStoryIsWaitedForAsAFingerWould) {
-    Player().Wallet().SetCoins(100000);
+    UserWallet().SetCoins(100000);
     driver.Run("decorate 462001 1");
     // The icons come back as the story goes, each after a short pause of its own, and the finger is already there.
     driver.Tap("QuestConversationDialog/Chrome/Safe/Skip");
@@ -92,7 +90,7 @@ protected:
         // shown before, such as the splash. The seed is one whose draws bring the icons back while the camera eases,
         // now that the first cell's icon sparkles with draws of its own; the test asks that of it before it taps.
         Random::Cosmetic().Reseed(2);
-        Player().Wallet().SetCoins(100000);
+        UserWallet().SetCoins(100000);
         driver.Run("decorate 462001 1");
         driver.Tap("QuestConversationDialog/Chrome/Safe/Skip");
         const Ref<CellCTABehaviour> icon = Cell(kFloor)->CTA();
@@ -136,7 +134,7 @@ TEST_F(CellPurchase, TheScriptedPlayerSaysWhichStepLetATapOnAnIconGo) {
          [] { CellOptionListViewController::OnCellOptionListViewHide().Invoke(); },
          "the icon's flight landed and its cell turned the tap down, the cell counting a list of options as open"},
     };
-    Player().Wallet().SetCoins(Cost(kTidyUp) + 40);
+    UserWallet().SetCoins(Cost(kTidyUp) + 40);
     for (const Case& each : cases) {
         each.before();
         try {
@@ -155,11 +153,11 @@ TEST_F(CellPurchase, TheScriptedPlayerSaysWhichStepLetATapOnAnIconGo) {
 
 TEST_F(CellPurchase, TooFewCoinsSayHowManyAreNeededAndSpendNothing) {
     const int cost = Cost(kTidyUp);
-    Player().Wallet().SetCoins(cost - 1);
+    UserWallet().SetCoins(cost - 1);
     driver.Run("decorate 462001 1");
-    EXPECT_EQ(Player().Wallet().Coins(), cost - 1);
+    EXPECT_EQ(UserWallet().Coins(), cost - 1);
     EXPECT_FALSE(Completed(*Cell(kTidyUp)->Cell()));
-    EXPECT_EQ(Player().Cells().GetCellOption(kTidyUp), 0);
+    EXPECT_EQ(UserCells().GetCellOption(kTidyUp), 0);
     const Ref<GameObject> need = Driver::Find("FloatingTextIconNeed/Text");
     ASSERT_TRUE(need) << "the need toast is on screen";
     EXPECT_EQ(need->GetComponent<Text>()->GetText(), LocalizationManager::Instance().GetStringForNumber(cost));
@@ -167,19 +165,19 @@ TEST_F(CellPurchase, TooFewCoinsSayHowManyAreNeededAndSpendNothing) {
     driver.TapAt({4, 4});
     EXPECT_TRUE(Home().DecurseViews().ActiveDecurseView()) << "and cannot be put away";
 
-    Player().Wallet().SetCoins(cost);
+    UserWallet().SetCoins(cost);
     driver.Run("decorate 462001 1");
-    EXPECT_EQ(Player().Wallet().Coins(), 0) << "the icon takes the next drag";
+    EXPECT_EQ(UserWallet().Coins(), 0) << "the icon takes the next drag";
     EXPECT_TRUE(Completed(*Cell(kTidyUp)->Cell()));
 
-    Player().Wallet().SetCoins(Cost(kWalls) - 1);
+    UserWallet().SetCoins(Cost(kWalls) - 1);
     driver.Run("decorate 462002 1");
     EXPECT_FALSE(Completed(*Cell(kWalls)->Cell()));
     driver.TapAt({4, 4});
     driver.Advance(1);
     EXPECT_FALSE(Home().DecurseViews().ActiveDecurseView()) << "a later cell's dialog goes with a tap beside it";
     EXPECT_TRUE(Cell(kWalls)->CTAShowing()) << "and its icon comes back";
-    EXPECT_EQ(Player().Wallet().Coins(), Cost(kWalls) - 1);
+    EXPECT_EQ(UserWallet().Coins(), Cost(kWalls) - 1);
 }
 
 /// The parlour with its first cell bought and the walls on offer; then the camera goes back to its place, and the room
@@ -188,7 +186,7 @@ class IconsAfterACameraMove : public CellPurchase {
 protected:
     void SetUp() override {
         CellPurchase::SetUp();
-        Player().Wallet().SetCoins(Cost(kTidyUp));
+        UserWallet().SetCoins(Cost(kTidyUp));
         driver.Run("decorate 462001 1");
         driver.Run("skip");
         driver.Advance(1);
@@ -219,12 +217,12 @@ TEST_F(IconsAfterACameraMove, StayAwayWhenTheRoomPutsThemAwayMeanwhile) {
 
 TEST_F(CellPurchase, AGameKilledRightAfterAPurchaseRestartsWithTheCoinsPaidAndTheCellDone) {
     const int cost = Cost(kTidyUp);
-    Player().Wallet().SetCoins(cost + 7);
+    UserWallet().SetCoins(cost + 7);
     Cell(kTidyUp)->CompleteCell(2, false);
     Kill();
     Launch();
-    EXPECT_EQ(Player().Wallet().Coins(), 7);
-    EXPECT_GT(Player().Cells().GetCellOption(kTidyUp), 0);
+    EXPECT_EQ(UserWallet().Coins(), 7);
+    EXPECT_GT(UserCells().GetCellOption(kTidyUp), 0);
     ASSERT_TRUE(Cell(kTidyUp));
     EXPECT_TRUE(Completed(*Cell(kTidyUp)->Cell()));
     EXPECT_TRUE(Cell(kWalls)->CTAShowing()) << "the room goes on from the bought cell";
@@ -240,7 +238,7 @@ TEST_F(CellPurchase, FinishingTheParlourTellsTheAttributionServiceOfTheFirstRoom
     }
     EXPECT_THAT(sent(), testing::Not(testing::HasSubstr("af_rooms_complete_event_")));
     cells.back()->CompleteCell(1, true);
-    ASSERT_TRUE(Player().Rooms().IsExpansionDone(462));
+    ASSERT_TRUE(UserRooms().IsExpansionDone(462));
     EXPECT_THAT(sent(), testing::HasSubstr("af_rooms_complete_event_1"));
     EXPECT_THAT(sent(), testing::HasSubstr("rooms_complete = 1"));
 }

@@ -1,4 +1,3 @@
-#include "config/player/AppUser.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "driver/PuzzleDriver.h"
@@ -49,8 +48,8 @@ TEST_F(DialogStack, AfterALevelTheDimmingLiesUnderEachNewTopDialogAndOverTheOnes
     // The level after it is the first to offer a boost.
     DebugLevels::SetLevel(19);
     // A player who has had the home's first gift of boosts and its note in the start dialog.
-    Player().GetTutorials().Complete(Tutorials::InitialBoostBundle);
-    Player().GetTutorials().Complete(Tutorials::InitialBoostBundleSelect);
+    UserTutorials().Complete(Tutorials::InitialBoostBundle);
+    UserTutorials().Complete(Tutorials::InitialBoostBundleSelect);
     PressPlay(driver);
     driver.Tap("LevelStartDialogLandscape/Play");
     puzzle.WaitForLevelStart();

@@ -1,5 +1,4 @@
 #include "app/content/AppContext.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerCells.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerWallet.h"
@@ -70,11 +69,11 @@ TEST_F(Economy, ARoomFarAlongCostsInTheGameWhatTheWalkPricedIt) {
         const auto held = Saved().expansions[id] = New<UserExpansionMessage>();
         held->id = id;
         for (const auto& [cell, message] : App::Context()->GetExpansion(id)->cells) {
-            Player().Cells().SetCellOption(cell, 1, false);
+            UserCells().SetCellOption(cell, 1, false);
         }
         held->completedAllCells = true;
     }
-    ASSERT_TRUE(Player().Rooms().Expand(last.id, true));
+    ASSERT_TRUE(UserRooms().Expand(last.id, true));
     driver.Run(Concat("visit ", last.id));
 
     const int64_t first = CellMessage::IdInExpansion(last.id, 1);
@@ -83,9 +82,9 @@ TEST_F(Economy, ARoomFarAlongCostsInTheGameWhatTheWalkPricedIt) {
     const Ref<CellBehaviour> cell = HomeController::Instance()->RoomCells().GetCellForId(first);
     ASSERT_TRUE(cell);
     EXPECT_EQ(cell->GetCellCost(), (*priced)->cost);
-    Player().Wallet().SetCoins((*priced)->cost + 5);
+    UserWallet().SetCoins((*priced)->cost + 5);
     driver.Run(Concat("decorate ", first, " 2"));
-    EXPECT_EQ(Player().Wallet().Coins(), 5);
+    EXPECT_EQ(UserWallet().Coins(), 5);
     EXPECT_EQ(cell->ActiveOption(), 2);
 }
 

@@ -1,6 +1,5 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerCells.h"
 #include "engine/core/Strings.h"
 #include "engine/graphics/Camera.h"
@@ -57,7 +56,7 @@ TEST_F(Garden, TappingATuftOfTheLawnTapsTheLawn) {
 
 TEST_F(Garden, ItsHedgesComeBakedWithFourLevelsAndItsOutroShowsEveryChosenOption) {
     for (const auto& [id, cell] : App::Context()->GetExpansion(kGarden)->cells) {
-        Player().Cells().SetCellOption(id, 1, false);
+        UserCells().SetCellOption(id, 1, false);
     }
     driver.Run(Concat("visit ", kGarden));
     const Ref<CellBehaviour> hedges = Cell(5);

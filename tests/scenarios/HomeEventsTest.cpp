@@ -1,6 +1,5 @@
-#include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerLevel.h"
-#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "driver/HomeDriver.h"
 #include "driver/PuzzleDriver.h"
@@ -75,7 +74,7 @@ TEST_F(HomeEventsTest, PlayGoesFromLevelToLevelPastTheFirstShowingOfTheMatches) 
         driver.Run("win");
         EXPECT_EQ(PlayerLevel(), level + 1);
     }
-    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::PVPIntro)) << "the matches' intro came on the way";
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::PVPIntro)) << "the matches' intro came on the way";
 }
 
 // The team intro leads into the team screen, which stays open through its walk of the demo team; the player reads it
@@ -83,7 +82,7 @@ TEST_F(HomeEventsTest, PlayGoesFromLevelToLevelPastTheFirstShowingOfTheMatches) 
 TEST_F(HomeEventsTest, ThePlayerWalksTheTeamScreensFirstFlowToItsEndAndTheScreenCloses) {
     Arrive(TeamManager::MinLevel + 20);
     EXPECT_EQ(TeamFtueManager::Instance().CurrentState(), TeamFtueState::End);
-    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::ExtendedTeamIntro));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::ExtendedTeamIntro));
     EXPECT_FALSE(Driver::Find("TeamCentralDialog")) << "the team screen is still open";
 }
 
@@ -92,7 +91,7 @@ TEST_F(HomeEventsTest, AtLevelFortyTheBoostStreakRunsOnItsOwnAndTheStreakChestAl
     // The new engine's boost streak is always on, outside the tab; its boards open at 42, its survival streak at 65.
     // The week's streak chest is the new engine's players' too.
     EXPECT_TRUE(BoostStreakManager::Instance().ActiveEvent());
-    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::BoostStreak)) << "its intro was shown";
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::BoostStreak)) << "its intro was shown";
     EXPECT_TRUE(MenuShows("Events"));
     EXPECT_TRUE(TabHolds(EventTabEventType::StreakChest));
     EXPECT_EQ(EventSchedulerManager::Instance().GetActiveEvents().size(), 1u);
@@ -116,8 +115,7 @@ TEST_F(HomeEventsTest, AnOldEnginePlayerAtLevelFortyFindsTheStreakChestInTheEven
     Arrive(40, true);
     EXPECT_TRUE(MenuShows("Events"));
     EXPECT_TRUE(TabHolds(EventTabEventType::StreakChest));
-    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::StreakChestInfo))
-        << "the menu's streak chest tutorial ran";
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::StreakChestInfo)) << "the menu's streak chest tutorial ran";
     // Its boards open only at 121: the tab does not announce them.
     EXPECT_TRUE(std::ranges::none_of(EventsView::GetUpcomingEvents(), [](const auto& event) {
         return event->EventTabType() == EventTabEventType::Leaderboard;

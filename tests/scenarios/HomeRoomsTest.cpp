@@ -2,7 +2,6 @@
 #include "app/content/AppContext.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/state/SaveNow.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerCells.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerTutorials.h"
@@ -159,7 +158,7 @@ TEST_F(HomeRooms, ADragStopsAtTheEdgeOfTheTrackAndAPinchAtItsLimits) {
 }
 
 TEST_F(HomeRooms, TappingAnIconFramesItsCellAndATapWhileTheCameraReturnsIsIgnored) {
-    Player().Wallet().SetCoins(0);
+    UserWallet().SetCoins(0);
     const Ref<UniversalCameraController> rail = Home().GetHomeCameraRig().cameraController;
     driver.Run("cell 462001");
     EXPECT_GT(rail->ZoomLevel(), 0);
@@ -212,7 +211,7 @@ TEST_F(HomeRooms, NoViewOpensWhileTheCameraFliesToATappedIconNorStaysHeldByAnIco
 TEST_F(HomeRooms, AnIconHeldAtTheEdgeOfThePhonesScreenFliesTheCameraToItsCell) {
     HoldKitchen();
     for (int cell = 1; cell <= 7; ++cell) {
-        Player().Cells().SetCellOption(CellMessage::IdInExpansion(kKitchen, cell), 1, false);
+        UserCells().SetCellOption(CellMessage::IdInExpansion(kKitchen, cell), 1, false);
     }
     driver.Run(Concat("visit ", kKitchen));
     const Ref<CellBehaviour> plant = Home().RoomCells().GetCellForId(CellMessage::IdInExpansion(kKitchen, 8));
@@ -234,7 +233,7 @@ TEST_F(HomeRooms, AnIconHeldAtTheEdgeOfThePhonesScreenFliesTheCameraToItsCell) {
 TEST_F(HomeRooms, AnIconWhoseCellLiesBeyondTheUprightPhonesEdgeIsHeldBesideItWithItsArrow) {
     HoldKitchen();
     for (int cell = 1; cell <= 7; ++cell) {
-        Player().Cells().SetCellOption(CellMessage::IdInExpansion(kKitchen, cell), 1, false);
+        UserCells().SetCellOption(CellMessage::IdInExpansion(kKitchen, cell), 1, false);
     }
     driver.Run(Concat("visit ", kKitchen));
     driver.Advance(1.5);
@@ -286,7 +285,7 @@ TEST_F(HomeRooms, EachPieceOfAFinishedRoomVisitedAgainOpensItsOptions) {
         driver.Run(Concat("finish ", kKitchen));
         driver.Run(Concat("finish ", kBedroom));
         driver.Run("popups");
-        ASSERT_EQ(Player().Rooms().ExpansionID(), kBathroom);
+        ASSERT_EQ(UserRooms().ExpansionID(), kBathroom);
         driver.Run(Concat("visit ", kParlour));
         for (const auto& [id, cell] : Cells(*App::Context()->GetExpansion(kParlour))) {
             const Ref<CellBehaviour> shown = Home().RoomCells().GetCellForId(id);
@@ -302,7 +301,7 @@ TEST_F(HomeRooms, EachPieceOfAFinishedRoomVisitedAgainOpensItsOptions) {
 }
 
 TEST_F(HomeRooms, ATapOnAPieceOfFurnitureReachesItsCell) {
-    Player().Wallet().SetCoins(0);
+    UserWallet().SetCoins(0);
     const Ref<UniversalCameraController> rail = Home().GetHomeCameraRig().cameraController;
     const Ref<CellBehaviour> boxes = Home().RoomCells().GetCellForId(462001);
     const Ref<Renderer> old = boxes->OldItems().front()->GetComponentInChildren<Renderer>();
@@ -350,8 +349,8 @@ bool ShowEveryIconInTurn(Driver& driver, Check&& check) {
         driver.Advance(1);
         for (auto icons = IconsAndWhatTheirTapsReach(); !icons.empty(); icons = IconsAndWhatTheirTapsReach()) {
             check(icons);
-            App::User().Cells().SetCellOption(icons.front().first->Cell()->id, 1, false);
-            App::User().Cells().RefreshPhase(room);
+            UserCells().SetCellOption(icons.front().first->Cell()->id, 1, false);
+            UserCells().RefreshPhase(room);
             HomeController::Instance()->RoomCells().RefreshCells();
             driver.Advance(1);
         }
@@ -417,8 +416,8 @@ TEST_F(HomeRooms, AnIconHeldBesideARailTwoIconsHighTakesTheTapBeforeTheRailWhenT
 // rail clear of its icons, whole and with no arrow, and takes the tap.
 TEST_F(HomeRooms, AnIconWhoseCellLiesUnderTheLeftRailStandsWholeBesideItWithNoArrowAndTakesTheTap) {
     // Past the home's first steps with the wall still to tidy: another cell is done.
-    Player().GetTutorials().Complete(Tutorials::Navigation);
-    Player().Cells().CompleteCell(kWalls, true, 1);
+    UserTutorials().Complete(Tutorials::Navigation);
+    UserCells().CompleteCell(kWalls, true, 1);
     Home().Refresh(true, true);
     driver.Run("player 30");
     Home().HUD()->Guide().UpdateTutorialFTUE();
@@ -509,7 +508,7 @@ TEST_F(HomeRooms, ABuildSwitchesOffABlueprintComposerLeftOnUnderTheHome) {
 
 TEST_F(HomeRooms, ARoomsFirstFramesDrawNoneOfTheStatesThatItsCellsHide) {
     WaitForBuild();
-    App::User().Cells().SetCellOption(kFloor, 3, false);
+    UserCells().SetCellOption(kFloor, 3, false);
     const Ref<GameObject> oldCopy = Home().RoomRootObject();
     Home().BuildExpansion(kParlour, false, nullptr, {}, true);
     // A renderer awake and enabled at the end of a frame is drawn in its picture, and its pictures loaded.

@@ -1,6 +1,5 @@
 #include "app/backend/ClientEventData.h"
 #include "app/control/ApplicationController.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerLives.h"
 #include "config/player/PlayerWallet.h"
 #include "driver/PuzzleDriver.h"
@@ -55,13 +54,13 @@ TEST_F(InterruptedLevel, AResumedLevelHoldsTheLifeItCostAndAWinNeverLeavesMoreTh
         SCOPED_TRACE(what);
         StartLevel();
         puzzle.PlayBot(1);
-        ASSERT_EQ(Player().Lives().Energy(), kMaxLives - 1);
+        ASSERT_EQ(UserLives().Energy(), kMaxLives - 1);
         Kill();
         StartAgain(secondsLater);
         ASSERT_TRUE(InGame());
-        EXPECT_EQ(Player().Lives().Energy(), kMaxLives - 1);
+        EXPECT_EQ(UserLives().Energy(), kMaxLives - 1);
         WinAndGoHome();
-        EXPECT_EQ(Player().Lives().Energy(), kMaxLives);
+        EXPECT_EQ(UserLives().Energy(), kMaxLives);
     }
 }
 
@@ -76,7 +75,7 @@ TEST_F(InterruptedLevel, ClosingTheGameAfterKeepPlayingResumesTheLevelWithItsLif
     StartAgain();
     ASSERT_TRUE(InGame());
     EXPECT_EQ(PuzzleDriver::Describe(), board);
-    EXPECT_EQ(Player().Lives().Energy(), kMaxLives - 1);
+    EXPECT_EQ(UserLives().Energy(), kMaxLives - 1);
 }
 
 TEST_F(InterruptedLevel, AResumedTutorialLevelGoesOnFromTheStepItWasOn) {
@@ -113,14 +112,13 @@ TEST_F(InterruptedLevel, AChangeThatMattersOutlivesAKillBeforeTheTimedSave) {
         std::function<int()> measure;
     };
     const Change changes[] = {
-        {"gems spent", [] { Player().Wallet().SpendGems(30, ClientEventData("spend", "test")); },
-         [] { return Player().Wallet().Gems(); }},
-        {"gems for an action", [] { Player().Wallet().EarnGemsForUserAction("video", 5); },
-         [] { return Player().Wallet().Gems(); }},
-        {"coins", [] { Player().Wallet().SetCoins(Player().Wallet().Coins() - 100); },
-         [] { return Player().Wallet().Coins(); }},
-        {"a life", [] { Player().Lives().AddEnergy(-1); }, [] { return Player().Lives().Energy(); }},
-        {"a boost", [] { Player().Wallet().ApplyReward(kBoost, 2, "earn", "test"); }, boosts},
+        {"gems spent", [] { UserWallet().SpendGems(30, ClientEventData("spend", "test")); },
+         [] { return UserWallet().Gems(); }},
+        {"gems for an action", [] { UserWallet().EarnGemsForUserAction("video", 5); },
+         [] { return UserWallet().Gems(); }},
+        {"coins", [] { UserWallet().SetCoins(UserWallet().Coins() - 100); }, [] { return UserWallet().Coins(); }},
+        {"a life", [] { UserLives().AddEnergy(-1); }, [] { return UserLives().Energy(); }},
+        {"a boost", [] { UserWallet().ApplyReward(kBoost, 2, "earn", "test"); }, boosts},
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);

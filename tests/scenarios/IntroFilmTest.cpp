@@ -1,5 +1,4 @@
-#include "config/player/AppUser.h"
-#include "config/player/PlayerTutorials.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/Tutorials.h"
 #include "driver/Driver.h"
 #include "driver/HomeDriver.h"
@@ -38,8 +37,7 @@ protected:
             return close && Driver::CanBeTapped(*close) ? close : nullptr;
         };
         ASSERT_TRUE(driver.TryWaitUntil([&] { return !Driver::Find(kFilm) || closeable(); }, kFilmPatience));
-        if (const Ref<GameObject> close = closeable();
-            close && !Player().GetTutorials().IsCompleted(Tutorials::IntroCinematic)) {
+        if (const Ref<GameObject> close = closeable(); close && !HasCompletedTutorial(Tutorials::IntroCinematic)) {
             driver.TapAt(Driver::ScreenCentre(*close));
         }
         driver.WaitGone(kFilm);
@@ -48,8 +46,7 @@ protected:
 
 TEST_F(IntroFilmTest, TheFirstStoryOpensWithTheFilmReadsOnWhenItEndsAndShowsItOnceOnly) {
     WatchTheFilm();
-    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::IntroCinematic))
-        << "the story's first step was the film";
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::IntroCinematic)) << "the story's first step was the film";
     EXPECT_EQ(Story(), kFirstLine) << "the story reads on after the film";
     driver.Run("skip");
 
@@ -70,7 +67,7 @@ TEST_F(IntroFilmTest, AFrenchPlayersFirstStoryOpensWithTheFilmToo) {
     french.dataFolder /= "fr";
     Launch(french);
     WatchTheFilm();
-    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::IntroCinematic));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::IntroCinematic));
     EXPECT_EQ(Story(), "story pre: Vadiz: Voici donc la maison de tante Mila. Elle dort depuis des années.\n");
 }
 

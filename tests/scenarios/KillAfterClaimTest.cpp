@@ -434,7 +434,7 @@ const ClaimPath kPaths[] = {
      [](Driver&) {
          SetSavedLevel(kMasteryLevel);
          App::User().Saved(kSavedMasteryBackfillShown) = true;
-         App::User().GetTutorials().Complete(Tutorials::ProfileMastery);
+         UserTutorials().Complete(Tutorials::ProfileMastery);
          SetSavedGamesWon(kWinsForTheSecondMastery);
          ASSERT_TRUE(WinsChain()) << "a chain of won levels";
      },
@@ -463,7 +463,7 @@ const ClaimPath kPaths[] = {
      .arrive =
          [](Driver& driver) {
              SetSavedLevel(kStreakChestLevel);
-             App::User().Wallet().DebugSetGems(kGemsForTheStreakChest);
+             UserWallet().DebugSetGems(kGemsForTheStreakChest);
              ReadTheSchedulesStreakChests(driver);
              ASSERT_TRUE(TheStreakChest() && TheStreakChestRecord()) << "a streak chest runs";
              TheStreakChestRecord()->streakWins = StreakChest::MaxRewardLevel(*TheStreakChest());

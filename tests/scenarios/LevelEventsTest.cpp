@@ -1,7 +1,6 @@
 #include "app/control/AppController.h"
 #include "backend/Backend.h"
 #include "backend/store/Database.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerWallet.h"
 #include "driver/PuzzleDriver.h"
 #include "messages/base/Json.h"
@@ -61,13 +60,13 @@ private:
 
 TEST_F(LevelEvents, TheBackendReceivesAWinAndALossWithTheirValuesInPlace) {
     using testing::IsSupersetOf;
-    const int coins = Player().Wallet().Coins();
+    const int coins = UserWallet().Coins();
     puzzle.EnterLevel(1);
     const int firstId = GameController::Instance().Puzzle()->id;
     puzzle.WinWithBot();
     driver.Tap("LevelWinDialogLandscape/Next");
     driver.WaitFor("PlayLevel");
-    const int won = Player().Wallet().Coins() - coins;
+    const int won = UserWallet().Coins() - coins;
 
     puzzle.EnterLevel(2);
     const int secondId = GameController::Instance().Puzzle()->id;

@@ -1,7 +1,6 @@
 #include "app/control/ApplicationController.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/game/ItemIds.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerLevel.h"
 #include "config/player/PlayerLives.h"
 #include "config/player/PlayerTutorials.h"
@@ -47,8 +46,8 @@ class LevelLoop : public GameFixture {
 protected:
     /// The loop is played by a player who has had the home's first gift of boosts and its note in the start dialog.
     static void HadTheFirstGiftOfBoosts() {
-        Player().GetTutorials().Complete(Tutorials::InitialBoostBundle);
-        Player().GetTutorials().Complete(Tutorials::InitialBoostBundleSelect);
+        UserTutorials().Complete(Tutorials::InitialBoostBundle);
+        UserTutorials().Complete(Tutorials::InitialBoostBundleSelect);
     }
 
     void SetUp() override {
@@ -88,15 +87,15 @@ protected:
 };
 
 TEST_F(LevelLoop, AWinPaysOnceReturnsTheLifeAndLeadsToTheNextLevel) {
-    const int coins = Player().Wallet().Coins();
+    const int coins = UserWallet().Coins();
     StartLevel();
-    EXPECT_EQ(Player().Lives().Energy(), 4);
+    EXPECT_EQ(UserLives().Energy(), 4);
     puzzle.WinWithBot();
     driver.Tap("LevelWinDialogLandscape/Next");
     driver.WaitFor("PlayLevel");
     driver.WaitFor("CoinsDooberCollect");
-    EXPECT_EQ(Player().Wallet().Coins(), coins + 550 + 165);
-    EXPECT_EQ(Player().Lives().Energy(), 5);
+    EXPECT_EQ(UserWallet().Coins(), coins + 550 + 165);
+    EXPECT_EQ(UserLives().Energy(), 5);
     StartLevel();
     EXPECT_EQ(GameController::Instance().Puzzle()->level, 2);
 }
@@ -139,7 +138,7 @@ TEST_F(LevelLoop, TheLoadingScreensPicturesGoWithItOnceHome) {
 TEST_F(LevelLoop, AHardLevelsDoubledCoinsShowTheirBadgeAndTheTotalIsWhatIsPaid) {
     constexpr int kFirstHardLevel = 20;
     puzzle.EnterLevel(kFirstHardLevel);
-    const int coins = Player().Wallet().Coins();
+    const int coins = UserWallet().Coins();
     GameController::Instance().Moves().AddMovesToGame(20);
     puzzle.PlayBot();
     const Ref<GameObject> total = driver.WaitFor("LevelWinDialogLandscape/Coins/Amount");
@@ -151,7 +150,7 @@ TEST_F(LevelLoop, AHardLevelsDoubledCoinsShowTheirBadgeAndTheTotalIsWhatIsPaid) 
     std::erase(shown, ',');
     driver.Tap("LevelWinDialogLandscape/Next");
     driver.WaitFor("CoinsDooberCollect");
-    EXPECT_EQ(std::to_string(Player().Wallet().Coins() - coins), shown);
+    EXPECT_EQ(std::to_string(UserWallet().Coins() - coins), shown);
 }
 
 TEST_F(LevelLoop, TheStartDialogLeavesTheCountersInSightOnEitherShape) {
@@ -209,11 +208,11 @@ TEST_F(LevelLoop, TheDoubleCoinsTipLeavesPlaysFaceInSightGoesInTimeAndPlayStarts
 
 TEST_F(LevelLoop, MovesCanBeBoughtOnlyWithEnoughGemsAndGivingUpCostsTheLife) {
     StartLevel();
-    Player().Wallet().DebugSetGems(100);
+    UserWallet().DebugSetGems(100);
     RunOutOfMoves();
     driver.Tap("Buy");
     driver.WaitGone("LevelLoseUpsellDialog");
-    EXPECT_EQ(Player().Wallet().Gems(), 10);
+    EXPECT_EQ(UserWallet().Gems(), 10);
     EXPECT_EQ(GameController::Instance().Moves().MovesLeft(), 5);
 
     RunOutOfMoves();
@@ -226,8 +225,8 @@ TEST_F(LevelLoop, MovesCanBeBoughtOnlyWithEnoughGemsAndGivingUpCostsTheLife) {
     driver.Tap("LevelLoseUpsellDialog/Close");
     driver.Tap("LevelStartDialogLandscape/Close");
     driver.WaitFor("PlayLevel");
-    EXPECT_EQ(Player().Wallet().Gems(), 10);
-    EXPECT_EQ(Player().Lives().Energy(), 4);
+    EXPECT_EQ(UserWallet().Gems(), 10);
+    EXPECT_EQ(UserLives().Energy(), 4);
     EXPECT_EQ(PuzzleManager::Instance().GetAttempts(1), 1);
 }
 
@@ -272,7 +271,7 @@ TEST_F(LevelLoop, EscapePausesAndLeavingBeforeAMoveIsFree) {
     driver.Tap("LevelPauseDialog/Exit");
     driver.Tap("LevelStartDialogLandscape/Close");
     driver.WaitFor("PlayLevel");
-    EXPECT_EQ(Player().Lives().Energy(), 5);
+    EXPECT_EQ(UserLives().Energy(), 5);
 }
 
 TEST_F(LevelLoop, SettingsOverPauseHidesThePausePanelUntilItCloses) {
@@ -300,14 +299,14 @@ TEST_F(LevelLoop, AnInterruptedLevelReopensAsItWas) {
 }
 
 TEST_F(LevelLoop, WithoutLivesPlayOpensTheStore) {
-    Player().Lives().DebugSetEnergy(0);
-    const int gems = Player().Wallet().Gems();
+    UserLives().DebugSetEnergy(0);
+    const int gems = UserWallet().Gems();
     driver.Tap("PlayLevel");
     driver.Tap("LevelStartDialogLandscape/Play");
     driver.Tap("OutOfEnergyDialog/Refill");
     driver.Tap("EnergyRefilledDialog/Done");
-    EXPECT_EQ(Player().Lives().Energy(), 5);
-    EXPECT_EQ(Player().Wallet().Gems(), gems - 90);
+    EXPECT_EQ(UserLives().Energy(), 5);
+    EXPECT_EQ(UserWallet().Gems(), gems - 90);
 }
 
 TEST_F(LevelLoop, TheVideosMovesAreFreeAndPlayGoesOn) {
@@ -315,14 +314,14 @@ TEST_F(LevelLoop, TheVideosMovesAreFreeAndPlayGoesOn) {
     options.settings.emplace("DEBUG_ENABLE_REWARDED_VIDEO", "1");
     Launch(options);
     StartLevel();
-    const int gems = Player().Wallet().Gems();
+    const int gems = UserWallet().Gems();
     RunOutOfMoves();
     driver.Tap("LevelLoseUpsellDialog/Watch");
     driver.Advance(PlaceholderAdScreen::kSeconds + 0.1);
     driver.Tap("PlaceholderAd/Close");
     driver.WaitGone("LevelLoseUpsellDialog");
     EXPECT_EQ(GameController::Instance().Moves().MovesLeft(), 2);
-    EXPECT_EQ(Player().Wallet().Gems(), gems);
+    EXPECT_EQ(UserWallet().Gems(), gems);
     EXPECT_EQ(puzzle.PlayBot(1), 1);
     EXPECT_EQ(GameController::Instance().Puzzle()->UpsellVideoTracking().WatchCount, 1);
 }
@@ -361,7 +360,7 @@ TEST_F(LevelLoop, ALossFirstWarnsOfTheDoubleCoinsAndABuyAfterItCountsAsWarned) {
     SetSavedFlag(UserFlags::Payer, true);
     DebugLevels::SetLevel(level->level, false, true);
     puzzle.Enter(level);
-    Player().Wallet().DebugSetGems(300);
+    UserWallet().DebugSetGems(300);
     RunOutOfMoves();
     driver.Advance(1);
     driver.Tap("LevelLoseUpsellDialog/Close");
@@ -382,7 +381,7 @@ TEST_F(LevelLoop, ALossFirstWarnsOfTheDoubleCoinsAndABuyAfterItCountsAsWarned) {
     driver.Advance(1);
     driver.Tap("LevelLoseUpsellDialog/Close");
     driver.WaitFor("LevelStartDialogLandscape");
-    EXPECT_EQ(Player().Lives().Energy(), 4);
+    EXPECT_EQ(UserLives().Energy(), 4);
 }
 
 TEST_F(LevelLoop, EscapeClosesOrGoesBackOnEveryDialogOfTheLoop) {
@@ -395,7 +394,7 @@ TEST_F(LevelLoop, EscapeClosesOrGoesBackOnEveryDialogOfTheLoop) {
     driver.Back();
     driver.WaitGone("LevelStartDialogLandscape");
     driver.Advance(1);
-    EXPECT_EQ(Player().Lives().Energy(), 5);
+    EXPECT_EQ(UserLives().Energy(), 5);
 
     StartLevel();
     driver.Back();
@@ -413,7 +412,7 @@ TEST_F(LevelLoop, EscapeClosesOrGoesBackOnEveryDialogOfTheLoop) {
     driver.Advance(1);
     driver.Back();
     driver.WaitFor("PlayLevel");
-    EXPECT_EQ(Player().Lives().Energy(), 4);
+    EXPECT_EQ(UserLives().Energy(), 4);
 
     StartLevel();
     puzzle.WinWithBot();
@@ -457,7 +456,7 @@ TEST_F(LevelLoop, OurOwnRatingAsksOnceFromLevelFiftyAndBackCountsAsLater) {
     // Fifty levels on it asks again; the stars are kept and go out with the feedback.
     DebugLevels::SetLevel(App::State()->user->internalAppReviewLastPromptLevel + 49, false, true);
     // Past level 100 the home would first introduce the super rainbow.
-    Player().GetTutorials().Complete(Tutorials::SuperRainbow);
+    UserTutorials().Complete(Tutorials::SuperRainbow);
     driver.Advance(1);
     winLevel();
     driver.WaitFor("StarRatingDialog");
@@ -489,7 +488,7 @@ TEST_F(LevelLoop, AFinishedLevelNeverResumes) {
 }
 
 TEST_F(LevelLoop, TimeRefillsALifeThatThePlayerCanStartALevelWith) {
-    Player().Lives().DebugSetEnergy(0);
+    UserLives().DebugSetEnergy(0);
     driver.Tap("PlayLevel");
     driver.Tap("LevelStartDialogLandscape/Play");
     driver.WaitFor("OutOfEnergyDialog");
@@ -497,10 +496,10 @@ TEST_F(LevelLoop, TimeRefillsALifeThatThePlayerCanStartALevelWith) {
     driver.Back();
     driver.WaitGone("OutOfEnergyDialog");
     driver.Advance(PlayerLives::EnergyRecoveryTime);
-    EXPECT_EQ(Player().Lives().Energy(), 1);
+    EXPECT_EQ(UserLives().Energy(), 1);
     driver.Tap("LevelStartDialogLandscape/Play");
     puzzle.WaitForLevelStart();
-    EXPECT_EQ(Player().Lives().Energy(), 0);
+    EXPECT_EQ(UserLives().Energy(), 0);
 }
 
 TEST_F(LevelLoop, AContestLevelWhoseStartTheBackendRefusesGoesBackHomeAndSaysSo) {

@@ -1,5 +1,3 @@
-#include "app/App.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "driver/HomeDriver.h"
@@ -37,7 +35,7 @@ protected:
         driver.WaitUntil([] { return RunningRace("total_wins") != nullptr; }, "the week's schedule");
         driver.Run("player 55");
         for (const Tutorials tutorial : {Tutorials::TotalWins, Tutorials::InfiniteEnergyBoost}) {
-            App::User().GetTutorials().Complete(tutorial);
+            UserTutorials().Complete(tutorial);
         }
     }
 

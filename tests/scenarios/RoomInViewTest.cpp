@@ -1,4 +1,3 @@
-#include "config/player/AppUser.h"
 #include "config/player/PlayerCells.h"
 #include "config/player/PlayerWallet.h"
 #include "engine/app/Screen.h"
@@ -64,8 +63,8 @@ protected:
                 for (Ref<CellBehaviour> cell = NextOffer(); cell; cell = NextOffer()) {
                     atEach(shape, cell);
                     Home().DecurseViews().DeactivateDecurseView(true);
-                    Player().Cells().SetCellOption(cell->Cell()->id, 1, false);
-                    Player().Cells().RefreshPhase(room);
+                    UserCells().SetCellOption(cell->Cell()->id, 1, false);
+                    UserCells().RefreshPhase(room);
                     Home().RoomCells().RefreshCells();
                     driver.Advance(1);
                 }
@@ -92,13 +91,13 @@ protected:
         options.dataFolder /= Concat(EnumName(shape), cell);
         Launch(options);
         SkipHomeIntroductions(driver);
-        Player().Wallet().SetCoins(100000);
+        UserWallet().SetCoins(100000);
         driver.Run(Concat("visit ", room));
         SkipStoryIfShowing(driver);
         for (int64_t id = CellMessage::IdInExpansion(room, 1); id < cell; ++id) {
-            Player().Cells().SetCellOption(id, 1, false);
+            UserCells().SetCellOption(id, 1, false);
         }
-        Player().Cells().RefreshPhase(room);
+        UserCells().RefreshPhase(room);
         Home().RoomCells().RefreshCells();
         driver.Advance(1);
         driver.Run(Concat("cell ", cell));
@@ -190,7 +189,7 @@ TEST_F(RoomInView, TheOptionListFramesThePieceBeingChosenAboveItsSheetWithItsCar
     int openings = 0;
     ForEachOffer([&](DeviceShape, const Ref<CellBehaviour>& cell) {
         const int64_t id = cell->Cell()->id;
-        Player().Wallet().SetCoins(100000);
+        UserWallet().SetCoins(100000);
         driver.Run(Concat("cell ", id));
         driver.Advance(1);
         ASSERT_TRUE(Home().DecurseViews().ActiveDecurseView()) << id;

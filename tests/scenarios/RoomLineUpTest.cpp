@@ -1,6 +1,5 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerCells.h"
 #include "config/player/PlayerExpansions.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -41,7 +40,7 @@ protected:
     static void Finish(int64_t room) {
         Hold(room);
         for (const auto& [id, cell] : App::Context()->GetExpansion(room)->cells) {
-            Player().Cells().SetCellOption(id, 1, false);
+            UserCells().SetCellOption(id, 1, false);
         }
         Saved().expansions[room]->completedAllCells = true;
     }
@@ -70,11 +69,11 @@ TEST_F(RoomLineUp, APlayerWhoFinishesTheKitchenGoesOnToTheBedroomAndThenTheBathr
         }
         Finish(room);
     }
-    ASSERT_TRUE(Player().Rooms().NextExpansion());
-    EXPECT_EQ(Player().Rooms().NextExpansion()->id, kBedroom);
+    ASSERT_TRUE(UserRooms().NextExpansion());
+    EXPECT_EQ(UserRooms().NextExpansion()->id, kBedroom);
     Finish(kBedroom);
-    ASSERT_TRUE(Player().Rooms().NextExpansion());
-    EXPECT_EQ(Player().Rooms().NextExpansion()->id, kBathroom);
+    ASSERT_TRUE(UserRooms().NextExpansion());
+    EXPECT_EQ(UserRooms().NextExpansion()->id, kBathroom);
 }
 
 TEST_F(RoomLineUp, EachRoomLeadsToTheNextAndComingSoonEndsTheList) {
@@ -90,14 +89,14 @@ TEST_F(RoomLineUp, EachRoomLeadsToTheNextAndComingSoonEndsTheList) {
 
     for (size_t room = 0; room + 1 < rooms.size(); ++room) {
         Finish(rooms[room]);
-        ASSERT_TRUE(Player().Rooms().NextExpansion()) << "after room " << rooms[room];
-        EXPECT_EQ(Player().Rooms().NextExpansion()->id, rooms[room + 1]);
+        ASSERT_TRUE(UserRooms().NextExpansion()) << "after room " << rooms[room];
+        EXPECT_EQ(UserRooms().NextExpansion()->id, rooms[room + 1]);
     }
     Finish(rooms.back());
-    EXPECT_FALSE(Player().Rooms().NextExpansion()) << "no room waits after the last one";
+    EXPECT_FALSE(UserRooms().NextExpansion()) << "no room waits after the last one";
 
     // Coming soon shows the last room finished.
-    ASSERT_EQ(Player().Rooms().LastCompleteExpansionID(), rooms.back());
+    ASSERT_EQ(UserRooms().LastCompleteExpansionID(), rooms.back());
     Home().BuildExpansion(ExpansionMessage::kPlaceholderId, false, nullptr, {}, false);
     driver.WaitUntil([&] { return Home().Loaded() && !Home().Loading() && Home().ActiveExpansionID() == rooms.back(); },
                      "the last room to be built in place of coming soon");

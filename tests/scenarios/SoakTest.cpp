@@ -1,4 +1,3 @@
-#include "config/player/AppUser.h"
 #include "config/player/PlayerWallet.h"
 #include "driver/GrantHistory.h"
 #include "driver/Monkey.h"
@@ -65,7 +64,7 @@ TEST_F(SoakBooks, AGrantInTheHistoryReadsAsWhatItCreditedInTheNewGemEconomy) {
     Join(Experiment809_NewGemEconomy::Instance(), 2);
     saved->coins = saved->freeGems = 0;
     AwardUser({New<RewardItemMessage>(1301, 2250), New<RewardItemMessage>(1300, 5)}, "Room Complete");
-    ASSERT_EQ(std::pair(Player().Wallet().Coins(), Player().Wallet().Gems()), std::pair(3, 50));
+    ASSERT_EQ(std::pair(UserWallet().Coins(), UserWallet().Gems()), std::pair(3, 50));
 
     const UserRewardEventMessage& grant = *saved->recentRewards.back();
     const GrantedAmounts amounts = AmountsOf(grant);

@@ -75,10 +75,10 @@ TEST_F(StartUp, ANewTabletPlayerReachesHomeWithTheStartingGifts) {
     Launch(options);
 
     EXPECT_EQ(PlayerLevel(), 1);
-    EXPECT_EQ(Player().Wallet().Coins(), 1000);
-    EXPECT_EQ(Player().Wallet().Gems(), 200);
-    EXPECT_EQ(Player().Lives().Energy(), 5);
-    EXPECT_EQ(Player().Rooms().ExpansionID(), 462);
+    EXPECT_EQ(UserWallet().Coins(), 1000);
+    EXPECT_EQ(UserWallet().Gems(), 200);
+    EXPECT_EQ(UserLives().Energy(), 5);
+    EXPECT_EQ(UserRooms().ExpansionID(), 462);
     EXPECT_TRUE(BaseCharacters::Instance()->IsBaseCharacter("REROD_happy"));
     EXPECT_EQ(Application::TargetFrameRate(), RenderSystem::Instance().PerformanceModeSettings().fpsCap)
         << "the home runs at the room renderer's rate for the device";
@@ -145,16 +145,16 @@ TEST_F(StartUp, TheTitlesPicturesGoWithItForAReturningPlayer) {
 }
 
 TEST_F(StartUp, QuittingLosesNothingAndLivesRefillMeanwhile) {
-    Player().Wallet().SetCoins(77);
+    UserWallet().SetCoins(77);
     SetSavedLevel(3);
-    Player().Lives().DebugSetEnergy(1);
+    UserLives().DebugSetEnergy(1);
     LaunchOptions later = DefaultOptions();
     later.now = Clock::UnixSeconds() + 2 * PlayerLives::EnergyRecoveryTime;
     driver.Quit();
     Launch(later);
 
-    EXPECT_EQ(Player().Wallet().Coins(), 77);
-    EXPECT_EQ(Player().Lives().Energy(), 3);
+    EXPECT_EQ(UserWallet().Coins(), 77);
+    EXPECT_EQ(UserLives().Energy(), 3);
 }
 
 TEST_F(StartUp, ABackendThatHangsOnlyDelaysIt) {
@@ -162,9 +162,9 @@ TEST_F(StartUp, ABackendThatHangsOnlyDelaysIt) {
     LaunchOptions options = DefaultOptions();
     options.backend = Concat("http://127.0.0.1:", silent.port);
     Launch(options);
-    Player().Wallet().SetCoins(77);
+    UserWallet().SetCoins(77);
     Launch();
-    EXPECT_EQ(Player().Wallet().Coins(), 77);
+    EXPECT_EQ(UserWallet().Coins(), 77);
 }
 
 TEST_F(StartUp, DamagedPackagedContentIsReported) {
@@ -237,9 +237,9 @@ TEST_F(StartUp, ThePortraitWinOfAnOpenSuperRainbowShowsItsChargeBeforeTheNextLev
     // The home's icon has introduced it already, and the boost streak's dialog has introduced the streak, the piggy
     // bank's note its bank, the settings' walk the referrals; the server offers no chain of rewards, whose tutorial
     // would hold the home.
-    Player().GetTutorials().Complete(Tutorials::SuperRainbow);
-    Player().GetTutorials().Complete(Tutorials::PiggyBank);
-    Player().GetTutorials().Complete(Tutorials::SocialReferral);
+    UserTutorials().Complete(Tutorials::SuperRainbow);
+    UserTutorials().Complete(Tutorials::PiggyBank);
+    UserTutorials().Complete(Tutorials::SocialReferral);
     App::State()->userConfig = New<UserConfigMessage>();
     BoostStreakManager::Instance().StartNextEvent();
     driver.Advance(1);

@@ -5,7 +5,6 @@
 #include "app/localization/LocalizationManager.h"
 #include "app/state/SaveFile.h"
 #include "backend/Backend.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerLevel.h"
 #include "config/player/PlayerWallet.h"
 #include "driver/PuzzleDriver.h"
@@ -113,7 +112,7 @@ TEST_F(Sync, FailuresBackOffAndKeepTheEvents) {
 TEST_F(Sync, PausingSavesEvenWhenNothingCanBeSent) {
     Network::OverrideReachability(false);
     Tracker::SetSessionToken("");
-    Player().Wallet().SetCoins(77);
+    UserWallet().SetCoins(77);
     Application::SetPaused(true);
     EXPECT_EQ(New<SaveFile>()->Read()->user->coins, 77);
 }

@@ -1,5 +1,3 @@
-#include "app/App.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerCells.h"
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/Sprite.h"
@@ -63,7 +61,7 @@ TEST_F(SeasonPassFurnitureTest, TheWonRockerIsAnOptionOfEveryCellThatTakesAChair
     EXPECT_FALSE(Piece(*corner)->ActiveSelf()) << "the library's own armchair stays until the rocker is chosen";
     EXPECT_EQ(corner->IndexForOption(int(kRocker)), corner->AvailableOptionsCount() - 1) << "after the cell's own";
     corner->UpdateCellOption(int(kRocker));
-    EXPECT_EQ(Player().Cells().GetCellOption(kArmchairCorner, 0), kRocker);
+    EXPECT_EQ(UserCells().GetCellOption(kArmchairCorner, 0), kRocker);
 
     Launch(DefaultOptions());
     corner = ShowRoomCell(kLibrary, kArmchairCorner);

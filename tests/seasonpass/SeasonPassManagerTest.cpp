@@ -1,5 +1,4 @@
 #include "config/experiments/Experiments.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerWallet.h"
 #include "engine/app/Application.h"
 #include "engine/core/Files.h"
@@ -122,11 +121,11 @@ TEST_F(SeasonPassManagerTest, AStepPaysOnceAndOnlyOnceReached) {
     const Ptr<SeasonPassEventMessage> event = StandardSeason();
     ASSERT_TRUE(Passes().StartNextEvent());
     kSavedSeasonPass.Of(saved)->points = 50;
-    const int coins = Player().Wallet().Coins();
+    const int coins = UserWallet().Coins();
     EXPECT_FALSE(CollectReward(*event, 2, RewardType::Regular)) << "100 points are not reached";
     ASSERT_TRUE(CollectReward(*event, 1, RewardType::Regular));
     EXPECT_FALSE(CollectReward(*event, 1, RewardType::Regular)) << "collected already";
-    EXPECT_EQ(Player().Wallet().Coins(), coins + 50);
+    EXPECT_EQ(UserWallet().Coins(), coins + 50);
     EXPECT_FALSE(CollectReward(*event, 0, RewardType::Premium)) << "the premium track is not bought";
     EXPECT_FALSE(CollectReward(*event, 7, RewardType::Regular)) << "no such step";
     EXPECT_EQ(Events("seasonPassRewardCollected").size(), 1u);
@@ -183,14 +182,14 @@ TEST_F(SeasonPassManagerTest, AtTheSeasonsEndEveryReachedStepIsPaidOnceBeforeThe
     At(kMarch1 + 29 * 86'400);
     EXPECT_FALSE(Passes().GetActiveEvent());
     EXPECT_FALSE(Passes().StartNextEvent()) << "the ended season still has rewards";
-    const int coins = Player().Wallet().Coins();
+    const int coins = UserWallet().Coins();
     Items basic;
     Items furniture;
     const Items all = CollectAllUnclaimedRewards(*first, basic, furniture);
     EXPECT_EQ(all.size(), 3u) << "regular 0, premium 50 and 80";
-    EXPECT_EQ(Player().Wallet().Coins(), coins + 10 + 500 + 800);
+    EXPECT_EQ(UserWallet().Coins(), coins + 10 + 500 + 800);
     EXPECT_TRUE(CollectAllUnclaimedRewards(*first, basic, furniture).empty()) << "paid once";
-    EXPECT_EQ(Player().Wallet().Coins(), coins + 1310);
+    EXPECT_EQ(UserWallet().Coins(), coins + 1310);
     EXPECT_EQ(Events("seasonPassEventOverRewardsCollected").size(), 2u);
     ASSERT_EQ(Passes().StartNextEvent(), second);
     EXPECT_EQ(kSavedSeasonPass.Of(saved)->previousSeasonPassId, 1);
@@ -214,11 +213,11 @@ TEST_F(SeasonPassManagerTest, ASeasonWhoseIdComesRoundAgainAfterItsRecordEndedIs
     EXPECT_FALSE(Passes().StartNextEvent()) << "the old round still owes its rewards";
     EXPECT_EQ(kSavedSeasonPass.Of(saved)->points, 80);
 
-    const int coins = Player().Wallet().Coins();
+    const int coins = UserWallet().Coins();
     Items basic;
     Items furniture;
     CollectAllUnclaimedRewards(*again, basic, furniture);
-    EXPECT_EQ(Player().Wallet().Coins(), coins + 10 + 50 + 500 + 800) << "paid by the old round's record";
+    EXPECT_EQ(UserWallet().Coins(), coins + 10 + 50 + 500 + 800) << "paid by the old round's record";
     ASSERT_EQ(Passes().StartNextEvent(), again);
     EXPECT_EQ(Passes().GetActiveEvent(), again);
     EXPECT_EQ(kSavedSeasonPass.Of(saved)->startTime, kMarch1 + kThreeSeasons);
@@ -228,7 +227,7 @@ TEST_F(SeasonPassManagerTest, ASeasonWhoseIdComesRoundAgainAfterItsRecordEndedIs
     EXPECT_EQ(kSavedSeasonPass.Of(saved)->lifetimePremiumPurchases, 1);
     EXPECT_EQ(kSavedSeasonPass.Of(saved)->previousSeasonPassId, 1);
     EXPECT_EQ(CollectAllUnclaimedRewards(*again, basic, furniture).size(), 1u) << "only the new round's first step";
-    EXPECT_EQ(Player().Wallet().Coins(), coins + 1360 + 10);
+    EXPECT_EQ(UserWallet().Coins(), coins + 1360 + 10);
 }
 
 // Eleven hours west, the schedule's round of the same season ends after the record's: it is the round that ended.

@@ -142,7 +142,7 @@ TEST_F(SeasonPassPurchaseTest, TheEnergyStoreOffersTheRunningPassAndItsConfirmat
     EXPECT_EQ(EnergyStoreViewController::GetSeasonPassMaxEnergyRewardAmount(Track::Deluxe), deluxeRaise);
     EXPECT_TRUE(EnergyStoreViewController::IsDeluxeSeasonPass());
 
-    Player().Lives().DebugSetEnergy(0);
+    UserLives().DebugSetEnergy(0);
     New<EnergyStoreViewController>()->Present();
     driver.WaitFor("OutOfEnergyDialog");
     driver.Advance(1);

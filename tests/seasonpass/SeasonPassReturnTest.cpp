@@ -45,7 +45,7 @@ protected:
         SetSavedLevel(SeasonPassManager::kMinLevel + 4);
         for (const Tutorials tutorial : {Tutorials::SeasonPassHUDIcon, Tutorials::SeasonPassFreeReward,
                                          Tutorials::SeasonPassPremium, Tutorials::SeasonPassDeluxe}) {
-            Player().GetTutorials().Complete(tutorial);
+            UserTutorials().Complete(tutorial);
         }
         auto record = New<UserSeasonPassEventMessage>();
         record->id = kReturningId;

@@ -2,7 +2,7 @@
 #include "app/content/AppContext.h"
 #include "app/localization/Languages.h"
 #include "app/localization/LocalizationManager.h"
-#include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerSettings.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/PlayerWallet.h"
@@ -111,15 +111,15 @@ TEST_F(SeasonPassViewsTest, TheScreenLaysOutTheTrackAndItsClaimPaysOnce) {
     const Ref<SeasonPassView> screen = OpenScreen();
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->Cells().size(), 10u) << "the free and premium steps share their levels";
-    const int coins = Player().Wallet().Coins();
+    const int coins = UserWallet().Coins();
     driver.Tap("Season Pass Reward: 0 points/Tracks/Regular/Reward/Claim");
     driver.WaitFor("SeasonPassRewardView");
-    EXPECT_EQ(Player().Wallet().Coins(), coins + 100);
+    EXPECT_EQ(UserWallet().Coins(), coins + 100);
     EXPECT_TRUE(SeasonPassEvent::HasCollectedReward(*season, 0, RewardType::Regular));
     screen->Cells()[0]->OnCollectRewardButtonPressed();
     screen->Cells()[0]->OnCollectPremiumRewardButtonPressed();
     driver.Step(5);
-    EXPECT_EQ(Player().Wallet().Coins(), coins + 100) << "claimed once, and the premium track is not bought";
+    EXPECT_EQ(UserWallet().Coins(), coins + 100) << "claimed once, and the premium track is not bought";
     EXPECT_FALSE(Driver::Find("Season Pass Reward: 0 points/Tracks/Regular/Reward/Claim")) << "its button is gone";
 }
 
@@ -176,7 +176,7 @@ TEST_F(SeasonPassViewsTest, ACellShowsItsMilestoneThePointsTowardsTheNextAndALoc
 TEST_F(SeasonPassViewsTest, ARewardOutOfReachExplainsItselfInABubbleOneAtATime) {
     for (const Tutorials done :
          {Tutorials::SeasonPassFreeReward, Tutorials::SeasonPassPremium, Tutorials::SeasonPassDeluxe}) {
-        App::User().GetTutorials().Complete(done);
+        UserTutorials().Complete(done);
     }
     const Ref<SeasonPassView> screen = OpenScreen();
     ASSERT_TRUE(screen);
@@ -212,7 +212,7 @@ TEST_F(SeasonPassViewsTest, ABoughtPassLightsThePaidRowsOneMilestoneAfterAnother
 }
 
 TEST_F(SeasonPassViewsTest, OpeningRunsThePointsWonSinceTheLastLookIntoTheLastMilestoneTheyReach) {
-    App::User().GetTutorials().Complete(Tutorials::SeasonPassFreeReward);
+    UserTutorials().Complete(Tutorials::SeasonPassFreeReward);
     const SeasonPassEvent::Track& regular = SeasonPassEvent::Rewards(*season);
     ASSERT_GT(regular.size(), 3u);
     const int reached = regular[3]->level;
@@ -233,7 +233,7 @@ TEST_F(SeasonPassViewsTest, OpeningRunsThePointsWonSinceTheLastLookIntoTheLastMi
 }
 
 TEST_F(SeasonPassViewsTest, OpeningAfterAResetLowersTheLastLookAndAnimatesNothing) {
-    App::User().GetTutorials().Complete(Tutorials::SeasonPassFreeReward);
+    UserTutorials().Complete(Tutorials::SeasonPassFreeReward);
     SeasonPassEvent::SetPoints(*season, 20);
     SeasonPassEvent::SetLastSeenPoints(*season, 500);
     const Ref<SeasonPassView> screen = OpenScreen();
@@ -245,7 +245,7 @@ TEST_F(SeasonPassViewsTest, OpeningAfterAResetLowersTheLastLookAndAnimatesNothin
 TEST_F(SeasonPassViewsTest, APlayerWithEveryPointIsOfferedThePassOrToldWhatIsLeftToCollect) {
     for (const Tutorials done :
          {Tutorials::SeasonPassFreeReward, Tutorials::SeasonPassPremium, Tutorials::SeasonPassDeluxe}) {
-        App::User().GetTutorials().Complete(done);
+        UserTutorials().Complete(done);
     }
     const int max = SeasonPassEvent::GetMaxPoints(*season);
     SeasonPassEvent::SetPoints(*season, max);
@@ -291,7 +291,7 @@ TEST_F(SeasonPassViewsTest, TheFirstFreeRewardsTutorialLeadsToThePremiumPassAndE
     EXPECT_EQ(ViewsShowing(), 1) << "neither the close button nor the back key leaves the tutorial";
 
     screen->HandleRewardTapped(0, RewardType::Regular);
-    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::SeasonPassFreeReward));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::SeasonPassFreeReward));
     EXPECT_FALSE(ShownOn(screen, "Body/FreeTutorial"));
     EXPECT_TRUE(Scrolls(screen));
     screen->HandleRewardDismissed(0, RewardType::Regular);
@@ -303,7 +303,7 @@ TEST_F(SeasonPassViewsTest, TheFirstFreeRewardsTutorialLeadsToThePremiumPassAndE
     EXPECT_FALSE(ShownOn(screen, "Header/Close"));
 
     screen->OnPremiumInfoButtonTapped();
-    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::SeasonPassPremium));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::SeasonPassPremium));
     EXPECT_FALSE(ShownOn(screen, "Body/PremiumTutorial"));
     EXPECT_FALSE(screen->TutorialActive());
     EXPECT_TRUE(ShownOn(screen, "Header/Close")) << "the screen can be left again";
@@ -355,8 +355,8 @@ TEST_F(SeasonPassViewsTest, TheFirstRewardsStepOpensNoBubbleOverTheRewardItAsksF
 }
 
 TEST_F(SeasonPassViewsTest, TheNewDeluxePassIsIntroducedOnceToAPlayerWhoKnowsThePremiumOne) {
-    App::User().GetTutorials().Complete(Tutorials::SeasonPassFreeReward);
-    App::User().GetTutorials().Complete(Tutorials::SeasonPassPremium);
+    UserTutorials().Complete(Tutorials::SeasonPassFreeReward);
+    UserTutorials().Complete(Tutorials::SeasonPassPremium);
     const Ref<SeasonPassView> screen = OpenScreen();
     ASSERT_TRUE(screen);
     ASSERT_TRUE(screen->ShouldShowNewDeluxeTutorial());
@@ -371,7 +371,7 @@ TEST_F(SeasonPassViewsTest, TheNewDeluxePassIsIntroducedOnceToAPlayerWhoKnowsThe
     EXPECT_TRUE(Scrolls(screen));
     const Ref<GameObject> explanation = driver.WaitFor("SeasonPassPremiumInfoDialog_Deluxe/DeluxeTutorial");
     explanation->GetComponentInParent<SeasonPassPremiumInfoView>()->OnDeluxeTutorialPressed();
-    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::SeasonPassDeluxe));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::SeasonPassDeluxe));
     EXPECT_FALSE(explanation->ActiveSelf());
     EXPECT_FALSE(screen->ShouldShowNewDeluxeTutorial());
 }
@@ -382,7 +382,7 @@ TEST_F(SeasonPassViewsTest, TurningTheOffersPageReadsTheDeluxeExplanationAndUnco
     const Ref<SeasonPassPremiumInfoView> offer = explanation->GetComponentInParent<SeasonPassPremiumInfoView>();
     offer->NextPage();
     EXPECT_FALSE(explanation->ActiveSelf());
-    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::SeasonPassDeluxe));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::SeasonPassDeluxe));
     EXPECT_EQ(offer->CurrentPage(), 1);
 }
 
@@ -390,7 +390,7 @@ TEST_F(SeasonPassViewsTest, TurningTheOffersPageReadsTheDeluxeExplanationAndUnco
 TEST_F(SeasonPassViewsTest, TheGrandPrizeLeadsToItsCellAndSaysWhyItIsLocked) {
     for (const Tutorials done :
          {Tutorials::SeasonPassFreeReward, Tutorials::SeasonPassPremium, Tutorials::SeasonPassDeluxe}) {
-        App::User().GetTutorials().Complete(done);
+        UserTutorials().Complete(done);
     }
     const Ref<SeasonPassView> screen = OpenScreen();
     ASSERT_TRUE(screen);
@@ -421,7 +421,7 @@ TEST_F(SeasonPassViewsTest, TheGrandPrizeLeadsToItsCellAndSaysWhyItIsLocked) {
 TEST_F(SeasonPassViewsTest, APremiumHolderIsOfferedTheUpgradeAndNotThePremiumPassAgain) {
     for (const Tutorials done :
          {Tutorials::SeasonPassFreeReward, Tutorials::SeasonPassPremium, Tutorials::SeasonPassDeluxe}) {
-        App::User().GetTutorials().Complete(done);
+        UserTutorials().Complete(done);
     }
     ASSERT_TRUE(SeasonPassEvent::HandlePurchase(*season, PurchaseType::Premium, "test"));
     SeasonPassManager::Instance().PresentSeasonPassView(season, false, false, false);
@@ -456,7 +456,7 @@ TEST_F(SeasonPassViewsTest, TheSeasonsAnnouncementShowsItsOwnThemesPictureAndSay
 TEST_F(SeasonPassViewsTest, TheSeasonOverThanksThePlayerForPlayingTheSeasonByItsName) {
     for (const char* language : {"en", "fr"}) {
         SCOPED_TRACE(language);
-        Player().Settings().SetLanguageCode(language);
+        UserSettings().SetLanguageCode(language);
         SeasonPassGenericView::Present(SeasonPassGenericView::ViewType::Over, season);
         const Ref<GameObject> dialog = driver.WaitFor("SeasonPassExpiredDialog");
         driver.Step(5);
@@ -572,7 +572,7 @@ TEST_F(SeasonPassViewsTest, TheIconsFirstShowingGivesTheHUDsButtonsBackWhenItEnd
     for (const char* command : {"home", "popups"}) {
         driver.Run(command);
     }
-    ASSERT_TRUE(App::User().GetTutorials().IsCompleted(Tutorials::SeasonPassHUDIcon));
+    ASSERT_TRUE(HasCompletedTutorial(Tutorials::SeasonPassHUDIcon));
     const Ref<GameObject> play = Driver::Find("PlayLevel");
     ASSERT_TRUE(play);
     EXPECT_TRUE(Driver::CanBeTapped(*play));
@@ -583,7 +583,7 @@ TEST_F(SeasonPassViewsTest, TheGuideAnnouncesAWonPieceThenLeadsToItsSpotItsChoic
         driver.Run(command);
     }
     // A player who knows the workshop and has won the piece.
-    Player().GetTutorials().Complete(Tutorials::FirstDIY);
+    UserTutorials().Complete(Tutorials::FirstDIY);
     DIYManager::Instance().GiveDIYAward(0, 4001, 1);
     ShowSeasonPassFurnitureCollectTutorial(4001, "Orchard Armchair");
     const Ref<SeasonPassFTUEView> guide = SeasonPassFTUEView::Current();
@@ -596,7 +596,7 @@ TEST_F(SeasonPassViewsTest, TheGuideAnnouncesAWonPieceThenLeadsToItsSpotItsChoic
     EXPECT_THAT(text->GetComponent<FontController>()->GetText(), testing::HasSubstr("Orchard Armchair"));
     EXPECT_TRUE(HUDView::AtHome()->Guide().FeatureTutorialActive()) << "the home waits for the tap";
     guide->HandleFurnitureCollectTutorialTapped();
-    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::SeasonPassFurnitureCollect));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::SeasonPassFurnitureCollect));
     EXPECT_FALSE(guide->IsFTUEActive());
     const Ref<BottomMenuHudView> menu = HUDView::AtHome()->BottomMenuHUD();
     ASSERT_TRUE(menu);
@@ -606,21 +606,19 @@ TEST_F(SeasonPassViewsTest, TheGuideAnnouncesAWonPieceThenLeadsToItsSpotItsChoic
     guide->ShowRoomPlacementTutorial();
     EXPECT_TRUE(guide->IsRoomPlacementTutorialActive());
     guide->HandleRoomPlacementTutorialSelectionTapped();
-    EXPECT_FALSE(Player().GetTutorials().IsCompleted(Tutorials::SeasonPassRoomPlacement))
-        << "the list has not shown the piece";
+    EXPECT_FALSE(HasCompletedTutorial(Tutorials::SeasonPassRoomPlacement)) << "the list has not shown the piece";
     guide->HandleRoomPlacementTutorialSlotTapped(guide->GetTransform());
     EXPECT_TRUE(ShownOn(guide, "PlacementSelection"));
     EXPECT_FALSE(ShownOn(guide, "PlacementSlot"));
     guide->HandleRoomPlacementTutorialSelectionTapped();
-    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::SeasonPassRoomPlacement))
-        << "even with no word to follow";
-    EXPECT_FALSE(Player().GetTutorials().IsCompleted(Tutorials::SeasonPassRoomPlacementConfirmation));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::SeasonPassRoomPlacement)) << "even with no word to follow";
+    EXPECT_FALSE(HasCompletedTutorial(Tutorials::SeasonPassRoomPlacementConfirmation));
     EXPECT_FALSE(guide->IsFTUEActive());
 
     guide->ShowRoomPlacementConfirmationTutorial();
     EXPECT_TRUE(guide->IsFTUEActive());
     guide->HandleRoomPlacementConfirmationTutorialTapped();
-    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::SeasonPassRoomPlacementConfirmation));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::SeasonPassRoomPlacementConfirmation));
     EXPECT_FALSE(guide->IsFTUEActive());
 }
 
@@ -647,7 +645,7 @@ protected:
 TEST_F(OrchardSeasonTest, TheRockerTakesThePanelTheOfferShowsItAloneAndItsCollectionIsAnnouncedAtHome) {
     for (const Tutorials done :
          {Tutorials::SeasonPassFreeReward, Tutorials::SeasonPassPremium, Tutorials::SeasonPassDeluxe}) {
-        App::User().GetTutorials().Complete(done);
+        UserTutorials().Complete(done);
     }
     const Ref<SeasonPassView> screen = OpenScreen();
     ASSERT_TRUE(screen);
@@ -691,7 +689,7 @@ TEST_F(OrchardSeasonTest, TheRockerTakesThePanelTheOfferShowsItAloneAndItsCollec
 TEST_F(OrchardSeasonTest, TheGrandPrizesThreeNamesReadWithinTheirCellsNearlyAsLargeAsInEnglishInEveryLanguage) {
     for (const Tutorials done :
          {Tutorials::SeasonPassFreeReward, Tutorials::SeasonPassPremium, Tutorials::SeasonPassDeluxe}) {
-        App::User().GetTutorials().Complete(done);
+        UserTutorials().Complete(done);
     }
     const Ref<SeasonPassView> screen = OpenScreen();
     ASSERT_TRUE(screen);
@@ -701,7 +699,7 @@ TEST_F(OrchardSeasonTest, TheGrandPrizesThreeNamesReadWithinTheirCellsNearlyAsLa
     std::array<float, 3> english{};
     for (const Language& language : kLanguages) {
         // Filled again in each language, as the screen fills it when it opens.
-        Player().Settings().SetLanguageCode(std::string(language.code));
+        UserSettings().SetLanguageCode(std::string(language.code));
         row->Config(SeasonPassEvent::PremiumRewards(*season).back()->items,
                     [](int seconds) { return TimeUtils::FormatShortTimeString(seconds); });
         driver.Step(2);
@@ -842,7 +840,7 @@ protected:
 
     void LoseTheLevel() {
         for (const Tutorials done : {Tutorials::InitialBoostBundle, Tutorials::InitialBoostBundleSelect}) {
-            Player().GetTutorials().Complete(done);
+            UserTutorials().Complete(done);
         }
         PressPlay(driver);
         driver.Tap("LevelStartDialogLandscape/Play");
@@ -1010,7 +1008,7 @@ protected:
     Ref<SeasonPassView> OpenOnTheThirdStep() {
         for (const Tutorials done :
              {Tutorials::SeasonPassFreeReward, Tutorials::SeasonPassPremium, Tutorials::SeasonPassDeluxe}) {
-            App::User().GetTutorials().Complete(done);
+            UserTutorials().Complete(done);
         }
         EXPECT_TRUE(SeasonPassEvent::CollectReward(*season, 0, RewardType::Regular));
         SeasonPassEvent::SetLastSeenPoints(*season, 0);
@@ -1060,7 +1058,7 @@ TEST_F(SeasonPassOnItsSideTest, TheIconsFirstNoteStandsWithinTheScreen) {
 TEST_F(SeasonPassOnItsSideTest, TheUpgradeAndTheBoughtTicketStayWithinTheScreen) {
     for (const Tutorials done :
          {Tutorials::SeasonPassFreeReward, Tutorials::SeasonPassPremium, Tutorials::SeasonPassDeluxe}) {
-        App::User().GetTutorials().Complete(done);
+        UserTutorials().Complete(done);
     }
     ASSERT_TRUE(SeasonPassEvent::HandlePurchase(*season, PurchaseType::Premium, "test"));
     const Ref<SeasonPassView> screen = OpenScreen();
@@ -1321,11 +1319,11 @@ protected:
             if (!room || !ExpansionMessage::IsRewardedFurniture(id)) {
                 continue;
             }
-            Player().Settings().SetLanguageCode("en");
+            UserSettings().SetLanguageCode("en");
             const float english = shownSize(Name(*room));
             EXPECT_GT(english, caption->Style().minFontSize) << Name(*room) << " above the least size a caption takes";
             for (const Language& language : kLanguages) {
-                Player().Settings().SetLanguageCode(std::string(language.code));
+                UserSettings().SetLanguageCode(std::string(language.code));
                 const std::string name = Name(*room);
                 EXPECT_GE(shownSize(name), english * 0.8f) << language.code << ": " << name;
             }

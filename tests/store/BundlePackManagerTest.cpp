@@ -1,5 +1,4 @@
 #include "store/bundles/BundlePackManager.h"
-#include "config/player/AppUser.h"
 
 #include "app/backend/Tracker.h"
 #include "config/game/AppConfig.h"
@@ -58,7 +57,7 @@ TEST_F(BundlePackManagerTest, ANewPlayerIsOfferedTheStandardPackOfTheirCountryAn
 
     SetSavedFlag(UserFlags::Payer, true);
     Saved().activeBundlePackID = 0;
-    EXPECT_TRUE(Player().Purchases().IsPayer());
+    EXPECT_TRUE(UserPurchases().IsPayer());
     EXPECT_EQ(Current(), 0) << "no web store, so not its exclusive pack either";
 }
 

@@ -3,7 +3,6 @@
 #include "app/backend/WebstoreClient.h"
 #include "app/localization/Languages.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerPurchases.h"
 #include "config/player/PlayerSettings.h"
 #include "driver/Gallery.h"
@@ -91,7 +90,7 @@ TEST_F(BundlePackViewsTest, BuyingThePackThanksThePlayerAndClosesTheOffer) {
     driver.WaitFor("SmartCurrencyBundlePackPurchasedDialog");
     driver.WaitGone(kPackDialog);
     EXPECT_EQ(Driver::Texts("SmartCurrencyBundlePackPurchasedDialog/Name"), "Special Offer");
-    EXPECT_EQ(Player().Purchases().ProductIdPurchasedCount(pack->productId), 1);
+    EXPECT_EQ(UserPurchases().ProductIdPurchasedCount(pack->productId), 1);
     driver.Tap("Collect");
     driver.WaitGone("SmartCurrencyBundlePackPurchasedDialog");
 }
@@ -113,7 +112,7 @@ TEST_F(BundlePackViewsTest, APendingPurchaseIsSettledBeforeANewOneStarts) {
     driver.Advance(2);
     EXPECT_FALSE(Driver::Find(kSheet)) << "no second purchase";
     EXPECT_FALSE(App::Store().HasPendingBundlePurchase());
-    EXPECT_EQ(Player().Purchases().ProductIdPurchasedCount(pack->productId), 1);
+    EXPECT_EQ(UserPurchases().ProductIdPurchasedCount(pack->productId), 1);
     EXPECT_FALSE(Driver::Find("ProcessingViewDialog"));
 }
 
@@ -187,7 +186,7 @@ TEST_F(BundlePackViewsTest, TheIconsCountdownReadsWithinItsPillInEveryLanguage) 
     // The pill's ends are round: a text that reaches into them looks to run out of it.
     const float clear = pill.height / 4;
     for (const Language& language : kLanguages) {
-        App::User().Settings().SetLanguageCode(std::string(language.code));
+        UserSettings().SetLanguageCode(std::string(language.code));
         driver.Advance(1);
         const Rect ink = Gallery::InkBounds(label);
         EXPECT_TRUE(ink.x >= pill.x + clear && ink.XMax() <= pill.XMax() - clear)
@@ -263,7 +262,7 @@ TEST_F(BundlePackViewsTest, TheShopsCellSettlesAPendingPurchaseInsteadOfBuying) 
     driver.Advance(2);
     EXPECT_FALSE(Driver::Find(kSheet));
     EXPECT_FALSE(App::Store().HasPendingBundlePurchase());
-    EXPECT_EQ(Player().Purchases().ProductIdPurchasedCount(pack->productId), 1);
+    EXPECT_EQ(UserPurchases().ProductIdPurchasedCount(pack->productId), 1);
 }
 
 } // namespace

@@ -1,6 +1,3 @@
-#include "config/player/AppUser.h"
-#include "puzzle/control/GameFlow.h"
-#include "puzzle/control/LevelMoves.h"
 #include "store/CurrencyShopViewController.h"
 
 #include "app/App.h"
@@ -35,6 +32,8 @@
 #include "messages/user/UserFlags.h"
 #include "platform/PlatformFaults.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/GameFlow.h"
+#include "puzzle/control/LevelMoves.h"
 #include "services/time/TimeUtils.h"
 #include "store/BundlePackStoreProduct.h"
 #include "store/FavorPackage.h"
@@ -349,16 +348,16 @@ TEST_F(CurrencyShopTest, WithTheWebStoresOwnButtonsACellOffersBothStoresAndItsWe
 
 TEST_F(CurrencyShopTest, ABoughtGemPackIsCreditedOnceAndTheShopClosesBeforeTheSuccessAction) {
     Open();
-    const int gems = Player().Wallet().Gems();
+    const int gems = UserWallet().Gems();
     BuyFirstGemPack("Buy");
     driver.WaitFor("GemsPurchasedDialog");
-    EXPECT_EQ(Player().Wallet().Gems(), gems + 100);
+    EXPECT_EQ(UserWallet().Gems(), gems + 100);
     EXPECT_EQ(heard, "") << "nothing until the player has seen the thanks";
     driver.Tap("GemsPurchasedDialog/Positive");
     driver.WaitGone(kDialog);
     EXPECT_EQ(heard, "cancel close success ");
-    EXPECT_EQ(Player().Wallet().Gems(), gems + 100);
-    EXPECT_EQ(Player().Purchases().PurchaseCount(), 1);
+    EXPECT_EQ(UserWallet().Gems(), gems + 100);
+    EXPECT_EQ(UserPurchases().PurchaseCount(), 1);
 }
 
 TEST_F(CurrencyShopTest, ACancelOrAFailureLeavesTheShopOpenAndTellsTheCaller) {
@@ -377,7 +376,7 @@ TEST_F(CurrencyShopTest, ACancelOrAFailureLeavesTheShopOpenAndTellsTheCaller) {
     driver.Advance(1);
     EXPECT_EQ(heard, "error ");
     EXPECT_TRUE(Driver::Find(kDialog));
-    EXPECT_EQ(Player().Purchases().PurchaseCount(), 0);
+    EXPECT_EQ(UserPurchases().PurchaseCount(), 0);
 }
 
 TEST_F(CurrencyShopTest, TheBackKeyClosesTheShopWithTheCancelAndCloseActions) {
@@ -395,7 +394,7 @@ TEST_F(CurrencyShopTest, ABundlePackIsBoughtThroughTheSandboxAndThanked) {
     driver.Advance(1);
     driver.Tap(Concat(kSheet, "/Buy"));
     driver.WaitFor("SmartCurrencyBundlePackPurchasedDialog");
-    EXPECT_EQ(Player().Purchases().ProductIdPurchasedCount(first->ProductId()), 1);
+    EXPECT_EQ(UserPurchases().ProductIdPurchasedCount(first->ProductId()), 1);
     driver.Tap("Collect");
     driver.WaitGone(kDialog);
     EXPECT_EQ(heard, "cancel close success ");
@@ -443,7 +442,7 @@ TEST_F(CurrencyShopTest, ThePacksUnlimitedTimeReadsAtNearlyItsSizeInEveryLanguag
     const Ptr<StoreProduct> product = App::Store().GetProduct("in.dovo.velmoraplus.smartshoppack.7");
     ASSERT_TRUE(product);
     for (const Language& language : kLanguages) {
-        App::User().Settings().SetLanguageCode(std::string(language.code));
+        UserSettings().SetLanguageCode(std::string(language.code));
         const Ref<GameObject> cell = SmartCurrencyBundlePackView::Create(
             Driver::Find(kDialog), New<BundlePackStoreProduct>(product, nullptr), shop);
         driver.Advance(0.5);
@@ -467,19 +466,19 @@ TEST_F(CurrencyShopTest, TheWebStoresOwnPackShowsInTheShopAndInItsPopupThePriceA
     driver.WaitGone(kDialog);
     New<BundlePackViewController>(pack)->Present();
     const std::string dialog =
-        Player().Account().IsNewPuzzleEngineAndEconomy() ? "BundlePackDialog_arctic" : "BundlePackDialog";
+        UserAccount().IsNewPuzzleEngineAndEconomy() ? "BundlePackDialog_arctic" : "BundlePackDialog";
     const Ref<GameObject> popup = driver.WaitFor(dialog);
     driver.Advance(1);
     const std::string offer = Driver::Texts(*popup);
     EXPECT_FALSE(Driver::Find("Timing/Timer")) << "an offer without an end shows no clock";
     EXPECT_TRUE(Driver::Find("Timing/InPlaceOfTimer"));
 
-    const int gems = Player().Wallet().Gems();
+    const int gems = UserWallet().Gems();
     driver.Tap(Concat(dialog, "/Prices/Buy"));
     const int cents = PayOnTheCheckoutPage();
     const std::string charged = Format("${0}.{1:D2}", cents / 100, cents % 100);
-    driver.WaitUntil([&] { return Player().Wallet().Gems() > gems; }, "the pack's gems");
-    const int credited = Player().Wallet().Gems() - gems;
+    driver.WaitUntil([&] { return UserWallet().Gems() > gems; }, "the pack's gems");
+    const int credited = UserWallet().Gems() - gems;
 
     for (const std::string& shown : {card, offer}) {
         SCOPED_TRACE(shown);
@@ -511,11 +510,11 @@ TEST_F(CurrencyShopTest, TheWebStoresButtonBesideThePlatformsNamesTheGemsThatItC
         EXPECT_NE(promised, Driver::Texts(*(*cell)->GetTransform()->Find("Gems")->GetGameObject()))
             << "the platform's amount stays above both buttons";
 
-        const int gems = Player().Wallet().Gems();
+        const int gems = UserWallet().Gems();
         driver.TapAt(Driver::ScreenCentre(*(*cell)->GetTransform()->Find("Buttons/WebBuy")->GetGameObject()));
         PayOnTheCheckoutPage();
-        driver.WaitUntil([&] { return Player().Wallet().Gems() > gems; }, "the gems");
-        EXPECT_EQ(promised, LocalizationManager::Instance().GetStringForNumber(Player().Wallet().Gems() - gems));
+        driver.WaitUntil([&] { return UserWallet().Gems() > gems; }, "the gems");
+        EXPECT_EQ(promised, LocalizationManager::Instance().GetStringForNumber(UserWallet().Gems() - gems));
         // The thanks and the shop make way for the next purchase.
         for (int view = 0; view < 4 && (ViewPresentationManager::Instance().IsPresenting() || Driver::Find(kDialog));
              ++view) {
@@ -543,7 +542,7 @@ protected:
         driver.Tap("LevelStartDialogLandscape/Play");
         puzzle.WaitForLevelStart();
         puzzle.Settle();
-        Player().Wallet().DebugSetGems(gems);
+        UserWallet().DebugSetGems(gems);
         GameController::Instance().Moves().AddMovesToGame(1 - GameController::Instance().Moves().MovesLeft());
         puzzle.PlayBot();
         driver.WaitFor("LevelLoseUpsellDialog");
@@ -563,7 +562,7 @@ TEST_F(CurrencyShopLevelTest, TheMovesAreBoughtOnceTheShopHasSoldTheGems) {
     driver.WaitGone(kDialog);
     driver.WaitGone("LevelLoseUpsellDialog");
     EXPECT_EQ(GameController::Instance().Moves().MovesLeft(), 5);
-    EXPECT_EQ(Player().Wallet().Gems(), 10 + 100 - 90);
+    EXPECT_EQ(UserWallet().Gems(), 10 + 100 - 90);
 }
 
 TEST_F(CurrencyShopLevelTest, ClosingTheShopBringsTheOfferBackWithNothingSpent) {
@@ -573,7 +572,7 @@ TEST_F(CurrencyShopLevelTest, ClosingTheShopBringsTheOfferBackWithNothingSpent) 
     driver.Advance(1);
     EXPECT_TRUE(Driver::Find("LevelLoseUpsellDialog/Buy"));
     EXPECT_EQ(GameController::Instance().Moves().MovesLeft(), 0);
-    EXPECT_EQ(Player().Wallet().Gems(), 10);
+    EXPECT_EQ(UserWallet().Gems(), 10);
 }
 
 TEST_F(CurrencyShopLevelTest, AShopThatCameOverTheBoardByItselfLeavesTheLevelPlayingOnceClosed) {

@@ -2,7 +2,6 @@
 #include "app/state/SaveFile.h"
 #include "app/state/SaveNow.h"
 #include "backend/store/Database.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerEvents.h"
 #include "config/player/PlayerPurchases.h"
 #include "core/events/Listeners.h"
@@ -170,9 +169,9 @@ protected:
     static Credited Held() {
         const UserStateMessage& user = Saved();
         return {.wallet = Wallet::Held(),
-                .purchases = Player().Purchases().PurchaseCount(),
+                .purchases = UserPurchases().PurchaseCount(),
                 .creditedOrders = user.creditedOrderIds.size(),
-                .creditedGems = Player().Purchases().CreditedGems(),
+                .creditedGems = UserPurchases().CreditedGems(),
                 .dailyGemPackBought =
                     kSavedDailyGemPack.Of(user) && kSavedDailyGemPack.Of(user)->collectionStartTime > 0,
                 .noForcedAdsBought = NoForcedAdsManager::Instance().IsPurchased(),

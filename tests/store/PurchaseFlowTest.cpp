@@ -1,7 +1,6 @@
 #include "app/control/AppController.h"
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerPurchases.h"
 #include "config/player/PlayerWallet.h"
 #include "engine/app/Application.h"
@@ -71,13 +70,13 @@ protected:
 };
 
 TEST_F(PurchaseFlowTest, ABoughtGemPackageIsCreditedOnceAndConsumed) {
-    const int gems = Player().Wallet().Gems();
+    const int gems = UserWallet().Gems();
     BuyGems(kBuy);
     EXPECT_EQ(outcome.successes, std::vector<std::string>{"550"});
-    EXPECT_EQ(Player().Wallet().Gems(), gems + 550);
-    EXPECT_EQ(Player().Purchases().PurchaseCount(), 1);
-    EXPECT_EQ(Player().Purchases().ProductIdPurchasedCount(kGems), 1);
-    EXPECT_TRUE(Player().Purchases().IsPayer());
+    EXPECT_EQ(UserWallet().Gems(), gems + 550);
+    EXPECT_EQ(UserPurchases().PurchaseCount(), 1);
+    EXPECT_EQ(UserPurchases().ProductIdPurchasedCount(kGems), 1);
+    EXPECT_TRUE(UserPurchases().IsPayer());
     EXPECT_FALSE(App::Store().PendingPurchasesCount());
     EXPECT_EQ(SandboxOwned(), 0);
     ASSERT_EQ(Saved().creditedOrderIds.size(), 1u);
@@ -114,19 +113,19 @@ TEST_F(PurchaseFlowTest, ABoughtBundleGrantsItsContents) {
     ASSERT_TRUE(pack);
     const auto gemLine = std::ranges::find(pack->content, AppConfig::GemItemId, &BundlePackContentMessage::itemId);
     ASSERT_NE(gemLine, pack->content.end());
-    const int gems = Player().Wallet().Gems();
+    const int gems = UserWallet().Gems();
     const auto product = New<BundlePackStoreProduct>(StoreManager::Instance().GetProduct(kBundle), nullptr);
     std::optional<bool> boughtOnWeb;
     product->Purchase(false, [&](bool web) { boughtOnWeb = web; }, nullptr, nullptr);
     driver.Tap(kBuy);
     driver.Step(3);
     EXPECT_EQ(boughtOnWeb, false);
-    EXPECT_EQ(Player().Wallet().Gems(), gems + Quantity(**gemLine));
+    EXPECT_EQ(UserWallet().Gems(), gems + Quantity(**gemLine));
     EXPECT_FALSE(App::Store().HasPendingBundlePurchase());
 }
 
 TEST_F(PurchaseFlowTest, ACancelOrAStoreFailureBuysNothingAndSaysWhich) {
-    const int gems = Player().Wallet().Gems();
+    const int gems = UserWallet().Gems();
     BuyGems(kClose);
     EXPECT_EQ(outcome.cancels, 1);
     PlatformFaults::Set(PlatformFault::BillingPurchase);
@@ -135,8 +134,8 @@ TEST_F(PurchaseFlowTest, ACancelOrAStoreFailureBuysNothingAndSaysWhich) {
     PlatformFaults::Set(PlatformFault::BillingPurchase, false);
     EXPECT_THAT(outcome.errors, testing::ElementsAre("Invalid Transaction: The sandbox store is unavailable (2)"));
     EXPECT_TRUE(outcome.successes.empty());
-    EXPECT_EQ(Player().Wallet().Gems(), gems);
-    EXPECT_EQ(Player().Purchases().PurchaseCount(), 0);
+    EXPECT_EQ(UserWallet().Gems(), gems);
+    EXPECT_EQ(UserPurchases().PurchaseCount(), 0);
 }
 
 TEST_F(PurchaseFlowTest, ASecondPurchaseWhileOneIsOpenIsRefusedAndLeavesTheFirstAlone) {
@@ -162,20 +161,20 @@ TEST_F(PurchaseFlowTest, APurchaseTheStoreHoldsAsPendingCountsAsACancelAndWaits)
 }
 
 TEST_F(PurchaseFlowTest, APurchaseLeftWhenTheGameIsKilledIsCreditedOnceOnTheNextStart) {
-    const int gems = Player().Wallet().Gems();
+    const int gems = UserWallet().Gems();
     BuyGems("");
     // The store takes the purchase, and the game is gone before it hears of it.
     PressBuyUntilTheStoreTakesTheMoney(driver);
-    EXPECT_EQ(Player().Wallet().Gems(), gems);
+    EXPECT_EQ(UserWallet().Gems(), gems);
     Kill();
     Launch();
     driver.WaitUntil([] { return App::Store().PendingPurchasesCount() == 1; }, "the purchase to be found");
-    EXPECT_EQ(Player().Wallet().Gems(), gems);
+    EXPECT_EQ(UserWallet().Gems(), gems);
     EXPECT_TRUE(App::Store().HasPendingGemPurchase());
 
     AppController::CheckPendingPurchases();
     ASSERT_TRUE(driver.WaitFor("GemsPurchasedDialog"));
-    EXPECT_EQ(Player().Wallet().Gems(), gems + 550);
+    EXPECT_EQ(UserWallet().Gems(), gems + 550);
     driver.Tap("GemsPurchasedDialog/Positive");
     driver.Step(5);
     EXPECT_EQ(App::Store().PendingPurchasesCount(), 0);
@@ -183,11 +182,11 @@ TEST_F(PurchaseFlowTest, APurchaseLeftWhenTheGameIsKilledIsCreditedOnceOnTheNext
 }
 
 TEST_F(PurchaseFlowTest, AnOrderThatComesBackAfterAFailedConsumeIsNotCreditedAgain) {
-    const int gems = Player().Wallet().Gems();
+    const int gems = UserWallet().Gems();
     PlatformFaults::Set(PlatformFault::BillingConsume);
     BuyGems(kBuy);
     PlatformFaults::Set(PlatformFault::BillingConsume, false);
-    EXPECT_EQ(Player().Wallet().Gems(), gems + 550);
+    EXPECT_EQ(UserWallet().Gems(), gems + 550);
     EXPECT_EQ(SandboxOwned(), 1);
 
     Launch();
@@ -197,8 +196,8 @@ TEST_F(PurchaseFlowTest, AnOrderThatComesBackAfterAFailedConsumeIsNotCreditedAga
         [&](bool success, std::string, std::string message) { answers.push_back(success ? "" : message); });
     driver.Step(3);
     EXPECT_EQ(answers, std::vector<std::string>{"already credited"});
-    EXPECT_EQ(Player().Wallet().Gems(), gems + 550);
-    EXPECT_EQ(Player().Purchases().PurchaseCount(), 1);
+    EXPECT_EQ(UserWallet().Gems(), gems + 550);
+    EXPECT_EQ(UserPurchases().PurchaseCount(), 1);
     EXPECT_EQ(SandboxOwned(), 0);
 }
 
@@ -232,7 +231,7 @@ TEST_F(PurchaseFlowTest, APurchaseThatGrantsNothingStaysPendingAndUnconsumed) {
     driver.Tap(kBuy);
     driver.Step(3);
     EXPECT_THAT(outcome.errors, testing::ElementsAre("credit failed"));
-    EXPECT_EQ(Player().Purchases().PurchaseCount(), 0);
+    EXPECT_EQ(UserPurchases().PurchaseCount(), 0);
     EXPECT_TRUE(App::Store().HasPendingPiggyPurchase());
     EXPECT_FALSE(App::Store().HasPendingGemPurchase());
     EXPECT_EQ(SandboxOwned(), 1);
@@ -247,10 +246,10 @@ TEST_F(PurchaseFlowTest, TheNewGemEconomyGivesTenTimesTheGems) {
     Experiment809_NewGemEconomy::Instance().Enroll();
     driver.WaitUntil([] { return StoreManager::Instance().GetProduct(kGems) != nullptr; }, "the products");
     EXPECT_EQ(Gems()->RewardAmount(), 5500);
-    const int gems = Player().Wallet().Gems();
+    const int gems = UserWallet().Gems();
     BuyGems(kBuy);
     EXPECT_EQ(outcome.successes, std::vector<std::string>{"5,500"});
-    EXPECT_EQ(Player().Wallet().Gems(), gems + 5500);
+    EXPECT_EQ(UserWallet().Gems(), gems + 5500);
 }
 
 TEST_F(PurchaseFlowTest, AFinishedPurchaseIsThankedAsItsKindIsAndNeverWithADialogOfNoGems) {

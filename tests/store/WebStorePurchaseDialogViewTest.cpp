@@ -1,5 +1,4 @@
 #include "store/views/WebStorePurchaseDialogView.h"
-#include "config/player/AppUser.h"
 
 #include "config/game/AppConfig.h"
 #include "config/player/PlayerWallet.h"
@@ -60,7 +59,7 @@ TEST_F(WebStorePurchaseDialogViewTest, ItSetsTheTwoOffersSideBySide) {
     EXPECT_EQ(Shown("Methods/Webstore/Buy"), "$8.99");
     EXPECT_EQ(Shown("Methods/Webstore/Promise/Bonus"), "10% more gems");
     EXPECT_EQ(Shown("Methods/Webstore/Was/Was"), "-") << "an undiscounted web product strikes no price through";
-    EXPECT_EQ(Shown("Balance/Gems/Amount"), Concat(Player().Wallet().Gems()));
+    EXPECT_EQ(Shown("Balance/Gems/Amount"), Concat(UserWallet().Gems()));
     // On the desktop the platform's store is the sandbox, and the choice names it, not a phone's store.
     EXPECT_EQ(Shown("Methods/Platform/Sandbox"), "Sandbox Store");
     EXPECT_EQ(Shown("Google"), "-");

@@ -3,7 +3,6 @@
 #include "app/localization/LocalizationManager.h"
 #include "backend/store/Database.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/PlayerWallet.h"
 #include "config/player/Tutorials.h"
@@ -147,13 +146,13 @@ TEST_F(WebstoreTest, EveryPaidNodeOfTheChainIsSoldInBothStoresAtItsTier) {
 }
 
 TEST_F(WebstoreTest, APaidCheckoutIsCreditedOnReturnAndConsumedAtTheBackend) {
-    const int gems = Player().Wallet().Gems();
+    const int gems = UserWallet().Gems();
     StartCheckout();
     EXPECT_TRUE(driver.WaitFor("ProcessingViewDialog"));
     PayInTheBrowser();
     ComeBack();
     EXPECT_EQ(answers, std::vector<std::string>{kWebGems});
-    EXPECT_EQ(Player().Wallet().Gems(), gems + 605);
+    EXPECT_EQ(UserWallet().Gems(), gems + 605);
     EXPECT_FALSE(Driver::Find("ProcessingViewDialog"));
     EXPECT_EQ(Web().PendingPurchases().size(), 0u);
 
@@ -171,7 +170,7 @@ TEST_F(WebstoreTest, APaidCheckoutIsCreditedOnReturnAndConsumedAtTheBackend) {
     EXPECT_EQ(App::Store().PendingPurchasesCount(), 1);
     Web().ProcessOnePendingPurchase([this](bool, std::string, std::string message) { answers.push_back(message); });
     EXPECT_EQ(answers.back(), "already credited");
-    EXPECT_EQ(Player().Wallet().Gems(), gems + 605);
+    EXPECT_EQ(UserWallet().Gems(), gems + 605);
     EXPECT_EQ(App::Store().PendingPurchasesCount(), 0);
 }
 
@@ -198,23 +197,23 @@ TEST_F(WebstoreTest, TheCheckoutPageNamesWhatIsBoughtAndItsGemsInThePlayersLangu
 }
 
 TEST_F(WebstoreTest, ReturningBeforePayingIsACancelAndALaterPaymentIsCreditedThen) {
-    const int gems = Player().Wallet().Gems();
+    const int gems = UserWallet().Gems();
     StartCheckout();
     ComeBack();
     EXPECT_EQ(answers, std::vector<std::string>{"cancelled"});
-    EXPECT_EQ(Player().Wallet().Gems(), gems);
+    EXPECT_EQ(UserWallet().Gems(), gems);
 
     PayInTheBrowser();
     ComeBack();
     driver.WaitFor("GemsPurchasedDialog");
-    EXPECT_EQ(Player().Wallet().Gems(), gems + 605);
+    EXPECT_EQ(UserWallet().Gems(), gems + 605);
     EXPECT_EQ(answers.size(), 1u);
 }
 
 // The checkout may stay open in the browser for as long as the player likes; its busy dialog used to keep the game
 // until the player came back. Back leaves the wait, and what is paid later is credited once on the return.
 TEST_F(WebstoreTest, BackLeavesTheWaitForTheBrowserAndAPaymentMadeThereIsStillCreditedOnce) {
-    const int gems = Player().Wallet().Gems();
+    const int gems = UserWallet().Gems();
     StartCheckout();
     driver.WaitFor("ProcessingViewDialog");
     driver.Advance(1);
@@ -225,9 +224,9 @@ TEST_F(WebstoreTest, BackLeavesTheWaitForTheBrowserAndAPaymentMadeThereIsStillCr
     PayInTheBrowser();
     ComeBack();
     driver.WaitFor("GemsPurchasedDialog");
-    EXPECT_EQ(Player().Wallet().Gems(), gems + 605);
+    EXPECT_EQ(UserWallet().Gems(), gems + 605);
     ComeBack();
-    EXPECT_EQ(Player().Wallet().Gems(), gems + 605);
+    EXPECT_EQ(UserWallet().Gems(), gems + 605);
     EXPECT_EQ(answers.size(), 1u);
     EXPECT_EQ(Web().PendingPurchases().size(), 0u);
 }
@@ -235,24 +234,24 @@ TEST_F(WebstoreTest, BackLeavesTheWaitForTheBrowserAndAPaymentMadeThereIsStillCr
 // A link into the game, such as a checkout's page might give, is no proof of payment: the order is credited as the
 // player comes back, as without one.
 TEST_F(WebstoreTest, ALinkIntoTheGameIsOnlyLoggedAndThePaidOrderIsCreditedOnTheReturn) {
-    const int gems = Player().Wallet().Gems();
+    const int gems = UserWallet().Gems();
     StartCheckout();
     PayInTheBrowser();
     Application::ActivateDeepLink("velmora://webstore/complete?basket=1");
     StepFrames(3);
     EXPECT_TRUE(test::Logged("[Webstore] Deep link activated: velmora://webstore/complete?basket=1"));
     EXPECT_TRUE(answers.empty());
-    EXPECT_EQ(Player().Wallet().Gems(), gems);
+    EXPECT_EQ(UserWallet().Gems(), gems);
 
     ComeBack();
     EXPECT_EQ(answers, std::vector<std::string>{kWebGems});
-    EXPECT_EQ(Player().Wallet().Gems(), gems + 605);
+    EXPECT_EQ(UserWallet().Gems(), gems + 605);
 }
 
 // The player looks away while the checkout is asked for and is back before its page opens: the page takes them to
 // the browser again, and their return from it ends the wait.
 TEST_F(WebstoreTest, APageThatOpensAfterThePlayerCameBackIsWaitedForUntilTheyReturnFromIt) {
-    const int gems = Player().Wallet().Gems();
+    const int gems = UserWallet().Gems();
     Web().Purchase(kWebGems, [this](bool success, std::string productId, std::string message) {
         answers.push_back(success ? productId : message);
     });
@@ -265,7 +264,7 @@ TEST_F(WebstoreTest, APageThatOpensAfterThePlayerCameBackIsWaitedForUntilTheyRet
     Application::SetFocused(true);
     driver.WaitUntil([this] { return !answers.empty(); }, "the checkout's answer");
     EXPECT_EQ(answers, std::vector<std::string>{kWebGems});
-    EXPECT_EQ(Player().Wallet().Gems(), gems + 605);
+    EXPECT_EQ(UserWallet().Gems(), gems + 605);
     driver.Step(5);
     EXPECT_FALSE(Driver::Find("ProcessingViewDialog"));
 }
@@ -371,7 +370,7 @@ TEST_F(WebstoreTest, AGiftClaimedOnTheCommunityPageIsGrantedOnceAndCoolsDownUnti
     EXPECT_EQ(App::Store().PendingPurchasesCount(), 0);
     const Ptr<WebstorePurchaseRecordJson> gift = Web().PendingFreeGifts().front();
 
-    const int coins = Player().Wallet().Coins();
+    const int coins = UserWallet().Coins();
     std::vector<std::string> answers;
     const auto record = [&](bool success, std::string productId, std::string message) {
         answers.push_back(success ? productId : message);
@@ -381,25 +380,25 @@ TEST_F(WebstoreTest, AGiftClaimedOnTheCommunityPageIsGrantedOnceAndCoolsDownUnti
     driver.Step(5);
     EXPECT_EQ(answers, (std::vector<std::string>{"Gift claim already in progress",
                                                  "in.dovo.velmoraplus.bundlepack.wsonly.0_web"}));
-    EXPECT_GT(Player().Wallet().Coins(), coins);
+    EXPECT_GT(UserWallet().Coins(), coins);
     EXPECT_TRUE(driver.WaitFor("SmartCurrencyBundlePackPurchasedDialog"));
     EXPECT_GT(Web().FreeGiftCooldown(), 0);
     EXPECT_LE(Web().FreeGiftCooldown(), 86400);
 
     // A copy that comes back is consumed already, and grants nothing.
-    const int granted = Player().Wallet().Coins();
+    const int granted = UserWallet().Coins();
     Web().AddOrUpdatePendingFreeGift(gift);
     App::Store().ProcessOnePendingFreeGift(record);
     driver.Step(5);
     EXPECT_EQ(answers.back(), "in.dovo.velmoraplus.bundlepack.wsonly.0_web");
-    EXPECT_EQ(Player().Wallet().Coins(), granted);
+    EXPECT_EQ(UserWallet().Coins(), granted);
     App::Store().ProcessOnePendingFreeGift(record);
     EXPECT_EQ(answers.back(), "no pending gifts");
 }
 
 TEST_F(WebstoreTest,
        TheGiftPopupsClaimLeadsToItsPageAndTheGiftTakenThereIsCreditedOnceOnReturnOrAtTheNextStartAfterAKill) {
-    const auto balance = [] { return std::pair(Player().Wallet().Coins(), Player().Wallet().Gems()); };
+    const auto balance = [] { return std::pair(UserWallet().Coins(), UserWallet().Gems()); };
     const std::pair before = balance();
     ClaimFromThePopup();
     ComeBack();
@@ -436,7 +435,7 @@ TEST_F(WebstoreTest, AGiftClaimedWhileTheGameWasClosedIsConfirmedAtHomeNotOverTh
     takesTodaysDailyBonus = false;
     DebugLevels::SetLevel(20);
     for (const Tutorials done : {Tutorials::Navigation, Tutorials::InitialBoostBundle}) {
-        Player().GetTutorials().Complete(done);
+        UserTutorials().Complete(done);
     }
     Saved().dailyBonusCollectionTime = 1;
     App::State()->webstore->freeGiftLastClaimedMs = 0;
@@ -450,7 +449,7 @@ TEST_F(WebstoreTest, AGiftClaimedWhileTheGameWasClosedIsConfirmedAtHomeNotOverTh
     ASSERT_TRUE(StepUntil([&] { return claim->IsDone(); }));
 
     Launch(WithTheLocalBackend());
-    const int coins = Player().Wallet().Coins();
+    const int coins = UserWallet().Coins();
     driver.WaitFor("DailyBonusDialog");
     driver.Advance(3);
     EXPECT_FALSE(Driver::Find("SmartCurrencyBundlePackPurchasedDialog")) << "over the daily bonus";
@@ -459,7 +458,7 @@ TEST_F(WebstoreTest, AGiftClaimedWhileTheGameWasClosedIsConfirmedAtHomeNotOverTh
     driver.WaitGone("EventRewardView");
     EXPECT_TRUE(driver.WaitFor("SmartCurrencyBundlePackPurchasedDialog"));
     EXPECT_FALSE(Driver::Find("DailyBonusDialog"));
-    EXPECT_EQ(Player().Wallet().Coins(), coins + 250) << "the gift granted once, before the daily bonus's coins";
+    EXPECT_EQ(UserWallet().Coins(), coins + 250) << "the gift granted once, before the daily bonus's coins";
     EXPECT_TRUE(Web().PendingFreeGifts().empty());
 }
 

@@ -1,5 +1,5 @@
 #include "app/localization/LocalizationManager.h"
-#include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "driver/PuzzleDriver.h"
@@ -44,7 +44,7 @@ protected:
     /// A player who has seen the icon's first-time note, with the charge full from `nextActivation` on.
     void Charging(int level, int nextActivation) {
         DebugLevels::SetLevel(level, false, true);
-        Player().GetTutorials().Complete(Tutorials::SuperRainbow);
+        UserTutorials().Complete(Tutorials::SuperRainbow);
         SuperRainbowManager::InitializeIfNeeded();
         kSavedSuperRainbow.Of(Saved())->nextActivation = nextActivation;
     }
@@ -74,10 +74,10 @@ protected:
         DebugLevels::SetLevel(120, false, true);
         // A player of that level has long had the home's first gift of boosts, and been shown the daily gem pack and
         // the piggy bank.
-        Player().GetTutorials().Complete(Tutorials::InitialBoostBundle);
-        Player().GetTutorials().Complete(Tutorials::InitialBoostBundleSelect);
-        Player().GetTutorials().Complete(Tutorials::DailyGemPack);
-        Player().GetTutorials().Complete(Tutorials::PiggyBank);
+        UserTutorials().Complete(Tutorials::InitialBoostBundle);
+        UserTutorials().Complete(Tutorials::InitialBoostBundleSelect);
+        UserTutorials().Complete(Tutorials::DailyGemPack);
+        UserTutorials().Complete(Tutorials::PiggyBank);
         // The boost streak's dialog has introduced the streak.
         BoostStreakManager::Instance().StartNextEvent();
         driver.WaitFor("SuperRainbowFTUEView");
@@ -100,7 +100,7 @@ TEST_F(SuperRainbowAtHome, TheFirstLookPointsAtTheIconAndExplainsTheChargeOnce) 
     driver.WaitFor("SuperRainbowInfoDialog");
     EXPECT_FALSE(Driver::Find("SuperRainbowFTUEView"));
     EXPECT_FALSE(Driver::Find("SuperRainbowHUDIcon/Spotlight"));
-    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::SuperRainbow));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::SuperRainbow));
     driver.Advance(1);
     driver.Tap("SuperRainbowInfoDialog/GotIt");
     driver.WaitFor("SuperRainbowDialog");

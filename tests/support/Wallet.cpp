@@ -1,7 +1,6 @@
 #include "support/Wallet.h"
 
 #include "app/App.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerWallet.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/content/DIYMessages.h"
@@ -22,8 +21,8 @@ Wallet Wallet::Held() {
     }
     std::vector<std::pair<int, int>> items(user.puzzleItems.begin(), user.puzzleItems.end());
     std::ranges::sort(items);
-    return {.gems = App::User().Wallet().Gems(),
-            .coins = App::User().Wallet().Coins(),
+    return {.gems = UserWallet().Gems(),
+            .coins = UserWallet().Coins(),
             .items = std::move(items),
             .unlimitedMinutes = (unlimitedSeconds + kSecondsPerMinute / 2) / kSecondsPerMinute,
             .furniture = kSavedDIYItems.Of(user).size()};

@@ -1,5 +1,4 @@
 #include "sweepstakes/views/SweepstakesButton.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerTutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "driver/HomeDriver.h"
@@ -37,8 +36,8 @@ protected:
     }
 
     static void Enter() {
-        App::User().GetTutorials().Complete(Tutorials::SweepstakesV2FTUE);
-        App::User().GetTutorials().Complete(Tutorials::SweepstakesV2Dialog);
+        UserTutorials().Complete(Tutorials::SweepstakesV2FTUE);
+        UserTutorials().Complete(Tutorials::SweepstakesV2Dialog);
         const Ptr<UserSweepstakesMessage> record = RunSweepstakes();
         record->pendingTicketCount = 20;
         record->eventLiveShown = true;

@@ -31,7 +31,7 @@ protected:
         GameFixture::SetUp();
         const int64_t now = Clock::UnixSeconds();
         SetSavedLevel(30);
-        App::User().GetTutorials().Complete(Tutorials::SweepstakesV2FTUE);
+        UserTutorials().Complete(Tutorials::SweepstakesV2FTUE);
         auto message = New<SweepstakesMessage>();
         message->id = 5;
         message->startTime = DateText(now - 10 * 86400);
@@ -56,16 +56,16 @@ protected:
 TEST_F(SweepstakesEndTest, ClosingTheEndOfTheEventPaysWhatItsStepsHadNotPaidYet) {
     ASSERT_FALSE(SweepstakesManager::MeterRewards().empty());
     ASSERT_NE(SweepstakesManager::Instance().GetMyLeaderboardReward(), nullptr) << "fifth place has a prize";
-    const int coins = App::User().Wallet().Coins();
+    const int coins = UserWallet().Coins();
     SweepstakesEventOverView::Present();
     driver.Advance(1);
     const Ref<GameObject> dialog = Driver::Find("SweepstakesEventOverView");
     ASSERT_TRUE(dialog);
-    const int afterTiers = App::User().Wallet().Coins();
+    const int afterTiers = UserWallet().Coins();
     EXPECT_GT(afterTiers, coins) << "the tiers left to collect pay as their step shows";
     dialog->GetComponent<SweepstakesEventOverView>()->OnCloseTapped();
     driver.Advance(1);
-    EXPECT_GT(App::User().Wallet().Coins(), afterTiers) << "the board's prize is paid though its step never came";
+    EXPECT_GT(UserWallet().Coins(), afterTiers) << "the board's prize is paid though its step never came";
     EXPECT_TRUE(Driver::Find("SweepstakesPopupDialog")) << "the popup shows the tickets that go into the draw";
     EXPECT_EQ(SweepstakesManager::Instance().GetNumberOfUnclaimedRewards(true), 0);
 }
@@ -78,7 +78,7 @@ static bool StepShown(const Ref<GameObject>& dialog, std::string_view step) {
 // Each press moves the dialog's animator on, and each step pays as it comes in: the tiers, then the board, then the
 // prize.
 TEST_F(SweepstakesEndTest, TheButtonLeadsThroughTheTiersTheFinalBoardAndThePrizeEachPaidAsItComesIn) {
-    const int coins = App::User().Wallet().Coins();
+    const int coins = UserWallet().Coins();
     SweepstakesEventOverView::Present();
     driver.Advance(1);
     const Ref<GameObject> dialog = Driver::Find("SweepstakesEventOverView");
@@ -86,7 +86,7 @@ TEST_F(SweepstakesEndTest, TheButtonLeadsThroughTheTiersTheFinalBoardAndThePrize
     const Ref<SweepstakesEventOverView> view = dialog->GetComponent<SweepstakesEventOverView>();
     EXPECT_TRUE(StepShown(dialog, "Unclaimed")) << "the first step comes in by itself";
     EXPECT_TRUE(StepShown(dialog, "Rewards"));
-    const int afterTiers = App::User().Wallet().Coins();
+    const int afterTiers = UserWallet().Coins();
     EXPECT_GT(afterTiers, coins);
 
     view->ButtonTapped();
@@ -94,7 +94,7 @@ TEST_F(SweepstakesEndTest, TheButtonLeadsThroughTheTiersTheFinalBoardAndThePrize
     EXPECT_TRUE(StepShown(dialog, "Board"));
     EXPECT_FALSE(StepShown(dialog, "Rewards"));
     EXPECT_TRUE(Driver::Find("SweepstakesLeaderboardView")) << "the final board over the dialog";
-    EXPECT_EQ(App::User().Wallet().Coins(), afterTiers) << "the board pays nothing";
+    EXPECT_EQ(UserWallet().Coins(), afterTiers) << "the board pays nothing";
 
     view->ButtonTapped();
     driver.Advance(1);
@@ -102,13 +102,13 @@ TEST_F(SweepstakesEndTest, TheButtonLeadsThroughTheTiersTheFinalBoardAndThePrize
     EXPECT_FALSE(Driver::Find("SweepstakesLeaderboardView")) << "the board goes as its step ends";
     const int tier = SweepstakesManager::Instance().GetMyLeaderboardReward()->level;
     EXPECT_TRUE(StepShown(dialog, Concat("Gift/Boxes/Box", tier + 1))) << "the box of the rank's tier alone";
-    const int afterPrize = App::User().Wallet().Coins();
+    const int afterPrize = UserWallet().Coins();
     EXPECT_GT(afterPrize, afterTiers);
 
     view->ButtonTapped();
     driver.Advance(1);
     EXPECT_FALSE(Driver::Find("SweepstakesEventOverView")) << "the last press closes it";
-    EXPECT_EQ(App::User().Wallet().Coins(), afterPrize) << "nothing is paid twice";
+    EXPECT_EQ(UserWallet().Coins(), afterPrize) << "nothing is paid twice";
     EXPECT_TRUE(Driver::Find("SweepstakesPopupDialog"));
 }
 
@@ -131,11 +131,11 @@ TEST_F(SweepstakesEndTest, WithNothingLeftToCollectAndNoPrizeTheBoardIsTheOnlySt
     ASSERT_TRUE(dialog);
     EXPECT_TRUE(StepShown(dialog, "Board"));
     EXPECT_FALSE(StepShown(dialog, "Unclaimed"));
-    const int coins = App::User().Wallet().Coins();
+    const int coins = UserWallet().Coins();
     dialog->GetComponent<SweepstakesEventOverView>()->ButtonTapped();
     driver.Advance(1);
     EXPECT_FALSE(Driver::Find("SweepstakesEventOverView"));
-    EXPECT_EQ(App::User().Wallet().Coins(), coins);
+    EXPECT_EQ(UserWallet().Coins(), coins);
 }
 
 // The final board lists the backend's fifty and then the player, thousands of places down: their row stays at the

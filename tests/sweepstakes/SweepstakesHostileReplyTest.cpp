@@ -1,4 +1,3 @@
-#include "config/player/AppUser.h"
 #include "config/player/PlayerTutorials.h"
 #include "messages/base/Json.h"
 #include "messages/sweepstakes/SweepstakesReplies.h"
@@ -18,7 +17,7 @@ protected:
     void SetUp() override {
         PlayerFixture::SetUp();
         record = RunSweepstakes();
-        App::User().GetTutorials().Complete(Tutorials::SweepstakesV2FTUE);
+        UserTutorials().Complete(Tutorials::SweepstakesV2FTUE);
         for (int64_t ticket = 1; ticket <= 20; ++ticket) {
             record->ticketIds.push_back(ticket);
         }

@@ -1,6 +1,5 @@
 #include "sweepstakes/SweepstakesManager.h"
 #include "app/startup/AppHooks.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/PlayerWallet.h"
 #include "messages/app/UserConfigMessage.h"
@@ -28,7 +27,7 @@ protected:
         const int64_t now = Clock::UnixSeconds();
         state->lastKnownServerTime = now;
         SetSavedLevel(30);
-        Player().GetTutorials().Complete(Tutorials::SweepstakesV2FTUE);
+        UserTutorials().Complete(Tutorials::SweepstakesV2FTUE);
         state->userConfig = New<UserConfigMessage>();
         message = state->userConfig->sweepstakes = New<SweepstakesMessage>();
         message->id = 7;
@@ -102,7 +101,7 @@ TEST_F(SweepstakesManagerTest, NoTicketsBeforeTheTutorialOrOutsideTheEvent) {
     SetAttempts(40, 1);
     saved->tutorials.clear();
     EXPECT_EQ(Sweepstakes().GetTicketsForLevel(40, false, true), 0) << "tutorial not done";
-    Player().GetTutorials().Complete(Tutorials::SweepstakesV2FTUE);
+    UserTutorials().Complete(Tutorials::SweepstakesV2FTUE);
 
     record->id = 6;
     EXPECT_FALSE(Sweepstakes().IsActive()) << "the record of another sweepstakes";
@@ -163,11 +162,11 @@ TEST_F(SweepstakesManagerTest, TheMeterCountsReachedTiersWithItemsAndPaysEachOnc
     EXPECT_TRUE(Sweepstakes().UserWithinXOfNextReward(10));
     EXPECT_FALSE(Sweepstakes().UserWithinXOfNextReward(9));
 
-    const int coins = Player().Wallet().Coins();
+    const int coins = UserWallet().Coins();
     Sweepstakes().ClaimReward(2, false);
     Sweepstakes().ClaimReward(2, false);
     Sweepstakes().ClaimReward(3, false);
-    EXPECT_EQ(Player().Wallet().Coins() - coins, 100) << "once, and not before it is reached";
+    EXPECT_EQ(UserWallet().Coins() - coins, 100) << "once, and not before it is reached";
     EXPECT_EQ(Sweepstakes().TicketCount(), 22);
     EXPECT_EQ(Sweepstakes().GetNumberOfUnclaimedRewards(false), 1);
 }
@@ -206,10 +205,10 @@ TEST_F(SweepstakesManagerTest, APrizeInGemsIsPaidOnceAndTheGrandPrizeNotInGame) 
         record->rewardClaimed = false;
         record->claimInstructions = New<ClaimInstructionsMessage>();
         record->claimInstructions->prizeIndex = prize;
-        const int before = Player().Wallet().Gems();
+        const int before = UserWallet().Gems();
         Sweepstakes().GrantReward();
         Sweepstakes().GrantReward();
-        EXPECT_EQ(Player().Wallet().Gems() - before, Experiment809_NewGemEconomy::GetModifiedGems(gems))
+        EXPECT_EQ(UserWallet().Gems() - before, Experiment809_NewGemEconomy::GetModifiedGems(gems))
             << "prize " << prize;
         EXPECT_TRUE(record->rewardClaimed);
     }

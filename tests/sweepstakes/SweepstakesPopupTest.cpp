@@ -1,5 +1,6 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerTutorials.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/sweepstakes/SweepstakesMessages.h"
@@ -42,7 +43,7 @@ TEST_F(SweepstakesPopupTest, APlayerWhoHasNotJoinedCanCloseThePopupOrLeaveItByBa
         SCOPED_TRACE(byBack ? "by back" : "by its close button");
         App::User().Saved(kSavedSweepstakes)->eventLiveShown = false;
         ASSERT_TRUE(PresentPopup());
-        ASSERT_FALSE(App::User().GetTutorials().IsCompleted(Tutorials::SweepstakesV2FTUE));
+        ASSERT_FALSE(HasCompletedTutorial(Tutorials::SweepstakesV2FTUE));
         EXPECT_TRUE(CloseShows());
         if (byBack) {
             driver.Back();
@@ -53,7 +54,7 @@ TEST_F(SweepstakesPopupTest, APlayerWhoHasNotJoinedCanCloseThePopupOrLeaveItByBa
         EXPECT_FALSE(Driver::Find("SweepstakesPopupDialog"));
         EXPECT_TRUE(App::User().Saved(kSavedSweepstakes)->eventLiveShown)
             << "the HUD's button shows the event from now on";
-        EXPECT_FALSE(App::User().GetTutorials().IsCompleted(Tutorials::SweepstakesV2FTUE)) << "closing is not joining";
+        EXPECT_FALSE(HasCompletedTutorial(Tutorials::SweepstakesV2FTUE)) << "closing is not joining";
     }
 }
 
@@ -63,7 +64,7 @@ TEST_F(SweepstakesPopupTest, TheReminderAtTheHUDsButtonGoesWhenTheDialogOpens) {
     for (const Tutorials step :
          {Tutorials::SweepstakesV2FTUE, Tutorials::SweepstakesV2Dialog, Tutorials::SweepstakesV2RewardMeter,
           Tutorials::SweepstakesV2Leaderboard, Tutorials::SweepstakesV2Timer}) {
-        App::User().GetTutorials().Complete(step);
+        UserTutorials().Complete(step);
     }
     App::User().Saved(kSavedSweepstakes)->eventLiveShown = false;
     ASSERT_TRUE(PresentPopup());

@@ -1,6 +1,5 @@
 #include "app/backend/WebSocketManager.h"
 #include "backend/Backend.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/pools/ObjectPool.h"
@@ -42,8 +41,8 @@ protected:
     void SetUp() override {
         LoggedInFixture::SetUp();
         SetSavedLevel(200);
-        Player().GetTutorials().Complete(Tutorials::JoinTeamOffer);
-        Player().GetTutorials().Complete(Tutorials::TeamLeagues);
+        UserTutorials().Complete(Tutorials::JoinTeamOffer);
+        UserTutorials().Complete(Tutorials::TeamLeagues);
         WebSocketManager::Instance().ReconnectIfNeeded(true);
         driver.WaitUntil([] { return WebSocketManager::Instance().IsConnected(); }, "the socket");
         const auto done = New<std::optional<bool>>();

@@ -1,7 +1,5 @@
-#include "app/App.h"
 #include "app/backend/ClientFixture.h"
 #include "app/backend/WebSocketManager.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerWallet.h"
 #include "engine/scene/GameObject.h"
 #include "messages/app/ClientEvent.h"
@@ -152,16 +150,16 @@ TEST_F(TeamContestBackendTest, AFinishedContestPaysItsPlaceOnceAndNeverAnEarlier
     LoadTeamAndContest();
     TeamContestManager& manager = TeamContestManager::Instance();
     ASSERT_EQ(manager.History().size(), 1u);
-    const int coins = App::User().Wallet().Coins();
+    const int coins = UserWallet().Coins();
     EXPECT_TRUE(manager.ShowResultDialogIfNeeded());
-    EXPECT_EQ(App::User().Wallet().Coins(), coins + 1000) << "first place, no league yet";
+    EXPECT_EQ(UserWallet().Coins(), coins + 1000) << "first place, no league yet";
     EXPECT_FALSE(manager.ShowResultDialogIfNeeded());
-    EXPECT_EQ(App::User().Wallet().Coins(), coins + 1000);
+    EXPECT_EQ(UserWallet().Coins(), coins + 1000);
 
     // Leaving and joining again lists the contest anew; a contest at or below the last one paid pays nothing.
     kSavedLastRewardedTeamContestId.Of(Tracker::User()) = contest + 1;
     EXPECT_FALSE(manager.ShowResultDialogIfNeeded());
-    EXPECT_EQ(App::User().Wallet().Coins(), coins + 1000);
+    EXPECT_EQ(UserWallet().Coins(), coins + 1000);
 }
 
 TEST_F(TeamContestBackendTest, AResultThatTheBackendRefusesIsDroppedAndOneLeftByAKillIsSentAtTheNextStart) {

@@ -1,8 +1,7 @@
 #include "app/App.h"
 #include "app/backend/Tracker.h"
 #include "app/localization/LocalizationManager.h"
-#include "config/player/AppUser.h"
-#include "config/player/PlayerTutorials.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/extensions/RectTransformExtensions.h"
@@ -399,7 +398,7 @@ TEST_F(TeamContestScreensTest, ALeaderLearnsToNudgeFromTheTabThroughTheMembersPa
     EXPECT_TRUE(Driver::Find("TeamContestCurrentStatsDialog/Panel/NudgeFtue/Step4"));
     view->NudgeFtueNextTapped();
     driver.WaitGone("TeamContestCurrentStatsDialog");
-    EXPECT_TRUE(App::User().GetTutorials().IsCompleted(Tutorials::TeamNudge));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::TeamNudge));
     EXPECT_FALSE(on("NudgeFtue"));
     active->Refresh(*TeamContestManager::Instance().Current());
     EXPECT_FALSE(on("NudgeFtue")) << "once done, never again";

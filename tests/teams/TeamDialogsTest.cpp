@@ -2,7 +2,6 @@
 #include "app/App.h"
 #include "app/backend/WebSocketManager.h"
 #include "app/localization/LocalizationManager.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
@@ -63,9 +62,9 @@ protected:
 
     /// A player who has been through every introduction to teams, so that the team screen opens on its tabs.
     void PassTheTeamsIntroductions() {
-        Player().GetTutorials().Complete(Tutorials::ExtendedTeamIntro);
-        Player().GetTutorials().Complete(Tutorials::TeamFtue);
-        Player().GetTutorials().Complete(Tutorials::JoinTeamOffer);
+        UserTutorials().Complete(Tutorials::ExtendedTeamIntro);
+        UserTutorials().Complete(Tutorials::TeamFtue);
+        UserTutorials().Complete(Tutorials::JoinTeamOffer);
         TeamFtueManager::Instance().SetCurrentState(TeamFtueState::None);
     }
 
@@ -106,8 +105,8 @@ protected:
 // The team screen's own close button hid it past the menu, which kept the teams' tab chosen; by either way the room's
 // icons, put away by the tab's tap, stayed away until something else refreshed the room.
 TEST_F(TeamDialogsTest, HoweverTheTeamScreenClosesTheMenuAndTheRoomsIconsComeBack) {
-    Player().GetTutorials().Complete(Tutorials::TeamFtue);
-    Player().GetTutorials().Complete(Tutorials::JoinTeamOffer);
+    UserTutorials().Complete(Tutorials::TeamFtue);
+    UserTutorials().Complete(Tutorials::JoinTeamOffer);
     TeamFtueManager::Instance().SetCurrentState(TeamFtueState::None);
     driver.Run("popups");
     const Ref<BottomMenuHudView> menu = HomeController::Instance()->HUD()->BottomMenuHUD();
@@ -191,7 +190,7 @@ TEST_F(TeamDialogsTest, TheFirstRevealOfAHiddenWordOffersTheSettingsAndThenShows
 }
 
 TEST_F(TeamDialogsTest, AMaskedTextShowsItsAgeUntilRevealedAndMasksAgainOnHide) {
-    Player().GetTutorials().Complete(Tutorials::DisableChatBwf);
+    UserTutorials().Complete(Tutorials::DisableChatBwf);
     auto chat = New<ChatMessage>();
     chat->id = 9;
     chat->userID = 77;

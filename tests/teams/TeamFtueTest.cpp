@@ -1,5 +1,5 @@
 #include "app/backend/WebSocketManager.h"
-#include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "driver/HomeDriver.h"
@@ -127,7 +127,7 @@ TEST_F(TeamFtueTest, TheIntroStartsWhereTheSavedFlagsLeftIt) {
     EXPECT_FALSE(Overlay());
 
     Ftue().SetCurrentState(None);
-    Player().GetTutorials().Complete(Tutorials::TeamFtue);
+    UserTutorials().Complete(Tutorials::TeamFtue);
     EXPECT_TRUE(Ftue().StartFtue());
     EXPECT_EQ(Ftue().CurrentState(), ExtendedIntroEnd);
     driver.WaitUntil([] { return Overlay() != nullptr; }, "the intro");
@@ -138,7 +138,7 @@ TEST_F(TeamFtueTest, TheIntroStartsWhereTheSavedFlagsLeftIt) {
     EXPECT_TRUE(TeamFtueView::PointsAtTeamButton());
 
     Ftue().SetCurrentState(None);
-    Player().GetTutorials().Complete(Tutorials::ExtendedTeamIntro);
+    UserTutorials().Complete(Tutorials::ExtendedTeamIntro);
     EXPECT_FALSE(Ftue().StartFtue());
     EXPECT_EQ(Ftue().CurrentState(), None);
 }
@@ -148,12 +148,12 @@ TEST_F(TeamFtueTest, TheTeamButtonMovesTheFlowOnOnlyForAPlayerWhoMayJoin) {
     Ftue().SetCurrentState(ExtendedIntro);
     Ftue().TeamHudTapped();
     EXPECT_EQ(Ftue().CurrentState(), ExtendedIntro);
-    EXPECT_FALSE(Player().GetTutorials().IsCompleted(Tutorials::TeamFtue));
+    EXPECT_FALSE(HasCompletedTutorial(Tutorials::TeamFtue));
 
     SetSavedLevel(200);
     Ftue().TeamHudTapped();
     EXPECT_EQ(Ftue().CurrentState(), FakeTeam1);
-    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::TeamFtue));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::TeamFtue));
 }
 
 TEST_F(TeamFtueTest, ThePlayerWalksThroughTheDemoTeamAndIsThenOfferedTheCoinsForJoining) {
@@ -245,7 +245,7 @@ TEST_F(TeamFtueTest, ThePlayerWalksThroughTheDemoTeamAndIsThenOfferedTheCoinsFor
     driver.WaitGone("TeamContestRewardInfoDialog");
 
     EXPECT_EQ(Ftue().CurrentState(), End);
-    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::ExtendedTeamIntro));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::ExtendedTeamIntro));
     EXPECT_EQ(PlayerTeam::TeamId(), 0);
     EXPECT_FALSE(TeamContestManager::Instance().Current()) << "the demo contest is gone with the flow";
     EXPECT_EQ(Tab(), TeamCentralTab::Join);
@@ -333,7 +333,7 @@ TEST_F(TeamFtueTest, TheTeamChestsTrackShowsTheDemoChestAndEnds) {
     Next("ChatTabView(Clone)/Ftue/Step4ChestOnly");
 
     EXPECT_EQ(Ftue().CurrentState(), End);
-    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::ExtendedTeamIntro));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::ExtendedTeamIntro));
     EXPECT_NE(chest.CurrentEvent(), Ftue().DemoChest());
     EXPECT_EQ(Tab(), TeamCentralTab::Join);
 }
@@ -381,7 +381,7 @@ TEST_F(TeamFtueTest, TheLastStepsArrowPointsAtTheTeamTabAloneAtBothShapes) {
             driver.Run(Concat("finish ", kParlour));
             WebSocketManager::Instance().ReconnectIfNeeded(true);
             driver.WaitUntil([] { return WebSocketManager::Instance().IsConnected(); }, "the socket");
-            Player().GetTutorials().Complete(Tutorials::TeamFtue);
+            UserTutorials().Complete(Tutorials::TeamFtue);
             ASSERT_TRUE(Ftue().StartFtue());
             driver.WaitUntil([] { return Overlay() != nullptr; }, "the last step");
             driver.Advance(2);
@@ -424,7 +424,7 @@ TEST_F(TeamFtueTest, TheLastStepsArrowPointsAtTheTeamTabAloneAtBothShapes) {
 
 // The last step points at the team tab, whose screen needs the connection: offline, the home is the player's.
 TEST_F(TeamFtueTest, OfflineTheLastStepGivesTheHomeBackAndReturnsWithTheConnection) {
-    Player().GetTutorials().Complete(Tutorials::TeamFtue);
+    UserTutorials().Complete(Tutorials::TeamFtue);
     ASSERT_TRUE(Ftue().StartFtue());
     driver.WaitUntil([] { return Overlay() != nullptr; }, "the last step");
     driver.Advance(1);
@@ -454,7 +454,7 @@ TEST_F(TeamFtueTest, OfflineTheLastStepGivesTheHomeBackAndReturnsWithTheConnecti
 // Nor can the tab be pressed while the HUD with its menu is away, as under another feature's introduction: the step
 // that points at it gives the home back until the HUD is in again.
 TEST_F(TeamFtueTest, WhileTheHUDIsAwayTheLastStepGivesTheHomeBackAndReturnsWithIt) {
-    Player().GetTutorials().Complete(Tutorials::TeamFtue);
+    UserTutorials().Complete(Tutorials::TeamFtue);
     ASSERT_TRUE(Ftue().StartFtue());
     driver.WaitUntil([] { return Overlay() != nullptr; }, "the last step");
     driver.Advance(1);
@@ -482,7 +482,7 @@ TEST_F(TeamFtueTest, WhileTheHUDIsAwayTheLastStepGivesTheHomeBackAndReturnsWithI
 // Another feature's introduction shades the menu and lights its own tab, as the matches' does: the team tab then takes
 // no press, so its arrow goes and the step waits, and both come back once that introduction is done.
 TEST_F(TeamFtueTest, UnderAnotherFeaturesIntroductionTheTeamTabShowsNoArrow) {
-    Player().GetTutorials().Complete(Tutorials::TeamFtue);
+    UserTutorials().Complete(Tutorials::TeamFtue);
     ASSERT_TRUE(Ftue().StartFtue());
     driver.WaitUntil([] { return Overlay() != nullptr; }, "the last step");
     driver.Advance(1);

@@ -1,7 +1,5 @@
-#include "app/App.h"
 #include "app/backend/WebSocketManager.h"
-#include "config/player/AppUser.h"
-#include "config/player/PlayerTutorials.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/Tutorials.h"
 #include "engine/scene/GameObject.h"
 #include "events/EventsService.h"
@@ -42,7 +40,7 @@ TEST_F(TeamIntroViewsTest, AStartedChestIsAnnouncedOnceToAMemberWithItsTimeAndTo
     EXPECT_TRUE(Driver::Shown("TeamIntroDialog/Panel/ChestMember"));
     EXPECT_FALSE(Driver::Shown("TeamIntroDialog/Panel/ChestNonMember"));
     EXPECT_NE(Driver::Texts("TeamIntroDialog/Panel/ChestMember/Countdown"), "-");
-    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::TeamIntro));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::TeamIntro));
     EXPECT_FALSE(TeamChestManager::Instance().ShowEventStartDialogIfNeeded()) << "once an event";
     driver.Tap("TeamIntroDialog/Panel/ChestMember/Go");
     driver.WaitGone(kIntro);
@@ -78,7 +76,7 @@ TEST_F(TeamIntroViewsTest, TheContestTabsFirstVisitExplainsItAndTellsALeaderHowM
     driver.Advance(0.5);
     EXPECT_TRUE(Driver::Shown("TeamContestTabView(Clone)/Tutorial/Step3TooFew")) << "the leader alone is one of ten";
     EXPECT_FALSE(Driver::Shown("Contest/Spotlight"));
-    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::TeamContest));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::TeamContest));
     driver.Tap("TeamContestTabView(Clone)/Tutorial/Step3TooFew/Step/Note/Next");
     driver.Advance(0.5);
     EXPECT_FALSE(Driver::Shown("TeamContestTabView(Clone)/Tutorial"));

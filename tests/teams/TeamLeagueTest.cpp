@@ -1,4 +1,3 @@
-#include "config/player/AppUser.h"
 #include "config/player/PlayerWallet.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/teams/TeamContestMessages.h"
@@ -55,11 +54,11 @@ TEST_F(TeamLeagueTest, ASeasonsCoinsArePaidOnceHoweverOftenTheirDialogComes) {
     EXPECT_EQ(Leagues().ClaimSeasonReward(), 0);
 
     Leagues().TeamLeaguesMessage().lastRewardedSeasonID = 10;
-    const int coins = Player().Wallet().Coins();
+    const int coins = UserWallet().Coins();
     ASSERT_TRUE(Leagues().GetEligibleForPreviousSeasonReward());
     EXPECT_EQ(Leagues().ClaimSeasonReward(), 300);
     EXPECT_EQ(Leagues().ClaimSeasonReward(), 0) << "a second dialog of the same season pays nothing";
-    EXPECT_EQ(Player().Wallet().Coins(), coins + 300);
+    EXPECT_EQ(UserWallet().Coins(), coins + 300);
     EXPECT_EQ(Leagues().TeamLeaguesMessage().lastRewardedSeasonID, 11);
 
     team->seasonRewardCoins = 0;

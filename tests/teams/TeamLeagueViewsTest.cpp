@@ -1,9 +1,7 @@
-#include "app/App.h"
 #include "app/localization/Languages.h"
 #include "app/localization/LocalizationManager.h"
-#include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerSettings.h"
-#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "driver/Gallery.h"
 #include "engine/canvas/RectTransform.h"
@@ -127,7 +125,7 @@ TEST_F(TeamLeagueViewsTest, AGoldTeamsTutorialRunsThroughItsDialogsAndPanelsToIt
     driver.Tap("TeamLeagueSeasonDialog/Panel/Okay");
     driver.WaitGone("TeamLeagueFTUEView");
     EXPECT_FALSE(TeamLeagueFTUEView::Instance());
-    EXPECT_TRUE(App::User().GetTutorials().IsCompleted(Tutorials::TeamLeagues));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::TeamLeagues));
     EXPECT_FALSE(TeamLeagueManager::Instance().ShowTeamLeaguesFTUEIfNeeded(false, nullptr)) << "once";
 }
 
@@ -140,7 +138,7 @@ TEST_F(TeamLeagueViewsTest, TheBackKeyEndsTheTutorialForGoodAndItsFollowUpRunsOn
     driver.Back();
     driver.WaitGone("TeamLeagueFTUEView");
     EXPECT_EQ(followUps, 1);
-    EXPECT_TRUE(App::User().GetTutorials().IsCompleted(Tutorials::TeamLeagues));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::TeamLeagues));
     EXPECT_FALSE(TeamLeagueManager::Instance().ShowTeamLeaguesFTUEIfNeeded(false, nullptr)) << "back at the next visit";
 }
 
@@ -180,7 +178,7 @@ TEST_F(TeamLeagueViewsTest, EveryPageOfTheLeaguesTutorialStandsAtOneSizeOnEachSh
 // Side by side, each league has a narrow card: its name and what it pays read whole in every language.
 TEST_F(TeamLeagueViewsTest, TheLeaguesDialogReadsWholeInEveryLanguage) {
     for (const Language& language : kLanguages) {
-        App::User().Settings().SetLanguageCode(std::string(language.code));
+        UserSettings().SetLanguageCode(std::string(language.code));
         TeamLeagueInfoView::Present({});
         const Ref<GameObject> leagues = driver.WaitFor("TeamLeagueInfoDialog");
         driver.Advance(1);

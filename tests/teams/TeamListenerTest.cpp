@@ -1,6 +1,5 @@
 #include "teams/TeamListener.h"
-#include "config/player/AppUser.h"
-#include "config/player/PlayerTutorials.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/Tutorials.h"
 #include "messages/app/SocketMessages.h"
 #include "messages/teams/TeamMessages.h"
@@ -49,7 +48,7 @@ TEST_F(TeamListenerTest, AnArrivingTeamIsHeldAndItsIntroductionsAreDone) {
     EXPECT_EQ(PlayerTeam::TeamId(), 12);
     for (const Tutorials tutorial :
          {Tutorials::ExtendedTeamIntro, Tutorials::TeamFtue, Tutorials::TeamIntro, Tutorials::TeamPreview}) {
-        EXPECT_TRUE(Player().GetTutorials().IsCompleted(tutorial));
+        EXPECT_TRUE(HasCompletedTutorial(tutorial));
     }
     Listener().OnTeamUpdated(nullptr);
     EXPECT_EQ(PlayerTeam::TeamId(), 0);

@@ -1,7 +1,7 @@
 #include "app/backend/WebSocketManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/experiments/Experiments.h"
-#include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/PlayerWallet.h"
 #include "config/player/Tutorials.h"
@@ -63,8 +63,8 @@ protected:
 
     /// A new team of the player's own, its chat open past the chat's first step.
     void OpenANewTeamsChat() {
-        Player().GetTutorials().Complete(Tutorials::JoinTeamOffer);
-        Player().GetTutorials().Complete(Tutorials::TeamLeagues);
+        UserTutorials().Complete(Tutorials::JoinTeamOffer);
+        UserTutorials().Complete(Tutorials::TeamLeagues);
         CreateTeam("Tea Time");
         Open(TeamCentralTab::Chat);
         driver.Tap("Next");
@@ -128,8 +128,8 @@ TEST_F(TeamMendsTest, AFailedSendCanBeSentAgainAndOnlyTheSentTextIsHeldBack) {
 
 // The mark of unread lines stood above the line the player had just sent.
 TEST_F(TeamMendsTest, TheNewMarkDoesNotStandAboveThePlayersOwnLine) {
-    Player().GetTutorials().Complete(Tutorials::JoinTeamOffer);
-    Player().GetTutorials().Complete(Tutorials::TeamLeagues);
+    UserTutorials().Complete(Tutorials::JoinTeamOffer);
+    UserTutorials().Complete(Tutorials::TeamLeagues);
     CreateTeam("Tea Time");
     Open(TeamCentralTab::Chat);
     driver.Tap("Next");
@@ -143,16 +143,16 @@ TEST_F(TeamMendsTest, TheNewMarkDoesNotStandAboveThePlayersOwnLine) {
 }
 
 TEST_F(TeamMendsTest, TheFirstTeamPaysItsCoinsOnceEvenAcrossAKill) {
-    const int coins = Player().Wallet().Coins();
-    Player().GetTutorials().Complete(Tutorials::ExtendedTeamIntro);
+    const int coins = UserWallet().Coins();
+    UserTutorials().Complete(Tutorials::ExtendedTeamIntro);
     Open(TeamCentralTab::Join);
     EXPECT_TRUE(Driver::Shown("JoinOffer"));
     driver.Tap("JoinOffer/Step/Note/Next");
-    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::JoinTeamOffer));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::JoinTeamOffer));
     CreateTeam("Garden Gang");
     Open(TeamCentralTab::Chat);
-    EXPECT_EQ(Player().Wallet().Coins(), coins + 500);
-    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::JoinedTeam));
+    EXPECT_EQ(UserWallet().Coins(), coins + 500);
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::JoinedTeam));
 
     Kill();
     Launch(Options());
@@ -160,7 +160,7 @@ TEST_F(TeamMendsTest, TheFirstTeamPaysItsCoinsOnceEvenAcrossAKill) {
     BeReady();
     driver.WaitUntil([] { return TeamListener::Instance().Ready() && TeamListener::Instance().Team(); }, "the team");
     Open(TeamCentralTab::Chat);
-    EXPECT_EQ(Player().Wallet().Coins(), coins + 500);
+    EXPECT_EQ(UserWallet().Coins(), coins + 500);
     EXPECT_FALSE(Driver::Shown("EventRewardView"));
 }
 
@@ -232,16 +232,16 @@ TEST_F(TeamMendsTest, TheJoinOfferPromisesTheCoinsThatJoiningCredits) {
     Experiment809_NewGemEconomy::Instance().Enroll();
     WaitForStore();
     BeReady();
-    const int coins = Player().Wallet().Coins();
-    Player().GetTutorials().Complete(Tutorials::ExtendedTeamIntro);
+    const int coins = UserWallet().Coins();
+    UserTutorials().Complete(Tutorials::ExtendedTeamIntro);
     Open(TeamCentralTab::Join);
     const std::string promised =
         Driver::Find("JoinOffer/Step/Note/Coins/Amount")->GetComponent<FontController>()->GetText();
     driver.Tap("JoinOffer/Step/Note/Next");
     CreateTeam("Garden Gang");
     Open(TeamCentralTab::Chat);
-    EXPECT_NE(Player().Wallet().Coins(), coins + 500);
-    EXPECT_EQ(promised, std::to_string(Player().Wallet().Coins() - coins));
+    EXPECT_NE(UserWallet().Coins(), coins + 500);
+    EXPECT_EQ(promised, std::to_string(UserWallet().Coins() - coins));
 }
 
 } // namespace

@@ -1,6 +1,4 @@
-#include "app/App.h"
 #include "app/backend/WebSocketManager.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/RectTransform.h"
@@ -63,10 +61,10 @@ protected:
 
 TEST_F(TeamViewsTest, TheTeamsTabComesAtLevelOneHundredAloneAndOpensThePreview) {
     // A player whose room has no finished cell yet: the home's rails wait for one, the team's button does not.
-    for (auto& [id, room] : App::User().Rooms().Expansions()) {
+    for (auto& [id, room] : UserRooms().Expansions()) {
         room->options.assign(room->options.size(), 0);
     }
-    ASSERT_EQ(App::User().Rooms().CellCount(), 0);
+    ASSERT_EQ(UserRooms().CellCount(), 0);
     SetSavedLevel(99);
     EXPECT_FALSE(Shows(Buttons(), "Teams"));
     SetSavedLevel(100);

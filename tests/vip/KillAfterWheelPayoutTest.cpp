@@ -1,5 +1,4 @@
 #include "app/state/SaveNow.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "engine/scene/GameObject.h"
@@ -32,7 +31,7 @@ protected:
     void Arrive(const LaunchOptions& options) {
         Launch(options);
         SetSavedLevel(VIPManager::kMinLevel);
-        Player().GetTutorials().Complete(Tutorials::VIPIntro);
+        UserTutorials().Complete(Tutorials::VIPIntro);
         App::State()->lastKnownServerTime = Clock::UnixSeconds();
         VIPManager::Instance().Reset();
         ASSERT_TRUE(VIPManager::Instance().IsEligible());

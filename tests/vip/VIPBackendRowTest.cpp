@@ -1,4 +1,3 @@
-#include "config/player/AppUser.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "store/LoggedInFixture.h"
@@ -14,7 +13,7 @@ using VIPBackendRowTest = LoggedInFixture;
 
 TEST_F(VIPBackendRowTest, TheBackendReceivesTheEpisodesRowWithTheSaveOnceTheIntroductionIsBehindThePlayer) {
     SetSavedLevel(VIPManager::kMinLevel);
-    Player().GetTutorials().Complete(Tutorials::VIPIntro);
+    UserTutorials().Complete(Tutorials::VIPIntro);
     App::State()->lastKnownServerTime = Clock::UnixSeconds();
     VIPManager::Instance().Reset();
     VIPManager::Instance().EarnTickets(7);

@@ -3,7 +3,7 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
 #include "app/localization/LocalizationManager.h"
-#include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerCells.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerTutorials.h"
@@ -44,7 +44,7 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         SetSavedLevel(VIPManager::kMinLevel);
-        Player().GetTutorials().Complete(Tutorials::VIPIntro);
+        UserTutorials().Complete(Tutorials::VIPIntro);
         // The chapters are released by the server's clock, as the player last heard it.
         App::State()->lastKnownServerTime = Clock::UnixSeconds();
         VIPManager::Instance().Reset();
@@ -89,9 +89,9 @@ protected:
     }
 
     static void Finish(int64_t room) {
-        GetValueOrCreateNew(Player().Rooms().Expansions(), room)->id = room;
+        GetValueOrCreateNew(UserRooms().Expansions(), room)->id = room;
         for (const auto& [id, cell] : App::Context()->GetExpansion(room)->cells) {
-            Player().Cells().InternalSetCellOption(id, 1, true);
+            UserCells().InternalSetCellOption(id, 1, true);
         }
     }
 
@@ -156,8 +156,8 @@ TEST_F(VIPChapterCellTest, TheActiveEpisodeShowsItsPriceOpensOnlyWhenTheTicketsC
     card->OnEnterButtonPressed();
     EXPECT_EQ(VIP().Tickets(), 0);
     EXPECT_EQ(VIP().UserVIP()->chapterExpansions[1][0], kVelvetLounge);
-    driver.WaitUntil([] { return App::User().Rooms().ActiveExpansionID() == kVelvetLounge; }, "the lounge");
-    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::VIPEnterEpisode));
+    driver.WaitUntil([] { return UserRooms().ActiveExpansionID() == kVelvetLounge; }, "the lounge");
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::VIPEnterEpisode));
 }
 
 TEST_F(VIPChapterCellTest, TappingTheNextEpisodeChoosesItAndItsBlankColourIsWhite) {
@@ -207,18 +207,18 @@ TEST_F(VIPChapterCellTest, AFinishedRoomPlaysItsCompletionOnItsChapterAndTheNext
 
 TEST_F(VIPChapterCellTest, TheTicketsPillLeadsIntoTheOpenEpisodeAndInsideItOpensNothing) {
     Unlock(kVelvetLounge);
-    ASSERT_NE(Player().Rooms().ActiveExpansionID(), kVelvetLounge);
+    ASSERT_NE(UserRooms().ActiveExpansionID(), kVelvetLounge);
     const EventCurrencies::Entry* tickets = EventCurrencies::Of(OtherCurrenciesView::Currency::VIP);
     ASSERT_TRUE(tickets && tickets->tapped);
     tickets->tapped();
-    driver.WaitUntil([] { return App::User().Rooms().ActiveExpansionID() == kVelvetLounge; }, "the lounge");
+    driver.WaitUntil([] { return UserRooms().ActiveExpansionID() == kVelvetLounge; }, "the lounge");
     EXPECT_EQ(VIP().State()->expansionId, kVelvetLounge);
     driver.Advance(2);
 
     tickets->tapped();
     driver.Advance(1);
     EXPECT_FALSE(ViewManager::Main()->GetViewComponent<EpisodeView>());
-    EXPECT_EQ(Player().Rooms().ActiveExpansionID(), kVelvetLounge);
+    EXPECT_EQ(UserRooms().ActiveExpansionID(), kVelvetLounge);
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "home/cells/CTAUtils.h"
@@ -22,8 +21,8 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         SetSavedLevel(VIPManager::kMinLevel);
-        Player().GetTutorials().Complete(Tutorials::VIPIntro);
-        Player().GetTutorials().Complete(Tutorials::VIPHUDIcon);
+        UserTutorials().Complete(Tutorials::VIPIntro);
+        UserTutorials().Complete(Tutorials::VIPHUDIcon);
         App::State()->lastKnownServerTime = Clock::UnixSeconds();
         VIPManager::Instance().Reset();
         ASSERT_TRUE(VIPManager::Instance().IsEligible());

@@ -1,4 +1,3 @@
-#include "config/player/AppUser.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "engine/scene/GameObject.h"
@@ -155,7 +154,7 @@ TEST_F(VIPHostileReplyTest, ARoomPricedNearTheLargestIntegerAddsUpWithoutWrappin
          true},
     };
     VIPManager& vip = VIPManager::Instance();
-    Player().GetTutorials().Complete(Tutorials::VIPIntro);
+    UserTutorials().Complete(Tutorials::VIPIntro);
     for (const Case& c : kCases) {
         Prepare();
         Chapter(1);

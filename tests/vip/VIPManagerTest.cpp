@@ -1,7 +1,6 @@
 #include "vip/VIPManager.h"
 
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
@@ -30,7 +29,7 @@ protected:
     /// A player past the introduction, at the chapter's start.
     void Started() {
         ReleasedChapter();
-        Player().GetTutorials().Complete(Tutorials::VIPIntro);
+        UserTutorials().Complete(Tutorials::VIPIntro);
     }
 
     static void CompleteRoom(int64_t roomId) {
@@ -221,7 +220,7 @@ TEST_F(VIPManagerTest, TheTrackingRowHoldsTheTicketsTheActiveEpisodeAndTheCounte
     EXPECT_EQ(rows[0]->v4, "1");
     EXPECT_EQ(rows[0]->v6, "4501");
     EXPECT_EQ(rows[0]->v10, "3");
-    Player().GetTutorials().Forget(Tutorials::VIPIntro);
+    UserTutorials().Forget(Tutorials::VIPIntro);
     EXPECT_TRUE(Manager().EncodeEntries().empty()) << "before the introduction";
 }
 

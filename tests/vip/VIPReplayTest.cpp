@@ -1,6 +1,5 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerCells.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerRooms.h"
@@ -37,7 +36,7 @@ protected:
         SetSavedLevel(VIPManager::kMinLevel);
         for (const Tutorials tutorial :
              {Tutorials::VIPIntro, Tutorials::VIPHUDIcon, Tutorials::VIPEnterEpisode, Tutorials::VIPCTA}) {
-            Player().GetTutorials().Complete(tutorial);
+            UserTutorials().Complete(tutorial);
         }
         App::State()->lastKnownServerTime = Clock::UnixSeconds();
         VIPManager& vip = VIPManager::Instance();
@@ -45,12 +44,12 @@ protected:
         ASSERT_TRUE(vip.IsEligible());
         vip.EarnTickets(20);
         vip.UnlockEpisode(*vip.ActiveEpisode());
-        ASSERT_TRUE(Player().Rooms().Expand(kVelvetLounge, true));
+        ASSERT_TRUE(UserRooms().Expand(kVelvetLounge, true));
         HomeController& home = *HomeController::Instance();
         home.SwitchToExpansion(kVelvetLounge, false, nullptr, false, {}, true);
         driver.WaitUntil([&] { return home.Loaded() && !home.Loading() && home.ActiveExpansionID() == kVelvetLounge; },
                          "the lounge");
-        ASSERT_TRUE(Player().Cells().CompleteCell(kSofa, false, 1));
+        ASSERT_TRUE(UserCells().CompleteCell(kSofa, false, 1));
         home.Refresh(true, true);
         driver.Run("popups");
         driver.Advance(1);
@@ -99,7 +98,7 @@ TEST_F(VIPReplayTest, TheCellLastBoughtWearsTheMarkerAndATapOnItsIconTellsItsSto
 }
 
 TEST_F(VIPReplayTest, OnlyTheLastCellBoughtInAVIPRoomCanBeReplayed) {
-    ASSERT_TRUE(Player().Cells().CompleteCell(kWalls, false, 1));
+    ASSERT_TRUE(UserCells().CompleteCell(kWalls, false, 1));
     EXPECT_FALSE(ShouldShowReplay(*Cell(kSofa)->Cell()));
     EXPECT_TRUE(ShouldShowReplay(*Cell(kWalls)->Cell()));
 

@@ -2,7 +2,7 @@
 
 #include "app/App.h"
 #include "app/content/AppContext.h"
-#include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/PlayerWallet.h"
 #include "config/player/Tutorials.h"
@@ -60,7 +60,7 @@ TEST_F(VIPTutorialTest, TheIntroductionComesFirstEvenWithTicketsThenTheNoteAtPla
 
     PressPlay();
     EXPECT_FALSE(GetVIPFTUE()->IsFTUEActive());
-    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::VIPIntro));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::VIPIntro));
     EXPECT_TRUE(VIPManager::Instance().CanCollectTickets());
 }
 
@@ -68,7 +68,7 @@ TEST_F(VIPTutorialTest, TheIntroductionComesFirstEvenWithTicketsThenTheNoteAtPla
 // plays on, as a player would.
 TEST_F(VIPTutorialTest, TheNoteOnTheFirstTicketOfALevelHoldsTheBoardUntilItsOkayAndThenPlayGoesOn) {
     ReleasedChapter();
-    Player().GetTutorials().Complete(Tutorials::VIPIntro);
+    UserTutorials().Complete(Tutorials::VIPIntro);
     PuzzleDriver puzzle(driver);
     puzzle.EnterLevel(VIPManager::kMinLevel, 2003);
     GameController& game = GameController::Instance();
@@ -82,7 +82,7 @@ TEST_F(VIPTutorialTest, TheNoteOnTheFirstTicketOfALevelHoldsTheBoardUntilItsOkay
     const int movesMade = game.State().movesMade;
     EXPECT_TRUE(puzzle.PlaySuggestedMove());
     EXPECT_EQ(game.State().movesMade, movesMade + 1);
-    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::VIPInPuzzle));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::VIPInPuzzle));
     while (puzzle.PlaySuggestedMove()) {
     }
     EXPECT_FALSE(PuzzleDriver::WaitsForVIPNote()) << "the note comes once";
@@ -91,7 +91,7 @@ TEST_F(VIPTutorialTest, TheNoteOnTheFirstTicketOfALevelHoldsTheBoardUntilItsOkay
 TEST_F(VIPTutorialTest, ThePointerGoesToTheFirstCellShowingItsIconOnlyWhenThePlayerCanBuyIt) {
     ReleasedChapter();
     ASSERT_TRUE(GetVIPFTUE());
-    const int coins = Player().Wallet().Coins();
+    const int coins = UserWallet().Coins();
     Saved().coins = 0;
     EXPECT_FALSE(GetVIPFTUE()->ShowCTATutorial()) << "too dear";
     EXPECT_FALSE(GetVIPFTUE()->IsCTAActive());
@@ -105,7 +105,7 @@ TEST_F(VIPTutorialTest, ThePointerGoesToTheFirstCellShowingItsIconOnlyWhenThePla
 
 TEST_F(VIPTutorialTest, ANewChapterAfterTheLastEpisodeBringsTheNewContentFace) {
     ReleasedChapter();
-    Player().GetTutorials().Complete(Tutorials::VIPIntro);
+    UserTutorials().Complete(Tutorials::VIPIntro);
     VIP().wasFinished = true;
     ASSERT_TRUE(VIPManager::Instance().ShowPopupsIfNeeded());
     driver.WaitFor("VIPIntroDialog");

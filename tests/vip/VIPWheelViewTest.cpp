@@ -1,7 +1,7 @@
 #include "vip/VIPWheelView.h"
 
 #include "app/backend/ClientEventData.h"
-#include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/PlayerWallet.h"
 #include "config/player/Tutorials.h"
@@ -21,8 +21,8 @@ protected:
     void SetUp() override {
         VIPFixture::SetUp();
         ReleasedChapter();
-        Player().GetTutorials().Complete(Tutorials::VIPIntro);
-        Player().Wallet().EarnGems(1000, false, ClientEventData("earn", "test"));
+        UserTutorials().Complete(Tutorials::VIPIntro);
+        UserWallet().EarnGems(1000, false, ClientEventData("earn", "test"));
     }
 
     Ref<VIPWheelView> Open(int puzzleWinnings) {
@@ -54,21 +54,21 @@ TEST_F(VIPWheelViewTest, SpinsCostNothingFirstThenTheUpgradedWheelsPriceRisingEa
     for (const Case& player : kCases) {
         SCOPED_TRACE(player.firstTime ? "first time" : "past the tutorial");
         if (player.firstTime) {
-            Player().GetTutorials().Forget(Tutorials::VIPWheel);
+            UserTutorials().Forget(Tutorials::VIPWheel);
         } else {
-            Player().GetTutorials().Complete(Tutorials::VIPWheel);
+            UserTutorials().Complete(Tutorials::VIPWheel);
         }
         const Ref<VIPWheelView> view = Open(3);
         std::vector<int> paid;
         for (size_t spin = 0; spin < player.prices.size(); ++spin) {
-            const int gems = Player().Wallet().Gems();
+            const int gems = UserWallet().Gems();
             EXPECT_EQ(view->CurrentSpinCost(), player.prices[spin]);
             SpinOnce(view);
-            paid.push_back(gems - Player().Wallet().Gems());
+            paid.push_back(gems - UserWallet().Gems());
         }
         EXPECT_EQ(paid, player.prices);
         EXPECT_EQ(WheelOf(view)->WheelInfo->id, player.wheelAfterwards);
-        EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::VIPWheel));
+        EXPECT_TRUE(HasCompletedTutorial(Tutorials::VIPWheel));
         DestroyImmediate(view->GetGameObject());
         driver.Step();
     }
@@ -80,9 +80,9 @@ TEST_F(VIPWheelViewTest, TheHostSaysTheWheelGotRicherOnlyAfterTheFirstSpinWhichU
     for (const bool firstTime : {false, true}) {
         SCOPED_TRACE(firstTime ? "first time" : "past the tutorial");
         if (firstTime) {
-            Player().GetTutorials().Forget(Tutorials::VIPWheel);
+            UserTutorials().Forget(Tutorials::VIPWheel);
         } else {
-            Player().GetTutorials().Complete(Tutorials::VIPWheel);
+            UserTutorials().Complete(Tutorials::VIPWheel);
         }
         const Ref<VIPWheelView> view = Open(3);
         for (int spin = 1; spin <= 3; ++spin) {
@@ -98,21 +98,21 @@ TEST_F(VIPWheelViewTest, TheHostSaysTheWheelGotRicherOnlyAfterTheFirstSpinWhichU
 
 // A second press while the wheel still turned charged the spin's price again.
 TEST_F(VIPWheelViewTest, ASpinPressedTwiceWhileTheWheelTurnsIsPaidOnce) {
-    Player().GetTutorials().Complete(Tutorials::VIPWheel);
+    UserTutorials().Complete(Tutorials::VIPWheel);
     const Ref<VIPWheelView> view = Open(0);
     SpinOnce(view);
-    const int gems = Player().Wallet().Gems();
+    const int gems = UserWallet().Gems();
     view->ExtraSpin();
     driver.Step(3);
     view->ExtraSpin();
     view->Invoke();
     driver.WaitUntil([&] { return !WheelOf(view)->IsSpinning(); }, "the wheel to stop");
-    EXPECT_EQ(gems - Player().Wallet().Gems(), 10);
+    EXPECT_EQ(gems - UserWallet().Gems(), 10);
     EXPECT_EQ(view->NumSpins(), 2);
 }
 
 TEST_F(VIPWheelViewTest, EachSpinPaysItsPrizeOnceAndLeavingSendsEveryTicketHome) {
-    Player().GetTutorials().Complete(Tutorials::VIPWheel);
+    UserTutorials().Complete(Tutorials::VIPWheel);
     const Ref<VIPWheelView> view = Open(3);
     const int tickets = VIP().tickets;
     SpinOnce(view);

@@ -8,7 +8,6 @@
 #include "app/state/GameState.h"
 #include "config/experiments/Experiment.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerCells.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerHistory.h"
@@ -67,7 +66,7 @@ struct RoomTotals {
 RoomTotals CountRooms() {
     RoomTotals totals;
     for (const auto& [id, room] : Tracker::User()->expansions) {
-        const int cells = App::User().Rooms().GetExpansionCellCount(id);
+        const int cells = UserRooms().GetExpansionCellCount(id);
         totals.allCells += cells;
         if (ExpansionMessage::IsNormalExpansion(id)) {
             totals.normalRoomIds.push_back(Concat(id));
@@ -80,22 +79,21 @@ RoomTotals CountRooms() {
 Ptr<EntryJson> UserRow(const RoomTotals& rooms) {
     const Ptr<SessionMessage> session = App::Session();
     const UserStateMessage& saved = *Tracker::User();
-    AppUser& user = App::User();
     return MakeRow("user", nullptr,
                    {{1, PlayerLevel()},
                     {3, saved.totalGamesPlayed},
                     {4, saved.totalGamesWon},
-                    {5, user.Lives().Energy()},
-                    {6, user.Wallet().Gems()},
+                    {5, UserLives().Energy()},
+                    {6, UserWallet().Gems()},
                     {7, GameState::Version()},
-                    {8, user.Wallet().Coins()},
+                    {8, UserWallet().Coins()},
                     {9, rooms.normalRoomIds.size()},
                     {10, rooms.normalCells},
                     {11, saved.totalOptionsChanged},
                     {12, saved.totalSeconds + session->SessionTime()},
                     {13, session->id},
                     {14, Join(rooms.normalRoomIds, ",")},
-                    {15, user.History().LastNarrativeIdentifier()},
+                    {15, UserHistory().LastNarrativeIdentifier()},
                     {19, kUserRowFormat},
                     {25, LocalizationManager::Instance().LanguageCode()},
                     {26, DeviceUtils::Instance().LanguageCode()},
@@ -104,7 +102,6 @@ Ptr<EntryJson> UserRow(const RoomTotals& rooms) {
 
 Ptr<EntryJson> SessionRow(const RoomTotals& rooms) {
     const Ptr<SessionMessage> session = App::Session();
-    AppUser& user = App::User();
     return MakeRow("session", session->id,
                    {{1, session->initialLevel},
                     {2, PlayerLevel()},
@@ -112,11 +109,11 @@ Ptr<EntryJson> SessionRow(const RoomTotals& rooms) {
                     {4, session->SessionTime()},
                     {6, session->gamesPlayed},
                     {7, session->gamesWon},
-                    {8, user.Lives().Energy()},
-                    {9, user.Wallet().Gems()},
+                    {8, UserLives().Energy()},
+                    {9, UserWallet().Gems()},
                     {10, session->treasureChestUnlocked},
                     {11, Tracker::State()->deviceID},
-                    {12, user.Wallet().Coins()},
+                    {12, UserWallet().Coins()},
                     {13, rooms.normalRoomIds.size()},
                     {14, rooms.normalCells},
                     {15, session->optionsChanged},
@@ -134,15 +131,14 @@ Ptr<EntryJson> SessionRow(const RoomTotals& rooms) {
 }
 
 Ptr<EntryJson> RoomRow(int64_t id, const UserExpansionMessage& room) {
-    AppUser& user = App::User();
     const Ptr<EntryJson> row = MakeRow("room", id,
-                                       {{26, user.Rooms().IsExpansionDone(id)},
+                                       {{26, UserRooms().IsExpansionDone(id)},
                                         {27, room.gamesPlayed},
                                         {28, room.gamesWon},
-                                        {30, user.Rooms().GetExpansionCellCount(id)}});
+                                        {30, UserRooms().GetExpansionCellCount(id)}});
     int changedCells = 0;
     for (int cell = 1; cell <= kCellColumns; ++cell) {
-        const int option = std::max(0, user.Cells().GetCellOption(id * kCellIdsPerRoom + cell, 0));
+        const int option = std::max(0, UserCells().GetCellOption(id * kCellIdsPerRoom + cell, 0));
         row->Value(cell) = Concat(option);
         changedCells += option > 1;
     }
@@ -241,7 +237,7 @@ Ptr<EntryJson> AnalyticsEntries::SessionBoostRow() {
                                         {18, GetValueOrDefault(items, AppConfig::BoostStreakBoostBItemId())},
                                         {19, GetValueOrDefault(items, AppConfig::BoostStreakBoostCItemId())},
                                         {20, GetValueOrDefault(items, AppConfig::BoostStreakBoostDItemId())},
-                                        {21, FlagDigit(App::User().Purchases().IsPayer())},
+                                        {21, FlagDigit(UserPurchases().IsPayer())},
                                         {22, GameState::Version()}});
     int column = 0;
     for (const BoostInventorySnapshot& snapshot : {_boostStartSnapshot, current}) {

@@ -5,7 +5,6 @@
 #include "app/localization/LocalizationManager.h"
 #include "app/state/AppDevice.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerAccount.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerPurchases.h"
@@ -59,14 +58,14 @@ std::vector<Fact> GatherFacts() {
     const UserStateMessage& user = *state.user;
     DeviceUtils& device = DeviceUtils::Instance();
     const std::string locale = device.LocaleCode();
-    const Ptr<ExpansionMessage> room = App::User().Rooms().Expansion();
+    const Ptr<ExpansionMessage> room = UserRooms().Expansion();
     const bool hasAttempts = user.level > 0 && user.level <= std::ssize(user.attempts);
     return {
         {"User ID", "user_id", "number", Concat(state.NumericUserID())},
         {"Support ID", "support_id", "singleline", state.supportID},
-        {"Payer", "payer", "checkbox", Concat(App::User().Purchases().IsPayer())},
+        {"Payer", "payer", "checkbox", Concat(UserPurchases().IsPayer())},
         {"Current Version", "current_version", "singleline", AppConfig::VERSION()},
-        {"Status", "status", "singleline", App::User().Account().IsUserBanned() ? "BANNED" : "ACTIVE"},
+        {"Status", "status", "singleline", UserAccount().IsUserBanned() ? "BANNED" : "ACTIVE"},
         {"Level", "level", "number", Concat(user.level)},
         {"Puzzle Level", "puzzle_level", "number", Concat(user.lastPuzzleID)},
         {"Puzzle Variant", "puzzle_variant", "number", Concat(user.lastPuzzleScheduleId)},
@@ -93,7 +92,7 @@ Json HelpCentreConfiguration() {
         fields.Set(fact.field,
                    Json::Object({{"type", fact.type}, {"value", isCheckbox ? ToLower(fact.value) : fact.value}}));
     }
-    const Json::Array tags{App::User().Purchases().IsPayer() ? "payer" : "non-payer", ToLower(PlatformName())};
+    const Json::Array tags{UserPurchases().IsPayer() ? "payer" : "non-payer", ToLower(PlatformName())};
     return Json::Object({{"customMetadata", metadata}, {"cifs", fields}, {"tags", tags}});
 }
 

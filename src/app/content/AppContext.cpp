@@ -5,7 +5,6 @@
 #include "app/backend/Tracker.h"
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerAccount.h"
 #include "config/player/PlayerExpansions.h"
 #include "core/collections/Contributions.h"
@@ -157,7 +156,7 @@ void AppContext::ResetCache() {
 }
 
 void AppContext::ConvertOldPuzzleEngineToNewRewards(bool force, bool resetCache) {
-    if (!App::User().Account().IsNewPuzzleEngineAndEconomy() || (_rewardsConverted && !force)) {
+    if (!UserAccount().IsNewPuzzleEngineAndEconomy() || (_rewardsConverted && !force)) {
         return;
     }
     if (autoRegisteredMessages) {
@@ -257,7 +256,7 @@ std::vector<Ptr<ConversationMessage>> AppContext::GetCellConversations(int64_t c
     if (!room) {
         return {};
     }
-    const int variantNumber = App::User().Rooms().GetExpansionVariant(roomId);
+    const int variantNumber = UserRooms().GetExpansionVariant(roomId);
     if (variantNumber <= 1) {
         return GetValueOrDefault(room->cellConversations, cellId);
     }

@@ -13,7 +13,6 @@
 #include "app/state/SessionManager.h"
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerEvents.h"
 #include "config/player/PlayerWallet.h"
 #include "core/events/Listeners.h"
@@ -48,7 +47,7 @@ constexpr int kLoginRetryDelay = 10;
 constexpr int kRetryBackoffStep = 7;
 
 void ConvertRewardsToNewEngine() {
-    App::User().Wallet().FixBoostInventory();
+    UserWallet().FixBoostInventory();
     GameState::Instance().ConvertOldPuzzleEngineToNewRewards(false);
     App::Context()->ConvertOldPuzzleEngineToNewRewards(false, true);
 }

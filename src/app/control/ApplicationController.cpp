@@ -211,8 +211,8 @@ void ApplicationController::Start() {
     ViewPresentationManager::Instance().Initialize();
     _shouldLoadHUDView = false;
     _initialStateHandled = true;
-    AudioController::Instance().SetMasterVolumeMusic(App::User().Settings().MusicEnabled() ? 1 : 0);
-    AudioController::Instance().SetMasterVolumeSFX(App::User().Settings().SoundEnabled() ? 1 : 0);
+    AudioController::Instance().SetMasterVolumeMusic(UserSettings().MusicEnabled() ? 1 : 0);
+    AudioController::Instance().SetMasterVolumeSFX(UserSettings().SoundEnabled() ? 1 : 0);
 
     if (const Ptr<PuzzleMessage> saved = PuzzleManager::Instance().LoadSavedPuzzleFromCache()) {
         PreGameLoginScreenView::DestroyParent();
@@ -514,7 +514,7 @@ bool ApplicationController::ShowUpgradeDialogIfNeeded() {
     }
     auto isThisVersion = [](const std::string& version) { return !version.empty() && version == AppConfig::VERSION(); };
     const bool isRequired = isThisVersion(config->requiredUpgradeVersion);
-    const bool bringsRooms = App::User().Rooms().NotYetStartedExpansions() == 0 && config->availableExpansions > 0 &&
+    const bool bringsRooms = UserRooms().NotYetStartedExpansions() == 0 && config->availableExpansions > 0 &&
                              config->availableExpansions >= std::ssize(App::Context()->availableExpansions);
     if (!isRequired && !isThisVersion(config->softUpgradeVersion) && !bringsRooms) {
         return false;

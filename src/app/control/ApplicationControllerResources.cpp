@@ -1,11 +1,9 @@
 #include "app/control/ApplicationController.h"
 
-#include "app/App.h"
 #include "app/backend/ClientEventData.h"
 #include "app/backend/Tracker.h"
 #include "app/state/GameState.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerLevel.h"
 #include "engine/app/Application.h"
@@ -34,7 +32,7 @@ void TrackMemoryWarning() {
     const int used = DeviceUtils::Instance().TotalUsedMemory();
     const int system = DeviceUtils::Instance().TotalSystemMemory();
     const std::vector<Ref<Scene>> scenes = Scenes::Open();
-    ClientEventData data(AppConfig::VERSION(), App::User().Rooms().ExpansionID(), PlayerLevel(), used, system, 0,
+    ClientEventData data(AppConfig::VERSION(), UserRooms().ExpansionID(), PlayerLevel(), used, system, 0,
                          scenes.size());
     for (size_t i = 0; i < std::min(scenes.size(), kScenesNamed); ++i) {
         data.Set(kFirstSceneSlot + static_cast<int>(i), scenes[i]->Name());

@@ -3,7 +3,6 @@
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerLives.h"
 #include "core/collections/Contributions.h"
 #include "engine/core/Random.h"
@@ -25,7 +24,7 @@ constexpr int kLapsedTexts = 6;
 Global<Notifier> instance;
 
 Notification EnergyReminder(bool remote) {
-    const int untilFull = App::User().Lives().TimeUntilFullEnergy();
+    const int untilFull = UserLives().TimeUntilFullEnergy();
     return {(untilFull == 0 ? kFullEnergyDelay : untilFull) + (remote ? 2 * Hour : 0), Localize("PN:ENERGY_FULL")};
 }
 

@@ -1,9 +1,7 @@
 #include "app/dialogs/ChooseLanguageView.h"
 
-#include "app/App.h"
 #include "app/dialogs/SettingsViewController.h"
 #include "app/localization/LocalizationManager.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerSettings.h"
 #include "game/dialogs/PauseViewController.h"
 #include "puzzle/control/GameController.h"
@@ -57,7 +55,7 @@ void ChooseLanguageView::PressedButton(int number) {
 }
 
 void ChooseLanguageView::SetLanguage(int number) {
-    App::User().Settings().SetLanguageCode(ConvertNumToLanguageCode(number));
+    UserSettings().SetLanguageCode(ConvertNumToLanguageCode(number));
     LocalizableText::RefreshAll();
     if (const Ptr<PuzzleViewController> screen = GameController::Instance().GetPuzzleViewController()) {
         if (const Ref<PuzzleView> view = screen->GetPuzzleView()) {

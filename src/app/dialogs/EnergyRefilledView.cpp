@@ -1,8 +1,6 @@
 #include "app/dialogs/EnergyRefilledView.h"
 
-#include "app/App.h"
 #include "app/localization/LocalizationManager.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerLives.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/themes/ThemedObject.h"
@@ -44,14 +42,13 @@ void EnergyRefilledView::Refresh(PurchaseType seasonPassPurchaseType) {
 }
 
 void EnergyRefilledView::RefreshTexts() {
-    AppUser& user = App::User();
-    if (user.Lives().IsInfiniteEnergy()) {
+    if (UserLives().IsInfiniteEnergy()) {
         const int minutes =
-            static_cast<int>(std::nearbyint(double(user.Lives().TimeUntilInfiniteEnergyStop()) / TimeUtils::Minute));
+            static_cast<int>(std::nearbyint(double(UserLives().TimeUntilInfiniteEnergyStop()) / TimeUtils::Minute));
         _header->SetText(Localize("ENERGY_REFILLED:INFINITE:HEADER"));
         _message->SetText(
             Localize("ENERGY_REFILLED:INFINITE:BODY", TimeUtils::FormatLongTimeString(minutes * TimeUtils::Minute)));
-    } else if (user.Lives().Energy() < user.Lives().MaxEnergy()) {
+    } else if (UserLives().Energy() < UserLives().MaxEnergy()) {
         _header->SetText(Localize("ENERGY_REFILLED:PLUS_1:HEADER"));
         _message->SetText(Localize("ENERGY_REFILLED:PLUS_1:BODY"));
     } else {

@@ -6,7 +6,6 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/game/ItemIds.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerAccount.h"
 #include "config/player/PlayerLevel.h"
 #include "config/player/PlayerLives.h"
@@ -51,15 +50,15 @@ int EnergyStoreViewController::InfiniteEnergyItemCost() {
 }
 
 int EnergyStoreViewController::CurrentEnergy() {
-    return App::User().Lives().Energy();
+    return UserLives().Energy();
 }
 
 std::string EnergyStoreViewController::CurrentEnergyAsString() {
-    return App::User().Lives().IsInfiniteEnergy() ? "∞" : Concat(CurrentEnergy());
+    return UserLives().IsInfiniteEnergy() ? "∞" : Concat(CurrentEnergy());
 }
 
 std::string EnergyStoreViewController::TimeToNextEnergy() {
-    const int seconds = App::User().Lives().TimeUntilNextEnergy() % TimeUtils::Hour;
+    const int seconds = UserLives().TimeUntilNextEnergy() % TimeUtils::Hour;
     return Localize("ENERGY_RECOVER_TIME", seconds / TimeUtils::Minute, seconds % TimeUtils::Minute);
 }
 
@@ -88,7 +87,7 @@ void EnergyStoreViewController::Configure(const Ref<GameObject>& root) {
 }
 
 bool EnergyStoreViewController::CanAffordOrShop(int price) {
-    if (App::User().Wallet().Gems() >= price) {
+    if (UserWallet().Gems() >= price) {
         return true;
     }
     if (!App::Config().IsIAPEnabled()) {
@@ -106,9 +105,9 @@ void EnergyStoreViewController::BuyEnergy() {
         return;
     }
     if (CanAffordOrShop(FavorCost(*item))) {
-        App::User().Lives().RefillEnergy();
-        App::User().Wallet().SpendGems(FavorCost(*item),
-                                       ClientEventData("spend", item->v2, item->v3, item->v4, "", "", item->id));
+        UserLives().RefillEnergy();
+        UserWallet().SpendGems(FavorCost(*item),
+                               ClientEventData("spend", item->v2, item->v3, item->v4, "", "", item->id));
         Succeed();
     }
 }
@@ -120,15 +119,15 @@ void EnergyStoreViewController::BuyInfiniteEnergy() {
         return;
     }
     if (CanAffordOrShop(FavorCost(*item))) {
-        App::User().Lives().StartInfiniteEnergy(item->bonusAmount);
-        App::User().Wallet().SpendGems(
-            FavorCost(*item), ClientEventData("spend", "infiniteEnergy", item->bonusAmount, "", "", "", item->id));
+        UserLives().StartInfiniteEnergy(item->bonusAmount);
+        UserWallet().SpendGems(FavorCost(*item),
+                               ClientEventData("spend", "infiniteEnergy", item->bonusAmount, "", "", "", item->id));
         Succeed();
     }
 }
 
 void EnergyStoreViewController::Watch() {
-    App::User().Lives().AddEnergy(1);
+    UserLives().AddEnergy(1);
     Succeed();
 }
 
@@ -149,7 +148,7 @@ void EnergyStoreViewController::CancelPurchase() {
 }
 
 void EnergyStoreViewController::HideViewIfFull() {
-    if (App::User().Lives().Energy() >= App::User().Lives().MaxEnergy() &&
+    if (UserLives().Energy() >= UserLives().MaxEnergy() &&
         _role->ShowHideHelper()->CurrentState() == ViewState::ViewStateIdle) {
         Dismiss();
     }
@@ -187,7 +186,7 @@ void EnergyStoreView::ShowSeasonPassOffer() {
     const bool deluxePass = _controller->IsDeluxeSeasonPass();
     SetActiveIfNotNull(_seasonPassDeluxeOnlyContainers, deluxePass);
     SetActiveIfNotNull(_seasonPassPremiumOnlyContainers, !deluxePass);
-    ApplyThemeIfNotNull(_seasonPassTheme, App::User().Account().IsNewPuzzleEngineAndEconomy()
+    ApplyThemeIfNotNull(_seasonPassTheme, UserAccount().IsNewPuzzleEngineAndEconomy()
                                               ? _seasonPassNewPuzzleEngineTheme
                                               : _seasonPassOldPuzzleEngineTheme);
 }

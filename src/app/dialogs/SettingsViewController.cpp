@@ -1,6 +1,5 @@
 #include "app/dialogs/SettingsViewController.h"
 
-#include "app/App.h"
 #include "app/backend/Tracker.h"
 #include "app/bridges/SocialGameNetworkManager.h"
 #include "app/dialogs/ChooseLanguageView.h"
@@ -8,7 +7,6 @@
 #include "app/social/SocialMediaView.h"
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerSettings.h"
 #include "core/events/Listeners.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -59,15 +57,15 @@ void SettingsViewController::OnDismissed() {
 }
 
 bool SettingsViewController::IsSoundEffectsOn() {
-    return App::User().Settings().SoundEnabled();
+    return UserSettings().SoundEnabled();
 }
 
 bool SettingsViewController::IsMusicSoundOn() {
-    return App::User().Settings().MusicEnabled();
+    return UserSettings().MusicEnabled();
 }
 
 bool SettingsViewController::IsHintsOn() {
-    return App::User().Settings().HintsEnabled();
+    return UserSettings().HintsEnabled();
 }
 
 bool SettingsViewController::IsChatBadWordFilterOn() {
@@ -75,7 +73,7 @@ bool SettingsViewController::IsChatBadWordFilterOn() {
 }
 
 bool SettingsViewController::IsHapticsOn() {
-    return App::User().Settings().HapticsEnabled();
+    return UserSettings().HapticsEnabled();
 }
 
 bool SettingsViewController::CanShowSocialGameNetwork() {
@@ -106,17 +104,17 @@ bool SettingsViewController::CanShowChatFilter() {
 }
 
 void SettingsViewController::SetSoundEffects(bool on) {
-    App::User().Settings().SetSoundEnabled(on);
+    UserSettings().SetSoundEnabled(on);
     AudioController::Instance().SetMasterVolumeSFX(on ? 1 : 0);
 }
 
 void SettingsViewController::SetMusicSound(bool on) {
-    App::User().Settings().SetMusicEnabled(on);
+    UserSettings().SetMusicEnabled(on);
     AudioController::Instance().SetMasterVolumeMusic(on ? 1 : 0);
 }
 
 void SettingsViewController::SetHints(bool on) {
-    App::User().Settings().SetHintsEnabled(on);
+    UserSettings().SetHintsEnabled(on);
 }
 
 void SettingsViewController::SetChatBadWordFilter(bool on) {
@@ -124,7 +122,7 @@ void SettingsViewController::SetChatBadWordFilter(bool on) {
 }
 
 void SettingsViewController::SetHapticsEffects(bool on) {
-    App::User().Settings().SetHapticsEnabled(on);
+    UserSettings().SetHapticsEnabled(on);
     DeviceUtils& device = DeviceUtils::Instance();
     Tracker::Instance().AddClientEvent("haptics_toggled", AppConfig::VERSION(), on ? "1" : "0",
                                        device.SupportsHaptics(), device.SupportsHapticsAmplitudeControl(),

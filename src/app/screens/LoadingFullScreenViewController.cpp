@@ -3,7 +3,6 @@
 #include "app/App.h"
 #include "app/backend/Tracker.h"
 #include "app/screens/LoadingFullScreenView.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerAccount.h"
 #include "config/player/PlayerLevel.h"
 #include "core/routines/CoroutineHelper.h"
@@ -110,7 +109,7 @@ void LoadingFullScreenViewController::OnViewDismiss(Ref<GameObject>) {
 void LoadingFullScreenViewController::OnStuck() {
     Tracker::Instance().TrackClientError(
         "fullscreenLoadingStuck", PlayerLevel(), ViewPresentationManager::Instance().ToString(),
-        App::User().Account().IsNewPuzzleEngineAndEconomy() ? "1" : "0", _alternateController, App::Session()->id,
+        UserAccount().IsNewPuzzleEngineAndEconomy() ? "1" : "0", _alternateController, App::Session()->id,
         _trackingShowView, _trackingHideAfterCompletion, _trackingOnViewDismiss, _trackingOnViewShowEnd);
     if (_popup) {
         _popup->Hide();

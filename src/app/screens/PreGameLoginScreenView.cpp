@@ -1,9 +1,7 @@
 #include "app/screens/PreGameLoginScreenView.h"
 
-#include "app/App.h"
 #include "app/control/ApplicationController.h"
 #include "app/screens/TutorialIntroView.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerLevel.h"
 #include "config/player/PlayerTutorials.h"
@@ -145,8 +143,7 @@ Routine PreGameLoginScreenView::WaitForHome() {
 void PreGameLoginScreenView::OnGoToGamePressed() {
     if (!IsHomeLoaded()) {
         StartCoroutine(ShowPlayButtonWhenLoaded());
-    } else if (PlayerLevel() == 1 && App::User().Rooms().CellCount() == 0 &&
-               !App::User().GetTutorials().IntroCompleted()) {
+    } else if (PlayerLevel() == 1 && UserRooms().CellCount() == 0 && !UserTutorials().IntroCompleted()) {
         Parent()->GetComponentInChildren<TutorialIntroView>()->Refresh();
         _login->SetActive(false);
         LetGoOfPictures(*_login);
@@ -158,8 +155,8 @@ void PreGameLoginScreenView::OnGoToGamePressed() {
 
 void PreGameLoginScreenView::OnGoToGamePressedDirectly() {
     // Read through once, the welcome is not shown again, even while no cell has been completed yet.
-    App::User().GetTutorials().SetIntroCompleted(true);
-    HomeController::Instance()->Conversations().QueueCellPreConversation(App::User().Rooms().ActiveExpansionID());
+    UserTutorials().SetIntroCompleted(true);
+    HomeController::Instance()->Conversations().QueueCellPreConversation(UserRooms().ActiveExpansionID());
     HomeController::Instance()->RoomCells().HideAllCTA();
     PlayExitAnimationThenExit();
 }

@@ -79,7 +79,7 @@ std::optional<PlayerProgress> CurrentProgress() {
         return std::nullopt;
     }
     const bool hasAttempts = user->level > 0 && user->level <= std::ssize(user->attempts);
-    return PlayerProgress{user->level, hasAttempts ? user->attempts[user->level - 1] : 0, App::User().Lives().Energy()};
+    return PlayerProgress{user->level, hasAttempts ? user->attempts[user->level - 1] : 0, UserLives().Energy()};
 }
 
 std::optional<SandboxListing> StoreListing(const std::string& productId) {
@@ -102,10 +102,10 @@ Ptr<RenderTexture> LeftRoomPicture() {
 
 void InstallPlayerHooks(ServiceHooks& hooks) {
     hooks.state = [] { return App::State().Get(); };
-    hooks.expansionCount = [] { return HasPlayer() ? static_cast<int>(App::User().Rooms().Expansions().size()) : 0; };
-    hooks.latestExpansionID = [] { return App::Context() ? App::User().Rooms().LatestExpansionID() : 0; };
+    hooks.expansionCount = [] { return HasPlayer() ? static_cast<int>(UserRooms().Expansions().size()) : 0; };
+    hooks.latestExpansionID = [] { return App::Context() ? UserRooms().LatestExpansionID() : 0; };
     hooks.playerProgress = CurrentProgress;
-    hooks.hapticsEnabled = [] { return App::User().Settings().HapticsEnabled(); };
+    hooks.hapticsEnabled = [] { return UserSettings().HapticsEnabled(); };
     hooks.setPushTokens = [](const std::string& push, const std::string& messaging) {
         App::Device().SetPushTokens(push, messaging);
     };
@@ -189,7 +189,7 @@ void InstallRenderHooks(RenderHooks& hooks) {
 }
 
 void InstallLocalizationSources(LocalizationSources& sources) {
-    sources.chosenLanguageCode = [] { return App::User().Settings().LanguageCode(); };
+    sources.chosenLanguageCode = [] { return UserSettings().LanguageCode(); };
     sources.strings = []() -> const StringTable* {
         const Ptr<AppContext> context = App::Context();
         return context ? &context->strings : StringFile::Packaged();

@@ -7,7 +7,6 @@
 #include "app/state/UserStateUpgradeManager.h"
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerAccount.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerPurchases.h"
@@ -67,7 +66,7 @@ int MillisecondsSince(double realTime) {
 }
 
 void EnsureFirstRoom(UserStateMessage& user) {
-    const int64_t firstRoom = App::User().Rooms().TutorialFirstExpansion();
+    const int64_t firstRoom = UserRooms().TutorialFirstExpansion();
     if (user.currentExpansionID == 0 || user.expansions.empty()) {
         user.currentExpansionID = firstRoom;
     }
@@ -247,14 +246,14 @@ void GameState::UpdateUser(const Ptr<UserStateMessage>& newUser, bool supportUse
     UpdateBugTracker();
     RebuildContext(true);
     App::Config().FixBundlePacks();
-    App::User().Wallet().FixBoostInventory();
+    UserWallet().FixBoostInventory();
     LoadAvailableExpansions();
     OnUserReplaced.Invoke();
 }
 
 void GameState::ConvertOldPuzzleEngineToNewRewards(bool force) {
     const Ptr<UserConfigMessage> config = App::UserConfig();
-    if (!App::User().Account().IsNewPuzzleEngineAndEconomy() || (_rewardsConverted && !force) || !config ||
+    if (!UserAccount().IsNewPuzzleEngineAndEconomy() || (_rewardsConverted && !force) || !config ||
         config->mailboxMessages.empty()) {
         return;
     }
@@ -270,7 +269,7 @@ void GameState::UpdateBugTracker() {
     const Ptr<AppStateMessage> state = App::State();
     TelemetryMetadata::SetUserId(state ? state->userID : "");
     TelemetryMetadata::SetUserName(state ? state->supportID : "");
-    TelemetryMetadata::SetIsPayer(state && App::User().Purchases().IsPayer());
+    TelemetryMetadata::SetIsPayer(state && UserPurchases().IsPayer());
 }
 
 GameState::SaveHold::SaveHold() {

@@ -5,7 +5,6 @@
 #include "app/content/ByteArrayUtils.h"
 #include "app/content/OfflineFileManager.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "core/threading/TaskWaits.h"
@@ -270,7 +269,7 @@ void GameState::LoadAvailableExpansions() {
         }
     }
     if (!Context->expansions.contains(State->user->currentExpansionID)) {
-        State->user->currentExpansionID = App::User().Rooms().TutorialFirstExpansion();
+        State->user->currentExpansionID = UserRooms().TutorialFirstExpansion();
     }
 }
 

@@ -52,14 +52,14 @@ void ConvertGems(UserStateMessage& user) {
     }
     user.SetFlag(UserFlags::GemConverted, true);
     const ClientEventData details("earn", "system", "gemConversion");
-    App::User().Wallet().EarnGems(user.freeGems * kGemsAddedPerOldGem, false, details);
-    App::User().Wallet().EarnGems(user.paidGems * kGemsAddedPerOldGem, true, details);
+    UserWallet().EarnGems(user.freeGems * kGemsAddedPerOldGem, false, details);
+    UserWallet().EarnGems(user.paidGems * kGemsAddedPerOldGem, true, details);
 }
 
 void ConvertCells(UserStateMessage& user) {
     for (const auto& [cellId, cell] : user._deprecated_cells) {
         if (cellId >= 1 && cell) {
-            App::User().Cells().SetCellOption(cellId, cell->option, false);
+            UserCells().SetCellOption(cellId, cell->option, false);
         }
     }
 }
@@ -67,7 +67,7 @@ void ConvertCells(UserStateMessage& user) {
 void CheckExpansionCompletion(UserStateMessage& user) {
     for (const auto& [id, cellCount] : kOldCellCounts) {
         if (const Ptr<UserExpansionMessage> room = GetValueOrDefault(user.expansions, id)) {
-            room->completedAllCells = App::User().Rooms().GetExpansionCellCount(id) >= cellCount;
+            room->completedAllCells = UserRooms().GetExpansionCellCount(id) >= cellCount;
         }
     }
 }

@@ -1,8 +1,6 @@
 #include "app/themes/ThemeHelpers.h"
 
-#include "app/App.h"
 #include "app/backend/WebstoreClient.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerAccount.h"
 #include "core/themes/ThemedObject.h"
 
@@ -38,8 +36,7 @@ void PuzzleThemeHelper::Awake() {
 
 void ApplyPuzzleEngineTheme(const Ref<ThemedObject>& themedObject, const Ptr<Theme>& newPuzzleTheme,
                             const Ptr<Theme>& oldPuzzleTheme) {
-    ApplyThemeIfNotNull(themedObject,
-                        App::User().Account().IsNewPuzzleEngineAndEconomy() ? newPuzzleTheme : oldPuzzleTheme);
+    ApplyThemeIfNotNull(themedObject, UserAccount().IsNewPuzzleEngineAndEconomy() ? newPuzzleTheme : oldPuzzleTheme);
 }
 
 void WebstorePurchaseFlowThemeHelper::Awake() {

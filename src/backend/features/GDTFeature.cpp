@@ -128,13 +128,30 @@ Ptr<GDTMatchJson> MatchJsonOf(const Slot& slot, const MatchRow& match) {
     return json;
 }
 
+/// Whether the request names the slot's active match as the client's current one, in the state it has.
+bool HoldsMatch(const Call& call, const Slot& slot, const MatchRow& match) {
+    if (call.Field("cm_matchId").empty() || call.Field("cm_state").empty()) {
+        return false;
+    }
+    const Slot current = Slot::Of(call, "cm_");
+    return IntField(call, "cm_state") == match.state && IntField(call, "cm_matchId") == match.matchId &&
+           current.event == slot.event && current.round == slot.round && current.matchIndex == slot.matchIndex &&
+           current.bracket == slot.bracket;
+}
+
 Reply RequestMatch(Call& call) {
     const AccountId account = call.SignedInAccount();
     const Slot slot = Slot::Of(call);
     const int version = IntField(call, "matchVersion", 0);
     const std::optional<MatchRow> kept = LatestMatch(call.database, account, slot);
     if (kept && kept->state == int(GDTMatchState::Active)) {
-        throw RequestError("1004 already matched");
+        // A client that holds this match and asks again is refused. One that asks without it lost the reply to its
+        // first request on the way: the match was made, and the client fetches it next, so the request stands.
+        if (HoldsMatch(call, slot, *kept)) {
+            throw RequestError("1004 already matched");
+        }
+        RecordScore(call, account);
+        return Acknowledge();
     }
     call.database.Execute("INSERT INTO gdt_matches (account, event, round, match_index, bracket, match_id, version, "
                           "state, start_time, last_updated) VALUES (?, ?, ?, ?, ?, 0, ?, ?, ?, ?)",

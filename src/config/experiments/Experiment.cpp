@@ -42,7 +42,7 @@ std::string& FieldOf(ExperimentMessage& record, Experiment::Parameter parameter)
 
 void NoteStartingPoint(ExperimentMessage& record) {
     record.initialLevel = PlayerLevel();
-    record.initialExpansionCount = App::User().Rooms().NormalExpansionCount();
+    record.initialExpansionCount = UserRooms().NormalExpansionCount();
 }
 
 } // namespace
@@ -100,7 +100,7 @@ int Experiment::Decide() {
     if (const int pinned = DeveloperSettings::GetEditorInt(PinKey(id), kNotPinned); pinned != kNotPinned) {
         return pinned;
     }
-    if (excludeRevenue1000Users && App::User().Purchases().TotalRevenue() >= kExcludedRevenue) {
+    if (excludeRevenue1000Users && UserPurchases().TotalRevenue() >= kExcludedRevenue) {
         return 0;
     }
     return IsUserQualified() ? SelectVariant() : 0;

@@ -52,7 +52,7 @@ int Level() {
 }
 
 bool IsNewEngine() {
-    return App::User().Account().IsNewPuzzleEngineAndEconomy();
+    return UserAccount().IsNewPuzzleEngineAndEconomy();
 }
 
 } // namespace
@@ -147,8 +147,7 @@ bool Experiment780_RichHaptics::IsUserQualified() const {
 }
 
 bool Experiment792_ArcticGemDrip::IsUserQualified() const {
-    return IsNewEngine() && Level() <= 1 && App::User().Rooms().CellCount() < 1 &&
-           SatisfiedSamplingPercentage(kSampledPercent);
+    return IsNewEngine() && Level() <= 1 && UserRooms().CellCount() < 1 && SatisfiedSamplingPercentage(kSampledPercent);
 }
 
 bool Experiment796_LessCareerNarrative::IsUserQualified() const {
@@ -160,7 +159,7 @@ bool Experiment808_LevelLoseUpsellMoreExtraMoves::IsUserQualified() const {
 }
 
 bool Experiment809_NewGemEconomy::IsUserQualified() const {
-    return Level() <= 1 && App::User().Rooms().Expansions().empty() && ExperimentUtil::IsEN() &&
+    return Level() <= 1 && UserRooms().Expansions().empty() && ExperimentUtil::IsEN() &&
            App::Config().GetPortraitMode() > PortraitMode::V1;
 }
 

@@ -5,7 +5,6 @@
 #include "config/experiments/Experiments.h"
 #include "config/game/ConfigGateSlots.h"
 #include "config/game/DeveloperSettings.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerAccount.h"
 #include "config/player/PlayerPurchases.h"
 #include "core/collections/Contributions.h"
@@ -77,11 +76,10 @@ bool AppConfig::IsInterstitialEnabled() const {
     if (AnyContribution<InterstitialVetoes>([](const auto& veto) { return veto.closes && veto.closes(); })) {
         return false;
     }
-    if (App::User().Account().IsNewPuzzleEngineAndEconomy() &&
-        !ServerSets(&RewardedVideoMessage::arcticInterstitialOverride)) {
+    if (UserAccount().IsNewPuzzleEngineAndEconomy() && !ServerSets(&RewardedVideoMessage::arcticInterstitialOverride)) {
         return false;
     }
-    return App::User().Purchases().TotalRevenue() == 0 && IsInterstitialConfigured();
+    return UserPurchases().TotalRevenue() == 0 && IsInterstitialConfigured();
 }
 
 bool AppConfig::IsReallyWidePhone() const {

@@ -1,8 +1,6 @@
 #include "config/game/TableBuilding.h"
 
-#include "app/App.h"
 #include "app/backend/WebstoreClient.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerAccount.h"
 #include "platform/ApplicationInfo.h"
 
@@ -30,7 +28,7 @@ std::string TableBuilding::ProductId(std::string_view suffix) {
 }
 
 bool TableBuilding::IsNewEngine() {
-    return App::User().Account().IsNewPuzzleEngineAndEconomy();
+    return UserAccount().IsNewPuzzleEngineAndEconomy();
 }
 
 } // namespace velmora

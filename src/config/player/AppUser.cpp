@@ -30,6 +30,42 @@ AppUser::AppUser()
 
 AppUser::~AppUser() = default;
 
+PlayerAccount& AppUser::Account() const {
+    return *_account;
+}
+
+PlayerSettings& AppUser::Settings() const {
+    return *_settings;
+}
+
+PlayerHistory& AppUser::History() const {
+    return *_history;
+}
+
+PlayerTutorials& AppUser::GetTutorials() const {
+    return *_tutorials;
+}
+
+PlayerWallet& AppUser::Wallet() const {
+    return *_wallet;
+}
+
+PlayerLives& AppUser::Lives() const {
+    return *_lives;
+}
+
+PlayerPurchases& AppUser::Purchases() const {
+    return *_purchases;
+}
+
+PlayerExpansions& AppUser::Rooms() const {
+    return *_rooms;
+}
+
+PlayerCells& AppUser::Cells() const {
+    return *_cells;
+}
+
 Ptr<UserStateMessage> AppUser::User() const {
     const Ptr<AppStateMessage> state = State();
     return state ? state->user : nullptr;
@@ -47,6 +83,42 @@ void AppUser::SaveSoon() {
     if (AppController::IsInstantiated() && GameState::IsInitialized()) {
         GameState::Instance().SaveAsync();
     }
+}
+
+PlayerAccount& UserAccount() {
+    return App::User().Account();
+}
+
+PlayerSettings& UserSettings() {
+    return App::User().Settings();
+}
+
+PlayerHistory& UserHistory() {
+    return App::User().History();
+}
+
+PlayerTutorials& UserTutorials() {
+    return App::User().GetTutorials();
+}
+
+PlayerWallet& UserWallet() {
+    return App::User().Wallet();
+}
+
+PlayerLives& UserLives() {
+    return App::User().Lives();
+}
+
+PlayerPurchases& UserPurchases() {
+    return App::User().Purchases();
+}
+
+PlayerExpansions& UserRooms() {
+    return App::User().Rooms();
+}
+
+PlayerCells& UserCells() {
+    return App::User().Cells();
 }
 
 } // namespace velmora

@@ -38,16 +38,17 @@ public:
     /// miss, or could make again, if the game died first. Does nothing while the game is not running.
     void SaveSoon();
 
-    // The parts of the player, each in a header of its own. The level is `PlayerLevel()`.
-    PlayerAccount& Account() const { return *_account; }
-    PlayerSettings& Settings() const { return *_settings; }
-    PlayerHistory& History() const { return *_history; }
-    PlayerTutorials& GetTutorials() const { return *_tutorials; }
-    PlayerWallet& Wallet() const { return *_wallet; }
-    PlayerLives& Lives() const { return *_lives; }
-    PlayerPurchases& Purchases() const { return *_purchases; }
-    PlayerExpansions& Rooms() const { return *_rooms; }
-    PlayerCells& Cells() const { return *_cells; }
+    // The parts of the player, each in a header of its own that also declares the way to it without the facade
+    // (`UserWallet()`, `UserLives()`...). The level is `PlayerLevel()`.
+    PlayerAccount& Account() const;
+    PlayerSettings& Settings() const;
+    PlayerHistory& History() const;
+    PlayerTutorials& GetTutorials() const;
+    PlayerWallet& Wallet() const;
+    PlayerLives& Lives() const;
+    PlayerPurchases& Purchases() const;
+    PlayerExpansions& Rooms() const;
+    PlayerCells& Cells() const;
 
     // For debugging.
     bool debugTurnOffShadow = false;

@@ -25,4 +25,7 @@ public:
     bool IsUserBanned() const;
 };
 
+/// The player's account, which the player's facade owns; reaching it needs this header alone.
+PlayerAccount& UserAccount();
+
 } // namespace velmora

@@ -59,4 +59,7 @@ private:
     OrderedMap<int64_t, std::vector<int>> _cellOptionsOverride;
 };
 
+/// The player's cells, which the player's facade owns; reaching them needs this header alone.
+PlayerCells& UserCells();
+
 } // namespace velmora

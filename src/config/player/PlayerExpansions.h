@@ -59,4 +59,7 @@ public:
     int64_t FeatureExpansionID(bool forPhase) const;
 };
 
+/// The player's rooms, which the player's facade owns; reaching them needs this header alone.
+PlayerExpansions& UserRooms();
+
 } // namespace velmora

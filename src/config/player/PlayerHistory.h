@@ -26,4 +26,7 @@ public:
     void SetLastNarrativeIdentifier(const std::string& identifier);
 };
 
+/// The player's history, which the player's facade owns; reaching it needs this header alone.
+PlayerHistory& UserHistory();
+
 } // namespace velmora

@@ -36,4 +36,7 @@ public:
     void DebugResetTemporaryMaxEnergy();
 };
 
+/// The player's lives, which the player's facade owns; reaching them needs this header alone.
+PlayerLives& UserLives();
+
 } // namespace velmora

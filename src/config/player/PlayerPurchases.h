@@ -57,4 +57,7 @@ public:
     void SetPendingIOSTransactions(std::vector<Ptr<StoreKitTransactionMessage>> transactions);
 };
 
+/// The player's purchases, which the player's facade owns; reaching them needs this header alone.
+PlayerPurchases& UserPurchases();
+
 } // namespace velmora

@@ -27,4 +27,7 @@ public:
     void SetIsGemConversionNoticeShown(bool shown);
 };
 
+/// The player's settings, which the player's facade owns; reaching them needs this header alone.
+PlayerSettings& UserSettings();
+
 } // namespace velmora

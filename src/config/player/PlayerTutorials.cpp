@@ -2,6 +2,7 @@
 
 #include "config/player/AppUserFields.h"
 
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerEvents.h"
 #include "core/extensions/DictionaryExtensions.h"
 
@@ -35,6 +36,10 @@ void PlayerTutorials::SetIntroCompleted(bool completed) {
         user->tutorialCompleted = completed;
         ++user->revision;
     }
+}
+
+bool HasCompletedTutorial(Tutorials tutorialId) {
+    return UserTutorials().IsCompleted(tutorialId);
 }
 
 } // namespace velmora

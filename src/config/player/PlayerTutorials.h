@@ -20,4 +20,7 @@ public:
     void SetIntroCompleted(bool completed);
 };
 
+/// The player's tutorials, which the player's facade owns; reaching them needs this header alone.
+PlayerTutorials& UserTutorials();
+
 } // namespace velmora

@@ -30,4 +30,7 @@ public:
     void DebugSetGems(int gems);
 };
 
+/// The player's wallet, which the player's facade owns; reaching it needs this header alone.
+PlayerWallet& UserWallet();
+
 } // namespace velmora

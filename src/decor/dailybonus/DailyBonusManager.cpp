@@ -3,7 +3,6 @@
 #include "app/App.h"
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerAccount.h"
 #include "config/player/PlayerLevel.h"
 #include "decor/dailybonus/DailyBonusGates.h"
@@ -37,9 +36,8 @@ DailyBonusManager& DailyBonusManager::Instance() {
 }
 
 bool DailyBonusManager::IsEnabled() const {
-    AppUser& user = App::User();
     return DailyBonusGates::IsDailyBonusEnabled() && PlayerLevel() >= kMinLevel &&
-           user.Account().IsNewPuzzleEngineAndEconomy();
+           UserAccount().IsNewPuzzleEngineAndEconomy();
 }
 
 const std::vector<std::vector<Ptr<RewardItemMessage>>>& DailyBonusManager::DailyBonusRewardsByDay() {

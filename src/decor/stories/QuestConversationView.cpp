@@ -6,7 +6,6 @@
 #include "app/localization/LocalizationManager.h"
 #include "app/screens/LoadingFullScreenViewController.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerHistory.h"
 #include "config/player/PlayerTutorials.h"
 #include "core/collections/ServiceLocator.h"
@@ -149,7 +148,7 @@ void QuestConversationView::Configure(const Ptr<ConversationMessage>& config,
     SetActive(_debugCellIdText ? _debugCellIdText->GetGameObject() : nullptr, false);
     const std::string description = config->ToString();
     SetText(_debugCellIdText, description);
-    App::User().History().SetLastNarrativeIdentifier(description);
+    UserHistory().SetLastNarrativeIdentifier(description);
 
     const Ref<HomeController> home = HomeController::Instance();
     const Ptr<ExpansionMessage> room = home ? home->ActiveExpansion() : nullptr;
@@ -571,7 +570,7 @@ void QuestConversationView::NextQuest() {
 }
 
 void QuestConversationView::IntroCinematicEnded() {
-    App::User().GetTutorials().Complete(Tutorials::IntroCinematic);
+    UserTutorials().Complete(Tutorials::IntroCinematic);
     NextTapped();
 }
 

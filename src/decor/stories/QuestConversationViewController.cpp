@@ -9,7 +9,7 @@
 #include "app/state/SaveNow.h"
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerCells.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerTutorials.h"
@@ -72,7 +72,7 @@ bool IsPreMode(const std::string& mode) {
 
 /// The intro film plays once for a player, however often the opening that holds it is told again.
 bool IsFilmSeen(const std::string& mode) {
-    return mode == "introCinematic" && App::User().GetTutorials().IsCompleted(Tutorials::IntroCinematic);
+    return mode == "introCinematic" && HasCompletedTutorial(Tutorials::IntroCinematic);
 }
 
 bool IsCellPostMode(const std::string& mode) {
@@ -96,7 +96,7 @@ bool IsFirstOf(const Steps& steps, std::initializer_list<std::string_view> modes
 }
 
 Ptr<UserExpansionMessage> RoomRecord(int64_t expansionId) {
-    return GetValueOrDefault(App::User().Rooms().Expansions(), expansionId);
+    return GetValueOrDefault(UserRooms().Expansions(), expansionId);
 }
 
 void InsertFront(Steps& steps, const Ptr<ConversationMessage>& step) {
@@ -181,10 +181,9 @@ void QuestConversationViewController::ShowCellPreConversation(const Ptr<CellMess
         }
     }
     LocalizationManager& texts = Locate<LocalizationManager>();
-    AppUser& user = App::User();
-    if (lte.workshop && !steps.empty() && !user.GetTutorials().IsCompleted(Tutorials::DIYNarrative)) {
+    if (lte.workshop && !steps.empty() && !HasCompletedTutorial(Tutorials::DIYNarrative)) {
         InsertFront(steps, texts.GetDIYTutorialNarrative(steps.front()));
-        user.GetTutorials().Complete(Tutorials::DIYNarrative);
+        UserTutorials().Complete(Tutorials::DIYNarrative);
     }
     if (!steps.empty() && cell->id % CellMessage::kIdsPerExpansion == 1 && lte.dropsCurrency && steps.size() >= 2) {
         const Ptr<ConversationMessage> first = steps.front();
@@ -207,7 +206,7 @@ void QuestConversationViewController::ShowCellPreConversation(const Ptr<CellMess
             }
         }
     }
-    if (cell->id == user.Rooms().TutorialFirstCell()) {
+    if (cell->id == UserRooms().TutorialFirstCell()) {
         TelemetrySpan::StartSpan(kFirstNarrativeSpan, "FTUE");
     }
     Present(New<QuestConversationViewController>(std::move(steps), std::move(hideAction), nullptr));
@@ -240,7 +239,7 @@ QuestConversationViewController::CellPostConversationSteps(const Ptr<CellMessage
     const bool lessNarrative = Experiment796_LessCareerNarrative::Enabled() &&
                                ExpansionMessage::IsNormalExpansion(cell->expansionID) &&
                                std::ranges::find(kKeptStoryCells, cell->id) == std::end(kKeptStoryCells);
-    const bool completed = App::User().Cells().GetCellOption(cell->id) > 0;
+    const bool completed = UserCells().GetCellOption(cell->id) > 0;
     size_t choiceCount = 0;
     Steps steps;
     for (const Ptr<ConversationMessage>& step : content) {
@@ -417,7 +416,7 @@ void QuestConversationViewController::Dismiss() {
 void QuestConversationViewController::SkipTapped() {
     const Ref<HomeController> home = HomeController::Instance();
     if (home && ExpansionMessage::IsNormalExpansion(home->ActiveExpansionID()) &&
-        App::User().Rooms().IsExpansionDone(home->ActiveExpansionID())) {
+        UserRooms().IsExpansionDone(home->ActiveExpansionID())) {
         home->RemoveDIYItem();
     }
     const Ptr<ConversationMessage> step = GetCurrentConfig();

@@ -85,7 +85,7 @@ int MaxLevel() {
 
 std::string EventUIImage(const BoostStreakEventMessage& event) {
     return Concat("eventArt/booststreak/BoostEvent_ThreeStages_0", Level(event),
-                  App::User().Account().IsNewPuzzleEngineAndEconomy() ? "_Arctic" : "");
+                  UserAccount().IsNewPuzzleEngineAndEconomy() ? "_Arctic" : "");
 }
 
 std::string Name(const BoostStreakEventMessage& event) {

@@ -1,8 +1,6 @@
 #include "events/booststreak/BoostStreakGates.h"
 
-#include "app/App.h"
 #include "config/game/Gates.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerAccount.h"
 #include "config/player/PlayerHistory.h"
 #include "events/booststreak/BoostStreakManager.h"
@@ -11,10 +9,10 @@
 namespace velmora::BoostStreakGates {
 
 bool IsBoostStreak() {
-    if (!App::User().Account().IsNewPuzzleEngineAndEconomy()) {
+    if (!UserAccount().IsNewPuzzleEngineAndEconomy()) {
         return Gates::HasReached(BoostStreakManager::MinLevel());
     }
-    const int wins = App::User().History().GamesWonOnRuleset(int(PuzzleConfig::DefaultRuleset()));
+    const int wins = UserHistory().GamesWonOnRuleset(int(PuzzleConfig::DefaultRuleset()));
     return wins >= BoostStreakManager::MinLevel() - 1;
 }
 

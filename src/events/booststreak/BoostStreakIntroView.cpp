@@ -1,8 +1,6 @@
 #include "events/booststreak/BoostStreakIntroView.h"
 
-#include "app/App.h"
 #include "app/localization/LocalizationManager.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerAccount.h"
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Image.h"
@@ -20,7 +18,7 @@ namespace velmora {
 
 void BoostStreakIntroView::Present(const Ptr<BoostStreakEventMessage>& streakEvent, bool fromLevelStart,
                                    const Action<>& completionHandler) {
-    const std::string path = Concat(kTemplate, App::User().Account().IsNewPuzzleEngineAndEconomy() ? "_Arctic" : "");
+    const std::string path = Concat(kTemplate, UserAccount().IsNewPuzzleEngineAndEconomy() ? "_Arctic" : "");
     BasicDialogViewController<BoostStreakIntroView>::Present(
         path, [streakEvent, fromLevelStart, completionHandler](Ref<BoostStreakIntroView> view) {
             view->_streakEvent = streakEvent;

@@ -4,6 +4,7 @@
 #include "app/backend/ClientEventData.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerAccount.h"
 #include "config/player/PlayerLevel.h"
 #include "config/player/PlayerTutorials.h"
@@ -99,10 +100,10 @@ bool StartDueStreak(const Action<>& completionHandler, bool portrait) {
     if (!event) {
         return false;
     }
-    if (!EventsTabGates::IsEventTab() || App::User().GetTutorials().IsCompleted(Tutorials::BoostStreak) ||
+    if (!EventsTabGates::IsEventTab() || HasCompletedTutorial(Tutorials::BoostStreak) ||
         BoostStreakManager::AlwaysOn()) {
         streaks.PresentInfoDialog(event, false, completionHandler);
-        App::User().GetTutorials().Complete(Tutorials::BoostStreak);
+        UserTutorials().Complete(Tutorials::BoostStreak);
         return true;
     }
     const Ref<HUDView> hud = EventsView::HomeHUD();
@@ -145,7 +146,7 @@ void ShowStartStrip(const PuzzleMessage& puzzle, const Ref<GameObject>& strips) 
     if (!event) {
         return;
     }
-    const bool centred = App::User().Account().IsNewPuzzleEngineAndEconomy();
+    const bool centred = UserAccount().IsNewPuzzleEngineAndEconomy();
     BoostStreakManager::Instance().InstantiateProgressView(strips, [event, centred](Ref<BoostStreakProgressView> view) {
         view->Configure(event, nullptr, false, [centred](Ptr<BoostStreakEventMessage> shown) {
             BoostStreakManager::Instance().PresentInfoDialog(shown, !centred, {});
@@ -215,11 +216,11 @@ BoostStreakManager& BoostStreakManager::Instance() {
 }
 
 int BoostStreakManager::MinLevel() {
-    return App::User().Account().IsNewPuzzleEngineAndEconomy() ? kNewPuzzleEngineMinLevel : kLegacyMinLevel;
+    return UserAccount().IsNewPuzzleEngineAndEconomy() ? kNewPuzzleEngineMinLevel : kLegacyMinLevel;
 }
 
 bool BoostStreakManager::AlwaysOn() {
-    return App::User().Account().IsNewPuzzleEngineAndEconomy();
+    return UserAccount().IsNewPuzzleEngineAndEconomy();
 }
 
 const Ptr<BoostStreakEventMessage>& BoostStreakManager::AlwaysOnEvent() {
@@ -332,7 +333,7 @@ namespace {
 
 /// The debug events tab joins its made-up streak once the streak's tutorial is behind the player.
 void ScheduleRead(bool debugEvents) {
-    if (debugEvents && App::User().GetTutorials().IsCompleted(Tutorials::BoostStreak)) {
+    if (debugEvents && HasCompletedTutorial(Tutorials::BoostStreak)) {
         BoostStreakManager::Instance().StartNextEvent();
     }
 }

@@ -1,8 +1,6 @@
 #include "events/booststreak/BoostStreakUpsellIconView.h"
 
-#include "app/App.h"
 #include "app/localization/LocalizationManager.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerAccount.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -25,7 +23,7 @@ bool StreakAtStake(const LevelResult&) {
 }
 
 void WarnOfStreak(const LevelResult&, const Ref<GameObject>& slot) {
-    const std::string name = App::User().Account().IsNewPuzzleEngineAndEconomy() ? "BoostStreak_Arctic" : "BoostStreak";
+    const std::string name = UserAccount().IsNewPuzzleEngineAndEconomy() ? "BoostStreak_Arctic" : "BoostStreak";
     if (const Ref<GameObject> warning = MultiWarningUpsellWarningViewUtil::AddWarning(slot, name)) {
         warning->GetComponent<BoostStreakUpsellView>()->Config(BoostStreakManager::Instance().ActiveEvent());
     }
@@ -53,8 +51,7 @@ void BoostStreakUpsellIconView::Configure(const Ptr<BoostStreakEventMessage>& ac
 void BoostStreakUpsellView::Config(const Ptr<BoostStreakEventMessage>& streakEvent) {
     _warningText->SetText(Localize("LEVEL_LOSE:BOOST_STREAK_WARNING"));
     DestroyAllChildren(_iconContainer, true);
-    const std::string path =
-        Concat(kIconTemplate, App::User().Account().IsNewPuzzleEngineAndEconomy() ? "_Arctic" : "");
+    const std::string path = Concat(kIconTemplate, UserAccount().IsNewPuzzleEngineAndEconomy() ? "_Arctic" : "");
     if (const Ref<GameObject> icon = PrefabLoader::InstantiateOnObject(_iconContainer, path)) {
         icon->GetComponent<BoostStreakUpsellIconView>()->Configure(streakEvent);
     }

@@ -3,9 +3,8 @@
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerAccount.h"
-#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/collections/ServiceLocator.h"
@@ -82,8 +81,7 @@ void ChainRewardsHUDView::OnDestroy() {
 }
 
 int ChainRewardsHUDView::Priority() const {
-    const bool tutorialDue =
-        !App::User().GetTutorials().IsCompleted(Tutorials::ChainRewards) && ChainRewardsGates::IsChainRewards();
+    const bool tutorialDue = !HasCompletedTutorial(Tutorials::ChainRewards) && ChainRewardsGates::IsChainRewards();
     return tutorialDue ? High : Normal;
 }
 
@@ -97,7 +95,7 @@ bool ChainRewardsHUDView::Refresh(bool shouldShow) {
     }
     const int64_t left = record->endTime - TimeUtils::ServerTimeNow();
     SetTextIfNotNull(_timerText, left < 1 ? "" : TimeUtils::FormatTwoDigitDHMSTwoPartCountdownString(int(left)));
-    const bool newEngine = App::User().Account().IsNewPuzzleEngineAndEconomy();
+    const bool newEngine = UserAccount().IsNewPuzzleEngineAndEconomy();
     for (const Ref<GameObject>& object : _newPuzzleEngineObjects) {
         SetActiveIfNotNull(object, newEngine);
     }
@@ -147,8 +145,8 @@ bool ChainRewardsHUDView::ShowChainRewardsFTUEIfNeeded() {
     const Ref<ChainRewardsHUDView> icon = Current();
     const Ref<HomeController> home = HomeController::Instance();
     const Ref<HUDView> hud = home ? home->HUD() : nullptr;
-    if (!ChainRewardsGates::IsChainRewards() || !Chain().UserEvent() ||
-        App::User().GetTutorials().IsCompleted(Tutorials::ChainRewards) || !icon || !hud || !Chain().CanBePurchased()) {
+    if (!ChainRewardsGates::IsChainRewards() || !Chain().UserEvent() || HasCompletedTutorial(Tutorials::ChainRewards) ||
+        !icon || !hud || !Chain().CanBePurchased()) {
         return false;
     }
     icon->GetGameObject()->SetActive(true);

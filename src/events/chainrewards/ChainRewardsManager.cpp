@@ -6,6 +6,7 @@
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerAccount.h"
 #include "config/player/PlayerPurchases.h"
 #include "config/player/PlayerTutorials.h"
@@ -64,8 +65,8 @@ bool CreditChainRewards(const CreditedOrder& order) {
         return false;
     }
     // No gems come with it, but it counts as the purchase that it is.
-    App::User().Purchases().PurchaseGems(order.product.ProductId, order.product.Amount(), order.realPurchase,
-                                         order.orderId, "gems");
+    UserPurchases().PurchaseGems(order.product.ProductId, order.product.Amount(), order.realPurchase, order.orderId,
+                                 "gems");
     return true;
 }
 
@@ -101,7 +102,7 @@ const std::vector<Ptr<ChainRewardsNodeMessage>>& ChainRewardsManager::Rewards() 
     for (const Ptr<ChainRewardsNodeMessage>& node : ChainRewardsTrack::ShortTrack()) {
         _cachedProcessedRewards.push_back(node->DeepClone<ChainRewardsNodeMessage>());
     }
-    if (App::User().Account().IsNewPuzzleEngineAndEconomy()) {
+    if (UserAccount().IsNewPuzzleEngineAndEconomy()) {
         OrderedMap<int, AppConfig::RewardList> overrides;
         for (const auto& [place, rewards] : ChainRewardsTrack::NewPuzzleEngineOverrides()) {
             overrides[place] = rewards;
@@ -180,7 +181,7 @@ bool ChainRewardsManager::ShowPopupIfNeeded() {
         _lastShownTime = 0;
     }
     const Ptr<UserChainRewardsEventMessage> record = UserEvent();
-    if (App::User().GetTutorials().IsCompleted(Tutorials::ChainRewards) && record && !HasBeenCompleted(*record) &&
+    if (HasCompletedTutorial(Tutorials::ChainRewards) && record && !HasBeenCompleted(*record) &&
         _lastShownTime + kShowRate < TimeUtils::ServerTimeNow()) {
         return ShowChainRewardsView();
     }
@@ -197,11 +198,10 @@ bool ChainRewardsManager::ShowChainRewardsView() {
 }
 
 void ChainRewardsManager::CompleteFTUEIfNeeded() {
-    AppUser& user = App::User();
-    if (!ChainRewardsGates::IsChainRewards() || user.GetTutorials().IsCompleted(Tutorials::ChainRewards)) {
+    if (!ChainRewardsGates::IsChainRewards() || HasCompletedTutorial(Tutorials::ChainRewards)) {
         return;
     }
-    user.GetTutorials().Complete(Tutorials::ChainRewards);
+    UserTutorials().Complete(Tutorials::ChainRewards);
     if (const Ref<HomeController> home = HomeController::Instance()) {
         home->HUDControl().EnableHUD();
         // The tutorial put the room's icons away, and nothing after the chain's dialog would ask for them again.

@@ -1,7 +1,5 @@
 #include "events/fanappreciation/FanAppreciationView.h"
 
-#include "app/App.h"
-#include "config/player/AppUser.h"
 #include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/video/VideoPlayer.h"

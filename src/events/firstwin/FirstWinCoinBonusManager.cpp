@@ -1,8 +1,6 @@
 #include "events/firstwin/FirstWinCoinBonusManager.h"
 
-#include "app/App.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerPurchases.h"
 #include "core/collections/Contributions.h"
 #include "engine/core/Global.h"
@@ -89,7 +87,7 @@ FirstWinCoinBonusManager& FirstWinCoinBonusManager::Instance() {
 }
 
 bool FirstWinCoinBonusManager::AlwaysOn() {
-    const int revenue = App::User().Purchases().TotalRevenue();
+    const int revenue = UserPurchases().TotalRevenue();
     return FirstWinGates::IsFirstWinCoinBonus() &&
            (revenue <= kMaxRevenueOfSpareSpenders || revenue >= kMinRevenueOfBigSpenders);
 }

@@ -1,8 +1,6 @@
 #include "events/firstwin/FirstWinGates.h"
 
-#include "app/App.h"
 #include "config/game/Gates.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerAccount.h"
 
 namespace velmora::FirstWinGates {
@@ -14,7 +12,7 @@ constexpr int kFirstWinCoinBonusLevel = 66;
 } // namespace
 
 bool IsFirstWinCoinBonus() {
-    return !App::User().Account().IsNewPuzzleEngineAndEconomy() && Gates::HasReached(kFirstWinCoinBonusLevel);
+    return !UserAccount().IsNewPuzzleEngineAndEconomy() && Gates::HasReached(kFirstWinCoinBonusLevel);
 }
 
 } // namespace velmora::FirstWinGates

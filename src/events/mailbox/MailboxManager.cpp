@@ -141,8 +141,8 @@ void MailboxManager::MarkMessageAsViewed(const MailboxMessage& message) {
         }
     }
     Locate<Tracker>().AddClientEvent("mailboxViewed", AppConfig::VERSION(), PlayerLevel(),
-                                     App::User().Rooms().ActiveExpansionID(), message.messageId, gems, coins, tickets,
-                                     others, pvpPoints, vipTickets);
+                                     UserRooms().ActiveExpansionID(), message.messageId, gems, coins, tickets, others,
+                                     pvpPoints, vipTickets);
 }
 
 CONTRIBUTE(HomePopups, 1400, "mailbox", {.stage = HomePopups::Stage::High, .show = &ShowMessage});

@@ -138,7 +138,7 @@ void LevelEarlyExit(const StreakChestEventMessage& event) {
 
 void Redeem(const StreakChestEventMessage& event) {
     const Ptr<UserStreakChestMessage> record = UserStreakChest(event);
-    if (!record || !ReadyToRedeem(*record, event) || App::User().Wallet().Gems() < GemCost(event)) {
+    if (!record || !ReadyToRedeem(*record, event) || UserWallet().Gems() < GemCost(event)) {
         return;
     }
     // Each level's rewards, the gems and the purchase change the saved state together: a save that a credit asks for
@@ -146,15 +146,15 @@ void Redeem(const StreakChestEventMessage& event) {
     // again.
     {
         const GameState::SaveHold hold;
-        const int coinsBefore = App::User().Wallet().Coins();
+        const int coinsBefore = UserWallet().Coins();
         for (const Ptr<LevelRewardMessage>& reward : event.rewards) {
             if (reward->level <= record->streakWins) {
                 AwardUser(reward->items, "StreakChest", true);
             }
         }
-        App::User().Wallet().SpendGems(GemCost(event), ClientEventData("spend", "streakChest", event.id,
-                                                                       record->streakWins, record->streakLosses,
-                                                                       App::User().Wallet().Coins() - coinsBefore));
+        UserWallet().SpendGems(GemCost(event),
+                               ClientEventData("spend", "streakChest", event.id, record->streakWins,
+                                               record->streakLosses, UserWallet().Coins() - coinsBefore));
         record->completed = true;
         record->purchased = true;
         ++record->lifetimePurchases;

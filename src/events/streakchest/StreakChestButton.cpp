@@ -1,9 +1,7 @@
 #include "events/streakchest/StreakChestButton.h"
 
-#include "app/App.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
-#include "config/player/PlayerTutorials.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -224,7 +222,7 @@ void StreakChestButton::OnButtonPressed() {
     if (!StreakChestGates::IsStreakChest()) {
         return;
     }
-    if (!App::User().GetTutorials().IsCompleted(Tutorials::StreakChestButton)) {
+    if (!HasCompletedTutorial(Tutorials::StreakChestButton)) {
         if (const Ref<HomeController> home = HomeController::Instance()) {
             home->HUDControl().CompleteStreakChestTutorial(_streakChestEvent);
         }

@@ -4,7 +4,6 @@
 #include "app/dialogs/ToastManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerAccount.h"
 #include "config/player/PlayerWallet.h"
 #include "core/collections/ServiceLocator.h"
@@ -123,14 +122,14 @@ Routine StreakChestDialogView::StreakCountdown() {
 
 void StreakChestDialogView::PressedBuyButton() {
     const int cost = StreakChest::GemCost(*_streakChestEvent);
-    if (App::User().Wallet().Gems() < cost) {
+    if (UserWallet().Gems() < cost) {
         if (!App::Config().IsIAPEnabled()) {
             ToastManager::PresentLocalizedWarning("GENERIC:INSUFFICIENT_GEMS");
             return;
         }
         const auto shop = New<CurrencyShopViewController>();
         shop->PostPurchaseSuccessAction = [self = Ref<StreakChestDialogView>(this), cost] {
-            if (self && App::User().Wallet().Gems() >= cost) {
+            if (self && UserWallet().Gems() >= cost) {
                 self->PressedBuyButton();
             }
         };
@@ -179,8 +178,8 @@ void StreakChestInfoView::Present(const Ptr<StreakChestEventMessage>& streakChes
 void StreakChestInfoView::Configure(const StreakChestEventMessage& event, Action<> callback) {
     _callback = std::move(callback);
     if (_themedObject) {
-        ApplyThemeIfNotNull(_themedObject, App::User().Account().IsNewPuzzleEngineAndEconomy() ? _newPuzzleEngineTheme
-                                                                                               : _oldPuzzleEngineTheme);
+        ApplyThemeIfNotNull(_themedObject, UserAccount().IsNewPuzzleEngineAndEconomy() ? _newPuzzleEngineTheme
+                                                                                       : _oldPuzzleEngineTheme);
     }
     _infoText->SetText(Localize("CHEST_STREAK_INFO:BODY", event.maxLosses, StreakChest::MaxRewardLevel(event),
                                 LocalizeCount("TIME:HOURS", kHoursToBuy, kHoursToBuy)));

@@ -2,7 +2,7 @@
 
 #include "app/App.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
@@ -36,11 +36,9 @@ void RefreshHome() {
 }
 
 bool ShowOnTheButton(const Ptr<StreakChestEventMessage>& event) {
-    const AppUser& user = App::User();
     const Ref<StreakChestButton> button = StreakChestButton::Current();
     const Ref<HUDView> hud = HUDView::AtHome();
-    if ((user.GetTutorials().IsCompleted(Tutorials::StreakChestButton) &&
-         user.GetTutorials().IsCompleted(Tutorials::StreakChestInfo)) ||
+    if ((HasCompletedTutorial(Tutorials::StreakChestButton) && HasCompletedTutorial(Tutorials::StreakChestInfo)) ||
         !button || !button->GetGameObject()->ActiveInHierarchy() || !event || !hud) {
         return false;
     }
@@ -56,9 +54,8 @@ bool ShowOnTheButton(const Ptr<StreakChestEventMessage>& event) {
 /// The menu's pointer at the chest in the events tab, once: a player who looked and went elsewhere is not shown it at
 /// every return home. The chest's rules still come at its first opening.
 bool ShowInTheEventsTab(const Ptr<StreakChestEventMessage>& event) {
-    AppUser& user = App::User();
-    if (user.GetTutorials().IsCompleted(Tutorials::StreakChestInfo) ||
-        user.GetTutorials().IsCompleted(Tutorials::StreakChestButton) || !event) {
+    if (HasCompletedTutorial(Tutorials::StreakChestInfo) || HasCompletedTutorial(Tutorials::StreakChestButton) ||
+        !event) {
         return false;
     }
     const Ref<HUDView> hud = HUDView::AtHome();
@@ -67,7 +64,7 @@ bool ShowInTheEventsTab(const Ptr<StreakChestEventMessage>& event) {
         return false;
     }
     menu->ShowStreakChestFTUE(StreakChestManager::AsTabEvent(event));
-    user.GetTutorials().Complete(Tutorials::StreakChestButton);
+    UserTutorials().Complete(Tutorials::StreakChestButton);
     return true;
 }
 
@@ -120,7 +117,7 @@ void StreakChestFTUEView::ShowStreakChestTutorial() {
     if (const Ref<HomeController> home = HomeController::Instance()) {
         home->RoomCells().HideAllCTA();
     }
-    if (App::User().GetTutorials().IsCompleted(Tutorials::StreakChestInfo)) {
+    if (HasCompletedTutorial(Tutorials::StreakChestInfo)) {
         SetActiveIfNotNull(_streakChestTutorialContainer, true);
         SetActiveIfNotNull(StreakChestFTUESpotlight(), true);
         return;
@@ -129,7 +126,7 @@ void StreakChestFTUEView::ShowStreakChestTutorial() {
 }
 
 void StreakChestFTUEView::FinishStreakChestInfoTutorial() {
-    App::User().GetTutorials().Complete(Tutorials::StreakChestInfo);
+    UserTutorials().Complete(Tutorials::StreakChestInfo);
     if (_hud) {
         _hud->EnableHUD();
     }
@@ -142,7 +139,7 @@ void StreakChestFTUEView::FinishStreakChestTutorial() {
         return;
     }
     _streakChestTutorialContainer->SetActive(false);
-    App::User().GetTutorials().Complete(Tutorials::StreakChestButton);
+    UserTutorials().Complete(Tutorials::StreakChestButton);
     if (_hud) {
         _hud->EnableHUD();
     }

@@ -1,8 +1,7 @@
 #include "events/survivalstreak/SurvivalStreakHUDIconView.h"
 
-#include "app/App.h"
 #include "app/localization/LocalizationManager.h"
-#include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
@@ -34,7 +33,7 @@ Global<Shown> shown;
 bool ShowIconTutorial() {
     const Ref<SurvivalStreakHUDIconView> icon = SurvivalStreakHUDIconView::Current();
     const SurvivalStreakManager& manager = SurvivalStreakManager::Instance();
-    if (!icon || App::User().GetTutorials().IsCompleted(Tutorials::SurvivalStreakHUDIcon) || !manager.EventActive() ||
+    if (!icon || HasCompletedTutorial(Tutorials::SurvivalStreakHUDIcon) || !manager.EventActive() ||
         manager.InCooldown() || !icon->Refresh(true)) {
         return false;
     }
@@ -123,7 +122,7 @@ void SurvivalStreakHUDIconView::OnTap() {
     SetActiveIfNotNull(_badgeContainer, false);
     const Ptr<SurvivalStreakEventMessage> event = _event;
     if (tutorial) {
-        App::User().GetTutorials().Complete(Tutorials::SurvivalStreakHUDIcon);
+        UserTutorials().Complete(Tutorials::SurvivalStreakHUDIcon);
         SurvivalStreakInfoView::Present(event, [event] { SurvivalStreakPopupView::Present(event); });
     } else if (manager.InStreak() || manager.NeedsToSeeDialog()) {
         SurvivalStreakView::Present(event, {});

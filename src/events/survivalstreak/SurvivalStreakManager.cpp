@@ -5,9 +5,9 @@
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerHistory.h"
 #include "config/player/PlayerLevel.h"
-#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/ServiceLocator.h"
 #include "engine/core/Time.h"
@@ -246,11 +246,10 @@ void SurvivalStreakManager::StartStreak(const Action<bool>& callback) {
         return;
     }
     const Ptr<SurvivalStreakEventMessage> event = ActiveEvent();
-    AppUser& user = App::User();
     const int level = PlayerLevel();
-    const int scheduleId = user.History().PuzzleScheduleId();
-    const int setId = user.History().PuzzleSetId();
-    const int index = user.History().IndexInPuzzleSet();
+    const int scheduleId = UserHistory().PuzzleScheduleId();
+    const int setId = UserHistory().PuzzleSetId();
+    const int index = UserHistory().IndexInPuzzleSet();
     ISurvivalStreakAPI::Instance().StartStreak(
         event->id, level, scheduleId, setId, index,
         [this, event, level, scheduleId, setId, index, callback](Ptr<StartStreakResponseJson> reply) {
@@ -343,7 +342,7 @@ bool SurvivalStreakManager::ShowDialogIfNeeded(bool highPriority) {
         return false;
     }
     if (event->id != state->lastIntroEventId && EventExt::IsActive(event) && userEvent->wins == 0 &&
-        App::User().GetTutorials().IsCompleted(Tutorials::SurvivalStreakHUDIcon)) {
+        HasCompletedTutorial(Tutorials::SurvivalStreakHUDIcon)) {
         SurvivalStreakPopupView::Present(event);
         return true;
     }

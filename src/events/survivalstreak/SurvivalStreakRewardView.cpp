@@ -1,9 +1,7 @@
 #include "events/survivalstreak/SurvivalStreakRewardView.h"
 
-#include "app/App.h"
 #include "app/control/AppController.h"
 #include "app/localization/LocalizationManager.h"
-#include "config/player/AppUser.h"
 #include "core/collections/ServiceLocator.h"
 #include "core/themes/ThemedObject.h"
 #include "events/survivalstreak/SurvivalStreakManager.h"

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/ServiceLocator.h"
@@ -190,9 +191,8 @@ void SurvivalStreakView::ShowTimeRemaining() {
 }
 
 void SurvivalStreakView::StartTutorialIfNeeded(bool announces, int wins) {
-    AppUser& user = App::User();
-    if (announces || wins > 0 || user.GetTutorials().IsCompleted(Tutorials::SurvivalStreak)) {
-        user.GetTutorials().Complete(Tutorials::SurvivalStreak);
+    if (announces || wins > 0 || HasCompletedTutorial(Tutorials::SurvivalStreak)) {
+        UserTutorials().Complete(Tutorials::SurvivalStreak);
         return;
     }
     if (!_ftue || !_event) {
@@ -200,8 +200,7 @@ void SurvivalStreakView::StartTutorialIfNeeded(bool announces, int wins) {
     }
     _step2Text->SetText(
         LocalizeCount("SURVIVAL_STREAK_VIEW:TOOLTIP:PLAYERS_TOTAL", _event->TotalUsers(), _event->TotalUsers()));
-    _ftue->StartTutorial(Tutorials::SurvivalStreak,
-                         [] { App::User().GetTutorials().Complete(Tutorials::SurvivalStreak); });
+    _ftue->StartTutorial(Tutorials::SurvivalStreak, [] { UserTutorials().Complete(Tutorials::SurvivalStreak); });
 }
 
 void SurvivalStreakView::Animate(int oldRound) {

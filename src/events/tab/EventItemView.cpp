@@ -1,9 +1,8 @@
 #include "events/tab/EventItemView.h"
 
-#include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerAccount.h"
 #include "config/player/PlayerTutorials.h"
 #include "core/themes/ThemedObject.h"
@@ -50,7 +49,7 @@ std::string TimeToStart(int seconds) {
 
 void ApplyEngineTheme(const Ref<ThemedObject>& themed, const Ptr<Theme>& newTheme, const Ptr<Theme>& oldTheme) {
     if (themed) {
-        ApplyThemeIfNotNull(themed, App::User().Account().IsNewPuzzleEngineAndEconomy() ? newTheme : oldTheme);
+        ApplyThemeIfNotNull(themed, UserAccount().IsNewPuzzleEngineAndEconomy() ? newTheme : oldTheme);
     }
 }
 
@@ -104,13 +103,13 @@ void BoostStreakEventItemView::OnEnterPressed() {
     if (!_event || !BoostStreakEvent::IsActive(*_event)) {
         return;
     }
-    if (App::User().GetTutorials().IsCompleted(Tutorials::BoostStreak)) {
+    if (HasCompletedTutorial(Tutorials::BoostStreak)) {
         if (const Ref<HomeController> home = HomeController::Instance()) {
             home->Dialogs().PlayButtonPressed();
         }
         return;
     }
-    App::User().GetTutorials().Complete(Tutorials::BoostStreak);
+    UserTutorials().Complete(Tutorials::BoostStreak);
     BoostStreakManager::Instance().PresentInfoDialog(_event, false, {});
 }
 
@@ -187,12 +186,12 @@ void StreakChestEventItemView::OnEnterPressed() {
     if (!event) {
         return;
     }
-    if (App::User().GetTutorials().IsCompleted(Tutorials::StreakChestInfo)) {
+    if (HasCompletedTutorial(Tutorials::StreakChestInfo)) {
         StreakChestDialogView::Present(event, {});
         return;
     }
     StreakChestInfoView::Present(event, [event] {
-        App::User().GetTutorials().Complete(Tutorials::StreakChestInfo);
+        UserTutorials().Complete(Tutorials::StreakChestInfo);
         StreakChestDialogView::Present(event, {});
     });
 }

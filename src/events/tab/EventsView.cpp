@@ -4,6 +4,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerTutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/collections/Registry.h"
@@ -100,7 +101,7 @@ void EventsView::PointAtFromHome() {
 }
 
 bool EventsView::CanShow() {
-    return EventsTabGates::IsEventTab() && App::User().GetTutorials().IsCompleted(Tutorials::EventsTab);
+    return EventsTabGates::IsEventTab() && HasCompletedTutorial(Tutorials::EventsTab);
 }
 
 bool EventsView::IsOpen() {
@@ -241,7 +242,7 @@ Routine EventsView::LayoutComplete() {
                 _eventSpotlight->GetComponent<FollowRectTransformUIObject>()) {
             follow->SetTargetTransform(_ftueEventTransform);
         }
-    } else if (App::User().GetTutorials().IsCompleted(Tutorials::EventsTab)) {
+    } else if (HasCompletedTutorial(Tutorials::EventsTab)) {
         // The landscape layout's start is a nudge along a row of events; a list that runs down the screen starts at
         // its top instead, where a twentieth of its length would cut the first ribbon in half.
         SetScrollPosition(ScrollsDown() ? 0 : kLandscapeStart);
@@ -317,9 +318,9 @@ void EventsView::HighlightUpcoming() {
 
 void EventsView::FinishFTUE() {
     EventManager::Instance().SetEventsTabFTUEActive(false);
-    App::User().GetTutorials().Complete(Tutorials::EventsTab);
+    UserTutorials().Complete(Tutorials::EventsTab);
     if (App::User().Saved(kSavedBoostStreak)) {
-        App::User().GetTutorials().Complete(Tutorials::BoostStreak);
+        UserTutorials().Complete(Tutorials::BoostStreak);
     }
     for (const auto& item : Contributions<EventsTabEvents>::All()) {
         if (item.entry.tutorialFinished) {

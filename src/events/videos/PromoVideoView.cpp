@@ -1,8 +1,6 @@
 #include "events/videos/PromoVideoView.h"
 
-#include "app/App.h"
 #include "app/state/GameState.h"
-#include "config/player/AppUser.h"
 #include "core/collections/ServiceLocator.h"
 #include "engine/app/Application.h"
 #include "engine/video/VideoPlayer.h"

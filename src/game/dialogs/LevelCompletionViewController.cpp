@@ -5,7 +5,6 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerEvents.h"
 #include "config/player/PlayerWallet.h"
 #include "engine/core/Random.h"
@@ -180,7 +179,7 @@ void LevelCompletionViewController::PurchaseMoves(bool warned, Action<> closeAct
         LoseLevel();
         return;
     }
-    const bool purchaseNeeded = App::User().Wallet().Gems() < FavorCost(*offer);
+    const bool purchaseNeeded = UserWallet().Gems() < FavorCost(*offer);
     const Action<> buy = BindOwning(this, [this, offer, warned, purchaseNeeded, closeAction] {
         BuyMoves(offer, warned, purchaseNeeded, closeAction);
     });
@@ -202,7 +201,7 @@ void LevelCompletionViewController::BuyMoves(const Ptr<PuzzleItemMessage>& offer
         return;
     }
     // A purchase in the shop may have been too small, or gems spent elsewhere meanwhile.
-    if (App::User().Wallet().Gems() < FavorCost(*offer)) {
+    if (UserWallet().Gems() < FavorCost(*offer)) {
         closeAction.InvokeIfSet();
         return;
     }
@@ -216,12 +215,12 @@ void LevelCompletionViewController::SpendGemsOn(const PuzzleItemMessage& offer, 
     const GameController& game = GameController::Instance();
     const std::vector<std::string> forfeited =
         LevelLoseUpsellView::GetTrackingInfo(*this).value_or(std::vector<std::string>(3));
-    App::User().Wallet().SpendGems(
-        FavorCost(offer), ClientEventData("spend", offer.v2, offer.v3, offer.v4, ExtraMovesUsedAlready() + 1, "",
-                                          offer.id, "", purchaseNeeded ? "1" : "0", TextIfPositive(puzzle->lteID), "",
-                                          TextIfPositive(puzzle->id), forfeited[0], forfeited[1], forfeited[2],
-                                          warned ? "1" : "0", game.Moves().MovesLeft(), game.State().moves.size(),
-                                          LevelReport::ElapsedLevelTime(), Random::Cosmetic().Next(kNonceLimit)));
+    UserWallet().SpendGems(FavorCost(offer),
+                           ClientEventData("spend", offer.v2, offer.v3, offer.v4, ExtraMovesUsedAlready() + 1, "",
+                                           offer.id, "", purchaseNeeded ? "1" : "0", TextIfPositive(puzzle->lteID), "",
+                                           TextIfPositive(puzzle->id), forfeited[0], forfeited[1], forfeited[2],
+                                           warned ? "1" : "0", game.Moves().MovesLeft(), game.State().moves.size(),
+                                           LevelReport::ElapsedLevelTime(), Random::Cosmetic().Next(kNonceLimit)));
 }
 
 void LevelCompletionViewController::AddMovesForRewardedVideo() {

@@ -5,7 +5,6 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerLevel.h"
 #include "config/player/PlayerLives.h"
 #include "config/player/PlayerWallet.h"
@@ -69,7 +68,7 @@ void LevelLoseUpsellView::OnDisable() {
 
 bool LevelLoseUpsellView::CanOffer() const {
     const Ptr<PuzzleItemMessage> offer = _controller->ExtraMovesItem();
-    return offer && (App::User().Wallet().Gems() >= FavorCost(*offer) || App::Config().IsIAPEnabled());
+    return offer && (UserWallet().Gems() >= FavorCost(*offer) || App::Config().IsIAPEnabled());
 }
 
 void LevelLoseUpsellView::Configure(Ptr<LevelCompletionViewController> controller) {
@@ -108,7 +107,7 @@ void LevelLoseUpsellView::ConfigureGemOffer() {
     _gemBalanceContainer->SetActive(offered);
     _normalBodyContainer->SetActive(offered);
     SetActiveIfNotNull(_buyWithGemsButton, offered);
-    _gemBalanceText->SetText(LocalizationManager::Instance().GetStringForNumber(App::User().Wallet().Gems()));
+    _gemBalanceText->SetText(LocalizationManager::Instance().GetStringForNumber(UserWallet().Gems()));
     // Moves bought here may bring boosts too, which the player is told of before paying.
     const std::vector<Ptr<RewardItemMessage>> boosts =
         offered ? LevelCompletionViewController::ExtraMovesBonusBoostItems() : std::vector<Ptr<RewardItemMessage>>();
@@ -371,8 +370,8 @@ void LevelLoseUpsellView::ExitToLoseLife() {
         _controller->Exiting();
     }
     try {
-        _animator->SetTrigger(App::User().Lives().IsInfiniteEnergy() ? AnimatorTriggerExitToLoseInfiniteLives
-                                                                     : AnimatorTriggerExitToLoseLife);
+        _animator->SetTrigger(UserLives().IsInfiniteEnergy() ? AnimatorTriggerExitToLoseInfiniteLives
+                                                             : AnimatorTriggerExitToLoseLife);
     } catch (const std::exception& exception) {
         Breadcrumbs::Add(Format("Caught exception exiting LevelLoseUpsellView: {0}", exception.what()));
     }

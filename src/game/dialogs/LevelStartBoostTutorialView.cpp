@@ -1,8 +1,7 @@
 #include "game/dialogs/LevelStartBoostTutorialView.h"
 
-#include "app/App.h"
 #include "app/localization/LocalizationManager.h"
-#include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerTutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/RectTransform.h"
@@ -55,7 +54,7 @@ void LevelStartBoostTutorialView::Hide() {
 void LevelStartBoostTutorialView::Configure(const Ref<LevelStartView>& view, Tutorials tutorial, BonusType bonusType) {
     _view = view;
     Hide();
-    if (App::User().GetTutorials().IsCompleted(tutorial)) {
+    if (HasCompletedTutorial(tutorial)) {
         return;
     }
     BoostController& boosts = BoostController::Instance();
@@ -83,7 +82,7 @@ void LevelStartBoostTutorialView::BoostIconTapped() {
     if (!_tutorial) {
         return;
     }
-    App::User().GetTutorials().Complete(*_tutorial);
+    UserTutorials().Complete(*_tutorial);
     // A second tap while it fades must not complete it again.
     _tutorial.reset();
     _boostTutorialPart1->AddComponent<FadeOutAndDeactivate>();

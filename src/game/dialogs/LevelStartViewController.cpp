@@ -5,7 +5,6 @@
 #include "puzzle/control/LevelKinds.h"
 #include "puzzle/control/LevelScreens.h"
 
-#include "app/App.h"
 #include "app/backend/ClientEventData.h"
 #include "app/backend/Tracker.h"
 #include "app/control/ApplicationController.h"
@@ -14,7 +13,7 @@
 #include "app/dialogs/ToastManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerAccount.h"
 #include "config/player/PlayerLives.h"
 #include "config/player/PlayerTutorials.h"
@@ -109,11 +108,10 @@ void LevelStartViewController::SetupTutorial() {
     if (!_boostTutorialView) {
         return;
     }
-    AppUser& user = App::User();
     const AppConfig::RewardList& bundle = AppConfig::InitialBoostBundleRewards();
-    if (user.Account().IsNewPuzzleEngineAndEconomy() && !bundle.empty() &&
-        user.GetTutorials().IsCompleted(Tutorials::InitialBoostBundle) &&
-        !user.GetTutorials().IsCompleted(Tutorials::InitialBoostBundleSelect)) {
+    if (UserAccount().IsNewPuzzleEngineAndEconomy() && !bundle.empty() &&
+        HasCompletedTutorial(Tutorials::InitialBoostBundle) &&
+        !HasCompletedTutorial(Tutorials::InitialBoostBundleSelect)) {
         std::vector<int> itemIds;
         for (const Ptr<RewardItemMessage>& reward : bundle) {
             itemIds.push_back(reward->id);
@@ -122,14 +120,14 @@ void LevelStartViewController::SetupTutorial() {
             _boostsViewController->SelectBoosts(itemIds);
         }
         _view->ShowInitialBoostBundleFTUE();
-        user.GetTutorials().Complete(Tutorials::InitialBoostBundleSelect);
+        UserTutorials().Complete(Tutorials::InitialBoostBundleSelect);
         return;
     }
 
     BoostController& boosts = BoostController::Instance();
     constexpr std::string_view prefix = "BonusType";
     for (const Tutorials tutorial : {Tutorials::BonusTypeInfiniteBoost, Tutorials::BonusTypeExtraMoves}) {
-        if (user.GetTutorials().IsCompleted(tutorial)) {
+        if (HasCompletedTutorial(tutorial)) {
             continue;
         }
         const std::string name = EnumName(tutorial);
@@ -155,8 +153,7 @@ void LevelStartViewController::SetupTutorial() {
 }
 
 bool LevelStartViewController::CanPlayLevel() const {
-    return !LevelKinds::CostsEnergy(*puzzle) || App::User().Lives().IsInfiniteEnergy() ||
-           App::User().Lives().Energy() > 0;
+    return !LevelKinds::CostsEnergy(*puzzle) || UserLives().IsInfiniteEnergy() || UserLives().Energy() > 0;
 }
 
 void LevelStartViewController::SetupBoosts(const Ref<GameObject>& boostsHolder, const std::vector<int>& itemIds,

@@ -5,7 +5,6 @@
 #include "app/state/GameState.h"
 #include "config/game/AppConfig.h"
 #include "config/game/EndGameMovesItems.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerAccount.h"
 #include "config/player/PlayerLives.h"
 #include "config/player/PlayerPurchases.h"
@@ -59,7 +58,7 @@ std::array<std::vector<int>, 4> InfinitePreGameBoostItemIds() {
 } // namespace
 
 int LevelReport::Payer() {
-    return Flag(App::User().Purchases().IsPayer());
+    return Flag(UserPurchases().IsPayer());
 }
 
 int LevelReport::ElapsedLevelTime() {
@@ -142,7 +141,7 @@ void LevelReport::TrackSummary(const AppBoardLevelState& board, int coins, bool 
     }
     event.Set(42, App::UserConfig() ? App::UserConfig()->puzzleSeedCohort : "");
     AddGoalsAndSeed(event);
-    Tracker::Instance().AddClientEvent("game", std::as_const(event.SetNotes(Concat(App::User().Lives().Energy()))));
+    Tracker::Instance().AddClientEvent("game", std::as_const(event.SetNotes(Concat(UserLives().Energy()))));
 }
 
 void LevelReport::AddGoalsAndSeed(ClientEventData& event) const {
@@ -173,8 +172,8 @@ void LevelReport::TrackBoostDetail() const {
     const auto infinite = InfinitePreGameBoostItemIds();
     SetFrom(event, position, CountUsed(AppConfig::ExtraMovesPaidEndGameItemIds()),
             CountUsed({Id::ExtraMovesPreGameRVItemId}), CountUsed({Id::ExtraMovesEndGameRVItemId}),
-            Flag(App::User().Lives().IsInfiniteEnergy()), Flag(HadInfinite(infinite[0])),
-            Flag(HadInfinite(infinite[1])), Flag(HadInfinite(infinite[2])), Flag(HadInfinite(infinite[3])),
+            Flag(UserLives().IsInfiniteEnergy()), Flag(HadInfinite(infinite[0])), Flag(HadInfinite(infinite[1])),
+            Flag(HadInfinite(infinite[2])), Flag(HadInfinite(infinite[3])),
             Flag(GameController::IsInstantiated() && GameController::Instance().IsSuperRainbowActive()),
             CountUsed(EndGameMovesItems::All()), CountUsed(AppConfig::MoreExtraMovesPaidEndGamePriceLevelItemIds()));
     Tracker::Instance().AddClientEvent("boost_detail", std::as_const(event));
@@ -193,7 +192,7 @@ void LevelReport::TrackRewardedVideo() const {
 }
 
 int LevelReport::ReportedScheduleId() const {
-    const bool isHarder = App::User().Account().IsNewPuzzleEngineAndEconomy() &&
+    const bool isHarder = UserAccount().IsNewPuzzleEngineAndEconomy() &&
                           _puzzle->level > NewPuzzleEngineHarderPuzzleThreshold &&
                           !IsHarderPuzzleExemptionLevel(*_puzzle);
     return isHarder ? _puzzle->NewPuzzleEngineAdjustedMovesPuzzleScheduleId() : _puzzle->PuzzleScheduleId();

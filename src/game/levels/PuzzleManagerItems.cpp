@@ -51,8 +51,8 @@ void PuzzleManager::AddItem(const Ptr<PuzzleItemMessage>& item, int quantity) {
     case BonusType::LimitedTimeMaxEnergy:
     case BonusType::DailyGems: break;
     case BonusType::InfiniteBoost: AddInfiniteBoost(*item, quantity); break;
-    case BonusType::Energy: App::User().Lives().AddEnergy(item->bonusAmount); break;
-    case BonusType::InfiniteEnergy: App::User().Lives().StartInfiniteEnergy(item->bonusAmount); break;
+    case BonusType::Energy: UserLives().AddEnergy(item->bonusAmount); break;
+    case BonusType::InfiniteEnergy: UserLives().StartInfiniteEnergy(item->bonusAmount); break;
     default: {
         NormalizeItems();
         int& owned = OwnedItems()[item->primaryItemId];

@@ -81,7 +81,7 @@ void CountWin(const PuzzleMessage& puzzle) {
     ++App::Session()->gamesWon;
     ++user.totalGamesWon;
     ++user.gamesWonPerRuleset[static_cast<int>(puzzle.ruleset)];
-    if (const Ptr<UserExpansionMessage> room = App::User().Rooms().LatestExpansion()) {
+    if (const Ptr<UserExpansionMessage> room = UserRooms().LatestExpansion()) {
         ++room->gamesWon;
     }
 }
@@ -98,12 +98,11 @@ void PuzzleManager::StartGame(const Ptr<PuzzleMessage>& puzzle) {
 }
 
 void PuzzleManager::ResumeGame(const Ptr<PuzzleMessage>& puzzle) {
-    AppUser& user = App::User();
-    if (!LevelKinds::CostsEnergy(*puzzle) || user.Lives().IsInfiniteEnergy() ||
-        user.Lives().Energy() < user.Lives().MaxEnergy()) {
+    if (!LevelKinds::CostsEnergy(*puzzle) || UserLives().IsInfiniteEnergy() ||
+        UserLives().Energy() < UserLives().MaxEnergy()) {
         return;
     }
-    user.Lives().AddEnergy(-1);
+    UserLives().AddEnergy(-1);
 }
 
 void PuzzleManager::OnMoveMade() {
@@ -226,7 +225,7 @@ int PuzzleManager::GrantWinRewards(const Ptr<PuzzleMessage>& puzzle, int movesRe
         RewardsQueue::Instance().QueueCoins(coins);
     }
     if (const int gems = BonusManager::GetGemReward(*puzzle); gems >= 1) {
-        App::User().Wallet().EarnGemsForUserAction("levelWin", gems);
+        UserWallet().EarnGemsForUserAction("levelWin", gems);
         RewardsQueue::Instance().QueueGems(gems);
     }
     const int attempts = GetAttempts(puzzle);

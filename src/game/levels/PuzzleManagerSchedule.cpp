@@ -88,12 +88,12 @@ Reason ReasonToReset(const UserStateMessage& user, int level) {
 int ScheduleAfterReset(const UserStateMessage& user, Reason reason) {
     if (reason == Reason::ScheduleTransition) {
         const auto& successors = AppConfig::PuzzleScheduleTransitionMap();
-        const int current = App::User().History().PuzzleScheduleId();
+        const int current = UserHistory().PuzzleScheduleId();
         const int successor = successors.contains(current) ? successors.at(current) : 0;
         return CheckSchedule(successor) ? successor : user.puzzleScheduleId;
     }
-    return App::User().Account().IsNewPuzzleEngineAndEconomy() && CheckSchedule(kNewEngineSchedule) ? kNewEngineSchedule
-                                                                                                    : kDefaultSchedule;
+    return UserAccount().IsNewPuzzleEngineAndEconomy() && CheckSchedule(kNewEngineSchedule) ? kNewEngineSchedule
+                                                                                            : kDefaultSchedule;
 }
 
 } // namespace
@@ -108,13 +108,12 @@ std::vector<int> PuzzleManager::PuzzleIdsInOrder(int schedule) {
 }
 
 int PuzzleManager::PlayerSchedule() {
-    const int current = App::User().History().PuzzleScheduleId();
+    const int current = UserHistory().PuzzleScheduleId();
     if (!SetsOf(current).empty()) {
         return current;
     }
-    return App::User().Account().IsNewPuzzleEngineAndEconomy() && !SetsOf(kNewEngineSchedule).empty()
-               ? kNewEngineSchedule
-               : kDefaultSchedule;
+    return UserAccount().IsNewPuzzleEngineAndEconomy() && !SetsOf(kNewEngineSchedule).empty() ? kNewEngineSchedule
+                                                                                              : kDefaultSchedule;
 }
 
 namespace {
@@ -182,7 +181,7 @@ std::optional<Position> WithValidSchedule(Position position) {
     if (!SetsOf(position.schedule).empty()) {
         return position;
     }
-    if (App::User().Account().IsNewPuzzleEngineAndEconomy() && CheckSchedule(kNewEngineSchedule)) {
+    if (UserAccount().IsNewPuzzleEngineAndEconomy() && CheckSchedule(kNewEngineSchedule)) {
         return Position{kNewEngineSchedule};
     }
     return CheckSchedule(kDefaultSchedule) ? std::optional(Position{kDefaultSchedule}) : std::nullopt;

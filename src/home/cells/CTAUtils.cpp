@@ -2,7 +2,6 @@
 
 #include "app/App.h"
 #include "app/content/AppContext.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerWallet.h"
 #include "home/rooms/FeatureRooms.h"
 #include "home/rooms/RoomQueries.h"
@@ -17,7 +16,7 @@ int ComputeNotificationCount(int64_t expansionId) {
         return *counted;
     }
     const Ptr<ExpansionMessage> room = App::Context() ? App::Context()->GetExpansion(expansionId) : nullptr;
-    return room ? GetNumCellsCanBeCompleted(*room, App::User().Wallet().Coins()) : 0;
+    return room ? GetNumCellsCanBeCompleted(*room, UserWallet().Coins()) : 0;
 }
 
 } // namespace velmora::CTAUtils

@@ -8,7 +8,6 @@
 #include "app/localization/LocalizationManager.h"
 #include "app/state/SaveNow.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerCells.h"
 #include "config/player/PlayerEvents.h"
 #include "config/player/PlayerExpansions.h"
@@ -94,7 +93,7 @@ void SendRoomsCompleteEvent(int64_t room) {
     if (!ExpansionMessage::IsNormalExpansion(room)) {
         return;
     }
-    const int count = App::User().Rooms().NormalExpansionCount();
+    const int count = UserRooms().NormalExpansionCount();
     if (count < 1 || count > kCountedRooms) {
         return;
     }
@@ -281,8 +280,7 @@ bool CellBehaviour::CTAWanted() {
     if (const Ref<HUDView> hud = home ? home->HUD() : nullptr; hud && hud->Guide().FeatureTutorialActive()) {
         return false;
     }
-    AppUser& user = App::User();
-    return user.Cells().CanShowCTAOnCell(_cell, 3) || (_diyItem && _fromRoomSelector && Completed(*_cell)) ||
+    return UserCells().CanShowCTAOnCell(_cell, 3) || (_diyItem && _fromRoomSelector && Completed(*_cell)) ||
            ShouldShowReplay() || (home && home->Debug().DebugShowCTAs);
 }
 
@@ -352,7 +350,7 @@ void CellBehaviour::ShowContingentChild(const Ref<GameObject>& item) const {
     if (_cell->contingentId < 1) {
         return;
     }
-    if (const int chosen = App::User().Cells().GetCellOption(_cell->contingentId, 0); chosen >= 1) {
+    if (const int chosen = UserCells().GetCellOption(_cell->contingentId, 0); chosen >= 1) {
         ShowOnlyChild(item, chosen);
     }
 }
@@ -361,14 +359,13 @@ void CellBehaviour::Refresh() {
     if (!_cell) {
         return;
     }
-    AppUser& user = App::User();
     if (_cta) {
         _cta->SetActive(CTAWanted());
         UpdateCTA(Screen::Width(), Screen::Height());
         if (const Ref<CellCTABehaviour> cta = CTA()) {
             cta->Setup(this, _diyItem, nullptr);
         }
-        if (user.Cells().CanShowTapAreaOnCell(_cell, 3)) {
+        if (UserCells().CanShowTapAreaOnCell(_cell, 3)) {
             ShowTapArea(false, 0);
         } else {
             HideTapArea();
@@ -376,7 +373,7 @@ void CellBehaviour::Refresh() {
     }
     if (_diyOffsetCellId > 0) {
         const int64_t other = AbsoluteOffsetCellId();
-        RefreshForDIYOffset(other, user.Cells().GetCellOption(other, 0));
+        RefreshForDIYOffset(other, UserCells().GetCellOption(other, 0));
     }
     if (_blueprintItem) {
         _blueprintItem->SetActive(false);
@@ -392,7 +389,7 @@ void CellBehaviour::Refresh() {
         SetActiveIfNotNull(_newItems, false);
         HideTapArea();
     } else if (completed) {
-        int stored = user.Cells().GetCellOption(_cell->id, 1);
+        int stored = UserCells().GetCellOption(_cell->id, 1);
         if (_cell->expansionID == kFirstRoom) {
             stored = std::min(stored, kStockOptions);
         }
@@ -414,7 +411,7 @@ void CellBehaviour::Refresh() {
         }
         HideTapArea();
     } else {
-        const int phase = user.Cells().PhaseOf(*_cell);
+        const int phase = UserCells().PhaseOf(*_cell);
         for (const Ref<GameObject>& item : _oldItems) {
             if (item) {
                 item->SetActive(item->Name() != "PhaseOld" || _cell->phase == phase);
@@ -553,7 +550,7 @@ void CellBehaviour::RefreshForContingentSelection(const Ptr<CellMessage>& contin
         _cell->contingentId != contingentCell->id) {
         return;
     }
-    const std::string stored = std::to_string(App::User().Cells().GetCellOption(_cell->id, 1));
+    const std::string stored = std::to_string(UserCells().GetCellOption(_cell->id, 1));
     for (const Ref<GameObject>& item : _newItems) {
         if (item && item->Name() == stored) {
             ShowOnlyChild(item, contingentOption);
@@ -707,7 +704,7 @@ Ref<GameObject> CellBehaviour::GetActiveObject() const {
         if (!_customizable) {
             return _newItems.empty() ? Ref<GameObject>(GetGameObject()) : _newItems.front();
         }
-        const std::string stored = std::to_string(App::User().Cells().GetCellOption(_cell->id, 1));
+        const std::string stored = std::to_string(UserCells().GetCellOption(_cell->id, 1));
         const auto found = std::ranges::find_if(
             _newItems, [&](const Ref<GameObject>& item) { return item && item->Name() == stored; });
         return found == _newItems.end() ? Ref<GameObject>(GetGameObject()) : *found;
@@ -736,11 +733,10 @@ bool CellBehaviour::TapIgnored(const Ref<GameObject>& tapped) const {
 }
 
 bool CellBehaviour::HandedOnByFirstCellTutorial() {
-    AppUser& user = App::User();
-    if (user.Rooms().CellCount() > 0 || PlayerLevel() != 1) {
+    if (UserRooms().CellCount() > 0 || PlayerLevel() != 1) {
         return false;
     }
-    const int64_t first = user.Rooms().TutorialFirstCell();
+    const int64_t first = UserRooms().TutorialFirstCell();
     if (_cell->id == first + 1) {
         if (const Ref<CellBehaviour> firstCell = HomeController::Instance()->RoomCells().GetCellForId(first)) {
             firstCell->OnTap({});
@@ -769,9 +765,8 @@ void CellBehaviour::OnTap(const Ref<GameObject>& tapped) {
     if (HandedOnByFirstCellTutorial()) {
         return;
     }
-    AppUser& user = App::User();
-    if (user.Rooms().ExpansionID() == kFirstRoom && user.Rooms().IsExpansionDone(kFirstRoom) &&
-        user.Rooms().Expansions().size() <= 1) {
+    if (UserRooms().ExpansionID() == kFirstRoom && UserRooms().IsExpansionDone(kFirstRoom) &&
+        UserRooms().Expansions().size() <= 1) {
         return;
     }
     const Ref<HomeController> home = HomeController::Instance();
@@ -780,7 +775,7 @@ void CellBehaviour::OnTap(const Ref<GameObject>& tapped) {
         return;
     }
     if (!completed) {
-        if (user.Cells().PhaseOf(*_cell) < _cell->phase || !IsParentCompleted(*_cell)) {
+        if (UserCells().PhaseOf(*_cell) < _cell->phase || !IsParentCompleted(*_cell)) {
             return;
         }
         const Ref<CellCTABehaviour> icon = CTA();
@@ -857,7 +852,7 @@ void CellBehaviour::Decurse(bool ignoreCost) {
     // The rooms of the events pay in their own currencies, which the player's own check refuses when they fall short.
     const bool eventRoom = _cell->UseTickets() || !ExpansionMessage::IsNormalExpansion(_cell->expansionID);
     const Ref<HomeController> home = HomeController::Instance();
-    if (!ignoreCost && !eventRoom && App::User().Wallet().Coins() < _cell->cost) {
+    if (!ignoreCost && !eventRoom && UserWallet().Coins() < _cell->cost) {
         AudioController::Instance().PlaySFX(std::string(kNotEnoughCoinsSound));
         HapticsManager::PlayHaptics("not_enough_coins");
         ToastManager::PresentNeedIcon(_cell->cost, std::string(kCoinIcon));
@@ -892,7 +887,7 @@ void CellBehaviour::Decurse(bool ignoreCost) {
 }
 
 void CellBehaviour::CompleteCell(int option, bool ignoreCost) {
-    if (!_cell || !App::User().Cells().CompleteCell(_cell->id, ignoreCost, option)) {
+    if (!_cell || !UserCells().CompleteCell(_cell->id, ignoreCost, option)) {
         return;
     }
     // The coins and the cell are on disk together before anything shows the purchase, so that a game that dies at
@@ -910,8 +905,7 @@ void CellBehaviour::CompleteCell(int option, bool ignoreCost) {
         home->DecurseViews().DecursedCell();
     }
     const int64_t room = _cell->expansionID;
-    AppUser& user = App::User();
-    const bool roomDone = user.Rooms().IsExpansionDone(room);
+    const bool roomDone = UserRooms().IsExpansionDone(room);
     if (roomDone) {
         SendRoomsCompleteEvent(room);
         Raise(RoomCompleted{room});
@@ -919,7 +913,7 @@ void CellBehaviour::CompleteCell(int option, bool ignoreCost) {
         home->Refresh(true, true);
         home->HUDControl().HideHUD();
         home->Conversations().ShowExpansionPostConversation(room);
-    } else if (user.Cells().IsPhaseJustDone(Expansion(*_cell), 2) &&
+    } else if (UserCells().IsPhaseJustDone(Expansion(*_cell), 2) &&
                home->Conversations().HasPhasePostConvesation(room)) {
         home->Conversations().ShowPhasePostConversation(room);
     } else {
@@ -944,7 +938,7 @@ void CellBehaviour::UpdateCellOption(int option) {
         return;
     }
     _selectedOption = option;
-    if (!App::User().Cells().UpdateCellOption(_cell->id, option)) {
+    if (!UserCells().UpdateCellOption(_cell->id, option)) {
         return;
     }
     SaveNow();

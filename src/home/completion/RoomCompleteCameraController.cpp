@@ -1,8 +1,6 @@
 #include "home/completion/RoomCompleteCameraController.h"
 
-#include "app/App.h"
 #include "app/backend/Tracker.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -128,7 +126,7 @@ Routine RoomCompleteCameraController::CompletionRoutine() {
         }
         if (TimeUtils::Now() - start >= kTimeoutSeconds) {
             EndAnimation();
-            Tracker::Instance().TrackClientError("flythroughAnimationTimeout", App::User().Rooms().ActiveExpansionID());
+            Tracker::Instance().TrackClientError("flythroughAnimationTimeout", UserRooms().ActiveExpansionID());
         }
         RenderSystem::Instance().RestartAutoPause();
         co_yield NextFrame();

@@ -5,7 +5,6 @@
 #include "app/localization/LocalizationManager.h"
 #include "app/state/GameState.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "engine/animation/Animator.h"
@@ -54,7 +53,7 @@ void RoomCompleteView::ShowRoomCompleteDialog() {
     }
     if (_nextButtonText) {
         _nextButtonText->SetText(LocalizationManager::Instance().GetStringForKey(
-            App::User().Rooms().HasMoreExpansion() ? kNextRoomKey : kLastRoomKey));
+            UserRooms().HasMoreExpansion() ? kNextRoomKey : kLastRoomKey));
     }
     if (_roomCompleteAc) {
         _roomCompleteAc->SetTrigger(App::Config().IsEpisodeBonus() ? "RoomCompleteReward" : "RoomCompleteShow");

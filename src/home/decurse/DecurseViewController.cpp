@@ -1,8 +1,6 @@
 #include "home/decurse/DecurseViewController.h"
 
-#include "app/App.h"
 #include "app/localization/LocalizationManager.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
 #include "home/HomeController.h"
 #include "home/HomeDecurseViews.h"
@@ -64,7 +62,7 @@ void DecurseViewController::Present() {
     if (const Ref<CellBehaviour> cell = Cell()) {
         cell->ShowTapArea(true, 0);
     }
-    if (cellId != 0 && cellId == App::User().Rooms().TutorialFirstCell()) {
+    if (cellId != 0 && cellId == UserRooms().TutorialFirstCell()) {
         TelemetrySpan::AddSpanEvent("AppStart", "FirstCellTap");
     }
 }
@@ -112,7 +110,6 @@ void DecurseViewController::Refresh() {
         return;
     }
     const int cost = _cursed->Cost();
-    const AppUser& user = App::User();
     // A feature's room prices its cells in its own currency.
     std::string currency = FeatureRooms::CellCurrencyIcon(*cell->Cell(), cell->Cell()->expansionID);
     if (currency.empty()) {
@@ -133,7 +130,7 @@ void DecurseViewController::Refresh() {
         .controller = this,
         .targetParticlePrefabName = std::string(kTargetParticle),
         .targetAcquiredParticlePrefabName = std::string(kTargetAcquiredParticle),
-        .shouldShowDragIconGhost = user.Rooms().CellCount() < kGhostHintCells,
+        .shouldShowDragIconGhost = UserRooms().CellCount() < kGhostHintCells,
         .showDIYColor = _showDIYColor,
         .showSeasonPassColor = _showSeasonPassColor,
         .showPVPNotRequiredBackground =
@@ -191,7 +188,7 @@ void DecurseViewController::Cleanup() {
 
 bool DecurseViewController::MayBeDismissed() const {
     const int64_t cellId = _cursed && _cursed->Cell() ? _cursed->Cell()->id : 0;
-    return cellId == 0 || cellId != App::User().Rooms().TutorialFirstCell() || App::User().Rooms().CellCount() != 0;
+    return cellId == 0 || cellId != UserRooms().TutorialFirstCell() || UserRooms().CellCount() != 0;
 }
 
 void DecurseViewController::Dismiss() {

@@ -2,7 +2,6 @@
 
 #include "app/App.h"
 #include "app/content/AppContext.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerCells.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerRooms.h"
@@ -48,7 +47,7 @@ void ShowContingentChild(const CellMessage& cell, const Ref<GameObject>& option)
     const int64_t contingent = cell.contingentId < CellMessage::kIdsPerExpansion
                                    ? cell.expansionID * CellMessage::kIdsPerExpansion + cell.contingentId
                                    : cell.contingentId;
-    const int choice = App::User().Cells().GetCellOption(contingent, 0);
+    const int choice = UserCells().GetCellOption(contingent, 0);
     if (choice < 1) {
         return;
     }
@@ -163,7 +162,7 @@ void DIYCellOptionBehaviour::SetupSubCell(int64_t cellId, const Ref<GameObject>&
             SetActiveIfNotNull(options, false);
             return;
         }
-        const std::string chosen = std::to_string(App::User().Cells().GetCellOption(cellId, 1));
+        const std::string chosen = std::to_string(UserCells().GetCellOption(cellId, 1));
         for (const Ref<GameObject>& option : options) {
             option->SetActive(option->Name() == chosen);
             if (option->Name() == chosen) {
@@ -198,8 +197,7 @@ Routine DIYCellOptionBehaviour::Capture(Action<> onSuccess, Action<> onFailed) {
     CoreRenderer::SetSuspendLightAndShadowMap(true);
     MoveOntoThumbnailLayer(*GetGameObject());
     if (_largeCamera && _diyItem) {
-        SetActiveIfNotNull(_shadow,
-                           _shadow != nullptr && ExpansionMessage::IsDIY(App::User().Rooms().ActiveExpansionID()));
+        SetActiveIfNotNull(_shadow, _shadow != nullptr && ExpansionMessage::IsDIY(UserRooms().ActiveExpansionID()));
         if (_thumbnailBehaviour) {
             _thumbnailBehaviour->SetupForLargeThumbnail();
         }

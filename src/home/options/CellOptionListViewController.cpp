@@ -85,12 +85,11 @@ void CellOptionListViewController::BeforeShow() {
     if (!_cell || !_cell->Cell()) {
         return;
     }
-    const AppUser& user = App::User();
-    const int current = Completed(*_cell->Cell()) ? user.Cells().GetCellOption(_cell->Cell()->id, 0) : 1;
+    const int current = Completed(*_cell->Cell()) ? UserCells().GetCellOption(_cell->Cell()->id, 0) : 1;
     _selectedOptionID = _defaultOption >= 1 ? _defaultOption : current;
     _cell->DisplayOption(_selectedOptionID);
     _inConfirmTutorial = false;
-    _inSelectionTutorial = user.Rooms().CellCount() == 0;
+    _inSelectionTutorial = UserRooms().CellCount() == 0;
 }
 
 void CellOptionListViewController::Configure(const Ref<GameObject>& root) {
@@ -176,7 +175,7 @@ void CellOptionListViewController::Buy() {
 
 void CellOptionListViewController::Exit() {
     const bool held = _cell && _cell->Cell() && CellOptionListHolds::Held(*_cell->Cell());
-    if (held || App::User().Rooms().CellCount() < 1) {
+    if (held || UserRooms().CellCount() < 1) {
         return;
     }
     const Ref<HomeController> home = HomeController::Instance();
@@ -236,7 +235,7 @@ void CellOptionListViewController::OnDismissed() {
     OnCellOptionListViewHide().Invoke();
     CellOptionListTutorials::OptionChosen();
     if (_cell && _cell->Cell()) {
-        CellOptionListTutorials::Closed(*_cell->Cell(), App::User().Cells().GetCellOption(_cell->Cell()->id, 0),
+        CellOptionListTutorials::Closed(*_cell->Cell(), UserCells().GetCellOption(_cell->Cell()->id, 0),
                                         _conversationQueued);
     }
 }

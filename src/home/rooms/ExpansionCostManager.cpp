@@ -43,7 +43,7 @@ int RoomNumber(int64_t expansionId) {
                      App::Context()->GetExpansion(id);
         }
     }
-    const int capped = App::User().Rooms().CappedCostExpansionCount();
+    const int capped = UserRooms().CappedCostExpansionCount();
     return capped >= 1 && count > capped ? count - capped : count;
 }
 

@@ -26,7 +26,7 @@ constexpr int kTranslatedRoomsInReserve = 5;
 Global<ExpansionOrderManager> instance;
 
 void AddHeldRooms(Rooms& rooms, bool done) {
-    for (const auto& [id, held] : App::User().Rooms().Expansions()) {
+    for (const auto& [id, held] : UserRooms().Expansions()) {
         if (!ExpansionMessage::IsNormalExpansion(id) || held->completedAllCells != done) {
             continue;
         }
@@ -57,7 +57,7 @@ Rooms Candidates() {
         }
     }
     std::ranges::copy(described, std::back_inserter(candidates));
-    if (App::User().Rooms().NormalExpansionCount() >= std::ssize(candidates) - kTranslatedRoomsInReserve) {
+    if (UserRooms().NormalExpansionCount() >= std::ssize(candidates) - kTranslatedRoomsInReserve) {
         std::ranges::copy(untranslated, std::back_inserter(candidates));
     }
     return candidates;

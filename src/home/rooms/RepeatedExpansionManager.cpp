@@ -102,7 +102,7 @@ std::vector<int64_t> RepeatedExpansionManager::FindRepeatsForExpansion(int64_t b
     std::vector<int64_t> repeats;
     for (int number = 1; number < kMaxRepeats; ++number) {
         const int64_t id = GetRepeatedExpansionId(baseId, number, subFeature);
-        if (!App::User().Rooms().HasExpansion(id)) {
+        if (!UserRooms().HasExpansion(id)) {
             break;
         }
         repeats.push_back(id);

@@ -1,8 +1,6 @@
 #include "home/rooms/Room2DAssets.h"
 
-#include "app/App.h"
 #include "app/backend/Tracker.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
 #include "engine/core/Global.h"
 #include "engine/core/Strings.h"
@@ -31,7 +29,7 @@ Ptr<Sprite> FindByName(const std::vector<Ptr<Sprite>>& sprites, std::string_view
 }
 
 void ReportMissing(std::string_view pattern, std::string_view lookup, const std::string& name) {
-    const int64_t room = App::User().Rooms().ActiveExpansionID();
+    const int64_t room = UserRooms().ActiveExpansionID();
     Breadcrumbs::ReportError(Format(pattern, name, room));
     Tracker::Instance().TrackClientError("Room2DAssets", std::string(lookup), std::to_string(room), name);
 }

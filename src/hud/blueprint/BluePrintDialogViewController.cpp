@@ -4,7 +4,6 @@
 #include "app/content/AppContext.h"
 #include "app/screens/LoadingFullScreenViewController.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
 #include "engine/canvas/RawImage.h"
 #include "engine/graphics/Texture.h"
@@ -39,7 +38,7 @@ void BluePrintDialogViewController::Present(const Ptr<BluePrintDialogViewControl
 
 bool BluePrintDialogViewController::IsBlueprintTestDIY() {
     return App::Config().IsArtTestingBuild() &&
-           std::ranges::find(kBlueprintTestRooms, App::User().Rooms().ActiveExpansionID()) != kBlueprintTestRooms.end();
+           std::ranges::find(kBlueprintTestRooms, UserRooms().ActiveExpansionID()) != kBlueprintTestRooms.end();
 }
 
 void BluePrintDialogViewController::Configure(const Ref<GameObject>& root) {

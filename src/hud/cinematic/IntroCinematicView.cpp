@@ -1,7 +1,5 @@
 #include "hud/cinematic/IntroCinematicView.h"
 
-#include "app/App.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerSettings.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/app/Application.h"
@@ -71,7 +69,7 @@ Routine IntroCinematicView::Film() {
         co_yield NextFrame();
     }
     player->Play();
-    if (sound && App::User().Settings().MusicEnabled()) {
+    if (sound && UserSettings().MusicEnabled()) {
         sound->Play();
         // The film's sound is its own music: the home's waits for it.
         AudioController::Instance().HoldMusic(true);
@@ -84,7 +82,7 @@ void IntroCinematicView::RouteSound(VideoPlayer& player, const Ref<AudioSource>&
     player.SetAudioOutputMode(VideoAudioOutputMode::AudioSource);
     player.SetControlledAudioTrackCount(1);
     // The player plays the track's source by itself, so the film is silent unless the player has music on.
-    player.EnableAudioTrack(kFilmTrack, App::User().Settings().MusicEnabled());
+    player.EnableAudioTrack(kFilmTrack, UserSettings().MusicEnabled());
     player.SetTargetAudioSource(kFilmTrack, sound);
 }
 

@@ -5,10 +5,9 @@
 #include "app/control/ApplicationController.h"
 #include "app/dialogs/ToastManager.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerLevel.h"
-#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -288,7 +287,7 @@ void EpisodeView::ShowTabMarkers(bool challenges, bool diy) {
         SetActiveIfNotNull(tab.on, false);
         SetActiveIfNotNull(tab.off, HomeTabs::Shows(tab.state));
     }
-    if (challenges || diy || AnyFeatureTabShows() || App::User().GetTutorials().IsCompleted(Tutorials::FirstLTE)) {
+    if (challenges || diy || AnyFeatureTabShows() || HasCompletedTutorial(Tutorials::FirstLTE)) {
         // A feature's tab without a place in the row is marked only in the menu below the list.
         const auto [on, off] = [&]() -> std::pair<Ref<GameObject>, Ref<GameObject>> {
             if (_state == EpisodeViewState::Career) {
@@ -404,8 +403,7 @@ Ref<EpisodeCellView> EpisodeView::ReloadCareer() {
     if (App::Config().IsRoomsBuild()) {
         std::ranges::stable_sort(rooms, {}, [](const Ptr<ExpansionMessage>& room) { return room->id; });
     }
-    AppUser& user = App::User();
-    const int64_t careerRoom = user.Rooms().ExpansionID();
+    const int64_t careerRoom = UserRooms().ExpansionID();
     const Ptr<ExpansionMessage> career = careerRoom >= 1 ? App::Context()->GetExpansion(careerRoom) : nullptr;
     const bool byDefault = DefaultEpisodeID >= 1 && ExpansionMessage::IsNormalExpansion(DefaultEpisodeID);
     Ref<EpisodeCellView> selected;
@@ -423,7 +421,7 @@ Ref<EpisodeCellView> EpisodeView::ReloadCareer() {
             byDefault ? room->id == DefaultEpisodeID
                       : room->id == careerRoom || (career && room->id == career->primaryExpansionId) ||
                             (_queuedDIYExpansionId > 0 &&
-                             (room->id == user.Rooms().LatestExpansionID() || user.Rooms().LatestExpansionID() == 0));
+                             (room->id == UserRooms().LatestExpansionID() || UserRooms().LatestExpansionID() == 0));
         if (matches) {
             SetSelectedCell(cell);
             selected = cell;

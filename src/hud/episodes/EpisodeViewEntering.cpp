@@ -3,7 +3,6 @@
 #include "app/dialogs/ToastManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/DictionaryExtensions.h"
@@ -65,15 +64,14 @@ bool IsKnownRoom(int64_t id) {
 
 /// A finished room hands on to its unfinished second part, or else to its unfinished third.
 Ptr<ExpansionMessage> RoomToOpen(const Ptr<ExpansionMessage>& room) {
-    AppUser& user = App::User();
-    if (!user.Rooms().IsExpansionDone(room->id) || room->secondaryExpansionId <= 0) {
+    if (!UserRooms().IsExpansionDone(room->id) || room->secondaryExpansionId <= 0) {
         return room;
     }
-    if (!user.Rooms().IsExpansionDone(room->secondaryExpansionId)) {
+    if (!UserRooms().IsExpansionDone(room->secondaryExpansionId)) {
         return IsKnownRoom(room->secondaryExpansionId) ? App::Context()->GetExpansion(room->secondaryExpansionId)
                                                        : room;
     }
-    if (room->thirdExpansionId > 0 && !user.Rooms().IsExpansionDone(room->thirdExpansionId) &&
+    if (room->thirdExpansionId > 0 && !UserRooms().IsExpansionDone(room->thirdExpansionId) &&
         IsKnownRoom(room->thirdExpansionId)) {
         return App::Context()->GetExpansion(room->thirdExpansionId);
     }
@@ -85,8 +83,7 @@ bool IsAlreadyThere(const ExpansionMessage& room) {
     if (!home) {
         return false;
     }
-    AppUser& user = App::User();
-    const int64_t career = user.Rooms().ExpansionID();
+    const int64_t career = UserRooms().ExpansionID();
     const Ptr<ExpansionMessage> careerRoom = career >= 1 ? App::Context()->GetExpansion(career) : nullptr;
     const bool isCareer = room.id == career || (careerRoom && room.id == careerRoom->primaryExpansionId);
     const Ptr<ExpansionMessage>& active = home->ActiveExpansion();
@@ -95,7 +92,7 @@ bool IsAlreadyThere(const ExpansionMessage& room) {
 }
 
 bool HasNoChosenOptions(int64_t id) {
-    const Ptr<UserExpansionMessage> record = GetValueOrDefault(App::User().Rooms().Expansions(), id);
+    const Ptr<UserExpansionMessage> record = GetValueOrDefault(UserRooms().Expansions(), id);
     return !record || record->options.empty();
 }
 
@@ -136,11 +133,10 @@ void EpisodeView::EnterPressed(const Ref<EpisodeCellView>& cell, const Ptr<Expan
         }
         room = RoomToOpen(room);
     }
-    AppUser& user = App::User();
     const int64_t id = room->id;
     if (!room->IsBundled()) {
-        if (!user.Rooms().HasExpansion(id)) {
-            if (!user.Rooms().Expand(id, true)) {
+        if (!UserRooms().HasExpansion(id)) {
+            if (!UserRooms().Expand(id, true)) {
                 return;
             }
             home->Conversations().QueueCellPreConversation(id);
@@ -152,8 +148,8 @@ void EpisodeView::EnterPressed(const Ref<EpisodeCellView>& cell, const Ptr<Expan
         return;
     }
     if (AssetsReady(id)) {
-        if (!user.Rooms().HasExpansion(id)) {
-            if (!user.Rooms().Expand(id, true)) {
+        if (!UserRooms().HasExpansion(id)) {
+            if (!UserRooms().Expand(id, true)) {
                 return;
             }
             home->Conversations().QueueCellPreConversation(id);

@@ -4,7 +4,6 @@
 #include "app/content/AppContext.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerCells.h"
 #include "config/player/PlayerExpansions.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -37,11 +36,11 @@ constexpr float kDownloadRetrySeconds = 10;
 constexpr std::string_view kBlank = " ";
 
 bool IsDone(int64_t expansionId) {
-    return expansionId >= 1 && App::User().Rooms().IsExpansionDone(expansionId);
+    return expansionId >= 1 && UserRooms().IsExpansionDone(expansionId);
 }
 
 float Completion(int64_t expansionId) {
-    return expansionId >= 1 ? App::User().Cells().PercentOfExpansionDone(expansionId) : 0;
+    return expansionId >= 1 ? UserCells().PercentOfExpansionDone(expansionId) : 0;
 }
 
 } // namespace
@@ -139,13 +138,11 @@ void RegularEpisodeCellView::ConfigureItem() {
     if (_completionBar) {
         _completionBar->SetValueWithoutNotify(_progress);
     }
-    AppUser& user = App::User();
-    SetEnterButtonInteractable(user.Rooms().HasExpansion(_expansion->id) || user.Rooms().CanExpand(_expansion->id));
+    SetEnterButtonInteractable(UserRooms().HasExpansion(_expansion->id) || UserRooms().CanExpand(_expansion->id));
     SetObjectActiveIfNotNull(_loadingSlider, false);
 }
 
 void RegularEpisodeCellView::ConfigureState() {
-    AppUser& user = App::User();
     const ExpansionMessage& room = *_expansion;
     _progress = 0;
     if (room.id == kComingSoonExpansionId) {
@@ -158,13 +155,13 @@ void RegularEpisodeCellView::ConfigureState() {
         }
         return;
     }
-    if (user.Rooms().IsEpisodeDone(room.id)) {
+    if (UserRooms().IsEpisodeDone(room.id)) {
         SetActiveIfNotNull(_completed, true);
         SetActiveIfNotNull(_locked, false);
         _progress = 1;
         return;
     }
-    if (!user.Rooms().HasExpansion(room.id) && !user.Rooms().CanExpand(room.id)) {
+    if (!UserRooms().HasExpansion(room.id) && !UserRooms().CanExpand(room.id)) {
         SetActiveIfNotNull(_locked, true);
         SetActiveIfNotNull(_completed, false);
         return;
@@ -330,7 +327,7 @@ void RegularEpisodeCellView::ScrollToNextItem() {
         return;
     }
     const int64_t last = _expansion->secondaryExpansionId >= 1 ? _expansion->secondaryExpansionId : _expansion->id;
-    _view->ScrollToExpansion(App::User().Rooms().GetNextExpansionId(last));
+    _view->ScrollToExpansion(UserRooms().GetNextExpansionId(last));
 }
 
 void RegularEpisodeCellView::UpdateDownloadSlider() {

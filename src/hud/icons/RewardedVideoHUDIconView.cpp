@@ -4,7 +4,6 @@
 #include "app/screens/AppUpdateDialog.h"
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerLevel.h"
 #include "config/player/PlayerWallet.h"
 #include "core/collections/Contributions.h"
@@ -47,7 +46,7 @@ void RewardedVideoHUDIconView::VideoEnded(bool success) {
         return;
     }
     const int gems = GemReward();
-    App::User().Wallet().EarnGemsForUserAction(kRewardAction, gems);
+    UserWallet().EarnGemsForUserAction(kRewardAction, gems);
     RewardsQueue::Instance().AddGems(gems, 0);
 }
 

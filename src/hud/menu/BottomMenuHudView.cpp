@@ -1,11 +1,9 @@
 #include "hud/menu/BottomMenuHudView.h"
 
-#include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerLevel.h"
-#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -752,7 +750,7 @@ void BottomMenuHudView::ShowDIYFTUE(bool seasonPassCollect) {
         return;
     }
     SetVisible(workshop, true);
-    const bool introduced = App::User().GetTutorials().IsCompleted(Tutorials::FirstDIY);
+    const bool introduced = HasCompletedTutorial(Tutorials::FirstDIY);
     if (!EventRoomTabs::OwnsRewardedFurniture() || (!introduced && seasonPassCollect)) {
         LightTab(workshop->SpotlightObject(), true);
     } else if (introduced) {

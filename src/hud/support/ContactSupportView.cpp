@@ -6,7 +6,6 @@
 #include "app/localization/LocalizationManager.h"
 #include "app/state/GameState.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerLevel.h"
 #include "config/player/PlayerPurchases.h"
 #include "core/collections/Contributions.h"
@@ -37,7 +36,7 @@ std::string ContactSupportView::SupportEmail() {
 }
 
 std::string ContactSupportView::GetVIPStatus() {
-    const int revenue = App::User().Purchases().TotalRevenue();
+    const int revenue = UserPurchases().TotalRevenue();
     if (revenue < 1) {
         return "G0";
     }

@@ -3,7 +3,6 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
 #include "app/localization/LocalizationManager.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerCells.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerWallet.h"
@@ -35,10 +34,9 @@ int RoomTaskListDataBuilder::ComputeNotificationCount(int64_t expansionId) {
     if (!room) {
         return 0;
     }
-    AppUser& user = App::User();
     int count = 0;
     for (const auto& [id, cell] : Cells(*room)) {
-        if (cell && user.Cells().CanShowCTAOnCell(cell, kTasksShown) && user.Cells().CanCompleteCell(id, false)) {
+        if (cell && UserCells().CanShowCTAOnCell(cell, kTasksShown) && UserCells().CanCompleteCell(id, false)) {
             ++count;
         }
     }
@@ -47,8 +45,7 @@ int RoomTaskListDataBuilder::ComputeNotificationCount(int64_t expansionId) {
 
 RoomTaskListViewModel RoomTaskListDataBuilder::BuildForExpansion(int64_t expansionId) {
     RoomTaskListViewModel model;
-    AppUser& user = App::User();
-    model.balance = FeatureRooms::CurrencyBalance(expansionId).value_or(user.Wallet().Coins());
+    model.balance = FeatureRooms::CurrencyBalance(expansionId).value_or(UserWallet().Coins());
     model.balanceIconPath = kCoinIcon;
     const Ptr<ExpansionMessage> room = App::Context()->GetExpansion(expansionId);
     if (!room || Cells(*room).empty()) {
@@ -57,13 +54,13 @@ RoomTaskListViewModel RoomTaskListDataBuilder::BuildForExpansion(int64_t expansi
     if (const Ptr<CellMessage>& first = Cells(*room).begin()->second) {
         model.balanceIconPath = ResolveCurrencyIcon(*first);
     }
-    const int64_t active = user.Rooms().ActiveExpansionID();
+    const int64_t active = UserRooms().ActiveExpansionID();
     model.totalTasks = CellCountOf(active);
-    model.completedTasks = model.totalTasks > 0 ? user.Rooms().GetExpansionCellCount(active) : 0;
+    model.completedTasks = model.totalTasks > 0 ? UserRooms().GetExpansionCellCount(active) : 0;
     model.notificationCount = ComputeNotificationCount(expansionId);
     const LocalizationManager& texts = LocalizationManager::Instance();
     for (const auto& [id, cell] : Cells(*room)) {
-        if (!cell || !user.Cells().CanShowCTAOnCell(cell, kTasksShown)) {
+        if (!cell || !UserCells().CanShowCTAOnCell(cell, kTasksShown)) {
             continue;
         }
         model.tasks.push_back({.cellId = id,
@@ -72,7 +69,7 @@ RoomTaskListViewModel RoomTaskListDataBuilder::BuildForExpansion(int64_t expansi
                                .cost = cell->cost,
                                .isLocked = !IsParentCompleted(*cell),
                                .isCompleted = Completed(*cell),
-                               .canAfford = user.Cells().CanCompleteCell(id, false),
+                               .canAfford = UserCells().CanCompleteCell(id, false),
                                .currencyIconPath = ResolveCurrencyIcon(*cell),
                                .order = cell->order});
     }

@@ -5,7 +5,6 @@
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/pools/ObjectPool.h"
@@ -72,8 +71,7 @@ void RoomTaskListView::Present() {
 }
 
 void RoomTaskListView::Configure() {
-    AppUser& user = App::User();
-    _model = RoomTaskListDataBuilder::BuildForExpansion(user.Rooms().ActiveExpansionID());
+    _model = RoomTaskListDataBuilder::BuildForExpansion(UserRooms().ActiveExpansionID());
     _pendingTasks.clear();
     std::ranges::copy_if(_model.tasks, std::back_inserter(_pendingTasks),
                          [](const TaskItemData& task) { return !task.isCompleted; });

@@ -1,8 +1,6 @@
 #include "leaderboards/backend/LeaderboardAPI.h"
 
-#include "app/App.h"
 #include "app/backend/Tracker.h"
-#include "config/player/AppUser.h"
 #include "core/collections/ServiceLocator.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "engine/core/Log.h"

@@ -1,7 +1,5 @@
 #include "leaderboards/backend/SocialTracker.h"
 
-#include "app/App.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerAccount.h"
 #include "config/player/PlayerHistory.h"
 #include "config/player/PlayerLevel.h"
@@ -29,7 +27,6 @@ constexpr int kLastSeasonWithoutDeluxe = 47;
 
 Ptr<ProfileJson> PublicProfile() {
     auto json = New<ProfileJson>();
-    AppUser& user = App::User();
     if (const Ptr<ProfileMessage> profile = Locate<ProfileManager>().Profile()) {
         json->name = profile->name;
         json->avatar = profile->avatar;
@@ -40,7 +37,7 @@ Ptr<ProfileJson> PublicProfile() {
     }
     json->level = PlayerLevel();
     json->teamChestKeys = PlayerTeam::TotalTeamChestKeys();
-    json->totalGamesPlayed = user.History().TotalGamesPlayed();
+    json->totalGamesPlayed = UserHistory().TotalGamesPlayed();
     const int premium = PassSeasons::Premium();
     const int deluxe = PassSeasons::Deluxe();
     json->premiumSeasonId = premium;
@@ -83,7 +80,7 @@ Ptr<velmora::SocialDataJson> SocialTracker::SocialDataJson() const {
     auto data = New<velmora::SocialDataJson>();
     data->profile = PublicProfile();
     data->leaderboardEntries = LeaderboardEntries();
-    data->isDebug = App::User().Account().DebugUser();
+    data->isDebug = UserAccount().DebugUser();
     for (const auto& item : Contributions<SocialDataFills>::All()) {
         if (item.entry.fill) {
             item.entry.fill(*data);

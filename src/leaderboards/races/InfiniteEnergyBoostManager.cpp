@@ -5,7 +5,6 @@
 #include "app/control/AppSteps.h"
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerAccount.h"
 #include "core/collections/Contributions.h"
 #include "core/collections/ServiceLocator.h"
@@ -97,7 +96,7 @@ InfiniteEnergyBoostManager& InfiniteEnergyBoostManager::Instance() {
 }
 
 int InfiniteEnergyBoostManager::MinLevel() {
-    return std::max(App::User().Account().IsNewPuzzleEngineAndEconomy() ? kNewEngineMinLevel : kOldEngineMinLevel,
+    return std::max(UserAccount().IsNewPuzzleEngineAndEconomy() ? kNewEngineMinLevel : kOldEngineMinLevel,
                     LeaderboardManager::MinLevel());
 }
 

@@ -1,8 +1,6 @@
 #include "leaderboards/races/RaceDialogs.h"
 
-#include "app/App.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerAccount.h"
 #include "core/themes/ThemedObject.h"
 #include "home/HomeCells.h"
@@ -26,8 +24,8 @@ void RaceInfoView::Present(const std::string& templatePath, const Action<>& call
 
 void RaceInfoView::Configure(const Action<>& callback) {
     CallBack = callback;
-    ApplyThemeIfNotNull(_themedObject, App::User().Account().IsNewPuzzleEngineAndEconomy() ? _newPuzzleEngineTheme
-                                                                                           : _oldPuzzleEngineTheme);
+    ApplyThemeIfNotNull(_themedObject,
+                        UserAccount().IsNewPuzzleEngineAndEconomy() ? _newPuzzleEngineTheme : _oldPuzzleEngineTheme);
 }
 
 void RaceInfoView::HideDialog() {

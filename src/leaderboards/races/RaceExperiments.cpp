@@ -1,7 +1,5 @@
-#include "app/App.h"
 #include "config/experiments/ExperimentUtil.h"
 #include "config/experiments/Experiments.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerAccount.h"
 #include "config/player/PlayerLevel.h"
 #include "leaderboards/races/InfiniteEnergyBoostManager.h"
@@ -31,27 +29,27 @@ bool QualifiesForRoundStreak() {
 } // namespace
 
 bool Experiment798_TotalWinsRaceSecondIterationArctic::IsUserQualified() const {
-    return QualifiesForTotalWins() && App::User().Account().IsNewPuzzleEngineAndEconomy();
+    return QualifiesForTotalWins() && UserAccount().IsNewPuzzleEngineAndEconomy();
 }
 
 bool Experiment799_TotalWinsRaceSecondIterationCandy::IsUserQualified() const {
-    return QualifiesForTotalWins() && !App::User().Account().IsNewPuzzleEngineAndEconomy();
+    return QualifiesForTotalWins() && !UserAccount().IsNewPuzzleEngineAndEconomy();
 }
 
 bool Experiment800_InfiniteEnergyBoostSecondIterationArctic::IsUserQualified() const {
-    return QualifiesForInfiniteEnergyBoost() && App::User().Account().IsNewPuzzleEngineAndEconomy();
+    return QualifiesForInfiniteEnergyBoost() && UserAccount().IsNewPuzzleEngineAndEconomy();
 }
 
 bool Experiment801_InfiniteEnergyBoostSecondIterationCandy::IsUserQualified() const {
-    return QualifiesForInfiniteEnergyBoost() && !App::User().Account().IsNewPuzzleEngineAndEconomy();
+    return QualifiesForInfiniteEnergyBoost() && !UserAccount().IsNewPuzzleEngineAndEconomy();
 }
 
 bool Experiment802_ThreeRoundStreakArctic::IsUserQualified() const {
-    return QualifiesForRoundStreak() && App::User().Account().IsNewPuzzleEngineAndEconomy();
+    return QualifiesForRoundStreak() && UserAccount().IsNewPuzzleEngineAndEconomy();
 }
 
 bool Experiment803_ThreeRoundStreakCandy::IsUserQualified() const {
-    return QualifiesForRoundStreak() && !App::User().Account().IsNewPuzzleEngineAndEconomy();
+    return QualifiesForRoundStreak() && !UserAccount().IsNewPuzzleEngineAndEconomy();
 }
 
 } // namespace velmora

@@ -5,6 +5,7 @@
 #include "config/experiments/Experiment.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerTutorials.h"
 #include "core/collections/ServiceLocator.h"
 #include "home/HomeController.h"
@@ -84,15 +85,14 @@ bool RaceManager::IsRewardedFinisher(const LeaderboardEventMessage& event, const
 }
 
 bool RaceManager::IsTutorialCompleted() const {
-    return App::User().GetTutorials().IsCompleted(_kind.tutorial);
+    return HasCompletedTutorial(_kind.tutorial);
 }
 
 bool RaceManager::CompleteFTUEIfNeeded() {
-    AppUser& user = App::User();
-    if (!IsEnabled() || !LeaderboardGates::IsLeaderboard() || user.GetTutorials().IsCompleted(_kind.tutorial)) {
+    if (!IsEnabled() || !LeaderboardGates::IsLeaderboard() || HasCompletedTutorial(_kind.tutorial)) {
         return false;
     }
-    user.GetTutorials().Complete(_kind.tutorial);
+    UserTutorials().Complete(_kind.tutorial);
     if (const Ref<HomeController> home = HomeController::Instance()) {
         if (const Ref<HUDView> hud = home->HUD()) {
             hud->EnableHUD();
@@ -121,8 +121,7 @@ void RaceManager::InteractWithExperiments() {
 }
 
 bool RaceManager::ShowJoinLevelStartToasterIfNeeded(const Ref<GameObject>& container) {
-    if (!IsEnabled() || (NeedsProfileName() && !HasProfileName()) ||
-        !App::User().GetTutorials().IsCompleted(_kind.tutorial)) {
+    if (!IsEnabled() || (NeedsProfileName() && !HasProfileName()) || !HasCompletedTutorial(_kind.tutorial)) {
         return false;
     }
     // An ended race is claimed before a new one is offered.

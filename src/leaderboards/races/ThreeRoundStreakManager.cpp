@@ -4,7 +4,6 @@
 #include "app/control/AppSteps.h"
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerAccount.h"
 #include "core/collections/Contributions.h"
 #include "core/collections/ServiceLocator.h"
@@ -59,7 +58,7 @@ ThreeRoundStreakManager& ThreeRoundStreakManager::Instance() {
 }
 
 int ThreeRoundStreakManager::MinLevel() {
-    return std::max(App::User().Account().IsNewPuzzleEngineAndEconomy() ? 45 : 125, LeaderboardManager::MinLevel());
+    return std::max(UserAccount().IsNewPuzzleEngineAndEconomy() ? 45 : 125, LeaderboardManager::MinLevel());
 }
 
 int ThreeRoundStreakManager::GetMaxScore(int round) {

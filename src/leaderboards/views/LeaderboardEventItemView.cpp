@@ -119,7 +119,7 @@ void CompleteBoardsTutorial() {
     const auto& records = App::User().Saved(kSavedLeaderboards);
     for (const Ptr<LeaderboardEventMessage>& event : LeaderboardManager::Instance().ActiveEvents()) {
         if (event->collectColor == 0 && records.contains(event->id)) {
-            App::User().GetTutorials().Complete(Tutorials::Leaderboards);
+            UserTutorials().Complete(Tutorials::Leaderboards);
             return;
         }
     }

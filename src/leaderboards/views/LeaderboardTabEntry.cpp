@@ -2,7 +2,6 @@
 
 #include "app/App.h"
 #include "app/dialogs/ToastManager.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "leaderboards/LeaderboardEvent.h"
@@ -56,7 +55,7 @@ void Enter(const Ptr<LeaderboardEventMessage>& event, bool goToLevelStartOnClose
         return;
     }
     if (GroupKey(*event) == kTicketsGroup) {
-        App::User().GetTutorials().Complete(Tutorials::Leaderboards);
+        UserTutorials().Complete(Tutorials::Leaderboards);
     }
     ScoreLeaderboardIntroView::Present(event, {});
 }

@@ -1,8 +1,6 @@
 #include "leaderboards/views/LeagueViews.h"
 
-#include "app/App.h"
 #include "app/localization/LocalizationManager.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerAccount.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/themes/ThemedObject.h"
@@ -60,8 +58,8 @@ void LeagueInfoView::Present(const Ptr<ScoreLeaderboard>& board) {
 }
 
 void LeagueInfoView::Configure() {
-    ApplyThemeIfNotNull(themedObject, App::User().Account().IsNewPuzzleEngineAndEconomy() ? newPuzzleEngineTheme
-                                                                                          : oldPuzzleEngineTheme);
+    ApplyThemeIfNotNull(themedObject,
+                        UserAccount().IsNewPuzzleEngineAndEconomy() ? newPuzzleEngineTheme : oldPuzzleEngineTheme);
 }
 
 void LeagueInfoView::HideDialog() {

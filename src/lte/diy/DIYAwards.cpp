@@ -1,6 +1,4 @@
-#include "app/App.h"
 #include "app/control/AppSteps.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerEvents.h"
 #include "config/player/PlayerExpansions.h"
 #include "core/collections/Contributions.h"
@@ -61,7 +59,7 @@ void DrawEventPieceAgain(const CellChanged&) {
 void AwardFinishedFirstParts() {
     for (const Ptr<LTE>& lte : LTEManager::Instance().DIYs()) {
         const auto* diy = dynamic_cast<const DIY*>(lte.Get());
-        if (diy && App::User().Rooms().IsExpansionDone(diy->expansionId) &&
+        if (diy && UserRooms().IsExpansionDone(diy->expansionId) &&
             !DIYManager::Instance().UserOwnsDIYItem(diy->DIYItem())) {
             DIYManager::Instance().GiveDIYAward(*diy, 1);
         }

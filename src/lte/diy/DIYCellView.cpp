@@ -1,9 +1,7 @@
 #include "lte/diy/DIYCellView.h"
 
-#include "app/App.h"
 #include "app/content/AppContext.h"
 #include "app/localization/LocalizationManager.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerLevel.h"
 #include "config/player/PlayerRooms.h"
@@ -217,7 +215,7 @@ void DIYCellView::LoadThumbnail(const Ptr<DIYItemMessage>& item) {
     _shownPiece = item;
     _shownDrawing = item->_thumbnailDrawings;
     const Ptr<ExpansionMessage> room = Expansion();
-    if ((room && App::User().Rooms().GetExpansionCellCount(room->id) > 0) || DIYThumbnails::HasSmall(*item) || !room ||
+    if ((room && UserRooms().GetExpansionCellCount(room->id) > 0) || DIYThumbnails::HasSmall(*item) || !room ||
         !room->IsBundled()) {
         CreateAndLoadDIYThumb(item);
         return;

@@ -1,6 +1,5 @@
-#include "app/App.h"
 #include "app/localization/LocalizationManager.h"
-#include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerCells.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
@@ -45,18 +44,16 @@ bool DIYEpisodeCellView::ShowingDIYPlacementStep2() const {
 }
 
 void DIYEpisodeCellView::ConfigureHints() {
-    const AppUser& user = App::User();
     const bool onTab = _view && _view->IsDIY();
-    SetActiveIfNotNull(_DIYUnlockTutorialContainer, onTab && LTEUnlockManager::IsDIYUnlockActive() &&
-                                                        !user.GetTutorials().IsCompleted(Tutorials::DIYUnlock));
+    SetActiveIfNotNull(_DIYUnlockTutorialContainer,
+                       onTab && LTEUnlockManager::IsDIYUnlockActive() && !HasCompletedTutorial(Tutorials::DIYUnlock));
     const bool mine = TutorialShowing();
     const HUDTutorialGuide* const guide = HUDTutorialGuide::AtHome();
     // Another tutorial holds the list: the HUD's, or one of the list's own that is not this card's.
     const bool otherTutorial = (guide && guide->TutorialActive()) || (_view && _view->TutorialActive() && !mine);
 
-    const bool collection = onTab && user.GetTutorials().IsCompleted(Tutorials::FirstDIY) &&
-                            !user.GetTutorials().IsCompleted(Tutorials::DIYCollection) &&
-                            LTEManager::Instance().ActiveDIY();
+    const bool collection = onTab && HasCompletedTutorial(Tutorials::FirstDIY) &&
+                            !HasCompletedTutorial(Tutorials::DIYCollection) && LTEManager::Instance().ActiveDIY();
     if (!collection) {
         SetActiveIfNotNull(_collectionDIYTutorialContainer, false);
         SetActiveIfNotNull(_collectionDIYTutorialContainerPostSeasonPass, false);
@@ -70,14 +67,14 @@ void DIYEpisodeCellView::ConfigureHints() {
     ConfigureStudioCollectionHint(onTab, otherTutorial || Showing(_collectionDIYTutorialContainer) ||
                                              Showing(_collectionDIYTutorialContainerPostSeasonPass));
 
-    if (!onTab || user.GetTutorials().IsCompleted(Tutorials::DIYPlacementStep1) || LTEExpansionID() <= 0 ||
+    if (!onTab || HasCompletedTutorial(Tutorials::DIYPlacementStep1) || LTEExpansionID() <= 0 ||
         DIYWorkshop::SeasonPassTutorialShowing(*_view) || otherTutorial) {
         return;
     }
     const Ptr<LTE> lte = PlayerLTE();
     const int64_t tutorialCell = DIYManager::DIYTutorialCell();
     if (lte && lte->DIYItem() == DIY::kFirstDIYRoom && lte->IsCompleted() && DIYManager::IsDIYCustomOptions() &&
-        !user.Cells().IsCursed(tutorialCell)) {
+        !UserCells().IsCursed(tutorialCell)) {
         SetActiveIfNotNull(_DIYPlacementTutorialContainer1, true);
     }
 }
@@ -85,24 +82,24 @@ void DIYEpisodeCellView::ConfigureHints() {
 void DIYEpisodeCellView::DIYTutorialStep2() {
     SetActiveIfNotNull(_collectionDIYTutorialContainer, false);
     SetActiveIfNotNull(_collectionDIYTutorialContainerPostSeasonPass, false);
-    App::User().GetTutorials().Complete(Tutorials::DIYCollection);
+    UserTutorials().Complete(Tutorials::DIYCollection);
     SetActiveIfNotNull(_enterDIYTutorialContainer, true);
 }
 
 void DIYEpisodeCellView::FinishEnterDIYTutorial() {
     SetActiveIfNotNull(_enterDIYTutorialContainer, false);
-    App::User().GetTutorials().Complete(Tutorials::DIYEnterEpisode);
+    UserTutorials().Complete(Tutorials::DIYEnterEpisode);
 }
 
 void DIYEpisodeCellView::ContinueDIYPlacementTutorial() {
     SetActiveIfNotNull(_DIYPlacementTutorialContainer1, false);
     SetActiveIfNotNull(_DIYPlacementTutorialContainer2, true);
-    App::User().GetTutorials().Complete(Tutorials::DIYPlacementStep1);
+    UserTutorials().Complete(Tutorials::DIYPlacementStep1);
 }
 
 void DIYEpisodeCellView::FinishDIYPlacementTutorial() {
     SetActiveIfNotNull(_DIYPlacementTutorialContainer2, false);
-    App::User().GetTutorials().Complete(Tutorials::DIYPlacementStep2);
+    UserTutorials().Complete(Tutorials::DIYPlacementStep2);
 }
 
 void DIYEpisodeCellView::HandleDIYUnlockTutorialStep1Tapped() {
@@ -111,7 +108,7 @@ void DIYEpisodeCellView::HandleDIYUnlockTutorialStep1Tapped() {
 
 void DIYEpisodeCellView::HandleDIYUnlockTutorialStep2Tapped() {
     SetActiveIfNotNull(_DIYUnlockTutorialContainer, false);
-    App::User().GetTutorials().Complete(Tutorials::DIYUnlock);
+    UserTutorials().Complete(Tutorials::DIYUnlock);
 }
 
 bool DIYEpisodeCellView::SeasonPassTutorialShowing() const {
@@ -127,9 +124,8 @@ std::vector<Ref<GameObject>> DIYEpisodeCellView::SeasonPassHints() const {
 }
 
 void DIYEpisodeCellView::ConfigureStudioCollectionHint(bool onTab, bool otherTutorial) {
-    const AppUser& user = App::User();
-    const bool due = onTab && user.GetTutorials().IsCompleted(Tutorials::SeasonPassFurnitureCollect) &&
-                     !user.GetTutorials().IsCompleted(Tutorials::SeasonPassStudioCollection);
+    const bool due = onTab && HasCompletedTutorial(Tutorials::SeasonPassFurnitureCollect) &&
+                     !HasCompletedTutorial(Tutorials::SeasonPassStudioCollection);
     if (!due) {
         SetActiveIfNotNull(_seasonPassStudioCollectionTutorialContainer, false);
         SetActiveIfNotNull(_seasonPassStudioCollectionPostDIYTutorialContainer, false);
@@ -147,8 +143,8 @@ void DIYEpisodeCellView::ConfigureStudioCollectionHint(bool onTab, bool otherTut
     if (!owned) {
         return;
     }
-    const bool postDIY = user.GetTutorials().IsCompleted(Tutorials::DIYCollection) &&
-                         _seasonPassStudioCollectionPostDIYTutorialContainer;
+    const bool postDIY =
+        HasCompletedTutorial(Tutorials::DIYCollection) && _seasonPassStudioCollectionPostDIYTutorialContainer;
     SetActiveIfNotNull(_seasonPassStudioCollectionTutorialContainer, !postDIY);
     SetActiveIfNotNull(_seasonPassStudioCollectionPostDIYTutorialContainer, postDIY);
     if (_view) {
@@ -172,8 +168,8 @@ void DIYEpisodeCellView::ShowSeasonPassFurnitureCollectTutorial(const std::strin
 
 void DIYEpisodeCellView::HandleSeasonPassFurnitureCollectTutorialTapped() {
     SetActiveIfNotNull(_seasonPassFurnitureCollectTutorialContainer, false);
-    App::User().GetTutorials().Complete(Tutorials::SeasonPassFurnitureCollect);
-    App::User().GetTutorials().Complete(Tutorials::SeasonPassStudioCollection);
+    UserTutorials().Complete(Tutorials::SeasonPassFurnitureCollect);
+    UserTutorials().Complete(Tutorials::SeasonPassStudioCollection);
     ShowSeasonPassPlacementTutorial();
 }
 
@@ -184,13 +180,13 @@ void DIYEpisodeCellView::HandleSeasonPassStudioCollectionTutorialTapped() {
         return;
     }
     SetActiveIfNotNull(_seasonPassStudioCollectionTutorialContainer, false);
-    App::User().GetTutorials().Complete(Tutorials::SeasonPassStudioCollection);
+    UserTutorials().Complete(Tutorials::SeasonPassStudioCollection);
     ShowSeasonPassPlacementTutorial();
 }
 
 void DIYEpisodeCellView::HandleSeasonPassStudioCollectionTutorial2Tapped() {
     SetActiveIfNotNull(_seasonPassStudioCollectionPostDIYTutorialContainer2, false);
-    App::User().GetTutorials().Complete(Tutorials::SeasonPassStudioCollection);
+    UserTutorials().Complete(Tutorials::SeasonPassStudioCollection);
     ShowSeasonPassPlacementTutorial();
 }
 
@@ -225,12 +221,12 @@ void DIYEpisodeCellView::HandleSeasonPassPlacementNoRoomsButtonTutorialTapped() 
 
 void DIYEpisodeCellView::HandleSeasonPassPlacementNoRoomsEndDialogTutorialTapped() {
     SetActiveIfNotNull(_seasonPassPlacementNoRoomsEndDialogTutorialContainer, false);
-    App::User().GetTutorials().Complete(Tutorials::SeasonPassStudioPlacement);
+    UserTutorials().Complete(Tutorials::SeasonPassStudioPlacement);
 }
 
 void DIYEpisodeCellView::FinishSeasonPassPlacementTutorial() {
     SetActiveIfNotNull(_seasonPassPlacementRoomsListTutorialContainer, false);
-    App::User().GetTutorials().Complete(Tutorials::SeasonPassStudioPlacement);
+    UserTutorials().Complete(Tutorials::SeasonPassStudioPlacement);
 }
 
 } // namespace velmora

@@ -1,7 +1,6 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerCells.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerLevel.h"
@@ -177,7 +176,7 @@ void DIYEpisodeCellView::PopulateDIYs() {
     const std::vector<Ptr<LTE>> diys = manager.DIYs();
     for (auto each = diys.rbegin(); each != diys.rend(); ++each) {
         const Ptr<LTE>& diy = *each;
-        if (diy->IsExpired() && !diy->IsPurchased() && App::User().Rooms().HasExpansion(diy->expansionId)) {
+        if (diy->IsExpired() && !diy->IsPurchased() && UserRooms().HasExpansion(diy->expansionId)) {
             SetUpDIYCell(diy);
         }
     }
@@ -398,7 +397,6 @@ void DIYEpisodeCellView::PopulateRoomSelector() {
     }
     const AppConfig& config = App::Config();
     const bool lowEnd = config.UseBundleManagement() && config.IsLowEndDevice();
-    const AppUser& user = App::User();
     bool foundCompleted = false;
     for (const Ptr<ExpansionMessage>& room : candidates) {
         if (room->cells.empty()) {
@@ -416,7 +414,7 @@ void DIYEpisodeCellView::PopulateRoomSelector() {
             }
             const bool excluded =
                 std::ranges::find(cell->diyExpansionsExcluded, item->expansionId) != cell->diyExpansionsExcluded.end();
-            if (excluded && user.Cells().GetCellOption(cell->id, 0) != item->expansionId) {
+            if (excluded && UserCells().GetCellOption(cell->id, 0) != item->expansionId) {
                 continue;
             }
             _rooms.push_back(room);

@@ -1,9 +1,7 @@
 #include "lte/diy/DIYEpisodeCellView.h"
 
-#include "app/App.h"
 #include "app/content/AppContext.h"
 #include "app/localization/LocalizationManager.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerLevel.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -161,7 +159,7 @@ void DIYEpisodeCellView::ConfigureItemLTE() {
     SetActiveIfNotNull(_customLabelContainer, DIYWorkshop::HasRewardedFurnitureToShow());
     const int64_t now = TimeUtils::ServerTimeNow();
     const Ptr<LTE> upcoming = LTEManager::Instance().UpcomingDIY();
-    if (App::User().Rooms().IsExpansionDone(_selectedDIY->expansionId)) {
+    if (UserRooms().IsExpansionDone(_selectedDIY->expansionId)) {
         SetActiveIfNotNull(_completed, true);
         SetActiveIfNotNull(_checkmark1Part, true);
         ShowFirstOverlay();
@@ -443,7 +441,7 @@ void DIYEpisodeCellView::LoadAssetBundle() {
     if (item) {
         if (!_selectedDIY) {
             DIYThumbnails::LoadFirstThumbnail(item, false, Bind(this, &DIYEpisodeCellView::SetThumbnail));
-        } else if ((_expansion && App::User().Rooms().GetExpansionCellCount(_expansion->id) > 0) ||
+        } else if ((_expansion && UserRooms().GetExpansionCellCount(_expansion->id) > 0) ||
                    DIYThumbnails::HasLarge(*item) || !_expansion || !_expansion->IsBundled()) {
             CreateAndLoadDIYThumb(item);
         } else {

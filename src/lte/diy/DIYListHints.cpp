@@ -1,6 +1,4 @@
-#include "app/App.h"
-#include "config/player/AppUser.h"
-#include "config/player/PlayerTutorials.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "hud/episodes/EpisodeListHints.h"
@@ -36,17 +34,15 @@ void Entered(EpisodeView& list, const ExpansionMessage& /*room*/) {
     if (!card) {
         return;
     }
-    AppUser& user = App::User();
-    if (!user.GetTutorials().IsCompleted(Tutorials::DIYEnterEpisode)) {
+    if (!HasCompletedTutorial(Tutorials::DIYEnterEpisode)) {
         card->FinishEnterDIYTutorial();
     }
-    if (user.GetTutorials().IsCompleted(Tutorials::DIYPlacementStep1) &&
-        !user.GetTutorials().IsCompleted(Tutorials::DIYPlacementStep2)) {
+    if (HasCompletedTutorial(Tutorials::DIYPlacementStep1) && !HasCompletedTutorial(Tutorials::DIYPlacementStep2)) {
         card->FinishDIYPlacementTutorial();
     }
     const Ptr<DIYItemMessage> piece = card->DIYItem();
     if (piece && ExpansionMessage::IsRewardedFurniture(piece->expansionId) &&
-        !user.GetTutorials().IsCompleted(Tutorials::SeasonPassStudioPlacement)) {
+        !HasCompletedTutorial(Tutorials::SeasonPassStudioPlacement)) {
         card->FinishSeasonPassPlacementTutorial();
     }
 }

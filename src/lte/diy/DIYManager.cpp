@@ -58,7 +58,7 @@ int PlacementCap() {
 }
 
 bool CellTakes(const CellMessage& cell, const DIYItemMessage& item) {
-    const int option = App::User().Cells().GetCellOption(cell.id, 0);
+    const int option = UserCells().GetCellOption(cell.id, 0);
     return option == item.expansionId || cell.diyExpansionsExcluded.empty() ||
            !ContainsItem(cell.diyExpansionsExcluded, item.expansionId);
 }
@@ -134,7 +134,7 @@ std::vector<int64_t> DIYManager::DIYItemsInExpansion(int64_t expansionId) const 
 
 std::vector<int64_t> DIYManager::DIYItemsCurrentlyUsedInExpansion(int64_t expansionId) const {
     std::vector<int64_t> result;
-    const Ptr<UserExpansionMessage> held = GetValueOrDefault(App::User().Rooms().Expansions(), expansionId);
+    const Ptr<UserExpansionMessage> held = GetValueOrDefault(UserRooms().Expansions(), expansionId);
     if (!held) {
         return result;
     }

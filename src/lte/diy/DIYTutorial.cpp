@@ -1,6 +1,4 @@
-#include "app/App.h"
-#include "config/player/AppUser.h"
-#include "config/player/PlayerTutorials.h"
+#include "config/player/CompletedTutorials.h"
 #include "core/collections/Contributions.h"
 #include "home/options/CellOptionListHolds.h"
 #include "lte/diy/DIYManager.h"
@@ -12,9 +10,8 @@ namespace {
 
 /// Between the custom option and the tutorial's last message, the list of the tutorial cell's options stays open.
 bool WaitsOnFinalMessage(const CellMessage& cell) {
-    const AppUser& user = App::User();
-    return user.GetTutorials().IsCompleted(Tutorials::DIYCustomOption) &&
-           !user.GetTutorials().IsCompleted(Tutorials::DIYFinalMessage) && cell.id == DIYManager::DIYTutorialCell();
+    return HasCompletedTutorial(Tutorials::DIYCustomOption) && !HasCompletedTutorial(Tutorials::DIYFinalMessage) &&
+           cell.id == DIYManager::DIYTutorialCell();
 }
 
 } // namespace

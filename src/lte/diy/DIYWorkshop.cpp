@@ -2,7 +2,6 @@
 
 #include "app/App.h"
 #include "app/content/AppContext.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerLevel.h"
 #include "core/collections/Contributions.h"
@@ -248,12 +247,11 @@ bool Outdated() {
 
 bool CanShowTab(const std::function<bool(const LTE&)>& filter) {
     const int64_t now = TimeUtils::ServerTimeNow();
-    const AppUser& user = App::User();
     for (const Ptr<LTE>& lte : LTEManager::Instance().LTEs()) {
         if (!filter(*lte)) {
             continue;
         }
-        if (user.Rooms().HasExpansion(lte->expansionId) || lte->IsActive() ||
+        if (UserRooms().HasExpansion(lte->expansionId) || lte->IsActive() ||
             (lte->startTime >= now && lte->startTime < now + kTabLeadSeconds)) {
             return true;
         }

@@ -1,7 +1,6 @@
 #include "lte/diy/DiyFTUEView.h"
 
-#include "app/App.h"
-#include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
@@ -106,33 +105,30 @@ bool ShowTutorialIfNeeded() {
     if (!diy || !diy->AssetsReady(true)) {
         return false;
     }
-    const AppUser& user = App::User();
     const bool inRoom = LTEExpansionID() > 0;
     const Ref<HomeController> home = HomeController::Instance();
     const Ref<HUDView> hud = HUDView::AtHome();
     Ref<DiyFTUEView> view;
-    if (!user.GetTutorials().IsCompleted(Tutorials::FirstDIY)) {
+    if (!HasCompletedTutorial(Tutorials::FirstDIY)) {
         if ((view = GetDiyFTUE())) {
             view->ShowFirstDIYTutorial();
             Raise(WorkshopIntroductionShown{});
         }
-    } else if (!user.GetTutorials().IsCompleted(Tutorials::DIYHud) && !inRoom &&
-               !user.Rooms().IsExpansionDone(user.Rooms().ExpansionID())) {
+    } else if (!HasCompletedTutorial(Tutorials::DIYHud) && !inRoom &&
+               !UserRooms().IsExpansionDone(UserRooms().ExpansionID())) {
         const Ref<LTEHUDIconView> icon = LTEHUDIconView::Current(true);
         if (icon && icon->GetGameObject()->ActiveInHierarchy() && (view = GetDiyFTUE())) {
             view->ShowDIYHudButtonTutorial();
         }
-    } else if (inRoom && !user.GetTutorials().IsCompleted(Tutorials::DIYPlayLevel) && diy->Tickets() == 0) {
+    } else if (inRoom && !HasCompletedTutorial(Tutorials::DIYPlayLevel) && diy->Tickets() == 0) {
         if ((view = GetDiyFTUE())) {
             view->ShowDIYPlayLevelTutorial();
             if (home) {
                 home->DecurseViews().SetShowTutorialPlayArrow(true);
             }
         }
-    } else if (inRoom && ExpansionMessage::IsDIY(LTEExpansionID()) &&
-               !user.GetTutorials().IsCompleted(Tutorials::DIYSlider) &&
-               (user.GetTutorials().IsCompleted(Tutorials::DIYPlayLevel) ||
-                user.GetTutorials().IsCompleted(Tutorials::DIYQuestIcon)) &&
+    } else if (inRoom && ExpansionMessage::IsDIY(LTEExpansionID()) && !HasCompletedTutorial(Tutorials::DIYSlider) &&
+               (HasCompletedTutorial(Tutorials::DIYPlayLevel) || HasCompletedTutorial(Tutorials::DIYQuestIcon)) &&
                hud && hud->Buttons().FurnitureSliderShown()) {
         // The slider's note waits for the slider, whose move alone ends it.
         if ((view = GetDiyFTUE())) {
@@ -144,11 +140,9 @@ bool ShowTutorialIfNeeded() {
 
 /// The step of the home's popup chain once the first sofa has been taken to the parlour: the sofa corner is pointed at.
 bool ShowSelectChairIfNeeded() {
-    const AppUser& user = App::User();
     const Ref<HomeController> home = HomeController::Instance();
-    if (!LTEGates::IsDIY() || !home || !user.GetTutorials().IsCompleted(Tutorials::DIYPlacementStep2) ||
-        user.GetTutorials().IsCompleted(Tutorials::DIYSelectChair) ||
-        home->ActiveExpansionID() != TutorialCell() / 1000) {
+    if (!LTEGates::IsDIY() || !home || !HasCompletedTutorial(Tutorials::DIYPlacementStep2) ||
+        HasCompletedTutorial(Tutorials::DIYSelectChair) || home->ActiveExpansionID() != TutorialCell() / 1000) {
         return false;
     }
     const Ref<DiyFTUEView> view = GetDiyFTUE();
@@ -161,12 +155,10 @@ bool ShowSelectChairIfNeeded() {
 
 /// Whether the list shows the sofa corner's options after the corner was tapped in the tutorial.
 bool InChairTutorial(const CellOptionListView& list) {
-    const AppUser& user = App::User();
     const Ptr<CellOptionListViewController>& controller = list.Controller();
     const Ref<CellBehaviour> cell = controller ? controller->Cell() : nullptr;
     return cell && cell->Cell() && cell->Cell()->id == TutorialCell() &&
-           user.GetTutorials().IsCompleted(Tutorials::DIYSelectChair) &&
-           !user.GetTutorials().IsCompleted(Tutorials::DIYCustomOption);
+           HasCompletedTutorial(Tutorials::DIYSelectChair) && !HasCompletedTutorial(Tutorials::DIYCustomOption);
 }
 
 /// The list settles on the first sofa, among however many pieces the corner takes.
@@ -199,8 +191,7 @@ void OptionsClosed(const CellMessage& /*cell*/, int placedOption, bool conversat
     if (*tutorial) {
         (*tutorial)->FinishDIYChairTutorialIfNecessary();
     }
-    if (placedOption <= kFirstDIYOption || conversationQueued ||
-        App::User().GetTutorials().IsCompleted(Tutorials::DIYFinalMessage)) {
+    if (placedOption <= kFirstDIYOption || conversationQueued || HasCompletedTutorial(Tutorials::DIYFinalMessage)) {
         return;
     }
     if (ExpansionMessage::IsRewardedFurniture(placedOption)) {
@@ -214,7 +205,7 @@ void OptionsClosed(const CellMessage& /*cell*/, int placedOption, bool conversat
 void CompleteIfShown(const Ref<GameObject>& overlay, Tutorials id) {
     if (overlay && overlay->ActiveSelf()) {
         overlay->SetActive(false);
-        App::User().GetTutorials().Complete(id);
+        UserTutorials().Complete(id);
     }
 }
 
@@ -279,7 +270,7 @@ void DiyFTUEView::FirstDIYTutorialStep3() {
 void DiyFTUEView::FinishDIYTutorial() {
     SetActiveIfNotNull(_diyTutorialContainer1, false);
     SetActiveIfNotNull(_diyTutorialContainer2, false);
-    App::User().GetTutorials().Complete(Tutorials::FirstDIY);
+    UserTutorials().Complete(Tutorials::FirstDIY);
     if (_hud) {
         _hud->EnableHUD();
     }
@@ -335,7 +326,7 @@ void DiyFTUEView::FinishDIYSliderTutorial() {
     if (const Ref<HomeController> home = HomeController::Instance()) {
         home->Refresh(true, true);
     }
-    App::User().GetTutorials().Complete(Tutorials::DIYSlider);
+    UserTutorials().Complete(Tutorials::DIYSlider);
 }
 
 void DiyFTUEView::PutAwayOutOfPlace() {
@@ -416,7 +407,7 @@ void DiyFTUEView::FinishDIYChairTutorialIfNecessary() {
 }
 
 void DiyFTUEView::ShowDIYChairFinalTutorial() {
-    if (!App::User().GetTutorials().IsCompleted(Tutorials::DIYFinalMessage)) {
+    if (!HasCompletedTutorial(Tutorials::DIYFinalMessage)) {
         SetActiveIfNotNull(_diyChairFinalTutorial, true);
     }
 }
@@ -426,10 +417,9 @@ void DiyFTUEView::FinishDIYChairFinalTutorial() {
         return;
     }
     _diyChairFinalTutorial->SetActive(false);
-    AppUser& user = App::User();
-    user.GetTutorials().Complete(Tutorials::DIYFinalMessage);
-    user.GetTutorials().Complete(Tutorials::DIYCustomOption);
-    user.GetTutorials().Complete(Tutorials::DIYSelectChair);
+    UserTutorials().Complete(Tutorials::DIYFinalMessage);
+    UserTutorials().Complete(Tutorials::DIYCustomOption);
+    UserTutorials().Complete(Tutorials::DIYSelectChair);
 }
 
 void DiyFTUEView::ShowDIYQuestIconTutorial() {
@@ -442,7 +432,7 @@ void DiyFTUEView::FinishDIYQuestIconTutorial() {
     }
     _diyQuestIconTutorial->SetActive(false);
     Raise(WorkshopQuestsTapped{});
-    App::User().GetTutorials().Complete(Tutorials::DIYQuestIcon);
+    UserTutorials().Complete(Tutorials::DIYQuestIcon);
 }
 
 bool DiyFTUEView::IsFTUEActive() const {

@@ -1,10 +1,8 @@
 #include "mastery/views/MasteryEditDisplayView.h"
 
-#include "app/App.h"
 #include "app/backend/Tracker.h"
 #include "app/dialogs/ToastManager.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerLevel.h"
 #include "config/player/PlayerPurchases.h"
 #include "core/collections/ServiceLocator.h"
@@ -110,7 +108,7 @@ void MasteryEditDisplayView::Present() {
     BasicDialogViewController<MasteryEditDisplayView>::Present(
         kTemplatePath, [](Ref<MasteryEditDisplayView> view) { view->Refresh(); });
     Locate<Tracker>().AddClientEvent(kEventCategory, "edit_opened", AppConfig::VERSION(), PlayerLevel(),
-                                     App::User().Purchases().TotalRevenue());
+                                     UserPurchases().TotalRevenue());
 }
 
 std::vector<int> MasteryEditDisplayView::GetCurrentSavedIDs() const {
@@ -258,7 +256,7 @@ void MasteryEditDisplayView::OnSaveTapped() {
     RefreshButtons();
     chainIds.resize(std::max<size_t>(chainIds.size(), kPlaces));
     Locate<Tracker>().AddClientEvent(kEventCategory, "display_edited", AppConfig::VERSION(), PlayerLevel(),
-                                     App::User().Purchases().TotalRevenue(), chainIds[0], chainIds[1], chainIds[2]);
+                                     UserPurchases().TotalRevenue(), chainIds[0], chainIds[1], chainIds[2]);
 }
 
 void MasteryEditDisplayView::OnCloseTapped() {

@@ -1,7 +1,6 @@
 #include "mastery/views/MasteryTooltipView.h"
 
 #include "app/localization/LocalizationManager.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerLevel.h"
 #include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"

@@ -1,9 +1,7 @@
 #include "mastery/views/ProfileMasteryView.h"
 
-#include "app/App.h"
 #include "app/backend/Tracker.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerLevel.h"
 #include "config/player/PlayerPurchases.h"
 #include "core/collections/Contributions.h"
@@ -130,7 +128,7 @@ void MasteryItemView::OnTapped() {
         });
     const int id = own ? _masteryChain->ID : (_mastery ? _mastery->SourceId : 0);
     Locate<Tracker>().AddClientEvent("mastery_flow", "display_item_tapped", AppConfig::VERSION(), PlayerLevel(),
-                                     App::User().Purchases().TotalRevenue(), own ? "user" : "other", id);
+                                     UserPurchases().TotalRevenue(), own ? "user" : "other", id);
 }
 
 void ProfileMasteryView::Configure(const Ptr<IProfileViewData>& profile) {

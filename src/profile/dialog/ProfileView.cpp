@@ -1,9 +1,7 @@
 #include "profile/dialog/ProfileView.h"
 
-#include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
@@ -184,7 +182,7 @@ void ProfileView::StartFTUE() {
 }
 
 void ProfileView::FTUEFinished() {
-    App::User().GetTutorials().Complete(Tutorials::ProfileMastery);
+    UserTutorials().Complete(Tutorials::ProfileMastery);
     const Ref<LayoutGroup> rows = _scrollContent ? _scrollContent->GetComponent<LayoutGroup>() : nullptr;
     if (const std::optional<float> foot = std::exchange(_rowsFoot, std::nullopt); rows && foot) {
         Edges padding = rows->Padding();

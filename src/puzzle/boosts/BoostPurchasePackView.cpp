@@ -7,7 +7,6 @@
 #include "app/dialogs/ToastManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerWallet.h"
 #include "puzzle/boosts/Boost.h"
 #include "puzzle/boosts/BoostController.h"
@@ -114,20 +113,19 @@ void BoostPurchasePackView::PurchaseItem(const Ptr<PuzzleItemMessage>& item) {
     if (_dismissed) {
         return;
     }
-    AppUser& user = App::User();
-    if (user.Wallet().Gems() < LevelFlow::Current().FavorCost(*item)) {
+    if (UserWallet().Gems() < LevelFlow::Current().FavorCost(*item)) {
         if (!App::Config().IsIAPEnabled()) {
             ToastManager::PresentLocalizedWarning("GENERIC:INSUFFICIENT_GEMS");
             return;
         }
         LevelScreens::Current().ShowShop(Bind(this, [this, item] {
-            if (App::User().Wallet().Gems() >= LevelFlow::Current().FavorCost(*item)) {
+            if (UserWallet().Gems() >= LevelFlow::Current().FavorCost(*item)) {
                 PurchaseItem(item);
             }
         }));
         return;
     }
-    user.Wallet().SpendGems(
+    UserWallet().SpendGems(
         LevelFlow::Current().FavorCost(*item),
         ClientEventData("spend", item->v2, item->v3, item->v4, "", "", item->id, item->purchaseQuantity));
     const int quantity = item->purchaseQuantity < 2 ? 1 : item->purchaseQuantity;

@@ -1,11 +1,9 @@
 #include "puzzle/control/GameController.h"
 
-#include "app/App.h"
 #include "app/control/ApplicationController.h"
 #include "app/control/VoiceoverManager.h"
 #include "app/state/GameState.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerLevel.h"
 #include "messages/puzzle/PuzzleMessage.h"
@@ -110,7 +108,7 @@ void GameController::SetupForLevel(const Ptr<PuzzleMessage>& puzzle, const std::
 void GameController::UpdateUserForGameStart(const Ptr<PuzzleMessage>& puzzle) {
     LevelFlow::Current().StartGame(puzzle);
     LevelHooks::Started({puzzle, State()});
-    if (const Ptr<UserExpansionMessage> room = App::User().Rooms().LatestExpansion()) {
+    if (const Ptr<UserExpansionMessage> room = UserRooms().LatestExpansion()) {
         ++room->gamesPlayed;
     }
     InterstitialManager::Instance().Request();

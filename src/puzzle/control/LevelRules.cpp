@@ -5,7 +5,6 @@
 #include "app/content/AppContext.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/experiments/Experiments.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerAccount.h"
 #include "config/player/PlayerLevel.h"
 #include "core/extensions/ListExtensions.h"
@@ -61,7 +60,7 @@ int ResourceAmount(const PuzzleMessage& puzzle) {
 
 int NewPuzzleEngineAdjustedMoves(int level, int moves) {
     const auto cut = std::ranges::find_if(kMoveCuts, [level](const MoveCut& row) { return level > row.aboveLevel; });
-    if (cut == std::end(kMoveCuts) || !App::User().Account().IsNewPuzzleEngineAndEconomy()) {
+    if (cut == std::end(kMoveCuts) || !UserAccount().IsNewPuzzleEngineAndEconomy()) {
         return moves;
     }
     return RoundToInt(static_cast<float>(moves) * cut->share);

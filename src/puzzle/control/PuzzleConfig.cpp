@@ -3,7 +3,6 @@
 #include "app/App.h"
 #include "config/experiments/Experiments.h"
 #include "config/game/DeveloperSettings.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerAccount.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "services/Hooks.h"
@@ -57,7 +56,7 @@ Ruleset GetRuleset() {
 }
 
 Ruleset DefaultRuleset() {
-    const bool isOnOldEngine = App::State() && !App::User().Account().IsNewPuzzleEngineAndEconomy();
+    const bool isOnOldEngine = App::State() && !UserAccount().IsNewPuzzleEngineAndEconomy();
     return isOnOldEngine ? Experiment648_NewPuzzleEngineAndEconomy::DefaultRuleset() : Ruleset::Arctic;
 }
 

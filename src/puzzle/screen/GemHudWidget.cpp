@@ -3,7 +3,6 @@
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerWallet.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "puzzle/control/LevelScreens.h"
@@ -14,7 +13,7 @@ namespace velmora {
 Routine GemHudWidget::KeepRefreshed() {
     constexpr float kRefreshPeriod = 1;
     while (true) {
-        _gemBalanceText->SetText(LocalizationManager::Instance().GetStringForNumber(App::User().Wallet().Gems()));
+        _gemBalanceText->SetText(LocalizationManager::Instance().GetStringForNumber(UserWallet().Gems()));
         SetActiveIfNotNull(_iapEnabledContainers, App::Config().IsIAPEnabled());
         co_yield WaitForSeconds(kRefreshPeriod);
     }

@@ -3,7 +3,6 @@
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerTutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/animation/Animator.h"
@@ -369,7 +368,7 @@ void PuzzleView::PauseButtonPressed() {
 
 void PuzzleView::VIPTutorialOKPressed() {
     _vipTutorialContainer->SetActive(false);
-    App::User().GetTutorials().Complete(Tutorials::VIPInPuzzle);
+    UserTutorials().Complete(Tutorials::VIPInPuzzle);
 }
 
 Ref<GameObject> PuzzleView::BoostsHolder() const {

@@ -2,7 +2,6 @@
 
 #include "app/App.h"
 #include "app/content/AppContext.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerLevel.h"
 #include "core/collections/ServiceLocator.h"
 #include "engine/assets/Assets.h"

@@ -1,7 +1,5 @@
 #include "pvp/match/MatchCells.h"
 
-#include "app/App.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
 #include "home/rooms/RoomQueries.h"
 #include "messages/content/ExpansionMessage.h"
@@ -61,11 +59,10 @@ int Index(int64_t cellId) {
 }
 
 void StartUndecorated(int64_t roomId, const std::string& category, int matchId, int dayIndex) {
-    AppUser& player = App::User();
-    if (roomId <= 0 || (player.Rooms().GetExpansionCellCount(roomId) == 0 && !player.Rooms().IsExpansionDone(roomId))) {
+    if (roomId <= 0 || (UserRooms().GetExpansionCellCount(roomId) == 0 && !UserRooms().IsExpansionDone(roomId))) {
         return;
     }
-    player.Rooms().ResetExpansion(roomId, category, matchId, dayIndex);
+    UserRooms().ResetExpansion(roomId, category, matchId, dayIndex);
 }
 
 int OptionAt(const std::vector<int>& options, int64_t cellId) {

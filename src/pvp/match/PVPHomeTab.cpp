@@ -1,8 +1,7 @@
-#include "app/App.h"
 #include "app/backend/WebSocketManager.h"
 #include "app/dialogs/ToastManager.h"
 #include "app/localization/LocalizationManager.h"
-#include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
@@ -66,8 +65,7 @@ void CloseRoomList() {
 /// brings the intro over the home too, so that no match is played before it.
 bool WaitsForIntro() {
     const PVPManager& manager = PVPManager::Instance();
-    if (App::User().GetTutorials().IsCompleted(Tutorials::PVPIntro) || !manager.IsEligible() || !manager.IsActive() ||
-        IntroShowing()) {
+    if (HasCompletedTutorial(Tutorials::PVPIntro) || !manager.IsEligible() || !manager.IsActive() || IntroShowing()) {
         return false;
     }
     CloseRoomList();
@@ -84,16 +82,15 @@ bool WaitsForIntro() {
 /// The first visit of a player who may play shows the rules before the list.
 void OpenMatches() {
     PVPManager& manager = PVPManager::Instance();
-    AppUser& user = App::User();
-    if (!user.GetTutorials().IsCompleted(Tutorials::PVPIntro) && manager.IsEligible()) {
+    if (!HasCompletedTutorial(Tutorials::PVPIntro) && manager.IsEligible()) {
         if (IntroShowing()) {
             PVPFTUEView::Current()->FinishIntroTutorial();
         } else if (manager.IsActive()) {
             return;
         }
     }
-    if (!user.GetTutorials().IsCompleted(Tutorials::PVPEpisodeView) && manager.IsEligible() && manager.IsActive()) {
-        user.GetTutorials().Complete(Tutorials::PVPEpisodeView);
+    if (!HasCompletedTutorial(Tutorials::PVPEpisodeView) && manager.IsEligible() && manager.IsActive()) {
+        UserTutorials().Complete(Tutorials::PVPEpisodeView);
         PVPInfoDialog::Present(Action<>([] {
             DialogUnderlay::HideImmediately();
             ShowMatchesList();
@@ -106,8 +103,7 @@ void OpenMatches() {
 /// The match under way, for a player past its introduction; absent otherwise.
 Ptr<UserPVPMatchMessage> MatchToCount() {
     const PVPManager& manager = PVPManager::Instance();
-    if (!manager.ActiveEvent() || !manager.UserEvent() ||
-        !App::User().GetTutorials().IsCompleted(Tutorials::PVPIntro)) {
+    if (!manager.ActiveEvent() || !manager.UserEvent() || !HasCompletedTutorial(Tutorials::PVPIntro)) {
         return nullptr;
     }
     return manager.CurrentMatch();
@@ -144,12 +140,12 @@ Ref<EpisodeCellView> FillMatchesTab(EpisodeView& list) {
 
 /// The tab is filled again while its tutorial is not over.
 bool Refills() {
-    return !App::User().GetTutorials().IsCompleted(Tutorials::PVPEpisodeView);
+    return !HasCompletedTutorial(Tutorials::PVPEpisodeView);
 }
 
 /// The intro's spotlight on the tab, which the menu puts out as it is tapped.
 void SpotlightTapped() {
-    if (!App::User().GetTutorials().IsCompleted(Tutorials::PVPIntro)) {
+    if (!HasCompletedTutorial(Tutorials::PVPIntro)) {
         PVPFTUEView::FinishIntroAtTab();
     }
 }

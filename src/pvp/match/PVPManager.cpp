@@ -3,7 +3,6 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerLevel.h"
 #include "core/collections/ServiceLocator.h"
@@ -306,7 +305,7 @@ int64_t PVPManager::GetRepeatedExpansionId(int eventVersion, int64_t expansionId
     }
     int64_t result = 0;
     if (ExpansionMessage::IsPVP(expansionId)) {
-        if (App::User().Rooms().CanExpand(expansionId)) {
+        if (UserRooms().CanExpand(expansionId)) {
             result = expansionId;
         } else {
             int64_t base = expansionId;

@@ -6,10 +6,9 @@
 #include "app/localization/LocalizationManager.h"
 #include "app/state/GameState.h"
 #include "config/game/DeveloperSettings.h"
-#include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerLevel.h"
-#include "config/player/PlayerTutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/collections/ServiceLocator.h"
 #include "core/events/Listeners.h"
@@ -393,11 +392,10 @@ void PVPManager::LeavePVPRoom(bool clearState) {
     if (clearState) {
         State()->expansionId = 0;
     }
-    AppUser& user = App::User();
-    const int64_t own = user.Rooms().ActiveExpansionID();
+    const int64_t own = UserRooms().ActiveExpansionID();
     const Ref<HomeController> home = HomeController::Instance();
-    if (!user.Rooms().HasExpansion(own)) {
-        if (!user.Rooms().Expand(own, false)) {
+    if (!UserRooms().HasExpansion(own)) {
+        if (!UserRooms().Expand(own, false)) {
             return;
         }
         if (home) {
@@ -494,7 +492,7 @@ bool PVPManager::ShowLowPriorityDialog() {
         PVPTimeWarningDialogView::Present();
         return true;
     }
-    if (!App::User().GetTutorials().IsCompleted(Tutorials::PVPIntro) || !open || !IsReadyForNextMatch(match)) {
+    if (!HasCompletedTutorial(Tutorials::PVPIntro) || !open || !IsReadyForNextMatch(match)) {
         return false;
     }
     const Ref<HomeController> home = HomeController::Instance();

@@ -2,7 +2,6 @@
 #include "app/backend/AnalyticsEntries.h"
 #include "app/content/AppContext.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "config/player/CellCurrencies.h"
 #include "config/player/PlayerAccount.h"
 #include "config/player/PlayerEvents.h"
@@ -103,7 +102,7 @@ int PVPManager::NotificationCount() const {
 }
 
 float PVPManager::DropInCurrencyModeProbability() {
-    if (!App::User().Account().IsNewPuzzleEngineAndEconomy()) {
+    if (!UserAccount().IsNewPuzzleEngineAndEconomy()) {
         return kDropInCurrencyModeProbability;
     }
     constexpr float kTenThousandths = 10000;

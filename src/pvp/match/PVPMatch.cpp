@@ -2,7 +2,6 @@
 
 #include "app/App.h"
 #include "app/content/AppContext.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerCells.h"
 #include "config/player/PlayerExpansions.h"
 #include "engine/core/Format.h"
@@ -113,8 +112,8 @@ bool PatchExpansion(const Ptr<UserPVPMatchMessage>& match) {
     if (room->ItemCostPatchedByPVP) {
         return true;
     }
-    App::User().Cells().FixUserExpansion(room->id);
-    App::User().Rooms().FixExpansion(room->id);
+    UserCells().FixUserExpansion(room->id);
+    UserRooms().FixExpansion(room->id);
     const Ptr<ExpansionMessage> fixed = App::Context()->GetExpansion(match->expansionId);
     return fixed && fixed->ItemCostPatchedByPVP;
 }
@@ -141,7 +140,7 @@ std::vector<int> GetCellOptions(const Ptr<UserPVPMatchMessage>& match) {
     if (!room) {
         return {};
     }
-    return MatchCells::Options(*room, [](int64_t cellId) { return App::User().Cells().GetCellOption(cellId); });
+    return MatchCells::Options(*room, [](int64_t cellId) { return UserCells().GetCellOption(cellId); });
 }
 
 std::vector<std::vector<int64_t>> GetRelatedCells(const Ptr<UserPVPMatchMessage>& match) {
@@ -167,8 +166,8 @@ PVPScore GetPlayerScore(const Ptr<UserPVPMatchMessage>& match) {
     if (!IsMatched(match)) {
         return {};
     }
-    App::User().Rooms().FixExpansion(match->expansionId);
-    App::User().Cells().FixUserExpansion(match->expansionId);
+    UserRooms().FixExpansion(match->expansionId);
+    UserCells().FixUserExpansion(match->expansionId);
     const Ptr<ExpansionMessage> room = GetExpansion(match);
     if (!room) {
         return {};
@@ -181,7 +180,7 @@ PVPScore GetOpponentScore(const Ptr<UserPVPMatchMessage>& match) {
     if (!IsMatched(match)) {
         return {};
     }
-    App::User().Rooms().FixExpansion(match->expansionId);
+    UserRooms().FixExpansion(match->expansionId);
     const Ptr<ExpansionMessage> room = GetExpansion(match);
     if (!room) {
         return {};

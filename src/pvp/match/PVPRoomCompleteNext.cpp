@@ -1,5 +1,3 @@
-#include "app/App.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
 #include "core/collections/Contributions.h"
 #include "home/HomeController.h"
@@ -24,7 +22,7 @@ bool HoldsRoom() {
 
 bool Stays() {
     const PVPManager& manager = PVPManager::Instance();
-    return manager.CurrentlyInPVPExpansion() && !App::User().Rooms().IsExpansionDone(manager.State()->expansionId);
+    return manager.CurrentlyInPVPExpansion() && !UserRooms().IsExpansionDone(manager.State()->expansionId);
 }
 
 std::optional<RoomCompleteNext::Place> Opens() {

@@ -1,10 +1,8 @@
 #include "pvp/tournament/GDTButton.h"
 
-#include "app/App.h"
 #include "app/dialogs/ToastManager.h"
 #include "app/localization/LocalizationManager.h"
-#include "config/player/AppUser.h"
-#include "config/player/PlayerTutorials.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/routines/CoroutineHelper.h"
 #include "messages/content/ExpansionMessage.h"
@@ -52,7 +50,7 @@ void OnGDTButtonPressed(bool showToast, bool fromCurrencyHUD) {
     const Ptr<GDTEventMessage> event = manager.ActiveEvent();
     const Ptr<UserGDTEventMessage> record = manager.UserEvent();
     const auto [round, match, room] = CurrentMessages(record);
-    if (App::User().GetTutorials().IsCompleted(Tutorials::GDTIntro) &&
+    if (HasCompletedTutorial(Tutorials::GDTIntro) &&
         manager.CheckForCompletionFlow(event, record, round, match, room)) {
         return;
     }

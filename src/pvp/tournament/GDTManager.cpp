@@ -5,10 +5,9 @@
 #include "app/backend/Tracker.h"
 #include "app/content/AppContext.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerLevel.h"
-#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "engine/core/Format.h"
@@ -259,7 +258,7 @@ int64_t GDTManager::GetRepeatedExpansionId(int64_t expansionId) const {
     }
     int64_t result = 0;
     int64_t key = expansionId;
-    if (ExpansionMessage::IsGDT(expansionId) && App::User().Rooms().CanExpand(expansionId)) {
+    if (ExpansionMessage::IsGDT(expansionId) && UserRooms().CanExpand(expansionId)) {
         result = expansionId;
     } else if (ExpansionMessage::IsPVP(expansionId)) {
         if (ExpansionMessage::IsRepeatedExpansion(expansionId)) {
@@ -502,7 +501,7 @@ bool GDTManager::CanShowHUDOrCTA() const {
 }
 
 bool GDTManager::CanShowEventsTab() const {
-    return App::User().GetTutorials().IsCompleted(Tutorials::GDTIntro) || GDTFTUEView::IsGDTFTUEActive();
+    return HasCompletedTutorial(Tutorials::GDTIntro) || GDTFTUEView::IsGDTFTUEActive();
 }
 
 std::vector<Ptr<EntryJson>> GDTManager::EncodeEntries() const {

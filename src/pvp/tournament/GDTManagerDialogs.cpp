@@ -5,10 +5,9 @@
 #include "app/localization/LocalizationManager.h"
 #include "app/state/GameState.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerLevel.h"
-#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/collections/ServiceLocator.h"
@@ -124,9 +123,8 @@ void GDTManager::ShowMessageDialog(const std::string& templatePath, const std::s
 
 void GDTManager::LeaveExpansion() {
     State()->expansionId = 0;
-    AppUser& user = App::User();
-    const int64_t own = user.Rooms().ActiveExpansionID();
-    if (!user.Rooms().HasExpansion(own) && !user.Rooms().Expand(own, true)) {
+    const int64_t own = UserRooms().ActiveExpansionID();
+    if (!UserRooms().HasExpansion(own) && !UserRooms().Expand(own, true)) {
         return;
     }
     const Ref<HomeController> home = HomeController::Instance();
@@ -242,9 +240,8 @@ bool GDTManager::ShowDialogIfNeeded(bool highPriority) {
         return true;
     }
     const int today = DayIndex(event);
-    if (App::User().GetTutorials().IsCompleted(Tutorials::GDTIntro) && velmora::IsActive(event) &&
-        IsReadyForNextExpansion(record) && record->lastDayIntroShown < today && home->Loaded() &&
-        home->ReadyForAssetDownloads) {
+    if (HasCompletedTutorial(Tutorials::GDTIntro) && velmora::IsActive(event) && IsReadyForNextExpansion(record) &&
+        record->lastDayIntroShown < today && home->Loaded() && home->ReadyForAssetDownloads) {
         const Ptr<ExpansionMessage> scheduled = ScheduledExpansion();
         if (scheduled && home->Downloads().ExpansionAssetsLoaded(scheduled->id)) {
             record->lastDayIntroShown = today;

@@ -4,7 +4,6 @@
 #include "app/content/AppContext.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerLevel.h"
 #include "core/collections/ServiceLocator.h"
@@ -271,10 +270,9 @@ void GDTManager::TryToSwitchToExpansion(const Ptr<UserGDTExpansionMessage>& room
         loading.InvokeIfSet(expansion);
         return;
     }
-    AppUser& user = App::User();
-    if (user.Rooms().HasExpansion(expansion->id)) {
+    if (UserRooms().HasExpansion(expansion->id)) {
         EpisodeView::CheckAndRemovePreConversationState(expansion->id);
-    } else if (!user.Rooms().Expand(expansion->id, true)) {
+    } else if (!UserRooms().Expand(expansion->id, true)) {
         failure.InvokeIfSet();
         return;
     }

@@ -1,7 +1,6 @@
 #include "app/App.h"
 #include "app/backend/AnalyticsEntries.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "config/player/CellCurrencies.h"
 #include "config/player/PlayerAccount.h"
 #include "config/player/PlayerEvents.h"
@@ -90,7 +89,7 @@ void GDTManager::CellChanged(const Ptr<CellMessage>& cell, int /*option*/) {
 }
 
 float GDTManager::DropInCurrencyModeProbability() {
-    if (!App::User().Account().IsNewPuzzleEngineAndEconomy()) {
+    if (!UserAccount().IsNewPuzzleEngineAndEconomy()) {
         return kDropInCurrencyModeProbability;
     }
     constexpr float kTenThousandths = 10000;

@@ -2,7 +2,6 @@
 
 #include "app/App.h"
 #include "app/content/AppContext.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerCells.h"
 #include "config/player/PlayerExpansions.h"
 #include "engine/core/Format.h"
@@ -492,7 +491,7 @@ std::vector<int> GetCellOptions(const Ptr<UserGDTExpansionMessage>& room) {
     if (!expansion) {
         return {};
     }
-    return MatchCells::Options(*expansion, [](int64_t cellId) { return App::User().Cells().GetCellOption(cellId, 0); });
+    return MatchCells::Options(*expansion, [](int64_t cellId) { return UserCells().GetCellOption(cellId, 0); });
 }
 
 std::vector<std::vector<int64_t>> GetRelatedCells(const Ptr<UserGDTExpansionMessage>& room) {
@@ -513,8 +512,8 @@ PVPScore GetPlayerScore(const Ptr<UserGDTExpansionMessage>& room, GDTBracket bra
     if (!IsMatched(room) || !App::Context() || !App::Context()->GetExpansion(room->expansionId)) {
         return {};
     }
-    App::User().Cells().FixUserExpansion(room->expansionId);
-    App::User().Rooms().FixExpansion(room->expansionId);
+    UserCells().FixUserExpansion(room->expansionId);
+    UserRooms().FixExpansion(room->expansionId);
     const Ptr<ExpansionMessage> expansion = App::Context()->GetExpansion(room->expansionId);
     if (!expansion) {
         Log::Error("GDT: Could not load expansion id {0}", room->expansionId);
@@ -541,8 +540,8 @@ bool PatchExpansions(const Ptr<UserGDTMatchMessage>& match) {
         if (!expansion || expansion->ItemCostPatchedByGDT) {
             continue;
         }
-        App::User().Cells().FixUserExpansion(room->expansionId);
-        App::User().Rooms().FixExpansion(room->expansionId);
+        UserCells().FixUserExpansion(room->expansionId);
+        UserRooms().FixExpansion(room->expansionId);
         const Ptr<ExpansionMessage> fixed = App::Context()->GetExpansion(room->expansionId);
         if (!fixed || !fixed->ItemCostPatchedByGDT) {
             return false;

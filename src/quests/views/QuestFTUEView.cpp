@@ -1,9 +1,7 @@
 #include "quests/views/QuestFTUEView.h"
 
-#include "app/App.h"
-#include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerAccount.h"
-#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "engine/core/Global.h"
@@ -52,10 +50,9 @@ bool QuestFTUEView::IsQuestFTUEActive() {
 }
 
 bool QuestFTUEView::ShowQuestFTUEIfNeeded() {
-    const AppUser& user = App::User();
     const Ref<QuestHUDIconView> icon = QuestHUDIconView::Current();
     const Ref<HUDView> hud = HUDView::AtHome();
-    if (!user.Account().IsNewPuzzleEngineAndEconomy() || user.GetTutorials().IsCompleted(Tutorials::Quests) || !icon ||
+    if (!UserAccount().IsNewPuzzleEngineAndEconomy() || HasCompletedTutorial(Tutorials::Quests) || !icon ||
         !icon->HasTutorialView() || PlayerQuests::VisibleActiveQuests().empty() || !hud || !icon->Refresh(true)) {
         return false;
     }

@@ -1,8 +1,7 @@
 #include "quests/views/QuestHUDIconView.h"
 
-#include "app/App.h"
 #include "app/localization/LocalizationManager.h"
-#include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerAccount.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
@@ -99,9 +98,8 @@ void QuestHUDIconView::Redraw() {
         LoadSprite(_diyCurrencyIcon, currencyImage);
     }
     // Where no spotlight introduces the quests, an arrow points at them until they are first opened.
-    const AppUser& user = App::User();
-    SetActiveIfNotNull(_tutorialArrow, !user.GetTutorials().IsCompleted(Tutorials::Quests) &&
-                                           (!user.Account().IsNewPuzzleEngineAndEconomy() || !HasTutorialView()));
+    SetActiveIfNotNull(_tutorialArrow, !HasCompletedTutorial(Tutorials::Quests) &&
+                                           (!UserAccount().IsNewPuzzleEngineAndEconomy() || !HasTutorialView()));
 }
 
 void QuestHUDIconView::ShowTimer() {
@@ -128,7 +126,7 @@ Routine QuestHUDIconView::Tick() {
 void QuestHUDIconView::SetShowTutorialArrow(bool show) {
     SetActiveIfNotNull(_tutorialArrow, show);
     if (!show) {
-        App::User().GetTutorials().Complete(Tutorials::Quests);
+        UserTutorials().Complete(Tutorials::Quests);
     }
 }
 

@@ -1,9 +1,7 @@
 #include "quests/views/QuestListView.h"
 
-#include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/game/Gates.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerAccount.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Canvas.h"
@@ -69,7 +67,7 @@ void QuestListView::Configure() {
     DestroyAllChildren(_contents, true);
     OnQuestsUpdated();
     SortRows();
-    SetActiveIfNotNull(_infoButtonContainer, App::User().Account().IsNewPuzzleEngineAndEconomy());
+    SetActiveIfNotNull(_infoButtonContainer, UserAccount().IsNewPuzzleEngineAndEconomy());
 }
 
 void QuestListView::OnEnable() {

@@ -1,8 +1,7 @@
 #include "referral/views/SocialReferralFTUEView.h"
 
-#include "app/App.h"
 #include "app/dialogs/SettingsViewController.h"
-#include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
@@ -33,7 +32,7 @@ bool IsActive() {
 }
 
 bool IsDue(const Ref<HUDView>& hud) {
-    return ReferralGates::IsSocialReferral() && !App::User().GetTutorials().IsCompleted(Tutorials::SocialReferral) &&
+    return ReferralGates::IsSocialReferral() && !HasCompletedTutorial(Tutorials::SocialReferral) &&
            SocialReferralManager::Instance().ShouldShowSettingsButton() && hud && hud->IsShowingHUD() &&
            hud->SettingsButton() && hud->SettingsButton()->GetGameObject()->ActiveInHierarchy() && !IsActive();
 }
@@ -214,7 +213,7 @@ void SocialReferralFTUEView::Finish() {
     if (_homeParent && GetTransform()->Parent() != _homeParent) {
         GetTransform()->SetParent(_homeParent);
     }
-    App::User().GetTutorials().Complete(Tutorials::SocialReferral);
+    UserTutorials().Complete(Tutorials::SocialReferral);
     if (_hud) {
         _hud->EnableHUD();
     }

@@ -400,7 +400,7 @@ void SocialReferralRewardItemView::Refresh() {
     if (Index >= 0 && Index < std::ssize(tiers) && tiers[Index]) {
         SetTextIfNotNull(_levelLabels, Concat(tiers[Index]->level));
     }
-    const std::string picture = PrizeImage(Index, App::User().Account().IsNewPuzzleEngineAndEconomy());
+    const std::string picture = PrizeImage(Index, UserAccount().IsNewPuzzleEngineAndEconomy());
     for (const Ref<Image>& image : _prizeImages) {
         LoadSprite(image, picture);
     }
@@ -457,7 +457,7 @@ void SocialReferralSettingsButtonView::OnTapped() {
 }
 
 void SocialReferralInfoView::Configure() {
-    const bool newEngine = App::User().Account().IsNewPuzzleEngineAndEconomy();
+    const bool newEngine = UserAccount().IsNewPuzzleEngineAndEconomy();
     SetActiveIfNotNull(_step3ContainerNewPuzzleEngine, newEngine);
     SetActiveIfNotNull(_step3Container, !newEngine);
 }

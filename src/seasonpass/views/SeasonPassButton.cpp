@@ -1,9 +1,7 @@
 #include "seasonpass/views/SeasonPassButton.h"
 
-#include "app/App.h"
 #include "app/localization/LocalizationManager.h"
-#include "config/player/AppUser.h"
-#include "config/player/PlayerTutorials.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/collections/ServiceLocator.h"
@@ -154,7 +152,7 @@ void SeasonPassButton::OnButtonPressed() {
     if (!SeasonPassGates::IsSeasonPass() || !_seasonPass) {
         return;
     }
-    if (!App::User().GetTutorials().IsCompleted(Tutorials::SeasonPassHUDIcon)) {
+    if (!HasCompletedTutorial(Tutorials::SeasonPassHUDIcon)) {
         SetActiveIfNotNull(_tutorialSpotlight, false);
         CompleteSeasonPassHUDIconTutorial();
         SeasonPassGenericView::Present(SeasonPassGenericView::ViewType::Info, _seasonPass,

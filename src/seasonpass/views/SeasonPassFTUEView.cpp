@@ -3,7 +3,7 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
 #include "app/localization/LocalizationManager.h"
-#include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
@@ -65,7 +65,7 @@ bool ShowHUDIconTutorial() {
     const Ref<SeasonPassButton> icon = SeasonPassButton::Current();
     const Ref<HomeController> home = HomeController::Instance();
     const Ref<HUDView> hud = home ? home->HUD() : nullptr;
-    if (App::User().GetTutorials().IsCompleted(Tutorials::SeasonPassHUDIcon) || !icon || !hud) {
+    if (HasCompletedTutorial(Tutorials::SeasonPassHUDIcon) || !icon || !hud) {
         return false;
     }
     SeasonPassManager& passes = SeasonPassManager::Instance();
@@ -86,7 +86,7 @@ bool ShowHUDIconTutorial() {
 
 /// In a room opened to place a piece of rewarded furniture, the pointer leads to the spot that takes it.
 bool ShowRoomPlacementTutorial() {
-    if (App::User().GetTutorials().IsCompleted(Tutorials::SeasonPassRoomPlacement) || !RoomShowsRewardedFurniture()) {
+    if (HasCompletedTutorial(Tutorials::SeasonPassRoomPlacement) || !RoomShowsRewardedFurniture()) {
         return false;
     }
     const Ref<SeasonPassFTUEView> view = SeasonPassFTUEView::GetOrCreate();
@@ -126,7 +126,7 @@ void PlacementListClosed(const CellMessage&, int placedOption, bool conversation
     const Ptr<AppContext> context = App::Context();
     const Ptr<DIYItemMessage> placed = context ? GetValueOrDefault(context->diyItems, int64_t(placedOption)) : nullptr;
     if (!IsRewardedPiece(placed) || conversationQueued ||
-        App::User().GetTutorials().IsCompleted(Tutorials::SeasonPassRoomPlacementConfirmation)) {
+        HasCompletedTutorial(Tutorials::SeasonPassRoomPlacementConfirmation)) {
         return;
     }
     if (const Ref<SeasonPassFTUEView> view = SeasonPassFTUEView::GetOrCreate()) {
@@ -221,7 +221,7 @@ void SeasonPassFTUEView::ShowHUDIconTutorial() {
 
 void SeasonPassFTUEView::FinishHUDIconTutorial() {
     SetActiveIfNotNull(_hudIconTutorialContainer, false);
-    App::User().GetTutorials().Complete(Tutorials::SeasonPassHUDIcon);
+    UserTutorials().Complete(Tutorials::SeasonPassHUDIcon);
     // The first showing took the HUD's buttons away; without them back the play button stays dead.
     if (_hud) {
         _hud->EnableHUD();
@@ -286,7 +286,7 @@ void SeasonPassFTUEView::HandleFurnitureCollectTutorialTapped() {
 
 void SeasonPassFTUEView::FinishFurnitureCollectTutorial() {
     SetActiveIfNotNull(_furnitureCollectTutorialContainer, false);
-    App::User().GetTutorials().Complete(Tutorials::SeasonPassFurnitureCollect);
+    UserTutorials().Complete(Tutorials::SeasonPassFurnitureCollect);
     if (_hud) {
         _hud->EnableHUD();
     }
@@ -324,7 +324,7 @@ void SeasonPassFTUEView::HandleRoomPlacementTutorialSelectionTapped() {
         return;
     }
     _roomPlacementTutorialSelectionContainer->SetActive(false);
-    App::User().GetTutorials().Complete(Tutorials::SeasonPassRoomPlacement);
+    UserTutorials().Complete(Tutorials::SeasonPassRoomPlacement);
 }
 
 void SeasonPassFTUEView::ShowRoomPlacementConfirmationTutorial() {
@@ -333,8 +333,8 @@ void SeasonPassFTUEView::ShowRoomPlacementConfirmationTutorial() {
 
 void SeasonPassFTUEView::HandleRoomPlacementConfirmationTutorialTapped() {
     SetActiveIfNotNull(_roomPlacementConfirmationTutorialContainer, false);
-    App::User().GetTutorials().Complete(Tutorials::SeasonPassRoomPlacement);
-    App::User().GetTutorials().Complete(Tutorials::SeasonPassRoomPlacementConfirmation);
+    UserTutorials().Complete(Tutorials::SeasonPassRoomPlacement);
+    UserTutorials().Complete(Tutorials::SeasonPassRoomPlacementConfirmation);
 }
 
 bool IsSeasonPassHUDIconTutorialActive() {
@@ -345,7 +345,7 @@ void CompleteSeasonPassHUDIconTutorial() {
     if (*overlay) {
         (*overlay)->FinishHUDIconTutorial();
     } else {
-        App::User().GetTutorials().Complete(Tutorials::SeasonPassHUDIcon);
+        UserTutorials().Complete(Tutorials::SeasonPassHUDIcon);
     }
 }
 

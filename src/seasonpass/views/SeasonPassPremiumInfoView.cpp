@@ -1,10 +1,9 @@
 #include "seasonpass/views/SeasonPassPremiumInfoView.h"
 
-#include "app/App.h"
 #include "app/backend/WebstoreClient.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/themes/ThemeHelpers.h"
-#include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/ServiceLocator.h"
@@ -100,7 +99,7 @@ void SeasonPassPremiumInfoView::Configure(const Ptr<SeasonPassEventMessage>& sea
         }
     }
     SeasonPassEvent::LoadThemedAssetIntoImage(season, kArtFormat, _themedImage);
-    const bool explaining = !App::User().GetTutorials().IsCompleted(Tutorials::SeasonPassDeluxe);
+    const bool explaining = !HasCompletedTutorial(Tutorials::SeasonPassDeluxe);
     SetActiveIfNotNull(_deluxeTutorialContainer, explaining);
     SetActiveIfNotNull(_deluxeTutorialRoom, explaining);
     ApplyPuzzleEngineTheme(_boostsThemedObject, _newPuzzleEngineBoostsTheme, _oldPuzzleEngineBoostsTheme);
@@ -210,7 +209,7 @@ void SeasonPassPremiumInfoView::KeepingTheFoot(const std::function<void()>& chan
 }
 
 void SeasonPassPremiumInfoView::OnDeluxeTutorialPressed() {
-    App::User().GetTutorials().Complete(Tutorials::SeasonPassDeluxe);
+    UserTutorials().Complete(Tutorials::SeasonPassDeluxe);
     KeepingTheFoot([this] {
         SetActiveIfNotNull(_deluxeTutorialContainer, false);
         SetActiveIfNotNull(_deluxeTutorialRoom, false);

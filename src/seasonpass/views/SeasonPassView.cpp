@@ -6,7 +6,7 @@
 #include "app/content/AppContext.h"
 #include "app/control/AppController.h"
 #include "app/localization/LocalizationManager.h"
-#include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
@@ -255,22 +255,18 @@ void SeasonPassView::FitBuyRowOnItsSide() {
 }
 
 bool SeasonPassView::ShouldShowFreeRewardTutorial() const {
-    return _seasonPassEvent && !_postEventRewardCollection &&
-           !App::User().GetTutorials().IsCompleted(Tutorials::SeasonPassFreeReward) &&
+    return _seasonPassEvent && !_postEventRewardCollection && !HasCompletedTutorial(Tutorials::SeasonPassFreeReward) &&
            SeasonPassEvent::HasInitialRewardToCollect(*_seasonPassEvent, RewardType::Regular);
 }
 
 bool SeasonPassView::ShouldShowPurchaseTutorial() const {
-    return _seasonPassEvent && !_postEventRewardCollection &&
-           !App::User().GetTutorials().IsCompleted(Tutorials::SeasonPassPremium) &&
+    return _seasonPassEvent && !_postEventRewardCollection && !HasCompletedTutorial(Tutorials::SeasonPassPremium) &&
            !SeasonPassEvent::Purchased(*_seasonPassEvent);
 }
 
 bool SeasonPassView::ShouldShowNewDeluxeTutorial() const {
-    const AppUser& user = App::User();
     return _seasonPassEvent && !_postEventRewardCollection && SeasonPassEvent::IsDeluxe(*_seasonPassEvent) &&
-           user.GetTutorials().IsCompleted(Tutorials::SeasonPassPremium) &&
-           !user.GetTutorials().IsCompleted(Tutorials::SeasonPassDeluxe) &&
+           HasCompletedTutorial(Tutorials::SeasonPassPremium) && !HasCompletedTutorial(Tutorials::SeasonPassDeluxe) &&
            !SeasonPassEvent::Purchased(*_seasonPassEvent);
 }
 
@@ -722,7 +718,7 @@ void SeasonPassView::HandleRewardTapped(int index, RewardType rewardType) {
         return;
     }
     if (_tutorialActive && rewardType == RewardType::Regular && index == 0) {
-        App::User().GetTutorials().Complete(Tutorials::SeasonPassFreeReward);
+        UserTutorials().Complete(Tutorials::SeasonPassFreeReward);
         SetActiveIfNotNull(_freeRewardTutorialContainer, false);
         SetScrolling(true);
     }
@@ -776,11 +772,11 @@ void SeasonPassView::CollectEverything() {
 
 void SeasonPassView::FurnitureCollected(int64_t diyItemId) {
     const Ref<HomeController> home = HomeController::Instance();
-    const int64_t activeRoom = App::User().Rooms().ActiveExpansionID();
+    const int64_t activeRoom = UserRooms().ActiveExpansionID();
     if (home && home->ActiveExpansionID() != activeRoom) {
         home->SwitchToExpansion(activeRoom, false, nullptr, false, {}, true);
     }
-    const bool canPlace = App::User().GetTutorials().IsCompleted(Tutorials::SeasonPassFurnitureCollect);
+    const bool canPlace = HasCompletedTutorial(Tutorials::SeasonPassFurnitureCollect);
     RewardedFurnitureInfoView::Present(
         diyItemId, canPlace, Bind(this, [this, diyItemId, canPlace] {
             const Ptr<DIYItemMessage> piece = GetValueOrDefault(App::Context()->diyItems, diyItemId);
@@ -811,7 +807,7 @@ void SeasonPassView::OnPremiumInfoButtonTapped() {
         SetTutorialActive(false);
         if (_premiumTutorialContainer && _premiumTutorialContainer->ActiveSelf()) {
             _premiumTutorialContainer->SetActive(false);
-            App::User().GetTutorials().Complete(Tutorials::SeasonPassPremium);
+            UserTutorials().Complete(Tutorials::SeasonPassPremium);
         } else {
             SetScrolling(true);
             SetActiveIfNotNull(_newDeluxeTutorialActivationContainer, false);

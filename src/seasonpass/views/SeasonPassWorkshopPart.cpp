@@ -1,10 +1,8 @@
 #include "seasonpass/views/SeasonPassWorkshopPart.h"
 
-#include "app/App.h"
 #include "app/localization/LocalizationManager.h"
-#include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerExpansions.h"
-#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -129,7 +127,7 @@ void SeasonPassWorkshopPart::AddRunning(WorkshopCard& card, std::vector<SetupHan
 }
 
 void SeasonPassWorkshopPart::AddComing(WorkshopCard& card, std::vector<SetupHandler>& into) {
-    if (!App::User().GetTutorials().IsCompleted(Tutorials::SeasonPassHUDIcon)) {
+    if (!HasCompletedTutorial(Tutorials::SeasonPassHUDIcon)) {
         return;
     }
     if (const Ptr<SeasonPassEventMessage> season = SeasonPassManager::Instance().GetUpcomingEvent(true)) {
@@ -334,9 +332,9 @@ void SeasonPassWorkshopPart::ReshowAsOwned() {
     _card->RefreshDIYs(true);
     _card->PopulateRoomSelector();
     if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->SwitchToExpansion(App::User().Rooms().ActiveExpansionID(), true, nullptr, false, {}, true);
+        home->SwitchToExpansion(UserRooms().ActiveExpansionID(), true, nullptr, false, {}, true);
     }
-    if (!App::User().GetTutorials().IsCompleted(Tutorials::SeasonPassFurnitureCollect)) {
+    if (!HasCompletedTutorial(Tutorials::SeasonPassFurnitureCollect)) {
         const Ref<EpisodeView> view = _card->View();
         const std::string name = item ? RewardedFurniture::Name(*item) : std::string();
         RewardedFurnitureInfoView::Present(id, false, [view, name] {

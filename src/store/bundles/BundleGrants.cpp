@@ -37,13 +37,12 @@ Ptr<BundlePackMessage> FindPack(const std::string& productID, std::string_view u
     return pack;
 }
 
-void GrantContent(AppUser& user, const BundlePackMessage& pack, const std::string& source,
-                  const std::function<void(int)>& grantGems) {
+void GrantContent(const BundlePackMessage& pack, const std::string& source, const std::function<void(int)>& grantGems) {
     for (const Ptr<BundlePackContentMessage>& entry : pack.content) {
         if (entry->itemId == AppConfig::GemItemId) {
             grantGems(Quantity(*entry));
         } else {
-            user.Wallet().ApplyReward(entry->itemId, Quantity(*entry), "earn", source);
+            UserWallet().ApplyReward(entry->itemId, Quantity(*entry), "earn", source);
         }
     }
     BoostController::Instance().OnPuzzleItemsUpdatedExternally();
@@ -57,7 +56,7 @@ bool Purchase(const std::string& productID, bool realPurchase, const std::string
         return false;
     }
     AppUser& user = App::User();
-    user.Purchases().RecordPurchase();
+    UserPurchases().RecordPurchase();
     if (ContainsText(productID, ".special")) {
         int& last = user.User()->lastSpecialPackPurchaseTime;
         last = std::max({last, static_cast<int>(TimeUtils::UnixTime()), user.State()->lastKnownServerTime});
@@ -65,7 +64,7 @@ bool Purchase(const std::string& productID, bool realPurchase, const std::string
     const char* source = PlayerPurchases::PurchaseSource(realPurchase);
     const auto details =
         PlayerPurchases::ForProduct(ClientEventData("earn", source, "bundle"), productID, transactionId);
-    GrantContent(user, *pack, source, [&](int gems) { user.Purchases().CreditPaidGems(gems, details); });
+    GrantContent(*pack, source, [&](int gems) { UserPurchases().CreditPaidGems(gems, details); });
     return true;
 }
 
@@ -76,7 +75,7 @@ bool GrantFreeGift(const std::string& productID, const std::string& giftId) {
     }
     AppUser& user = App::User();
     const auto details = PlayerPurchases::ForProduct(ClientEventData("earn", "webFreeGift"), productID, giftId);
-    GrantContent(user, *pack, "webFreeGift", [&](int gems) { user.Wallet().EarnGems(gems, false, details); });
+    GrantContent(*pack, "webFreeGift", [&](int gems) { UserWallet().EarnGems(gems, false, details); });
     ++user.User()->revision;
     return true;
 }

@@ -105,7 +105,7 @@ Ptr<BundlePackMessage> BundlePackManager::InternalBundlePack() {
         case Window::Over: return StartPack(special, now);
         }
     }
-    if (!config.IsRoomsBuild() && App::User().Purchases().IsPayer()) {
+    if (!config.IsRoomsBuild() && UserPurchases().IsPayer()) {
         return nullptr;
     }
     if (const Ptr<BundlePackMessage> active =
@@ -134,15 +134,15 @@ Ptr<BundlePackMessage> BundlePackManager::GetStandardBundlePack() {
 Ptr<BundlePackMessage> BundlePackManager::GetWebstoreExclusiveBundlePack() {
     StoreManagerWeb& web = StoreManagerWeb::Instance();
     if (WebstoreClient::Instance().PurchaseFlow() == WebstoreClient::StorePurchaseFlow::None ||
-        web.IsWaitingForCatalog() || !App::User().Purchases().IsPayer()) {
+        web.IsWaitingForCatalog() || !UserPurchases().IsPayer()) {
         return nullptr;
     }
     const Ptr<BundlePackMessage> pack = App::Config().GetBundlePack(kWebstoreExclusivePackId);
     if (!pack || PlayerLevel() < pack->minLevel || !web.GetProduct(pack->WebProductId())) {
         return nullptr;
     }
-    const bool bought = App::User().Purchases().ProductIdPurchasedCount(pack->productId) >= 1 ||
-                        App::User().Purchases().ProductIdPurchasedCount(pack->WebProductId()) >= 1;
+    const bool bought = UserPurchases().ProductIdPurchasedCount(pack->productId) >= 1 ||
+                        UserPurchases().ProductIdPurchasedCount(pack->WebProductId()) >= 1;
     // As the web store credits it, with its bonus gems, since no other store sells it.
     return bought ? nullptr : App::Config().GetBundlePack(pack->WebProductId());
 }

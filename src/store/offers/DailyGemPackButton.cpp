@@ -2,7 +2,7 @@
 
 #include "app/App.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
@@ -92,14 +92,14 @@ void DailyGemPackButton::OnButtonPressed() {
     if (!DailyGemPackGates::IsDailyGemPack()) {
         return;
     }
-    const bool firstPress = !App::User().GetTutorials().IsCompleted(Tutorials::DailyGemPack);
+    const bool firstPress = !HasCompletedTutorial(Tutorials::DailyGemPack);
     if (firstPress) {
         if (const Ref<HomeController> home = HomeController::Instance()) {
             home->HUDControl().CompleteDailyGemPackTutorial();
         }
         // A press before the tutorial ever showed finishes nothing there; the explanation below still counts as
         // the tutorial, or its close would press the button into it again for ever.
-        App::User().GetTutorials().Complete(Tutorials::DailyGemPack);
+        UserTutorials().Complete(Tutorials::DailyGemPack);
     }
     const Ptr<UserDailyGemPackMessage> pack = DailyGemPackManager::Instance().GetUserDailyGemPack();
     const Ptr<DailyGemPackMessage> offer = pack ? DailyGemPackManager::GDP(*pack) : nullptr;

@@ -2,7 +2,7 @@
 
 #include "app/App.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
@@ -46,7 +46,7 @@ bool ShowDailyGemPackTutorialIfNeeded() {
     const Ref<DailyGemPackButton> button = DailyGemPackButton::Current();
     const Ref<HUDView> hud = HUDView::AtHome();
     if (App::Config().IsArtTestingBuild() || !DailyGemPackGates::IsDailyGemPack() ||
-        App::User().GetTutorials().IsCompleted(Tutorials::DailyGemPack) || !button || !button->ButtonObject() ||
+        HasCompletedTutorial(Tutorials::DailyGemPack) || !button || !button->ButtonObject() ||
         !button->ButtonObject()->ActiveInHierarchy() || !hud || !CanBeBought() || IsDailyGemPackFTUEActive()) {
         return false;
     }
@@ -91,7 +91,7 @@ void DailyGemPackFTUEView::FinishDailyGemPackTutorial() {
         return;
     }
     _dailyGemPackTutorialContainer->SetActive(false);
-    App::User().GetTutorials().Complete(Tutorials::DailyGemPack);
+    UserTutorials().Complete(Tutorials::DailyGemPack);
     // The press leads on to the offer, which the home's popups would otherwise put up again within the minute.
     DailyGemPackManager::Instance().NoteOfferShown();
     if (_hud) {

@@ -48,8 +48,8 @@ bool CreditDailyGemPack(const CreditedOrder& order) {
     if (const Ptr<UserDailyGemPackMessage> pack = manager.GetUserDailyGemPack()) {
         manager.Purchase(pack);
     }
-    App::User().Purchases().PurchaseGems(order.product.ProductId, order.product.Amount(), order.realPurchase,
-                                         order.orderId, "dailyGemPack");
+    UserPurchases().PurchaseGems(order.product.ProductId, order.product.Amount(), order.realPurchase, order.orderId,
+                                 "dailyGemPack");
     return true;
 }
 
@@ -163,7 +163,7 @@ void DailyGemPackManager::Purchase(const Ptr<UserDailyGemPackMessage>& record) {
     record->totalCollections = 0;
     if (const Ptr<DailyGemPackMessage> pack = GDP(*record)) {
         // Only counts the pack's gems as bought; they are paid out day by day.
-        App::User().Purchases().CountCreditedGems(pack->TotalGemReward());
+        UserPurchases().CountCreditedGems(pack->TotalGemReward());
     }
     Raise(PurchaseCredited{"daily gem pack"});
     SaveNow();
@@ -175,9 +175,8 @@ void DailyGemPackManager::Redeem(const Ptr<UserDailyGemPackMessage>& record) {
         return;
     }
     const int day = record->totalCollections;
-    App::User().Wallet().EarnGems(
-        pack->rewards[size_t(day)], true,
-        ClientEventData("earn", "dailyGemPack", day + 1, record->packId, record->id, pack->id));
+    UserWallet().EarnGems(pack->rewards[size_t(day)], true,
+                          ClientEventData("earn", "dailyGemPack", day + 1, record->packId, record->id, pack->id));
     record->totalCollections += 1;
     const int now = Now();
     int scheduled = record->lastCollectionTime == 0 ? now : record->lastCollectionTime + int(CollectionInterval);

@@ -92,8 +92,8 @@ void DailyGemPackView::Configure(const Ptr<UserDailyGemPackMessage>& record) {
     SetTextIfNotNull(_introText, LocalizeCount(small ? "DAILY_GEM_PACK_SMALL:INTRO" : "DAILY_GEM_PACK:INTRO",
                                                pack.TotalGemReward(), Number(pack.TotalGemReward())));
     UpdateEnergyTexts();
-    SetTextIfNotNull(_coinsText, Number(App::User().Wallet().Coins()));
-    SetTextIfNotNull(_gemsText, Number(App::User().Wallet().Gems()));
+    SetTextIfNotNull(_coinsText, Number(UserWallet().Coins()));
+    SetTextIfNotNull(_gemsText, Number(UserWallet().Gems()));
     const Ptr<FavorPackage> package = PackageOf(pack);
     if (package) {
         SetTextIfNotNull(_priceTextList, package->PriceString());
@@ -133,7 +133,7 @@ void DailyGemPackView::Configure(const Ptr<UserDailyGemPackMessage>& record) {
 }
 
 void DailyGemPackView::UpdateEnergyTexts() {
-    SetTextIfNotNull(_energyText, Number(App::User().Lives().Energy()));
+    SetTextIfNotNull(_energyText, Number(UserLives().Energy()));
 }
 
 void DailyGemPackView::Update() {
@@ -165,7 +165,7 @@ void DailyGemPackView::Update() {
     } else if (App::Config().IsIAPEnabled()) {
         return HideDialog(true);
     }
-    SetTextIfNotNull(_gemsText, Number(App::User().Wallet().Gems()));
+    SetTextIfNotNull(_gemsText, Number(UserWallet().Gems()));
 }
 
 void DailyGemPackView::OnDestroy() {

@@ -42,8 +42,8 @@ constexpr int64_t kLongerPace = 604800;
 bool CreditNoForcedAds(const CreditedOrder& order) {
     NoForcedAdsManager::Instance().RecordPurchase(order.product.ProductId);
     // No gems come with it, but it counts as the purchase that it is.
-    App::User().Purchases().PurchaseGems(order.product.ProductId, order.product.Amount(), order.realPurchase,
-                                         order.orderId, "gems");
+    UserPurchases().PurchaseGems(order.product.ProductId, order.product.Amount(), order.realPurchase, order.orderId,
+                                 "gems");
     return true;
 }
 

@@ -4,7 +4,6 @@
 #include "app/localization/LocalizationManager.h"
 #include "app/themes/ThemeHelpers.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerAccount.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/themes/ThemedObject.h"
@@ -80,8 +79,8 @@ int GemsIn(const BundlePackMessage& pack) {
 Ref<GameObject> SmartCurrencyBundlePackView::Create(const Ref<GameObject>& parent,
                                                     Ptr<BundlePackStoreProduct> bundlePack,
                                                     Ptr<CurrencyShopViewController> controller) {
-    const std::string path = App::User().Account().IsNewPuzzleEngineAndEconomy() ? Concat(kTemplatePath, kArcticSuffix)
-                                                                                 : std::string(kTemplatePath);
+    const std::string path =
+        UserAccount().IsNewPuzzleEngineAndEconomy() ? Concat(kTemplatePath, kArcticSuffix) : std::string(kTemplatePath);
     const Ref<GameObject> cell = PrefabLoader::InstantiateOnObject(parent, path);
     if (const Ref<SmartCurrencyBundlePackView> view = GetComponentIfNotNull<SmartCurrencyBundlePackView>(cell)) {
         view->Configure(std::move(bundlePack), std::move(controller));

@@ -3,7 +3,6 @@
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerLives.h"
 #include "config/player/PlayerPurchases.h"
 #include "config/player/PlayerWallet.h"
@@ -78,7 +77,7 @@ void KeepAroundSuggestedPrice(std::vector<Ptr<Pack>>& packs, int count) {
     if (std::ssize(packs) < count) {
         return;
     }
-    const int suggested = App::User().Purchases().SuggestedIapPrice();
+    const int suggested = UserPurchases().SuggestedIapPrice();
     int start = 0;
     for (int i = 0; i < std::ssize(packs); ++i) {
         const Ptr<StoreProduct> product = App::Store().GetProduct(packs[i]->ProductId());
@@ -149,8 +148,8 @@ void SmartCurrencyShopView::Configure(Ptr<CurrencyShopViewController> controller
     ChooseShelf();
     _energyTimerRoutine.Stop();
     ShowEnergy();
-    SetTextIfNotNull(_coinsText, Number(App::User().Wallet().Coins()));
-    SetTextIfNotNull(_gemsText, Number(App::User().Wallet().Gems()));
+    SetTextIfNotNull(_coinsText, Number(UserWallet().Coins()));
+    SetTextIfNotNull(_gemsText, Number(UserWallet().Gems()));
     const int64_t saleLeft = GemSaleManager::Instance().TimeRemaining();
     SetActiveIfNotNull(_timer, saleLeft > 0);
     if (_webshopButton) {
@@ -174,16 +173,15 @@ void SmartCurrencyShopView::ChooseShelf() {
 }
 
 void SmartCurrencyShopView::ShowEnergy() {
-    AppUser& user = App::User();
-    const bool infinite = user.Lives().IsInfiniteEnergy();
+    const bool infinite = UserLives().IsInfiniteEnergy();
     SetActiveIfNotNull(_infiniteEnergyIcon, infinite);
     SetObjectActiveIfNotNull(_energyText, !infinite);
     if (!infinite) {
-        SetTextIfNotNull(_energyText, Number(user.Lives().Energy()));
+        SetTextIfNotNull(_energyText, Number(UserLives().Energy()));
         SetObjectActiveIfNotNull(_energyTimerText, false);
         SetActiveIfNotNull(_energyTimerContainer, false);
     }
-    if (infinite || user.Lives().Energy() < user.Lives().MaxEnergy()) {
+    if (infinite || UserLives().Energy() < UserLives().MaxEnergy()) {
         StartEnergyTimer();
     }
 }
@@ -199,24 +197,23 @@ void SmartCurrencyShopView::StartEnergyTimer() {
 
 Routine SmartCurrencyShopView::UpdateEnergyTimerText() {
     while (true) {
-        AppUser& user = App::User();
-        if (!user.Lives().IsInfiniteEnergy() && user.Lives().Energy() >= user.Lives().MaxEnergy()) {
+        if (!UserLives().IsInfiniteEnergy() && UserLives().Energy() >= UserLives().MaxEnergy()) {
             SetActiveIfNotNull(_infiniteEnergyIcon, false);
             SetObjectActiveIfNotNull(_energyText, true);
-            SetTextIfNotNull(_energyText, Number(user.Lives().Energy()));
+            SetTextIfNotNull(_energyText, Number(UserLives().Energy()));
             SetObjectActiveIfNotNull(_energyTimerText, false);
             SetActiveIfNotNull(_energyTimerContainer, false);
             co_return;
         }
         // The timer has a line of its own under the counters, across the shop: the one-line texts fit it, where
         // those of two lines, meant to stand under one counter, would shrink to half its height.
-        if (user.Lives().IsInfiniteEnergy()) {
+        if (UserLives().IsInfiniteEnergy()) {
             _energyTimerText->SetText(
                 Localize("INFINITE_ENERGY:ENDS_IN_SHORT",
-                         TimeUtils::FormatDayOrHMSString(user.Lives().TimeUntilInfiniteEnergyStop())));
+                         TimeUtils::FormatDayOrHMSString(UserLives().TimeUntilInfiniteEnergyStop())));
         } else {
-            SetTextIfNotNull(_energyText, Number(user.Lives().Energy()));
-            const int seconds = user.Lives().TimeUntilNextEnergy();
+            SetTextIfNotNull(_energyText, Number(UserLives().Energy()));
+            const int seconds = UserLives().TimeUntilNextEnergy();
             _energyTimerText->SetText(
                 Localize("ENERGY_RECOVER_TIME", seconds / TimeUtils::Minute, seconds % TimeUtils::Minute));
         }
@@ -231,7 +228,7 @@ void SmartCurrencyShopView::Start() {
 }
 
 void SmartCurrencyShopView::Update() {
-    SetTextIfNotNull(_gemsText, Number(App::User().Wallet().Gems()));
+    SetTextIfNotNull(_gemsText, Number(UserWallet().Gems()));
 }
 
 std::vector<Ptr<BundlePackStoreProduct>> SmartCurrencyShopView::GetAllBundlePacks() {
@@ -243,7 +240,7 @@ std::vector<Ptr<FavorPackage>> SmartCurrencyShopView::GetAllFavorPackages() {
 }
 
 std::vector<Ptr<BundlePackStoreProduct>> SmartCurrencyShopView::GetAvailableBundlePacks(bool compact) const {
-    const bool payer = App::User().Purchases().IsPayer();
+    const bool payer = UserPurchases().IsPayer();
     std::vector<Ptr<BundlePackStoreProduct>> packs = GetAllBundlePacks();
     std::erase_if(packs, [payer](const Ptr<BundlePackStoreProduct>& pack) {
         const Ptr<BundlePackMessage> message = pack->GetBundlePackMessage();

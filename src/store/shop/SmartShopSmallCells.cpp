@@ -1,7 +1,5 @@
-#include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/experiments/Experiments.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerAccount.h"
 #include "config/player/PlayerLevel.h"
 #include "config/player/PlayerWallet.h"
@@ -53,8 +51,8 @@ void SmartCurrencyShowMoreView::ShowMorePressed() {
 
 Ref<GameObject> SmartCurrencyRewardedVideoView::Create(const Ref<GameObject>& parent,
                                                        Ptr<CurrencyShopViewController> controller) {
-    const std::string path = App::User().Account().IsNewPuzzleEngineAndEconomy() ? Concat(kTemplatePath, kArcticSuffix)
-                                                                                 : std::string(kTemplatePath);
+    const std::string path =
+        UserAccount().IsNewPuzzleEngineAndEconomy() ? Concat(kTemplatePath, kArcticSuffix) : std::string(kTemplatePath);
     const Ref<GameObject> cell = PrefabLoader::InstantiateOnObject(parent, path);
     if (const Ref<SmartCurrencyRewardedVideoView> view = GetComponentIfNotNull<SmartCurrencyRewardedVideoView>(cell)) {
         view->GetTransform()->SetLocalScale(Vec3(0));
@@ -88,7 +86,7 @@ void SmartCurrencyRewardedVideoView::OnVideoFinished(bool completed) {
         controller->PresentCurrencyItems();
         return;
     }
-    App::User().Wallet().EarnGemsForUserAction(kRewardedVideoAction, GemReward());
+    UserWallet().EarnGemsForUserAction(kRewardedVideoAction, GemReward());
     RewardsQueue::Instance().AddGems(GemReward(), 0);
     controller->CloseDialog();
 }

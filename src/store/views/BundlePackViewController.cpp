@@ -3,7 +3,6 @@
 #include "app/App.h"
 #include "app/control/AppController.h"
 #include "app/localization/LocalizationManager.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerAccount.h"
 #include "messages/store/BundlePackMessages.h"
 #include "store/BundlePackStoreProduct.h"
@@ -43,7 +42,7 @@ BundlePackViewController::BundlePackViewController(Ptr<BundlePackMessage> pack)
     : PresentedViewController(DialogPath()), _pack(std::move(pack)) {}
 
 std::string BundlePackViewController::DialogPath() {
-    return App::User().Account().IsNewPuzzleEngineAndEconomy() ? Concat(kDialogPath, kArcticSuffix) : kDialogPath;
+    return UserAccount().IsNewPuzzleEngineAndEconomy() ? Concat(kDialogPath, kArcticSuffix) : kDialogPath;
 }
 
 void BundlePackViewController::Present() {

@@ -6,7 +6,6 @@
 #include "app/state/GameState.h"
 #include "config/game/AppConfig.h"
 #include "config/game/ItemIds.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerWallet.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/themes/ThemedObject.h"
@@ -66,7 +65,7 @@ void WebStorePurchaseDialogView::Configure(Ptr<StoreProduct> product, Ptr<WebPro
                      Localize("PURCHASE_METHOD_DIALOG:BODY_MORE_VALUE", Number(WebProduct::kWebBonusPercentage)));
     SetTextIfNotNull(_discountPercentText,
                      Localize("PURCHASE_METHOD_DIALOG:BODY_EXTRA", Number(WebProduct::kWebDiscountPercentage)));
-    SetTextIfNotNull(_userGemsText, Number(App::User().Wallet().Gems()));
+    SetTextIfNotNull(_userGemsText, Number(UserWallet().Gems()));
     ShowOffer(*_product, BaseOf(*_product, _product->BaseProduct()), _platformGemsTextList, _platformCostTextList,
               _platformBaseCostTextList);
     ShowOffer(*_webstoreProduct, BaseOf(*_webstoreProduct, _webstoreProduct->BaseProduct()), _webstoreGemsTextList,

@@ -1,8 +1,7 @@
 #include "sweepstakes/views/SweepstakesButton.h"
 
-#include "app/App.h"
 #include "app/localization/LocalizationManager.h"
-#include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
@@ -36,7 +35,7 @@ Global<Ref<SweepstakesFTUEView>> overlay;
 constexpr float kCountInDelay = 3;
 
 bool Done(Tutorials tutorial) {
-    return App::User().GetTutorials().IsCompleted(tutorial);
+    return HasCompletedTutorial(tutorial);
 }
 
 int Unclaimed() {
@@ -227,7 +226,7 @@ void SweepstakesButton::OnTap() {
         if ((!taught || toCollect) && *overlay) {
             (*overlay)->FinishTutorial();
         } else if (!taught) {
-            App::User().GetTutorials().Complete(Tutorials::SweepstakesV2FTUE);
+            UserTutorials().Complete(Tutorials::SweepstakesV2FTUE);
         }
         SweepstakesView::Present(taught);
         return;
@@ -302,9 +301,9 @@ void SweepstakesFTUEView::ReminderButtonTapped() {
 
 void SweepstakesFTUEView::FinishTutorial() {
     if (Done(Tutorials::SweepstakesV2FTUE)) {
-        App::User().GetTutorials().Complete(Tutorials::SweepstakesRewardsUnclaimed);
+        UserTutorials().Complete(Tutorials::SweepstakesRewardsUnclaimed);
     }
-    App::User().GetTutorials().Complete(Tutorials::SweepstakesV2FTUE);
+    UserTutorials().Complete(Tutorials::SweepstakesV2FTUE);
     Hide();
     if (const Ref<HomeController> home = HomeController::Instance()) {
         home->DecurseViews().SetShowTutorialPlayArrow(false);

@@ -1,8 +1,6 @@
 #include "sweepstakes/views/SweepstakesEventDialogs.h"
 
-#include "app/App.h"
-#include "config/player/AppUser.h"
-#include "config/player/PlayerTutorials.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "home/HomeController.h"
@@ -22,7 +20,7 @@ namespace velmora {
 namespace {
 
 bool Done(Tutorials tutorial) {
-    return App::User().GetTutorials().IsCompleted(tutorial);
+    return HasCompletedTutorial(tutorial);
 }
 
 bool IsShown(const Ref<GameObject>& object) {

@@ -1,8 +1,6 @@
 #include "sweepstakes/views/SweepstakesLeaderboardView.h"
 
-#include "app/App.h"
 #include "app/localization/LocalizationManager.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/ServiceLocator.h"
@@ -255,7 +253,7 @@ void SweepstakesLeaderboardView::RewardMeterTapped() {
 }
 
 void SweepstakesLeaderboardView::AdvanceStep4EFTUE() {
-    App::User().GetTutorials().Complete(Tutorials::SweepstakesV2Leaderboard);
+    UserTutorials().Complete(Tutorials::SweepstakesV2Leaderboard);
     SetActiveIfNotNull(_ftueContainer, false);
     Hide();
 }

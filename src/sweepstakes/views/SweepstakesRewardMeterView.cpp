@@ -1,10 +1,9 @@
 #include "sweepstakes/views/SweepstakesRewardMeterView.h"
 
-#include "app/App.h"
 #include "app/content/AppContext.h"
 #include "app/control/AppController.h"
 #include "app/localization/LocalizationManager.h"
-#include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/ServiceLocator.h"
@@ -219,12 +218,12 @@ void SweepstakesRewardMeterView::LeaderboardButtonPressed() {
 }
 
 void SweepstakesRewardMeterView::AdvanceStep4CFTUE() {
-    App::User().GetTutorials().Complete(Tutorials::SweepstakesV2RewardMeter);
+    UserTutorials().Complete(Tutorials::SweepstakesV2RewardMeter);
     Hide();
 }
 
 void SweepstakesRewardMeterView::FinishRewardUnclaimedFTUE() {
-    App::User().GetTutorials().Complete(Tutorials::SweepstakesRewardMeterUnclaimed);
+    UserTutorials().Complete(Tutorials::SweepstakesRewardMeterUnclaimed);
     Hide();
 }
 
@@ -349,7 +348,7 @@ void SweepstakesRewardMeterItemView::CollectButtonTapped() {
     if (!CanClaim() || IsClaimed()) {
         return;
     }
-    if (!App::User().GetTutorials().IsCompleted(Tutorials::SweepstakesRewardMeterUnclaimed) && _meter) {
+    if (!HasCompletedTutorial(Tutorials::SweepstakesRewardMeterUnclaimed) && _meter) {
         _meter->RewardClaimed().Invoke();
     }
     const Ptr<SweepstakesMeterRewardMessage> tier = Reward();

@@ -1,8 +1,7 @@
 #include "sweepstakes/views/SweepstakesView.h"
 
-#include "app/App.h"
 #include "app/localization/LocalizationManager.h"
-#include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerAccount.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
@@ -29,11 +28,11 @@ namespace velmora {
 namespace {
 
 bool Done(Tutorials tutorial) {
-    return App::User().GetTutorials().IsCompleted(tutorial);
+    return HasCompletedTutorial(tutorial);
 }
 
 void Complete(Tutorials tutorial) {
-    App::User().GetTutorials().Complete(tutorial);
+    UserTutorials().Complete(tutorial);
 }
 
 int Unclaimed() {
@@ -273,7 +272,7 @@ std::string SweepstakesInfoView::TicketsText(bool newEconomy) {
 }
 
 void SweepstakesInfoView::Start() {
-    SetTextIfNotNull(_ticketsText, TicketsText(App::User().Account().IsNewPuzzleEngineAndEconomy()));
+    SetTextIfNotNull(_ticketsText, TicketsText(UserAccount().IsNewPuzzleEngineAndEconomy()));
     SetTextIfNotNull(_hardLevelNumber,
                      Localize("SWEEPSTAKES_INFO_DIALOG:MULTIPLY_TOTAL_TEXT", SweepstakesManager::kHardLevelMultiplier));
     SetTextIfNotNull(_ticketDaysNumber, Localize("SWEEPSTAKES_INFO_DIALOG:MULTIPLY_TOTAL_TEXT",

@@ -1,7 +1,6 @@
 #include "teams/chat/ChatEntries.h"
 
 #include "app/App.h"
-#include "config/player/AppUser.h"
 #include "core/collections/ServiceLocator.h"
 #include "engine/app/Preferences.h"
 #include "engine/core/Format.h"

@@ -10,7 +10,7 @@
 #include "config/game/AppConfig.h"
 #include "config/game/DeveloperSettings.h"
 #include "config/player/AppUser.h"
-#include "config/player/PlayerTutorials.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/ServiceLocator.h"
 #include "core/routines/CallbackAdapter.h"
@@ -619,7 +619,7 @@ bool TeamContestManager::ShowIntroDialogIfNeeded() {
 bool TeamContestManager::ShowLeaderTutorialIfNeeded() {
     const Ptr<TeamProfileJson> team = PlayerTeam::Team();
     const Ptr<TeamContest> contest = Current();
-    if (!TeamGates::IsTeamContest() || App::User().GetTutorials().IsCompleted(Tutorials::TeamContest) || !team ||
+    if (!TeamGates::IsTeamContest() || HasCompletedTutorial(Tutorials::TeamContest) || !team ||
         team->contestCount >= 1 || !CanStartContest(*team) || PlayerTeam::TotalTeamChestKeys() == 0 || !contest ||
         contest->State() != TeamContestState::None) {
         return false;

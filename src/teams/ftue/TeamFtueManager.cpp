@@ -1,8 +1,7 @@
 #include "teams/ftue/TeamFtueManager.h"
 
-#include "app/App.h"
 #include "app/localization/LocalizationManager.h"
-#include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
@@ -183,7 +182,7 @@ void TeamFtueManager::SetCurrentState(State state) {
     _currentState = state;
     Log::Info("Team FTUE: {0}", EnumName(state));
     if (state == State::End) {
-        App::User().GetTutorials().Complete(Tutorials::ExtendedTeamIntro);
+        UserTutorials().Complete(Tutorials::ExtendedTeamIntro);
         TeamFtueView::DismissView();
         RedrawOpenTeamScreen();
         return;
@@ -197,8 +196,8 @@ bool TeamFtueManager::StartFtue() {
     if (IsActive()) {
         return true;
     }
-    if (App::User().GetTutorials().IsCompleted(Tutorials::TeamFtue)) {
-        if (App::User().GetTutorials().IsCompleted(Tutorials::ExtendedTeamIntro)) {
+    if (HasCompletedTutorial(Tutorials::TeamFtue)) {
+        if (HasCompletedTutorial(Tutorials::ExtendedTeamIntro)) {
             return false;
         }
         SetCurrentState(State::ExtendedIntroEnd);
@@ -230,19 +229,18 @@ void TeamFtueManager::TeamHudTapped() {
     if (!TeamManager::Instance().IsEligibleToJoin() || TeamManager::Instance().HasBeenOnTeam() || !IsActive()) {
         return;
     }
-    App::User().GetTutorials().Complete(Tutorials::TeamFtue);
+    UserTutorials().Complete(Tutorials::TeamFtue);
     SetCurrentState(State::FakeTeam1);
     TeamFtueView::DismissView();
 }
 
 bool TeamFtueManager::ShouldShowJoinOffer() const {
-    return !IsActive() && !TeamManager::Instance().HasBeenOnTeam() &&
-           !App::User().GetTutorials().IsCompleted(Tutorials::JoinTeamOffer);
+    return !IsActive() && !TeamManager::Instance().HasBeenOnTeam() && !HasCompletedTutorial(Tutorials::JoinTeamOffer);
 }
 
 bool TeamFtueManager::ShouldShowJoinWelcome() const {
-    return !IsActive() && App::User().GetTutorials().IsCompleted(Tutorials::JoinTeamOffer) &&
-           !App::User().GetTutorials().IsCompleted(Tutorials::JoinedTeam);
+    return !IsActive() && HasCompletedTutorial(Tutorials::JoinTeamOffer) &&
+           !HasCompletedTutorial(Tutorials::JoinedTeam);
 }
 
 const Ptr<TeamProfileJson>& TeamFtueManager::DemoTeam() {

@@ -1,8 +1,6 @@
 #include "teams/leagues/TeamLeagueFTUEView.h"
 
-#include "app/App.h"
 #include "app/localization/LocalizationManager.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -135,7 +133,7 @@ void TeamLeagueFTUEView::HideDialog() {
         return;
     }
     DialogUtil::FadeOutAndHide(this);
-    App::User().GetTutorials().Complete(Tutorials::TeamLeagues);
+    UserTutorials().Complete(Tutorials::TeamLeagues);
 }
 
 DESCRIBE(TeamLeagueFTUEStep) {

@@ -5,7 +5,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/experiments/Experiments.h"
 #include "config/player/AppUser.h"
-#include "config/player/PlayerTutorials.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/Tutorials.h"
 #include "engine/core/Global.h"
 #include "engine/core/Math.h"
@@ -148,7 +148,7 @@ int TeamLeagueManager::ClaimSeasonReward() {
 
 bool TeamLeagueManager::ShowTeamLeaguesFTUEIfNeeded(bool newJoin, Action<> completionCallback) {
     const Ptr<TeamProfileJson> team = PlayerTeam::Team();
-    if (!team || !team->isContestSupported || App::User().GetTutorials().IsCompleted(Tutorials::TeamLeagues)) {
+    if (!team || !team->isContestSupported || HasCompletedTutorial(Tutorials::TeamLeagues)) {
         return false;
     }
     TeamLeagueViews::PresentTutorial(newJoin, std::move(completionCallback));

@@ -415,13 +415,11 @@ bool IsEligible(const TeamChestEventMessage& event) {
 }
 
 std::string RewardInfoIconPath(const TeamChestLevelMessage& level) {
-    return App::User().Account().IsNewPuzzleEngineAndEconomy() ? Concat(level.IconPath(), "_default_arctic")
-                                                               : std::string();
+    return UserAccount().IsNewPuzzleEngineAndEconomy() ? Concat(level.IconPath(), "_default_arctic") : std::string();
 }
 
 std::string CurrentRewardInfoIconPath(const TeamChestLevelMessage& level) {
-    return App::User().Account().IsNewPuzzleEngineAndEconomy() ? Concat(level.IconPath(), "_current_arctic")
-                                                               : std::string();
+    return UserAccount().IsNewPuzzleEngineAndEconomy() ? Concat(level.IconPath(), "_current_arctic") : std::string();
 }
 
 int Score(const TeamChestProgressEntry& entry) {

@@ -1,8 +1,6 @@
 #include "teams/teamchest/TeamChestRewardInfoView.h"
 
-#include "app/App.h"
 #include "app/localization/LocalizationManager.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerAccount.h"
 #include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -33,8 +31,8 @@ namespace velmora {
 namespace {
 
 std::string Variant(std::string_view path) {
-    return App::User().Account().IsNewPuzzleEngineAndEconomy() ? Concat(path, TeamChestRewardInfoView::kNewEngineSuffix)
-                                                               : std::string(path);
+    return UserAccount().IsNewPuzzleEngineAndEconomy() ? Concat(path, TeamChestRewardInfoView::kNewEngineSuffix)
+                                                       : std::string(path);
 }
 
 float DistanceFromMiddle(const ScrollRect& scroll, const TeamChestRewardInfoCellView& cell) {

@@ -1,8 +1,7 @@
 #include "teams/views/ChatCellViews.h"
 
-#include "app/App.h"
 #include "app/localization/LocalizationManager.h"
-#include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/ServiceLocator.h"
@@ -219,8 +218,8 @@ void TheirBadWordMessageCellView::OnRevealTapped() {
     if (!Message) {
         return;
     }
-    if (!App::User().GetTutorials().IsCompleted(Tutorials::DisableChatBwf)) {
-        App::User().GetTutorials().Complete(Tutorials::DisableChatBwf);
+    if (!HasCompletedTutorial(Tutorials::DisableChatBwf)) {
+        UserTutorials().Complete(Tutorials::DisableChatBwf);
         return TeamConfirmationView::PresentDisableChatFilter(Message, Bind(this, [this] {
                                                                   Refresh();
                                                                   ResizeInChat();

@@ -274,7 +274,7 @@ void ChatTabView::RefreshFtue() {
     if (!ftue.ShouldShowJoinWelcome()) {
         return;
     }
-    App::User().GetTutorials().Complete(Tutorials::JoinedTeam);
+    UserTutorials().Complete(Tutorials::JoinedTeam);
     TeamManager::Instance().GrantJoinTeamReward(Bind(this, [this] {
         if (_team && GetMyRole(*_team) == TeamRole::Leader) {
             return JoinedTeamTapped();
@@ -284,7 +284,7 @@ void ChatTabView::RefreshFtue() {
 }
 
 void ChatTabView::JoinedTeamTapped() {
-    App::User().GetTutorials().Complete(Tutorials::JoinedTeam);
+    UserTutorials().Complete(Tutorials::JoinedTeam);
     SetActiveIfNotNull(_joinedFirstTeamContainer, false);
     SetActiveIfNotNull(_ftueContainer, false);
 }

@@ -1,9 +1,7 @@
 #include "teams/views/JoinTeamTabView.h"
 
-#include "app/App.h"
 #include "app/dialogs/ToastManager.h"
 #include "app/localization/LocalizationManager.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerLevel.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
@@ -237,7 +235,7 @@ void JoinTeamTabView::FtueNextTapped() {
 }
 
 void JoinTeamTabView::JoinOfferOkTapped() {
-    App::User().GetTutorials().Complete(Tutorials::JoinTeamOffer);
+    UserTutorials().Complete(Tutorials::JoinTeamOffer);
     BottomMenuHudView::ShowIfPresented();
     RefreshFtue();
 }

@@ -1,10 +1,8 @@
 #include "teams/views/TeamDialogs.h"
 
-#include "app/App.h"
 #include "app/dialogs/SettingsViewController.h"
 #include "app/dialogs/ToastManager.h"
 #include "app/localization/LocalizationManager.h"
-#include "config/player/AppUser.h"
 #include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Image.h"

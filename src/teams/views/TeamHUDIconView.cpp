@@ -1,11 +1,9 @@
 #include "teams/views/TeamHUDIconView.h"
 
-#include "app/App.h"
 #include "app/backend/WebSocketManager.h"
 #include "app/dialogs/ToastManager.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
-#include "config/player/PlayerTutorials.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/ServiceLocator.h"
 #include "engine/canvas/Image.h"
@@ -71,10 +69,10 @@ bool TeamHUDIconView::Refresh(bool shouldShow) {
 std::string TeamHUDIconView::BadgeText() {
     const Ptr<TeamProfileJson> team = PlayerTeam::Team();
     if (!team || team->id == 0) {
-        const bool invite = TeamManager::Instance().IsEligibleToJoin() && !TeamFtueManager::Instance().IsActive() &&
-                            (TeamManager::Instance().HasBeenOnTeam() ||
-                             App::User().GetTutorials().IsCompleted(Tutorials::ExtendedTeamIntro) ||
-                             App::User().GetTutorials().IsCompleted(Tutorials::TeamIntro));
+        const bool invite =
+            TeamManager::Instance().IsEligibleToJoin() && !TeamFtueManager::Instance().IsActive() &&
+            (TeamManager::Instance().HasBeenOnTeam() || HasCompletedTutorial(Tutorials::ExtendedTeamIntro) ||
+             HasCompletedTutorial(Tutorials::TeamIntro));
         return invite ? "!" : "";
     }
     int count = ChatListener::Instance().NewCount();

@@ -1,7 +1,5 @@
 #include "teams/views/TeamIntroView.h"
 
-#include "app/App.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/ServiceLocator.h"
@@ -40,18 +38,18 @@ bool IsEnteredInContest() {
 } // namespace
 
 void TeamIntroView::PresentTeamChestEventStart() {
-    App::User().GetTutorials().Complete(Tutorials::TeamIntro);
+    UserTutorials().Complete(Tutorials::TeamIntro);
     Present(PlayerTeam::Team() ? Panel::TeamChestMember : Panel::TeamChestNonMember);
 }
 
 void TeamIntroView::PresentTeamContestStart() {
-    App::User().GetTutorials().Complete(Tutorials::TeamIntro);
+    UserTutorials().Complete(Tutorials::TeamIntro);
     Present(Panel::TeamContest);
 }
 
 // The tutorial leads the leader on to the contest's tab.
 void TeamIntroView::PresentTeamContestLeaderTutorial() {
-    App::User().GetTutorials().Complete(Tutorials::TeamIntro);
+    UserTutorials().Complete(Tutorials::TeamIntro);
     BasicDialogViewController<TeamIntroView>::Present(
         kTemplatePath, [](Ref<TeamIntroView> view) { view->Show(Panel::TeamContestLeaderTutorial); },
         [](Ref<TeamIntroView>) { TeamCentralView::Present(TeamCentralTab::Contest); });

@@ -66,7 +66,7 @@ bool ActiveRoomIsComplete() {
         return false;
     }
     const Ptr<UserExpansionMessage> record =
-        GetValueOrDefault(App::User().Rooms().Expansions(), home->ActiveExpansionID(), nullptr);
+        GetValueOrDefault(UserRooms().Expansions(), home->ActiveExpansionID(), nullptr);
     return record && record->completedAllCells;
 }
 

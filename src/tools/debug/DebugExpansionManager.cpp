@@ -3,7 +3,6 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
 #include "app/control/DebugActions.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerAccount.h"
 #include "config/player/PlayerCells.h"
 #include "config/player/PlayerExpansions.h"
@@ -51,7 +50,7 @@ void RefreshHome(bool withCameraMove) {
 }
 
 void EnsureRecord(int64_t expansionId) {
-    auto& records = App::User().Rooms().Expansions();
+    auto& records = UserRooms().Expansions();
     if (!records.contains(expansionId)) {
         auto record = New<UserExpansionMessage>();
         record->id = expansionId;
@@ -86,8 +85,8 @@ DebugExpansionManager& DebugExpansionManager::Instance() {
 }
 
 void DebugExpansionManager::RefreshForRoom(int64_t expansionId) {
-    App::User().Cells().RefreshPhase(expansionId);
-    App::User().Account().SetDebugUser(true);
+    UserCells().RefreshPhase(expansionId);
+    UserAccount().SetDebugUser(true);
     RefreshHome(false);
 }
 
@@ -96,8 +95,8 @@ void DebugExpansionManager::DebugChooseOption(const Ptr<ExpansionMessage>& expan
         return;
     }
     for (const auto& [cellId, cell] : expansion->cells) {
-        if (App::User().Cells().GetCellOption(cellId) > 0) {
-            App::User().Cells().SetCellOption(cellId, option, true);
+        if (UserCells().GetCellOption(cellId) > 0) {
+            UserCells().SetCellOption(cellId, option, true);
         }
     }
     RefreshForRoom(0);
@@ -108,8 +107,8 @@ void DebugExpansionManager::DebugChooseAllOption(const Ptr<ExpansionMessage>& ex
         return;
     }
     for (const auto& [cellId, cell] : expansion->cells) {
-        if (App::User().Cells().GetCellOption(cellId) != option) {
-            App::User().Cells().SetCellOption(cellId, option, true);
+        if (UserCells().GetCellOption(cellId) != option) {
+            UserCells().SetCellOption(cellId, option, true);
         }
     }
     RefreshForRoom(0);
@@ -125,8 +124,8 @@ void DebugExpansionManager::DebugCompleteRoom(const Ptr<ExpansionMessage>& expan
         if (!finishRoom && count > 1 && handled == count - 1) {
             break;
         }
-        if (App::User().Cells().GetCellOption(cellId) == 0) {
-            App::User().Cells().SetCellOption(cellId, 1, true);
+        if (UserCells().GetCellOption(cellId) == 0) {
+            UserCells().SetCellOption(cellId, 1, true);
         }
         ++handled;
     }
@@ -137,13 +136,12 @@ void DebugExpansionManager::DebugResetRoom(const Ptr<ExpansionMessage>& expansio
     if (!expansion) {
         return;
     }
-    if (const Ptr<UserExpansionMessage> record =
-            GetValueOrDefault(App::User().Rooms().Expansions(), expansion->id, nullptr)) {
+    if (const Ptr<UserExpansionMessage> record = GetValueOrDefault(UserRooms().Expansions(), expansion->id, nullptr)) {
         record->options.clear();
         record->completedAllCells = false;
     }
-    App::User().Cells().RefreshPhase(0);
-    App::User().Account().SetDebugUser(true);
+    UserCells().RefreshPhase(0);
+    UserAccount().SetDebugUser(true);
     RefreshHome(true);
 }
 
@@ -157,7 +155,7 @@ void DebugExpansionManager::UnlockRoomIfNeeded(const Ptr<ExpansionMessage>& expa
 
 void DebugExpansionManager::RelockRoomIfNeeded(const Ptr<ExpansionMessage>& expansion) {
     if (expansion) {
-        App::User().Rooms().Expansions().erase(expansion->id);
+        UserRooms().Expansions().erase(expansion->id);
     }
 }
 
@@ -199,14 +197,14 @@ void DebugExpansionManager::DebugSetRoom(int newRoom) {
         if ((byPlace && position == newRoom) || (byId && room->id == newRoom)) {
             break;
         }
-        const Ptr<UserExpansionMessage> record = GetValueOrDefault(App::User().Rooms().Expansions(), room->id, nullptr);
+        const Ptr<UserExpansionMessage> record = GetValueOrDefault(UserRooms().Expansions(), room->id, nullptr);
         if (record && record->completedAllCells) {
             continue;
         }
         EnsureRecord(room->id);
         for (const auto& [cellId, cell] : room->cells) {
-            if (App::User().Cells().GetCellOption(cellId) == 0) {
-                App::User().Cells().SetCellOption(cellId, 1, true);
+            if (UserCells().GetCellOption(cellId) == 0) {
+                UserCells().SetCellOption(cellId, 1, true);
             }
         }
     }
@@ -229,7 +227,7 @@ void DebugExpansionManager::DebugUpdatePlayerOptions() {
             Log::Warning("{0} holds a field that is not a whole number: {1}", kUserCellsFile, line);
             return;
         }
-        if (!row->empty() && row->front() == App::User().Rooms().ExpansionID()) {
+        if (!row->empty() && row->front() == UserRooms().ExpansionID()) {
             rows.push_back(*row);
         }
     }
@@ -241,7 +239,7 @@ void DebugExpansionManager::DebugUpdatePlayerOptions() {
 }
 
 void DebugExpansionManager::DebugRefreshOptions() {
-    const Ptr<ExpansionMessage> expansion = App::User().Rooms().Expansion();
+    const Ptr<ExpansionMessage> expansion = UserRooms().Expansion();
     if (!expansion) {
         return;
     }
@@ -255,11 +253,11 @@ void DebugExpansionManager::DebugRefreshOptions() {
     for (const auto& [cellId, cell] : expansion->cells) {
         const int64_t place = CellNumber(cellId);
         if (place < std::ssize(row)) {
-            App::User().Cells().SetCellOption(cellId, row[place], true);
+            UserCells().SetCellOption(cellId, row[place], true);
         }
     }
     ++debugOptionListIndex;
-    App::User().Cells().RefreshPhase(0);
+    UserCells().RefreshPhase(0);
     if (const Ref<HomeController> home = HomeController::Instance()) {
         home->Refresh(true, true);
         home->RoomCells().CellChanged();
@@ -274,16 +272,15 @@ void DebugExpansionManager::AddCell(int64_t expansionID, int64_t cellID) {
 }
 
 void DebugExpansionManager::DebugUndoLastCell() {
-    const int64_t room = App::User().Rooms().ActiveExpansionID();
+    const int64_t room = UserRooms().ActiveExpansionID();
     if (auto found = _roomCellProgressionOrder.find(room);
         found != _roomCellProgressionOrder.end() && !found->second.empty()) {
-        App::User().Cells().RemoveCell(found->second.top());
+        UserCells().RemoveCell(found->second.top());
         found->second.pop();
-    } else if (const Ptr<UserExpansionMessage> record =
-                   GetValueOrDefault(App::User().Rooms().Expansions(), room, nullptr)) {
+    } else if (const Ptr<UserExpansionMessage> record = GetValueOrDefault(UserRooms().Expansions(), room, nullptr)) {
         for (int64_t n = std::ssize(record->options); n >= 1; --n) {
             if (record->options[n - 1] > 0) {
-                App::User().Cells().RemoveCell(room * kCellsPerRoom + n);
+                UserCells().RemoveCell(room * kCellsPerRoom + n);
                 break;
             }
         }
@@ -310,7 +307,7 @@ void DebugExpansionManager::DebugCompleteAllDIYs(bool currentRoomOnly) {
         DebugCompleteRoom(room.room, room.whole);
         DebugActions::Completed(name, room.room, Action<>([] { Instance().DIYThumbnailFinished(); }));
     }
-    App::User().Account().SetDebugUser(true);
+    UserAccount().SetDebugUser(true);
     if (_diyExpansionsAdded.empty()) {
         FinishDIYCompletion();
     }
@@ -330,7 +327,7 @@ void DebugExpansionManager::DIYThumbnailFinished() {
 void DebugExpansionManager::FinishDIYCompletion() {
     ProcessingViewController::Dismiss();
     if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->SwitchToExpansion(App::User().Rooms().ActiveExpansionID(), false, nullptr, false, {}, true);
+        home->SwitchToExpansion(UserRooms().ActiveExpansionID(), false, nullptr, false, {}, true);
     }
 }
 

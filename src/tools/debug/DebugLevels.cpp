@@ -78,7 +78,7 @@ void DebugLevels::SetLevel(int newLevel, bool advanceEvent, bool allowDecrease, 
             feature.entry.moved();
         }
     }
-    player.Account().SetDebugUser(true);
+    UserAccount().SetDebugUser(true);
 }
 
 } // namespace velmora

@@ -250,8 +250,8 @@ void ShadowControlsDebug::OnDebugUnpurchasePressed() {
     if (!_cell) {
         return;
     }
-    if (const Ptr<CellMessage> cell = _cell->Cell(); cell && App::User().Cells().GetCellOption(cell->id) > 0) {
-        App::User().Cells().RemoveCell(cell->id);
+    if (const Ptr<CellMessage> cell = _cell->Cell(); cell && UserCells().GetCellOption(cell->id) > 0) {
+        UserCells().RemoveCell(cell->id);
     }
     _cell->Refresh();
 }

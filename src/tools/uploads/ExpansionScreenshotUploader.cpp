@@ -5,7 +5,6 @@
 #include "app/backend/Tracker.h"
 #include "app/content/AppContext.h"
 #include "app/control/AppController.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/DictionaryExtensions.h"
@@ -130,7 +129,7 @@ Routine ExpansionScreenshotUploader::Run() {
     DebugExpansionManager::Instance().DebugSetRoom(
         static_cast<int>(ExpansionOrderManager::Instance().GetExpansionList(false).size()));
     std::vector<int64_t> rooms;
-    for (const auto& [id, record] : App::User().Rooms().Expansions()) {
+    for (const auto& [id, record] : UserRooms().Expansions()) {
         rooms.push_back(id);
     }
     for (const int64_t id : rooms) {

@@ -41,7 +41,7 @@ Routine ExpansionScreenshotWriter::DebugTakeScreenshotAndSave(bool includeLTEs) 
     DebugExpansionManager::Instance().DebugSetRoom(-1);
     App::User().User()->level = kLevel;
     std::vector<int64_t> rooms;
-    for (const auto& [id, record] : App::User().Rooms().Expansions()) {
+    for (const auto& [id, record] : UserRooms().Expansions()) {
         rooms.push_back(id);
     }
     OrderedMap<int64_t, Ptr<LTEMessage>> eventRooms;

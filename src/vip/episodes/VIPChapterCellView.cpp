@@ -1,10 +1,8 @@
 #include "vip/episodes/VIPChapterCellView.h"
 
-#include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
-#include "config/player/PlayerTutorials.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -188,8 +186,7 @@ void VIPChapterCellView::RefreshChapter() {
     // While a room's completion plays the way in waits for its end.
     const bool pending = VIPManager::Instance().PendingRoomCompletion();
     SetEnterButtonEnabled(CanEnter(*episode) && !pending);
-    SetActiveIfNotNull(_enterHint, CanEnter(*episode) && !pending &&
-                                       !App::User().GetTutorials().IsCompleted(Tutorials::VIPEnterEpisode));
+    SetActiveIfNotNull(_enterHint, CanEnter(*episode) && !pending && !HasCompletedTutorial(Tutorials::VIPEnterEpisode));
     if (!ShouldAnimate()) {
         SetTrigger(VIPMessageExtensions::IsComplete(*episode) ? kCompletedTrigger
                    : unlocked || active                       ? kUnlockedTrigger

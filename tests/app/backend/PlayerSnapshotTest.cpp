@@ -1,6 +1,5 @@
 #include "app/backend/BackendAddress.h"
 #include "backend/store/Database.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "leaderboards/backend/SocialTracker.h"
@@ -60,7 +59,7 @@ protected:
 
 TEST_F(PlayerSnapshotTest, AVeteranWhoHoldsEveryFeatureSendsEachFeaturesRowAndTheirMatchesInTheSocialData) {
     SetSavedLevel(kWeekendPlayer);
-    Player().GetTutorials().Complete(Tutorials::LTEEnterEpisode);
+    UserTutorials().Complete(Tutorials::LTEEnterEpisode);
     // The home makes the player's record of the weekend as it opens its popups.
     driver.WaitUntil([] { return LTEUnlockManager::UserEvent() != nullptr; }, "the weekend");
     ASSERT_TRUE(kSavedUnlockLTE.Of(Saved())) << "the weekend's record, which the player keeps after it";

@@ -1,7 +1,6 @@
 #include "app/state/AppDevice.h"
 #include "app/state/SessionManager.h"
 #include "app/state/UserStateUpgradeManager.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerAccount.h"
 #include "config/player/PlayerExpansions.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
@@ -63,12 +62,12 @@ TEST_F(UserUpgradeTest, TheOldestSaveGoesThroughEveryStepOnce) {
     EXPECT_EQ(saved->migration, 12);
     EXPECT_EQ(std::pair(saved->freeGems, saved->paidGems), std::pair(200, 30));
     EXPECT_EQ(App::Session()->freeGemsEarned, 0);
-    EXPECT_TRUE(Player().Rooms().IsExpansionDone(74));
-    EXPECT_FALSE(Player().Rooms().IsExpansionDone(75));
-    EXPECT_TRUE(Player().Rooms().IsExpansionDone(10));
+    EXPECT_TRUE(UserRooms().IsExpansionDone(74));
+    EXPECT_FALSE(UserRooms().IsExpansionDone(75));
+    EXPECT_TRUE(UserRooms().IsExpansionDone(10));
     EXPECT_EQ(saved->levelFirstAttemptWins, 3);
     EXPECT_EQ(kSavedLeagueLookup.Of(saved).at("leaderboard_drop"), 3);
-    EXPECT_TRUE(Player().Account().IsNewPuzzleEngineAndEconomy());
+    EXPECT_TRUE(UserAccount().IsNewPuzzleEngineAndEconomy());
 }
 
 TEST_F(UserUpgradeTest, LowerMasteriesAreClaimedAndDuplicateTournamentDaysDropped) {

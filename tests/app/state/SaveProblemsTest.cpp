@@ -2,7 +2,6 @@
 #include "app/dialogs/SaveProblemNotice.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/state/GameState.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerLevel.h"
 #include "config/player/PlayerWallet.h"
 #include "engine/app/Preferences.h"
@@ -353,16 +352,16 @@ TEST_F(SaveProblems, ARewardOfSeveralItemsIsSavedWholeBeforeAKill) {
     ASSERT_TRUE(PendingWork::WaitForAll(10));
     driver.Step();
     ASSERT_TRUE(PendingWork::WaitForAll(10));
-    const int gems = Player().Wallet().Gems();
-    const int coins = Player().Wallet().Coins();
+    const int gems = UserWallet().Gems();
+    const int coins = UserWallet().Coins();
     AwardUser({New<RewardItemMessage>(RewardItemMessage::GemItemId, 5),
                New<RewardItemMessage>(RewardItemMessage::CoinItemId, 100)},
               "Chest");
     ASSERT_TRUE(PendingWork::WaitForAll(10)) << "the save under way reaches the file";
     Kill();
     Launch();
-    EXPECT_EQ(Player().Wallet().Gems(), gems + 5);
-    EXPECT_EQ(Player().Wallet().Coins(), coins + 100);
+    EXPECT_EQ(UserWallet().Gems(), gems + 5);
+    EXPECT_EQ(UserWallet().Coins(), coins + 100);
 }
 
 } // namespace

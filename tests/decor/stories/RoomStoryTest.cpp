@@ -60,7 +60,7 @@ protected:
 
     /// Buys every cell of the room but the last that is not bought yet, reading each closing story to its end.
     void FinishAllButTheLastCell() {
-        Player().Wallet().SetCoins(kPlentyOfCoins);
+        UserWallet().SetCoins(kPlentyOfCoins);
         const std::vector<Ref<CellBehaviour>> cells = HomeController::Instance()->RoomCells().Cells();
         for (size_t i = 0; i + 1 < cells.size(); ++i) {
             if (Completed(*cells[i]->Cell())) {
@@ -89,7 +89,7 @@ TEST_F(RoomStoryTest, TheRoomOpensWithItsStoryAndItsCellsEndWithTheirs) {
     EXPECT_EQ(Run("story"), "story pre: Vadiz: So this is Aunt Mila's house. It has been asleep for years.\n");
     Run("skip");
     EXPECT_EQ(Run("story"), "no story\n");
-    Player().Wallet().SetCoins(kPlentyOfCoins);
+    UserWallet().SetCoins(kPlentyOfCoins);
     const Ref<CellBehaviour> first = HomeController::Instance()->RoomCells().Cells().front();
     first->CompleteCell(first->OptionIdForIndex(0), false);
     EXPECT_EQ(Run("story"), "story post: Rerod: Much better! Now there is room to breathe.\n");
@@ -111,7 +111,7 @@ TEST_F(RoomStoryTest, ALineThatATapReadsOnShowsItsNudgeAndAnOfferOfAnswersDoesNo
     driver.Advance(1);
     EXPECT_TRUE(nudged()) << "the opening story's first line";
     Run("skip");
-    Player().Wallet().SetCoins(kPlentyOfCoins);
+    UserWallet().SetCoins(kPlentyOfCoins);
     int lines = 0;
     int offers = 0;
     for (const int64_t id : {462001, 462002, 462003}) {
@@ -210,21 +210,20 @@ TEST_F(RoomStoryTest, TheLastCellLeadsThroughTheRoomsStoryAndItsDialogToTheRoomL
         ASSERT_TRUE(driver.TryWaitUntil([] { return Story() && Story()->Config(); }, 10));
         EXPECT_EQ(Run("story"), "story pre: Rerod: Next door is the kitchen. Mind the cobwebs!\n");
         EXPECT_EQ(RoomBonuses(), 1);
-        EXPECT_TRUE(App::User().Rooms().IsExpansionDone(kFirstRoom));
+        EXPECT_TRUE(UserRooms().IsExpansionDone(kFirstRoom));
     });
 }
 
 TEST_F(RoomStoryTest, AnAnswerTheRoomsEndAndTheNextRoomEachOutliveAKillRightAfterThem) {
     const auto answers = [] {
         size_t count = 0;
-        for (const auto& [cell, chosen] :
-             GetValueOrDefault(App::User().Rooms().Expansions(), kFirstRoom)->dialogChoices) {
+        for (const auto& [cell, chosen] : GetValueOrDefault(UserRooms().Expansions(), kFirstRoom)->dialogChoices) {
             count += chosen.size();
         }
         return count;
     };
     Run("skip");
-    Player().Wallet().SetCoins(kPlentyOfCoins);
+    UserWallet().SetCoins(kPlentyOfCoins);
     for (const int64_t id : {462001, 462002, 462003}) {
         const Ref<CellBehaviour> cell = HomeController::Instance()->RoomCells().GetCellForId(id);
         cell->CompleteCell(cell->OptionIdForIndex(0), false);
@@ -255,7 +254,7 @@ TEST_F(RoomStoryTest, AnAnswerTheRoomsEndAndTheNextRoomEachOutliveAKillRightAfte
     Kill();
     Launch();
     EXPECT_FALSE(StoryShows()) << "the room's ending again: " << Run("story");
-    EXPECT_FALSE(GetValueOrDefault(App::User().Rooms().Expansions(), kFirstRoom)->completionStoryOwed);
+    EXPECT_FALSE(GetValueOrDefault(UserRooms().Expansions(), kFirstRoom)->completionStoryOwed);
 
     Run(Concat("enter ", kNextRoom));
     Kill();
@@ -269,7 +268,7 @@ TEST_F(RoomStoryTest, TapsThatGoOnPastAStorysEndOpenNothingUnderItAndALaterTapDo
     constexpr double kBetweenTaps = 0.25;
     constexpr int kTapsPastTheEnd = 8;
     ASSERT_TRUE(StoryShows());
-    Player().Wallet().SetCoins(kPlentyOfCoins);
+    UserWallet().SetCoins(kPlentyOfCoins);
     const Vec2 at(static_cast<float>(Screen::Width()) / 2, static_cast<float>(Screen::Height()) * 0.62f);
     const auto tap = [&](Vec2 point) {
         Input::InjectPointerDown(point);

@@ -1,4 +1,3 @@
-#include "config/player/AppUser.h"
 #include "config/player/PlayerWallet.h"
 #include "events/chainrewards/ChainRewardsGates.h"
 #include "events/chainrewards/ChainRewardsManager.h"
@@ -114,7 +113,7 @@ TEST_F(ChainRewardsTest, NodesAreClaimedInTurnABoughtNodeCountsForItsPassAndTheT
     EXPECT_EQ(Record()->paidIndexes, std::vector<int>{kFirstPaid}) << "the next node of that product is marked";
     EXPECT_EQ(Record()->index, 1) << "and nothing is granted yet";
 
-    const int gems = Player().Wallet().Gems();
+    const int gems = UserWallet().Gems();
     while (Record()->index < kTrack) {
         const int place = Record()->index;
         if (!Chain().Rewards()[size_t(place)]->productId.empty() &&
@@ -123,7 +122,7 @@ TEST_F(ChainRewardsTest, NodesAreClaimedInTurnABoughtNodeCountsForItsPassAndTheT
         }
         Claim();
     }
-    EXPECT_GT(Player().Wallet().Gems(), gems);
+    EXPECT_GT(UserWallet().Gems(), gems);
     EXPECT_EQ(Record()->index, kTrack);
     EXPECT_EQ(Chain().Index(), 0) << "node 0 again after node 26";
 
@@ -133,9 +132,9 @@ TEST_F(ChainRewardsTest, NodesAreClaimedInTurnABoughtNodeCountsForItsPassAndTheT
 }
 
 TEST_F(ChainRewardsTest, AnOrderWithNoNodeLeftToTakeItGivesWhatTheNodeWould) {
-    const int gems = Player().Wallet().Gems();
+    const int gems = UserWallet().Gems();
     ASSERT_TRUE(Buy(PaidProduct(kFirstPaid), "GPA.chain-orphan")) << "no chain at all";
-    EXPECT_EQ(Player().Wallet().Gems() - gems, 500);
+    EXPECT_EQ(UserWallet().Gems() - gems, 500);
 }
 
 TEST_F(ChainRewardsTest, TheNewEconomysTrackIsACopyThatLeavesTheCompiledTablesAlone) {
@@ -194,13 +193,13 @@ TEST_F(ChainRewardsTest, AnEndedChainGivesWhatIsLeftUpToTheNextUnboughtNodeWithT
     Record()->index = 4;
     Record()->paidIndexes.clear();
     int after = 0;
-    const int coins = Player().Wallet().Coins();
+    const int coins = UserWallet().Coins();
     const auto rewards = Chain().UnclaimedRewards(after);
     Chain().GrantUnclaimedRewards(rewards, after);
     EXPECT_EQ(Record()->index, 6);
-    EXPECT_EQ(Player().Wallet().Coins() - coins, 500);
+    EXPECT_EQ(UserWallet().Coins() - coins, 500);
     Chain().GrantUnclaimedRewards(rewards, after);
-    EXPECT_EQ(Player().Wallet().Coins() - coins, 500) << "once";
+    EXPECT_EQ(UserWallet().Coins() - coins, 500) << "once";
 }
 
 TEST_F(ChainRewardsTest, ARewardLaunchesOnePickupForEachFullShareUpToTheMost) {

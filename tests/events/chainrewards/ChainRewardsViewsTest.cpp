@@ -1,6 +1,6 @@
-#include "config/player/AppUser.h"
 #include "events/chainrewards/ChainRewardsView.h"
 
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/PlayerWallet.h"
 #include "config/player/Tutorials.h"
@@ -68,13 +68,13 @@ TEST_F(ChainRewardsViewsTest, TheWindowShowsTheNodeToClaimFirstAndSlidesOnceForE
     EXPECT_TRUE(Shown(Slot(1) + "/Buttons/Main/Locked")) << "a locked node's button is muted under its padlock";
     EXPECT_EQ(Label(2), App::Store().GetProduct(Chain().Rewards()[kFirstPaid]->productId)->PriceString());
 
-    const int coins = Player().Wallet().Coins();
+    const int coins = UserWallet().Coins();
     driver.Tap(Slot(0) + "/Buttons/Main");
     EXPECT_FALSE(Shown(Slot(0) + "/Buttons/Main")) << "the claimed node stays in front, ticked, while it slides";
     driver.Tap(Slot(1) + "/Buttons/Main");
     EXPECT_EQ(Record()->index, 3) << "the next node is claimed before the first slide ends";
     driver.Advance(2);
-    EXPECT_EQ(Player().Wallet().Coins() - coins, 1000);
+    EXPECT_EQ(UserWallet().Coins() - coins, 1000);
     EXPECT_EQ(Label(0), App::Store().GetProduct(Chain().Rewards()[kFirstPaid]->productId)->PriceString())
         << "slid twice, one slide after the other";
 
@@ -82,10 +82,10 @@ TEST_F(ChainRewardsViewsTest, TheWindowShowsTheNodeToClaimFirstAndSlidesOnceForE
     ASSERT_TRUE(OrderCredits::Credit({.product = *product, .orderId = "GPA.chain-view"}));
     Chain().PurchaseCompleted();
     EXPECT_EQ(Label(0), "Claim") << "bought, and claimed by a tap";
-    const int gems = Player().Wallet().Gems();
+    const int gems = UserWallet().Gems();
     driver.Tap(Slot(0) + "/Buttons/Main");
     driver.Advance(2);
-    EXPECT_EQ(Player().Wallet().Gems() - gems, 500);
+    EXPECT_EQ(UserWallet().Gems() - gems, 500);
     EXPECT_EQ(Record()->index, 4);
 }
 
@@ -93,7 +93,7 @@ TEST_F(ChainRewardsViewsTest, ClosingAnEndedChainGivesItsFreeNodesUpToTheNextOne
     Record()->index = 4;
     Open();
     Clock::Simulate(Record()->endTime + 10);
-    const int coins = Player().Wallet().Coins();
+    const int coins = UserWallet().Coins();
     driver.Back();
     driver.WaitFor("EventRewardView");
     EXPECT_EQ(Record()->index, 4) << "not before the gift is opened";
@@ -101,7 +101,7 @@ TEST_F(ChainRewardsViewsTest, ClosingAnEndedChainGivesItsFreeNodesUpToTheNextOne
     driver.Tap("EventRewardView/Panel/Next");
     driver.Advance(1);
     EXPECT_EQ(Record()->index, 6);
-    EXPECT_EQ(Player().Wallet().Coins() - coins, 500);
+    EXPECT_EQ(UserWallet().Coins() - coins, 500);
 }
 
 TEST_F(ChainRewardsViewsTest, TheIconLeadsTheTutorialAndOpensTheChain) {
@@ -115,7 +115,7 @@ TEST_F(ChainRewardsViewsTest, TheIconLeadsTheTutorialAndOpensTheChain) {
     // The home's own popups may lie over the icon here; the tap is the icon's.
     ChainRewardsHUDView::Current()->OnTap();
     driver.WaitFor(kDialog);
-    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::ChainRewards));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::ChainRewards));
     EXPECT_FALSE(ChainRewardsHUDView::IsChainRewardsFTUEActive());
     EXPECT_EQ(ChainRewardsHUDView::Current()->Priority(), IHUDIconView::Normal);
 }
@@ -186,7 +186,7 @@ TEST_F(ChainRewardsViewsTest, AChainThatEndsDuringItsTutorialPutsTheNoteAwayAndG
     EXPECT_FALSE(ChainRewardsHUDView::Current()->GetGameObject()->ActiveSelf());
     EXPECT_FALSE(ChainRewardsHUDView::IsChainRewardsFTUEActive());
     EXPECT_TRUE(home->HUD()->PuzzleButton()->Enabled());
-    EXPECT_FALSE(Player().GetTutorials().IsCompleted(Tutorials::ChainRewards)) << "it is still due for the next chain";
+    EXPECT_FALSE(HasCompletedTutorial(Tutorials::ChainRewards)) << "it is still due for the next chain";
 }
 
 TEST_F(ChainRewardsViewsTest, TheTutorialsShadeHoldsTheRoomsIconsAndTheMenuUntilTheIconHasLedToTheChain) {
@@ -197,7 +197,7 @@ TEST_F(ChainRewardsViewsTest, TheTutorialsShadeHoldsTheRoomsIconsAndTheMenuUntil
     };
     const auto menuTakesTaps = [] { return Driver::CanBeTapped(*Driver::Find("BottomMenuHUDView/Bar/Tabs/Career")); };
     // The home's other popups are answered first, so that nothing but the tutorial lies over the home.
-    Player().GetTutorials().Complete(Tutorials::ChainRewards);
+    UserTutorials().Complete(Tutorials::ChainRewards);
     PassEveryHomePopup(driver);
     SetSavedTutorial(Tutorials::ChainRewards, false);
     home->Refresh(true, true);
@@ -225,7 +225,7 @@ TEST_F(ChainRewardsViewsTest, TheTutorialsShadeHoldsTheRoomsIconsAndTheMenuUntil
 /// showing. The driver's pass over the home's popups takes that answer too, and leaves the home taking taps.
 TEST_F(ChainRewardsViewsTest, AnUnsellableChainsIconSaysThePurchaseFailedAndTheTutorialWaits) {
     const Ref<HomeController> home = HomeController::Instance();
-    Player().GetTutorials().Complete(Tutorials::ChainRewards);
+    UserTutorials().Complete(Tutorials::ChainRewards);
     PassEveryHomePopup(driver);
     SetSavedTutorial(Tutorials::ChainRewards, false);
     home->Refresh(true, false);
@@ -238,7 +238,7 @@ TEST_F(ChainRewardsViewsTest, AnUnsellableChainsIconSaysThePurchaseFailedAndTheT
     PassEveryHomePopup(driver);
     EXPECT_FALSE(Driver::Find(kDialog));
     EXPECT_FALSE(Driver::Find("MessageDialog"));
-    EXPECT_FALSE(Player().GetTutorials().IsCompleted(Tutorials::ChainRewards));
+    EXPECT_FALSE(HasCompletedTutorial(Tutorials::ChainRewards));
     EXPECT_FALSE(ChainRewardsHUDView::IsChainRewardsFTUEActive());
     EXPECT_TRUE(Driver::CanBeTapped(*Driver::Find("BottomMenuHUDView/Bar/Tabs/Career")));
     EXPECT_TRUE(home->HUD()->PuzzleButton()->Enabled());

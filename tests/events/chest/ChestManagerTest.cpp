@@ -1,7 +1,6 @@
 #include "events/chest/ChestManager.h"
 #include "app/backend/AnalyticsEntries.h"
 #include "app/startup/AppHooks.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerWallet.h"
 #include "core/collections/Contributions.h"
 #include "events/chest/ChestEvent.h"
@@ -85,9 +84,9 @@ TEST_F(ChestManagerTest, EachStagePaysOnceOnTheWinThatReachesIt) {
     ASSERT_TRUE(Chests().StartNextEvent());
     std::vector<int> coins;
     for (int win = 1; win <= 7; ++win) {
-        const int before = Player().Wallet().Coins();
+        const int before = UserWallet().Coins();
         Chests().AdvanceLevel();
-        coins.push_back(Player().Wallet().Coins() - before);
+        coins.push_back(UserWallet().Coins() - before);
     }
     EXPECT_EQ(coins, (std::vector<int>{0, 200, 0, 400, 0, 600, 0}));
     EXPECT_EQ(kSavedChest.Of(saved)->level, 7);

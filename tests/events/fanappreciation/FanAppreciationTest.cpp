@@ -1,4 +1,3 @@
-#include "config/player/AppUser.h"
 #include "events/fanappreciation/FanAppreciationManager.h"
 
 #include "app/state/GameState.h"
@@ -71,7 +70,7 @@ TEST_F(FanAppreciationTest, AMilestoneWithoutAVideoGrantsTheGiftAndShowsItThenGo
     ShowAt(12001);
     EXPECT_TRUE(shown);
     EXPECT_EQ(GiftsGranted(), 1);
-    EXPECT_TRUE(App::User().Lives().IsInfiniteEnergy()) << "three hours of unlimited lives";
+    EXPECT_TRUE(UserLives().IsInfiniteEnergy()) << "three hours of unlimited lives";
     driver.WaitFor("FanAppreciationGiftView");
     EXPECT_FALSE(completed);
     driver.Advance(2);

@@ -1,4 +1,3 @@
-#include "config/player/AppUser.h"
 #include "events/mailbox/MailboxManager.h"
 
 #include "config/player/PlayerWallet.h"
@@ -74,17 +73,17 @@ TEST_F(Mailbox, MessagesOfTheDailyGemHeaderArePaidTogetherAndEachIsReported) {
     Send(2, "OTHER:HEADER", {{1301, 100}});
     Send(3, kCombinedHeader, {{1300, 7}});
     Send(4, kCombinedHeader, {{1301, 50}});
-    const int gems = Player().Wallet().Gems();
-    const int coins = Player().Wallet().Coins();
+    const int gems = UserWallet().Gems();
+    const int coins = UserWallet().Coins();
     ASSERT_TRUE(ReadNext());
-    EXPECT_EQ(Player().Wallet().Gems() - gems, 12);
-    EXPECT_EQ(Player().Wallet().Coins() - coins, 50);
+    EXPECT_EQ(UserWallet().Gems() - gems, 12);
+    EXPECT_EQ(UserWallet().Coins() - coins, 50);
     EXPECT_THAT(Saved().viewedMessageIds, testing::ElementsAre(1, 3, 4));
     EXPECT_THAT(Viewed(), testing::ElementsAre("1:5/0", "3:7/0", "4:0/50"));
     EXPECT_THAT(Granted(), testing::ElementsAre("mailbox1,3,4"));
 
     ASSERT_TRUE(ReadNext());
-    EXPECT_EQ(Player().Wallet().Coins() - coins, 150) << "another header is paid alone";
+    EXPECT_EQ(UserWallet().Coins() - coins, 150) << "another header is paid alone";
     EXPECT_FALSE(ReadNext());
 }
 

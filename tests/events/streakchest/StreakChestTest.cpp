@@ -1,5 +1,4 @@
 #include "events/streakchest/StreakChest.h"
-#include "config/player/AppUser.h"
 
 #include "app/startup/AppHooks.h"
 #include "config/game/AppConfig.h"
@@ -27,7 +26,7 @@ protected:
         PlayerFixture::SetUp();
         InstallAppHooks();
         SetSavedLevel(45);
-        Player().Wallet().DebugSetGems(1000);
+        UserWallet().DebugSetGems(1000);
         At(kMarch1 + kDay);
         chest = ScheduleWeekStreakChest(5, kMarch1);
     }
@@ -122,23 +121,23 @@ TEST_F(StreakChestTest, BuyingPaysEveryLevelReachedOnce) {
     UserStreakChestMessage& record = Joined();
     Win(4);
     StreakChest::Redeem(*chest);
-    EXPECT_EQ(Player().Wallet().Gems(), 1000) << "not ready yet";
+    EXPECT_EQ(UserWallet().Gems(), 1000) << "not ready yet";
     At(kMarch1 + 7 * kDay + 1);
-    const int coins = Player().Wallet().Coins();
+    const int coins = UserWallet().Coins();
     StreakChest::Redeem(*chest);
-    EXPECT_EQ(Player().Wallet().Coins() - coins, 500);
-    EXPECT_EQ(Player().Wallet().Gems(), 1000 - StreakChest::GemCost(*chest));
+    EXPECT_EQ(UserWallet().Coins() - coins, 500);
+    EXPECT_EQ(UserWallet().Gems(), 1000 - StreakChest::GemCost(*chest));
     EXPECT_TRUE(record.purchased);
     EXPECT_EQ(record.lifetimePurchases, 1);
     StreakChest::Redeem(*chest);
-    EXPECT_EQ(Player().Wallet().Coins() - coins, 500);
+    EXPECT_EQ(UserWallet().Coins() - coins, 500);
     EXPECT_FALSE(Chests().GetActiveStreakChestEvent()) << "a bought chest is closed, and joined once";
 }
 
 TEST_F(StreakChestTest, TooFewGemsBuyNothing) {
     Joined();
     Lose(10);
-    Player().Wallet().DebugSetGems(StreakChest::GemCost(*chest) - 2);
+    UserWallet().DebugSetGems(StreakChest::GemCost(*chest) - 2);
     StreakChest::Redeem(*chest);
     EXPECT_FALSE(kSavedStreakChest.Of(saved)->purchased);
 }

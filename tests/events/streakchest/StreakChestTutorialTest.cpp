@@ -1,9 +1,8 @@
-#include "config/player/AppUser.h"
 #include "events/streakchest/StreakChestFTUEView.h"
 
-#include "app/App.h"
 #include "app/dialogs/ToastManager.h"
 #include "config/game/DeveloperSettings.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "engine/canvas/RectTransform.h"
@@ -46,7 +45,7 @@ protected:
         // The home's other introductions at this level are not what is tested here.
         for (const Tutorials done :
              {Tutorials::EventsTab, Tutorials::InitialBoostBundle, Tutorials::SuperRainbow, Tutorials::PiggyBank}) {
-            Player().GetTutorials().Complete(done);
+            UserTutorials().Complete(done);
         }
     }
 
@@ -88,7 +87,7 @@ TEST_F(StreakChestTutorialTest, WithTheEventsTabTheMenuPointsAtTheTabWhichOpensO
     EXPECT_TRUE(Shown("EventsView/Spotlight")) << "on the chest's entry";
     driver.Tap("StreakChestEventItemView/Enter");
     CloseDialog(kInfo);
-    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::StreakChestInfo));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::StreakChestInfo));
     CloseDialog(kDialog);
     EXPECT_FALSE(ShowStreakChestTutorialIfNeeded()) << "done";
 }
@@ -105,15 +104,14 @@ TEST_F(StreakChestTutorialTest, TheMenusPointerAtTheChestShowsOnceEvenWhenThePla
     AtHome();
     EXPECT_FALSE(ShowStreakChestTutorialIfNeeded()) << "the pointer was followed once";
     EXPECT_FALSE(Shown("Events/StreakChestSpotlight"));
-    EXPECT_FALSE(Player().GetTutorials().IsCompleted(Tutorials::StreakChestInfo))
-        << "the rules wait for the chest itself";
+    EXPECT_FALSE(HasCompletedTutorial(Tutorials::StreakChestInfo)) << "the rules wait for the chest itself";
 
     driver.Tap("Tabs/Events");
     driver.WaitFor("EventsView");
     driver.Advance(1);
     driver.Tap("StreakChestEventItemView/Enter");
     CloseDialog(kInfo);
-    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::StreakChestInfo));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::StreakChestInfo));
 }
 
 TEST_F(StreakChestTutorialTest, WithoutTheEventsTabTheRulesComeFirstThenTheButtonIsPointedAtUntilItIsPressed) {
@@ -127,7 +125,7 @@ TEST_F(StreakChestTutorialTest, WithoutTheEventsTabTheRulesComeFirstThenTheButto
     driver.Advance(1);
     driver.Tap(Concat(kInfo, "/Panel/Okay"));
     driver.WaitGone(kInfo);
-    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::StreakChestInfo));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::StreakChestInfo));
     EXPECT_TRUE(HUD()->PuzzleButton()->Enabled()) << "the rules give the HUD back";
 
     ASSERT_TRUE(ShowStreakChestTutorialIfNeeded());
@@ -144,7 +142,7 @@ TEST_F(StreakChestTutorialTest, WithoutTheEventsTabTheRulesComeFirstThenTheButto
     EXPECT_LT(place("WorldMapRootView"), place("FloatingTextIcon"));
     EXPECT_FALSE(HUD()->PuzzleButton()->Enabled()) << "the rest of the HUD waits";
     driver.Tap("StreakChestHUDButton/Button");
-    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::StreakChestButton));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::StreakChestButton));
     EXPECT_FALSE(IsStreakChestFTUEActive());
     EXPECT_FALSE(Shown("StreakChestHUDButton/Spotlight"));
     EXPECT_TRUE(HUD()->PuzzleButton()->Enabled());
@@ -156,7 +154,7 @@ TEST_F(StreakChestTutorialTest, WithoutTheEventsTabTheRulesComeFirstThenTheButto
 TEST_F(StreakChestTutorialTest, TheButtonHoldsItsCountWhileTheHUDIsAwayAndCountsOnOnceItIsBack) {
     DeveloperSettings::DEBUG_DISABLE_EVENTS_TAB.Set(true);
     for (const Tutorials done : {Tutorials::StreakChestInfo, Tutorials::StreakChestButton}) {
-        Player().GetTutorials().Complete(done);
+        UserTutorials().Complete(done);
     }
     AtHome();
     ASSERT_TRUE(Shown("StreakChestHUDButton"));
@@ -179,7 +177,7 @@ TEST_F(StreakChestTutorialTest, TheButtonHoldsItsCountWhileTheHUDIsAwayAndCounts
 
 TEST_F(StreakChestTutorialTest, TheShelfShowsWholeCellsWhereverTheStreakStands) {
     const Ptr<StreakChestEventMessage> chest = StreakChestManager::StreakChestEvents().front();
-    Player().GetTutorials().Complete(Tutorials::StreakChestInfo);
+    UserTutorials().Complete(Tutorials::StreakChestInfo);
     AtHome();
     const auto bounds = [](const Transform& part) { return RectUtility::ScreenBounds(RectTransform::Of(part)); };
     int won = 0;
@@ -214,7 +212,7 @@ TEST_F(StreakChestTutorialTest, TheShelfShowsWholeCellsWhereverTheStreakStands) 
 // The events tab's entry counts down the time left to open the chest with gems only once it can be opened; before,
 // that time ran past the event's own end beside its countdown.
 TEST_F(StreakChestTutorialTest, TheTabsEntryShowsTheTimeToOpenTheChestOnlyOnceItCanBeOpened) {
-    Player().GetTutorials().Complete(Tutorials::StreakChestInfo);
+    UserTutorials().Complete(Tutorials::StreakChestInfo);
     AtHome();
     const Ptr<StreakChestEventMessage> chest = StreakChestManager::StreakChestEvents().front();
     StreakChestManager::Instance().StartStreakChestEvent(*chest);

@@ -1,5 +1,4 @@
 #include "events/survivalstreak/SurvivalStreakManager.h"
-#include "config/player/AppUser.h"
 
 #include "app/startup/AppHooks.h"
 #include "config/player/PlayerTutorials.h"
@@ -187,7 +186,7 @@ TEST_F(SurvivalStreakManagerTest, ThePoolIsGemsUnlessThePlayersExperimentIsTheFi
 TEST_F(SurvivalStreakManagerTest, TheHomeShowsTheIntroOnceAndThenTheStreakWhenItHasNews) {
     EXPECT_FALSE(Manager().ShowDialogIfNeeded(true)) << "the player has no streak yet: the icon's tutorial comes first";
     ASSERT_TRUE(Start());
-    Player().GetTutorials().Complete(Tutorials::SurvivalStreakHUDIcon);
+    UserTutorials().Complete(Tutorials::SurvivalStreakHUDIcon);
     EXPECT_FALSE(Manager().ShowDialogIfNeeded(false));
     EXPECT_TRUE(Manager().ShowDialogIfNeeded(true)) << "the intro of a new event";
     Manager().State()->lastIntroEventId = 40;

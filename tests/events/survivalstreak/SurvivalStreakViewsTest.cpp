@@ -53,7 +53,7 @@ protected:
         Launch(options);
         SetSavedLevel(SurvivalStreakManager::kMinLevel);
         // A player of this level is also invited to the matches, whose introduction would hold the home.
-        App::User().GetTutorials().Complete(Tutorials::PVPIntro);
+        UserTutorials().Complete(Tutorials::PVPIntro);
         // The backend's schedule of the day replaces the one that came with the game.
         driver.WaitUntil(
             [] {
@@ -210,7 +210,7 @@ TEST_F(SurvivalStreakViews, AWonStreakLeadsToTheRewardWhichPaysTheShareOnce) {
     for (int round = 0; round < 7; ++round) {
         Manager().HandleGameEnd(true);
     }
-    const int coins = App::User().Wallet().Coins();
+    const int coins = UserWallet().Coins();
     OpenStreakView();
     driver.WaitFor("SurvivalStreakRewardView");
     driver.Advance(1);
@@ -224,7 +224,7 @@ TEST_F(SurvivalStreakViews, AWonStreakLeadsToTheRewardWhichPaysTheShareOnce) {
         Driver::Find("SurvivalStreakRewardView")->GetComponent<SurvivalStreakRewardView>();
     reward->ButtonPressed();
     reward->ButtonPressed();
-    EXPECT_EQ(App::User().Wallet().Coins(), coins + 25'000) << "a quarter of the pool, once";
+    EXPECT_EQ(UserWallet().Coins(), coins + 25'000) << "a quarter of the pool, once";
     EXPECT_EQ(streak.lifetimeWins, 1);
     driver.WaitGone("SurvivalStreakView");
     EXPECT_FALSE(Manager().ActiveEvent()) << "the player is done with the event";

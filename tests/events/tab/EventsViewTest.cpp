@@ -1,5 +1,5 @@
 #include "events/tab/EventsView.h"
-#include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "engine/canvas/Image.h"
@@ -254,11 +254,10 @@ TEST_F(EventsTabBoards, EachBoardToComeSaysWhatItCollectsWithItsPicture) {
 TEST_F(EventsTabBoards, TheTabsWalkThroughIntroducesTheBoardsToAPlayerInARunningBoardOfNoColour) {
     AddBoard(1, "leaderboard_color_v1", kNow - kDay, kNow + kDay, true);
     Open()->FinishFTUE();
-    EXPECT_FALSE(Player().GetTutorials().IsCompleted(Tutorials::Leaderboards))
-        << "a colour board has an introduction of its own";
+    EXPECT_FALSE(HasCompletedTutorial(Tutorials::Leaderboards)) << "a colour board has an introduction of its own";
     AddBoard(2, "leaderboard_generic_v1", kNow - kDay, kNow + kDay, true);
     Open()->FinishFTUE();
-    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::Leaderboards));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::Leaderboards));
 }
 
 TEST_F(EventsTabBoards, ALegacyBoardsCellJoinsWithTheQualificationGiftOnceAKind) {
@@ -287,7 +286,7 @@ TEST_P(EventsTabOnEachShape, TheListOpensWithItsFirstRibbonWhole) {
     driver.Run("level 45");
     driver.Run("win");
     driver.Run("popups");
-    Player().GetTutorials().Complete(Tutorials::EventsTab);
+    UserTutorials().Complete(Tutorials::EventsTab);
     driver.Run("eventstab");
     driver.Advance(1);
     const auto bounds = [](const char* path) {

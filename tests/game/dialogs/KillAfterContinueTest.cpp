@@ -1,7 +1,6 @@
 #include "app/backend/Tracker.h"
 #include "app/control/ApplicationController.h"
 #include "app/state/SaveNow.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerLives.h"
 #include "config/player/PlayerWallet.h"
 #include "driver/PuzzleDriver.h"
@@ -99,7 +98,7 @@ protected:
         driver.Tap("LevelStartDialogLandscape/Play");
         puzzle.WaitForLevelStart();
         puzzle.Settle();
-        Player().Wallet().DebugSetGems(path.gemsBefore);
+        UserWallet().DebugSetGems(path.gemsBefore);
         SaveNow();
         GameController::Instance().Moves().AddMovesToGame(1 - GameController::Instance().Moves().MovesLeft());
         puzzle.PlayBot();
@@ -119,7 +118,7 @@ protected:
             break;
         }
         driver.WaitUntil([] { return GameController::Instance().Moves().MovesLeft() > 0; }, "the moves");
-        return {Board(), GameController::Instance().Moves().MovesLeft(), Player().Wallet().Gems()};
+        return {Board(), GameController::Instance().Moves().MovesLeft(), UserWallet().Gems()};
     }
 
     /// The offer's Buy opens the shop, whose cheapest gem pack the sandbox sells; its thanks lead back to the level.
@@ -157,8 +156,8 @@ protected:
         ASSERT_EQ(ApplicationController::Instance().State(), ApplicationControllerState::Game) << "the level was lost";
         EXPECT_EQ(GameController::Instance().Moves().MovesLeft(), continued.moves);
         EXPECT_EQ(Board(), continued.board);
-        EXPECT_EQ(Player().Wallet().Gems(), continued.gems);
-        EXPECT_EQ(Player().Lives().Energy(), kMaxLives - 1) << "the level's life, once";
+        EXPECT_EQ(UserWallet().Gems(), continued.gems);
+        EXPECT_EQ(UserLives().Energy(), kMaxLives - 1) << "the level's life, once";
         std::filesystem::remove_all(options.dataFolder);
     }
 

@@ -1,6 +1,5 @@
 #include "game/dialogs/LevelStartBoostTutorialView.h"
-#include "config/player/AppUser.h"
-#include "config/player/PlayerTutorials.h"
+#include "config/player/CompletedTutorials.h"
 #include "driver/Driver.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
@@ -34,7 +33,7 @@ TEST_F(LevelStartBoostTutorialView, SpotlightsTheOwnedExtraMovesOnceAndTheTapTea
     EXPECT_NE(Driver::Tree().find("extra moves"), std::string::npos);
     driver.Tap("LevelStartDialogLandscape/BoostSpotlight/Tap");
     driver.WaitGone("LevelStartDialogLandscape/Part1");
-    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::BonusTypeExtraMoves));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::BonusTypeExtraMoves));
     driver.Back();
     driver.WaitGone("LevelStartDialogLandscape");
     driver.Advance(2);

@@ -1,4 +1,3 @@
-#include "config/player/AppUser.h"
 #include "config/player/PlayerSettings.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "driver/Gallery.h"
@@ -77,7 +76,7 @@ TEST_F(LoseWarningsLayout, TheLineBesideAForfeitedAmountTakesTheSingularWhereIts
     };
     for (const auto& [language, amount, kind, alone, shared] : cases) {
         SCOPED_TRACE(Concat(language, " ", amount, " ", kind->textKey));
-        App::User().Settings().SetLanguageCode(language);
+        UserSettings().SetLanguageCode(language);
         ForfeitedCurrency currency = *kind;
         currency.amount = amount;
         const Ref<GameObject> slot = GameObject::Create<RectTransform>("Slot");

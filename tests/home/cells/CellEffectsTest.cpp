@@ -1,4 +1,3 @@
-#include "config/player/AppUser.h"
 #include "config/player/PlayerCells.h"
 #include "config/player/PlayerWallet.h"
 #include "engine/assets/Assets.h"
@@ -76,7 +75,7 @@ TEST_F(CellEffects, CalmAndLargeSetsFollowTheNameAndTheSize) {
 }
 
 TEST_F(CellEffects, PlacingAPieceSpringsItAndBurstsItsParticlesOnTheCell) {
-    Player().Wallet().SetCoins(Cell(kTidyUp)->GetCellCost());
+    UserWallet().SetCoins(Cell(kTidyUp)->GetCellCost());
     Cell(kTidyUp)->DisplayOption(2);
     driver.Advance(2);
     Cell(kTidyUp)->CompleteCell(2, false);
@@ -95,7 +94,7 @@ TEST_F(CellEffects, ANewKitchenTableMakesTheChairsAtItSpringWithIt) {
     const auto held = Saved().expansions[kKitchen] = New<UserExpansionMessage>();
     held->id = kKitchen;
     for (int cell = 1; cell <= 5; ++cell) {
-        Player().Cells().SetCellOption(CellMessage::IdInExpansion(kKitchen, cell), 1, false);
+        UserCells().SetCellOption(CellMessage::IdInExpansion(kKitchen, cell), 1, false);
     }
     driver.Run(Concat("visit ", kKitchen));
     driver.Advance(2);
@@ -111,7 +110,7 @@ TEST_F(CellEffects, ANewKitchenTableMakesTheChairsAtItSpringWithIt) {
 }
 
 TEST_F(CellEffects, AWallChangesByTheWipeFromTheFinishThatWasThere) {
-    Player().Wallet().SetCoins(100000);
+    UserWallet().SetCoins(100000);
     Cell(kTidyUp)->CompleteCell(1, false);
     const Ref<CellBehaviour> walls = Cell(kWalls);
     const Ref<WipeTransitionManager> wipe = walls->GetComponentInChildren<WipeTransitionManager>(true);

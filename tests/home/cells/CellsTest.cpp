@@ -1,6 +1,5 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerCells.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/Collider.h"
@@ -116,14 +115,14 @@ TEST_F(CellsTest, ACellShowsItsOldStateThenItsChoiceAndNothingOnceAnotherMakesIt
     EXPECT_EQ(sofa->CTATransform()->Position(), Vec3(0, 2, 0));
     EXPECT_TRUE(sofa->Customizable());
 
-    Player().Cells().SetCellOption(207001, 2, false);
+    UserCells().SetCellOption(207001, 2, false);
     sofa->Refresh();
     EXPECT_FALSE(Shows(sofa, "Old"));
     EXPECT_TRUE(Shows(sofa, "2"));
     EXPECT_FALSE(Shows(sofa, "1") || Shows(sofa, "3"));
     EXPECT_EQ(sofa->ActiveOption(), 2);
 
-    Player().Cells().SetCellOption(207002, 1, false);
+    UserCells().SetCellOption(207002, 1, false);
     sofa->Refresh();
     EXPECT_FALSE(Shows(sofa, "Old") || Shows(sofa, "1") || Shows(sofa, "2") || Shows(sofa, "3"));
     EXPECT_EQ(sofa->ActiveOption(), 0);
@@ -243,7 +242,7 @@ TEST_F(CellsTest, ACellKeepsHowItStandsFurnitureAndMovesByThePiecesChosenInTheCe
     };
     for (const auto& [option, position] : cases) {
         SCOPED_TRACE(option);
-        Player().Cells().SetCellOption(207002, option, false);
+        UserCells().SetCellOption(207002, option, false);
         cells[0]->Refresh();
         EXPECT_EQ(cells[0]->GetTransform()->LocalPosition(), position);
         cells[0]->GetTransform()->SetLocalPosition(rest + Vec3(9));
@@ -259,7 +258,7 @@ TEST_F(CellsTest, TheFirstRoomNeverShowsMoreThanItsThirdOption) {
         Concat(R"(<Object name="Room"><Object name="cell01_Sofa">)", kOptions, R"(</Object></Object>)")));
     std::vector<Ref<CellBehaviour>> cells;
     HomeBuilder::AttachCells(cells, 1, root, nullptr);
-    Player().Cells().SetCellOption(1001, 5, false);
+    UserCells().SetCellOption(1001, 5, false);
     cells.at(0)->Refresh();
     EXPECT_TRUE(Shows(cells[0], "3"));
     EXPECT_EQ(cells[0]->ActiveOption(), 3);

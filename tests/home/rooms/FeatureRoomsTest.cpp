@@ -1,7 +1,5 @@
 #include "home/rooms/FeatureRooms.h"
 
-#include "app/App.h"
-#include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
 #include "lte/PlayerLTE.h"
 #include "messages/content/CellMessage.h"

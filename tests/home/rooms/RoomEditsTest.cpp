@@ -1,4 +1,3 @@
-#include "config/player/AppUser.h"
 #include "config/player/PlayerCells.h"
 #include "engine/templates/Template.h"
 #include "home/HomeController.h"
@@ -60,7 +59,7 @@ TEST_F(RoomEditsTest, AWallShowsItsFinalDisplayOnceItsCellIsDone) {
     display->Setup(context->expansions.at(207)->cells.at(207001));
     EXPECT_TRUE(display->initialDisplay->ActiveSelf());
     EXPECT_FALSE(display->finalDisplay->ActiveSelf());
-    Player().Cells().SetCellOption(207001, 1, false);
+    UserCells().SetCellOption(207001, 1, false);
     display->Refresh();
     EXPECT_FALSE(display->initialDisplay->ActiveSelf());
     EXPECT_TRUE(display->finalDisplay->ActiveSelf());

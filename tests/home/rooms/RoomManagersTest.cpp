@@ -1,4 +1,3 @@
-#include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
 #include "home/rooms/ExpansionCostManager.h"
 #include "home/rooms/ExpansionOrderManager.h"
@@ -82,7 +81,7 @@ TEST_F(RoomManagersTest, CostsAreSpreadOverTheCellsFromTheCheapest) {
     room->cells[301001]->cost = 500;
     context->itemCostSchedule["e5"] = {750, 1500, 2250};
     const auto costs = [&] {
-        Player().Rooms().FixExpansion(301);
+        UserRooms().FixExpansion(301);
         std::vector<int> all;
         for (const auto& [id, cell] : room->cells) {
             all.push_back(cell->cost);

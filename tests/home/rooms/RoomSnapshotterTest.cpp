@@ -1,5 +1,4 @@
 #include "home/rooms/RoomSnapshotter.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "engine/graphics/Camera.h"
@@ -100,7 +99,7 @@ TEST_F(RoomSnapshotterTest, ALookIntoAnotherRoomLeavesThePictureOfTheRoomUntilTh
     // Asked each time, the path is given once a write of its file under way has ended.
     const auto pictured = [](int64_t room) { return Files::Exists(RoomSnapshotter::PathForExpansionSnapshot(room)); };
     ASSERT_FALSE(pictured(kParlour));
-    GetValueOrCreateNew(App::User().Rooms().Expansions(), kKitchen)->id = kKitchen;
+    GetValueOrCreateNew(UserRooms().Expansions(), kKitchen)->id = kKitchen;
     HomeController& home = *HomeController::Instance();
     const auto back = New<bool>(false);
     home.StartCoroutine(LookInto(kKitchen, back));

@@ -1,5 +1,4 @@
 #include "hud/cinematic/IntroCinematicView.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerSettings.h"
 #include "decor/stories/QuestConversationViewController.h"
 #include "engine/app/Application.h"
@@ -85,7 +84,7 @@ TEST_F(IntroCinematicViewTest, TheFilmSoundsOnlyWithMusicOnAndTheMusicVolumeCome
     };
     for (const Case c : {Case{true, IntroCinematicView::kFilmMusicVolume, 1}, Case{false, 0, 0}}) {
         SCOPED_TRACE(c.musicOn ? "music on" : "music off");
-        Player().Settings().SetMusicEnabled(c.musicOn);
+        UserSettings().SetMusicEnabled(c.musicOn);
         AudioController& audio = AudioController::Instance();
         audio.SetMasterVolumeMusic(1, true);
         audio.PlayBGMusic(kHomeMusic, true);

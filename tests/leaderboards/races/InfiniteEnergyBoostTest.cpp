@@ -1,7 +1,5 @@
-#include "config/player/AppUser.h"
 #include "leaderboards/races/InfiniteEnergyBoostManager.h"
 
-#include "app/App.h"
 #include "app/content/AppContext.h"
 #include "config/game/AppConfig.h"
 #include "config/player/PlayerTutorials.h"
@@ -22,7 +20,7 @@ protected:
         LeaderboardFixture::SetUp();
         AppConfig::SetEditorInt("DEBUG_PORTRAIT_MODE", static_cast<int>(PortraitMode::Disabled));
         SetSavedLevel(55);
-        Player().GetTutorials().Complete(Tutorials::InfiniteEnergyBoost);
+        UserTutorials().Complete(Tutorials::InfiniteEnergyBoost);
     }
 
     void TearDown() override { AppConfig::SetEditorInt("DEBUG_PORTRAIT_MODE", 0); }
@@ -88,7 +86,7 @@ TEST_F(InfiniteEnergyBoostTest, AnEndedRaceWithoutAPrizeClosesAndOneWithoutABoar
     Race().GrantRewardsIfNeeded(nullptr, race, [&](Ptr<ScoreLeaderboard>) { ++handled; });
     EXPECT_EQ(handled, 2);
     EXPECT_TRUE(record->seenCompleteFlow);
-    EXPECT_EQ(Player().Wallet().Coins(), 0) << "only first place is paid";
+    EXPECT_EQ(UserWallet().Coins(), 0) << "only first place is paid";
 }
 
 TEST_F(InfiniteEnergyBoostTest, ACounterAtTheTopOfTheScreenKeepsClearOfIt) {

@@ -1,5 +1,4 @@
-#include "config/player/AppUser.h"
-#include "config/player/PlayerTutorials.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/Tutorials.h"
 #include "engine/app/Screen.h"
 #include "engine/canvas/Image.h"
@@ -34,7 +33,7 @@ protected:
         EXPECT_FALSE(LeaderboardEvent::UserEvent(*event));
 
         icon->OnTap();
-        EXPECT_TRUE(Player().GetTutorials().IsCompleted(tutorial));
+        EXPECT_TRUE(HasCompletedTutorial(tutorial));
         ASSERT_TRUE(driver.WaitFor(infoDialog));
         EXPECT_FALSE(LeaderboardEvent::UserEvent(*event)) << "the record waits for the information to close";
         driver.Tap(Concat(infoDialog, "/Close"));
@@ -107,7 +106,7 @@ TEST_F(RaceHUDIcons, ARaceJoinedBeforeItsIconWasShownGetsNoFirstNote) {
 
     EXPECT_FALSE(ThreeRoundStreakHUDIconView::ShowTutorial());
     EXPECT_FALSE(ThreeRoundStreakHUDIconView::TutorialActive());
-    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::ThreeRoundStreak));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::ThreeRoundStreak));
 }
 
 TEST_F(RaceHUDIcons, ARacesFirstShowingLetsItsIconTakeThePressWhileTheHUDHoldsItsButtons) {

@@ -1,4 +1,3 @@
-#include "config/player/AppUser.h"
 #include "config/player/PlayerTutorials.h"
 #include "leaderboards/LeaderboardManager.h"
 #include "leaderboards/races/RaceEventItemView.h"
@@ -218,7 +217,7 @@ TEST_F(RaceManagersTest, ALostRoundClosedStartsTheNextOnlyWhileBothServerClocksL
 }
 
 TEST_F(RaceManagersTest, TheJoinOfferWaitsForAnEndedRaceToBeClaimedAndForAJoinedOneToEnd) {
-    Player().GetTutorials().Complete(Tutorials::TotalWins);
+    UserTutorials().Complete(Tutorials::TotalWins);
     const Ref<GameObject> container = GameObject::Create("Toasters");
     Record(wins, 5, 2);
     EXPECT_FALSE(Wins().ShowJoinLevelStartToasterIfNeeded(container)) << "already racing";

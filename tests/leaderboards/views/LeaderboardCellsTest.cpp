@@ -130,7 +130,7 @@ TEST_F(LeaderboardCells, TheEndlessLivesCellJoinsWithItsGiftOfLivesAndOpensTheBo
     ASSERT_TRUE(record);
     EXPECT_GT(record->bucketID, 0);
     EXPECT_TRUE(record->receivedQualifyGift);
-    EXPECT_TRUE(Player().Lives().IsInfiniteEnergy()) << "an hour of endless lives";
+    EXPECT_TRUE(UserLives().IsInfiniteEnergy()) << "an hour of endless lives";
 }
 
 TEST_F(LeaderboardCells, ABoardOfAnEventRoomsPaintDropsTakesTheDropsLookAndSaysWhatItCollects) {

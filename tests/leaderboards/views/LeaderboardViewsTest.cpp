@@ -4,7 +4,6 @@
 #include "app/localization/Languages.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerSettings.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/assets/Assets.h"
@@ -336,7 +335,7 @@ TEST_F(LeaderboardViews, EachSentenceNamesTheColourInTheFormItsLanguageAsksThere
     const auto inEachCase = [&](const std::function<void()>& configure, const std::function<void(const Case&)>& check) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.language);
-            Player().Settings().SetLanguageCode(c.language);
+            UserSettings().SetLanguageCode(c.language);
             event->collectColor = c.color;
             configure();
             check(c);
@@ -378,7 +377,7 @@ TEST_F(LeaderboardViews, EachSentenceNamesTheColourInTheFormItsLanguageAsksThere
     // Whichever its colour, the card's body stands whole in every language.
     const Ref<Text> body = FindRecursively(card->GetGameObject(), "Body")->GetComponent<Text>();
     for (const Language& language : kLanguages) {
-        Player().Settings().SetLanguageCode(std::string(language.code));
+        UserSettings().SetLanguageCode(std::string(language.code));
         for (int color = 1; color <= 6; ++color) {
             event->collectColor = color;
             card->Configure();

@@ -4,6 +4,7 @@
 #include "app/content/AppContext.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerCells.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerTutorials.h"
@@ -208,9 +209,8 @@ TEST_F(DIYWorkshopTest, TheTabGoesStraightIntoTheRunningWorkshopsRoomAndFromInsi
     Arrive(25, kWorkshopRuns);
     ASSERT_TRUE(LTEManager::Instance().ActiveDIY());
     driver.Tap("Bar/Tabs/DIY");
-    driver.WaitUntil(
-        [] { return App::User().Rooms().ActiveExpansionID() == kSofa && !HomeController::Instance()->Loading(); },
-        "the workshop's room");
+    driver.WaitUntil([] { return UserRooms().ActiveExpansionID() == kSofa && !HomeController::Instance()->Loading(); },
+                     "the workshop's room");
     EXPECT_FALSE(ViewManager::Main()->GetViewComponent<EpisodeView>()) << "no list on the way";
     EXPECT_EQ(LTEExpansionID(), kSofa);
     driver.Run("skip");
@@ -332,11 +332,10 @@ TEST_F(DIYWorkshopTest, InTheWorkshopsRoomAPieceThatStandsForAnotherCellPassesIt
     constexpr int64_t kWorkbench = 2001001;
     constexpr int64_t kWalls = 2001002;
     Arrive(25, kWorkshopRuns);
-    App::User().Cells().SetCellOption(kWalls, 1, false);
+    UserCells().SetCellOption(kWalls, 1, false);
     driver.Tap("Bar/Tabs/DIY");
-    driver.WaitUntil(
-        [] { return App::User().Rooms().ActiveExpansionID() == kSofa && !HomeController::Instance()->Loading(); },
-        "the workshop's room");
+    driver.WaitUntil([] { return UserRooms().ActiveExpansionID() == kSofa && !HomeController::Instance()->Loading(); },
+                     "the workshop's room");
     PassEveryHomePopup(driver);
     const Ref<HomeController> home = HomeController::Instance();
     const Ref<CellBehaviour> walls = home->RoomCells().GetCellForId(kWalls);
@@ -357,17 +356,16 @@ TEST_F(DIYWorkshopTest, InTheWorkshopsRoomAPieceThatStandsForAnotherCellPassesIt
 TEST_F(DIYWorkshopTest, InTheWorkshopEveryIconOpensItsCellWhateverRoomThePhaseWasLastReckonedIn) {
     constexpr int64_t kWorkbench = 2001001;
     Arrive(25, kWorkshopRuns);
-    AppUser& user = App::User();
     for (int cell = 1; cell <= 6; ++cell) {
-        user.Cells().SetCellOption(kParlour * 1000 + cell, 1, true);
+        UserCells().SetCellOption(kParlour * 1000 + cell, 1, true);
     }
-    user.Cells().SetCellOption(kWorkbench, 1, true);
+    UserCells().SetCellOption(kWorkbench, 1, true);
     driver.Run(Concat("visit ", kSofa));
     PassEveryHomePopup(driver);
     const Ref<HomeController> home = HomeController::Instance();
-    const int workshopPhase = user.Cells().GetPhase(App::Context()->GetExpansion(kSofa));
+    const int workshopPhase = UserCells().GetPhase(App::Context()->GetExpansion(kSofa));
     ASSERT_EQ(workshopPhase, 2);
-    ASSERT_EQ(user.Cells().GetPhase(App::Context()->GetExpansion(kParlour)), 3);
+    ASSERT_EQ(UserCells().GetPhase(App::Context()->GetExpansion(kParlour)), 3);
 
     const auto everyIconOpensItsCell = [&] {
         std::vector<int64_t> withIcons;
@@ -390,8 +388,8 @@ TEST_F(DIYWorkshopTest, InTheWorkshopEveryIconOpensItsCellWhateverRoomThePhaseWa
     {
         SCOPED_TRACE("the phase last reckoned in the parlour");
         SetLTEExpansionID(0);
-        user.Cells().RefreshPhase();
-        ASSERT_EQ(user.Cells().Phase(), 3);
+        UserCells().RefreshPhase();
+        ASSERT_EQ(UserCells().Phase(), 3);
         SetLTEExpansionID(kSofa);
         home->Refresh(true, true);
         everyIconOpensItsCell();
@@ -461,7 +459,7 @@ TEST_F(DIYWorkshopDownloadTest, ThePlaceButtonCountsTheDownloadUpAndTakesThePiec
     const Ptr<LTE> workshop = LTEManager::Instance().ActiveDIY();
     ASSERT_TRUE(workshop);
     DIYManager::Instance().GiveDIYAward(workshop->id, kSofa, 1);
-    App::User().GetTutorials().Complete(Tutorials::DIYCollection);
+    UserTutorials().Complete(Tutorials::DIYCollection);
     driver.Run("finish 462");
     PassEveryHomePopup(driver);
     const Ref<DIYEpisodeCellView> card = Card(OpenWorkshop());
@@ -493,13 +491,12 @@ TEST_F(DIYWorkshopDownloadTest, ThePlaceButtonCountsTheDownloadUpAndTakesThePiec
 TEST_F(DIYWorkshopTest, APlacedSofaShowsThePartsThePlayerChoseInTheWorkshop) {
     constexpr int64_t kSofaCorner = 462005;
     Arrive(25, kWorkshopRuns);
-    AppUser& user = App::User();
-    user.Cells().SetCellOption(2001004, 2, true);
-    user.Cells().SetCellOption(2001005, 3, true);
+    UserCells().SetCellOption(2001004, 2, true);
+    UserCells().SetCellOption(2001005, 3, true);
     DIYManager::Instance().GiveDIYAward(LTEManager::Instance().ActiveDIY()->id, kSofa, 1);
     driver.Run("finish 462");
     PassEveryHomePopup(driver);
-    user.Cells().SetCellOption(kSofaCorner, int(kSofa), true);
+    UserCells().SetCellOption(kSofaCorner, int(kSofa), true);
     driver.Run(Concat("visit ", kSofa));
     driver.Run(Concat("visit ", kParlour));
     const Ref<HomeController> home = HomeController::Instance();
@@ -543,7 +540,7 @@ TEST_F(DIYWorkshopTest, TheSofaGoesOnlyToARoomWithAFinishedCellThatTakesItAndThe
     const Ptr<LTE> workshop = LTEManager::Instance().ActiveDIY();
     ASSERT_TRUE(workshop);
     DIYManager::Instance().GiveDIYAward(workshop->id, kSofa, 1);
-    App::User().GetTutorials().Complete(Tutorials::DIYCollection);
+    UserTutorials().Complete(Tutorials::DIYCollection);
 
     Ref<DIYEpisodeCellView> card = Card(OpenWorkshop());
     ASSERT_TRUE(card);
@@ -617,15 +614,14 @@ TEST_F(DIYWorkshopTest, PiecesAreDrawnASecondApartAndNothingIsDrawnInAnotherWork
 
 TEST_F(DIYWorkshopTest, TheFirstWorkshopShowsWhatItBuildsThenPointsAtItsEnterButtonUntilThePlayerEnters) {
     Arrive(25, kWorkshopRuns);
-    AppUser& user = App::User();
-    user.GetTutorials().Complete(Tutorials::FirstDIY);
+    UserTutorials().Complete(Tutorials::FirstDIY);
     Ref<DIYEpisodeCellView> card = Card(OpenWorkshop());
     ASSERT_TRUE(card);
     EXPECT_TRUE(Driver::Find("CollectionHint"));
     EXPECT_TRUE(card->TutorialShowing());
 
     card->DIYTutorialStep2();
-    EXPECT_TRUE(user.GetTutorials().IsCompleted(Tutorials::DIYCollection));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::DIYCollection));
     EXPECT_FALSE(Driver::Find("CollectionHint"));
     EXPECT_TRUE(Driver::Find("EnterHint"));
 
@@ -633,7 +629,7 @@ TEST_F(DIYWorkshopTest, TheFirstWorkshopShowsWhatItBuildsThenPointsAtItsEnterBut
     const Ref<HomeController> home = HomeController::Instance();
     driver.WaitUntil([&] { return home->ActiveExpansionID() == kSofa && home->Loaded() && !home->Loading(); },
                      "the workshop's room");
-    EXPECT_TRUE(user.GetTutorials().IsCompleted(Tutorials::DIYEnterEpisode));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::DIYEnterEpisode));
 }
 
 // Over the card, the note that names the Enter button hid the rooms that the piece goes to, their picture and name. It
@@ -642,7 +638,7 @@ TEST_F(DIYWorkshopTest, TheEnterHintStandsByItsButtonAndLeavesThePictureTheNameA
     for (const DeviceShape shape : {DeviceShape::Phone, DeviceShape::Tablet}) {
         SCOPED_TRACE(EnumName(shape));
         Arrive(25, kWorkshopRuns, shape);
-        App::User().GetTutorials().Complete(Tutorials::FirstDIY);
+        UserTutorials().Complete(Tutorials::FirstDIY);
         const Ref<DIYEpisodeCellView> card = Card(OpenWorkshop());
         ASSERT_TRUE(card);
         card->DIYTutorialStep2();
@@ -653,12 +649,11 @@ TEST_F(DIYWorkshopTest, TheEnterHintStandsByItsButtonAndLeavesThePictureTheNameA
 
 TEST_F(DIYWorkshopTest, TheFirstFinishedSofaIsShownItsRoomsThenItsPlaceButtonAndTheRoomsHoldStillMeanwhile) {
     Arrive(25, kWorkshopRuns);
-    AppUser& user = App::User();
     Ref<DIYEpisodeCellView> card = CardOfTheFinishedSofa();
     ASSERT_TRUE(card);
     ASSERT_TRUE(Driver::Find("PlacementHint"));
     card->ContinueDIYPlacementTutorial();
-    EXPECT_TRUE(user.GetTutorials().IsCompleted(Tutorials::DIYPlacementStep1));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::DIYPlacementStep1));
     EXPECT_TRUE(card->ShowingDIYPlacementStep2());
     const int chosen = card->SelectedRoomIndex();
     card->DIYRoomSelected(chosen + 1);
@@ -668,7 +663,7 @@ TEST_F(DIYWorkshopTest, TheFirstFinishedSofaIsShownItsRoomsThenItsPlaceButtonAnd
     const Ref<HomeController> home = HomeController::Instance();
     driver.WaitUntil([&] { return home->ActiveExpansionID() == kParlour && home->Loaded() && !home->Loading(); },
                      "the parlour");
-    EXPECT_TRUE(user.GetTutorials().IsCompleted(Tutorials::DIYPlacementStep2));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::DIYPlacementStep2));
 }
 
 // The note that names the Place button stood where the Enter note once stood, over the rooms that the piece goes to. It
@@ -689,7 +684,7 @@ TEST_F(DIYWorkshopTest, ThePlaceHintStandsByItsButtonAndLeavesThePictureTheNameA
 TEST_F(DIYWorkshopTest, APieceFromThePassIsNamedThenWithNoRoomForItTheHintsSayWhyThePlaceButtonWaitsUntilDone) {
     Arrive(25, kWorkshopRuns);
     AppUser& user = App::User();
-    user.GetTutorials().Complete(Tutorials::DIYCollection);
+    UserTutorials().Complete(Tutorials::DIYCollection);
     DIYManager::Instance().GiveDIYAward(LTEManager::Instance().ActiveDIY()->id, kSofa, 1);
     for (const Tutorials tutorial : {Tutorials::SeasonPassFurnitureCollect, Tutorials::SeasonPassStudioCollection,
                                      Tutorials::SeasonPassStudioPlacement}) {
@@ -719,9 +714,9 @@ TEST_F(DIYWorkshopTest, APieceFromThePassIsNamedThenWithNoRoomForItTheHintsSayWh
             EXPECT_TRUE(Driver::Find(next));
         }
     }
-    EXPECT_TRUE(user.GetTutorials().IsCompleted(Tutorials::SeasonPassFurnitureCollect));
-    EXPECT_TRUE(user.GetTutorials().IsCompleted(Tutorials::SeasonPassStudioCollection));
-    EXPECT_TRUE(user.GetTutorials().IsCompleted(Tutorials::SeasonPassStudioPlacement));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::SeasonPassFurnitureCollect));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::SeasonPassStudioCollection));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::SeasonPassStudioPlacement));
     EXPECT_FALSE(DIYWorkshop::SeasonPassTutorialShowing(*list));
 }
 
@@ -740,7 +735,7 @@ TEST_F(DIYWorkshopTest, APieceWonInThePassIsShownInTheWorkshopOnceItsOwnHintsAre
     Arrive(45, kWorkshopRuns);
     AppUser& user = App::User();
     DIYManager::Instance().GiveDIYAward(0, kSnowfallPiece, 1);
-    user.GetTutorials().Complete(Tutorials::SeasonPassFurnitureCollect);
+    UserTutorials().Complete(Tutorials::SeasonPassFurnitureCollect);
     for (const Case& shown : cases) {
         SCOPED_TRACE(shown.what);
         user.User()->tutorials[int(Tutorials::SeasonPassStudioCollection)] = false;
@@ -751,12 +746,12 @@ TEST_F(DIYWorkshopTest, APieceWonInThePassIsShownInTheWorkshopOnceItsOwnHintsAre
         EXPECT_EQ(list->QueuedDIYExpansionId(), App::Context()->diyItems.at(kSnowfallPiece)->expansionId);
         for (const char* hint : shown.hints) {
             ASSERT_TRUE(Driver::Find(Concat(hint, "/Veil"))) << hint;
-            EXPECT_FALSE(user.GetTutorials().IsCompleted(Tutorials::SeasonPassStudioCollection));
+            EXPECT_FALSE(HasCompletedTutorial(Tutorials::SeasonPassStudioCollection));
             driver.Tap(Concat(hint, "/Veil"));
             driver.Advance(1);
             EXPECT_FALSE(Driver::Find(hint));
         }
-        EXPECT_TRUE(user.GetTutorials().IsCompleted(Tutorials::SeasonPassStudioCollection));
+        EXPECT_TRUE(HasCompletedTutorial(Tutorials::SeasonPassStudioCollection));
         EXPECT_TRUE(Driver::Find("PassPieceHint") || Driver::Find("PassNoRoomsHint")) << "then where it goes";
     }
 
@@ -785,7 +780,7 @@ TEST_F(DIYWorkshopTest, BackFromBuildingTheSofaTheCardShowsItAsBuiltNotAsThePlan
     Arrive(25, kWorkshopRuns);
     for (const Tutorials done : {Tutorials::FirstDIY, Tutorials::DIYCollection, Tutorials::DIYEnterEpisode,
                                  Tutorials::DIYHud, Tutorials::DIYToolTip, Tutorials::DIYUnlock}) {
-        App::User().GetTutorials().Complete(done);
+        UserTutorials().Complete(done);
     }
     Ref<DIYEpisodeCellView> card = Card(OpenWorkshop());
     ASSERT_TRUE(card);
@@ -840,7 +835,7 @@ TEST_F(DIYWorkshopTest, TheSofaCornersListSettlesOnTheSofaThatTheTutorialPointsA
     PassEveryHomePopup(driver);
     driver.Run("visit 462");
     AppUser& user = App::User();
-    user.GetTutorials().Complete(Tutorials::DIYSelectChair);
+    UserTutorials().Complete(Tutorials::DIYSelectChair);
     user.User()->tutorials[int(Tutorials::DIYCustomOption)] = false;
     const size_t tracked = Tracker::State()->events.size();
 
@@ -880,7 +875,7 @@ TEST_F(DIYWorkshopTest, TheSofaCornersListSettlesOnTheSofaThatTheTutorialPointsA
     EXPECT_EQ((*viewed)->data.at("d4"), std::to_string(count));
 
     sofa->Select();
-    EXPECT_TRUE(user.GetTutorials().IsCompleted(Tutorials::DIYCustomOption));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::DIYCustomOption));
     EXPECT_TRUE(hand->GetTransform()->IsChildOf(ShownDiyFTUE()->GetTransform())) << "the hand goes home";
 }
 

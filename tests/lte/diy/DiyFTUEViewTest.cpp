@@ -1,7 +1,6 @@
 #include "lte/diy/DiyFTUEView.h"
-#include "app/App.h"
 #include "app/backend/WebSocketManager.h"
-#include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
@@ -70,9 +69,8 @@ protected:
     /// Takes the player into the workshop's room, where the note at the slider holds the HUD.
     Ref<DiyFTUEView> EnterTheWorkshopAtItsSliderStep() {
         PassEveryHomePopup(driver);
-        AppUser& user = App::User();
         for (const Tutorials done : {Tutorials::FirstDIY, Tutorials::DIYHud, Tutorials::DIYPlayLevel}) {
-            user.GetTutorials().Complete(done);
+            UserTutorials().Complete(done);
         }
         Forget({Tutorials::DIYSlider});
         driver.Tap("Bar/Tabs/DIY");
@@ -99,7 +97,6 @@ protected:
 
 TEST_F(DiyFTUEViewTest, TheIntroductionsTwoPagesLeadToTheWorkshopTabWhoseTapEndsItAndOpensTheWorkshop) {
     ASSERT_TRUE(Driver::Find("DiyFTUEView/Intro1"));
-    AppUser& user = App::User();
     const Ref<HUDView> hud = HomeController::Instance()->HUD();
     EXPECT_TRUE(hud->Guide().TutorialActive());
     driver.Advance(1);
@@ -112,10 +109,10 @@ TEST_F(DiyFTUEViewTest, TheIntroductionsTwoPagesLeadToTheWorkshopTabWhoseTapEnds
     const Ref<BottomMenuHudView> menu = hud->BottomMenuHUD();
     ASSERT_TRUE(menu->DIYTutorialActive()) << "the workshop's tab is spotlit";
     EXPECT_TRUE(hud->Guide().TutorialActive());
-    EXPECT_FALSE(user.GetTutorials().IsCompleted(Tutorials::FirstDIY));
+    EXPECT_FALSE(HasCompletedTutorial(Tutorials::FirstDIY));
 
     driver.Tap("Bar/Tabs/DIY");
-    EXPECT_TRUE(user.GetTutorials().IsCompleted(Tutorials::FirstDIY));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::FirstDIY));
     EXPECT_FALSE(menu->DIYTutorialActive());
     driver.WaitUntil([] { return static_cast<bool>(ViewManager::Main()->GetViewComponent<EpisodeView>()); },
                      "the list of rooms");
@@ -128,7 +125,7 @@ TEST_F(DiyFTUEViewTest, TheIntroductionsTwoPagesLeadToTheWorkshopTabWhoseTapEnds
 TEST_F(DiyFTUEViewTeamPlayerTest, WhileTheWorkshopsTabIsLitTheTeamTabsArrowWaitsAndTheLitTabLeadsOn) {
     Network::OverrideReachability(false);
     driver.WaitUntil([] { return !WebSocketManager::Instance().IsConnected(); }, "the socket to drop");
-    App::User().GetTutorials().Complete(Tutorials::TeamFtue);
+    UserTutorials().Complete(Tutorials::TeamFtue);
     Forget({Tutorials::ExtendedTeamIntro});
     ASSERT_TRUE(TeamFtueManager::Instance().StartFtue());
     driver.WaitUntil([] { return TeamFtueView::PointsAtTeamButton(); }, "the team flow's last step");
@@ -148,7 +145,7 @@ TEST_F(DiyFTUEViewTeamPlayerTest, WhileTheWorkshopsTabIsLitTheTeamTabsArrowWaits
     EXPECT_FALSE(Driver::CanBeTapped(*teams));
 
     driver.Tap("Bar/Tabs/DIY");
-    EXPECT_TRUE(App::User().GetTutorials().IsCompleted(Tutorials::FirstDIY));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::FirstDIY));
     driver.WaitUntil([] { return static_cast<bool>(ViewManager::Main()->GetViewComponent<EpisodeView>()); },
                      "the list of rooms");
     ViewManager::Main()->GetViewComponent<EpisodeView>()->OnCloseButtonPressed();
@@ -164,15 +161,14 @@ TEST_F(DiyFTUEViewTest, AStepEndsOnlyWhileItShowsAndTheLastWordEndsTheThreeSofaS
     PassEveryHomePopup(driver);
     const Ref<DiyFTUEView> view = GetDiyFTUE();
     ASSERT_TRUE(view);
-    AppUser& user = App::User();
 
     Forget({Tutorials::DIYHud, Tutorials::DIYPlayLevel, Tutorials::DIYSlider});
     view->FinishDIYHudButtonTutorial();
     view->FinishDIYPlayLevelTutorial();
     view->FinishDIYSliderTutorial();
-    EXPECT_FALSE(user.GetTutorials().IsCompleted(Tutorials::DIYHud)) << "a stray finish completes nothing";
-    EXPECT_FALSE(user.GetTutorials().IsCompleted(Tutorials::DIYPlayLevel));
-    EXPECT_FALSE(user.GetTutorials().IsCompleted(Tutorials::DIYSlider));
+    EXPECT_FALSE(HasCompletedTutorial(Tutorials::DIYHud)) << "a stray finish completes nothing";
+    EXPECT_FALSE(HasCompletedTutorial(Tutorials::DIYPlayLevel));
+    EXPECT_FALSE(HasCompletedTutorial(Tutorials::DIYSlider));
 
     view->ShowDIYQuestIconTutorial();
     EXPECT_FALSE(view->IsFTUEActive()) << "the quest note holds nothing";
@@ -183,9 +179,9 @@ TEST_F(DiyFTUEViewTest, AStepEndsOnlyWhileItShowsAndTheLastWordEndsTheThreeSofaS
     view->ShowDIYChairFinalTutorial();
     ASSERT_TRUE(view->IsFTUEActive());
     view->FinishDIYChairFinalTutorial();
-    EXPECT_TRUE(user.GetTutorials().IsCompleted(Tutorials::DIYFinalMessage));
-    EXPECT_TRUE(user.GetTutorials().IsCompleted(Tutorials::DIYCustomOption)) << "a player who skipped the pointer";
-    EXPECT_TRUE(user.GetTutorials().IsCompleted(Tutorials::DIYSelectChair));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::DIYFinalMessage));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::DIYCustomOption)) << "a player who skipped the pointer";
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::DIYSelectChair));
     view->ShowDIYChairFinalTutorial();
     EXPECT_FALSE(view->IsFTUEActive()) << "the last word is said once";
 }
@@ -200,9 +196,9 @@ TEST_F(DiyFTUEViewTest, WhileTheSofaCornerIsPointedAtOnlyItsTapGoesThroughAndEnd
     ASSERT_TRUE(hud->Guide().FeatureTutorialActive());
     const int64_t corner = DIYManager::DIYTutorialCell();
     EXPECT_FALSE(hud->Guide().TutorialTakesCellTap(corner + 1)) << "another cell waits";
-    EXPECT_FALSE(App::User().GetTutorials().IsCompleted(Tutorials::DIYSelectChair));
+    EXPECT_FALSE(HasCompletedTutorial(Tutorials::DIYSelectChair));
     EXPECT_TRUE(hud->Guide().TutorialTakesCellTap(corner));
-    EXPECT_TRUE(App::User().GetTutorials().IsCompleted(Tutorials::DIYSelectChair));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::DIYSelectChair));
     EXPECT_FALSE(view->InDIYSelectChairTutorial());
 
     Forget({Tutorials::DIYSelectChair});
@@ -211,12 +207,11 @@ TEST_F(DiyFTUEViewTest, WhileTheSofaCornerIsPointedAtOnlyItsTapGoesThroughAndEnd
     driver.Run("visit 463");
     driver.Advance(1);
     EXPECT_FALSE(hud->Guide().FeatureTutorialActive()) << "the kitchen's cells take taps";
-    EXPECT_FALSE(App::User().GetTutorials().IsCompleted(Tutorials::DIYSelectChair)) << "the step waits for the parlour";
+    EXPECT_FALSE(HasCompletedTutorial(Tutorials::DIYSelectChair)) << "the step waits for the parlour";
 }
 
 TEST_F(DiyFTUEViewTest, InTheWorkshopsRoomTheSliderIsPointedAtAndItsMoveTurnsThePiecesAndEndsTheStep) {
     const Ref<DiyFTUEView> view = EnterTheWorkshopAtItsSliderStep();
-    AppUser& user = App::User();
     const Ref<HomeController> home = HomeController::Instance();
     const Ref<HUDView> hud = home->HUD();
     ASSERT_TRUE(hud->Buttons().FurnitureSliderShown());
@@ -231,7 +226,7 @@ TEST_F(DiyFTUEViewTest, InTheWorkshopsRoomTheSliderIsPointedAtAndItsMoveTurnsThe
     const Vec2 from = Driver::ScreenCentre(*handle);
     const float halfTrack = from.x - Driver::ScreenCentre(*Driver::Find("FurnitureSlider/TurnLeft")).x;
     driver.Drag(from, from + Vec2(halfTrack, 0));
-    EXPECT_TRUE(user.GetTutorials().IsCompleted(Tutorials::DIYSlider));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::DIYSlider));
     EXPECT_FALSE(view->IsSliderFTUEActive());
     const float value = track->GetComponent<Slider>()->GetValue();
     ASSERT_GT(value, 0.9f) << "dragged to the right-hand end";
@@ -256,13 +251,13 @@ TEST_F(DiyFTUEViewTest, LeavingTheWorkshopsRoomAtTheSliderStepGivesTheHUDBack) {
     const Ref<DiyFTUEView> view = EnterTheWorkshopAtItsSliderStep();
     ASSERT_TRUE(view && view->IsSliderFTUEActive());
     const Ref<HomeController> home = HomeController::Instance();
-    const int64_t career = App::User().Rooms().ExpansionID();
+    const int64_t career = UserRooms().ExpansionID();
     home->SwitchToExpansion(career, false, nullptr, false, {}, true);
     driver.WaitUntil([&] { return home->ActiveExpansionID() == career && home->Loaded() && !home->Loading(); },
                      "the career's room");
     driver.Run("popups");
     EXPECT_FALSE(view->IsSliderFTUEActive());
-    EXPECT_FALSE(App::User().GetTutorials().IsCompleted(Tutorials::DIYSlider));
+    EXPECT_FALSE(HasCompletedTutorial(Tutorials::DIYSlider));
     EXPECT_TRUE(Driver::CanBeTapped(*driver.WaitFor("EpisodeListButton"))) << "the room list can be opened";
 }
 

@@ -1,5 +1,4 @@
 #include "store/offers/DailyGemPackManager.h"
-#include "config/player/AppUser.h"
 
 #include "config/game/AppConfig.h"
 #include "config/player/PlayerPurchases.h"
@@ -63,19 +62,18 @@ TEST_F(DailyGemPackManagerTest, TheSmallPackIsOfferedFromItsLevelAndOnlyWhilePur
 }
 
 TEST_F(DailyGemPackManagerTest, ABoughtPackPaysEachDayOnceAtAFixedHour) {
-    const int paidBefore = Player().Wallet().Gems();
-    const int creditedBefore = Player().Purchases().CreditedGems();
+    const int paidBefore = UserWallet().Gems();
+    const int creditedBefore = UserPurchases().CreditedGems();
     const Ptr<UserDailyGemPackMessage> record = Bought();
     EXPECT_EQ(record->collectionStartTime, Now());
     EXPECT_EQ(record->startLevel, DailyGemPackManager::MinLevel);
-    EXPECT_EQ(Player().Purchases().CreditedGems() - creditedBefore,
-              DailyGemPackManager::GDP(*record)->TotalGemReward());
+    EXPECT_EQ(UserPurchases().CreditedGems() - creditedBefore, DailyGemPackManager::GDP(*record)->TotalGemReward());
 
     ASSERT_TRUE(DailyGemPackManager::ReadyToRedeem(*record)) << "the first day is ready at once";
     const int firstDay = Packs().CurrentRedeemableReward(record);
     EXPECT_EQ(firstDay, DailyGemPackManager::GDP(*record)->rewards[0]);
     Packs().Redeem(record);
-    EXPECT_EQ(Player().Wallet().Gems() - paidBefore, firstDay);
+    EXPECT_EQ(UserWallet().Gems() - paidBefore, firstDay);
     EXPECT_EQ(record->lastCollectionTime, Now());
     EXPECT_FALSE(DailyGemPackManager::ReadyToRedeem(*record));
     EXPECT_EQ(Packs().CurrentRedeemableReward(record), 0);
@@ -103,9 +101,9 @@ TEST_F(DailyGemPackManagerTest, TheLastDayEndsTheRecordAndAFreshOfferFollows) {
     }
     EXPECT_EQ(record->totalCollections, int(days));
     EXPECT_FALSE(DailyGemPackManager::IsCollectionActive(*record));
-    const int gems = Player().Wallet().Gems();
+    const int gems = UserWallet().Gems();
     Packs().Redeem(record);
-    EXPECT_EQ(Player().Wallet().Gems(), gems) << "nothing past the last day";
+    EXPECT_EQ(UserWallet().Gems(), gems) << "nothing past the last day";
 
     const Ptr<UserDailyGemPackMessage> next = Packs().GetUserDailyGemPack();
     ASSERT_NE(next, nullptr);
@@ -120,7 +118,7 @@ TEST_F(DailyGemPackManagerTest, AnOrderOfThePackIsCreditedOnceWhateverTimesTheSt
     const Ptr<StoreProduct> product = App::Store().GetProduct(AppConfig::SmallDailyGemPackProductId());
     ASSERT_NE(product, nullptr);
     const std::string orderId = "GPA.daily-gem-pack-1";
-    const int credited = Player().Purchases().CreditedGems();
+    const int credited = UserPurchases().CreditedGems();
     EXPECT_TRUE(OrderCredits::Credit({.product = *product, .orderId = orderId}));
     const Ptr<UserDailyGemPackMessage> record = kSavedDailyGemPack.Of(Saved());
     ASSERT_NE(record, nullptr);
@@ -129,7 +127,7 @@ TEST_F(DailyGemPackManagerTest, AnOrderOfThePackIsCreditedOnceWhateverTimesTheSt
     Pass(kDay);
     EXPECT_FALSE(OrderCredits::Credit({.product = *product, .orderId = orderId}));
     EXPECT_EQ(record->collectionStartTime, boughtAt);
-    EXPECT_EQ(Player().Purchases().CreditedGems() - credited, DailyGemPackManager::GDP(*record)->TotalGemReward());
+    EXPECT_EQ(UserPurchases().CreditedGems() - credited, DailyGemPackManager::GDP(*record)->TotalGemReward());
 }
 
 } // namespace

@@ -1,7 +1,6 @@
-#include "config/player/AppUser.h"
 #include "store/offers/DailyGemPackFTUEView.h"
 
-#include "config/player/PlayerTutorials.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/Tutorials.h"
 #include "engine/app/Screen.h"
 #include "engine/canvas/RectTransform.h"
@@ -93,7 +92,7 @@ TEST_F(DailyGemPackTutorialTest, TheTutorialHoldsTheHUDUntilThePackIsPressedThen
     EXPECT_FALSE(ShowDailyGemPackTutorialIfNeeded()) << "while it runs";
 
     button->OnButtonPressed();
-    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::DailyGemPack));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::DailyGemPack));
     EXPECT_FALSE(IsDailyGemPackFTUEActive());
     EXPECT_TRUE(PlayEnabled());
     ReadExplanation();
@@ -121,7 +120,7 @@ TEST_F(DailyGemPackTutorialTest, TheOfferThatTheTutorialLedToDoesNotOpenAgainByI
 TEST_F(DailyGemPackTutorialTest, APressBeforeTheTutorialShowedExplainsThePackOnceAndThenOpensIt) {
     button->OnButtonPressed();
     ReadExplanation();
-    EXPECT_TRUE(Player().GetTutorials().IsCompleted(Tutorials::DailyGemPack));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::DailyGemPack));
     EXPECT_FALSE(ShowDailyGemPackTutorialIfNeeded());
 }
 

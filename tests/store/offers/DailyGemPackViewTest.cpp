@@ -1,5 +1,4 @@
 #include "store/offers/DailyGemPackView.h"
-#include "config/player/AppUser.h"
 
 #include "app/App.h"
 #include "app/backend/WebstoreClient.h"
@@ -58,10 +57,10 @@ TEST_F(DailyGemPackViewTest, TheOfferTurnsIntoItsDaysOnceBoughtAndOpensOnlyOnce)
     EXPECT_TRUE(Shown("Daily Gem Pack Day: 1/Ready"));
     EXPECT_TRUE(Shown("Daily Gem Pack Day: 2/Locked"));
 
-    const int gems = Player().Wallet().Gems();
+    const int gems = UserWallet().Gems();
     driver.Tap("Daily Gem Pack Day: 1/Ready/Collect");
     driver.Advance(1);
-    EXPECT_EQ(Player().Wallet().Gems() - gems, DailyGemPackManager::GDP(*record)->rewards[0]);
+    EXPECT_EQ(UserWallet().Gems() - gems, DailyGemPackManager::GDP(*record)->rewards[0]);
     EXPECT_TRUE(Shown("Daily Gem Pack Day: 1/Collected"));
     EXPECT_TRUE(Shown("Daily Gem Pack Day: 2/Countdown"));
     Clock::Simulate(Clock::UnixSeconds() + kDay + 1);
@@ -73,10 +72,10 @@ TEST_F(DailyGemPackViewTest, TheOfferTurnsIntoItsDaysOnceBoughtAndOpensOnlyOnce)
 TEST_F(DailyGemPackViewTest, ATapAnywhereOnTheReadyDayCollectsIt) {
     DailyGemPackManager::Instance().Purchase(record);
     Open();
-    const int gems = Player().Wallet().Gems();
+    const int gems = UserWallet().Gems();
     driver.Tap("Daily Gem Pack Day: 1/Gem");
     driver.Advance(1);
-    EXPECT_EQ(Player().Wallet().Gems() - gems, DailyGemPackManager::GDP(*record)->rewards[0]);
+    EXPECT_EQ(UserWallet().Gems() - gems, DailyGemPackManager::GDP(*record)->rewards[0]);
     EXPECT_TRUE(Shown("Daily Gem Pack Day: 1/Collected"));
 }
 

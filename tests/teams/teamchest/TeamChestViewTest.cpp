@@ -1,9 +1,7 @@
 #include "teams/teamchest/TeamChestView.h"
-#include "app/App.h"
 #include "app/backend/WebSocketManager.h"
 #include "app/localization/Languages.h"
 #include "app/localization/LocalizationManager.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerAccount.h"
 #include "config/player/PlayerSettings.h"
 #include "config/player/PlayerWallet.h"
@@ -94,8 +92,8 @@ TEST_F(TeamChestViewTest, ThePanelCountsTheKeysTowardsTheNextChestAndItsChestIsO
     EXPECT_FALSE(Shows("Active/Goal/Description/Maxed"));
 
     panel->OnRewardTapped();
-    const std::string dialog = App::User().Account().IsNewPuzzleEngineAndEconomy() ? "TeamChestRewardInfoDialog_arctic"
-                                                                                   : "TeamChestRewardInfoDialog";
+    const std::string dialog =
+        UserAccount().IsNewPuzzleEngineAndEconomy() ? "TeamChestRewardInfoDialog_arctic" : "TeamChestRewardInfoDialog";
     const Ref<TeamChestRewardInfoView> info = driver.WaitFor(dialog)->GetComponent<TeamChestRewardInfoView>();
     EXPECT_EQ(info->Cells().size(), 10u);
     EXPECT_EQ(info->SelectedIndex(), 1) << "the team's chest, level 2, is brought to the middle";
@@ -106,14 +104,14 @@ TEST_F(TeamChestViewTest, ThePanelCountsTheKeysTowardsTheNextChestAndItsChestIsO
     driver.Advance(0.5);
     ASSERT_TRUE(Shows("Complete"));
     EXPECT_EQ(Text("Complete/Reached/Level/Text"), "2/10");
-    const int coins = App::User().Wallet().Coins();
+    const int coins = UserWallet().Coins();
     const int prize = Coins(*TeamChestManager::TeamChestLevels()[1]->reward.front());
     driver.Tap(Concat(kPanel, "/Complete/Claim"));
     driver.WaitFor("TeamChestRewardView");
-    EXPECT_EQ(App::User().Wallet().Coins(), coins + prize);
+    EXPECT_EQ(UserWallet().Coins(), coins + prize);
     EXPECT_TRUE(kSavedTeamChest.Of(Saved())->claimed);
     panel->OnClaimTapped();
-    EXPECT_EQ(App::User().Wallet().Coins(), coins + prize) << "a chest is opened once";
+    EXPECT_EQ(UserWallet().Coins(), coins + prize) << "a chest is opened once";
     driver.Advance(0.5);
     EXPECT_FALSE(slot->ActiveSelf()) << "with no chest to come the panel goes";
 }
@@ -145,7 +143,7 @@ TEST_F(TeamChestViewTest, AChestNotReachedNamesTheFirstTargetAndClosingItEndsThe
 // keys, and the title reads whole in every language at nearly its size.
 TEST_F(TeamChestViewTest, ThePanelsHeadingReadsWholeInEveryLanguage) {
     for (const Language& language : kLanguages) {
-        App::User().Settings().SetLanguageCode(std::string(language.code));
+        UserSettings().SetLanguageCode(std::string(language.code));
         OpenChat();
         ASSERT_TRUE(Shows("Active"));
         const Ref<GameObject> goal = Driver::Find(Concat(kPanel, "/Active/Goal"));

@@ -1,5 +1,4 @@
 #include "tools/debug/DebugExpansionManager.h"
-#include "config/player/AppUser.h"
 
 #include "app/content/AppContext.h"
 #include "config/player/PlayerAccount.h"
@@ -27,18 +26,18 @@ namespace {
 class DebugExpansionManagerTest : public GameFixture {
 protected:
     static DebugExpansionManager& Manager() { return DebugExpansionManager::Instance(); }
-    static Ptr<ExpansionMessage> Room() { return App::User().Rooms().Expansion(); }
+    static Ptr<ExpansionMessage> Room() { return UserRooms().Expansion(); }
 
     static std::vector<int> Options(const ExpansionMessage& room) {
         std::vector<int> options;
         for (const auto& [cellId, cell] : room.cells) {
-            options.push_back(App::User().Cells().GetCellOption(cellId));
+            options.push_back(UserCells().GetCellOption(cellId));
         }
         return options;
     }
 
     static bool IsComplete(int64_t id) {
-        const Ptr<UserExpansionMessage> record = GetValueOrDefault(App::User().Rooms().Expansions(), id, nullptr);
+        const Ptr<UserExpansionMessage> record = GetValueOrDefault(UserRooms().Expansions(), id, nullptr);
         return record && record->completedAllCells;
     }
 
@@ -80,7 +79,7 @@ TEST_F(DebugExpansionManagerTest, CompletingARoomShortOfItsEndLeavesItsLastCellO
     EXPECT_EQ(std::ranges::count(options, 0), 1);
     EXPECT_EQ(options.back(), 0);
     EXPECT_FALSE(IsComplete(room->id));
-    EXPECT_TRUE(App::User().Account().DebugUser());
+    EXPECT_TRUE(UserAccount().DebugUser());
 
     Manager().DebugCompleteRoom(room, true);
     EXPECT_TRUE(IsComplete(room->id));
@@ -89,7 +88,7 @@ TEST_F(DebugExpansionManagerTest, CompletingARoomShortOfItsEndLeavesItsLastCellO
 TEST_F(DebugExpansionManagerTest, ChoosingAnOptionKeepsOpenCellsOpenWhileChoosingItForAllFillsThem) {
     const Ptr<ExpansionMessage> room = Room();
     const int64_t first = room->cells.begin()->first;
-    App::User().Cells().SetCellOption(first, 1, true);
+    UserCells().SetCellOption(first, 1, true);
     Manager().DebugChooseOption(room, 2);
     std::vector<int> options = Options(*room);
     EXPECT_EQ(options.front(), 2);
@@ -108,11 +107,11 @@ TEST_F(DebugExpansionManagerTest, UndoingWithNothingRecordedRemovesTheHighestNum
     auto cell = room->cells.begin();
     const int64_t first = cell->first;
     const int64_t third = std::next(cell, 2)->first;
-    App::User().Cells().SetCellOption(third, 1, true);
-    App::User().Cells().SetCellOption(first, 1, true);
+    UserCells().SetCellOption(third, 1, true);
+    UserCells().SetCellOption(first, 1, true);
     Manager().DebugUndoLastCell();
-    EXPECT_EQ(App::User().Cells().GetCellOption(third), 0);
-    EXPECT_EQ(App::User().Cells().GetCellOption(first), 1);
+    EXPECT_EQ(UserCells().GetCellOption(third), 0);
+    EXPECT_EQ(UserCells().GetCellOption(first), 1);
 }
 
 TEST_F(DebugExpansionManagerTest, SettingARoomCompletesTheRoomsBeforeItAndTenStandsForTheWholeOrder) {
@@ -130,7 +129,7 @@ TEST_F(DebugExpansionManagerTest, SettingARoomCompletesTheRoomsBeforeItAndTenSta
 TEST_F(DebugExpansionManagerTest,
        FinishingTheFurnitureRoomsStartsACurrentEventCompletesItsRoomAndGivesAndDrawsItsPiece) {
     AddFurnitureEvent(31, "LD:2020-01-01");
-    const int64_t before = App::User().Rooms().ActiveExpansionID();
+    const int64_t before = UserRooms().ActiveExpansionID();
     Manager().DebugCompleteAllDIYs(false);
     driver.Advance(0.5);
     EXPECT_TRUE(LTEManager::Instance().UserLTEs().contains(31)) << "the event is the player's";

@@ -1,8 +1,6 @@
 #include "tools/debug/PuzzleEditorBehaviour.h"
 
-#include "app/App.h"
 #include "app/control/ApplicationController.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerLives.h"
 #include "driver/PuzzleDriver.h"
 #include "engine/app/Screen.h"
@@ -139,7 +137,7 @@ TEST_F(LevelRunnerTest, ABatchGoesOnThroughALevelWhoseTipWaitsForItsButtonAsTheW
     std::vector<bool> outcomes;
     const Action<bool> note = [&outcomes](bool won) { outcomes.push_back(won); };
     GameController::OnAutoPlayGameCompleted() += note;
-    const int lives = App::User().Lives().Energy();
+    const int lives = UserLives().Energy();
     runner->RunActions(Concat(kLevelWithATip), kRunsWithATip);
     ASSERT_TRUE(
         driver.TryWaitUntil([&] { return runner->Total() == kRunsWithATip && !PuzzleConfig::IsAutoPlay(); }, 300));
@@ -149,7 +147,7 @@ TEST_F(LevelRunnerTest, ABatchGoesOnThroughALevelWhoseTipWaitsForItsButtonAsTheW
     EXPECT_TRUE(driver.TryWaitUntil(
         [] { return ApplicationController::Instance().State() == ApplicationControllerState::Home; }, 10))
         << "the finished level has no way out of its own";
-    EXPECT_EQ(App::User().Lives().Energy(), lives) << "the runner's games are not the player's";
+    EXPECT_EQ(UserLives().Energy(), lives) << "the runner's games are not the player's";
     for (int seed = 1; seed <= kRunsWithATip; ++seed) {
         EXPECT_EQ(WinRatesGame(kLevelWithATip, seed), outcomes[seed - 1]) << "seed " << seed;
     }

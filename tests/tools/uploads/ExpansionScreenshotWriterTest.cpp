@@ -25,7 +25,7 @@ TEST_F(ExpansionScreenshotWriterTest, PicturesEachOfThePlayersRoomsOnItsThreeOpt
     ASSERT_TRUE(driver.TryWaitUntil([&] { return !run->IsRunning(); }, 900));
 
     const std::vector<Files::Path> pictures = Files::List(GallerySaver::AlbumFolder("VL Screenshots"));
-    EXPECT_EQ(std::ssize(pictures), 3 * std::ssize(App::User().Rooms().Expansions()));
+    EXPECT_EQ(std::ssize(pictures), 3 * std::ssize(UserRooms().Expansions()));
     ASSERT_FALSE(pictures.empty());
     const std::string first = pictures.front().filename().string();
     EXPECT_TRUE(first.ends_with(".png")) << first;
@@ -50,7 +50,7 @@ TEST_F(ExpansionScreenshotWriterTest, WithTheEventRoomsAnEventRoomIsPicturedTooI
         ++pictured[std::stoll(picture.filename().string())];
     }
     std::map<int64_t, int> expected;
-    for (const auto& [id, record] : App::User().Rooms().Expansions()) {
+    for (const auto& [id, record] : UserRooms().Expansions()) {
         expected[id] = 3;
     }
     EXPECT_TRUE(expected.contains(1003)) << "the hut was entered";

@@ -1,7 +1,5 @@
 #include "puzzle/animations/boosts/BoardAnimationBoostTileRemover.h"
 
-#include "app/App.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerAccount.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Camera.h"
@@ -73,7 +71,7 @@ void BoardAnimationBoostTileRemover::TriggerDestroyTile() {
         GameController::Instance().Board().AddAdjacentTilesToMatch(match);
     }
     GameController::Instance().AddMatchToBoardState(match);
-    if (!App::User().Account().IsNewPuzzleEngineAndEconomy()) {
+    if (!UserAccount().IsNewPuzzleEngineAndEconomy()) {
         PlayBoardSound("sound/sfx/sfx_firework_hit/sfx_firework_hit.wav", "firework_hit");
     }
 }

@@ -6,7 +6,6 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/game/ItemIds.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerWallet.h"
 #include "core/extensions/ListExtensions.h"
 #include "messages/puzzle/PuzzleMessage.h"
@@ -79,21 +78,21 @@ void ChargeRainbowViewController::PurchaseBoost() {
     }
     const PuzzleItemMessage& item = *FillBoost->Item;
     const int cost = LevelFlow::Current().FavorCost(item);
-    if (App::User().Wallet().Gems() < cost) {
+    if (UserWallet().Gems() < cost) {
         if (!App::Config().IsIAPEnabled()) {
             ToastManager::PresentLocalizedWarning("GENERIC:INSUFFICIENT_GEMS");
             return;
         }
         LevelScreens::Current().ShowShop(Bind(this, [this, cost] {
-            if (App::User().Wallet().Gems() >= cost) {
+            if (UserWallet().Gems() >= cost) {
                 DialogUnderlay::HideImmediately();
                 PurchaseBoost();
             }
         }));
         return;
     }
-    App::User().Wallet().SpendGems(
-        cost, ClientEventData("spend", item.v2, item.v3, item.v4, "", "", item.id, item.purchaseQuantity));
+    UserWallet().SpendGems(cost,
+                           ClientEventData("spend", item.v2, item.v3, item.v4, "", "", item.id, item.purchaseQuantity));
     BoostController& boosts = BoostController::Instance();
     boosts.AddBoost(FillBoost, 1, false);
     boosts.AttemptToUseBoost(FillBoost, nullptr, nullptr);
@@ -128,7 +127,7 @@ void ChargeRainbowView::OnFillTapped() {
 
 Routine ChargeRainbowView::ShowBalance() {
     for (;;) {
-        const int gems = App::User().Wallet().Gems();
+        const int gems = UserWallet().Gems();
         if (gems != _displayedFavorAmount) {
             _displayedFavorAmount = gems;
             _gemBalanceText->SetText(LocalizationManager::Instance().GetStringForNumber(gems));

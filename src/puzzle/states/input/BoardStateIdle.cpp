@@ -1,11 +1,9 @@
 #include "puzzle/states/input/BoardStateIdle.h"
 
-#include "app/App.h"
 #include "app/control/VoiceoverManager.h"
 #include "config/game/DeveloperSettings.h"
-#include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerSettings.h"
-#include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/scene/Scene.h"
@@ -45,7 +43,7 @@ void SetBoostViewsEnabled(bool enabled) {
 
 void ShowVIPTutorial() {
     const auto screen = GameController::Instance().GetPuzzleViewController();
-    if (screen && screen->VIPTutorialContainer() && !App::User().GetTutorials().IsCompleted(Tutorials::VIPInPuzzle)) {
+    if (screen && screen->VIPTutorialContainer() && !HasCompletedTutorial(Tutorials::VIPInPuzzle)) {
         screen->VIPTutorialContainer()->SetActive(true);
     }
 }
@@ -117,7 +115,7 @@ void BoardStateIdle::UpdateState() {
         return;
     }
     CleanupStrayTiles();
-    if (_showHintTime && Time::Now() >= *_showHintTime && App::User().Settings().HintsEnabled()) {
+    if (_showHintTime && Time::Now() >= *_showHintTime && UserSettings().HintsEnabled()) {
         ShowHint();
     }
     if (!HasBlockingAnimations()) {

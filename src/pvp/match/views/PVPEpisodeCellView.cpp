@@ -1,10 +1,9 @@
 #include "pvp/match/views/PVPEpisodeCellView.h"
 
-#include "app/App.h"
 #include "app/backend/WebSocketManager.h"
 #include "app/dialogs/ToastManager.h"
 #include "app/localization/LocalizationManager.h"
-#include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
@@ -69,9 +68,8 @@ void ReopenMatchesTab() {
 } // namespace
 
 bool PVPEpisodeCellView::EnterHintDue() {
-    const AppUser& user = App::User();
-    return user.GetTutorials().IsCompleted(Tutorials::PVPIntro) &&
-           !user.GetTutorials().IsCompleted(Tutorials::PVPEnterEpisode) && PVPManager::Instance().IsEligible();
+    return HasCompletedTutorial(Tutorials::PVPIntro) && !HasCompletedTutorial(Tutorials::PVPEnterEpisode) &&
+           PVPManager::Instance().IsEligible();
 }
 
 Ref<EpisodeCellView> PVPEpisodeCellView::Fill(EpisodeView& list) {
@@ -155,7 +153,7 @@ void PVPEpisodeCellView::ConfigureItem() {
     SetActiveIfNotNull(_enterHint, EnterHintDue());
     // The rewards and the boards open once the player has first gone into a match's room: until then their buttons
     // stand greyed, rather than looking ready and doing nothing.
-    const bool entered = App::User().GetTutorials().IsCompleted(Tutorials::PVPEnterEpisode);
+    const bool entered = HasCompletedTutorial(Tutorials::PVPEnterEpisode);
     SetInteractableIfNotNull(_rewardsButton, entered);
     SetInteractableIfNotNull(_leaderboardButton, entered);
     const bool eligible = manager.IsEligible();
@@ -202,7 +200,7 @@ void PVPEpisodeCellView::ConfigureItem() {
     const Ptr<PVPOpponentMessage> opponent = GetOpponent(match);
     const Ptr<ExpansionMessage> room = Expansion();
     // "Keep going" is for a player on the way; one who has decorated nothing in the match's room is asked to start.
-    const bool started = room && App::User().Rooms().GetExpansionCellCount(room->id) > 0;
+    const bool started = room && UserRooms().GetExpansionCellCount(room->id) > 0;
     SetActiveIfNotNull(_inProgressPairedText, IsActive(match) && started);
     SetActiveIfNotNull(_inProgressFirstText, IsActive(match) && !started);
     SetActiveIfNotNull(_inProgressUnpairedText, !IsActive(match));
@@ -219,7 +217,7 @@ void PVPEpisodeCellView::ConfigureItem() {
         }
         SetActiveIfNotNull(_inactiveComingSoonContainer, false);
         SetActiveIfNotNull(_activeContainer, true);
-        const bool done = room && App::User().Rooms().IsExpansionDone(room->id);
+        const bool done = room && UserRooms().IsExpansionDone(room->id);
         SetActiveIfNotNull(_activeInProgressContainer, !done);
         SetActiveIfNotNull(_activeAllCellsCompleteContainer, done);
         return;
@@ -262,9 +260,8 @@ void PVPEpisodeCellView::OnEnterButtonPressed() {
         LeaveList();
         return;
     }
-    AppUser& user = App::User();
-    if (!user.GetTutorials().IsCompleted(Tutorials::PVPEnterEpisode)) {
-        user.GetTutorials().Complete(Tutorials::PVPEnterEpisode);
+    if (!HasCompletedTutorial(Tutorials::PVPEnterEpisode)) {
+        UserTutorials().Complete(Tutorials::PVPEnterEpisode);
     }
     SetActiveIfNotNull(_enterHint, false);
     if (_view) {
@@ -273,7 +270,7 @@ void PVPEpisodeCellView::OnEnterButtonPressed() {
 }
 
 void PVPEpisodeCellView::OnInfoButtonPressed() {
-    if (!App::User().GetTutorials().IsCompleted(Tutorials::PVPEnterEpisode)) {
+    if (!HasCompletedTutorial(Tutorials::PVPEnterEpisode)) {
         return;
     }
     LeaveList();
@@ -294,8 +291,7 @@ void PVPEpisodeCellView::OnInfoButtonPressed() {
 
 void PVPEpisodeCellView::OnLeaderboardButtonPressed() {
     PVPManager& manager = PVPManager::Instance();
-    if (!App::User().GetTutorials().IsCompleted(Tutorials::PVPEnterEpisode) || !manager.IsEligibleForLeaderboards() ||
-        !ApiUp()) {
+    if (!HasCompletedTutorial(Tutorials::PVPEnterEpisode) || !manager.IsEligibleForLeaderboards() || !ApiUp()) {
         return;
     }
     LeaveList();

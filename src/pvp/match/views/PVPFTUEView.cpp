@@ -1,7 +1,6 @@
 #include "pvp/match/views/PVPFTUEView.h"
 
-#include "app/App.h"
-#include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
@@ -55,14 +54,13 @@ bool CompletePVPIntroTutorial() {
 /// room the reward meter's and then the play button's.
 bool ShowTutorialIfNeeded() {
     PVPManager& manager = PVPManager::Instance();
-    AppUser& user = App::User();
     if (!manager.IsEligible() || !manager.IsActive() || !IPVPAPI::Instance().IsEnabled()) {
         return false;
     }
     const bool inMatch = manager.CurrentlyInPVPExpansion() && IsActive(manager.CurrentMatch());
-    const bool introDue = !user.GetTutorials().IsCompleted(Tutorials::PVPIntro);
-    const bool meterDue = inMatch && !user.GetTutorials().IsCompleted(Tutorials::PVPHUDView) && PVPHUDView::Current();
-    const bool playDue = inMatch && !user.GetTutorials().IsCompleted(Tutorials::PVPPlayLevel);
+    const bool introDue = !HasCompletedTutorial(Tutorials::PVPIntro);
+    const bool meterDue = inMatch && !HasCompletedTutorial(Tutorials::PVPHUDView) && PVPHUDView::Current();
+    const bool playDue = inMatch && !HasCompletedTutorial(Tutorials::PVPPlayLevel);
     if (!introDue && !meterDue && !playDue) {
         return false;
     }
@@ -118,7 +116,7 @@ void PVPFTUEView::CompletePVPRewardHUDTutorial(const Ref<HUDView>& hud) {
         (*tutorial)->FinishRewardMeterHUDTutorial();
         return;
     }
-    App::User().GetTutorials().Complete(Tutorials::PVPHUDView);
+    UserTutorials().Complete(Tutorials::PVPHUDView);
     if (hud) {
         hud->EnableHUD();
     }
@@ -181,7 +179,7 @@ void PVPFTUEView::ShowIntroTutorial() {
 }
 
 bool PVPFTUEView::StartIntroIfDue() {
-    if (App::User().GetTutorials().IsCompleted(Tutorials::PVPIntro) || !IPVPAPI::Instance().IsEnabled()) {
+    if (HasCompletedTutorial(Tutorials::PVPIntro) || !IPVPAPI::Instance().IsEnabled()) {
         return false;
     }
     const Ref<PVPFTUEView> view = Get();
@@ -207,7 +205,7 @@ void PVPFTUEView::HandleIntroTutorialButtonPressed() {
     _introTutorialContainer->SetActive(false);
     if (!IsIntroTutorialActive()) {
         // Without the menu the intro has nowhere to lead: it ends here.
-        App::User().GetTutorials().Complete(Tutorials::PVPIntro);
+        UserTutorials().Complete(Tutorials::PVPIntro);
         if (_hud) {
             _hud->EnableHUD();
         }
@@ -225,7 +223,7 @@ void PVPFTUEView::FinishIntroTutorial() {
 }
 
 void PVPFTUEView::FinishIntroAtTab() {
-    App::User().GetTutorials().Complete(Tutorials::PVPIntro);
+    UserTutorials().Complete(Tutorials::PVPIntro);
     if (const Ref<HUDView> hud = HUDView::AtHome()) {
         hud->EnableHUD();
     }
@@ -309,7 +307,7 @@ void PVPFTUEView::FinishPuzzleTutorial() {
 
 void PVPFTUEView::Finish(const Ref<GameObject>& container, int tutorialId) {
     SetActiveIfNotNull(container, false);
-    App::User().GetTutorials().Complete(static_cast<Tutorials>(tutorialId));
+    UserTutorials().Complete(static_cast<Tutorials>(tutorialId));
     if (_hud) {
         _hud->EnableHUD();
     }

@@ -1,9 +1,7 @@
 #include "pvp/match/views/PVPHUDIconView.h"
 
-#include "app/App.h"
 #include "app/localization/LocalizationManager.h"
-#include "config/player/AppUser.h"
-#include "config/player/PlayerTutorials.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/collections/ServiceLocator.h"
@@ -20,8 +18,7 @@ namespace velmora {
 bool PVPHUDIconView::Refresh(bool shouldShow) {
     PVPManager& manager = PVPManager::Instance();
     const bool visible = shouldShow && manager.IsEligible() && manager.IsActive() &&
-                         !manager.CurrentlyInPVPExpansion() &&
-                         App::User().GetTutorials().IsCompleted(Tutorials::PVPIntro);
+                         !manager.CurrentlyInPVPExpansion() && HasCompletedTutorial(Tutorials::PVPIntro);
     SetActiveIfNotNull(_container, visible);
     const int count = visible ? GetNotificationCount() : 0;
     SetActiveIfNotNull(_badge, count > 0);

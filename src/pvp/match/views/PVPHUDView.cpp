@@ -2,9 +2,7 @@
 
 #include "engine/scene/ComponentSearch.h"
 
-#include "app/App.h"
-#include "config/player/AppUser.h"
-#include "config/player/PlayerTutorials.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "engine/core/Global.h"
@@ -74,15 +72,14 @@ void PVPHUDView::ShowAvatars() {
 }
 
 void PVPHUDView::RewardMeterButtonPressed() {
-    AppUser& user = App::User();
     const Ref<HUDView> hud = HUDView::AtHome();
-    if (!user.GetTutorials().IsCompleted(Tutorials::PVPHUDView)) {
+    if (!HasCompletedTutorial(Tutorials::PVPHUDView)) {
         PVPFTUEView::CompletePVPRewardHUDTutorial(hud);
     }
     if (hud) {
         hud->SendToBackground();
     }
-    PVPRewardMeterView::Present(0, false, nullptr, !user.GetTutorials().IsCompleted(Tutorials::PVPReward));
+    PVPRewardMeterView::Present(0, false, nullptr, !HasCompletedTutorial(Tutorials::PVPReward));
 }
 
 void PVPHUDView::InfoButtonPressed() {

@@ -1,8 +1,6 @@
 #include "pvp/match/views/PVPPrompts.h"
 
-#include "app/App.h"
 #include "app/localization/LocalizationManager.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
 #include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -80,8 +78,7 @@ void EnterMatchRoom() {
         }
         return;
     }
-    AppUser& user = App::User();
-    if (!user.Rooms().HasExpansion(room->id) && !user.Rooms().Expand(room->id, false)) {
+    if (!UserRooms().HasExpansion(room->id) && !UserRooms().Expand(room->id, false)) {
         return;
     }
     home->SwitchToExpansion(room->id, true, nullptr, false, nullptr, true);
@@ -213,8 +210,7 @@ void PVPNextMatchPromptDialog::OnEnterButtonPressed() {
         return;
     }
     SetButtonText(_enterButtonText, "EPISODE:ENTER");
-    AppUser& user = App::User();
-    if (user.Rooms().HasExpansion(room->id) || user.Rooms().Expand(room->id, false)) {
+    if (UserRooms().HasExpansion(room->id) || UserRooms().Expand(room->id, false)) {
         home->SwitchToExpansion(room->id, true, nullptr, false, nullptr, true);
         OnCloseButtonPressed();
     }

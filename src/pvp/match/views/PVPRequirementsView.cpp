@@ -6,7 +6,7 @@
 #include "app/dialogs/ToastManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
@@ -68,14 +68,13 @@ void PVPRequirementsView::Configure(bool matchActive) {
     if (_cancelButton) {
         _cancelButton->SetInteractable(false);
     }
-    AppUser& user = App::User();
-    const bool seen = user.GetTutorials().IsCompleted(Tutorials::PVPReqView);
+    const bool seen = HasCompletedTutorial(Tutorials::PVPReqView);
     if (_animator) {
         if (seen || matchActive) {
             _animator->SetTrigger(matchActive ? kAnimationTriggerReqCheck : kAnimationTriggerNoFTUE);
         } else {
             _animator->SetTrigger(kAnimationTriggerYesFTUE);
-            user.GetTutorials().Complete(Tutorials::PVPReqView);
+            UserTutorials().Complete(Tutorials::PVPReqView);
         }
     }
     SetActiveIfNotNull(_startSearchContainer, !IsActiveMatch());
@@ -261,7 +260,7 @@ void PVPRequirementsView::CloseButtonPressed() {
     const Ref<HomeController> home = HomeController::Instance();
     if (home && !manager.CurrentlyInPVPExpansion() && home->ActiveExpansion() &&
         ExpansionMessage::IsPVP(home->ActiveExpansion()->id)) {
-        home->SwitchToExpansion(App::User().Rooms().ActiveExpansionID(), false, nullptr, false, nullptr, true);
+        home->SwitchToExpansion(UserRooms().ActiveExpansionID(), false, nullptr, false, nullptr, true);
     }
     if (home) {
         home->Refresh(true, true);
@@ -281,7 +280,7 @@ void PVPRequirementsView::AdvanceAnimationButtonPressed() {
 }
 
 void PVPRequirementsView::Invoke() {
-    if (App::User().GetTutorials().IsCompleted(Tutorials::PVPPlayLevel) && _animator && _animator->IsInState("IDLE")) {
+    if (HasCompletedTutorial(Tutorials::PVPPlayLevel) && _animator && _animator->IsInState("IDLE")) {
         CloseButtonPressed();
     }
 }

@@ -1,8 +1,6 @@
 #include "pvp/match/views/PVPResultsView.h"
 
-#include "app/App.h"
 #include "app/localization/LocalizationManager.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerCells.h"
 #include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -261,14 +259,13 @@ Routine PVPResultsView::RoomPictures() {
     const Ptr<RoomTransitionFader> fader = New<RoomTransitionFader>();
     co_yield fader->SwitchExpansionIfNecessary(room);
     RoomSnapshotter::RenderHomeCameraLandscape(player);
-    AppUser& user = App::User();
     const Ptr<PVPOpponentMessage> rival = GetOpponent(match);
-    user.Cells().SetCellOptionsOverrideForExpansion(room, rival ? rival->cellOptions : std::vector<int>{});
+    UserCells().SetCellOptionsOverrideForExpansion(room, rival ? rival->cellOptions : std::vector<int>{});
     if (const Ref<HomeController> now = HomeController::Instance()) {
         now->RoomCells().RefreshCells();
     }
     RoomSnapshotter::RenderHomeCameraLandscape(opponent);
-    user.Cells().ClearCellOptionsOverrideForExpansion(room);
+    UserCells().ClearCellOptionsOverrideForExpansion(room);
     if (_dismissed) {
         co_return;
     }

@@ -1,11 +1,10 @@
 #include "pvp/match/views/PVPRewardMeterView.h"
 
-#include "app/App.h"
 #include "app/backend/WebSocketManager.h"
 #include "app/control/AppController.h"
 #include "app/dialogs/ToastManager.h"
 #include "app/localization/LocalizationManager.h"
-#include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/ServiceLocator.h"
@@ -626,13 +625,13 @@ void PVPRewardMeterView::CloseButtonPressed() {
     // The first showing ends with its own button, which completes it.
     if (_playTutorial) {
         _playTutorial = false;
-        App::User().GetTutorials().Complete(Tutorials::PVPReward);
+        UserTutorials().Complete(Tutorials::PVPReward);
     }
     DialogUtil::FadeOutAndHide(this);
 }
 
 void PVPRewardMeterView::Invoke() {
-    if (App::User().GetTutorials().IsCompleted(Tutorials::PVPReward)) {
+    if (HasCompletedTutorial(Tutorials::PVPReward)) {
         CloseButtonPressed();
     }
 }

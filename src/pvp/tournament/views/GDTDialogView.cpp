@@ -7,10 +7,8 @@
 #include "pvp/tournament/views/GDTLeaderboardView.h"
 #include "pvp/tournament/views/GDTRewardViews.h"
 
-#include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/game/DeveloperSettings.h"
-#include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/themes/ThemedObject.h"
@@ -241,7 +239,7 @@ void GDTDialogItemView::Configure(int index, const Ref<GDTDialogView>& parentVie
     ShowCountdown(_startsInLabels, startsIn);
     ShowCountdown(_timeRemainingLabels, left);
 
-    const bool done = room && App::User().Rooms().IsExpansionDone(room->expansionId);
+    const bool done = room && UserRooms().IsExpansionDone(room->expansionId);
     const bool canEnter = active && enterable;
     if (_editButton) {
         _editButton->GetGameObject()->SetActive(canEnter && done);

@@ -1,7 +1,6 @@
 #include "pvp/tournament/views/GDTFTUEView.h"
 
-#include "app/App.h"
-#include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
@@ -67,14 +66,13 @@ bool ShowGDTTutorialIfNeeded() {
     if (!manager.IsEligible() || !manager.IsActive() || GDTFTUEView::IsGDTFTUEActive()) {
         return false;
     }
-    const AppUser& user = App::User();
     const Ptr<UserGDTEventMessage> record = manager.UserEvent();
     const bool roomOpen = !IsExpired(CurrentExpansion(record));
     const bool inRoom = manager.CurrentlyInGDTExpansion();
-    const bool introDue = !user.GetTutorials().IsCompleted(Tutorials::GDTIntro);
-    const bool playDue = !introDue && !user.GetTutorials().IsCompleted(Tutorials::GDTPlayLevel) && roomOpen && inRoom;
-    const bool iconDue = !introDue && user.GetTutorials().IsCompleted(Tutorials::GDTPlayLevel) &&
-                         !user.GetTutorials().IsCompleted(Tutorials::GDTHUDIcon) && roomOpen && !inRoom;
+    const bool introDue = !HasCompletedTutorial(Tutorials::GDTIntro);
+    const bool playDue = !introDue && !HasCompletedTutorial(Tutorials::GDTPlayLevel) && roomOpen && inRoom;
+    const bool iconDue = !introDue && HasCompletedTutorial(Tutorials::GDTPlayLevel) &&
+                         !HasCompletedTutorial(Tutorials::GDTHUDIcon) && roomOpen && !inRoom;
     if (!introDue && !playDue && !iconDue) {
         return false;
     }
@@ -252,7 +250,7 @@ Ref<GameObject> EventsButton(const Ref<HUDView>& hud) {
 void GDTFTUEView::ShowEventTabTutorial() {
     // The player has read the intro through to today's room: it is not shown again, even when they leave the game
     // before they find the tournament in the tab.
-    App::User().GetTutorials().Complete(Tutorials::GDTIntro);
+    UserTutorials().Complete(Tutorials::GDTIntro);
     // The tournament lives in the events tab: its button in the bottom menu is lit, and its tap opens the tab on the
     // tournament's cell, which leads on into the tournament's dialog. Without the menu the dialog opens at once.
     const Ref<GameObject> button = EventsButton(_hud ? _hud : HUDView::AtHome());
@@ -336,7 +334,7 @@ void GDTFTUEView::FinishHUDIconTutorial() {
 }
 
 void GDTFTUEView::Complete(int tutorialId) {
-    App::User().GetTutorials().Complete(static_cast<Tutorials>(tutorialId));
+    UserTutorials().Complete(static_cast<Tutorials>(tutorialId));
     if (_hud) {
         _hud->EnableHUD();
     }

@@ -1,9 +1,7 @@
 #include "pvp/tournament/views/GDTHUDIconView.h"
 
-#include "app/App.h"
 #include "app/localization/LocalizationManager.h"
-#include "config/player/AppUser.h"
-#include "config/player/PlayerTutorials.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/collections/ServiceLocator.h"
@@ -60,7 +58,7 @@ int GDTHUDIconView::Priority() const {
 bool GDTHUDIconView::Refresh(bool shouldShow) {
     GDTManager& manager = GDTManager::Instance();
     const bool show = shouldShow && manager.ActiveEvent() && manager.UserEvent() && manager.CanShowHUDOrCTA() &&
-                      App::User().GetTutorials().IsCompleted(Tutorials::GDTIntro);
+                      HasCompletedTutorial(Tutorials::GDTIntro);
     GetGameObject()->SetActive(show);
     if (show) {
         ShowTime();

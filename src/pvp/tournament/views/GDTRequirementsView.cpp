@@ -1,8 +1,7 @@
 #include "pvp/tournament/views/GDTRequirementsView.h"
 
-#include "app/App.h"
 #include "app/localization/LocalizationManager.h"
-#include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
@@ -40,14 +39,13 @@ void GDTRequirementsView::Present(bool matchActive, Action<> dismissCallback) {
 }
 
 void GDTRequirementsView::Configure(bool matchActive) {
-    AppUser& user = App::User();
-    const bool seen = user.GetTutorials().IsCompleted(Tutorials::GDTReqView);
+    const bool seen = HasCompletedTutorial(Tutorials::GDTReqView);
     if (_animator) {
         if (seen || matchActive) {
             _animator->SetTrigger(matchActive ? kAnimationTriggerReqCheck : kAnimationTriggerNoFTUE);
         } else {
             _animator->SetTrigger(kAnimationTriggerYesFTUE);
-            user.GetTutorials().Complete(Tutorials::GDTReqView);
+            UserTutorials().Complete(Tutorials::GDTReqView);
         }
     }
     GDTManager& manager = GDTManager::Instance();
@@ -116,7 +114,7 @@ void GDTRequirementsView::CloseButtonPressed() {
     const Ref<HomeController> home = HomeController::Instance();
     if (home && !GDTManager::Instance().CurrentlyInGDTExpansion() && home->ActiveExpansion() &&
         ExpansionMessage::IsGDT(home->ActiveExpansion()->id)) {
-        home->SwitchToExpansion(App::User().Rooms().ActiveExpansionID(), false, nullptr, false, nullptr, true);
+        home->SwitchToExpansion(UserRooms().ActiveExpansionID(), false, nullptr, false, nullptr, true);
     }
     if (home) {
         home->Refresh(true, true);
@@ -135,8 +133,7 @@ void GDTRequirementsView::InfoButtonPressed() {
 }
 
 void GDTRequirementsView::Invoke() {
-    if (App::User().GetTutorials().IsCompleted(Tutorials::GDTPlayLevel) && _animator &&
-        _animator->CurrentStateName() == kIdleState) {
+    if (HasCompletedTutorial(Tutorials::GDTPlayLevel) && _animator && _animator->CurrentStateName() == kIdleState) {
         CloseButtonPressed();
     }
 }

@@ -3,7 +3,7 @@
 #include "app/App.h"
 #include "app/dialogs/ToastManager.h"
 #include "app/localization/LocalizationManager.h"
-#include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -384,8 +384,8 @@ void TeamContestTabActiveView::ShowNudgeTutorialIfNeeded() {
     }
     const Ptr<TeamProfileJson> team = PlayerTeam::Team();
     const Ptr<TeamContest> contest = TeamContestManager::Instance().Current();
-    const bool due = team && CanNudge(*team) && !App::User().GetTutorials().IsCompleted(Tutorials::TeamNudge) &&
-                     contest && contest->TeamHasRemainingAttempts(true) && contest->FlagsRemainingOnAnyLevel();
+    const bool due = team && CanNudge(*team) && !HasCompletedTutorial(Tutorials::TeamNudge) && contest &&
+                     contest->TeamHasRemainingAttempts(true) && contest->FlagsRemainingOnAnyLevel();
     if (!due) {
         SetActiveIfNotNull(_nudgeFtueContainer, false);
         SetActiveIfNotNull(_nudgeFtueStep1Container, false);
@@ -467,7 +467,7 @@ void TeamContestTabActiveView::MembersButtonTapped() {
     }
     TeamContestCurrentStatsView::Present(contest, true, true, Bind(this, [this] {
                                              SetActiveIfNotNull(_nudgeFtueContainer, false);
-                                             App::User().GetTutorials().Complete(Tutorials::TeamNudge);
+                                             UserTutorials().Complete(Tutorials::TeamNudge);
                                          }));
 }
 
@@ -492,13 +492,13 @@ bool TeamContestTabTutorialView::IsShowing() const {
 void TeamContestTabTutorialView::PresentIfNeeded() {
     GetGameObject()->SetActive(false);
     SetSpotlight(false);
-    if (App::User().GetTutorials().IsCompleted(Tutorials::TeamContest)) {
+    if (HasCompletedTutorial(Tutorials::TeamContest)) {
         return;
     }
     const Ptr<TeamProfileJson> team = PlayerTeam::Team();
     const Ptr<TeamMemberJson> me = team ? GetMe(*team) : nullptr;
     if ((me && me->contestTotalAttempts > 0) || TeamFtueManager::Instance().IsActive()) {
-        App::User().GetTutorials().Complete(Tutorials::TeamContest);
+        UserTutorials().Complete(Tutorials::TeamContest);
         return;
     }
     GetGameObject()->SetActive(true);
@@ -519,7 +519,7 @@ void TeamContestTabTutorialView::Refresh(int state) {
         return Hide();
     }
     SetSpotlight(false);
-    App::User().GetTutorials().Complete(Tutorials::TeamContest);
+    UserTutorials().Complete(Tutorials::TeamContest);
     const Ptr<TeamContest> contest = TeamContestManager::Instance().Current();
     const Ptr<TeamProfileJson> team = PlayerTeam::Team();
     if (!contest || contest->State() != TeamContestState::None || !team) {
