@@ -14,6 +14,7 @@
 #include "home/HomeController.h"
 #include "platform/Desktop.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/GameFlow.h"
 #include "tools/debug/DebugLevels.h"
 
 #include <benchmark/benchmark.h>
@@ -116,7 +117,7 @@ void PlayLevels(benchmark::State& state, bool draws) {
                 puzzle.PlayBot(kMovesPerLevel);
                 draw();
                 // A level can end within the bot's few moves; the game goes on from a finished level only home.
-                atHome = GameController::Instance().IsWon();
+                atHome = GameController::Instance().Flow().IsWon();
                 if (atHome) {
                     LeaveWonLevel(driver);
                 }

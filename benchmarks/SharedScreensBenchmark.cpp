@@ -15,7 +15,6 @@
 #include "engine/graphics/Graphics.h"
 #include "engine/scene/GameObject.h"
 #include "home/HomeController.h"
-#include "hud/HUDView.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/app/SocketMessages.h"
@@ -123,7 +122,7 @@ Ref<ScrollRect> OpenChat(benchmark::State& state, Driver& driver) {
     }
     ChatListener::Instance().PatchMessages(chat);
     // The menu's Teams tab is the home's one way to the team.
-    const Ref<BottomMenuHudView> menu = HomeController::Instance()->HUD()->BottomMenuHUD();
+    const Ref<BottomMenuHudView> menu = BottomMenuHudView::AtHome();
     if (menu) {
         menu->Refresh();
     }

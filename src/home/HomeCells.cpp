@@ -12,6 +12,7 @@
 #include "home/cells/CellBehaviour.h"
 #include "home/rooms/FeatureRooms.h"
 #include "home/rooms/RoomQueries.h"
+#include "hud/HUDRooms.h"
 #include "hud/HUDView.h"
 #include "messages/content/CellMessage.h"
 #include "messages/content/ExpansionMessage.h"
@@ -44,11 +45,11 @@ void HomeCells::RefreshCells() {
 }
 
 void HomeCells::RefreshCellsOnceUncovered() {
-    if (!Home().IsActiveAndEnabled()) {
+    if (!Owner().IsActiveAndEnabled()) {
         return;
     }
     _refreshCellsWhenUncovered.Stop();
-    _refreshCellsWhenUncovered = Home().StartCoroutine(RefreshCellsWhenUncovered());
+    _refreshCellsWhenUncovered = Owner().StartCoroutine(RefreshCellsWhenUncovered());
 }
 
 // The screen that closed may still be fading, and another may be on its way in its place, as a tab's tap closes one
@@ -60,7 +61,7 @@ Routine HomeCells::RefreshCellsWhenUncovered() {
     _refreshCellsWhenUncovered = {};
     // A room on its way refreshes its own cells once built; a story, the room's completion and the drag dialog keep the
     // icons away.
-    const HomeController& home = Home();
+    const HomeController& home = Owner();
     const bool busy = home.Loading() || home.CompletionAnimation().PlayingCompletionAnimation() ||
                       home.DecurseViews().ActiveDecurseView() || HomeConversations::IsShowingConversation();
     if (busy || !FeatureRooms::HUDMayShow() || HUDHolds::AnyHoldsCallsToAction()) {
@@ -88,7 +89,7 @@ Ref<CellBehaviour> HomeCells::GetCellForId(int64_t cellId) const {
 
 void HomeCells::RedirectCellTap(int64_t cellId) {
     const int64_t id =
-        Home().ActiveExpansionID() * CellMessage::kIdsPerExpansion + cellId % CellMessage::kIdsPerExpansion;
+        Owner().ActiveExpansionID() * CellMessage::kIdsPerExpansion + cellId % CellMessage::kIdsPerExpansion;
     for (const Ref<CellBehaviour>& cell : Cells()) {
         if (cell && cell->Cell() && cell->Cell()->id == id) {
             cell->OnTap(nullptr);
@@ -135,8 +136,8 @@ void HomeCells::RefreshCellsForCompletionAnimation() {
 
 void HomeCells::CellChanged() {
     Raise(velmora::CellChanged{});
-    if (const Ref<HUDView> hud = Home().HUD()) {
-        hud->UpdateRoomTaskListButton();
+    if (const Ref<HUDView> hud = Owner().HUD()) {
+        hud->Rooms().UpdateRoomTaskListButton();
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/collections/HubPart.h"
 #include "engine/scene/Routine.h"
-#include "home/HomePart.h"
 
 #include <vector>
 
@@ -10,12 +10,13 @@ namespace velmora {
 class CellBehaviour;
 class CellMessage;
 class GameObject;
+class HomeController;
 
 /// The cells of the room on screen and the icons over them: shown, put away and brought back as screens come and go,
 /// and kept in step with the player's choices.
-class HomeCells : public HomePart {
+class HomeCells : public HubPart<HomeController> {
 public:
-    explicit HomeCells(HomeController& home) : HomePart(home) {}
+    explicit HomeCells(HomeController& home) : HubPart(home) {}
 
     /// Puts every icon away, and calls off an icons' return that waited (`RefreshCellsOnceUncovered`).
     void HideAllCTA();

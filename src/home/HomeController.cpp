@@ -28,6 +28,8 @@
 #include "home/rooms/RoomQueries.h"
 #include "home/rooms/SceneTransitionFader.h"
 #include "home/rooms/Undoables.h"
+#include "hud/HUDRails.h"
+#include "hud/HUDTutorialGuide.h"
 #include "hud/HUDView.h"
 #include "messages/content/ExpansionMessage.h"
 #include "render/pipeline/RenderSystem.h"
@@ -263,7 +265,7 @@ void HomeController::Refresh(bool showHUD, bool refreshCells) {
     const bool featuresAllow = FeatureRooms::HUDMayShow();
     if (const Ref<HUDView> hud = HUD()) {
         // The first-play tutorials decide first whether the HUD may show at all.
-        hud->UpdateTutorialFTUE();
+        hud->Guide().UpdateTutorialFTUE();
     }
     const bool storyWaits = _conversations->CellPreConversationIsQueued();
     const bool held = HUDHolds::AnyHoldsHUD();
@@ -274,7 +276,7 @@ void HomeController::Refresh(bool showHUD, bool refreshCells) {
         _hudControl->ShowHUD();
         _hudControl->EnableHUD();
     } else if (const Ref<HUDView> hud = HUD()) {
-        hud->UpdateEventHUD();
+        hud->Rails().UpdateEventHUD();
     }
     _roomCells->HideAllCTA();
     if (refreshCells && featuresAllow) {

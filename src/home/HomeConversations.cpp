@@ -41,12 +41,12 @@ void HomeConversations::QueueCellPreConversation(int64_t expansionId) {
 }
 
 bool HomeConversations::CellPreConversationIsQueued() const {
-    return _queueCellPreConversation && (_queuedPreConversationRoom == Home().ActiveExpansionID() ||
-                                         _queuedPreConversationRoom == Home().LoadingExpansionId());
+    return _queueCellPreConversation && (_queuedPreConversationRoom == Owner().ActiveExpansionID() ||
+                                         _queuedPreConversationRoom == Owner().LoadingExpansionId());
 }
 
 bool HomeConversations::ShowCellPreConversation() {
-    const std::vector<Ref<CellBehaviour>> cells = Home().RoomCells().Cells();
+    const std::vector<Ref<CellBehaviour>> cells = Owner().RoomCells().Cells();
     if (cells.empty()) {
         return false;
     }
@@ -62,7 +62,7 @@ bool HomeConversations::ShowCellPreConversation() {
         cell->Refresh();
         const Ptr<CellMessage> message = App::Context()->GetCell(cell->Cell()->id);
         if (message && message->phase > since && phase >= message->phase && !Completed(*message)) {
-            Home().StartCoroutine(ShowPreConversationWhenLoaded(message));
+            Owner().StartCoroutine(ShowPreConversationWhenLoaded(message));
             started = true;
         }
     }
@@ -70,7 +70,7 @@ bool HomeConversations::ShowCellPreConversation() {
 }
 
 Routine HomeConversations::ShowPreConversationWhenLoaded(Ptr<CellMessage> cell) {
-    while (Home().Loading() || !Home().Loaded()) {
+    while (Owner().Loading() || !Owner().Loaded()) {
         co_yield NextFrame();
     }
     RoomStories::CellOpening(cell);
@@ -78,7 +78,7 @@ Routine HomeConversations::ShowPreConversationWhenLoaded(Ptr<CellMessage> cell) 
 
 void HomeConversations::ShowCellPostConversation(const Ref<CellBehaviour>& cell) {
     if (cell && cell->Cell()) {
-        Home().StartCoroutine(ShowCellPostConversationLater(cell->Cell(), false));
+        Owner().StartCoroutine(ShowCellPostConversationLater(cell->Cell(), false));
     }
 }
 
@@ -105,7 +105,7 @@ void HomeConversations::ShowExpansionPostConversation(int64_t expansionId) {
         record->completionStoryOwed = true;
         SaveNow();
     }
-    Home().StartCoroutine(ShowExpansionPostConversationLater(expansionId));
+    Owner().StartCoroutine(ShowExpansionPostConversationLater(expansionId));
 }
 
 Routine HomeConversations::ShowExpansionPostConversationLater(int64_t expansionId) {
@@ -115,7 +115,7 @@ Routine HomeConversations::ShowExpansionPostConversationLater(int64_t expansionI
 }
 
 void HomeConversations::ShowPhasePostConversation(int64_t expansionId) {
-    Home().StartCoroutine(ShowPhasePostConversationLater(expansionId));
+    Owner().StartCoroutine(ShowPhasePostConversationLater(expansionId));
 }
 
 Routine HomeConversations::ShowPhasePostConversationLater(int64_t expansionId) {
@@ -132,14 +132,14 @@ bool HomeConversations::HasPhasePostConvesation(int64_t expansionId) const {
 }
 
 void HomeConversations::OnNarrativeShown() {
-    Home().RoomCells().HideAllCTA();
-    Home().HUDControl().HideHUD();
-    Home().ForbidReplay();
+    Owner().RoomCells().HideAllCTA();
+    Owner().HUDControl().HideHUD();
+    Owner().ForbidReplay();
 }
 
 void HomeConversations::GotoQuestNextStep() {
     if (!RoomStories::Next()) {
-        Home().HUDControl().ShowHUD();
+        Owner().HUDControl().ShowHUD();
     }
 }
 

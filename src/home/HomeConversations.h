@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/collections/HubPart.h"
 #include "engine/scene/Routine.h"
-#include "home/HomePart.h"
 
 #include <cstdint>
 
@@ -9,12 +9,13 @@ namespace velmora {
 
 class CellBehaviour;
 class CellMessage;
+class HomeController;
 
 /// The conversations around the cells and the room: queued as a room comes or a cell is bought, and told once the
 /// room is on screen.
-class HomeConversations : public HomePart {
+class HomeConversations : public HubPart<HomeController> {
 public:
-    explicit HomeConversations(HomeController& home) : HomePart(home) {}
+    explicit HomeConversations(HomeController& home) : HubPart(home) {}
 
     void QueueCellPreConversation(int64_t expansionId);
     /// An opening story is queued for the room on screen, or for the one being built.

@@ -31,7 +31,7 @@ constexpr float kDecurseViewSeconds = 0.5f;
 
 void HomeDebugTools::DebugShowCTAsToggle() {
     DebugShowCTAs = !DebugShowCTAs;
-    Home().RoomCells().RefreshCells();
+    Owner().RoomCells().RefreshCells();
 }
 
 void HomeDebugTools::DebugShowCellMaterialView() {
@@ -41,8 +41,8 @@ void HomeDebugTools::DebugShowCellMaterialView() {
     }
     // The room artist's controls that asked for the rebuild are still presented, under which a tap would be ignored:
     // the cell opens as a tap would open it.
-    if (const Ref<CellBehaviour> cell = Home().RoomCells().GetCellForId(user.debugCellId); cell && cell->Cell()) {
-        Home().RoomCells().HideAllCTA();
+    if (const Ref<CellBehaviour> cell = Owner().RoomCells().GetCellForId(user.debugCellId); cell && cell->Cell()) {
+        Owner().RoomCells().HideAllCTA();
         if (Completed(*cell->Cell())) {
             cell->PresentOptionList();
         } else {
@@ -54,7 +54,7 @@ void HomeDebugTools::DebugShowCellMaterialView() {
 
 Routine HomeDebugTools::DebugShowCellMaterialViewOnceLoaded() {
     // The list of the cell's options in the room that was left goes first, as the room beneath it has gone.
-    while (Home().Loading() || !FindObjectsOfType<CellOptionListView>(true).empty()) {
+    while (Owner().Loading() || !FindObjectsOfType<CellOptionListView>(true).empty()) {
         co_yield NextFrame();
     }
     DebugShowCellMaterialView();
@@ -65,16 +65,16 @@ Routine HomeDebugTools::DebugEnterExpansion(int64_t expansionId) {
         if (!UserRooms().Expand(expansionId, true)) {
             co_return;
         }
-        Home().Conversations().QueueCellPreConversation(expansionId);
+        Owner().Conversations().QueueCellPreConversation(expansionId);
     } else {
         const Ptr<UserExpansionMessage> record = GetValueOrDefault(UserRooms().Expansions(), expansionId, nullptr);
         const bool nothingChosen = !record || record->options.empty();
         if (EpisodeView::CheckAndRemovePreConversationState(expansionId) ||
             (App::Config().IsRoomsBuild() && nothingChosen)) {
-            Home().Conversations().QueueCellPreConversation(expansionId);
+            Owner().Conversations().QueueCellPreConversation(expansionId);
         }
     }
-    const RoomDownloads& downloads = Home().Downloads();
+    const RoomDownloads& downloads = Owner().Downloads();
     if (!downloads.ExpansionAssetsLoaded(expansionId)) {
         downloads.DownloadExpansionAssets(expansionId);
         const Ptr<ExpansionMessage> room = GetValueOrDefault(App::Context()->expansions, expansionId, nullptr);
@@ -84,15 +84,15 @@ Routine HomeDebugTools::DebugEnterExpansion(int64_t expansionId) {
             co_yield NextFrame();
         }
     }
-    Home().SwitchToExpansion(expansionId, true, nullptr, false, {}, true);
+    Owner().SwitchToExpansion(expansionId, true, nullptr, false, {}, true);
 }
 
 void HomeDebugTools::DebugShowAllDecurseViews() {
-    Home().StartCoroutine(DebugShowAllDecurseViewsRoutine());
+    Owner().StartCoroutine(DebugShowAllDecurseViewsRoutine());
 }
 
 Routine HomeDebugTools::DebugShowAllDecurseViewsRoutine() {
-    for (const Ref<CellBehaviour>& cell : Home().RoomCells().Cells()) {
+    for (const Ref<CellBehaviour>& cell : Owner().RoomCells().Cells()) {
         if (!cell) {
             continue;
         }

@@ -1,17 +1,19 @@
 #pragma once
 
+#include "core/collections/HubPart.h"
 #include "engine/scene/Routine.h"
-#include "home/HomePart.h"
 
 #include <cstdint>
 
 namespace velmora {
 
+class HomeController;
+
 /// The home's side of the debug tools: the cells' icons, a cell's options and drag views opened at will, and a jump
 /// into any room.
-class HomeDebugTools : public HomePart {
+class HomeDebugTools : public HubPart<HomeController> {
 public:
-    explicit HomeDebugTools(HomeController& home) : HomePart(home) {}
+    explicit HomeDebugTools(HomeController& home) : HubPart(home) {}
 
     /// Shows every cell's icon, or only those due.
     void DebugShowCTAsToggle();

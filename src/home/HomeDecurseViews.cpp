@@ -23,9 +23,9 @@ void HomeDecurseViews::ActivateDecurseView(const Ptr<DecurseViewController>& con
         previous && previous != controller) {
         previous->Cleanup();
     }
-    Home().RoomCells().HideAllCTA();
+    Owner().RoomCells().HideAllCTA();
     // The hint to tap the first cell gives way to the dialog it led to; the next refresh brings it back if need be.
-    Home().HUDControl().HideHUDTutorialFTUE();
+    Owner().HUDControl().HideHUDTutorialFTUE();
     Raise(DragDialogOpened{});
 }
 
@@ -36,15 +36,15 @@ void HomeDecurseViews::DeactivateDecurseView(bool requiresRefresh) {
     }
     active->Cleanup();
     if (requiresRefresh) {
-        Home().Refresh(true, true);
+        Owner().Refresh(true, true);
     }
 }
 
 void HomeDecurseViews::ExitFocusAndRefreshCells() {
     // The part lives as long as the home that the call is bound to.
-    Home().GetHomeCameraRig().ExitSmartFocus(Bind(&Home(), [this] {
+    Owner().GetHomeCameraRig().ExitSmartFocus(Bind(&Owner(), [this] {
         if (!ViewPresentationManager::Instance().IsPresenting()) {
-            Home().RoomCells().RefreshCells();
+            Owner().RoomCells().RefreshCells();
         }
     }));
 }

@@ -1,17 +1,18 @@
 #pragma once
 
+#include "core/collections/HubPart.h"
 #include "engine/core/Ptr.h"
-#include "home/HomePart.h"
 
 namespace velmora {
 
 class DecurseViewController;
+class HomeController;
 
 /// The drag-to-complete view over the room, one at a time, and the cells completed through it since the rewards were
 /// last shown, which call for the play button's arrow.
-class HomeDecurseViews : public HomePart {
+class HomeDecurseViews : public HubPart<HomeController> {
 public:
-    explicit HomeDecurseViews(HomeController& home) : HomePart(home) {}
+    explicit HomeDecurseViews(HomeController& home) : HubPart(home) {}
 
     /// Lets go of the dialog that was active, and hides the icons.
     void ActivateDecurseView(const Ptr<DecurseViewController>& controller);

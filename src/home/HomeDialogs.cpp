@@ -7,6 +7,8 @@
 #include "home/HomeController.h"
 #include "home/HomeDecurseViews.h"
 #include "home/rooms/FeatureRooms.h"
+#include "hud/HUDButtons.h"
+#include "hud/HUDRooms.h"
 #include "hud/HUDView.h"
 #include "hud/HomePopups.h"
 #include "ui/views/ViewPresentationManager.h"
@@ -27,20 +29,20 @@ CONTRIBUTE(HomePopups, 1100, "room selection",
 } // namespace
 
 void HomeDialogs::PlayButtonPressed() {
-    if (const Ref<HUDView> hud = Home().HUD()) {
-        hud->HandlePlayButtonPressed(false);
+    if (const Ref<HUDView> hud = Owner().HUD()) {
+        hud->Buttons().HandlePlayButtonPressed(false);
     }
 }
 
 void HomeDialogs::ShowRoomSelection() {
-    if (const Ref<HUDView> hud = Home().HUD()) {
-        hud->ShowRoomSelection();
+    if (const Ref<HUDView> hud = Owner().HUD()) {
+        hud->Rooms().ShowRoomSelection();
     }
 }
 
 void HomeDialogs::ShowRoomCompleteDialog() {
-    if (const Ref<HUDView> hud = Home().HUD()) {
-        hud->ShowRoomCompleteDialog();
+    if (const Ref<HUDView> hud = Owner().HUD()) {
+        hud->Rooms().ShowRoomCompleteDialog();
     }
 }
 
@@ -83,9 +85,9 @@ bool HomeDialogs::PresentLevelStartDialog(bool checkHomeLTE, bool allowDuplicate
     if (!levelStart->puzzle) {
         return false;
     }
-    Home().RoomCells().HideAllCTA();
+    Owner().RoomCells().HideAllCTA();
     levelStart->Present(allowDuplicate);
-    Home().DecurseViews().SetShowTutorialPlayArrow(false);
+    Owner().DecurseViews().SetShowTutorialPlayArrow(false);
     return true;
 }
 

@@ -1,15 +1,17 @@
 #pragma once
 
+#include "core/collections/HubPart.h"
 #include "engine/core/Delegate.h"
-#include "home/HomePart.h"
 
 namespace velmora {
 
+class HomeController;
+
 /// The dialogs that the home opens over the room: the level's start, the list of rooms and a room's completion, and
 /// the popups queued for when the player is next at home.
-class HomeDialogs : public HomePart {
+class HomeDialogs : public HubPart<HomeController> {
 public:
-    explicit HomeDialogs(HomeController& home) : HomePart(home) {}
+    explicit HomeDialogs(HomeController& home) : HubPart(home) {}
 
     /// As if the HUD's play button were pressed; for the dialogs that lead into a level.
     void PlayButtonPressed();

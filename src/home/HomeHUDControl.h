@@ -1,17 +1,18 @@
 #pragma once
 
+#include "core/collections/HubPart.h"
 #include "engine/scene/Routine.h"
-#include "home/HomePart.h"
 
 namespace velmora {
 
+class HomeController;
 class StreakChestEventMessage;
 
 /// The home's say over the HUD: shown once the camera rests and no story is told, held while a room is built, and the
 /// rewards of the last level flown to its counters.
-class HomeHUDControl : public HomePart {
+class HomeHUDControl : public HubPart<HomeController> {
 public:
-    explicit HomeHUDControl(HomeController& home) : HomePart(home) {}
+    explicit HomeHUDControl(HomeController& home) : HubPart(home) {}
 
     /// Waits for the camera to stop, and stays away while a story shows.
     void ShowHUD();

@@ -63,7 +63,7 @@ void PieceThumbnails::CreateDIYThumbnail(const Ptr<DIYItemMessage>& item, Action
         return;
     }
     // Another workshop's room holds its own pieces where this one would be made.
-    if (ExpansionMessage::IsDIY(Home().ActiveExpansionID()) && Home().ActiveExpansionID() != item->expansionId) {
+    if (ExpansionMessage::IsDIY(Owner().ActiveExpansionID()) && Owner().ActiveExpansionID() != item->expansionId) {
         return;
     }
     CoroutineHelper::StartCoroutine(DoCreateDIYThumbnail(item, std::move(onSuccess), std::move(onFailed)));

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/collections/HubPart.h"
 #include "engine/core/Delegate.h"
 #include "engine/scene/Routine.h"
-#include "home/HomePart.h"
 
 #include <cstdint>
 
@@ -10,11 +10,12 @@ namespace velmora {
 
 class DIYItemMessage;
 class GameObject;
+class HomeController;
 
 /// The two thumbnails of a workshop's piece, drawn from its template in the home, where the room's light falls on it.
-class PieceThumbnails : public HomePart {
+class PieceThumbnails : public HubPart<HomeController> {
 public:
-    explicit PieceThumbnails(HomeController& home) : HomePart(home) {}
+    explicit PieceThumbnails(HomeController& home) : HubPart(home) {}
 
     /// Makes the piece from its template, beside the room and on a layer of its own, draws its two thumbnails into the
     /// data folder, and takes it away again; `onSuccess` runs once both are written, else `onFailed`.

@@ -28,21 +28,21 @@ Ref<GardenCompleteAnimationController> GardenOutroOf(const Ref<GameObject>& room
 
 void RoomCompletionAnimation::PlayCompletionAnimation() {
     const Ref<GameObject> room =
-        Home().ActiveExpansionObject() ? Home().ActiveExpansionObject() : Home().RoomRootObject();
+        Owner().ActiveExpansionObject() ? Owner().ActiveExpansionObject() : Owner().RoomRootObject();
     if (const Ref<GardenCompleteAnimationController> garden = GardenOutroOf(room)) {
         _playingCompletionAnimation = true;
-        Home().StartCoroutine(PlayGardenOutroRoutine(garden));
+        Owner().StartCoroutine(PlayGardenOutroRoutine(garden));
         return;
     }
-    const Ref<UniversalCameraController> rail = Home().GetHomeCameraRig().cameraController;
+    const Ref<UniversalCameraController> rail = Owner().GetHomeCameraRig().cameraController;
     if (rail && rail->HasFlythroughData()) {
         _playingCompletionAnimation = true;
-        Home().StartCoroutine(PlayUniversalCameraFlythroughRoutine(rail));
+        Owner().StartCoroutine(PlayUniversalCameraFlythroughRoutine(rail));
         return;
     }
     const Ref<RoomCompleteCameraController> camera =
-        Home().RoomRootObject() ? Home().RoomRootObject()->GetComponentInChildren<RoomCompleteCameraController>(true)
-                                : nullptr;
+        Owner().RoomRootObject() ? Owner().RoomRootObject()->GetComponentInChildren<RoomCompleteCameraController>(true)
+                                 : nullptr;
     if (camera) {
         _playingCompletionAnimation = true;
         camera->Play();
@@ -50,9 +50,9 @@ void RoomCompletionAnimation::PlayCompletionAnimation() {
 }
 
 Routine RoomCompletionAnimation::PlayUniversalCameraFlythroughRoutine(Ref<UniversalCameraController> cameraController) {
-    Home().RoomCells().HideAllCTA();
-    Home().HUDControl().HideHUD();
-    Home().HUDControl().ShowFlythroughSkipButton();
+    Owner().RoomCells().HideAllCTA();
+    Owner().HUDControl().HideHUD();
+    Owner().HUDControl().ShowFlythroughSkipButton();
     const auto done = New<bool>(false);
     cameraController->StartCoroutine(cameraController->PlayFlythrough([done] { *done = true; }));
     while (!*done && cameraController && cameraController->Enabled() &&
@@ -64,9 +64,9 @@ Routine RoomCompletionAnimation::PlayUniversalCameraFlythroughRoutine(Ref<Univer
 }
 
 Routine RoomCompletionAnimation::PlayGardenOutroRoutine(Ref<GardenCompleteAnimationController> garden) {
-    Home().RoomCells().HideAllCTA();
-    Home().HUDControl().HideHUD();
-    Home().HUDControl().ShowFlythroughSkipButton();
+    Owner().RoomCells().HideAllCTA();
+    Owner().HUDControl().HideHUD();
+    Owner().HUDControl().ShowFlythroughSkipButton();
     // A room built this frame still holds the objects that its cells came from until the frame ends, under the same
     // names: the sweep would find those.
     co_yield NextFrame();
@@ -76,17 +76,17 @@ Routine RoomCompletionAnimation::PlayGardenOutroRoutine(Ref<GardenCompleteAnimat
     }
     // The sweep hides the cells' options and shows them one by one; cut short, it would leave some of them hidden.
     std::vector<std::pair<Ref<GameObject>, bool>> options;
-    for (const Ref<CellBehaviour>& cell : Home().RoomCells().Cells()) {
+    for (const Ref<CellBehaviour>& cell : Owner().RoomCells().Cells()) {
         for (const Ref<Transform>& child : cell ? cell->GetTransform()->Children() : std::vector<Ref<Transform>>()) {
             options.emplace_back(child->GetGameObject(), child->GetGameObject()->ActiveSelf());
         }
     }
     // The sweep moves the room's camera itself, which the rail would otherwise pull back every frame.
-    const Ref<Camera> camera = Home().GetHomeCamera();
+    const Ref<Camera> camera = Owner().GetHomeCamera();
     const Vec3 position = camera ? camera->GetTransform()->Position() : Vec3();
     const Quat rotation = camera ? camera->GetTransform()->Rotation() : Quat();
     const float fieldOfView = camera ? camera->fieldOfView : 0;
-    Home().GetHomeCameraRig().EnableUniversalCamera(false);
+    Owner().GetHomeCameraRig().EnableUniversalCamera(false);
     const Routine sweep = garden->StartCoroutine(garden->PlayOutroAnimation({}, nullptr));
     while (sweep.IsRunning()) {
         RenderSystem::Instance().RestartAutoPause();
@@ -94,7 +94,7 @@ Routine RoomCompletionAnimation::PlayGardenOutroRoutine(Ref<GardenCompleteAnimat
     }
     // A garden that went with its room took the edits' objects with it; the room that follows drops them.
     if (garden) {
-        Home().Looks().RevertTemporaryModifications();
+        Owner().Looks().RevertTemporaryModifications();
     }
     for (const auto& [option, shown] : options) {
         if (option) {
@@ -106,30 +106,30 @@ Routine RoomCompletionAnimation::PlayGardenOutroRoutine(Ref<GardenCompleteAnimat
         camera->GetTransform()->SetRotation(rotation);
         camera->fieldOfView = fieldOfView;
     }
-    Home().GetHomeCameraRig().EnableUniversalCamera(true);
+    Owner().GetHomeCameraRig().EnableUniversalCamera(true);
     co_yield EndCompletionAnimation();
 }
 
 Routine RoomCompletionAnimation::EndCompletionAnimation() {
-    Home().Refresh(false, true);
-    Home().RoomCells().HideAllCTA();
-    Home().HUDControl().HideFlythroughSkipButton();
+    Owner().Refresh(false, true);
+    Owner().RoomCells().HideAllCTA();
+    Owner().HUDControl().HideFlythroughSkipButton();
     _playingCompletionAnimation = false;
     co_yield NextFrame();
-    Home().RoomCells().CellChanged();
+    Owner().RoomCells().CellChanged();
     co_yield NextFrame();
-    Home().Conversations().GotoQuestNextStep();
+    Owner().Conversations().GotoQuestNextStep();
 }
 
 void RoomCompletionAnimation::EndFlythrough() {
     const Ref<GameObject> room =
-        Home().ActiveExpansionObject() ? Home().ActiveExpansionObject() : Home().RoomRootObject();
+        Owner().ActiveExpansionObject() ? Owner().ActiveExpansionObject() : Owner().RoomRootObject();
     if (const Ref<GardenCompleteAnimationController> garden = GardenOutroOf(room);
         garden && _playingCompletionAnimation) {
         garden->TriggerEarlyExit();
         return;
     }
-    const Ref<UniversalCameraController> rail = Home().GetHomeCameraRig().cameraController;
+    const Ref<UniversalCameraController> rail = Owner().GetHomeCameraRig().cameraController;
     if (rail && rail->IsPlayingFlythrough()) {
         rail->StopFlythrough();
         return;

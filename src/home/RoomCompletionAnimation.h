@@ -1,18 +1,19 @@
 #pragma once
 
+#include "core/collections/HubPart.h"
 #include "engine/scene/Routine.h"
-#include "home/HomePart.h"
 
 namespace velmora {
 
 class GardenCompleteAnimationController;
+class HomeController;
 class UniversalCameraController;
 
 /// What plays as a room is completed or revisited: a garden's sweep through its cells, else the room's fly-through,
 /// else its completion camera, and the room, the HUD and the story as they should be once it ends.
-class RoomCompletionAnimation : public HomePart {
+class RoomCompletionAnimation : public HubPart<HomeController> {
 public:
-    explicit RoomCompletionAnimation(HomeController& home) : HomePart(home) {}
+    explicit RoomCompletionAnimation(HomeController& home) : HubPart(home) {}
 
     /// A garden's sweep through its cells, else the room's fly-through, else its completion camera; nothing when it
     /// has none of them.

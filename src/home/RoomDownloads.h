@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/collections/HubPart.h"
 #include "engine/core/Ptr.h"
-#include "home/HomePart.h"
 
 #include <cstdint>
 #include <string>
@@ -10,11 +10,12 @@
 namespace velmora {
 
 class ExpansionMessage;
+class HomeController;
 
 /// Whether a room's content is on the device, and fetching what is not: its room data and its bundles.
-class RoomDownloads : public HomePart {
+class RoomDownloads : public HubPart<HomeController> {
 public:
-    explicit RoomDownloads(HomeController& home) : HomePart(home) {}
+    explicit RoomDownloads(HomeController& home) : HubPart(home) {}
 
     /// Whether the content knows the room, has its room data and all its bundles.
     bool ExpansionAssetsLoaded(int64_t expansionId) const;

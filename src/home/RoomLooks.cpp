@@ -10,6 +10,7 @@
 #include "home/camera/HomeCamera.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/rooms/Undoables.h"
+#include "hud/HUDButtons.h"
 #include "hud/HUDView.h"
 #include "render/pipeline/AOPostEffect.h"
 #include "render/pipeline/RenderSystem.h"
@@ -33,20 +34,20 @@ void RoomLooks::SetBlueprintMode(bool showOld) {
     if (const Ptr<AOPostEffect> occlusion = AmbientOcclusion()) {
         edits.push_back(New<UndoableSetAOConfigurationStage>(occlusion, AOConfigurationStage::FlyThroughFreeMotion));
     }
-    for (const Ref<CellBehaviour>& cell : Home().RoomCells().Cells()) {
+    for (const Ref<CellBehaviour>& cell : Owner().RoomCells().Cells()) {
         if (cell) {
             std::vector<Ptr<IUndoable>> cellEdits = cell->GetBlueprintModeModifications(showOld);
             edits.insert(edits.end(), cellEdits.begin(), cellEdits.end());
         }
     }
-    const Ref<Camera> camera = Home().GetHomeCamera();
+    const Ref<Camera> camera = Owner().GetHomeCamera();
     if (const Ref<Skybox> sky = camera ? camera->GetComponent<Skybox>() : Ref<Skybox>()) {
         edits.push_back(New<UndoableSetSkyboxMaterial>(sky, Assets::Load<Material>(kBlueprintGridMaterial)));
     }
     if (camera) {
         edits.push_back(New<UndoableSetCameraDepth>(camera, kBlueprintCameraDepth));
     }
-    const HomeCamera& rig = Home().GetHomeCameraRig();
+    const HomeCamera& rig = Owner().GetHomeCameraRig();
     const Ref<GameObject> rigCamera = rig.universalCamera ? rig.universalCamera
                                       : rig.iPad          ? rig.iPadCamera
                                                           : rig.iPhoneCamera;
@@ -59,7 +60,7 @@ void RoomLooks::SetBlueprintMode(bool showOld) {
     } else {
         Log::Error("Unable to find {0}", outlineName);
     }
-    if (const Ref<GameObject>& root = Home().RoomRootObject()) {
+    if (const Ref<GameObject>& root = Owner().RoomRootObject()) {
         for (const Ptr<GameObject>& group : root->ChildObjects()) {
             if (group->Name() != kNonInteractable) {
                 continue;
@@ -81,7 +82,7 @@ void RoomLooks::SetOutroMode() {
     if (const Ptr<AOPostEffect> occlusion = AmbientOcclusion()) {
         edits.push_back(New<UndoableSetAOConfigurationStage>(occlusion, AOConfigurationStage::FlyThroughFreeMotion));
     }
-    for (const Ref<CellBehaviour>& cell : Home().RoomCells().Cells()) {
+    for (const Ref<CellBehaviour>& cell : Owner().RoomCells().Cells()) {
         if (cell) {
             std::vector<Ptr<IUndoable>> cellEdits = cell->GetOutroModeModifications();
             edits.insert(edits.end(), cellEdits.begin(), cellEdits.end());
@@ -99,7 +100,7 @@ void RoomLooks::ApplyTemporaryModifications(std::vector<Ptr<IUndoable>> edits) {
 }
 
 void RoomLooks::RevertTemporaryModifications() {
-    if (Home().IsDestroyed()) {
+    if (Owner().IsDestroyed()) {
         return;
     }
     for (auto edit = _temporaryModifications.rbegin(); edit != _temporaryModifications.rend(); ++edit) {
@@ -110,7 +111,7 @@ void RoomLooks::RevertTemporaryModifications() {
 
 void RoomLooks::RotateDIY(float yRotation, bool refreshCamera) {
     _currentDIYRotation = yRotation;
-    for (const Ref<CellBehaviour>& cell : Home().RoomCells().Cells()) {
+    for (const Ref<CellBehaviour>& cell : Owner().RoomCells().Cells()) {
         if (!cell) {
             continue;
         }
@@ -128,8 +129,8 @@ void RoomLooks::RotateDIY(float yRotation, bool refreshCamera) {
 
 void RoomLooks::ResetDIYRotationForFlythrough() {
     RotateDIY(0, false);
-    if (const Ref<HUDView> hud = Home().HUD()) {
-        hud->ResetDIYRotation();
+    if (const Ref<HUDView> hud = Owner().HUD()) {
+        hud->Buttons().ResetDIYRotation();
     }
 }
 

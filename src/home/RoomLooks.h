@@ -1,19 +1,20 @@
 #pragma once
 
+#include "core/collections/HubPart.h"
 #include "engine/core/Ptr.h"
-#include "home/HomePart.h"
 
 #include <vector>
 
 namespace velmora {
 
+class HomeController;
 class IUndoable;
 
 /// The room's looks for the moments that change it for a while (the drawing of the blueprint, the outro), undone by
 /// the revert, and the turn of the workshop's piece.
-class RoomLooks : public HomePart {
+class RoomLooks : public HubPart<HomeController> {
 public:
-    explicit RoomLooks(HomeController& home) : HomePart(home) {}
+    explicit RoomLooks(HomeController& home) : HubPart(home) {}
 
     /// The room as a drawing, its old objects kept when `showOld`: edits that the revert undoes.
     void SetBlueprintMode(bool showOld);

@@ -27,7 +27,7 @@ constexpr int kMiddleStage = 10;
 bool RoomScreenshots::ShouldUploadScreenshot() const {
     const Ptr<AppStateMessage> state = App::State();
     const Ptr<UserConfigMessage> config = state ? state->userConfig : nullptr;
-    const HomeController& home = Home();
+    const HomeController& home = Owner();
     if (!config || !home.Loaded() || !home.ActiveExpansionObject() || home.HUDControl().IsShowingTutorialFTUE() ||
         _isTakingScreenshot) {
         return false;
@@ -53,11 +53,11 @@ void RoomScreenshots::UploadScreenshotIfNeeded() {
         return;
     }
     _isTakingScreenshot = true;
-    const int64_t expansionId = Home().ActiveExpansionID();
+    const int64_t expansionId = Owner().ActiveExpansionID();
     const int done = UserRooms().GetExpansionCellCount(expansionId);
     // The part lives as long as the home that the answer is bound to.
-    Home().StartCoroutine(uploads.front().entry.upload(
-        Concat(expansionId), Concat(done), Bind(&Home(), [this, expansionId, done](bool success, std::string error) {
+    Owner().StartCoroutine(uploads.front().entry.upload(
+        Concat(expansionId), Concat(done), Bind(&Owner(), [this, expansionId, done](bool success, std::string error) {
             ScreenshotUploaded(success, error, expansionId, done);
         })));
 }

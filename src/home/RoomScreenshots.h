@@ -1,16 +1,18 @@
 #pragma once
 
-#include "home/HomePart.h"
+#include "core/collections/HubPart.h"
 
 #include <cstdint>
 #include <string>
 
 namespace velmora {
 
+class HomeController;
+
 /// The pictures of rooms that the server's configuration asks for.
-class RoomScreenshots : public HomePart {
+class RoomScreenshots : public HubPart<HomeController> {
 public:
-    explicit RoomScreenshots(HomeController& home) : HomePart(home) {}
+    explicit RoomScreenshots(HomeController& home) : HubPart(home) {}
 
     /// A room is pictured at its start, at 10 cells and at its last two stages, each once on this device.
     bool ShouldUploadScreenshot() const;

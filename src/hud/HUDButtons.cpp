@@ -51,7 +51,7 @@ void HUDButtons::HandlePlayButtonPressed(bool fromButtonPress) {
         home->ReadyForAssetDownloads = true;
     }
     const int64_t now = TimeUtils::Now();
-    if (now - _lastPlayButtonPressTime > kPlayPressPopupSeconds && Hud().Popups().ShowPopupsIfNeeded(true)) {
+    if (now - _lastPlayButtonPressTime > kPlayPressPopupSeconds && Owner().Popups().ShowPopupsIfNeeded(true)) {
         if (_lastPlayButtonPressTime > 0) {
             Log::Warning("HandlePlayButtonPressed: ShowPopupsIfNeeded is true but user is spamming play button.");
         }
@@ -59,7 +59,7 @@ void HUDButtons::HandlePlayButtonPressed(bool fromButtonPress) {
         return;
     }
     _lastPlayButtonPressTime = now;
-    Hud().Guide().HideTutorialFTUE();
+    Owner().Guide().HideTutorialFTUE();
     for (const auto& tutorial : Contributions<HUDTutorials>::All()) {
         if (tutorial.entry.playPressed) {
             tutorial.entry.playPressed();
@@ -67,8 +67,8 @@ void HUDButtons::HandlePlayButtonPressed(bool fromButtonPress) {
     }
     // The level-start dialog is laid out to leave the counters in sight, as every dialog of the home is, so the HUD
     // stays under it rather than being put away.
-    if (Hud()._controller) {
-        Hud()._controller->PressedPlayButton(fromButtonPress);
+    if (Owner()._controller) {
+        Owner()._controller->PressedPlayButton(fromButtonPress);
     }
 }
 
@@ -81,7 +81,7 @@ bool HUDButtons::EnterFeatureRoom(int64_t expansionId, bool showToast, bool expa
         home->Downloads().DownloadExpansionAssets(expansionId);
         if (showToast) {
             ShowDownloadToast(expansionId);
-            Hud().StartCoroutine(RetryAfterDelay(kRetrySeconds, std::move(retry)));
+            Owner().StartCoroutine(RetryAfterDelay(kRetrySeconds, std::move(retry)));
         }
         return false;
     }
@@ -121,7 +121,7 @@ Routine HUDButtons::RetryAfterDelay(float delay, Action<> retry) {
 
 void HUDButtons::OnCareerButtonPressed(bool showToast) {
     const int64_t room = UserRooms().ExpansionID();
-    if (EnterFeatureRoom(room, showToast, false, {}, Bind(&Hud(), [this] { OnCareerButtonPressed(false); })) ||
+    if (EnterFeatureRoom(room, showToast, false, {}, Bind(&Owner(), [this] { OnCareerButtonPressed(false); })) ||
         !showToast) {
         return;
     }
@@ -129,8 +129,8 @@ void HUDButtons::OnCareerButtonPressed(bool showToast) {
 }
 
 void HUDButtons::OnLTCurrencyButtonPressed() {
-    if (Hud()._controller) {
-        Hud()._controller->ShowLTEpisode();
+    if (Owner()._controller) {
+        Owner()._controller->ShowLTEpisode();
     }
 }
 
@@ -143,12 +143,12 @@ void HUDButtons::ShowEpisodeView(int64_t episodeId, EpisodeViewState state, bool
     if (const Ref<HomeController> home = HomeController::Instance()) {
         home->RoomCells().HideAllCTA();
     }
-    Hud().SendToBackground();
+    Owner().SendToBackground();
     episodes->open(episodeId, state, showQueuedDIYItem);
 }
 
 void HUDButtons::OnRoomButtonPressed() {
-    Hud().SendToBackground();
+    Owner().SendToBackground();
     // The first tutorial that the button ends leads to the career's rooms; else the feature room on show opens its
     // own tab, then the held event room its own.
     const auto& tutorials = Contributions<HUDTutorials>::All();
@@ -162,22 +162,22 @@ void HUDButtons::OnRoomButtonPressed() {
         ShowEpisodeView(0, *tab, true);
         return;
     }
-    if (Hud()._controller) {
-        Hud()._controller->PressedRoomButton(true);
+    if (Owner()._controller) {
+        Owner()._controller->PressedRoomButton(true);
     }
 }
 
 void HUDButtons::OnBluePrintButtonPressed() {
-    Hud().Guide().CompleteBlueprintTutorial();
-    Hud().SendToBackground();
-    if (Hud()._controller) {
-        Hud()._controller->PressedBluePrintButton();
+    Owner().Guide().CompleteBlueprintTutorial();
+    Owner().SendToBackground();
+    if (Owner()._controller) {
+        Owner()._controller->PressedBluePrintButton();
     }
 }
 
 void HUDButtons::OnCompletionButtonPressed() {
-    if (Hud()._controller) {
-        Hud()._controller->PressedCompletionButton();
+    if (Owner()._controller) {
+        Owner()._controller->PressedCompletionButton();
     }
 }
 
@@ -187,9 +187,9 @@ void HUDButtons::OnEnergyButtonPressed() {
     if (UserLives().Energy() >= UserLives().MaxEnergy() || UserLives().IsInfiniteEnergy()) {
         return;
     }
-    Hud().SendToBackground();
-    if (Hud()._controller) {
-        Hud()._controller->ShowEnergyStore();
+    Owner().SendToBackground();
+    if (Owner()._controller) {
+        Owner()._controller->ShowEnergyStore();
     }
 }
 
@@ -197,34 +197,34 @@ void HUDButtons::OnGemsButtonPressed() {
     if (!App::Config().IsIAPEnabled()) {
         return;
     }
-    Hud().SendToBackground();
-    if (Hud()._controller) {
-        Hud()._controller->ShowCurrencyStore();
+    Owner().SendToBackground();
+    if (Owner()._controller) {
+        Owner()._controller->ShowCurrencyStore();
     }
 }
 
 void HUDButtons::OnSettingsButtonPressed() {
-    Hud().SendToBackground();
-    if (Hud()._controller) {
-        Hud()._controller->PressedSettingsButton();
+    Owner().SendToBackground();
+    if (Owner()._controller) {
+        Owner()._controller->PressedSettingsButton();
     }
 }
 
 void HUDButtons::OnRoomTaskListButtonPressed() {
-    if (!ViewPresentationManager::Instance().IsPresenting() && Hud()._controller) {
-        Hud()._controller->ShowTaskList();
+    if (!ViewPresentationManager::Instance().IsPresenting() && Owner()._controller) {
+        Owner()._controller->ShowTaskList();
     }
 }
 
 void HUDButtons::OpenEventsTab() {
-    if (const Ref<BottomMenuHudView>& menu = Hud()._bottomMenuHUD) {
+    if (const Ref<BottomMenuHudView>& menu = Owner()._bottomMenuHUD) {
         menu->OnEventsTabTapped();
     }
 }
 
 void HUDButtons::OnSecondaryExpansionButtonPressed(int direction) {
-    if (Hud()._controller) {
-        Hud()._controller->PressedSecondaryExpansionButton(direction, true);
+    if (Owner()._controller) {
+        Owner()._controller->PressedSecondaryExpansionButton(direction, true);
     }
 }
 
@@ -241,17 +241,17 @@ void HUDButtons::RotateDIY(float value) {
     const float yaw =
         (0.5f - value) * static_cast<float>(home ? home->Looks().CustomDIYRotationLimit() : kDefaultDIYRotationLimit);
     Log::Info("HUDView.RotateDIY: {0}", yaw);
-    Hud().DisableHUD(HUDView::kSliderHold);
+    Owner().DisableHUD(HUDView::kSliderHold);
     if (home) {
         home->Looks().RotateDIY(yaw, true);
     }
     _enableHudAfterDelay.Stop();
-    _enableHudAfterDelay = Hud().StartCoroutine(EnableHudAfterDelay());
+    _enableHudAfterDelay = Owner().StartCoroutine(EnableHudAfterDelay());
 }
 
 Routine HUDButtons::EnableHudAfterDelay() {
     co_yield WaitForSeconds(kSliderEnableSeconds);
-    Hud().EnableHUD(HUDView::kSliderHold);
+    Owner().EnableHUD(HUDView::kSliderHold);
     _enableHudAfterDelay = nullptr;
 }
 

@@ -1,21 +1,25 @@
 #pragma once
 
-#include "hud/HUDPart.h"
+#include "core/collections/HubPart.h"
 #include "hud/menu/EpisodeViewState.h"
 
 namespace velmora {
 
+class HUDView;
 class Slider;
 
 /// What the HUD's buttons do when pressed: play, the room list and the rooms of the features it leads to, the stores,
 /// the settings, the task list, the blueprint, the arrows of a set of rooms, and the slider that turns the furniture on
 /// show.
-class HUDButtons : public HUDPart {
+class HUDButtons : public HubPart<HUDView> {
 public:
     /// A second press of play within this time starts the level without asking the popup chain.
     static constexpr int64_t kPlayPressPopupSeconds = 10;
 
-    explicit HUDButtons(HUDView& hud) : HUDPart(hud) {}
+    explicit HUDButtons(HUDView& hud) : HubPart(hud) {}
+
+    /// The buttons of the home's HUD, while the home shows one; null elsewhere.
+    static HUDButtons* AtHome();
 
     void OnPlayButtonPressed();
     /// Also pressed by the home for the dialogs that lead into a level, which are not the button.

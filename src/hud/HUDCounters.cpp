@@ -93,7 +93,7 @@ void HUDCounters::UpdateEnergyAmount() {
 }
 
 void HUDCounters::UpdateEnergyButton() {
-    if (const Ref<Button>& button = Hud()._energyButton) {
+    if (const Ref<Button>& button = Owner()._energyButton) {
         button->SetInteractable(!UserLives().IsInfiniteEnergy() && UserLives().Energy() < UserLives().MaxEnergy());
     }
 }
@@ -130,7 +130,7 @@ void HUDCounters::UpdateGemsButtonBadge() {
 
 void HUDCounters::UpdateEventCurrency() {
     const int count = _otherCurrenciesDropdown ? OtherCurrenciesView::GetNumCurrencies(false) : 0;
-    if (const Ref<GameObject>& bar = Hud()._topCenterHUDContainer) {
+    if (const Ref<GameObject>& bar = Owner()._topCenterHUDContainer) {
         if (auto* rect = dynamic_cast<RectTransform*>(bar->GetTransform())) {
             // The currencies' cell stands beside the gems, in the room that the wide bar leaves before the settings.
             const bool wide = EventCurrencies::WidensTopBar() || count > 0;
@@ -204,8 +204,8 @@ void HUDCounters::DemoCurrencyDropdown() {
         return;
     }
     _currencyDropdownCoroutine = ShowCurrencyDropdownAnim();
-    if (Hud().IsActiveAndEnabled()) {
-        Hud().StartCoroutine(_currencyDropdownCoroutine);
+    if (Owner().IsActiveAndEnabled()) {
+        Owner().StartCoroutine(_currencyDropdownCoroutine);
     }
 }
 
@@ -227,12 +227,12 @@ void HUDCounters::StopDemoCurrencyDropdown() {
 void HUDCounters::ResumeDemoCurrencyDropdown() {
     if (_currencyDropdownCoroutine) {
         _currencyDropdownCoroutine.Stop();
-        _currencyDropdownCoroutine = Hud().StartCoroutine(ShowCurrencyDropdownAnim());
+        _currencyDropdownCoroutine = Owner().StartCoroutine(ShowCurrencyDropdownAnim());
     }
 }
 
 Vec3 HUDCounters::PuzzleButtonHudWorldCenter() const {
-    return HalfwayFromPivot(Hud()._puzzleButtonHUDContainer, -1);
+    return HalfwayFromPivot(Owner()._puzzleButtonHUDContainer, -1);
 }
 
 Vec3 HUDCounters::EnergyIconCenter() const {

@@ -1,20 +1,24 @@
 #pragma once
 
-#include "hud/HUDPart.h"
+#include "core/collections/HubPart.h"
 
 namespace velmora {
 
 class Animator;
 class CountdownLabel;
 class FontController;
+class HUDView;
 class Image;
 class OtherCurrenciesView;
 
 /// The HUD's figures: the player's level, gems, coins and lives with the lives' timer, the badges on the gems and the
 /// settings, the gem sale's time left, and the top bar's cell of the events' currencies with its dropdown.
-class HUDCounters : public HUDPart {
+class HUDCounters : public HubPart<HUDView> {
 public:
-    explicit HUDCounters(HUDView& hud) : HUDPart(hud) {}
+    explicit HUDCounters(HUDView& hud) : HubPart(hud) {}
+
+    /// The figures of the home's HUD, while the home shows one; null elsewhere.
+    static HUDCounters* AtHome();
 
     void SetLevel(int value);
     void SetGems(int value);

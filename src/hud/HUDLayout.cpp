@@ -193,7 +193,7 @@ void KeepDrawnIconsApart(FlowColumnLayoutGroup& flow, const std::vector<RectTran
 
 void HUDLayout::NoteRailsAtRest() {
     for (const bool right : {false, true}) {
-        const Ref<GameObject> rail = Hud().Rail(right);
+        const Ref<GameObject> rail = Owner().Rail(right);
         const auto* rect = RectOf(rail);
         const Ref<FlowColumnLayoutGroup> flow = FlowOf(rail);
         if (rect && flow) {
@@ -211,15 +211,15 @@ void HUDLayout::LayOutForShape() {
 /// row at the foot, left of the dock, with the room button beside them, so that the left rail keeps the screen's
 /// height for its icons. Upright, they stand where the template puts them.
 void HUDLayout::ArrangeRoomButtonsForShape() {
-    RectTransform* column = RectOf(Hud()._roomButtonsColumn);
-    RectTransform* button = RectOf(Hud()._roomButton);
+    RectTransform* column = RectOf(Owner()._roomButtonsColumn);
+    RectTransform* button = RectOf(Owner()._roomButton);
     if (!column || !button) {
         return;
     }
     if (!_uprightRoomButtons) {
         _uprightRoomButtons = std::pair(column->AnchoredPosition(), button->AnchoredPosition());
     }
-    const Ref<FlowColumnLayoutGroup> flow = FlowOf(Hud()._roomButtonsColumn);
+    const Ref<FlowColumnLayoutGroup> flow = FlowOf(Owner()._roomButtonsColumn);
     if (DeviceUtils::IsGamePortraitOrientation()) {
         column->SetAnchoredPosition(_uprightRoomButtons->first);
         button->SetAnchoredPosition(_uprightRoomButtons->second);
@@ -240,8 +240,8 @@ void HUDLayout::ArrangeRoomButtonsForShape() {
 /// The blueprint button stands under the right rail, which on a screen on its side is too short for both: there the
 /// button goes down into the foot row, at the dock's right, out from under the rail's icons.
 void HUDLayout::ArrangeBluePrintButtonForShape() {
-    RectTransform* button = RectOf(Hud()._bluePrintButton);
-    if (!button || !Hud()._bottomMenuHUD) {
+    RectTransform* button = RectOf(Owner()._bluePrintButton);
+    if (!button || !Owner()._bottomMenuHUD) {
         return;
     }
     if (!_uprightBluePrintButton) {
@@ -251,18 +251,18 @@ void HUDLayout::ArrangeBluePrintButtonForShape() {
     if (DeviceUtils::IsGamePortraitOrientation()) {
         return;
     }
-    const Ref<Transform> space = Hud().GetTransform();
-    const Rect dock = Hud()._bottomMenuHUD->DockBoundsIn(space);
+    const Ref<Transform> space = Owner().GetTransform();
+    const Rect dock = Owner()._bottomMenuHUD->DockBoundsIn(space);
     // While the menu is away, as at the first level, the button keeps its place beside where the dock stands.
     float clearOf = dock.width > 0 ? dock.XMax()
-                                   : LaidOutBoundsIn(&RectTransform::Of(*Hud()._bottomMenuHUD), space).Center().x +
-                                         Hud()._bottomMenuHUD->DockWidth() / 2;
+                                   : LaidOutBoundsIn(&RectTransform::Of(*Owner()._bottomMenuHUD), space).Center().x +
+                                         Owner()._bottomMenuHUD->DockWidth() / 2;
     // The first level's hint hangs under the play button down into the foot row, and must not hide the button. The
     // level's dialog puts the hint away while it is up: the button keeps clear of its place all the same, rather than
     // slide across under the dialog and back after it.
-    if (Hud().Guide()._playTutorialContainer &&
-        (Hud().Guide()._playTutorialContainer->ActiveInHierarchy() || FirstLevelsHintBelongs())) {
-        for (const Ref<Transform>& part : Hud().Guide()._playTutorialContainer->GetTransform()->Children()) {
+    if (Owner().Guide()._playTutorialContainer &&
+        (Owner().Guide()._playTutorialContainer->ActiveInHierarchy() || FirstLevelsHintBelongs())) {
+        for (const Ref<Transform>& part : Owner().Guide()._playTutorialContainer->GetTransform()->Children()) {
             clearOf = std::max(clearOf, LaidOutBoundsIn(dynamic_cast<RectTransform*>(part.Get()), space).XMax());
         }
     }
@@ -275,22 +275,22 @@ void HUDLayout::ArrangeBluePrintButtonForShape() {
 /// between them, under the play button where it can. The menu fits however many tabs the features show into that
 /// space.
 void HUDLayout::ArrangeBottomMenuForShape() {
-    if (!Hud()._bottomMenuHUD) {
+    if (!Owner()._bottomMenuHUD) {
         return;
     }
-    const Ref<Transform> space = Hud().GetTransform();
-    const Rect screen = LaidOutBoundsIn(&RectTransform::Of(*Hud()._bottomMenuHUD), space);
+    const Ref<Transform> space = Owner().GetTransform();
+    const Rect screen = LaidOutBoundsIn(&RectTransform::Of(*Owner()._bottomMenuHUD), space);
     float left = screen.x + kDockMargin;
     float right = screen.XMax() - kDockMargin;
     if (!DeviceUtils::IsGamePortraitOrientation()) {
-        for (const Ref<GameObject>& object : {Hud()._roomButtonsColumn, Hud()._roomButton}) {
+        for (const Ref<GameObject>& object : {Owner()._roomButtonsColumn, Owner()._roomButton}) {
             if (object && object->ActiveInHierarchy()) {
                 left = std::max(left, LaidOutBoundsIn(RectOf(object), space).XMax() + kDockGap);
             }
         }
         for (const RailAtRest& atRest : _railsAtRest) {
             const RectTransform* rect = RectOf(atRest.rail);
-            if (atRest.rail != Hud()._rightRail || !rect) {
+            if (atRest.rail != Owner()._rightRail || !rect) {
                 continue;
             }
             const float restX = atRest.x;
@@ -300,22 +300,22 @@ void HUDLayout::ArrangeBottomMenuForShape() {
             }
         }
         // Its place is kept in the rooms that hide it too, so that the dock stands at one size in every room.
-        if (Hud()._bluePrintButton) {
-            right -= LaidOutBoundsIn(RectOf(Hud()._bluePrintButton), space).width + kDockGap;
+        if (Owner()._bluePrintButton) {
+            right -= LaidOutBoundsIn(RectOf(Owner()._bluePrintButton), space).width + kDockGap;
         }
     }
     const float middle = screen.Center().x;
-    Hud()._bottomMenuHUD->FitDock(left - middle, right - middle);
+    Owner()._bottomMenuHUD->FitDock(left - middle, right - middle);
     // A play button put away leaves its place to the arrows.
-    const bool playShows = Hud()._puzzleButton && Hud()._puzzleButton->GetGameObject()->ActiveInHierarchy();
-    Hud()._bottomMenuHUD->KeepArrowsClearOf(
-        playShows ? RectUtility::ScreenBounds(RectTransform::Of(*Hud()._puzzleButton)) : Rect{});
+    const bool playShows = Owner()._puzzleButton && Owner()._puzzleButton->GetGameObject()->ActiveInHierarchy();
+    Owner()._bottomMenuHUD->KeepArrowsClearOf(
+        playShows ? RectUtility::ScreenBounds(RectTransform::Of(*Owner()._puzzleButton)) : Rect{});
 }
 
 std::vector<Rect> HUDLayout::ShownIconBounds(const RectTransform& space) const {
     std::vector<Rect> bounds;
     for (const bool right : {false, true}) {
-        for (RectTransform* icon : Hud().Rails().ShownIconRects(right)) {
+        for (RectTransform* icon : Owner().Rails().ShownIconRects(right)) {
             bounds.push_back(
                 DrawnBounds(icon, [&](RectTransform* part) { return RectUtility::BoundsIn(*part, space); }));
         }
@@ -331,17 +331,17 @@ std::vector<Rect> HUDLayout::RoomButtonBounds(const RectTransform& space) const 
                 DrawnBounds(rect, [&](RectTransform* part) { return RectUtility::BoundsIn(*part, space); }));
         }
     };
-    if (Hud()._roomButtonsColumn) {
-        for (const Ptr<GameObject>& button : Hud()._roomButtonsColumn->ChildObjects()) {
+    if (Owner()._roomButtonsColumn) {
+        for (const Ptr<GameObject>& button : Owner()._roomButtonsColumn->ChildObjects()) {
             add(button);
         }
     }
-    add(Hud()._roomButton);
+    add(Owner()._roomButton);
     return bounds;
 }
 
 std::vector<Rect> HUDLayout::RailFloors() const {
-    const Ref<Transform> space = Hud().GetTransform();
+    const Ref<Transform> space = Owner().GetTransform();
     std::vector<Rect> floors;
     const auto add = [&](const Ref<GameObject>& object) {
         if (object && object->ActiveInHierarchy()) {
@@ -351,19 +351,19 @@ std::vector<Rect> HUDLayout::RailFloors() const {
             }
         }
     };
-    add(Hud()._roomButtonsColumn);
-    add(Hud()._roomButton);
-    add(Hud()._bluePrintButton);
-    if (Hud()._puzzleButton && Hud()._puzzleButton->GetGameObject()->ActiveInHierarchy()) {
-        const Rect button = LaidOutBoundsIn(RectOf(Hud()._puzzleButton->GetGameObject()), space);
+    add(Owner()._roomButtonsColumn);
+    add(Owner()._roomButton);
+    add(Owner()._bluePrintButton);
+    if (Owner()._puzzleButton && Owner()._puzzleButton->GetGameObject()->ActiveInHierarchy()) {
+        const Rect button = LaidOutBoundsIn(RectOf(Owner()._puzzleButton->GetGameObject()), space);
         const Vec2 reach = button.Size() * (kPlayButtonPulse - 1) / 2.0f;
         floors.push_back(Rect::FromMinMax(button.Min() - reach, button.Max() + reach));
     }
-    for (const Ref<GameObject>& widget : Hud().Rails().FeatureWidgets()) {
+    for (const Ref<GameObject>& widget : Owner().Rails().FeatureWidgets()) {
         add(widget);
     }
-    if (Hud()._bottomMenuHUD) {
-        if (const Rect dock = Hud()._bottomMenuHUD->DockBoundsIn(space); dock.width > 0) {
+    if (Owner()._bottomMenuHUD) {
+        if (const Rect dock = Owner()._bottomMenuHUD->DockBoundsIn(space); dock.width > 0) {
             floors.push_back(dock);
         }
     }
@@ -379,7 +379,7 @@ std::vector<Rect> HUDLayout::RailFloors() const {
 /// at that limit's size. A screen on its side is short and wide, and its rails shrink much further before they wrap.
 /// An icon counts by what it draws, as its pill may be wider than itself, at the size its rail is shrunk to.
 void HUDLayout::LayOutRails() {
-    const Ref<Transform> space = Hud().GetTransform();
+    const Ref<Transform> space = Owner().GetTransform();
     const auto* screen = dynamic_cast<const RectTransform*>(space.Get());
     if (!screen) {
         return;
@@ -450,21 +450,21 @@ void HUDLayout::LayOutRails() {
 }
 
 void HUDLayout::UpdateBottomMenuHUD() {
-    if (Hud()._bottomMenuHUD) {
-        Hud()._bottomMenuHUD->Refresh();
+    if (Owner()._bottomMenuHUD) {
+        Owner()._bottomMenuHUD->Refresh();
         // The dock follows the tabs that show, whether or not the rails are laid out on this pass.
         ArrangeBottomMenuForShape();
         ArrangeBluePrintButtonForShape();
     }
     // The play button stands on the bottom menu, and lower where there is none, clear of the room's icons.
-    const bool menuShows = Hud()._bottomMenuHUD && Hud()._bottomMenuHUD->GetGameObject()->ActiveSelf();
-    if (auto* play = Hud()._puzzleButtonHUDContainer
-                         ? dynamic_cast<RectTransform*>(Hud()._puzzleButtonHUDContainer->GetTransform())
+    const bool menuShows = Owner()._bottomMenuHUD && Owner()._bottomMenuHUD->GetGameObject()->ActiveSelf();
+    if (auto* play = Owner()._puzzleButtonHUDContainer
+                         ? dynamic_cast<RectTransform*>(Owner()._puzzleButtonHUDContainer->GetTransform())
                          : nullptr) {
         play->SetY(menuShows ? kPlayAboveMenuY : kPlayY);
         // The buttons' look of a running event glows behind the play button, wherever it stands.
-        if (auto* look = Hud()._hudButtonAnimatorAdapter
-                             ? dynamic_cast<RectTransform*>(Hud()._hudButtonAnimatorAdapter->GetTransform())
+        if (auto* look = Owner()._hudButtonAnimatorAdapter
+                             ? dynamic_cast<RectTransform*>(Owner()._hudButtonAnimatorAdapter->GetTransform())
                              : nullptr) {
             look->SetY(play->Y());
         }

@@ -1,17 +1,21 @@
 #pragma once
 
-#include "hud/HUDPart.h"
+#include "core/collections/HubPart.h"
 
 namespace velmora {
 
+class HUDView;
 class RectTransform;
 
 /// Where the HUD's buttons, rails and bottom menu stand on a screen of either shape: the room buttons upright or in a
 /// row along the foot, the blueprint button, the dock between them, the play button on the dock, and each rail run
 /// down to what stands under it.
-class HUDLayout : public HUDPart {
+class HUDLayout : public HubPart<HUDView> {
 public:
-    explicit HUDLayout(HUDView& hud) : HUDPart(hud) {}
+    explicit HUDLayout(HUDView& hud) : HubPart(hud) {}
+
+    /// The layout of the home's HUD, while the home shows one; null elsewhere.
+    static HUDLayout* AtHome();
 
     /// Notes where each rail rests once its show clip is over; once, as the HUD wakes.
     void NoteRailsAtRest();

@@ -102,14 +102,14 @@ bool HUDPopupChain::ShowPopupsIfNeeded(bool highPriorityOnly) {
     if (home && (home->Loading() || home->Conversations().CellPreConversationIsQueued())) {
         return true;
     }
-    if (!Hud().IsShowingHUD()) {
+    if (!Owner().IsShowingHUD()) {
         return false;
     }
     if (UserAccount().IsUserBanned()) {
         ShowBanDialog();
         return true;
     }
-    if (Hud().Guide().TutorialActive()) {
+    if (Owner().Guide().TutorialActive()) {
         return false;
     }
     // A walk through several dialogs, such as a team's introduction, is over only once its tutorial is.
@@ -133,7 +133,7 @@ bool HUDPopupChain::ShowPopupsIfNeeded(bool highPriorityOnly) {
     if (ShowStage(Stage::Tutorial)) {
         return true;
     }
-    if (Hud().Guide().TutorialActive() || Presenting()) {
+    if (Owner().Guide().TutorialActive() || Presenting()) {
         return false;
     }
     if (ShowStage(Stage::Tooltip)) {

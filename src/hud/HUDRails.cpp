@@ -68,8 +68,8 @@ bool ShowsBlueprintButton() {
 // A spotlight on a rail's icon shades only what was drawn before it; the other rail, and the icons made after it on
 // its own, would stay bright and stand above it. Lifted over the later rail, it dims and holds them too.
 void HUDRails::RaiseSpotlights() {
-    const Ref<GameObject>& left = Hud()._leftRail;
-    const Ref<GameObject>& right = Hud()._rightRail;
+    const Ref<GameObject>& left = Owner()._leftRail;
+    const Ref<GameObject>& right = Owner()._rightRail;
     if (!left || !right) {
         return;
     }
@@ -99,7 +99,7 @@ void HUDRails::AddContributedIcons() {
     int headsLeft = 0;
     int headsRight = 0;
     for (const auto& item : Contributions<HUDIcons>::All()) {
-        const Ref<GameObject> rail = Hud().Rail(item.entry.rightRail);
+        const Ref<GameObject> rail = Owner().Rail(item.entry.rightRail);
         const Ref<GameObject> made = rail ? PrefabLoader::InstantiateOnObject(rail, item.entry.templatePath) : nullptr;
         if (!made) {
             Log::Error("HUDView: no rail or no template for the icon of {0}", item.name);
@@ -140,9 +140,9 @@ void HUDRails::UpdateEventHUD() {
     if (UserRooms().CellCount() == 0 || PlayerLevel() == 0) {
         return;
     }
-    Hud().Counters().UpdateEventCurrency();
-    Hud().Buttons().UpdateFurnitureSlider();
-    if (const Ref<GameObject>& blueprint = Hud()._bluePrintButton) {
+    Owner().Counters().UpdateEventCurrency();
+    Owner().Buttons().UpdateFurnitureSlider();
+    if (const Ref<GameObject>& blueprint = Owner()._bluePrintButton) {
         blueprint->SetActive(ShowsBlueprintButton());
     }
     _leftIconViews.clear();
@@ -153,7 +153,7 @@ void HUDRails::UpdateEventHUD() {
     }
     RefreshIconsViews(_leftIconViews, RailCapacity(false));
     RefreshIconsViews(_rightIconViews, RailCapacity(true));
-    Hud().Layout().LayOutRails();
+    Owner().Layout().LayOutRails();
 }
 
 int HUDRails::RailCapacity(bool rightRail) {
@@ -165,7 +165,8 @@ void HUDRails::UpdateFeatureWidgets() {
     _featureWidgets.resize(widgets.size());
     for (size_t i = 0; i < widgets.size(); ++i) {
         const HUDWidgets::Entry& entry = widgets[i].entry;
-        if (const Ref<AnimatorStateMachineAdapter>& look = Hud()._hudButtonAnimatorAdapter; entry.buttonsFlag && look) {
+        if (const Ref<AnimatorStateMachineAdapter>& look = Owner()._hudButtonAnimatorAdapter;
+            entry.buttonsFlag && look) {
             look->SetBool(entry.buttonsFlag, entry.flagOn && entry.flagOn());
         }
         Ref<GameObject>& widget = _featureWidgets[i];

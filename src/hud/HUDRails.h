@@ -1,17 +1,21 @@
 #pragma once
 
-#include "hud/HUDPart.h"
+#include "core/collections/HubPart.h"
 
 namespace velmora {
 
+class HUDView;
 class IHUDIconView;
 class RectTransform;
 
 /// The HUD's two rails of icons, which the features contribute (`HUDIcons`), and the features' panels beside the play
 /// button (`HUDWidgets`): which of them show, in what order, and where they stand now.
-class HUDRails : public HUDPart {
+class HUDRails : public HubPart<HUDView> {
 public:
-    explicit HUDRails(HUDView& hud) : HUDPart(hud) {}
+    explicit HUDRails(HUDView& hud) : HubPart(hud) {}
+
+    /// The rails of the home's HUD, while the home shows one; null elsewhere.
+    static HUDRails* AtHome();
 
     /// Makes the features' icons on their rails, once, as the HUD wakes.
     void AddContributedIcons();

@@ -100,7 +100,7 @@ Routine PictureRoomThenShowList(int64_t room, int64_t selected) {
 } // namespace
 
 void HUDRooms::ShowRoomCompleteDialog() {
-    Hud().HideHUD(false, false);
+    Owner().HideHUD(false, false);
     // The pointer to the next room of a set would stand over the dialog.
     SetActiveIfNotNull(_secondaryExpansionTutorialContainer, false);
     ShowRoomCompleteView();
@@ -139,12 +139,12 @@ void HUDRooms::ShowRoomCompleteView() {
 Ref<RoomCompleteView> HUDRooms::GetRoomCompleteView() {
     if (!_roomComplete) {
         const Ref<GameObject> made =
-            PrefabLoader::InstantiateOnObject(Hud().GetGameObject(), RoomCompleteView::kPrefabName);
+            PrefabLoader::InstantiateOnObject(Owner().GetGameObject(), RoomCompleteView::kPrefabName);
         _roomComplete = made ? made->GetComponent<RoomCompleteView>() : nullptr;
         if (!_roomComplete) {
             return nullptr;
         }
-        _roomComplete->Config(&Hud());
+        _roomComplete->Config(&Owner());
     }
     _roomComplete->GetGameObject()->SetActive(true);
     return _roomComplete;
@@ -171,7 +171,7 @@ void HUDRooms::UpdateRoomTaskListButton() {
 }
 
 void HUDRooms::ConfigureRoomProgression() {
-    const Ref<GameObject>& strip = Hud()._bottomCenterHUDContainer;
+    const Ref<GameObject>& strip = Owner()._bottomCenterHUDContainer;
     if (!strip || _roomProgressView) {
         return;
     }
@@ -190,12 +190,13 @@ void HUDRooms::ConfigureRoomProgression() {
     _secondaryExpansionPrevButtonOff = bar->SecondaryExpansionPrevButtonOff();
     for (const Ref<GameObject>& next : {_secondaryExpansionNextButtonOn, _secondaryExpansionNextButtonOff}) {
         if (const Ref<Button> button = next ? next->GetComponent<Button>() : nullptr) {
-            button->onClick.AddListener(Bind(&Hud(), [this] { Hud().Buttons().OnSecondaryNextButtonPressed(); }));
+            button->onClick.AddListener(Bind(&Owner(), [this] { Owner().Buttons().OnSecondaryNextButtonPressed(); }));
         }
     }
     for (const Ref<GameObject>& previous : {_secondaryExpansionPrevButtonOn, _secondaryExpansionPrevButtonOff}) {
         if (const Ref<Button> button = previous ? previous->GetComponent<Button>() : nullptr) {
-            button->onClick.AddListener(Bind(&Hud(), [this] { Hud().Buttons().OnSecondaryPreviousButtonPressed(); }));
+            button->onClick.AddListener(
+                Bind(&Owner(), [this] { Owner().Buttons().OnSecondaryPreviousButtonPressed(); }));
         }
     }
     _secondaryExpansionNextButtonTooltip = bar->SecondaryExpansionNextButtonTooltip();
@@ -216,7 +217,7 @@ void HUDRooms::RefreshOnExpansionBuild(bool resetDIYRotation, bool /*isDIYPlacem
     // The task list counts the room now built, not the one before it.
     UpdateRoomTaskListButton();
     if (resetDIYRotation && PlayerLevel() >= 2) {
-        Hud().Buttons().ResetDIYRotation();
+        Owner().Buttons().ResetDIYRotation();
     }
     if (PlayerLevel() >= 2) {
         std::optional<RoomSets::Place> place = RoomSets::PlaceOfTheRoomAtHome(_hideSecondaryExpansionTutorial);
@@ -225,7 +226,7 @@ void HUDRooms::RefreshOnExpansionBuild(bool resetDIYRotation, bool /*isDIYPlacem
             ShowRoomSetPlace(*place);
         }
     }
-    Hud().Rails().UpdateEventHUD();
+    Owner().Rails().UpdateEventHUD();
 }
 
 void HUDRooms::ShowRoomSetPlace(const RoomSets::Place& place) {
@@ -262,14 +263,14 @@ void HUDRooms::ShowRoomSelection() {
         _roomComplete->HideRoomCompleteDialog();
     }
     const auto stay = [this] {
-        Hud().ShowHUD();
+        Owner().ShowHUD();
         RefreshOnExpansionBuild(false, false);
     };
     if (RoomCompleteNext::Stays(UserRooms().IsExpansionDone(UserRooms().ExpansionID()))) {
         return stay();
     }
     if (const std::optional<RoomCompleteNext::Place> list = RoomCompleteNext::FeatureList()) {
-        return Hud().Buttons().ShowEpisodeView(list->expansionId, list->state, false);
+        return Owner().Buttons().ShowEpisodeView(list->expansionId, list->state, false);
     }
     // The list of rooms opens on the career room just finished; the next room's enter button takes the player on. Its
     // card shows the room itself: a room never on screen is pictured first, under the room change's cover.
@@ -279,7 +280,7 @@ void HUDRooms::ShowRoomSelection() {
             return;
         }
     }
-    Hud().Buttons().ShowEpisodeView(UserRooms().ExpansionID(), EpisodeViewState::Career, false);
+    Owner().Buttons().ShowEpisodeView(UserRooms().ExpansionID(), EpisodeViewState::Career, false);
 }
 
 void HUDRooms::HideSecondaryExpansionTutorial() {

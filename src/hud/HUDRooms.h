@@ -1,20 +1,24 @@
 #pragma once
 
-#include "hud/HUDPart.h"
+#include "core/collections/HubPart.h"
 #include "hud/RoomSets.h"
 
 namespace velmora {
 
 class FontController;
+class HUDView;
 class RoomCompleteView;
 class RoomProgressView;
 class RoomTaskListButton;
 
 /// What the HUD shows of the room at home: its task list's button, the strip of a set of rooms with its arrows and the
 /// pointer to the next one, and the dialog of a finished room with what follows it.
-class HUDRooms : public HUDPart {
+class HUDRooms : public HubPart<HUDView> {
 public:
-    explicit HUDRooms(HUDView& hud) : HUDPart(hud) {}
+    explicit HUDRooms(HUDView& hud) : HubPart(hud) {}
+
+    /// The room's strip and task list on the home's HUD, while the home shows one; null elsewhere.
+    static HUDRooms* AtHome();
 
     void UpdateRoomTaskListButton();
     /// Makes the room-progress strip under the room, once.

@@ -45,12 +45,12 @@ void HUDTutorialGuide::ShowToolTip(std::string text, std::string picture, Tutori
     if (!_toolTip || _toolTip->ActiveSelf() || _toolTipRoutine.IsRunning()) {
         return;
     }
-    _toolTipRoutine = Hud().StartCoroutine(ShowToolTipFor(std::move(text), std::move(picture), tutorial));
+    _toolTipRoutine = Owner().StartCoroutine(ShowToolTipFor(std::move(text), std::move(picture), tutorial));
 }
 
 Routine HUDTutorialGuide::ShowToolTipFor(std::string text, std::string picture, Tutorials tutorial) {
     // Over the rails' icons, which come after the top bar.
-    if (const Ref<GameObject> rail = Hud().Rail(true); rail && !Canvas::IsRaised(*_toolTip)) {
+    if (const Ref<GameObject> rail = Owner().Rail(true); rail && !Canvas::IsRaised(*_toolTip)) {
         Canvas::Raise(*_toolTip, *rail);
     }
     _toolTip->SetActive(true);
@@ -75,7 +75,7 @@ bool HUDTutorialGuide::ToolTipShown() const {
 
 bool HUDTutorialGuide::TutorialActive() const {
     if (Active(_decurseTutorialContainer) || Active(_playTutorialContainer) ||
-        Hud().Rooms().SecondaryExpansionTutorialShown()) {
+        Owner().Rooms().SecondaryExpansionTutorialShown()) {
         return true;
     }
     return FeatureTutorialActive();
@@ -86,7 +86,7 @@ bool HUDTutorialGuide::FeatureTutorialActive() const {
 }
 
 bool HUDTutorialGuide::FeatureTutorialActiveBesides(std::string_view name) const {
-    if (const Ref<BottomMenuHudView>& menu = Hud()._bottomMenuHUD; menu && menu->TutorialActive()) {
+    if (const Ref<BottomMenuHudView>& menu = Owner()._bottomMenuHUD; menu && menu->TutorialActive()) {
         return true;
     }
     return std::ranges::any_of(Contributions<HUDTutorials>::All(), [name](const auto& tutorial) {
@@ -115,7 +115,7 @@ void HUDTutorialGuide::UpdateTutorialFTUE() {
     SetActiveIfNotNull(_decurseTutorialContainer, false);
     SetActiveIfNotNull(_blueprintTutorialContainer, false);
     if (PlayerLevel() == 1 && UserRooms().CellCount() == 0) {
-        Hud().HideHUD(false, false);
+        Owner().HideHUD(false, false);
         SetActiveIfNotNull(_decurseTutorialContainer, true);
         return;
     }
@@ -151,13 +151,13 @@ void HUDTutorialGuide::UpdateTutorialHUD() {
     const Ref<HomeController> home = HomeController::Instance();
     const bool arrowAsked = (PlayerLevel() == 1 && UserRooms().CellCount() >= 1) ||
                             (home && home->DecurseViews().ShouldShowTutorialArrow());
-    SetActiveIfNotNull(_playTutorialArrow, !Hud().Rooms().SecondaryExpansionTutorialShown() && arrowAsked);
-    if (const Ref<Button>& play = Hud()._puzzleButton) {
+    SetActiveIfNotNull(_playTutorialArrow, !Owner().Rooms().SecondaryExpansionTutorialShown() && arrowAsked);
+    if (const Ref<Button>& play = Owner()._puzzleButton) {
         const bool shown =
             (TutorialManager::IsPlayButtonShown() && UserRooms().CellCount() >= 1) || App::Config().IsArtTestingBuild();
         play->GetGameObject()->SetActive(shown);
         // The rim of a running event glows round the button; without the button it would frame an empty space.
-        if (const Ref<AnimatorStateMachineAdapter>& look = Hud()._hudButtonAnimatorAdapter) {
+        if (const Ref<AnimatorStateMachineAdapter>& look = Owner()._hudButtonAnimatorAdapter) {
             look->GetGameObject()->SetActive(shown);
         }
     }

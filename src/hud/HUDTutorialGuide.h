@@ -1,18 +1,22 @@
 #pragma once
 
 #include "config/player/Tutorials.h"
-#include "hud/HUDPart.h"
+#include "core/collections/HubPart.h"
 
 namespace velmora {
 
 class FontController;
+class HUDView;
 class Image;
 
 /// The HUD's own first-time pointers (at the first cell, at play, at the blueprint), the features' tips under the top
 /// bar, and whether a tutorial that a feature contributes (`HUDTutorials`) holds the home.
-class HUDTutorialGuide : public HUDPart {
+class HUDTutorialGuide : public HubPart<HUDView> {
 public:
-    explicit HUDTutorialGuide(HUDView& hud) : HUDPart(hud) {}
+    explicit HUDTutorialGuide(HUDView& hud) : HubPart(hud) {}
+
+    /// The guide of the home's HUD, while the home shows one; null elsewhere.
+    static HUDTutorialGuide* AtHome();
 
     bool TutorialActive() const;
     /// A feature's tutorial holds the buttons and the room; the HUD's own pointers at play and at a cell do neither.

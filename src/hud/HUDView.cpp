@@ -153,6 +153,44 @@ Ref<HUDView> HUDView::AtHome() {
     return home ? home->HUD() : nullptr;
 }
 
+namespace {
+
+template <class Part>
+Part* PartAtHome(Part& (HUDView::*part)() const) {
+    const Ref<HUDView> hud = HUDView::AtHome();
+    return hud ? &((*hud).*part)() : nullptr;
+}
+
+} // namespace
+
+HUDCounters* HUDCounters::AtHome() {
+    return PartAtHome(&HUDView::Counters);
+}
+
+HUDRails* HUDRails::AtHome() {
+    return PartAtHome(&HUDView::Rails);
+}
+
+HUDLayout* HUDLayout::AtHome() {
+    return PartAtHome(&HUDView::Layout);
+}
+
+HUDButtons* HUDButtons::AtHome() {
+    return PartAtHome(&HUDView::Buttons);
+}
+
+HUDRooms* HUDRooms::AtHome() {
+    return PartAtHome(&HUDView::Rooms);
+}
+
+HUDPopupChain* HUDPopupChain::AtHome() {
+    return PartAtHome(&HUDView::Popups);
+}
+
+HUDTutorialGuide* HUDTutorialGuide::AtHome() {
+    return PartAtHome(&HUDView::Guide);
+}
+
 void HUDView::Configure(const Ptr<HUDViewController>& controller) {
     _controller = controller;
     if (_puzzleButton) {
@@ -424,66 +462,6 @@ void HUDView::LateUpdate() {
 
 void HUDView::LayOutForShape() {
     _layout->LayOutForShape();
-}
-
-void HUDView::HandlePlayButtonPressed(bool fromButtonPress) {
-    _buttons->HandlePlayButtonPressed(fromButtonPress);
-}
-
-void HUDView::UpdateEventHUD() {
-    _rails->UpdateEventHUD();
-}
-
-void HUDView::RefreshOnExpansionBuild(bool resetDIYRotation, bool isDIYPlacement) {
-    _rooms->RefreshOnExpansionBuild(resetDIYRotation, isDIYPlacement);
-}
-
-void HUDView::UpdateRoomTaskListButton() {
-    _rooms->UpdateRoomTaskListButton();
-}
-
-void HUDView::ShowRoomCompleteDialog() {
-    _rooms->ShowRoomCompleteDialog();
-}
-
-void HUDView::ShowRoomSelection() {
-    _rooms->ShowRoomSelection();
-}
-
-void HUDView::HideSecondaryExpansionTutorial() {
-    _rooms->HideSecondaryExpansionTutorial();
-}
-
-void HUDView::ResetHideSecondaryExpansionTutorial() {
-    _rooms->ResetHideSecondaryExpansionTutorial();
-}
-
-void HUDView::ResetDIYRotation() {
-    _buttons->ResetDIYRotation();
-}
-
-bool HUDView::TutorialActive() const {
-    return _guide->TutorialActive();
-}
-
-bool HUDView::FeatureTutorialActive() const {
-    return _guide->FeatureTutorialActive();
-}
-
-bool HUDView::TutorialTakesCellTap(int64_t cellId) const {
-    return _guide->TutorialTakesCellTap(cellId);
-}
-
-bool HUDView::IsShowingTutorialFTUE() const {
-    return _guide->IsShowingTutorialFTUE();
-}
-
-void HUDView::UpdateTutorialFTUE() {
-    _guide->UpdateTutorialFTUE();
-}
-
-void HUDView::HideTutorialFTUE() {
-    _guide->HideTutorialFTUE();
 }
 
 // The template binds the parts' widgets and presses by their own names, as if they were the HUD's.

@@ -106,23 +106,6 @@ public:
     Ref<GameObject> Rail(bool rightRail) const { return rightRail ? _rightRail : _leftRail; }
     Ref<BottomMenuHudView> BottomMenuHUD() const { return _bottomMenuHUD; }
 
-    /// What the home asks of the parts, through the HUD that it holds.
-    void HandlePlayButtonPressed(bool fromButtonPress);
-    void UpdateEventHUD();
-    void RefreshOnExpansionBuild(bool resetDIYRotation, bool isDIYPlacement);
-    void UpdateRoomTaskListButton();
-    void ShowRoomCompleteDialog();
-    void ShowRoomSelection();
-    void HideSecondaryExpansionTutorial();
-    void ResetHideSecondaryExpansionTutorial();
-    void ResetDIYRotation();
-    bool TutorialActive() const;
-    bool FeatureTutorialActive() const;
-    bool TutorialTakesCellTap(int64_t cellId) const;
-    bool IsShowingTutorialFTUE() const;
-    void UpdateTutorialFTUE();
-    void HideTutorialFTUE();
-
 private:
     friend class HUDButtons;
     friend class HUDCounters;

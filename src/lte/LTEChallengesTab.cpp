@@ -8,7 +8,6 @@
 #include "home/HomeController.h"
 #include "home/RoomDownloads.h"
 #include "hud/HUDButtons.h"
-#include "hud/HUDView.h"
 #include "hud/episodes/EpisodeListHints.h"
 #include "hud/episodes/EpisodeView.h"
 #include "hud/episodes/RegularEpisodeCellView.h"
@@ -190,8 +189,8 @@ void OpenChallenges() {
     if (introduced->frame != Time::FrameCount() && EntersRunningRoom()) {
         return;
     }
-    if (const Ref<HUDView> hud = HUDView::AtHome()) {
-        hud->Buttons().ShowEpisodeView(LTEExpansionID(), EpisodeViewState::Challenges, false);
+    if (HUDButtons* const buttons = HUDButtons::AtHome()) {
+        buttons->ShowEpisodeView(LTEExpansionID(), EpisodeViewState::Challenges, false);
     }
 }
 

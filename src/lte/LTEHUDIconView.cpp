@@ -6,7 +6,6 @@
 #include "engine/core/Global.h"
 #include "hud/HUDButtons.h"
 #include "hud/HUDIcons.h"
-#include "hud/HUDView.h"
 #include "lte/LTE.h"
 #include "lte/LTEEntering.h"
 #include "lte/LTEManager.h"
@@ -105,8 +104,8 @@ bool CareerHUDIconView::Refresh(bool shouldShow) {
 }
 
 void CareerHUDIconView::OnTap() {
-    if (const Ref<HUDView> hud = HUDView::AtHome()) {
-        hud->Buttons().OnCareerButtonPressed(true);
+    if (HUDButtons* const buttons = HUDButtons::AtHome()) {
+        buttons->OnCareerButtonPressed(true);
     }
 }
 

@@ -17,7 +17,6 @@
 #include "engine/text/Unicode.h"
 #include "home/rooms/RoomQueries.h"
 #include "hud/HUDTutorialGuide.h"
-#include "hud/HUDView.h"
 #include "hud/episodes/EpisodeView.h"
 #include "lte/LTE.h"
 #include "lte/LTEEventDialogs.h"
@@ -282,8 +281,8 @@ void LTERoomEpisodeCellView::PressedLockedButton() {
 
 void LTERoomEpisodeCellView::ConfigureHints() {
     const bool selected = _view && _view->IsLTE() && _view->SelectedCell() == Ref<EpisodeCellView>(this);
-    const Ref<HUDView> hud = HUDView::AtHome();
-    const bool otherTutorial = (hud && hud->Guide().TutorialActive()) || (_view && _view->TutorialActive());
+    const HUDTutorialGuide* const guide = HUDTutorialGuide::AtHome();
+    const bool otherTutorial = (guide && guide->TutorialActive()) || (_view && _view->TutorialActive());
     if (selected && LTEManager::Instance().ActiveLTERoom() && !HasCompletedTutorial(Tutorials::LTEEpisode)) {
         UserTutorials().Complete(Tutorials::LTEEpisode);
         SetActiveIfNotNull(_enterLTETutorialContainer,

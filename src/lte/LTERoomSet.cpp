@@ -8,7 +8,6 @@
 #include "home/RoomDownloads.h"
 #include "hud/HUDButtons.h"
 #include "hud/HUDRooms.h"
-#include "hud/HUDView.h"
 #include "hud/RoomSets.h"
 #include "lte/LTE.h"
 #include "lte/LTEManager.h"
@@ -128,10 +127,10 @@ bool MoveThroughEvent(int direction, bool showToast) {
     if (!parts || !home) {
         return false;
     }
-    const Ref<HUDView> hud = HUDView::AtHome();
+    HUDRooms* const hudRooms = HUDRooms::AtHome();
     if (direction == kNext && !UserRooms().IsExpansionDone(LTEExpansionID())) {
-        if (hud) {
-            hud->Rooms().ShowSecondaryExpansionButtonTooltip();
+        if (hudRooms) {
+            hudRooms->ShowSecondaryExpansionButtonTooltip();
         }
         return true;
     }

@@ -3,7 +3,6 @@
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "hud/HUDTutorialGuide.h"
-#include "hud/HUDView.h"
 #include "hud/HomePopups.h"
 #include "lte/LTE.h"
 #include "lte/LTEGates.h"
@@ -31,10 +30,10 @@ std::string ToolTipText() {
 }
 
 bool ShowToolTip(bool (*isRoom)(int64_t), Tutorials tutorial, std::string text) {
-    const Ref<HUDView> hud = HUDView::AtHome();
+    HUDTutorialGuide* const guide = HUDTutorialGuide::AtHome();
     const int64_t room = LTEExpansionID();
-    if (hud && room > 0 && isRoom(room) && !HasCompletedTutorial(tutorial)) {
-        hud->Guide().ShowToolTip(std::move(text), LTEManager::Instance().TicketImagePath(), tutorial);
+    if (guide && room > 0 && isRoom(room) && !HasCompletedTutorial(tutorial)) {
+        guide->ShowToolTip(std::move(text), LTEManager::Instance().TicketImagePath(), tutorial);
         return true;
     }
     return false;

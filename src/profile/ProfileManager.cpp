@@ -14,7 +14,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/text/Unicode.h"
-#include "hud/HUDView.h"
 #include "hud/HomePopups.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "messages/app/AppStateMessage.h"
@@ -208,9 +207,8 @@ bool ProfileManager::ShowPopupsIfNeeded() {
 // profile with the walk-through.
 void ProfileManager::StartFTUE() {
     BasicDialogViewController<Dialog>::Present(kIntroductionPath, {}, Action<Ref<Dialog>>([](Ref<Dialog>) {
-                                                   const Ref<HUDView> hud = HUDView::AtHome();
                                                    if (const Ref<BottomMenuHudView> menu =
-                                                           hud ? hud->BottomMenuHUD() : nullptr) {
+                                                           BottomMenuHudView::AtHome()) {
                                                        menu->ShowFeatureTabFTUE(kProfileTab);
                                                    }
                                                }));

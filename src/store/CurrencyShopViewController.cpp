@@ -9,6 +9,7 @@
 #include "core/routines/CoroutineHelper.h"
 #include "game/levels/CurrencyShops.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/GameFlow.h"
 #include "store/PurchaseFailure.h"
 #include "store/StoreManagerCombined.h"
 #include "store/shop/SmartCurrencyShopView.h"
@@ -91,8 +92,8 @@ void CurrencyShopViewController::ShowShopDialog() {
 
 void CurrencyShopViewController::Configure(const Ref<GameObject>& root) {
     if (ApplicationController::Instance().IsGameActive() && GameController::IsInstantiated() &&
-        GameController::Instance().FlowState() == GameFlowState::Playing) {
-        GameController::Instance().SetPaused(true);
+        GameController::Instance().Flow().FlowState() == GameFlowState::Playing) {
+        GameController::Instance().Flow().SetPaused(true);
         _pausedLevel = true;
     }
     _shopView = root->GetComponent<SmartCurrencyShopView>();
@@ -107,7 +108,7 @@ void CurrencyShopViewController::OnDismissed() {
     // A level that the shop paused goes on as the shop found it: a shop that came over the board by itself, as the
     // gem sale's does, leaves nothing else to resume it, and the board would stay paused with nothing in front.
     if (std::exchange(_pausedLevel, false) && GameController::IsInstantiated()) {
-        GameController::Instance().SetPaused(false);
+        GameController::Instance().Flow().SetPaused(false);
     }
 }
 

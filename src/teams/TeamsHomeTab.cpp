@@ -2,7 +2,6 @@
 #include "app/dialogs/ToastManager.h"
 #include "core/collections/Contributions.h"
 #include "core/collections/ServiceLocator.h"
-#include "hud/HUDView.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "hud/menu/HomeTabs.h"
 #include "teams/TeamGates.h"
@@ -24,8 +23,8 @@ void OpenTeamScreen() {
         Locate<WebSocketManager>().ReconnectIfNeeded(true);
         ToastManager::PresentLocalizedWarning("TEAM:NETWORK_ERROR");
         // Nothing opened, so the menu keeps the tab it had.
-        if (const Ref<HUDView> hud = HUDView::AtHome(); hud && hud->BottomMenuHUD()) {
-            hud->BottomMenuHUD()->OnDialogClosed();
+        if (const Ref<BottomMenuHudView> menu = BottomMenuHudView::AtHome()) {
+            menu->OnDialogClosed();
         }
         return;
     }

@@ -5,7 +5,6 @@
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/collections/ServiceLocator.h"
-#include "hud/HUDView.h"
 #include "hud/episodes/EpisodeListHints.h"
 #include "hud/episodes/EpisodeView.h"
 #include "hud/menu/HomeTabs.h"

@@ -2,7 +2,6 @@
 
 #include "core/extensions/GameObjectExtensions.h"
 #include "hud/HUDButtons.h"
-#include "hud/HUDView.h"
 #include "hud/menu/EpisodeViewState.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/dialogs/Dialog.h"
@@ -27,8 +26,8 @@ void VIPIntroView::ConfigureForNewContent() {
 
 void VIPIntroView::EnterNewContentPressed() {
     Close();
-    if (const Ref<HUDView> hud = HUDView::AtHome()) {
-        hud->Buttons().ShowEpisodeView(0, kVIPTab, false);
+    if (HUDButtons* const buttons = HUDButtons::AtHome()) {
+        buttons->ShowEpisodeView(0, kVIPTab, false);
     }
 }
 

@@ -27,7 +27,6 @@
 #include "home/HomeController.h"
 #include "home/RoomDownloads.h"
 #include "home/rooms/RoomQueries.h"
-#include "hud/HUDView.h"
 #include "hud/HomePopups.h"
 #include "hud/episodes/EpisodeView.h"
 #include "hud/menu/BottomMenuHudView.h"
@@ -583,8 +582,7 @@ bool VIPManager::ShowPopupsIfNeeded() {
                                });
     }
     if (HasEarnedTicket() && !HasCompletedTutorial(Tutorials::VIPHUDIcon)) {
-        const Ref<HUDView> hud = HUDView::AtHome();
-        const Ref<BottomMenuHudView> menu = hud ? hud->BottomMenuHUD() : nullptr;
+        const Ref<BottomMenuHudView> menu = BottomMenuHudView::AtHome();
         if (menu) {
             menu->ShowFeatureTabFTUE(kVIPTab);
         }

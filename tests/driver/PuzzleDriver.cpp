@@ -17,7 +17,9 @@
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/GameFlow.h"
 #include "puzzle/control/LevelGoals.h"
+#include "puzzle/control/LevelMoves.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/screen/PuzzleViewController.h"
@@ -137,7 +139,7 @@ DRIVER_COMMAND("flick X1 Y1 X2 Y2", [](Driver& driver, const Driver::Words& word
 DRIVER_COMMAND("bot [MOVES]", BotCommand);
 // Leaves the level N moves, as a player near its end has them: with few left, the bot plays the level to its loss.
 DRIVER_COMMAND("moves N", [](Driver&, const Driver::Words& words) {
-    Game().AddMovesToGame(RoundToInt(Driver::Number(words[0])) - Game().MovesLeft());
+    Game().Moves().AddMovesToGame(RoundToInt(Driver::Number(words[0])) - Game().Moves().MovesLeft());
 });
 DRIVER_COMMAND("okay", [](Driver& driver, const Driver::Words&) { PuzzleDriver(driver).CloseTutorialDialog(); });
 
@@ -222,7 +224,7 @@ void PuzzleDriver::WaitForLevelStart() {
 }
 
 bool PuzzleDriver::IsOver() {
-    return Game().IsWonOrLost() || Game().FlowState() == GameFlowState::Upsell;
+    return Game().Flow().IsWonOrLost() || Game().Flow().FlowState() == GameFlowState::Upsell;
 }
 
 bool PuzzleDriver::WaitsForTutorialDialog() {
@@ -272,7 +274,7 @@ void PuzzleDriver::CloseVIPNote() {
 
 bool PuzzleDriver::IsSettled() {
     GameController& game = Game();
-    const bool takesInput = game.CanCurrentlyMakeMoves() || WaitsForTutorialDialog() || WaitsForVIPNote();
+    const bool takesInput = game.Moves().CanCurrentlyMakeMoves() || WaitsForTutorialDialog() || WaitsForVIPNote();
     return game.BoardIsIdle() && takesInput && game.GetBoardController().IsAtRest();
 }
 
@@ -323,7 +325,7 @@ bool PuzzleDriver::PlaySuggestedMove() {
 }
 
 void PuzzleDriver::WinWithBot(const std::function<void()>& lastMoveMade) {
-    GameController::Instance().AddMovesToGame(20);
+    GameController::Instance().Moves().AddMovesToGame(20);
     PlayBot();
     if (lastMoveMade) {
         lastMoveMade();
@@ -335,7 +337,7 @@ void PuzzleDriver::WinWithBot(const std::function<void()>& lastMoveMade) {
 void PuzzleDriver::WinAndLeave(const std::function<void()>& lastMoveMade) {
     // The board's suggested move is no plan: levels that bring pieces down need moves to spare.
     constexpr int kSpareMoves = 60;
-    Game().AddMovesToGame(kSpareMoves);
+    Game().Moves().AddMovesToGame(kSpareMoves);
     WinWithBot(lastMoveMade);
     // The dialog's events may show their prizes and introductions over it before it goes; each is closed or taken.
     constexpr int kPressesAtMost = 20;
@@ -399,8 +401,8 @@ std::string PuzzleDriver::Describe() {
         goals.push_back(Format(R"({{"item":"{0}","left":{1}}})", item, game.Goals().RecipeCount(item)));
     }
     return Format(R"({{"state":"{0}","flow":"{1}","moves":{2},"goals":[{3}],"rows":["{4}"]}})",
-                  game.GetBoardController().GetCurrentStateName(), game.FlowState(), game.MovesLeft(), Join(goals, ","),
-                  Join(Rows(), R"(",")"));
+                  game.GetBoardController().GetCurrentStateName(), game.Flow().FlowState(), game.Moves().MovesLeft(),
+                  Join(goals, ","), Join(Rows(), R"(",")"));
 }
 
 std::string PuzzleDriver::FindViewFault() {

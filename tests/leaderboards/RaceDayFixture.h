@@ -5,8 +5,6 @@
 #include "driver/HomeDriver.h"
 #include "events/EventsService.h"
 #include "events/tab/EventsView.h"
-#include "home/HomeController.h"
-#include "hud/HUDView.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "leaderboards/LeaderboardManager.h"
 #include "leaderboards/races/InfiniteEnergyBoostManager.h"
@@ -70,8 +68,7 @@ protected:
 
     /// Opens the events tab where the bottom menu points at it, and comes back home; false when it points nowhere.
     bool FollowsTheBoardsPointer() {
-        const Ref<HomeController> home = HomeController::Instance();
-        const Ref<BottomMenuHudView> menu = home && home->HUD() ? home->HUD()->BottomMenuHUD() : nullptr;
+        const Ref<BottomMenuHudView> menu = BottomMenuHudView::AtHome();
         if (!menu || !menu->TutorialActive()) {
             return false;
         }

@@ -5,7 +5,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "home/HomeController.h"
-#include "hud/HUDView.h"
 #include "piggybank/PiggyBankManager.h"
 #include "store/LoggedInFixture.h"
 #include "store/bundles/BundlePackManager.h"

@@ -8,6 +8,7 @@
 #include "puzzle/board/Slot.h"
 #include "puzzle/board/TileBehaviour.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelMoves.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/goals/Goal.h"
 #include "puzzle/specials/ArcticRocketManager.h"
@@ -393,7 +394,7 @@ TEST_F(ActiveObstacles, AMalformedObstacleIsRefusedWithALogLine) {
     EXPECT_TRUE(Logged("A cannon needs a direction"));
     EXPECT_TRUE(At({1, 1})->HasTileWithProperty(TilePropertyType::Colored));
     puzzle.Swap({1, 6}, {0, 6});
-    EXPECT_EQ(Game().MovesLeft(), 8);
+    EXPECT_EQ(Game().Moves().MovesLeft(), 8);
     ExpectClean();
 
     // Half a board bomb has no top-left quarter to count its hits: it stays, takes none, and the level plays on.
@@ -401,7 +402,7 @@ TEST_F(ActiveObstacles, AMalformedObstacleIsRefusedWithALogLine) {
     EXPECT_TRUE(Logged("has no anchor"));
     EXPECT_EQ(KindAt<TilePropertyBoardBomb>({3, 3})->Hitpoints(), 0);
     puzzle.Swap({1, 6}, {0, 6});
-    EXPECT_EQ(Game().MovesLeft(), 8);
+    EXPECT_EQ(Game().Moves().MovesLeft(), 8);
     ExpectClean();
 }
 

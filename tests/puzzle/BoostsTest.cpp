@@ -15,7 +15,9 @@
 #include "puzzle/boosts/RandomBoosts.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/GameFlow.h"
 #include "puzzle/control/LevelAnimations.h"
+#include "puzzle/control/LevelMoves.h"
 #include "support/GameFixture.h"
 #include "tools/debug/DebugLevels.h"
 #include "ui/views/ViewManager.h"
@@ -55,7 +57,7 @@ protected:
     }
     /// Plays the level to its end on its last move, up to the offer of more moves.
     void LoseToTheOffer() {
-        GameController::Instance().AddMovesToGame(1 - GameController::Instance().MovesLeft());
+        GameController::Instance().Moves().AddMovesToGame(1 - GameController::Instance().Moves().MovesLeft());
         puzzle.PlayBot();
         driver.WaitFor("LevelLoseUpsellDialog/Buy");
     }
@@ -132,9 +134,9 @@ TEST_F(Boosts, LeavingBeforeTheFirstMoveGivesBackThePaidUnitsOnly) {
     Controller().RemoveSingleBoost(hammer);
     ASSERT_EQ(Owned(kHammer), 1);
 
-    GameController::Instance().ShowEarlyExit(false);
+    GameController::Instance().Flow().ShowEarlyExit(false);
     driver.Step(5);
-    ASSERT_EQ(GameController::Instance().FlowState(), GameFlowState::Lost);
+    ASSERT_EQ(GameController::Instance().Flow().FlowState(), GameFlowState::Lost);
     EXPECT_EQ(Owned(kHammer), 2);
 }
 
@@ -201,7 +203,7 @@ TEST_F(Boosts, ARandomBombFollowsTheSeedAvoidsMarkedCellsAndWaitsWhenNoneIsFree)
 TEST_F(Boosts, TheHammerWaitsForATapOnTheBoardAndIsSpentOnce) {
     EnterLevel(6);
     Give(kHammer, 2);
-    const int moves = GameController::Instance().MovesLeft();
+    const int moves = GameController::Instance().Moves().MovesLeft();
 
     driver.Tap("Boost1750");
     ASSERT_EQ(Controller().PendingBoost(), BoostOf(kHammer));
@@ -215,7 +217,7 @@ TEST_F(Boosts, TheHammerWaitsForATapOnTheBoardAndIsSpentOnce) {
     puzzle.Tap({4, 3});
     EXPECT_FALSE(Controller().PendingBoost());
     EXPECT_EQ(Owned(kHammer), 1);
-    EXPECT_EQ(GameController::Instance().MovesLeft(), moves);
+    EXPECT_EQ(GameController::Instance().Moves().MovesLeft(), moves);
     EXPECT_NE(PuzzleDriver::Rows(), before);
     EXPECT_EQ(PuzzleDriver::FindViewFault(), "");
 }
@@ -268,7 +270,7 @@ TEST_F(Boosts, ChosenPreGameBoostsArriveOnTheBoardAndAreSpent) {
     driver.Tap("LevelStartDialogLandscape/Play");
     driver.WaitFor("BoardAnimationPreGameBoostEnter");
     puzzle.Settle();
-    EXPECT_EQ(GameController::Instance().MovesLeft(), GameController::Instance().Puzzle()->resourceAmount + 5);
+    EXPECT_EQ(GameController::Instance().Moves().MovesLeft(), GameController::Instance().Puzzle()->resourceAmount + 5);
     EXPECT_EQ(Owned(kFiveMoves), 0);
 
     std::string cells;
@@ -287,7 +289,7 @@ TEST_F(Boosts, PaidMovesUnderGemDripBringTheirBonusBoostOnceAndMovesGoThroughThe
     ASSERT_TRUE(Experiment792_ArcticGemDrip::Enabled());
     LoseToTheOffer();
     BuyTheOfferedMoves();
-    EXPECT_EQ(GameController::Instance().MovesLeft(), 5);
+    EXPECT_EQ(GameController::Instance().Moves().MovesLeft(), 5);
     EXPECT_EQ(std::ranges::count(Level().allItemsUsed, kRocket), 0) << "the first purchase brings no boost";
 
     LoseToTheOffer();

@@ -8,6 +8,8 @@
 #include "puzzle/boosts/ChargingRainbowView.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/GameFlow.h"
+#include "puzzle/control/LevelMoves.h"
 #include "puzzle/screen/PuzzleViewController.h"
 
 namespace velmora {
@@ -75,7 +77,7 @@ TEST_F(ChargingRainbowTest, AnArmedMeterHoldsTheBoardAndFiresAtEveryPieceOfTheTo
     Meter()->FullyCharge();
     Meter()->ButtonTapped();
     ASSERT_TRUE(Meter()->Activated());
-    EXPECT_FALSE(Game().CanCurrentlyMakeMoves());
+    EXPECT_FALSE(Game().Moves().CanCurrentlyMakeMoves());
 
     const Ref<Slot> target = Game().Board().SlotAt(3, 3);
     const TileColor color = target->GetTile()->GetColor();
@@ -88,7 +90,7 @@ TEST_F(ChargingRainbowTest, AnArmedMeterHoldsTheBoardAndFiresAtEveryPieceOfTheTo
     const auto gone = [&] {
         return std::ranges::count_if(sameColor, [](const auto& cell) { return cell.first->GetTile() != cell.second; });
     };
-    const int moves = Game().MovesLeft();
+    const int moves = Game().Moves().MovesLeft();
     puzzle.Drag({3, 3}, {3, 3});
     driver.Advance(0.5);
     EXPECT_EQ(gone(), static_cast<long>(sameColor.size())) << "a piece of the colour was spared";
@@ -103,7 +105,7 @@ TEST_F(ChargingRainbowTest, AnArmedMeterHoldsTheBoardAndFiresAtEveryPieceOfTheTo
     puzzle.Settle();
     EXPECT_TRUE(std::ranges::none_of(sameColor,
                                      [](const auto& cell) { return static_cast<bool>(cell.second->tileBehaviour); }));
-    EXPECT_EQ(Game().MovesLeft(), moves) << "firing the rainbow is no move";
+    EXPECT_EQ(Game().Moves().MovesLeft(), moves) << "firing the rainbow is no move";
 }
 
 TEST_F(ChargingRainbowTest, AFullChargeIsSoldOnceForItsGemsAndArmsTheMeter) {
@@ -115,7 +117,7 @@ TEST_F(ChargingRainbowTest, AFullChargeIsSoldOnceForItsGemsAndArmsTheMeter) {
     driver.Advance(0.5);
     EXPECT_EQ(UserWallet().Gems(), 10) << "too few gems bought something";
     EXPECT_EQ(Charge(), 0);
-    EXPECT_TRUE(Game().IsPaused());
+    EXPECT_TRUE(Game().Flow().IsPaused());
     // Offline, the shop cannot load its products.
     driver.WaitFor("MessageDialog");
     driver.Tap("MessageDialog/Positive");
@@ -129,7 +131,7 @@ TEST_F(ChargingRainbowTest, AFullChargeIsSoldOnceForItsGemsAndArmsTheMeter) {
     EXPECT_EQ(UserWallet().Gems(), 0);
     EXPECT_EQ(Charge(), 8);
     EXPECT_TRUE(Meter()->Activated());
-    EXPECT_FALSE(Game().IsPaused());
+    EXPECT_FALSE(Game().Flow().IsPaused());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "puzzle/board/TileFactory.h"
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/GameFlow.h"
 #include "puzzle/control/LevelGoals.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
@@ -234,7 +235,7 @@ TEST_F(Collectibles, ABoxOfAnUnbuiltKindOrACellOffTheBoardDoesNotStopTheLevel) {
     EXPECT_TRUE(At({2, 5})->HasTile()) << "the cell was filled again";
     EXPECT_EQ(PuzzleDriver::FindViewFault(), "");
     puzzle.Settle();
-    EXPECT_TRUE(Game().IsWon());
+    EXPECT_TRUE(Game().Flow().IsWon());
 }
 
 } // namespace

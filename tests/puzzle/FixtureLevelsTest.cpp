@@ -7,6 +7,7 @@
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/GameFlow.h"
 #include "puzzle/control/LevelAnimations.h"
 #include "support/BotGame.h"
 #include "tools/levels/LevelFormat.h"
@@ -160,7 +161,7 @@ std::string Outcome(Driver& driver) {
     if (!atRest || !saved) {
         return atRest ? "nothing was saved" : "the board does not come to rest";
     }
-    std::string text = Concat(game.IsWon() ? "won" : "not won", Json::ToJson(saved->savedState));
+    std::string text = Concat(game.Flow().IsWon() ? "won" : "not won", Json::ToJson(saved->savedState));
     for (const Ptr<SlotMessage>& slot : saved->slots) {
         text += Json::ToJson(slot);
     }

@@ -1,3 +1,4 @@
+#include "puzzle/control/GameFlow.h"
 #include "driver/PuzzleDriver.h"
 #include "puzzle/PuzzleLevelTest.h"
 #include "puzzle/control/BoardController.h"
@@ -42,7 +43,7 @@ TEST_F(GameFlow, APauseThatArrivesAfterTheWinningMoveLeavesTheWinToItsDialog) {
     StartTheWinningMove();
     Game().GetPuzzleViewController()->PauseGameplay();
     driver.WaitFor(kWinDialog);
-    EXPECT_TRUE(Game().IsWon());
+    EXPECT_TRUE(Game().Flow().IsWon());
     EXPECT_FALSE(Driver::Find("LevelPauseDialog"));
 }
 
@@ -52,14 +53,14 @@ TEST_F(GameFlow, AMoveThatAPauseStopsHalfwayCountsOnceThePlayerGoesOn) {
     Game().GetPuzzleViewController()->PauseGameplay();
     puzzle.Drag({2, 5}, {3, 5});
     driver.WaitFor("LevelPauseDialog/Continue");
-    ASSERT_TRUE(Game().IsPaused());
+    ASSERT_TRUE(Game().Flow().IsPaused());
     ASSERT_EQ(Game().GetBoardController().GetCurrentStateName(), "Swapping");
     // Meanwhile the swap's clip plays to its end.
     driver.Advance(5);
     EXPECT_EQ(Game().State().movesMade, 0);
     driver.Tap("LevelPauseDialog/Continue");
     puzzle.Settle();
-    EXPECT_TRUE(Game().IsPlaying());
+    EXPECT_TRUE(Game().Flow().IsPlaying());
     EXPECT_EQ(Game().State().movesMade, 1);
     EXPECT_EQ(Game().Goals().RemainingGoals(), 3);
 }
@@ -70,12 +71,12 @@ TEST_F(GameFlow, KeepingOnFromTheExitDialogOnceTheGoalIsMetShowsTheWinDialog) {
     ASSERT_FALSE(Game().BoardIsIdle());
     // The wait before the win begins in the cascade, and the player lingers over the question.
     driver.Advance(0.5);
-    Game().ShowEarlyExit(true);
+    Game().Flow().ShowEarlyExit(true);
     driver.WaitFor("LevelLoseUpsellDialog/KeepPlaying");
     driver.Advance(2);
     driver.Tap("LevelLoseUpsellDialog/KeepPlaying");
     driver.WaitFor(kWinDialog);
-    EXPECT_TRUE(Game().IsWon());
+    EXPECT_TRUE(Game().Flow().IsWon());
 }
 
 } // namespace

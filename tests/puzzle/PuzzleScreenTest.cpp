@@ -14,6 +14,7 @@
 #include "puzzle/control/BorderController.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelGoals.h"
+#include "puzzle/control/LevelMoves.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/screen/PuzzleView.h"
 #include "puzzle/screen/PuzzleViewController.h"
@@ -86,12 +87,12 @@ TEST_F(PuzzleScreenTest, AGoalCountsAtOnceButItsViewWaitsForTheFlight) {
 }
 
 TEST_F(PuzzleScreenTest, ExtraMovesCountUpOnceEvenWhenMoreArriveMeanwhile) {
-    Game().AddMovesToGame(5);
+    Game().Moves().AddMovesToGame(5);
     driver.Advance(0.7f);
     EXPECT_GT(View().Moves(), 3);
     EXPECT_LT(View().Moves(), 8);
 
-    Game().AddMovesToGame(2);
+    Game().Moves().AddMovesToGame(2);
     EXPECT_EQ(GameObject::Find("MovesText")->GetTransform()->Parent()->GetComponentsInChildren<FontController>().size(),
               3u);
     driver.Advance(1.5f);

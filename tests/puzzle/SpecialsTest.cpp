@@ -8,6 +8,7 @@
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelAnimations.h"
+#include "puzzle/control/LevelMoves.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/specials/ArcticRocketManager.h"
 #include "puzzle/specials/SpecialSlots.h"
@@ -91,7 +92,7 @@ protected:
 
     void ExpectCleanFinish() {
         puzzle.Settle();
-        EXPECT_EQ(Game().MovesLeft(), 8);
+        EXPECT_EQ(Game().Moves().MovesLeft(), 8);
         EXPECT_FALSE(Logged("animationTimeout"));
         EXPECT_EQ(PuzzleDriver::FindViewFault(), "");
         for (const Ref<Slot>& slot : Game().Board().VisibleSlots()) {

@@ -8,6 +8,7 @@
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/board/Slot.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelMoves.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/tutorial/Tutorial.h"
 #include "puzzle/tutorial/TutorialAction.h"
@@ -142,7 +143,7 @@ template <typename Fault>
 void PlayTheLesson(Driver& driver, Fault&& fault) {
     PuzzleDriver puzzle(driver);
     GameController& game = GameController::Instance();
-    for (int stepNumber = 1; game.InTutorial(); ++stepNumber) {
+    for (int stepNumber = 1; game.Moves().InTutorial(); ++stepNumber) {
         const Ref<TutorialStep> step = game.Game().GetTutorial()->CurrentStep();
         ASSERT_TRUE(step);
         driver.WaitUntil([&] { return !step->dialog || step->dialog->dialog; }, "the step's dialog");

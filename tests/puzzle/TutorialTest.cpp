@@ -15,6 +15,8 @@
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/BorderController.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/GameFlow.h"
+#include "puzzle/control/LevelMoves.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/screen/PuzzleView.h"
 #include "puzzle/screen/PuzzleViewController.h"
@@ -71,7 +73,7 @@ protected:
 
 TEST_F(TutorialTest, OnlyTheTaughtSwapIsTakenAndTheDialogHoldsTheBoardUntilClosed) {
     const std::string start = Enter(kLesson);
-    ASSERT_TRUE(Game().InTutorial());
+    ASSERT_TRUE(Game().Moves().InTutorial());
     const PuzzleBoard& board = Game().Board();
     EXPECT_FALSE(board.SlotAt(0, 2)->TutorialOverlayActive());
     EXPECT_FALSE(board.SlotAt(2, 1)->TutorialOverlayActive());
@@ -83,12 +85,12 @@ TEST_F(TutorialTest, OnlyTheTaughtSwapIsTakenAndTheDialogHoldsTheBoardUntilClose
     puzzle.Swap({2, 4}, {2, 5});
     puzzle.Swap({2, 1}, {3, 1});
     EXPECT_EQ(Join(PuzzleDriver::Rows(), "/"), start) << "a swap the tutorial does not ask for was made";
-    EXPECT_EQ(Game().MovesLeft(), 9);
+    EXPECT_EQ(Game().Moves().MovesLeft(), 9);
 
     puzzle.Swap({2, 2}, {2, 1});
-    EXPECT_EQ(Game().MovesLeft(), 8);
+    EXPECT_EQ(Game().Moves().MovesLeft(), 8);
     ASSERT_TRUE(PuzzleDriver::WaitsForTutorialDialog());
-    EXPECT_FALSE(Game().CanCurrentlyMakeMoves());
+    EXPECT_FALSE(Game().Moves().CanCurrentlyMakeMoves());
     EXPECT_FALSE(board.SlotAt(4, 4)->TutorialOverlayActive());
     EXPECT_FALSE(Game().GetBoardController().GetBorderController()->TutorialBorder());
     EXPECT_EQ(Teacher()->CurrentStep()->dialog->body->GetText(),
@@ -96,9 +98,9 @@ TEST_F(TutorialTest, OnlyTheTaughtSwapIsTakenAndTheDialogHoldsTheBoardUntilClose
     EXPECT_NE(Teacher()->CurrentStep()->dialog->body->GetText().find("goals"), std::string::npos);
 
     puzzle.CloseTutorialDialog();
-    EXPECT_FALSE(Game().InTutorial());
+    EXPECT_FALSE(Game().Moves().InTutorial());
     EXPECT_EQ(puzzle.PlayBot(1), 1);
-    EXPECT_EQ(Game().MovesLeft(), 7);
+    EXPECT_EQ(Game().Moves().MovesLeft(), 7);
 }
 
 TEST_F(TutorialTest, AStepThatTheBoardCannotMakeIsPassedOverRatherThanHoldingThePlayer) {
@@ -107,7 +109,7 @@ TEST_F(TutorialTest, AStepThatTheBoardCannotMakeIsPassedOverRatherThanHoldingThe
     Enter(level);
     ASSERT_TRUE(PuzzleDriver::WaitsForTutorialDialog()) << "the unplayable swap step was not passed over";
     puzzle.CloseTutorialDialog();
-    EXPECT_FALSE(Game().InTutorial());
+    EXPECT_FALSE(Game().Moves().InTutorial());
 }
 
 TEST_F(TutorialTest, TheDialogThatAStepHidesOnLeavingDoesNotCloseTheNextStep) {
@@ -115,7 +117,7 @@ TEST_F(TutorialTest, TheDialogThatAStepHidesOnLeavingDoesNotCloseTheNextStep) {
     puzzle.Swap({2, 1}, {2, 2});
     driver.Advance(2);
     EXPECT_TRUE(PuzzleDriver::WaitsForTutorialDialog());
-    EXPECT_TRUE(Game().InTutorial());
+    EXPECT_TRUE(Game().Moves().InTutorial());
 }
 
 TEST_F(TutorialTest, ADialogPlacedPastTheScreensEdgeIsKeptWhollyInView) {
@@ -157,18 +159,19 @@ TEST_F(TutorialTest, TheHudPauseButtonStillPausesDuringAGreyedStep) {
     Enter(kLesson);
     Game().GetPuzzleViewController()->PauseGameplay();
     driver.WaitFor("LevelPauseDialog");
-    EXPECT_TRUE(Game().IsPaused());
+    EXPECT_TRUE(Game().Flow().IsPaused());
 }
 
 TEST_F(TutorialTest, LeavingTheLevelTakesTheStepWithIt) {
     Enter(kLesson);
     ASSERT_TRUE(Driver::Find("TutorialDialog"));
-    Game().ShowEarlyExit(false);
+    Game().Flow().ShowEarlyExit(false);
     driver.WaitGone("TutorialDialog");
-    EXPECT_FALSE(Game().InTutorial());
+    EXPECT_FALSE(Game().Moves().InTutorial());
     EXPECT_FALSE(Game().Board().SlotAt(4, 4)->TutorialOverlayActive());
     driver.Tap("LevelStartDialogLandscape/Play");
-    driver.WaitUntil([] { return Game().InTutorial() && Teacher()->CurrentStep(); }, "the tutorial to start again");
+    driver.WaitUntil([] { return Game().Moves().InTutorial() && Teacher()->CurrentStep(); },
+                     "the tutorial to start again");
 }
 
 TEST_F(TutorialTest, TheGreyingRoundsTheEdgesBetweenCoveredAndBrightCells) {
@@ -275,15 +278,15 @@ TEST_F(TutorialTest, TheFirstBubbleWaitsForTheBoardToFadeIn) {
 
 TEST_F(TutorialTest, TheFirstLevelTeachesTheFirstSwapAndIsWonByTouch) {
     puzzle.EnterLevel(1);
-    ASSERT_TRUE(Game().InTutorial());
+    ASSERT_TRUE(Game().Moves().InTutorial());
     ASSERT_EQ(Teacher()->CurrentStep()->action->ActionType(), TutorialActionType::Swap);
     const Ptr<Match> taught = Game().State().suggestedMatch;
     ASSERT_TRUE(taught && taught->HasSlotsToSwap());
     puzzle.Swap(taught->slot1ToSwap->Position(), taught->slot2ToSwap->Position());
     puzzle.CloseTutorialDialog();
-    EXPECT_FALSE(Game().InTutorial());
+    EXPECT_FALSE(Game().Moves().InTutorial());
     puzzle.PlayBot();
-    EXPECT_EQ(Game().FlowState(), GameFlowState::Won);
+    EXPECT_EQ(Game().Flow().FlowState(), GameFlowState::Won);
 }
 
 using TutorialOnEachShape = test::GameFixture;

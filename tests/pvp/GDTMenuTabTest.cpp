@@ -1,7 +1,6 @@
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "home/HomeController.h"
-#include "hud/HUDView.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "pvp/tournament/GDTManager.h"
 #include "support/GameFixture.h"
@@ -38,7 +37,7 @@ protected:
                home->ActiveExpansionID() == GDTManager::Instance().State()->expansionId;
     }
 
-    static std::string LitTab() { return HUDView::AtHome()->BottomMenuHUD()->SelectedTab(); }
+    static std::string LitTab() { return BottomMenuHudView::AtHome()->SelectedTab(); }
 };
 
 // Inside the day's tournament room the events tab is the lit one, as that is where the room was entered from: both

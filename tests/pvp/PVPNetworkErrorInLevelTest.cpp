@@ -2,6 +2,7 @@
 #include "driver/HomeDriver.h"
 #include "driver/PuzzleDriver.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/GameFlow.h"
 #include "support/GameFixture.h"
 #include "tools/debug/DebugLevels.h"
 #include "ui/dialogs/MessageViewController.h"
@@ -42,7 +43,7 @@ TEST_F(PVPNetworkErrorInLevelTest, TheBackKeyAnswersTheErrorOverTheBoardBeforeIt
     driver.WaitGone(kErrorDialog);
     EXPECT_EQ(confirmed, 1);
     EXPECT_FALSE(Driver::Shown("LevelPauseDialog")) << "no pause under the error";
-    EXPECT_FALSE(GameController::Instance().IsPaused());
+    EXPECT_FALSE(GameController::Instance().Flow().IsPaused());
 
     driver.Back();
     driver.Tap("LevelPauseDialog/Continue");

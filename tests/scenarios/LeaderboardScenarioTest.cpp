@@ -12,6 +12,7 @@
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/leaderboards/ScoreLeaderboard.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelMoves.h"
 #include "puzzle/control/LevelPickups.h"
 #include "support/GameFixture.h"
 
@@ -64,7 +65,7 @@ TEST_F(LeaderboardScenario, AColourBoardIsJoinedScoredByAWonLevelAndReRankedByAR
     const Ptr<UserLeaderboardEventMessage> record = LeaderboardEvent::UserEvent(*event);
     EXPECT_GT(record->bucketID, 0);
     EXPECT_EQ(GameController::Instance().Pickups().CollectColor(), static_cast<TileColor>(event->collectColor));
-    GameController::Instance().AddMovesToGame(40);
+    GameController::Instance().Moves().AddMovesToGame(40);
     puzzle.WinWithBot();
     driver.Tap("LevelWinDialogLandscape/Next");
     driver.WaitFor("PlayLevel");

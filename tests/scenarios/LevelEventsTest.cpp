@@ -6,6 +6,7 @@
 #include "messages/base/Json.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelMoves.h"
 #include "support/GameFixture.h"
 
 #include <gmock/gmock.h>
@@ -69,7 +70,7 @@ TEST_F(LevelEvents, TheBackendReceivesAWinAndALossWithTheirValuesInPlace) {
 
     puzzle.EnterLevel(2);
     const int secondId = GameController::Instance().Puzzle()->id;
-    GameController::Instance().AddMovesToGame(1 - GameController::Instance().MovesLeft());
+    GameController::Instance().Moves().AddMovesToGame(1 - GameController::Instance().Moves().MovesLeft());
     puzzle.PlayBot();
     driver.WaitFor("LevelLoseUpsellDialog");
     driver.Advance(1);

@@ -30,6 +30,8 @@
 #include "puzzle/board/Slot.h"
 #include "puzzle/board/TileBehaviour.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/GameFlow.h"
+#include "puzzle/control/LevelMoves.h"
 #include "support/GameFixture.h"
 #include "tools/debug/DebugLevels.h"
 #include "ui/text/fonts/FontController.h"
@@ -76,7 +78,7 @@ protected:
     }
 
     void RunOutOfMoves() {
-        GameController::Instance().AddMovesToGame(1 - GameController::Instance().MovesLeft());
+        GameController::Instance().Moves().AddMovesToGame(1 - GameController::Instance().Moves().MovesLeft());
         puzzle.PlayBot();
         driver.WaitFor("LevelLoseUpsellDialog");
     }
@@ -137,7 +139,7 @@ TEST_F(LevelLoop, AHardLevelsDoubledCoinsShowTheirBadgeAndTheTotalIsWhatIsPaid) 
     constexpr int kFirstHardLevel = 20;
     puzzle.EnterLevel(kFirstHardLevel);
     const int coins = UserWallet().Coins();
-    GameController::Instance().AddMovesToGame(20);
+    GameController::Instance().Moves().AddMovesToGame(20);
     puzzle.PlayBot();
     const Ref<GameObject> total = driver.WaitFor("LevelWinDialogLandscape/Coins/Amount");
     driver.Advance(1.6);
@@ -211,7 +213,7 @@ TEST_F(LevelLoop, MovesCanBeBoughtOnlyWithEnoughGemsAndGivingUpCostsTheLife) {
     driver.Tap("Buy");
     driver.WaitGone("LevelLoseUpsellDialog");
     EXPECT_EQ(UserWallet().Gems(), 10);
-    EXPECT_EQ(GameController::Instance().MovesLeft(), 5);
+    EXPECT_EQ(GameController::Instance().Moves().MovesLeft(), 5);
 
     RunOutOfMoves();
     driver.Tap("Buy");
@@ -318,7 +320,7 @@ TEST_F(LevelLoop, TheVideosMovesAreFreeAndPlayGoesOn) {
     driver.Advance(PlaceholderAdScreen::kSeconds + 0.1);
     driver.Tap("PlaceholderAd/Close");
     driver.WaitGone("LevelLoseUpsellDialog");
-    EXPECT_EQ(GameController::Instance().MovesLeft(), 2);
+    EXPECT_EQ(GameController::Instance().Moves().MovesLeft(), 2);
     EXPECT_EQ(UserWallet().Gems(), gems);
     EXPECT_EQ(puzzle.PlayBot(1), 1);
     EXPECT_EQ(GameController::Instance().Puzzle()->UpsellVideoTracking().WatchCount, 1);
@@ -330,7 +332,7 @@ TEST_F(LevelLoop, TheVideoBeforeALevelStartsItWithItsMoves) {
     Launch(options);
     DebugLevels::SetLevel(kFirstUntaughtLevel, false, true);
     StartLevel();
-    const int plainMoves = GameController::Instance().MovesLeft();
+    const int plainMoves = GameController::Instance().Moves().MovesLeft();
     driver.Back();
     driver.Tap("LevelPauseDialog/Exit");
     driver.Tap("LevelStartDialogLandscape/Close");
@@ -343,7 +345,7 @@ TEST_F(LevelLoop, TheVideoBeforeALevelStartsItWithItsMoves) {
     driver.Tap("PlaceholderAd/Close");
     puzzle.WaitForLevelStart();
     puzzle.Settle();
-    EXPECT_EQ(GameController::Instance().MovesLeft(),
+    EXPECT_EQ(GameController::Instance().Moves().MovesLeft(),
               plainMoves + FindPuzzleItem(ItemIds::ExtraMovesPreGameRVItemId)->bonusAmount);
     EXPECT_EQ(GameController::Instance().Puzzle()->PreGameVideoTracking().WatchCount, 1);
 }
@@ -397,11 +399,11 @@ TEST_F(LevelLoop, EscapeClosesOrGoesBackOnEveryDialogOfTheLoop) {
     StartLevel();
     driver.Back();
     driver.WaitFor("LevelPauseDialog");
-    EXPECT_TRUE(GameController::Instance().IsPaused());
+    EXPECT_TRUE(GameController::Instance().Flow().IsPaused());
     driver.Back();
     driver.WaitGone("LevelPauseDialog");
     driver.Advance(0.5);
-    EXPECT_FALSE(GameController::Instance().IsPaused());
+    EXPECT_FALSE(GameController::Instance().Flow().IsPaused());
 
     RunOutOfMoves();
     driver.Advance(1);

@@ -8,7 +8,9 @@
 #include "puzzle/board/TileFactory.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/GameFlow.h"
 #include "puzzle/control/LevelGoals.h"
+#include "puzzle/control/LevelMoves.h"
 #include "puzzle/control/TargetPriorities.h"
 #include "services/Hooks.h"
 #include "support/BotGame.h"
@@ -67,33 +69,33 @@ protected:
 TEST_F(PlayLevel, OutOfMovesThePlayerMayGoOnOrGiveUp) {
     puzzle.EnterText(Level(kOpen, 1));
     EXPECT_EQ(puzzle.PlayBot(), 1);
-    Game().SetPaused(true);
+    Game().Flow().SetPaused(true);
     driver.Step(2);
-    ASSERT_EQ(Game().FlowState(), GameFlowState::Upsell);
+    ASSERT_EQ(Game().Flow().FlowState(), GameFlowState::Upsell);
 
     driver.Tap("LevelLoseUpsellDialog/Buy");
     driver.WaitGone("LevelLoseUpsellDialog");
     EXPECT_EQ(puzzle.PlayBot(), 5);
     driver.Tap("LevelLoseUpsellDialog/Close");
     driver.WaitGone("LevelLoseUpsellDialog");
-    EXPECT_EQ(Game().FlowState(), GameFlowState::Lost);
+    EXPECT_EQ(Game().Flow().FlowState(), GameFlowState::Lost);
 }
 
 TEST_F(PlayLevel, APausedLevelTakesNoMovesAndCanBeLeft) {
     puzzle.EnterText(Level(kOneMoveGrid, 5));
-    Game().SetPaused(true);
-    Game().SetPaused(false);
+    Game().Flow().SetPaused(true);
+    Game().Flow().SetPaused(false);
     driver.Step(2);
-    ASSERT_TRUE(Game().IsPlaying());
+    ASSERT_TRUE(Game().Flow().IsPlaying());
 
-    Game().SetPaused(true);
+    Game().Flow().SetPaused(true);
     driver.Step(2);
     puzzle.Drag({2, 1}, {2, 0});
     driver.Advance(1);
-    EXPECT_EQ(Game().MovesLeft(), 5);
-    Game().ShowEarlyExit(false);
+    EXPECT_EQ(Game().Moves().MovesLeft(), 5);
+    Game().Flow().ShowEarlyExit(false);
     driver.Step(5);
-    EXPECT_EQ(Game().FlowState(), GameFlowState::Lost);
+    EXPECT_EQ(Game().Flow().FlowState(), GameFlowState::Lost);
 }
 
 TEST_F(PlayLevel, OnlyASwapThatMatchesCostsAMove) {
@@ -102,17 +104,17 @@ TEST_F(PlayLevel, OnlyASwapThatMatchesCostsAMove) {
     puzzle.Swap({0, 4}, {1, 4});
     EXPECT_EQ(PuzzleDriver::Rows(), before);
     EXPECT_EQ(PuzzleDriver::FindViewFault(), "");
-    EXPECT_EQ(Game().MovesLeft(), 5);
+    EXPECT_EQ(Game().Moves().MovesLeft(), 5);
 
     puzzle.Swap({2, 1}, {2, 0});
-    EXPECT_TRUE(Game().IsWon());
-    EXPECT_EQ(Game().MovesLeftAtWin(), 4);
+    EXPECT_TRUE(Game().Flow().IsWon());
+    EXPECT_EQ(Game().Moves().MovesLeftAtWin(), 4);
 }
 
 TEST_F(PlayLevel, ABoardWithoutMovesIsReshuffledForFree) {
     puzzle.EnterText(Level(kNoMove, 5));
     EXPECT_GE(Game().State().reshuffleCount, 1);
-    EXPECT_EQ(Game().MovesLeft(), 5);
+    EXPECT_EQ(Game().Moves().MovesLeft(), 5);
     EXPECT_EQ(PuzzleDriver::FindViewFault(), "");
     EXPECT_EQ(puzzle.PlayBot(1), 1);
 }
@@ -131,7 +133,7 @@ TEST_F(PlayLevel, AGoalThatTheBoardCannotYieldIsCreditedOnlyInArctic) {
     for (const auto& [ruleset, end] : {std::pair("Arctic", GameFlowState::Won), {"Candy", GameFlowState::Upsell}}) {
         puzzle.EnterText(Level(kOpen, 1, R"(tile="Breakable" amount="2")", ruleset));
         puzzle.PlayBot();
-        EXPECT_EQ(Game().FlowState(), end) << ruleset;
+        EXPECT_EQ(Game().Flow().FlowState(), end) << ruleset;
     }
 }
 
@@ -158,7 +160,7 @@ TEST_F(PlayLevel, AKeepsakeIsCollectedOnceAllItsGlassIsGone) {
         Game().Goals().UpdateGoalWithMatchAtSlot(slot, New<Match>());
     }
     puzzle.Settle();
-    EXPECT_TRUE(Game().IsWon());
+    EXPECT_TRUE(Game().Flow().IsWon());
     EXPECT_FALSE(Driver::Find("Glass Collectible"));
 }
 
@@ -245,7 +247,7 @@ TEST_F(PlayLevel, AQuickSwipeSwapsAlsoWhileTheHintShows) {
         Input::InjectPointerUp(to);
         driver.Step(3);
         puzzle.Settle();
-        EXPECT_EQ(Game().MovesLeft(), 4);
+        EXPECT_EQ(Game().Moves().MovesLeft(), 4);
     }
 }
 
@@ -262,7 +264,7 @@ TEST_F(PlayLevel, AQuickSwipeThatOvershootsSwapsWithTheSlotItCrossedFirst) {
     Input::InjectPointerUp(from + up * 2.2f + right * 0.8f);
     driver.Step(3);
     puzzle.Settle();
-    EXPECT_EQ(Game().MovesLeft(), 4);
+    EXPECT_EQ(Game().Moves().MovesLeft(), 4);
 }
 
 class PlayRuleset : public PlayLevel, public testing::WithParamInterface<int> {};
@@ -270,7 +272,7 @@ class PlayRuleset : public PlayLevel, public testing::WithParamInterface<int> {}
 TEST_P(PlayRuleset, TheBotFinishesAGame) {
     puzzle.EnterText(Level(kOpen, 8, R"(color="1" amount="500")", Concat(static_cast<Ruleset>(GetParam()))), 2);
     PlayToTheEnd();
-    EXPECT_EQ(Game().FlowState(), GameFlowState::Upsell);
+    EXPECT_EQ(Game().Flow().FlowState(), GameFlowState::Upsell);
     EXPECT_LT(Game().Goals().RemainingGoals(), Game().Goals().TotalGoals());
 }
 

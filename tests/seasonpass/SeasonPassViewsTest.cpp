@@ -36,6 +36,7 @@
 #include "messages/user/UserStateMessage.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelMoves.h"
 #include "puzzle/control/LevelRules.h"
 #include "puzzle/screen/LevelWinItemView.h"
 #include "rewards/RewardItemView.h"
@@ -845,7 +846,7 @@ protected:
         driver.Tap("LevelStartDialogLandscape/Play");
         puzzle.WaitForLevelStart();
         puzzle.Settle();
-        GameController::Instance().AddMovesToGame(1 - GameController::Instance().MovesLeft());
+        GameController::Instance().Moves().AddMovesToGame(1 - GameController::Instance().Moves().MovesLeft());
         puzzle.PlayBot();
         driver.WaitFor("LevelLoseUpsellDialog");
         driver.Advance(1);
@@ -884,7 +885,7 @@ TEST_F(SeasonPassLoseOfferTest, TheLossOffersThePassWithItsTracksGemsLivesAndPie
     }
     driver.WaitGone("LevelLoseUpsellDialog");
     EXPECT_TRUE(SeasonPassEvent::PremiumPurchased(*season));
-    EXPECT_EQ(GameController::Instance().MovesLeft(), 5) << "the pass's moves keep the level going";
+    EXPECT_EQ(GameController::Instance().Moves().MovesLeft(), 5) << "the pass's moves keep the level going";
 }
 
 /// The grand prize's card stood over the right end of the season's art (most of it on a tablet): the art keeps clear.

@@ -12,7 +12,6 @@
 #include "engine/canvas/RectUtility.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/text/Text.h"
-#include "hud/HUDView.h"
 #include "messages/store/BundlePackMessages.h"
 #include "messages/user/UserFlags.h"
 #include "store/BundlePackStoreProduct.h"

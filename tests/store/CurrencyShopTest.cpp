@@ -32,6 +32,8 @@
 #include "messages/user/UserFlags.h"
 #include "platform/PlatformFaults.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/GameFlow.h"
+#include "puzzle/control/LevelMoves.h"
 #include "services/time/TimeUtils.h"
 #include "store/BundlePackStoreProduct.h"
 #include "store/FavorPackage.h"
@@ -541,7 +543,7 @@ protected:
         puzzle.WaitForLevelStart();
         puzzle.Settle();
         UserWallet().DebugSetGems(gems);
-        GameController::Instance().AddMovesToGame(1 - GameController::Instance().MovesLeft());
+        GameController::Instance().Moves().AddMovesToGame(1 - GameController::Instance().Moves().MovesLeft());
         puzzle.PlayBot();
         driver.WaitFor("LevelLoseUpsellDialog");
         driver.Tap("LevelLoseUpsellDialog/Buy");
@@ -559,7 +561,7 @@ TEST_F(CurrencyShopLevelTest, TheMovesAreBoughtOnceTheShopHasSoldTheGems) {
     driver.Tap("GemsPurchasedDialog/Positive");
     driver.WaitGone(kDialog);
     driver.WaitGone("LevelLoseUpsellDialog");
-    EXPECT_EQ(GameController::Instance().MovesLeft(), 5);
+    EXPECT_EQ(GameController::Instance().Moves().MovesLeft(), 5);
     EXPECT_EQ(UserWallet().Gems(), 10 + 100 - 90);
 }
 
@@ -569,7 +571,7 @@ TEST_F(CurrencyShopLevelTest, ClosingTheShopBringsTheOfferBackWithNothingSpent) 
     driver.WaitGone(kDialog);
     driver.Advance(1);
     EXPECT_TRUE(Driver::Find("LevelLoseUpsellDialog/Buy"));
-    EXPECT_EQ(GameController::Instance().MovesLeft(), 0);
+    EXPECT_EQ(GameController::Instance().Moves().MovesLeft(), 0);
     EXPECT_EQ(UserWallet().Gems(), 10);
 }
 
@@ -580,11 +582,11 @@ TEST_F(CurrencyShopLevelTest, AShopThatCameOverTheBoardByItselfLeavesTheLevelPla
     puzzle.WaitForLevelStart();
     puzzle.Settle();
     Open();
-    EXPECT_EQ(GameController::Instance().FlowState(), GameFlowState::Paused);
+    EXPECT_EQ(GameController::Instance().Flow().FlowState(), GameFlowState::Paused);
     driver.Back();
     driver.WaitGone(kDialog);
     driver.Advance(1);
-    EXPECT_EQ(GameController::Instance().FlowState(), GameFlowState::Playing);
+    EXPECT_EQ(GameController::Instance().Flow().FlowState(), GameFlowState::Playing);
     driver.Tap("PauseButton");
     EXPECT_TRUE(driver.WaitFor("LevelPauseDialog")) << "the pause button works again";
 }

@@ -3,6 +3,7 @@
 #include "driver/PuzzleDriver.h"
 #include "engine/core/Strings.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/GameFlow.h"
 #include "services/Hooks.h"
 #include "support/TestEngine.h"
 
@@ -29,7 +30,7 @@ bool PlayBotGame(const Ptr<PuzzleMessage>& level, int seed) {
     EXPECT_EQ(fault, "") << PuzzleDriver::Describe();
     EXPECT_TRUE(PuzzleDriver::IsOver()) << PuzzleDriver::Describe();
     EXPECT_EQ(*timeouts, 0);
-    return GameController::Instance().IsWon();
+    return GameController::Instance().Flow().IsWon();
 }
 
 } // namespace velmora::test

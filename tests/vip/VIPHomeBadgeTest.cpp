@@ -2,9 +2,7 @@
 #include "app/content/AppContext.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
-#include "home/HomeController.h"
 #include "home/cells/CTAUtils.h"
-#include "hud/HUDView.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "messages/vip/VIPMessages.h"
 #include "support/GameFixture.h"
@@ -30,7 +28,7 @@ protected:
         ASSERT_TRUE(VIPManager::Instance().IsEligible());
     }
 
-    static Ref<BottomMenuHudView> Menu() { return HomeController::Instance()->HUD()->BottomMenuHUD(); }
+    static Ref<BottomMenuHudView> Menu() { return BottomMenuHudView::AtHome(); }
 
     static std::string VIPTab() {
         Menu()->Refresh();

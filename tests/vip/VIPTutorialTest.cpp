@@ -17,6 +17,7 @@
 #include "messages/user/UserStateMessage.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelMoves.h"
 #include "ui/views/ViewPresentationManager.h"
 #include "vip/VIPFixture.h"
 
@@ -71,12 +72,12 @@ TEST_F(VIPTutorialTest, TheNoteOnTheFirstTicketOfALevelHoldsTheBoardUntilItsOkay
     PuzzleDriver puzzle(driver);
     puzzle.EnterLevel(VIPManager::kMinLevel, 2003);
     GameController& game = GameController::Instance();
-    game.AddMovesToGame(60);
+    game.Moves().AddMovesToGame(60);
     while (game.State().vipTickets == 0 && puzzle.PlaySuggestedMove()) {
     }
     ASSERT_GT(game.State().vipTickets, 0) << PuzzleDriver::Describe();
     EXPECT_TRUE(PuzzleDriver::WaitsForVIPNote());
-    EXPECT_FALSE(game.CanCurrentlyMakeMoves()) << "the note is over the board";
+    EXPECT_FALSE(game.Moves().CanCurrentlyMakeMoves()) << "the note is over the board";
 
     const int movesMade = game.State().movesMade;
     EXPECT_TRUE(puzzle.PlaySuggestedMove());

@@ -31,6 +31,7 @@
 #include "messages/user/UserStateMessage.h"
 #include "puzzle/control/CurrencyDrops.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/GameFlow.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/matching/Match.h"
 #include "render/pipeline/CoreRenderer.h"
@@ -229,7 +230,7 @@ bool ApplicationController::IsGameActive() const {
 }
 
 bool ApplicationController::IsGameWonOrLost() const {
-    return _gameController && _gameController->IsWonOrLost();
+    return _gameController && _gameController->Flow().IsWonOrLost();
 }
 
 void ApplicationController::TransitionToGame(Ptr<PuzzleMessage> puzzle) {

@@ -2,13 +2,14 @@
 
 #include "engine/canvas/Image.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/GameFlow.h"
 #include "ui/images/ImageExtensions.h"
 
 namespace velmora {
 
 void StarRatingViewController::Configure(const Ref<GameObject>& root) {
     if (GameController::Instance().GetPuzzleViewController()) {
-        GameController::Instance().SetPaused(true);
+        GameController::Instance().Flow().SetPaused(true);
     }
     const Ref<StarRatingView> view = root->GetComponent<StarRatingView>();
     view->Configure(this);

@@ -4,6 +4,7 @@
 #include "config/experiments/Experiments.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/GameFlow.h"
 
 namespace velmora {
 
@@ -11,7 +12,7 @@ namespace {
 
 void PausePuzzle(bool paused) {
     if (ApplicationController::IsInstantiated() && ApplicationController::Instance().IsGameActive()) {
-        GameController::Instance().SetPaused(paused);
+        GameController::Instance().Flow().SetPaused(paused);
     }
 }
 

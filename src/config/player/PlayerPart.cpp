@@ -7,7 +7,7 @@
 namespace velmora {
 
 Ptr<UserStateMessage> PlayerPart::User() const {
-    return _owner.User();
+    return Owner().User();
 }
 
 bool PlayerPart::HasFlag(UserFlags flag) const {

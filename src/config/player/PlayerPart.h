@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/HubPart.h"
 #include "engine/core/Ptr.h"
 
 namespace velmora {
@@ -10,16 +11,11 @@ enum class UserFlags : int32_t;
 
 /// What the parts of the player's facade share: the facade that owns them, through which they reach the saved player
 /// and one another.
-class PlayerPart {
-public:
-    PlayerPart(const PlayerPart&) = delete;
-    PlayerPart& operator=(const PlayerPart&) = delete;
-
+class PlayerPart : public HubPart<AppUser> {
 protected:
-    explicit PlayerPart(AppUser& owner) : _owner(owner) {}
+    explicit PlayerPart(AppUser& owner) : HubPart(owner) {}
     ~PlayerPart() = default;
 
-    AppUser& Owner() const { return _owner; }
     /// Null until the player has loaded.
     Ptr<UserStateMessage> User() const;
 
@@ -32,9 +28,6 @@ protected:
 
     bool HasFlag(UserFlags flag) const;
     void SetFlag(UserFlags flag, bool set);
-
-private:
-    AppUser& _owner;
 };
 
 } // namespace velmora

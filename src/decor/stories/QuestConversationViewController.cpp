@@ -35,6 +35,7 @@
 #include "messages/content/ExpansionMessage.h"
 #include "messages/user/UserExpansionMessage.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/GameFlow.h"
 #include "rewards/Rewards.h"
 #include "services/telemetry/Breadcrumbs.h"
 #include "services/telemetry/TelemetrySpan.h"
@@ -355,7 +356,7 @@ void QuestConversationViewController::Configure(const Ref<GameObject>& root) {
     // The popup reports itself to the monitoring service already, under its own name.
     GetOrAddComponent<TelemetryViewLifecycleHelper>(root);
     if (ApplicationController::IsInstantiated() && ApplicationController::Instance().IsGameActive()) {
-        GameController::Instance().SetPaused(true);
+        GameController::Instance().Flow().SetPaused(true);
     }
     _view = root->GetComponent<QuestConversationView>();
     if (!_view) {
@@ -518,7 +519,7 @@ void QuestConversationViewController::OnViewHideEnd(Ref<GameObject>) {
         }
     }
     if (ApplicationController::IsInstantiated() && ApplicationController::Instance().IsGameActive()) {
-        GameController::Instance().SetPaused(false);
+        GameController::Instance().Flow().SetPaused(false);
     }
 }
 

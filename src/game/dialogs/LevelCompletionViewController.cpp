@@ -21,7 +21,9 @@
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/GameFlow.h"
 #include "puzzle/control/LevelKinds.h"
+#include "puzzle/control/LevelMoves.h"
 #include "ui/back/BackButtonBehaviours.h"
 #include "ui/dialogs/DialogBehaviours.h"
 #include "ui/dialogs/MessageViewController.h"
@@ -79,7 +81,7 @@ void LevelCompletionViewController::ShowView() {
 void LevelCompletionViewController::ShowLoseView() {
     Log::Info("LevelCompletionViewController: ShowLoseView()");
     const Ptr<LevelCompletionViewController> self = this;
-    GameController::Instance().LoseLevel();
+    GameController::Instance().Flow().LoseLevel();
     ViewPresentationManager::Instance().Remove(ShowStep());
     if (LevelKinds::ApartFromCareer(*puzzle) || puzzle->savedState) {
         ExitToMap();
@@ -194,7 +196,7 @@ void LevelCompletionViewController::PurchaseMoves(bool warned, Action<> closeAct
 
 void LevelCompletionViewController::BuyMoves(const Ptr<PuzzleItemMessage>& offer, bool warned, bool purchaseNeeded,
                                              const Action<>& closeAction) {
-    if (GameController::Instance().MovesLeft() > 0) {
+    if (GameController::Instance().Moves().MovesLeft() > 0) {
         HideDialog();
         return;
     }
@@ -217,7 +219,7 @@ void LevelCompletionViewController::SpendGemsOn(const PuzzleItemMessage& offer, 
                            ClientEventData("spend", offer.v2, offer.v3, offer.v4, ExtraMovesUsedAlready() + 1, "",
                                            offer.id, "", purchaseNeeded ? "1" : "0", TextIfPositive(puzzle->lteID), "",
                                            TextIfPositive(puzzle->id), forfeited[0], forfeited[1], forfeited[2],
-                                           warned ? "1" : "0", game.MovesLeft(), game.State().moves.size(),
+                                           warned ? "1" : "0", game.Moves().MovesLeft(), game.State().moves.size(),
                                            LevelReport::ElapsedLevelTime(), Random::Cosmetic().Next(kNonceLimit)));
 }
 
@@ -279,7 +281,7 @@ void LevelCompletionViewController::KeepPlaying() {
 /// The level goes on, so its completion is no longer being presented, although the dialog is still fading: the next
 /// completion, which may come as soon as the board settles, must find the presentation stack free of this one.
 void LevelCompletionViewController::ReturnToPlay() {
-    GameController::Instance().ContinuePlaying();
+    GameController::Instance().Flow().ContinuePlaying();
     // Running out of moves deleted the saved level, and the board at rest saves it only after the next move: a close
     // before then would lose the moves that were just paid for, and the level's life with them.
     PuzzleManager::Instance().SavePuzzleToCache();
@@ -302,7 +304,7 @@ void LevelCompletionViewController::ExitToMap() {
     } else {
         HideDialog();
     }
-    GameController::Instance().TransitionToHome();
+    GameController::Instance().Flow().TransitionToHome();
 }
 
 void LevelCompletionViewController::HideDialog() {

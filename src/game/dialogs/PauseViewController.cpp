@@ -5,6 +5,7 @@
 #include "app/dialogs/SettingsViewController.h"
 #include "app/localization/LocalizationManager.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/GameFlow.h"
 #include "puzzle/control/LevelRules.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "ui/back/BackButtonBehaviours.h"
@@ -24,13 +25,13 @@ void PauseViewController::OnCreated(Ref<Dialog> dialog) {
     // The dialog comes a few frames after the press, and the move under way may have decided the level meanwhile: a
     // level that is won or out of moves is not paused, and cannot be left from here.
     GameController& game = GameController::Instance();
-    if (!game.IsPlaying() || !game.Game().PauseButtonEnabled()) {
+    if (!game.Flow().IsPlaying() || !game.Game().PauseButtonEnabled()) {
         Log::Info("PauseViewController: the level is no longer running");
         Destroy(dialog->GetGameObject());
         return;
     }
     _dialog = dialog;
-    game.SetPaused(true);
+    game.Flow().SetPaused(true);
     dialog->GetComponent<PauseView>()->Configure(this);
     dialog->SubscribeToViewEvents(this);
     dialog->GetGameObject()->AddComponent<AndroidBackDefaultHideBehavior>();
@@ -43,14 +44,14 @@ void PauseViewController::OnCreated(Ref<Dialog> dialog) {
 }
 
 void PauseViewController::AttemptToExit() {
-    GameController::Instance().ShowEarlyExit(RequireConfirmation);
+    GameController::Instance().Flow().ShowEarlyExit(RequireConfirmation);
     _dialog->Hide();
     DialogUnderlay::HideImmediately();
 }
 
 void PauseViewController::OnViewDismiss(Ref<GameObject>) {
     if (GameController::IsInstantiated()) {
-        GameController::Instance().SetPaused(false);
+        GameController::Instance().Flow().SetPaused(false);
     }
 }
 

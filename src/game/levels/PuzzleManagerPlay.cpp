@@ -22,6 +22,7 @@
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelGoals.h"
 #include "puzzle/control/LevelKinds.h"
+#include "puzzle/control/LevelMoves.h"
 #include "puzzle/control/LevelRules.h"
 #include "puzzle/specials/SpecialTileDescriptor.h"
 #include "services/ads/AdMediationManager.h"
@@ -62,7 +63,7 @@ void LogBoost(int itemID, int boostType) {
     usage->movesMadeAtPurchase = static_cast<int>(game.State().moves.size());
     usage->matchesMadeAtPurchase = game.State().totalMatchesMade;
     usage->secondsElapsedAtPurchase = LevelReport::ElapsedLevelTime();
-    usage->movesRemainingAtPurchase = game.MovesLeft();
+    usage->movesRemainingAtPurchase = game.Moves().MovesLeft();
     game.State().boosts.push_back(usage);
     ++User().revision;
 }

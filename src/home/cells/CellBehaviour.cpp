@@ -43,6 +43,7 @@
 #include "home/rooms/Room2DAssets.h"
 #include "home/rooms/RoomQueries.h"
 #include "home/rooms/RoomSnapshotter.h"
+#include "hud/HUDTutorialGuide.h"
 #include "hud/HUDView.h"
 #include "messages/content/CellMessage.h"
 #include "messages/content/DIYMessages.h"
@@ -276,7 +277,7 @@ bool CellBehaviour::CTAWanted() {
     }
     // A feature's tutorial that holds the home takes no tap on a cell meanwhile: the icons stay away until it lets go,
     // whatever refreshes the room in between, so that no finger lands on one and reaches the tutorial instead.
-    if (const Ref<HUDView> hud = home ? home->HUD() : nullptr; hud && hud->FeatureTutorialActive()) {
+    if (const Ref<HUDView> hud = home ? home->HUD() : nullptr; hud && hud->Guide().FeatureTutorialActive()) {
         return false;
     }
     return UserCells().CanShowCTAOnCell(_cell, 3) || (_diyItem && _fromRoomSelector && Completed(*_cell)) ||
@@ -728,7 +729,7 @@ bool CellBehaviour::TapIgnored(const Ref<GameObject>& tapped) const {
         return true;
     }
     const Ref<HUDView> hud = home->HUD();
-    return tapped && hud && hud->FeatureTutorialActive() && !hud->TutorialTakesCellTap(_cell->id);
+    return tapped && hud && hud->Guide().FeatureTutorialActive() && !hud->Guide().TutorialTakesCellTap(_cell->id);
 }
 
 bool CellBehaviour::HandedOnByFirstCellTutorial() {

@@ -10,6 +10,7 @@
 #include "engine/animation/Animator.h"
 #include "home/HomeController.h"
 #include "home/HomeEvents.h"
+#include "hud/HUDRooms.h"
 #include "hud/HUDView.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/content/PuzzleItemMessage.h"
@@ -69,7 +70,7 @@ void RoomCompleteView::PressedRoomCompleteDialogOKButton() {
     }
     HideRoomCompleteDialog();
     if (_hud) {
-        _hud->ShowRoomSelection();
+        _hud->Rooms().ShowRoomSelection();
     }
 }
 

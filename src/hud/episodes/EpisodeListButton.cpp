@@ -1,6 +1,5 @@
 #include "hud/episodes/EpisodeListButton.h"
 
-#include "hud/HUDView.h"
 #include "hud/episodes/EpisodeView.h"
 #include "hud/menu/BottomMenuHudView.h"
 
@@ -8,9 +7,7 @@ namespace velmora {
 
 void EpisodeListButton::OnPressed() {
     // With the bottom menu up, the list opens as its career tab does, so that the tab is the one selected.
-    const Ref<HUDView> hud = HUDView::AtHome();
-    if (const Ref<BottomMenuHudView> menu = hud ? hud->BottomMenuHUD() : nullptr;
-        menu && menu->GetGameObject()->ActiveSelf()) {
+    if (const Ref<BottomMenuHudView> menu = BottomMenuHudView::AtHome(); menu && menu->GetGameObject()->ActiveSelf()) {
         menu->OnCareerTapped();
         return;
     }

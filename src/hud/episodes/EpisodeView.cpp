@@ -43,11 +43,6 @@ namespace {
 /// The toast of a locked event room, which has no text of its own.
 constexpr char kStartsSoon[] = "Starts Soon!";
 
-Ref<BottomMenuHudView> HomeBottomMenu() {
-    const Ref<HUDView> hud = HUDView::AtHome();
-    return hud ? hud->BottomMenuHUD() : nullptr;
-}
-
 /// Whether a feature's tab has rooms to show, so that the list keeps its tabs.
 bool AnyFeatureTabShows() {
     return std::ranges::any_of(Contributions<HomeTabs>::All(), [](const auto& tab) {
@@ -85,7 +80,7 @@ void EpisodeView::Present(int64_t defaultEpisodeId, EpisodeViewState state, int6
         if (const Ref<HomeController> home = HomeController::Instance()) {
             home->HUDControl().HideHUD();
         }
-        if (const Ref<BottomMenuHudView> menu = HomeBottomMenu()) {
+        if (const Ref<BottomMenuHudView> menu = BottomMenuHudView::AtHome()) {
             menu->ShowDuringEpisodeView();
             // Its tabs switch the list's, so the menu lies over the list's foot, and the list ends above it.
             if (menu->GetGameObject()->ActiveSelf()) {
@@ -128,7 +123,8 @@ void EpisodeView::AddFeatureListTabs() {
             const HomeTabs::Entry* entry = &tab.entry;
             // What the menu's button of the tab does; without the menu, a tab that refuses now stays unchosen.
             press->onClick.AddListener(Bind(this, [this, entry] {
-                if (const Ref<BottomMenuHudView> menu = HomeBottomMenu(); menu && menu->TapFeatureTab(entry->state)) {
+                if (const Ref<BottomMenuHudView> menu = BottomMenuHudView::AtHome();
+                    menu && menu->TapFeatureTab(entry->state)) {
                     return;
                 }
                 if (!entry->refuses || !entry->refuses()) {
@@ -195,7 +191,7 @@ void EpisodeView::Configure(EpisodeViewState state, int64_t diyExpansionId, int6
     }
     SetActiveIfNotNull(_bottomMenu, false);
     _state = state;
-    if (const Ref<BottomMenuHudView> menu = HomeBottomMenu()) {
+    if (const Ref<BottomMenuHudView> menu = BottomMenuHudView::AtHome()) {
         menu->ShowListTab(state);
         // The way back to the career's rooms is pointed out afresh for each tab, by the feature whose room it leads
         // back from.
@@ -486,7 +482,7 @@ void EpisodeView::SelectCareer() {
     Log::Info("Select Career");
     _state = EpisodeViewState::Career;
     // The way back only counts as learnt when the hint pointed it out.
-    if (const Ref<BottomMenuHudView> menu = HomeBottomMenu(); menu && menu->BackToCareerTutorialActive()) {
+    if (const Ref<BottomMenuHudView> menu = BottomMenuHudView::AtHome(); menu && menu->BackToCareerTutorialActive()) {
         menu->HideBackToCareerFTUE();
         EventRoomTabs::BackToCareer();
     }
@@ -554,7 +550,7 @@ void EpisodeView::OnDisable() {
 
 void EpisodeView::OnDestroy() {
     // A list that goes without closing, as when the home is torn down, still gives the menu back.
-    if (const Ref<BottomMenuHudView> menu = HomeBottomMenu()) {
+    if (const Ref<BottomMenuHudView> menu = BottomMenuHudView::AtHome()) {
         menu->ReturnToHUD();
     }
 }
@@ -597,7 +593,7 @@ void EpisodeView::OnCloseButtonPressed() {
     if (!EpisodeListHints::HoldClose(*this)) {
         TappedExit(true);
     }
-    if (const Ref<BottomMenuHudView> menu = HomeBottomMenu()) {
+    if (const Ref<BottomMenuHudView> menu = BottomMenuHudView::AtHome()) {
         menu->Refresh();
     }
 }
@@ -633,7 +629,7 @@ void EpisodeView::HideDialog() {
     if (_dialog) {
         DialogUtil::FadeOutAndHide(this);
     }
-    if (const Ref<BottomMenuHudView> menu = HomeBottomMenu()) {
+    if (const Ref<BottomMenuHudView> menu = BottomMenuHudView::AtHome()) {
         // The hint of the way back to the career's tab is the list's: at home its shade would hold every button but
         // that tab's. Not learnt, it comes again when the list next opens on the event's tab.
         menu->HideBackToCareerFTUE();

@@ -76,11 +76,6 @@ void SelectEpisodeTab(EpisodeViewState state) {
     }
 }
 
-Ref<BottomMenuHudView> PresentedMenu() {
-    const Ref<HUDView> hud = HUDView::AtHome();
-    return hud ? hud->BottomMenuHUD() : nullptr;
-}
-
 void SetVisible(const Ref<BottomMenuHudButtonView>& button, bool visible) {
     if (button) {
         button->GetGameObject()->SetActive(visible);
@@ -97,15 +92,20 @@ void BottomMenuHudView::Create(const Ref<GameObject>& parent, Action<Ref<BottomM
     }
 }
 
+Ref<BottomMenuHudView> BottomMenuHudView::AtHome() {
+    const Ref<HUDView> hud = HUDView::AtHome();
+    return hud ? hud->BottomMenuHUD() : nullptr;
+}
+
 void BottomMenuHudView::ShowIfPresented() {
     const Ref<HUDView> hud = HUDView::AtHome();
-    if (const Ref<BottomMenuHudView> menu = PresentedMenu(); menu && hud->IsShowingHUD()) {
+    if (const Ref<BottomMenuHudView> menu = BottomMenuHudView::AtHome(); menu && hud->IsShowingHUD()) {
         menu->Show();
     }
 }
 
 void BottomMenuHudView::HideIfPresented() {
-    if (const Ref<BottomMenuHudView> menu = PresentedMenu()) {
+    if (const Ref<BottomMenuHudView> menu = BottomMenuHudView::AtHome()) {
         menu->_shouldBeHidden = true;
         menu->RefreshShowHide();
     }

@@ -24,6 +24,8 @@ public:
     static constexpr float kArrowDismissDelay = 10;
 
     static void Create(const Ref<GameObject>& parent, Action<Ref<BottomMenuHudView>> completionHandler);
+    /// The menu of the home's HUD, while the home shows one; null elsewhere.
+    static Ref<BottomMenuHudView> AtHome();
     static void ShowIfPresented();
     static void HideIfPresented();
 

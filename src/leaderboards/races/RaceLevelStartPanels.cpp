@@ -22,6 +22,7 @@
 #include "messages/leaderboards/ScoreLeaderboard.h"
 #include "profile/UpdateProfileView.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/GameFlow.h"
 #include "services/assets/PrefabLoader.h"
 #include "services/device/DeviceUtils.h"
 
@@ -92,7 +93,7 @@ void ShowResultAfterLevelStart(int eventId) {
     if (DeviceUtils::IsGamePortraitOrientation() && home && GameController::IsInstantiated()) {
         home->Dialogs().QueuedQuestToaster = true;
         home->Dialogs().QueuedShowPopupAction = show;
-        GameController::Instance().TransitionToHome();
+        GameController::Instance().Flow().TransitionToHome();
         return;
     }
     WhenLevelStartHidden(show);

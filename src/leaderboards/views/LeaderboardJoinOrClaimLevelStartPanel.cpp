@@ -15,6 +15,7 @@
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/leaderboards/ScoreLeaderboard.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/GameFlow.h"
 #include "services/assets/PrefabLoader.h"
 #include "services/device/DeviceUtils.h"
 #include "ui/text/fonts/FontController.h"
@@ -97,7 +98,7 @@ void LeaderboardJoinOrClaimLevelStartPanel::ClaimClicked() {
             ShowResultOfActiveEvent(event);
             LevelProgressToasts::Show();
         };
-        GameController::Instance().TransitionToHome();
+        GameController::Instance().Flow().TransitionToHome();
     } else {
         LevelStartViewController::OnLevelStartHide() -=
             &LeaderboardJoinOrClaimLevelStartPanel::ClaimRewardsAfterLevelSelectHides;

@@ -6,7 +6,6 @@
 #include "core/extensions/GameObjectExtensions.h"
 #include "home/diy/RewardedFurniture.h"
 #include "hud/HUDTutorialGuide.h"
-#include "hud/HUDView.h"
 #include "hud/episodes/EpisodeView.h"
 #include "lte/LTE.h"
 #include "lte/LTEManager.h"
@@ -49,9 +48,9 @@ void DIYEpisodeCellView::ConfigureHints() {
     SetActiveIfNotNull(_DIYUnlockTutorialContainer,
                        onTab && LTEUnlockManager::IsDIYUnlockActive() && !HasCompletedTutorial(Tutorials::DIYUnlock));
     const bool mine = TutorialShowing();
-    const Ref<HUDView> hud = HUDView::AtHome();
+    const HUDTutorialGuide* const guide = HUDTutorialGuide::AtHome();
     // Another tutorial holds the list: the HUD's, or one of the list's own that is not this card's.
-    const bool otherTutorial = (hud && hud->Guide().TutorialActive()) || (_view && _view->TutorialActive() && !mine);
+    const bool otherTutorial = (guide && guide->TutorialActive()) || (_view && _view->TutorialActive() && !mine);
 
     const bool collection = onTab && HasCompletedTutorial(Tutorials::FirstDIY) &&
                             !HasCompletedTutorial(Tutorials::DIYCollection) && LTEManager::Instance().ActiveDIY();

@@ -4,6 +4,7 @@
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/animations/IBoardAnimation.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelMoves.h"
 #include "services/Hooks.h"
 
 #include <ranges>
@@ -19,7 +20,7 @@ void ReportTimeout(const IBoardAnimation& animation) {
     Log::Warning("animationTimeout: {0}", className);
     Hooks().addClientEvent("animationTimeout",
                            {Hooks().config().version, "", puzzle ? Concat(puzzle->PuzzleScheduleId()) : "", className,
-                            puzzle ? Concat(puzzle->id) : "", Concat(game.MovesLeft())});
+                            puzzle ? Concat(puzzle->id) : "", Concat(game.Moves().MovesLeft())});
 }
 
 } // namespace

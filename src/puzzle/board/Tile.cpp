@@ -13,6 +13,7 @@
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/GameFlow.h"
 #include "puzzle/control/LevelPickups.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/matching/Match.h"
@@ -194,7 +195,7 @@ bool Tile::CanMatchWith(const Ptr<Tile>& tile) const {
         return candidate.IsIdle() && !candidate.IsTemporarilyPreventedFromMatching() &&
                !waiting.Contains(const_cast<Tile*>(&candidate));
     };
-    return isFreeToMatch(*this) && isFreeToMatch(*tile) && !game.IsWon();
+    return isFreeToMatch(*this) && isFreeToMatch(*tile) && !game.Flow().IsWon();
 }
 
 Ptr<Match> Tile::UpdateWithMatches(BoardController& boardController, const std::vector<Ptr<Match>>& matches) {

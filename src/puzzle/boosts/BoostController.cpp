@@ -17,6 +17,7 @@
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelFlow.h"
 #include "puzzle/control/LevelHooks.h"
+#include "puzzle/control/LevelMoves.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/tutorial/TutorialAction.h"
 #include "services/assets/PrefabLoader.h"
@@ -240,7 +241,7 @@ bool BoostController::WaitingForTouchSelection(PuzzleBoard& board) {
         return true;
     }
     const Ref<Slot> slot = board.SlotAtTouchPosition(TouchInput::TouchPosition());
-    if (!slot || !GameController::Instance().ValidBoostSlotSelectedForTutorial(slot)) {
+    if (!slot || !GameController::Instance().Moves().ValidBoostSlotSelectedForTutorial(slot)) {
         return true;
     }
     const Ptr<Boost> boost = _pendingBoost;

@@ -11,6 +11,7 @@
 #include "puzzle/boosts/Boost.h"
 #include "puzzle/boosts/BoostController.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/GameFlow.h"
 #include "puzzle/control/LevelFlow.h"
 #include "puzzle/control/LevelScreens.h"
 #include "puzzle/control/PuzzleConfig.h"
@@ -44,7 +45,7 @@ void Show(const Ref<GameObject>& object, bool shown) {
 
 void PauseLevel(bool paused) {
     if (ApplicationController::Instance().IsGameActive() && GameController::IsInstantiated()) {
-        GameController::Instance().SetPaused(paused);
+        GameController::Instance().Flow().SetPaused(paused);
     }
 }
 

@@ -9,6 +9,8 @@
 #include "puzzle/boosts/BoostPurchasePackView.h"
 #include "puzzle/boosts/PuzzleBoostView.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/GameFlow.h"
+#include "puzzle/control/LevelMoves.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/tutorial/Tutorial.h"
 #include "puzzle/tutorial/TutorialAction.h"
@@ -160,12 +162,12 @@ void BoostsViewController::SelectBoostAfterDelay(int index) {
 }
 
 bool BoostsViewController::IsInTutorial() const {
-    return InLevel() && GameController::Instance().InTutorial();
+    return InLevel() && GameController::Instance().Moves().InTutorial();
 }
 
 void BoostsViewController::BoostSelected(int index) {
     const bool inLevel = IsInGame && InLevel();
-    if (inLevel && GameController::Instance().IsPlaying() && !GameController::Instance().BoardIsIdle()) {
+    if (inLevel && GameController::Instance().Flow().IsPlaying() && !GameController::Instance().BoardIsIdle()) {
         return;
     }
     const Ptr<Boost> boost = GetBoost(index);

@@ -17,6 +17,7 @@
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/BoardProgress.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelMoves.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/screen/PuzzleViewController.h"
 #include "puzzle/tutorial/TutorialAction.h"
@@ -162,13 +163,13 @@ void ChargingRainbowView::PlayTapSound() {
 
 void ChargingRainbowView::ButtonTapped() {
     GameController& game = GameController::Instance();
-    if (game.InTutorial()) {
+    if (game.Moves().InTutorial()) {
         if (Activated() || !game.Game().ValidBoostSelectedForTutorial(BonusType::TypeDestroyer)) {
             return;
         }
         TutorialAction::OnBoostSelected();
     }
-    if (!Activated() && game.IsBoostSlotSelectionPending()) {
+    if (!Activated() && game.Moves().IsBoostSlotSelectionPending()) {
         return;
     }
     PlayTapSound();
@@ -222,7 +223,7 @@ void ChargingRainbowView::Disarm() {
 bool ChargingRainbowView::AttemptToApply(const Ref<Slot>& slot) {
     GameController& game = GameController::Instance();
     if (!game.BoardIsIdle() || !slot->AffectedByBoost(BonusType::TypeDestroyer) ||
-        (game.InTutorial() && !game.ValidTap(slot))) {
+        (game.Moves().InTutorial() && !game.Moves().ValidTap(slot))) {
         return false;
     }
     TutorialAction::OnTapMade();

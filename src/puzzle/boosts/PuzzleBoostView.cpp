@@ -8,6 +8,7 @@
 #include "puzzle/boosts/Boost.h"
 #include "puzzle/boosts/BoostsViewController.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelMoves.h"
 #include "services/audio/AudioController.h"
 #include "services/haptics/HapticsManager.h"
 #include "services/time/TimeUtils.h"
@@ -24,7 +25,7 @@ constexpr float kArrowFadeDelay = 0.1f;
 
 bool InTutorialLevel() {
     return GameController::IsInstantiated() && GameController::Instance().IsActiveAndEnabled() &&
-           GameController::Instance().InTutorial();
+           GameController::Instance().Moves().InTutorial();
 }
 
 void Show(const Ref<GameObject>& object, bool shown) {

@@ -7,6 +7,7 @@
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/LevelFlow.h"
+#include "puzzle/control/LevelMoves.h"
 #include "puzzle/screen/PuzzleView.h"
 #include "puzzle/screen/PuzzleViewController.h"
 
@@ -75,8 +76,8 @@ bool BoostReshuffle::AttemptToUse(const Ref<Slot>&, BoardController*) {
 
 bool BoostExtraMoves::AttemptToUse(const Ref<Slot>&, BoardController*) {
     GameController& game = GameController::Instance();
-    LevelFlow::Current().AddExtraMoves(game.MovesLeft() > 0, Item->id);
-    game.AddMovesToGame(Item->bonusAmount);
+    LevelFlow::Current().AddExtraMoves(game.Moves().MovesLeft() > 0, Item->id);
+    game.Moves().AddMovesToGame(Item->bonusAmount);
     BoostController::Instance().RemoveSingleBoost(this);
     return true;
 }

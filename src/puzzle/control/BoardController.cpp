@@ -17,6 +17,7 @@
 #include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/LevelFeatures.h"
 #include "puzzle/control/LevelGoals.h"
+#include "puzzle/control/LevelMoves.h"
 #include "puzzle/control/LevelRules.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/control/TargetPriorities.h"
@@ -173,11 +174,11 @@ void BoardController::SetSwappedSlots(const Ref<Slot>& slot1, const Ref<Slot>& s
 }
 
 bool BoardController::ValidTap(const Ref<Slot>& slot, bool confirmingTap) const {
-    return _board->IsValidTap(slot, confirmingTap) && GameController::Instance().ValidTap(slot);
+    return _board->IsValidTap(slot, confirmingTap) && GameController::Instance().Moves().ValidTap(slot);
 }
 
 bool BoardController::ValidMove(const SlotList& slotsSwapped) const {
-    return _board->IsValidMove(slotsSwapped) && GameController::Instance().ValidMove(slotsSwapped);
+    return _board->IsValidMove(slotsSwapped) && GameController::Instance().Moves().ValidMove(slotsSwapped);
 }
 
 SlotList BoardController::SuggestedMove() {
@@ -245,19 +246,19 @@ void BoardController::UpdateGameWithTileRemovalAtSlot(const Ref<Slot>& slot, con
 }
 
 void BoardController::UpdateGameWithMoveMade() {
-    GameController::Instance().UpdateMovesMade();
+    GameController::Instance().Moves().UpdateMovesMade();
 }
 
 bool BoardController::CanCurrentlyMakeMoves() const {
-    return GameController::Instance().CanCurrentlyMakeMoves();
+    return GameController::Instance().Moves().CanCurrentlyMakeMoves();
 }
 
 bool BoardController::CanStillMakeMoves() const {
-    return GameController::Instance().CanStillMakeMoves();
+    return GameController::Instance().Moves().CanStillMakeMoves();
 }
 
 bool BoardController::CanCreateSpecialTile(SpecialTileType type) const {
-    return GameController::Instance().CanCreateSpecialTile(type);
+    return GameController::Instance().Moves().CanCreateSpecialTile(type);
 }
 
 bool BoardController::IsRecipeType(const Ptr<RecipeItemMessage>& item) const {
@@ -278,7 +279,7 @@ bool BoardController::ReachedGoal() const {
 }
 
 bool BoardController::InTutorial() const {
-    return GameController::Instance().InTutorial();
+    return GameController::Instance().Moves().InTutorial();
 }
 
 int BoardController::PriorityForFirework(const Ref<Slot>& slot) const {

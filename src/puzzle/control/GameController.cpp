@@ -6,9 +6,11 @@
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/BackgroundController.h"
 #include "puzzle/control/BoardController.h"
+#include "puzzle/control/GameFlow.h"
 #include "puzzle/control/GameStates.h"
 #include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/LevelGoals.h"
+#include "puzzle/control/LevelMoves.h"
 #include "puzzle/control/LevelPickups.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/control/TargetPriorities.h"
@@ -44,6 +46,8 @@ Ref<T> FindTagged(std::string_view tag) {
 GameController::GameController()
     : _animations(std::make_unique<LevelAnimations>()),
       _goals(std::make_unique<LevelGoals>(*this)),
+      _moves(std::make_unique<LevelMoves>(*this)),
+      _flow(std::make_unique<GameFlow>(*this)),
       _pickups(std::make_unique<LevelPickups>(*this)),
       _priorities(std::make_unique<TargetPriorities>(*this)) {}
 
@@ -136,8 +140,8 @@ void GameController::OnDisable() {
 
 void GameController::SetActive(bool value) {
     // A hidden animator forgets its state without leaving it, which would keep the level's pace.
-    if (!value && IsPlaying()) {
-        JumpToEntryState();
+    if (!value && _flow->IsPlaying()) {
+        _flow->JumpToEntryState();
     }
     SetObjectActive(value);
     _backgroundController->SetObjectActive(value);

@@ -11,20 +11,19 @@ namespace velmora {
 class Animator;
 class BackgroundController;
 class Camera;
+class GameFlow;
 class LevelAnimations;
 class LevelGoals;
+class LevelMoves;
 class LevelPickups;
 class PuzzleGame;
 class PuzzleViewController;
 class RectTransform;
 class TargetPriorities;
 
-/// The course of a level. The names are those of the game-flow animator's states and triggers.
-NAMED_ENUM(GameFlowState, Paused, Playing, Won, Lost, Upsell, EarlyExit);
-
 /// Runs the level in the game scene: sets it up, moves the game flow and counts moves, and owns the parts of the
-/// running level (its goal, its board animations, its pickups and its targets' priorities). It is how the rest of the
-/// game reaches the puzzle.
+/// running level (its goal, its moves, its board animations, its pickups and its targets' priorities). It is how the
+/// rest of the game reaches the puzzle.
 class GameController : public Component {
     DESCRIBED(GameController, Component)
 
@@ -77,50 +76,26 @@ public:
     void OnDeviceOrientationChanged();
     void EnsureHomeCameraIsDisabled();
 
-    /// Takes effect in the next step of the game flow, if the current state leads there.
-    void TransitionToState(GameFlowState state);
-    void StartGame();
-    void JumpToEntryState();
-    void SetPaused(bool paused);
-    void ContinuePlaying();
+    /// The level's course: starting, pausing, continuing, losing, leaving and the state it is in.
+    GameFlow& Flow() const { return *_flow; }
     void WinGame();
-    void LoseLevel();
     void EndGameImmediately();
-    void ShowEarlyExit(bool showUpsell);
     void ShowLevelStart(const Ptr<PuzzleMessage>& puzzle = nullptr);
     void ShowLevelCompletion();
     void UpdateUserAfterGame(bool won, bool earlyExit);
-    void TransitionToHome();
 
-    GameFlowState FlowState() const;
-    bool IsPlaying() const { return FlowState() == GameFlowState::Playing; }
-    bool IsPaused() const { return FlowState() == GameFlowState::Paused; }
-    bool IsWon() const { return FlowState() == GameFlowState::Won; }
-    bool IsWonOrLost() const { return IsWon() || FlowState() == GameFlowState::Lost; }
-    bool IsInTransition() const;
     bool BoardIsIdle() const;
     bool BoardIsFalling() const;
     bool GameIsImpossible() const;
     void SetGameIsImpossible(bool impossible);
     bool IsSuperRainbowActive() const;
 
-    /// Both may use the boost that is waiting for a slot.
-    bool CanCurrentlyMakeMoves();
-    bool IsBoostSlotSelectionPending();
-    bool CanStillMakeMoves() const;
-    int MovesLeft() const;
-    int MovesLeftAtWin() const;
-    void UpdateMovesMade();
-    void AddMovesToGame(int amount);
     void AddMatchToBoardState(const Ptr<Match>& match);
     void AddInfiniteEnergyBoostScore(int score);
     void IncrementTypeDestroyerUsed(int count);
 
-    bool InTutorial() const;
-    bool ValidTap(const Ref<Slot>& slot) const;
-    bool ValidMove(const SlotList& slotsSwapped) const;
-    bool CanCreateSpecialTile(SpecialTileType type) const;
-    bool ValidBoostSlotSelectedForTutorial(const Ref<Slot>& slot) const;
+    /// The level's moves: whether the player may move, the taps and swaps it takes, and the moves that are left.
+    LevelMoves& Moves() const { return *_moves; }
 
     /// The level's goal: what is left of it, what counts towards it and the items that fly to it.
     LevelGoals& Goals() const { return *_goals; }
@@ -145,12 +120,11 @@ public:
     static void PlayMainMusic(float delay);
 
     /// For the debug controls.
-    void Lose();
-    void UseAllMoves();
-    void LowMoves();
     std::map<TilePropertyType, int> AdditionToBoardLimits() const;
 
 private:
+    friend class GameFlow;
+
     void Awake() override;
     void OnEnable() override;
     void Update() override;
@@ -159,10 +133,7 @@ private:
     void CreateBackgroundCamera();
     void UpdateUserForGameStart(const Ptr<PuzzleMessage>& puzzle);
     void PresentPuzzleScreen(int puzzleId);
-    void CancelPendingTransition();
-    void SetMovesLeftForDebugging(int moves);
     Routine ShowGameStartSliderView();
-    Routine TransitionToHomeWhenReady();
 
     Ref<Animator> _animator;
     Ref<BoardController> _boardController;
@@ -177,6 +148,8 @@ private:
     std::set<std::string> _endGameTextShown;
     std::unique_ptr<LevelAnimations> _animations;
     std::unique_ptr<LevelGoals> _goals;
+    std::unique_ptr<LevelMoves> _moves;
+    std::unique_ptr<GameFlow> _flow;
     std::unique_ptr<LevelPickups> _pickups;
     std::unique_ptr<TargetPriorities> _priorities;
 };

@@ -40,88 +40,8 @@ void ShowPopup(const std::string& templateName, const Ref<Popup>& popup) {
 
 } // namespace
 
-GameFlowState GameController::FlowState() const {
-    return ParseEnum<GameFlowState>(_animator ? _animator->CurrentStateName() : "").value_or(GameFlowState::Paused);
-}
-
-bool GameController::IsInTransition() const {
-    return _animator->IsInTransition();
-}
-
-/// A trigger stays set until it is used, and a stale one would move the flow much later.
-void GameController::CancelPendingTransition() {
-    using enum GameFlowState;
-    for (GameFlowState state : {Paused, Playing, Won, Lost, Upsell, EarlyExit}) {
-        _animator->ResetTrigger(Concat(state));
-    }
-}
-
-void GameController::TransitionToState(GameFlowState state) {
-    CancelPendingTransition();
-    _animator->SetTrigger(Concat(state));
-}
-
-void GameController::StartGame() {
-    Log::Info("GameController: StartGame()");
-    _animator->CrossFade(Concat(GameFlowState::Playing), 0);
-}
-
-void GameController::JumpToEntryState() {
-    Log::Info("GameController: JumpToEntryState()");
-    CancelPendingTransition();
-    _animator->CrossFade(Concat(GameFlowState::Paused), 0);
-    _animator->Advance(0);
-}
-
-void GameController::SetPaused(bool paused) {
-    Log::Info("GameController: SetPaused({0})", paused);
-    const GameFlowState from = paused ? GameFlowState::Playing : GameFlowState::Paused;
-    const GameFlowState to = paused ? GameFlowState::Paused : GameFlowState::Playing;
-    // Of two opposite requests in one frame, as when one dialog gives way to another, the later holds.
-    _animator->ResetTrigger(Concat(from));
-    if (FlowState() == from) {
-        _animator->SetTrigger(Concat(to));
-    }
-}
-
-void GameController::ContinuePlaying() {
-    Log::Info("GameController: ContinuePlaying()");
-    if (FlowState() == GameFlowState::Upsell || FlowState() == GameFlowState::EarlyExit) {
-        TransitionToState(GameFlowState::Playing);
-    }
-    AudioController::Instance().FadeInMusic(0);
-    OnGameContinue().Invoke();
-}
-
-void GameController::LoseLevel() {
-    Log::Info("GameController: LoseLevel()");
-    TransitionToState(GameFlowState::Lost);
-}
-
-void GameController::ShowEarlyExit(bool showUpsell) {
-    Log::Info("GameController: ShowEarlyExit({0})", showUpsell);
-    TransitionToState(GameFlowState::EarlyExit);
-    LevelScreens::Current().ShowEarlyExit(Puzzle(), _game->GetGoal(), !showUpsell);
-    // A player asked to confirm may keep playing, so the level stays saved until they really leave.
-    if (!showUpsell) {
-        LevelFlow::Current().DeleteSavedPuzzleFromCache();
-    }
-}
-
 void GameController::ShowLevelStart(const Ptr<PuzzleMessage>& puzzle) {
     LevelScreens::Current().ShowLevelStart(puzzle ? puzzle : Puzzle());
-}
-
-void GameController::TransitionToHome() {
-    Log::Info("GameController: TransitionToHome()");
-    StartCoroutine(TransitionToHomeWhenReady());
-}
-
-Routine GameController::TransitionToHomeWhenReady() {
-    while (!IsWonOrLost()) {
-        co_yield NextFrame();
-    }
-    ApplicationController::Instance().TransitionToHome(0);
 }
 
 void GameController::EnsureHomeCameraIsDisabled() {

@@ -6,9 +6,11 @@
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/boosts/BoostController.h"
 #include "puzzle/control/BoardLevelState.h"
+#include "puzzle/control/GameFlow.h"
 #include "puzzle/control/LevelFlow.h"
 #include "puzzle/control/LevelGoals.h"
 #include "puzzle/control/LevelHooks.h"
+#include "puzzle/control/LevelMoves.h"
 #include "puzzle/control/LevelRules.h"
 #include "puzzle/control/LevelScreens.h"
 #include "puzzle/control/PuzzleConfig.h"
@@ -39,7 +41,7 @@ void GameController::WinGame() {
     if (_game->GameWon) {
         return;
     }
-    State().movesLeftAtWin = MovesLeft();
+    State().movesLeftAtWin = _moves->MovesLeft();
     TriggerPuzzleGameUpdated();
     _game->GameWon = true;
     if (PuzzleConfig::IsAvalanche() && _puzzleViewController && _puzzleViewController->GetPuzzleView()) {
@@ -70,7 +72,7 @@ void GameController::ShowLevelCompletion() {
     Log::Info("GameController: ShowLevelCompletion()");
     if (PuzzleConfig::IsAutoPlay()) {
         // The runner starts the next game at once.
-        OnAutoPlayGameCompleted().Invoke(IsWon());
+        OnAutoPlayGameCompleted().Invoke(_flow->IsWon());
         return;
     }
     LevelScreens::Current().CompleteLevel(*_game);

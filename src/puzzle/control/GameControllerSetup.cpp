@@ -11,6 +11,7 @@
 #include "puzzle/control/BackgroundController.h"
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
+#include "puzzle/control/GameFlow.h"
 #include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/LevelFeatures.h"
 #include "puzzle/control/LevelFlow.h"
@@ -79,7 +80,7 @@ void GameController::SetupForLevel(const Ptr<PuzzleMessage>& puzzle, const std::
                                    float ticketProbability, TileColor collectColor) {
     _pickups->SetUp(ticketImagePath, ticketProbability, collectColor);
     ReshuffleRequested = false;
-    JumpToEntryState();
+    _flow->JumpToEntryState();
     // Before the new board exists, so that an animation that tidies up after itself meets its own.
     _animations->Clear();
 
@@ -98,7 +99,7 @@ void GameController::SetupForLevel(const Ptr<PuzzleMessage>& puzzle, const std::
     PresentPuzzleScreen(puzzle->id);
     PlayLevelStartSound(_game->IsTutorialLevel());
     AddCrashMetadata(*puzzle);
-    StartGame();
+    _flow->StartGame();
     if (PuzzleConfig::IsFastBoardStateMachine()) {
         _boardController->StartFastBoardStateMachine();
     }

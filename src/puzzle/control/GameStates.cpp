@@ -3,10 +3,12 @@
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/GameFlow.h"
 #include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/LevelFeatures.h"
 #include "puzzle/control/LevelGoals.h"
 #include "puzzle/control/LevelKinds.h"
+#include "puzzle/control/LevelMoves.h"
 #include "puzzle/control/LevelScreens.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/screen/PuzzleViewController.h"
@@ -56,12 +58,12 @@ void GameStatePlaying::Exit() {
 }
 
 void GameStatePlaying::Update() {
-    if (Controller->IsInTransition()) {
+    if (Controller->Flow().IsInTransition()) {
         return;
     }
     if (Controller->BoardIsFalling() && Controller->Goals().ReachedGoal()) {
         if (HasWaited(PuzzleConfig::IsAvalanche() ? kAvalancheFallingExitDelay : kFallingExitDelay)) {
-            Controller->TransitionToState(GameFlowState::Won);
+            Controller->Flow().TransitionToState(GameFlowState::Won);
         }
     } else if (Controller->BoardIsIdle()) {
         UpdateWhileIdle();
@@ -73,18 +75,18 @@ void GameStatePlaying::Update() {
 void GameStatePlaying::UpdateWhileIdle() {
     GameController& game = *Controller;
     if (game.GameIsImpossible()) {
-        game.TransitionToState(GameFlowState::Upsell);
+        game.Flow().TransitionToState(GameFlowState::Upsell);
         return;
     }
     game.EnsureHomeCameraIsDisabled();
-    const bool playGoesOn = !game.Goals().ReachedGoal() && game.CanStillMakeMoves();
+    const bool playGoesOn = !game.Goals().ReachedGoal() && game.Moves().CanStillMakeMoves();
     // A piece on its way to a lock may yet open it.
     if (playGoesOn || (!game.Board().ColorToChainLocksMap.empty() && game.Animations().BoardAnimating())) {
         return;
     }
     game.Goals().FixBadRecipes();
     if (HasWaited(kSettledExitDelay)) {
-        game.TransitionToState(game.Goals().ReachedGoal() ? GameFlowState::Won : GameFlowState::Upsell);
+        game.Flow().TransitionToState(game.Goals().ReachedGoal() ? GameFlowState::Won : GameFlowState::Upsell);
     }
 }
 

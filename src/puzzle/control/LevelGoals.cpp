@@ -73,19 +73,19 @@ bool LevelGoals::AddFlyingRecipeAmount(Goal& goal, const Ptr<RecipeItemMessage>&
         return false;
     }
     if (PuzzleConfig::IsGarden()) {
-        delay += GardenStagger(_level.State().flyingTilesCreatedThisState++);
+        delay += GardenStagger(Owner().State().flyingTilesCreatedThisState++);
     }
     const bool isLate = !ListsItem(goal.RemainingItems(), item);
-    if (isLate && !(PuzzleConfig::IsGarden() && ListsItem(_level.State().openRecipesMatchedThisState, item))) {
+    if (isLate && !(PuzzleConfig::IsGarden() && ListsItem(Owner().State().openRecipesMatchedThisState, item))) {
         return false;
     }
-    _level.State().openRecipesMatchedThisState.push_back(item);
+    Owner().State().openRecipesMatchedThisState.push_back(item);
 
     const bool isGlassGoal = dynamic_cast<const GoalGlass*>(&goal) != nullptr;
     const auto makeFlights = [=](Ref<RectTransform> target, Action<> land) {
         return MakeFlights(item, isGlassGoal, startPosition, delay, {width, height}, target, land);
     };
-    CountAndFly(_level, makeFlights, goal, item, count, isLate);
+    CountAndFly(Owner(), makeFlights, goal, item, count, isLate);
     return true;
 }
 
@@ -94,69 +94,69 @@ bool LevelGoals::AddFlyingRecipeAmount(const FlyingRecipeCreationDelegate& creat
     if (!item || !ListsItem(goal.RemainingItems(), item)) {
         return false;
     }
-    CountAndFly(_level, creationDelegate, goal, item, count, false);
+    CountAndFly(Owner(), creationDelegate, goal, item, count, false);
     return true;
 }
 
 bool LevelGoals::IsRecipeType(const Ptr<RecipeItemMessage>& item) const {
-    return _level.Game().IsRecipeType(item);
+    return Owner().Game().IsRecipeType(item);
 }
 
 void LevelGoals::UpdateGoalWithMatchAtSlot(const Ref<Slot>& slot, const Ptr<Match>& match) {
-    if (const Ptr<Goal> goal = _level.Game().GetGoal()) {
-        goal->UpdateProgressWithMatchAtSlot(slot, _level, _level.GetBoardController(), match);
+    if (const Ptr<Goal> goal = Owner().Game().GetGoal()) {
+        goal->UpdateProgressWithMatchAtSlot(slot, Owner(), Owner().GetBoardController(), match);
     }
 }
 
 void LevelGoals::UpdateGoalWithTileRemoval(const Ptr<Tile>& tile, const Ptr<Match>& match) {
-    if (const Ptr<Goal> goal = _level.Game().GetGoal()) {
-        goal->UpdateProgressWithTileRemoval(tile, _level, _level.GetBoardController(), match);
+    if (const Ptr<Goal> goal = Owner().Game().GetGoal()) {
+        goal->UpdateProgressWithTileRemoval(tile, Owner(), Owner().GetBoardController(), match);
     }
 }
 
 int LevelGoals::TotalGoals() const {
-    return _level.Game().GetGoal() ? _level.Game().GetGoal()->Required() : -1;
+    return Owner().Game().GetGoal() ? Owner().Game().GetGoal()->Required() : -1;
 }
 
 int LevelGoals::RemainingGoals() const {
-    return _level.Game().GetGoal() ? _level.Game().GetGoal()->Remaining() : -1;
+    return Owner().Game().GetGoal() ? Owner().Game().GetGoal()->Remaining() : -1;
 }
 
 bool LevelGoals::ReachedGoal() const {
-    return _level.Game().GetGoal() && _level.Game().GetGoal()->ReachedGoal();
+    return Owner().Game().GetGoal() && Owner().Game().GetGoal()->ReachedGoal();
 }
 
 int LevelGoals::RecipeCount(const Ptr<RecipeItemMessage>& item) const {
-    return _level.Game().GetGoal() ? _level.Game().GetGoal()->RemainingForItem(item) : 0;
+    return Owner().Game().GetGoal() ? Owner().Game().GetGoal()->RemainingForItem(item) : 0;
 }
 
 bool LevelGoals::CanRecipeBeFilledWithMatch(const Ptr<Match>& match) const {
-    return _level.Game().GetGoal() && _level.Game().GetGoal()->CanProgressBeCompleteWithMatch(match);
+    return Owner().Game().GetGoal() && Owner().Game().GetGoal()->CanProgressBeCompleteWithMatch(match);
 }
 
 void LevelGoals::AddToRecipe(const Ptr<RecipeItemMessage>& item, int amount) {
-    if (const Ptr<Goal> goal = _level.Game().GetGoal()) {
+    if (const Ptr<Goal> goal = Owner().Game().GetGoal()) {
         goal->AddToRecipe(item, amount);
     }
     GameController::TriggerPuzzleGameUpdated();
 }
 
 void LevelGoals::CompleteGoal() {
-    if (const Ptr<Goal> goal = _level.Game().GetGoal()) {
+    if (const Ptr<Goal> goal = Owner().Game().GetGoal()) {
         goal->CompleteGoal();
     }
     GameController::TriggerPuzzleGameUpdated();
 }
 
 bool LevelGoals::ShouldAddDropIngredientTile(int piecesDroppedSinceLastIngredient) const {
-    return _level.Game().GetLevelType() == LevelType::Drop &&
-           _level.Game().ShouldAddDropIngredientTile(_level.GetBoardController().DropIngredientCountsOnScreen(),
-                                                     piecesDroppedSinceLastIngredient);
+    return Owner().Game().GetLevelType() == LevelType::Drop &&
+           Owner().Game().ShouldAddDropIngredientTile(Owner().GetBoardController().DropIngredientCountsOnScreen(),
+                                                      piecesDroppedSinceLastIngredient);
 }
 
 Ptr<TileMessage> LevelGoals::NextFallingDropIngredientTileMessage(DropIngredientType lastCollectedType) const {
-    return _level.Game().NextFallingDropIngredientTileMessage(
-        _level.GetBoardController().DropIngredientCountsOnScreen(), lastCollectedType);
+    return Owner().Game().NextFallingDropIngredientTileMessage(
+        Owner().GetBoardController().DropIngredientCountsOnScreen(), lastCollectedType);
 }
 
 } // namespace velmora

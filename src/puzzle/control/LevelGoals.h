@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/HubPart.h"
 #include "puzzle/PuzzleFwd.h"
 
 namespace velmora {
@@ -9,12 +10,12 @@ class RectTransform;
 
 /// The running level's goal: what is left of it, what a match or a removed tile counts towards it, the items that fly
 /// to its counters, the drop ingredients that it lets fall, and the credit for items that can no longer arrive.
-class LevelGoals {
+class LevelGoals : public HubPart<GameController> {
 public:
     /// Makes the flight of a goal item, given its place on the screen and what to call when it lands.
     using FlyingRecipeCreationDelegate = Delegate<BoardAnimations(Ref<RectTransform>, Action<>)>;
 
-    explicit LevelGoals(GameController& level) : _level(level) {}
+    explicit LevelGoals(GameController& level) : HubPart(level) {}
 
     /// Both are -1 without a goal.
     int TotalGoals() const;
@@ -38,9 +39,6 @@ public:
                                int width = 1, int height = 1, int count = 1);
     bool AddFlyingRecipeAmount(const FlyingRecipeCreationDelegate& creationDelegate, Goal& goal,
                                const Ptr<RecipeItemMessage>& item, int count);
-
-private:
-    GameController& _level;
 };
 
 } // namespace velmora

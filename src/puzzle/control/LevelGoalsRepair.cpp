@@ -7,6 +7,7 @@
 #include "puzzle/board/TileFactory.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelAnimations.h"
+#include "puzzle/control/LevelMoves.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/picker/ColorPicker.h"
@@ -130,7 +131,7 @@ RecipeAmountMap FindShortfalls(const GameController& game, const std::vector<Ite
         if (remaining > yield) {
             Tracker::Instance().AddClientEvent("fixBadRecipe", AppConfig::VERSION(), nullptr,
                                                game.Puzzle()->PuzzleScheduleId(), game.Puzzle()->id, item, remaining,
-                                               yield, game.MovesLeft());
+                                               yield, game.Moves().MovesLeft());
             shortfalls[item] = remaining - yield;
         }
     }
@@ -154,28 +155,28 @@ void LevelGoals::FixBadRecipes() {
         FixBadCollapseBetaRecipes();
         return;
     }
-    const Ptr<Goal> goal = _level.Game().GetGoal();
-    if (!goal || !PuzzleConfig::IsCandy() || PuzzleConfig::IsGarden() || _level.Animations().HasBlockingAnimations() ||
-        _level.Animations().BoardAnimating()) {
+    const Ptr<Goal> goal = Owner().Game().GetGoal();
+    if (!goal || !PuzzleConfig::IsCandy() || PuzzleConfig::IsGarden() || Owner().Animations().HasBlockingAnimations() ||
+        Owner().Animations().BoardAnimating()) {
         return;
     }
     std::vector<Item> items = goal->RemainingItems();
-    std::erase_if(items, [this](const Item& item) { return IsEndless(item) || CanStillArrive(_level.Board(), item); });
-    const RecipeAmountMap shortfalls = FindShortfalls(_level, items, YieldOfSlot);
+    std::erase_if(items, [this](const Item& item) { return IsEndless(item) || CanStillArrive(Owner().Board(), item); });
+    const RecipeAmountMap shortfalls = FindShortfalls(Owner(), items, YieldOfSlot);
     if (PuzzleConfig::IsArctic()) {
         Credit(*goal, shortfalls, Breadcrumbs::ReportError);
     }
 }
 
 void LevelGoals::FixBadCollapseBetaRecipes() {
-    const Ptr<Goal> goal = _level.Game().GetGoal();
+    const Ptr<Goal> goal = Owner().Game().GetGoal();
     if (!goal) {
         return;
     }
     std::vector<Item> items = goal->RemainingItems();
     std::erase_if(items,
                   [](const Item& item) { return item->tilePropertyType != TilePropertyType::HugeBreakableFragment; });
-    Credit(*goal, FindShortfalls(_level, items, FragmentsInside), [](std::string text) { Log::Info(text); });
+    Credit(*goal, FindShortfalls(Owner(), items, FragmentsInside), [](std::string text) { Log::Info(text); });
 }
 
 } // namespace velmora

@@ -77,23 +77,23 @@ bool LevelPickups::CollectVIPTickets() const {
 }
 
 void LevelPickups::AddCollectionItems(Vec3 startPosition, float delay, int count, bool isPrimary) {
-    Collect(_level, isPrimary ? kTicket : kColoredTile, isPrimary ? TicketImagePath() : ColoredTileImagePath(),
+    Collect(Owner(), isPrimary ? kTicket : kColoredTile, isPrimary ? TicketImagePath() : ColoredTileImagePath(),
             startPosition, delay, count);
 }
 
 void LevelPickups::AddVIPTickets(Vec3 startPosition, float delay, int count) {
-    Collect(_level, kVIPTicket, CurrencyDrops::Picture(TilePropertyType::VIPTicket, "ui/icons/star"), startPosition,
+    Collect(Owner(), kVIPTicket, CurrencyDrops::Picture(TilePropertyType::VIPTicket, "ui/icons/star"), startPosition,
             delay, count);
 }
 
 void LevelPickups::AddPVPCurrency(Vec3 startPosition, float delay, int count) {
-    Collect(_level, kPVPCurrency, CurrencyDrops::Picture(TilePropertyType::PVPCurrency, "ui/icons/coin"), startPosition,
-            delay, count);
+    Collect(Owner(), kPVPCurrency, CurrencyDrops::Picture(TilePropertyType::PVPCurrency, "ui/icons/coin"),
+            startPosition, delay, count);
 }
 
 void LevelPickups::AddGDTCurrency(Vec3 startPosition, float delay, int count) {
-    Collect(_level, kGDTCurrency, CurrencyDrops::Picture(TilePropertyType::GDTCurrency, "ui/icons/coin"), startPosition,
-            delay, count);
+    Collect(Owner(), kGDTCurrency, CurrencyDrops::Picture(TilePropertyType::GDTCurrency, "ui/icons/coin"),
+            startPosition, delay, count);
 }
 
 } // namespace velmora

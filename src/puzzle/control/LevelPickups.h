@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/HubPart.h"
 #include "puzzle/PuzzleFwd.h"
 
 #include <string>
@@ -11,9 +12,9 @@ class GameController;
 /// What the running level lets the player pick up besides its goal: an event's tickets, the tiles of the colour that a
 /// board collects, VIP tickets and the currencies of the matches and the tournament. Each is counted at once and flies
 /// to its counter on the level's screen.
-class LevelPickups {
+class LevelPickups : public HubPart<GameController> {
 public:
-    explicit LevelPickups(GameController& level) : _level(level) {}
+    explicit LevelPickups(GameController& level) : HubPart(level) {}
 
     /// An empty image path means that the level collects no tickets.
     void SetUp(const std::string& ticketImagePath, float ticketProbability, TileColor collectColor);
@@ -35,7 +36,6 @@ public:
     void AddGDTCurrency(Vec3 startPosition, float delay, int count);
 
 private:
-    GameController& _level;
     std::string _ticketImagePath;
     float _ticketProbability = 0;
     TileColor _collectColor = TileColor::None;

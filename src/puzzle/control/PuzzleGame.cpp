@@ -9,6 +9,7 @@
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelFlow.h"
+#include "puzzle/control/LevelMoves.h"
 #include "puzzle/control/LevelRules.h"
 #include "puzzle/goals/GoalDrop.h"
 #include "puzzle/goals/GoalGlass.h"
@@ -112,7 +113,7 @@ void PuzzleGame::MakeMove() {
 }
 
 bool PuzzleGame::CanStillMakeMoves() const {
-    return GameController::Instance().MovesLeft() > 0;
+    return GameController::Instance().Moves().MovesLeft() > 0;
 }
 
 bool PuzzleGame::PauseButtonEnabled() const {

@@ -63,13 +63,13 @@ int Deprioritization(const Slot& slot) {
 } // namespace
 
 int TargetPriorities::PriorityForFirework(const Ref<Slot>& slot) const {
-    const LevelType levelType = _level.Game().GetLevelType();
+    const LevelType levelType = Owner().Game().GetLevelType();
     int priority = kPriorityNormal;
     if (IsObstacle(*slot)) {
-        const bool needed = PuzzleConfig::IsCandy() && PropertyIsNeeded(*slot, _level.Game());
+        const bool needed = PuzzleConfig::IsCandy() && PropertyIsNeeded(*slot, Owner().Game());
         priority = needed ? kPriorityObstacleAndWinCondition : kPriorityObstacle;
-    } else if ((levelType == LevelType::Recipe && TileIsNeeded(*slot, _level.Game())) ||
-               (levelType == LevelType::Drop && IsBelowFreeIngredient(*slot, _level.Board()))) {
+    } else if ((levelType == LevelType::Recipe && TileIsNeeded(*slot, Owner().Game())) ||
+               (levelType == LevelType::Drop && IsBelowFreeIngredient(*slot, Owner().Board()))) {
         priority = kPriorityWinCondition;
     }
     return priority + Deprioritization(*slot) +
@@ -77,18 +77,18 @@ int TargetPriorities::PriorityForFirework(const Ref<Slot>& slot) const {
 }
 
 int TargetPriorities::PriorityForEspressoRocket(const Ptr<Match>& triggeringMatch, const Ref<Slot>& slot) const {
-    const LevelType levelType = _level.Game().GetLevelType();
+    const LevelType levelType = Owner().Game().GetLevelType();
     const bool carriesIngredient =
         levelType == LevelType::Drop &&
-        _level.Board().HasTileWithPropertyAt(TilePropertyType::DropIngredient, slot->X, slot->Y - 1);
+        Owner().Board().HasTileWithPropertyAt(TilePropertyType::DropIngredient, slot->X, slot->Y - 1);
     int priority = kPriorityNormal;
-    if (HasGlassLeft(*slot) || WouldSpreadNeededPaint(triggeringMatch, *slot, _level.Game())) {
+    if (HasGlassLeft(*slot) || WouldSpreadNeededPaint(triggeringMatch, *slot, Owner().Game())) {
         priority = kPriorityObstacleAndWinCondition;
     } else if (IsObstacle(*slot)) {
         const bool needed =
-            carriesIngredient || PropertyIsNeeded(*slot, _level.Game()) || TileIsNeeded(*slot, _level.Game());
+            carriesIngredient || PropertyIsNeeded(*slot, Owner().Game()) || TileIsNeeded(*slot, Owner().Game());
         priority = needed ? kPriorityObstacleAndWinCondition : kPriorityObstacle;
-    } else if (carriesIngredient || (levelType == LevelType::Recipe && TileIsNeeded(*slot, _level.Game()))) {
+    } else if (carriesIngredient || (levelType == LevelType::Recipe && TileIsNeeded(*slot, Owner().Game()))) {
         priority = kPriorityWinCondition;
     }
     return priority + Deprioritization(*slot);
@@ -96,7 +96,7 @@ int TargetPriorities::PriorityForEspressoRocket(const Ptr<Match>& triggeringMatc
 
 int TargetPriorities::PriorityForZap(const Ref<Slot>& slot) const {
     return (IsObstacle(*slot) ? kZapPriorityObstacle
-                              : kZapPriorityPerConnector * _level.Board().GetConnectorScore(slot)) -
+                              : kZapPriorityPerConnector * Owner().Board().GetConnectorScore(slot)) -
            slot->Y;
 }
 

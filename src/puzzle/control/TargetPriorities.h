@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/HubPart.h"
 #include "puzzle/PuzzleFwd.h"
 
 namespace velmora {
@@ -8,16 +9,13 @@ class GameController;
 
 /// The order in which the running level's fireworks, rockets and zaps choose their target slots: obstacles and what
 /// the goal needs come first. The lower the number, the sooner the slot is chosen.
-class TargetPriorities {
+class TargetPriorities : public HubPart<const GameController> {
 public:
-    explicit TargetPriorities(const GameController& level) : _level(level) {}
+    explicit TargetPriorities(const GameController& level) : HubPart(level) {}
 
     int PriorityForFirework(const Ref<Slot>& slot) const;
     int PriorityForEspressoRocket(const Ptr<Match>& triggeringMatch, const Ref<Slot>& slot) const;
     int PriorityForZap(const Ref<Slot>& slot) const;
-
-private:
-    const GameController& _level;
 };
 
 } // namespace velmora

@@ -6,6 +6,7 @@
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelGoals.h"
+#include "puzzle/control/LevelMoves.h"
 
 namespace velmora {
 
@@ -18,8 +19,8 @@ enum class GroupCondition { MovesLeftBelow = 1, MovesLeftAbove, FirstKindCountBe
 
 bool ConditionHolds(GroupCondition condition, int value, const CollapsePickerMessage& group, const PuzzleBoard& board) {
     switch (condition) {
-    case GroupCondition::MovesLeftBelow: return GameController::Instance().MovesLeft() < value;
-    case GroupCondition::MovesLeftAbove: return GameController::Instance().MovesLeft() > value;
+    case GroupCondition::MovesLeftBelow: return GameController::Instance().Moves().MovesLeft() < value;
+    case GroupCondition::MovesLeftAbove: return GameController::Instance().Moves().MovesLeft() > value;
     case GroupCondition::FirstKindCountBelow:
         return board.GetPropertyTypeCount(group.tiles.front()->tile->property->type) < value;
     }

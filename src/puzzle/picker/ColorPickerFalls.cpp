@@ -7,6 +7,7 @@
 #include "puzzle/control/CurrencyDrops.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelKinds.h"
+#include "puzzle/control/LevelMoves.h"
 #include "puzzle/control/LevelRules.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/tiles/pieces/TilePropertySplitter.h"
@@ -64,7 +65,7 @@ std::optional<TileTable> ColorPicker::CustomTableAt(const Slot& entrance) const 
 }
 
 bool ColorPicker::EventsApply() const {
-    return !GameController::Instance().InTutorial() && !LevelKinds::ApartFromCareer(*_puzzle);
+    return !GameController::Instance().Moves().InTutorial() && !LevelKinds::ApartFromCareer(*_puzzle);
 }
 
 /// Keeps the splitter pieces on the board between the level's limits. Answers a splitter that must fall now.

@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "puzzle/boosts/BoostsViewController.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelMoves.h"
 #include "puzzle/control/LevelScreens.h"
 #include "puzzle/states/input/BoardStateSpecialSwap.h"
 #include "puzzle/states/removal/BoardStateMatching.h"
@@ -43,7 +44,7 @@ void PuzzleCharacterView::OnEnable() {
     Listen(true);
     if (GameController::IsInstantiated() && GameController::Instance().Puzzle()) {
         CheckLowMoves();
-        _animator->SetBool(kAnimatorBoolDimmedIdle, GameController::Instance().InTutorial());
+        _animator->SetBool(kAnimatorBoolDimmedIdle, GameController::Instance().Moves().InTutorial());
     }
 }
 
@@ -85,7 +86,7 @@ void PuzzleCharacterView::CheckLowMoves() {
         return;
     }
     const int threshold = _hasContinuedGame ? kLowMovesAfterContinueThreshold : kLowMovesThreshold;
-    _animator->SetBool(kAnimatorBoolLowMoves, GameController::Instance().MovesLeft() <= threshold);
+    _animator->SetBool(kAnimatorBoolLowMoves, GameController::Instance().Moves().MovesLeft() <= threshold);
 }
 
 void PuzzleCharacterView::PlayLargeMatch() {
@@ -114,7 +115,7 @@ void PuzzleCharacterView::OnTutorialFinish() {
 }
 
 void PuzzleCharacterView::OnBoostSelected(bool toggleOn) {
-    const bool dimmed = toggleOn || GameController::Instance().InTutorial();
+    const bool dimmed = toggleOn || GameController::Instance().Moves().InTutorial();
     _animator->SetBool(kAnimatorBoolDimmedIdle, dimmed);
     if (!dimmed) {
         CheckLowMoves();

@@ -16,6 +16,7 @@
 #include "puzzle/control/CurrencyDrops.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelAnimations.h"
+#include "puzzle/control/LevelMoves.h"
 #include "puzzle/control/LevelPickups.h"
 #include "puzzle/control/LevelRules.h"
 #include "puzzle/control/PuzzleConfig.h"
@@ -228,7 +229,8 @@ Routine PuzzleView::ShowLevelWinItemTooltipsOnGameStart() {
     const std::vector<Ref<LevelWinItemView>> items = std::exchange(_gameStartTooltips, {});
     // A level's tutorial has the player's eyes first: its cards and shade stand where the tips would open.
     while (!GameController::Instance().State().initializeOnce ||
-           GameController::Instance().Animations().HasBlockingAnimations() || GameController::Instance().InTutorial()) {
+           GameController::Instance().Animations().HasBlockingAnimations() ||
+           GameController::Instance().Moves().InTutorial()) {
         co_yield NextFrame();
     }
     for (const Ref<LevelWinItemView>& item : items) {

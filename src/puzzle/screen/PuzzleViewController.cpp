@@ -19,6 +19,7 @@
 #include "puzzle/boosts/ChargingRainbowView.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/GameFlow.h"
 #include "puzzle/control/LevelFeatures.h"
 #include "puzzle/control/LevelFlow.h"
 #include "puzzle/control/LevelKinds.h"
@@ -247,7 +248,7 @@ void PuzzleViewController::UpdateIngredientViews() {
 void PuzzleViewController::PauseGameplay() {
     // A tutorial's greying is no armed boost: the player may still leave, unless the tutorial forbids pausing.
     const bool boostArmed = _puzzleView && _puzzleView->GrayScreenOverlay() && !game->InTutorial();
-    if (!_puzzleView || !GetPauseButtonEnabled() || GameController::Instance().IsPaused() || boostArmed ||
+    if (!_puzzleView || !GetPauseButtonEnabled() || GameController::Instance().Flow().IsPaused() || boostArmed ||
         IsVIPTutorialActive()) {
         return;
     }

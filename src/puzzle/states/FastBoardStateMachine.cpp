@@ -2,6 +2,7 @@
 
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/GameFlow.h"
 
 namespace velmora {
 
@@ -45,7 +46,7 @@ void FastBoardStateMachine::TransitionToState(BoardStateName nextState) {
 Routine FastBoardStateMachine::StateUpdateCoroutine() {
     while (true) {
         const GameController& game = GameController::Instance();
-        if (_currentState && (game.IsPlaying() || game.IsWon())) {
+        if (_currentState && (game.Flow().IsPlaying() || game.Flow().IsWon())) {
             // One faulty update must not end the routine, and with it the level.
             Guarded([this] { Ptr(_states.at(*_currentState))->UpdateState(); });
         }

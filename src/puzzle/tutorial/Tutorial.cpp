@@ -9,6 +9,7 @@
 #include "puzzle/boosts/BoostController.h"
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/GameFlow.h"
 #include "puzzle/control/GameStates.h"
 #include "puzzle/control/LevelRules.h"
 #include "puzzle/screen/PuzzleViewController.h"
@@ -193,7 +194,7 @@ void Tutorial::Update() {
         return;
     }
     const GameController& game = GameController::Instance();
-    if (game.IsWonOrLost() || game.FlowState() == GameFlowState::EarlyExit) {
+    if (game.Flow().IsWonOrLost() || game.Flow().FlowState() == GameFlowState::EarlyExit) {
         Abandon();
     }
 }

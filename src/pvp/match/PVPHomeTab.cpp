@@ -8,7 +8,6 @@
 #include "core/collections/ServiceLocator.h"
 #include "engine/core/Global.h"
 #include "hud/HUDButtons.h"
-#include "hud/HUDView.h"
 #include "hud/episodes/EpisodeView.h"
 #include "hud/episodes/EventRoomTabs.h"
 #include "hud/menu/HomeTabs.h"
@@ -42,8 +41,8 @@ bool InMatchRoom() {
 }
 
 void ShowMatchesList() {
-    if (const Ref<HUDView> hud = HUDView::AtHome(); hud && Eligible()) {
-        hud->Buttons().ShowEpisodeView(0, kPVPTab, false);
+    if (HUDButtons* const buttons = HUDButtons::AtHome(); buttons && Eligible()) {
+        buttons->ShowEpisodeView(0, kPVPTab, false);
     }
 }
 
@@ -153,11 +152,11 @@ void SpotlightTapped() {
 
 /// In a match's room the room button leads to the matches rather than to an event room the player holds.
 bool PressedRoomButtonPVP() {
-    const Ref<HUDView> hud = HUDView::AtHome();
-    if (!hud || !InMatchRoom()) {
+    HUDButtons* const buttons = HUDButtons::AtHome();
+    if (!buttons || !InMatchRoom()) {
         return false;
     }
-    hud->Buttons().ShowEpisodeView(0, kPVPTab, false);
+    buttons->ShowEpisodeView(0, kPVPTab, false);
     return true;
 }
 

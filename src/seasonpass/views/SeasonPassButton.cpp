@@ -11,7 +11,6 @@
 #include "engine/core/Global.h"
 #include "home/HomeController.h"
 #include "hud/HUDIcons.h"
-#include "hud/HUDView.h"
 #include "hud/HomePopups.h"
 #include "hud/RewardsQueue.h"
 #include "messages/seasonpass/SeasonPassMessages.h"

@@ -6,7 +6,6 @@
 #include "engine/canvas/Image.h"
 #include "engine/core/Global.h"
 #include "engine/scene/GameObject.h"
-#include "hud/HUDView.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "hud/menu/BottomMenuScreens.h"
 #include "messages/teams/TeamMessages.h"
@@ -54,10 +53,8 @@ void GiveTheHomeBack() {
     if (list && list->isOpen && list->isOpen()) {
         return;
     }
-    if (const Ref<HUDView> hud = HUDView::AtHome()) {
-        if (const Ref<BottomMenuHudView> menu = hud->BottomMenuHUD()) {
-            menu->OnDialogClosed();
-        }
+    if (const Ref<BottomMenuHudView> menu = BottomMenuHudView::AtHome()) {
+        menu->OnDialogClosed();
     }
 }
 

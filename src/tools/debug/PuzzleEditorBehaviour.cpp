@@ -23,6 +23,8 @@
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/GameFlow.h"
+#include "puzzle/control/LevelMoves.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/tutorial/Tutorial.h"
@@ -202,7 +204,7 @@ void PuzzleEditorBehaviour::StartAutoPlay() {
     completed = 0;
     _showingResult = false;
     actions.reset();
-    GameController::Instance().JumpToEntryState();
+    GameController::Instance().Flow().JumpToEntryState();
     PlayNextRun();
     coinTotal = 0;
     startTime = NowSeconds();
@@ -227,7 +229,7 @@ void PuzzleEditorBehaviour::OnAutoPlayGameCompleted(bool isWon) {
         statusText->SetText(Format("{0} / {1}", won, total));
     }
     if (completed < required) {
-        GameController::Instance().JumpToEntryState();
+        GameController::Instance().Flow().JumpToEntryState();
         StartCoroutine(StartAgain());
         return;
     }
@@ -341,7 +343,7 @@ void PuzzleEditorBehaviour::StartNextAction() {
     _puzzle = action.puzzle;
     completed = total = won = 0;
     _showingResult = false;
-    GameController::Instance().JumpToEntryState();
+    GameController::Instance().Flow().JumpToEntryState();
     StartCoroutine(StartPlaying(_puzzle));
     startTime = NowSeconds();
 }
@@ -363,8 +365,8 @@ void PuzzleEditorBehaviour::OnAutoPlayActionCompleted(int completedRuns, int won
 
 void PuzzleEditorBehaviour::AddExtraMoves() {
     PuzzleConfig::SetAutoPlay(false);
-    GameController::Instance().AddMovesToGame(kExtraMoves);
-    GameController::Instance().ContinuePlaying();
+    GameController::Instance().Moves().AddMovesToGame(kExtraMoves);
+    GameController::Instance().Flow().ContinuePlaying();
 }
 
 void PuzzleEditorBehaviour::ToggleBotDebug() {

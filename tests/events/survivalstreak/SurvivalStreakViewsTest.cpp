@@ -20,7 +20,6 @@
 #include "events/survivalstreak/SurvivalStreakView.h"
 #include "home/HomeController.h"
 #include "hud/HUDPopupChain.h"
-#include "hud/HUDView.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/events/SurvivalStreakMessages.h"
 #include "messages/user/SavedFields.h"
@@ -238,7 +237,7 @@ TEST_F(SurvivalStreakViews, AStreaksNewWinIsTheFirstThingTheHomeShowsEvenWithAnU
     Manager().HandleGameEnd(true);
     App::UserConfig()->softUpgradeVersion = AppConfig::VERSION();
     App::User().lastEventPopupTime = 0;
-    ASSERT_TRUE(HomeController::Instance()->HUD()->Popups().ShowPopupsIfNeeded(true));
+    ASSERT_TRUE(HUDPopupChain::AtHome()->ShowPopupsIfNeeded(true));
     driver.WaitFor("SurvivalStreakView");
     EXPECT_FALSE(Driver::Find("AppUpdateDialog")) << "the update waits for the next run of the popups";
 }

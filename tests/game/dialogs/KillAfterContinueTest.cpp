@@ -8,6 +8,7 @@
 #include "messages/app/UserConfigMessage.h"
 #include "platform/ads/PlaceholderAdScreen.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelMoves.h"
 #include "store/StoreManagerCombined.h"
 #include "store/shop/SmartCurrencyShopView.h"
 #include "support/GameFixture.h"
@@ -99,7 +100,7 @@ protected:
         puzzle.Settle();
         UserWallet().DebugSetGems(path.gemsBefore);
         SaveNow();
-        GameController::Instance().AddMovesToGame(1 - GameController::Instance().MovesLeft());
+        GameController::Instance().Moves().AddMovesToGame(1 - GameController::Instance().Moves().MovesLeft());
         puzzle.PlayBot();
         driver.WaitFor("LevelLoseUpsellDialog");
         driver.Advance(1);
@@ -116,8 +117,8 @@ protected:
             driver.Tap("PlaceholderAd/Close");
             break;
         }
-        driver.WaitUntil([] { return GameController::Instance().MovesLeft() > 0; }, "the moves");
-        return {Board(), GameController::Instance().MovesLeft(), UserWallet().Gems()};
+        driver.WaitUntil([] { return GameController::Instance().Moves().MovesLeft() > 0; }, "the moves");
+        return {Board(), GameController::Instance().Moves().MovesLeft(), UserWallet().Gems()};
     }
 
     /// The offer's Buy opens the shop, whose cheapest gem pack the sandbox sells; its thanks lead back to the level.
@@ -153,7 +154,7 @@ protected:
         Start(options);
         driver.Advance(8);
         ASSERT_EQ(ApplicationController::Instance().State(), ApplicationControllerState::Game) << "the level was lost";
-        EXPECT_EQ(GameController::Instance().MovesLeft(), continued.moves);
+        EXPECT_EQ(GameController::Instance().Moves().MovesLeft(), continued.moves);
         EXPECT_EQ(Board(), continued.board);
         EXPECT_EQ(UserWallet().Gems(), continued.gems);
         EXPECT_EQ(UserLives().Energy(), kMaxLives - 1) << "the level's life, once";

@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "home/HomeController.h"
 #include "hud/HUDView.h"
 #include "leaderboards/RaceDayFixture.h"
 #include "leaderboards/races/threeroundstreak/ThreeRoundStreakHUDIconView.h"

@@ -10,6 +10,8 @@
 #include "game/levels/PuzzleManager.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/GameFlow.h"
+#include "puzzle/control/LevelMoves.h"
 #include "puzzle/control/LevelRules.h"
 #include "services/Hooks.h"
 #include "tools/debug/PuzzleEditorBehaviour.h"
@@ -168,8 +170,8 @@ Result PlayOne(const LevelRow& row, int seed) {
             viewFault = PuzzleDriver::IsOver() ? "" : PuzzleDriver::FindViewFault();
         }
         GameController& game = GameController::Instance();
-        result.won = game.IsWon();
-        result.movesLeft = game.MovesLeft();
+        result.won = game.Flow().IsWon();
+        result.movesLeft = game.Moves().MovesLeft();
         result.repaired = *repairs > 0;
         result.fault = !PuzzleDriver::IsOver() || *timeouts > 0 || !viewFault.empty();
         if (result.fault) {

@@ -7,6 +7,8 @@
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/GameFlow.h"
+#include "puzzle/control/LevelMoves.h"
 #include "puzzle/screen/PuzzleViewController.h"
 #include "puzzle/states/removal/BoardStateMatching.h"
 #include "puzzle/tiles/TilePropertySpecial.h"
@@ -47,12 +49,12 @@ protected:
         ASSERT_TRUE(Reshuffling()) << what;
         Game().GetPuzzleViewController()->PauseGameplay();
         driver.WaitFor("LevelPauseDialog/Continue");
-        ASSERT_TRUE(Game().IsPaused()) << what;
+        ASSERT_TRUE(Game().Flow().IsPaused()) << what;
         driver.Advance(12);
         driver.Tap("LevelPauseDialog/Continue");
         EXPECT_NO_THROW(puzzle.Settle()) << what;
-        EXPECT_TRUE(Game().IsPlaying()) << what;
-        EXPECT_EQ(Game().MovesLeft(), 9) << what;
+        EXPECT_TRUE(Game().Flow().IsPlaying()) << what;
+        EXPECT_EQ(Game().Moves().MovesLeft(), 9) << what;
         EXPECT_TRUE(Game().State().suggestedMatch) << what;
         EXPECT_EQ(PuzzleDriver::FindViewFault(), "") << what;
     }
@@ -70,7 +72,7 @@ TEST_F(BoardStates, TheHintComesAfterFiveSecondsAndGoesWithTheMove) {
     EXPECT_EQ(borders(), 4u);
 
     puzzle.Swap({2, 1}, {2, 0});
-    EXPECT_EQ(Game().MovesLeft(), 8);
+    EXPECT_EQ(Game().Moves().MovesLeft(), 8);
     EXPECT_EQ(HintedTiles(), 0);
     EXPECT_EQ(borders(), 0u);
 }
@@ -81,7 +83,7 @@ TEST_F(BoardStates, TwoTapsSwapOnlyWhereTheSelectionPersists) {
         puzzle.Tap({2, 1});
         driver.Advance(0.3);
         puzzle.Tap({2, 0});
-        EXPECT_EQ(Game().MovesLeft(), movesLeft) << ruleset;
+        EXPECT_EQ(Game().Moves().MovesLeft(), movesLeft) << ruleset;
     }
 }
 
@@ -94,7 +96,7 @@ TEST_F(BoardStates, RefusedAndFailedSwapsLeaveEveryPictureWithItsTile) {
     puzzle.Swap({2, 5}, {1, 5});
     EXPECT_TRUE(PicturesAreWithTheirTiles());
     EXPECT_EQ(PuzzleDriver::Rows(), before);
-    EXPECT_EQ(Game().MovesLeft(), 9);
+    EXPECT_EQ(Game().Moves().MovesLeft(), 9);
 }
 
 TEST_F(BoardStates, TilesStillGlidingBackReachTheirCellsWhateverIsSwappedNext) {
@@ -118,7 +120,7 @@ TEST_F(BoardStates, ACascadeCountsFromItsSecondMatch) {
     ASSERT_FALSE(counts->empty());
     EXPECT_EQ(counts->front(), 2);
     EXPECT_EQ(Game().State().consecutiveMatches, 0);
-    EXPECT_EQ(Game().MovesLeft(), 8);
+    EXPECT_EQ(Game().Moves().MovesLeft(), 8);
 }
 
 TEST_F(BoardStates, ATappedGroupEarnsTheSpecialOfItsSizeOnTheTappedCell) {
@@ -138,7 +140,7 @@ TEST_F(BoardStates, ATappedGroupEarnsTheSpecialOfItsSizeOnTheTappedCell) {
         puzzle.Tap({1, 5});
         const auto special = At(1, 5)->TileProperty<TilePropertySpecial>();
         EXPECT_EQ(special ? special->SpecialType() : None, earned) << ruleset << size;
-        EXPECT_EQ(Game().MovesLeft(), 8);
+        EXPECT_EQ(Game().Moves().MovesLeft(), 8);
     }
 }
 
@@ -163,7 +165,7 @@ TEST_F(BoardStates, DelayedHitsLandInTimeAndSpareWhatIsImmuneOrGone) {
     EXPECT_NE(At(4, 0)->GetTile(), victim);
     EXPECT_EQ(At(4, 5)->GetTile(), bomb);
     EXPECT_EQ(At(0, 5)->GetTile(), bystander);
-    EXPECT_EQ(Game().MovesLeft(), 9);
+    EXPECT_EQ(Game().Moves().MovesLeft(), 9);
 }
 
 TEST_F(BoardStates, TilesFindTheirWayUnderBlocksAndThroughPortals) {
@@ -194,7 +196,7 @@ TEST_F(BoardStates, ARequestedReshuffleKeepsTheTilesAndCostsNoMove) {
     EXPECT_NE(after, before);
     EXPECT_TRUE(std::ranges::is_permutation(after, before));
     EXPECT_TRUE(Game().State().suggestedMatch);
-    EXPECT_EQ(Game().MovesLeft(), 9);
+    EXPECT_EQ(Game().Moves().MovesLeft(), 9);
     EXPECT_EQ(PuzzleDriver::FindViewFault(), "");
 }
 

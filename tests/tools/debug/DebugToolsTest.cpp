@@ -1,7 +1,6 @@
 #include "tools/debug/DebugMenuView.h"
 
 #include "home/HomeController.h"
-#include "hud/HUDView.h"
 #include "support/GameFixture.h"
 #include "tools/debug/FPSCounter.h"
 #include "tools/debug/PuzzleEditorBehaviour.h"

@@ -12,6 +12,7 @@
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/GameFlow.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/tutorial/Tutorial.h"
@@ -107,7 +108,7 @@ protected:
         PuzzleEditorBehaviour::SeedRun(seed);
         puzzle.EnterPuzzle(PuzzleIdOfLevel(level), level, seed);
         puzzle.PlayBot(200);
-        return GameController::Instance().IsWon();
+        return GameController::Instance().Flow().IsWon();
     }
 };
 

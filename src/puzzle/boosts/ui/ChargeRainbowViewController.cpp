@@ -12,6 +12,7 @@
 #include "puzzle/boosts/Boost.h"
 #include "puzzle/boosts/BoostController.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/GameFlow.h"
 #include "puzzle/control/LevelFlow.h"
 #include "puzzle/control/LevelScreens.h"
 #include "puzzle/screen/PuzzleViewController.h"
@@ -54,7 +55,7 @@ void ChargeRainbowViewController::OnCreated(Ref<Dialog> dialog) {
     dialog->GetGameObject()->AddComponent<AndroidBackDefaultHideBehavior>();
     dialog->SubscribeToViewEvents(this);
     dialog->Show();
-    GameController::Instance().SetPaused(true);
+    GameController::Instance().Flow().SetPaused(true);
 }
 
 void ChargeRainbowViewController::OnViewDismiss(Ref<GameObject> view) {
@@ -65,7 +66,7 @@ void ChargeRainbowViewController::OnViewDismiss(Ref<GameObject> view) {
         role->UnsubscribeToViewEvents(this);
     }
     if (GameController::IsInstantiated()) {
-        GameController::Instance().SetPaused(false);
+        GameController::Instance().Flow().SetPaused(false);
     }
 }
 

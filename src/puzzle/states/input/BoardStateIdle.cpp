@@ -14,6 +14,7 @@
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/GameFlow.h"
 #include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/LevelFlow.h"
 #include "puzzle/control/LevelGoals.h"
@@ -50,7 +51,7 @@ void ShowVIPTutorial() {
 /// A game that the level runner plays is the tool's: kept, it would come back as the player's own at the next launch.
 void SaveLevel() {
     if (!DeveloperSettings::DEBUG_EDITOR_MODE() && !PuzzleConfig::IsAutoPlay() &&
-        GameController::Instance().IsPlaying()) {
+        GameController::Instance().Flow().IsPlaying()) {
         LevelFlow::Current().SavePuzzleToCache();
         BoostController::Instance().SaveSpentBoosts();
     }

@@ -7,7 +7,6 @@
 #include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "hud/HUDIcons.h"
-#include "hud/HUDView.h"
 #include "pvp/match/PVPButton.h"
 #include "pvp/match/PVPManager.h"
 #include "pvp/match/PVPTab.h"
