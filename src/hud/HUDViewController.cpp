@@ -38,6 +38,7 @@
 #include "ui/behaviours/SpotlightShade.h"
 #include "ui/dialogs/MessageViewController.h"
 #include "ui/dialogs/ShownDialogs.h"
+#include "ui/tooltips/Tooltip.h"
 #include "ui/views/ViewManager.h"
 #include "ui/views/ViewManagerExtensions.h"
 #include "ui/views/ViewPresentationManager.h"
@@ -101,9 +102,11 @@ void HUDViewController::AddListeners() {
 void HUDViewController::PushBackHandler() {
     // The home comes back under an introduction or a prize that came up while it was on its way, or that the key
     // itself brought up: they answer the back key before the home does, which would otherwise ask to leave the game
-    // over them.
-    AndroidBackButtonManager::PushBeneath(Bind(this, &HUDViewController::HandleBackButtonPressed),
-                                          &DialogUtil::BelongsToShownDialog);
+    // over them. A tip on screen closes first, as a touch beside it would.
+    AndroidBackButtonManager::PushBeneath(
+        Bind(this, &HUDViewController::HandleBackButtonPressed), [](const Action<>& handler) {
+            return DialogUtil::BelongsToShownDialog(handler) || Tooltip::BelongsToShownTooltip(handler);
+        });
 }
 
 void HUDViewController::RemoveListeners() {

@@ -6,6 +6,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/text/Text.h"
 #include "ui/StageFixture.h"
+#include "ui/back/AndroidBackButtonManager.h"
 #include "ui/behaviours/FollowTransformUIObject.h"
 #include "ui/collections/BasicItemViewControllers.h"
 #include "ui/text/floating/FloatingTextView.h"
@@ -28,10 +29,15 @@ protected:
         return rect;
     }
 
-    static Ref<Tooltip> ShowTooltip(const Ref<RectTransform>& target, std::optional<Direction> direction) {
+    /// With `closedByATouch`, a touch outside it closes it or nothing does.
+    static Ref<Tooltip> ShowTooltip(const Ref<RectTransform>& target, std::optional<Direction> direction,
+                                    std::optional<bool> closedByATouch = {}) {
         Ref<Tooltip> shown;
         ViewManagerExtensions::Create<Tooltip>(ViewManager::Main(), "kit/TooltipSampler", [&](Ref<Tooltip> tooltip) {
             shown = tooltip;
+            if (closedByATouch) {
+                tooltip->SetHideFlags(false, false, false, *closedByATouch);
+            }
             tooltip->ShowOnView(target, direction);
         });
         Settle();
@@ -89,6 +95,36 @@ TEST_F(Widgets, ATooltipHidesOnATouchOutsideItAndItsIgnoredAreas) {
     driver.TapAt(Vec2(5));
     Settle();
     EXPECT_FALSE(tooltip);
+}
+
+// The back key closes a tip that a touch would close before it reaches the screen under it, even one that pushed its
+// handler beneath the tip's; a tip that no touch closes leaves the key to the screen.
+TEST_F(Widgets, TheBackKeyClosesATipThatATouchWouldCloseBeforeTheScreenUnderIt) {
+    for (const bool closable : {true, false}) {
+        SCOPED_TRACE(closable ? "closed by a touch" : "closed by nothing");
+        const auto backs = New<int>(0);
+        const Action<> screen([backs] { ++*backs; });
+        AndroidBackButtonManager::Push(screen);
+        const Ref<Tooltip> tooltip = ShowTooltip(Target(Vec2(0.5f)), Direction::Up, closable);
+        const Ref<Tooltip> later = ShowTooltip(Target(Vec2(0.3f)), Direction::Up, closable);
+        // As a screen coming back over its tips pushes its handler: beneath theirs.
+        AndroidBackButtonManager::PushBeneath(screen, &Tooltip::BelongsToShownTooltip);
+        driver.Back();
+        Settle();
+        EXPECT_EQ(static_cast<bool>(later), !closable);
+        EXPECT_EQ(*backs, closable ? 0 : 1);
+        driver.Back();
+        Settle();
+        EXPECT_EQ(static_cast<bool>(tooltip), !closable);
+        EXPECT_EQ(*backs, closable ? 0 : 2);
+        driver.Back();
+        Settle();
+        EXPECT_EQ(*backs, closable ? 1 : 3);
+        AndroidBackButtonManager::Remove(screen);
+        AndroidBackButtonManager::Remove(screen);
+        DestroyImmediate(tooltip ? tooltip->GetGameObject() : nullptr);
+        DestroyImmediate(later ? later->GetGameObject() : nullptr);
+    }
 }
 
 TEST_F(Widgets, AListTooltipGoesOnASecondToggleATouchOrInTime) {
