@@ -91,6 +91,7 @@ TEST_F(SeasonPassReturnTest, TheReturningRoundStartsAfreshOnceTheOldOnesRewardsA
         ASSERT_TRUE(SeasonPassManager::Instance().ShowDialogIfNeeded(true));
         driver.WaitUntil([] { return Record()->startTime == kOldRoundStarts && !Record()->rewardsCollected.empty(); },
                          "the old round's rewards");
+        const Wallet atPayOut = Wallet::Held();
         driver.Step(frame);
         Kill();
         Launch(options);
@@ -104,6 +105,9 @@ TEST_F(SeasonPassReturnTest, TheReturningRoundStartsAfreshOnceTheOldOnesRewardsA
             paid = after;
         }
         EXPECT_EQ(after, paid) << "nor paid twice";
+        // The boosts among them come to the player with the reward view's press, or after the relaunch.
+        EXPECT_EQ(after.gems, atPayOut.gems) << "nor paid again at the relaunch, at whatever frame";
+        EXPECT_EQ(after.coins, atPayOut.coins);
         const Ptr<SeasonPassEventMessage> running = SeasonPassManager::Instance().GetActiveEvent();
         ASSERT_TRUE(running) << "the returning round runs";
         EXPECT_EQ(running->id, kReturningId);
