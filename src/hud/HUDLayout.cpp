@@ -46,6 +46,9 @@ constexpr float kSmallestSideRailScale = 0.5f;
 /// left above the task list. An icon so shrunk is still as large as a finger on the narrowest phone: 128 of the 640
 /// points across a screen 2.3 inches wide make 0.28 inches at this scale, and a finger wants 0.27.
 constexpr float kSmallestUprightRailScale = 0.6f;
+/// Between what two icons of a rail draw, their pills and badges too: a time pill that touches the icon under it or
+/// beside it reads as that icon's.
+constexpr float kDrawnIconsApart = 10;
 /// The play button breathes to this size of its own, and nothing may stand where it reaches then.
 constexpr float kPlayButtonPulse = 1.06f;
 /// Between the dock and the buttons beside it in the foot row, which a dock of many tabs needs all of.
@@ -164,13 +167,37 @@ float ScaleToClear(const std::vector<Rect>& icons, float top, const std::vector<
     return scale;
 }
 
+/// Spaces a rail's icons, in their order, so that what each draws stands `kDrawnIconsApart` from what the next draws,
+/// below it or in the next column, and never closer than the template spaces them: a pill under an icon reaches below
+/// it, a badge on its shoulder above it, and a pill wider than its icon past its sides.
+void KeepDrawnIconsApart(FlowColumnLayoutGroup& flow, const std::vector<RectTransform*>& icons,
+                         const Ref<Transform>& space, float spacing, float columnSpacing) {
+    float reachLeft = 0;
+    float reachRight = 0;
+    for (size_t i = 0; i < icons.size(); ++i) {
+        const Rect own = LaidOutBoundsIn(icons[i], space);
+        const Rect drawn = DrawnBoundsIn(icons[i], space);
+        reachLeft = std::max(reachLeft, own.x - drawn.x);
+        reachRight = std::max(reachRight, drawn.XMax() - own.XMax());
+        if (i + 1 < icons.size()) {
+            const float below = own.y - drawn.y;
+            const float above = DrawnBoundsIn(icons[i + 1], space).YMax() - LaidOutBoundsIn(icons[i + 1], space).YMax();
+            spacing = std::max(spacing, below + above + kDrawnIconsApart);
+        }
+    }
+    flow.SetSpacing(spacing);
+    flow.SetColumnSpacing(std::max(columnSpacing, reachLeft + reachRight + kDrawnIconsApart));
+}
+
 } // namespace
 
 void HUDLayout::NoteRailsAtRest() {
     for (const bool right : {false, true}) {
         const Ref<GameObject> rail = Hud().Rail(right);
-        if (const auto* rect = RectOf(rail)) {
-            _railRestX.emplace_back(rail, rect->AnchoredPosition().x);
+        const auto* rect = RectOf(rail);
+        const Ref<FlowColumnLayoutGroup> flow = FlowOf(rail);
+        if (rect && flow) {
+            _railsAtRest.push_back({rail, rect->AnchoredPosition().x, flow->Spacing(), flow->ColumnSpacing()});
         }
     }
 }
@@ -261,11 +288,12 @@ void HUDLayout::ArrangeBottomMenuForShape() {
                 left = std::max(left, LaidOutBoundsIn(RectOf(object), space).XMax() + kDockGap);
             }
         }
-        for (const auto& [rail, restX] : _railRestX) {
-            const RectTransform* rect = RectOf(rail);
-            if (rail != Hud()._rightRail || !rect) {
+        for (const RailAtRest& atRest : _railsAtRest) {
+            const RectTransform* rect = RectOf(atRest.rail);
+            if (atRest.rail != Hud()._rightRail || !rect) {
                 continue;
             }
+            const float restX = atRest.x;
             // The rail's column along the edge, as wide as its widest icon, once its show clip has slid it in.
             for (const RectTransform* icon : RailIcons(*rect)) {
                 right = std::min(right, screen.XMax() + restX - icon->GetRect().width - kDockGap);
@@ -347,9 +375,9 @@ std::vector<Rect> HUDLayout::RailFloors() const {
 /// far in they reach, as a column further in may stand over a button that the outer one does not: each number of rows
 /// is tried, the most first, and the first whose every icon clears what stands under it wins. When none does, the
 /// icons stand in a single row along the top. A second column stands over the room: a rail that is a little too tall
-/// for one shrinks it instead, within a limit, to clear what stands under it. A screen on its side is short and wide,
-/// and its rails shrink much further before they wrap. An icon counts by what it draws, as its pill may be wider than
-/// itself.
+/// for one shrinks it instead, within a limit, to clear what stands under it, and one that wraps all the same does so
+/// at that limit's size. A screen on its side is short and wide, and its rails shrink much further before they wrap.
+/// An icon counts by what it draws, as its pill may be wider than itself, at the size its rail is shrunk to.
 void HUDLayout::LayOutRails() {
     const Ref<Transform> space = Hud().GetTransform();
     const auto* screen = dynamic_cast<const RectTransform*>(space.Get());
@@ -360,20 +388,28 @@ void HUDLayout::LayOutRails() {
     ArrangeBluePrintButtonForShape();
     const std::vector<Rect> floors = RailFloors();
     const float bottom = screen->GetRect().y;
-    for (const auto& [rail, restX] : _railRestX) {
-        RectTransform* rect = RectOf(rail);
-        const Ref<FlowColumnLayoutGroup> flow = FlowOf(rail);
+    for (const RailAtRest& atRest : _railsAtRest) {
+        RectTransform* rect = RectOf(atRest.rail);
+        const Ref<FlowColumnLayoutGroup> flow = FlowOf(atRest.rail);
         if (!rect || !flow) {
             continue;
         }
+        const float restX = atRest.x;
         rect->SetLocalScale(Vec3(1));
         flow->SetMaxHeight(0);
         Layout::ForceRebuild(*rect);
         const std::vector<RectTransform*> icons = RailIcons(*rect);
-        // Where the rail stands once its show clip is over, which may still be sliding it in.
+        KeepDrawnIconsApart(*flow, icons, space, atRest.spacing, atRest.columnSpacing);
+        Layout::ForceRebuild(*rect);
+        // Where the rail stands once its show clip is over, which may still be sliding it in, at the size it is
+        // shrunk to about its pivot: what the layout puts where is full size.
         const float slide = restX - rect->AnchoredPosition().x;
+        const Vec2 pivot = LaidOutBoundsIn(rect, space).Min() - rect->GetRect().Min();
         const auto restingBounds = [&](RectTransform* icon) {
-            Rect bounds = DrawnBoundsIn(icon, space);
+            const Rect laidOut = DrawnBoundsIn(icon, space);
+            const float scale = rect->LocalScale().x;
+            Rect bounds =
+                Rect::FromMinMax(pivot + (laidOut.Min() - pivot) * scale, pivot + (laidOut.Max() - pivot) * scale);
             bounds.x += slide;
             return bounds;
         };
@@ -387,11 +423,12 @@ void HUDLayout::LayOutRails() {
                 rect->SetLocalScale(Vec3(scale, scale, 1));
                 continue;
             }
-            // On its side the screen is short: a rail that must wrap keeps its icons as small as one column would
-            // have had them, since at full size its second row lies over a room's panel under the counters.
-            if (!upright) {
-                rect->SetLocalScale(Vec3(kSmallestSideRailScale, kSmallestSideRailScale, 1));
-            }
+            // A rail that must wrap keeps its icons as small as one column would have had them, so that its further
+            // columns reach no further over the room than they must: at full size, on its side its second row lay
+            // over a room's panel under the counters, and upright in the tournament's room three columns hid the
+            // room's cells and drove their markers off them.
+            const float smallest = upright ? kSmallestUprightRailScale : kSmallestSideRailScale;
+            rect->SetLocalScale(Vec3(smallest, smallest, 1));
         }
         std::vector<float> heights;
         for (const RectTransform* icon : icons) {

@@ -34,8 +34,15 @@ private:
     /// What stands under the rails, in the HUD's space, where it is laid out.
     std::vector<Rect> RailFloors() const;
 
-    /// Where each rail stands across when its show clip is over.
-    std::vector<std::pair<Ref<GameObject>, float>> _railRestX;
+    /// Where a rail stands across when its show clip is over, and how far apart the template spaces its icons, which
+    /// the layout widens where their pills and badges reach past them.
+    struct RailAtRest {
+        Ref<GameObject> rail;
+        float x = 0;
+        float spacing = 0;
+        float columnSpacing = 0;
+    };
+    std::vector<RailAtRest> _railsAtRest;
     /// The room buttons' places on an upright screen, as the template has them.
     std::optional<std::pair<Vec2, Vec2>> _uprightRoomButtons;
     /// The blueprint button's place on an upright screen, as the template has it.

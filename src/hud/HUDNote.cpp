@@ -5,6 +5,7 @@
 #include "engine/canvas/widgets/Button.h"
 #include "engine/text/Text.h"
 #include "hud/HUDLayout.h"
+#include "hud/HUDRails.h"
 
 #include <algorithm>
 #include <optional>
@@ -30,6 +31,9 @@ constexpr float kTailUnderInset = 60;
 constexpr float kTailUnderDrop = 15;
 /// Nearer its end than this, a tail half as wide as the kit's would stand on the bubble's rounded corner.
 constexpr float kTailUnderLeastInset = kBubbleCorner + 20;
+/// A tail under or over its target stands at least this far inside the target's sides, so that it points at nothing
+/// else.
+constexpr float kTailOverTarget = 10;
 
 /// How far the bubble, where it stands level with its pointer, must rise to clear the button; 0 when it is clear.
 float LiftOver(const Rect& bubble, const Rect& button) {
@@ -121,6 +125,10 @@ struct Surroundings {
     std::optional<Rect> target;
     /// Where the pointer stands.
     Vec2 at{0};
+    /// How far the target's rail is shrunk, and half the target's own width at full size, which the note's template
+    /// stands its hand and bubble by.
+    float scale = 1;
+    float halfWidth = 0;
 };
 
 Surroundings SurroundingsOf(const HUDView& hud, const RectTransform& space) {
@@ -130,8 +138,24 @@ Surroundings SurroundingsOf(const HUDView& hud, const RectTransform& space) {
         around.target = *own;
         around.icons.erase(own);
     }
+    for (const bool right : {false, true}) {
+        for (const RectTransform* icon : hud.Rails().ShownIconRects(right)) {
+            const Rect bounds = RectUtility::BoundsIn(*icon, space);
+            if (bounds.Contains(around.at) && icon->GetRect().width > 0) {
+                around.scale = std::min(1.0f, bounds.width / icon->GetRect().width);
+                around.halfWidth = icon->GetRect().width / 2;
+            }
+        }
+    }
     std::ranges::copy(hud.Layout().RoomButtonBounds(space), std::back_inserter(around.icons));
     return around;
+}
+
+/// Where something that the template stands `rest` from the pointer, beside a target at full size, stands beside the
+/// target on a shrunk rail: as far out from the target's side.
+float RestBesideShrunk(const Surroundings& around, float rest) {
+    const float side = rest < 0 ? -1 : 1;
+    return rest - side * around.halfWidth * (1 - around.scale);
 }
 
 /// A bubble level with its pointer: the end nearer the pointer, its width, whether at that width it covers no icon, and
@@ -196,7 +220,9 @@ struct UnderOrOver {
 
 /// At its full width, under its target or else over it, its tail under or over the pointer, wherever it leaves every
 /// icon and the play button uncovered and stays on the screen; none where neither does. Where the bubble would cover
-/// an icon behind its end, it slides away from it, as far as its tail stays clear of its rounded corner.
+/// an icon behind its end, it slides away from it, as far as its tail stays clear of its rounded corner; and on past
+/// it, as beside a small icon in a rail's second column, whose first column stands under the bubble's end, as long as
+/// its tail still stands under or over the target, if no longer under the pointer.
 std::optional<UnderOrOver> PlaceUnderOrOver(const Surroundings& around, const HUDView& hud, const RectTransform& space,
                                             float fullWidth, float fullHeight, float reach) {
     std::vector<Rect> inTheWay = around.icons;
@@ -205,15 +231,28 @@ std::optional<UnderOrOver> PlaceUnderOrOver(const Surroundings& around, const HU
     }
     const Rect screen = RectUtility::BoundsIn(RectTransform::Of(hud), space);
     const float gap = kTailUnderDrop + kIconGap + fullHeight / 2;
+    std::vector<float> nears{around.at.x - reach * kTailUnderInset, around.at.x - reach * kTailUnderLeastInset};
+    for (const Rect& icon : inTheWay) {
+        nears.push_back(FarEdge(icon, reach) + reach * kRailIconMargin);
+    }
+    // The nearest to the pointer first, after the two that put the tail under it.
+    std::stable_sort(nears.begin() + 2, nears.end(),
+                     [&](float a, float b) { return std::abs(a - around.at.x) < std::abs(b - around.at.x); });
+    const Rect& target = *around.target;
     for (const bool under : {true, false}) {
-        for (const float inset : {kTailUnderInset, kTailUnderLeastInset}) {
-            const float near = std::clamp(around.at.x - reach * inset, reach > 0 ? screen.x : screen.x + fullWidth,
+        const float middle = under ? target.y - gap : target.YMax() + gap;
+        for (const float wanted : nears) {
+            const float near = std::clamp(wanted, reach > 0 ? screen.x : screen.x + fullWidth,
                                           reach > 0 ? screen.XMax() - fullWidth : screen.XMax());
-            const float middle = under ? around.target->y - gap : around.target->YMax() + gap;
+            const float inset = std::max(kTailUnderLeastInset, reach * (around.at.x - near));
+            const float tailAt = near + reach * inset;
+            if (tailAt < target.x + kTailOverTarget || tailAt > target.XMax() - kTailOverTarget) {
+                continue;
+            }
             const Rect placed = BubbleAt(near, middle, fullWidth, fullHeight, reach);
             const bool onScreen = placed.Intersection(screen) == placed;
             if (onScreen && std::ranges::none_of(inTheWay, [&](const Rect& icon) { return icon.Overlaps(placed); })) {
-                return UnderOrOver{under, middle, near, reach * (around.at.x - near)};
+                return UnderOrOver{under, middle, near, inset};
             }
         }
     }
@@ -236,7 +275,7 @@ bool KeepNoteClearOfRailIcons(const Ref<GameObject>& pointer, float fullWidth, f
     const Vec2 base = Vec2(note->LocalPosition()) - note->AnchoredPosition();
     const NoteText text = TextOf(*note);
     const Surroundings around = SurroundingsOf(*hud, *space);
-    const Beside beside = PlaceBeside(around, *note, text, base.x + restX, base.y, fullWidth);
+    const Beside beside = PlaceBeside(around, *note, text, base.x + RestBesideShrunk(around, restX), base.y, fullWidth);
     std::optional<UnderOrOver> elsewhere;
     if (!beside.clear && around.target) {
         elsewhere = PlaceUnderOrOver(around, *hud, *space, fullWidth, HeightAt(*note, text, fullWidth), reach);
@@ -269,13 +308,19 @@ void KeepHandClearOfRailIcons(const Ref<GameObject>& pointer, Vec2 rest) {
     if (!hand || !hud || rest.x == 0) {
         return;
     }
+    // Beside an icon of a shrunk rail the hand shrinks with it, and rests as far out from its side: at full size it
+    // reached past a small icon over the next column's.
+    const Surroundings around = SurroundingsOf(*hud, *space);
+    if (hand->LocalScale().x != around.scale) {
+        hand->SetLocalScale(Vec3(around.scale, around.scale, 1));
+    }
+    rest.x *= around.scale;
     // Where the hand stands at rest, as high as it bobs.
     Rect reach = RectUtility::BoundsIn(*hand, *space);
     reach.x += rest.x - hand->AnchoredPosition().x;
     reach.height += kHandBob;
     const float side = rest.x > 0 ? 1 : -1;
     float pull = 0;
-    const Surroundings around = SurroundingsOf(*hud, *space);
     for (const Rect& icon : around.icons) {
         const bool ahead = side * (icon.Center().x - around.at.x) > 0;
         if (ahead && Level(icon, reach) && Across(icon, reach)) {

@@ -10,9 +10,15 @@
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
+#include "engine/canvas/events/EventSystem.h"
+#include "engine/graphics/Camera.h"
+#include "home/HomeCells.h"
 #include "home/HomeController.h"
+#include "home/cells/CellBehaviour.h"
+#include "home/cells/CellCTABehaviour.h"
 #include "hud/menu/BottomMenuHudButtonView.h"
 #include "hud/menu/BottomMenuHudView.h"
+#include "messages/content/CellMessage.h"
 #include "support/GameFixture.h"
 #include "tools/debug/DebugLevels.h"
 #include "ui/behaviours/SpotlightShade.h"
@@ -24,8 +30,10 @@ namespace {
 
 /// The most icons that one column of icons shrunk as far as a finger allows holds above an upright phone's task list.
 constexpr size_t kOneColumnOfTappableIcons = 5;
-/// The most icons that a rail shows.
-constexpr int kFullRail = 6;
+/// The least gap that shows between what two icons draw: a 64th of an inch.
+constexpr float kIconsApartInches = 1.0f / 64;
+/// More icons than either rail holds at any shape, as when one with something to collect shows past a full rail.
+constexpr int kFullRail = 7;
 constexpr Vec2 kIconSize{128, 140};
 /// Noon on the Friday that the week's races start, beside the boards, the survival streak and the offers.
 constexpr int64_t kNoonOfFriday1January2027 = 1'798'804'800;
@@ -61,15 +69,28 @@ protected:
 
     static Ref<HUDView> HUD() { return HomeController::Instance()->HUD(); }
 
+    /// A new player on the local backend on a day of the tournament's first round, who plays `lines`.
+    void PlayOnTheTournamentsDay(const char* folder, std::initializer_list<const char*> lines) {
+        LaunchOptions options = DefaultOptions();
+        options.dataFolder /= folder;
+        options.backend = "local";
+        options.now = 1'798'772'400;
+        Launch(options);
+        for (const char* line : lines) {
+            driver.Run(line);
+        }
+    }
+
     static Rect Bounds(const GameObject& object) {
         return RectUtility::ScreenBounds(*object.GetComponent<RectTransform>());
     }
 
-    /// Tops up both rails with icons that show until each holds as many as it ever shows, with the blueprint button
-    /// that a room's plan brings up under the right one.
+    /// Tops up both rails with icons that show until each holds more than it has a place for, with the blueprint
+    /// button that a room's plan brings up under the right one.
     static void FillRails() {
         FindRecursively(HUD()->GetGameObject(), "BluePrint")->SetActive(true);
         for (const char* name : {HUDView::kLeftRailName, HUDView::kRightRailName}) {
+            EXPECT_GT(kFullRail, HUDRails::RailCapacity(name == std::string_view(HUDView::kRightRailName)));
             const Ref<GameObject> rail = Driver::Find(name);
             for (int icon = static_cast<int>(Icons(*rail).size()); icon < kFullRail; ++icon) {
                 GameObject::Create<RectTransform>(Concat("Icon", icon), rail->GetTransform())
@@ -103,11 +124,20 @@ protected:
                 for (size_t other = 0; other < placed.size(); ++other) {
                     EXPECT_FALSE(bounds.Overlaps(placed[other].second))
                         << label << " covers " << placed[other].first << (other < buttons ? "" : ", another icon");
+                    // A time pill that runs into the icon under it or beside it reads as that icon's.
+                    EXPECT_TRUE(other < buttons ||
+                                Apart(bounds, placed[other].second) >= kIconsApartInches * Screen::Dpi())
+                        << label << " touches " << placed[other].first;
                 }
                 placed.emplace_back(label, bounds);
             }
         }
         return placed.size() - buttons;
+    }
+
+    /// How far apart two rectangles stand, along the way they are apart.
+    static float Apart(const Rect& a, const Rect& b) {
+        return std::max({b.x - a.XMax(), a.x - b.XMax(), b.y - a.YMax(), a.y - b.YMax()});
     }
 
     /// Each rail keeps to its own half of the screen, so that the room between them stays in view.
@@ -550,15 +580,9 @@ TEST_F(HUDLayoutTest, AFullRailLetsALowerPriorityWaitButNeverAnIconWithSomething
 /// On a phone on its side in the tournament's room, a veteran's left rail wrapped at full size into a second row that
 /// lay over the room's gauge panel: it wraps at the size that one column would have shrunk its icons to.
 TEST_F(HUDLayoutTest, OnItsSideInTheTournamentsRoomTheLeftRailStaysClearOfTheRoomsPanel) {
-    LaunchOptions options = DefaultOptions();
-    options.dataFolder /= "tournament-side";
-    options.backend = "local";
-    options.now = 1'798'772'400;
-    Launch(options);
-    for (const char* line : {"player 250", "finish 462", "tutorial VIPIntro", "popups", "tournament enter",
-                             "tournament start", "advance 5", "popups", "turn side", "advance 3"}) {
-        driver.Run(line);
-    }
+    PlayOnTheTournamentsDay("tournament-side",
+                            {"player 250", "finish 462", "tutorial VIPIntro", "popups", "tournament enter",
+                             "tournament start", "advance 5", "popups", "turn side", "advance 3"});
     const Ref<GameObject> widgets = Driver::Find("FeatureWidgets");
     ASSERT_TRUE(widgets && widgets->GetTransform()->ChildCount() > 0) << "the room's panel";
     const Rect panel = DrawnBounds(*widgets->GetTransform()->GetChild(0)->GetGameObject());
@@ -567,6 +591,48 @@ TEST_F(HUDLayoutTest, OnItsSideInTheTournamentsRoomTheLeftRailStaysClearOfTheRoo
     for (const Ref<GameObject>& icon : left) {
         EXPECT_FALSE(DrawnBounds(*icon).Overlaps(panel)) << icon->Name() << " lies over the room's panel";
     }
+}
+
+/// Upright in the tournament's room, whose panel stands over the play button, a veteran's left rail was too tall for
+/// one column and wrapped at full size into three, which lay over the room's cells and drove their markers off them
+/// into the rest of the room: it wraps at the size that one column would have shrunk its icons to, and the room's
+/// cells stay in sight, each marker whole and taking its own tap.
+TEST_F(HUDLayoutTest, UprightInTheTournamentsRoomTheWrappedLeftRailLeavesTheRoomsCellsInSight) {
+    PlayOnTheTournamentsDay("tournament-upright",
+                            {"player 250", "finish 462", "tutorial VIPIntro", "tutorial SurvivalStreakHUDIcon",
+                             "tutorial SurvivalStreak", "tutorial GDTIntro", "tutorial GDTReqView",
+                             "tutorial GDTPlayLevel", "tutorial GDTHUDIcon", "popups", "tournament enter", "advance 5",
+                             "tournament start", "popups", "tournament currency 100", "popups", "advance 3"});
+    ASSERT_TRUE(Driver::Find("FeatureWidgets")->GetTransform()->ChildCount() > 0) << "the room's panel";
+    const std::vector<Ref<GameObject>> left = Icons(*Driver::Find(HUDView::kLeftRailName));
+    ASSERT_GT(left.size(), kOneColumnOfTappableIcons) << "a rail that must wrap";
+    EXPECT_EQ(ExpectRailsClear(), left.size() + HUD()->Rails().ShownIcons(true).size());
+    for (const Ref<GameObject>& icon : left) {
+        EXPECT_GE(Bounds(*icon).width, kSmallestTargetInches * Screen::Dpi()) << icon->Name() << " is too small to tap";
+    }
+    const Ref<Camera> camera = HomeController::Instance()->GetHomeCamera();
+    const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
+    int markers = 0;
+    for (const Ref<CellBehaviour>& cell : HomeController::Instance()->RoomCells().Cells()) {
+        if (!cell->CTAShowing()) {
+            continue;
+        }
+        const std::string name = Concat("cell ", cell->Cell()->id);
+        const Vec2 spot(camera->WorldToScreenPoint(cell->CTA()->Anchor()));
+        for (const Ref<GameObject>& icon : left) {
+            EXPECT_FALSE(DrawnBounds(*icon).Contains(spot)) << icon->Name() << " lies over " << name;
+        }
+        if (!screen.Contains(spot)) {
+            continue;
+        }
+        ++markers;
+        const Rect marker = cell->CTA()->ScreenRect();
+        EXPECT_EQ(marker.Intersection(screen), marker) << "the marker of " << name << " is not whole on the screen";
+        const Ref<GameObject> hit = EventSystem::Current().RaycastFirst(marker.Center()).gameObject;
+        EXPECT_TRUE(hit && hit->GetTransform()->IsChildOf(cell->CTA()->GetTransform()))
+            << "the marker of " << name << " does not take its own tap";
+    }
+    EXPECT_GE(markers, 5) << "the room's markers";
 }
 
 /// A veteran has every feature's icon: at 60 five on the left, the most that one column holds above the task list

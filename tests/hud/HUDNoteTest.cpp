@@ -126,6 +126,8 @@ struct RailSeat {
     const char* view;
     /// A line of the script before the popups, or none.
     const char* setup = nullptr;
+    /// What the note says instead of its own text, or none.
+    const char* text = nullptr;
 };
 
 /// What the note and the icons around it are: all in the HUD's space.
@@ -161,6 +163,9 @@ protected:
             driver.Run(seat.setup);
         }
         driver.Run(Concat("popups ", seat.view));
+        if (const Ref<GameObject> label = Driver::Find(Concat(seat.view, "/Pointer/Note/Text")); label && seat.text) {
+            label->GetComponent<Text>()->SetText(seat.text);
+        }
         driver.Run("advance 2");
 
         const Ref<HUDView> hud = HomeController::Instance()->HUD();
@@ -235,23 +240,33 @@ TEST_F(HUDNoteOnTheRailsTest, TheQuestsNoteCoversNoIconBesideItsOwnAndStaysPutWi
             EXPECT_FALSE(handBounds.Overlaps(icon)) << "the hand covers the icon at " << icon.x << ", " << icon.y;
         }
         if (!test.iconBeside) {
-            EXPECT_EQ(seen.note->AnchoredPosition(), Vec2(116, 0)) << "the note moved off its icon";
+            // As far out from the side of its icon, shrunk with its rail, as the template stands it beside one at full
+            // size: on a rail shrunk to fit, the note had stood off its icon over the room.
+            const float scale = RectTransform::Of(*Driver::Find(HUDView::kLeftRailName)->GetTransform()).LocalScale().x;
+            const float half = RectTransform::Of(*Driver::Find("QuestHUDIcon(Clone)")->GetTransform()).Width() / 2;
+            EXPECT_NEAR(seen.note->AnchoredPosition().x, 116 - half * (1 - scale), 0.5f)
+                << "the note moved off its icon";
+            EXPECT_EQ(seen.note->AnchoredPosition().y, 0);
             EXPECT_EQ(seen.note->Width(), 310);
-            EXPECT_EQ(hand->AnchoredPosition().x, 64) << "the hand moved off its place beside the icon";
+            EXPECT_NEAR(hand->AnchoredPosition().x, 64 * scale, 0.5f) << "the hand moved off its place beside the icon";
         }
     }
 }
 
-// On an upright phone the sweepstakes' note beside a lone column stands level with its icon, clear of the other rail.
-// From the rail's second column even its narrowest covered the other rail's icons, and split the word "sweepstakes":
-// there it stands under its icon at its full width, its tail at the icon.
+// On an upright phone the sweepstakes' note beside a lone column stands level with its icon, clear of the other rail,
+// and so it does from the second column of a rail that wraps, whose icons are shrunk. Where even its narrowest would
+// cover the other rail's icons, or split a word, as a long word did from the second column of a rail wrapped at full
+// size, it stands under its icon at its full width, its tail at the icon.
 TEST_F(HUDNoteOnTheRailsTest, TheSweepstakesNoteTooWideBesideItsIconStandsUnderIt) {
     struct Case {
         RailSeat seat;
         bool beside;
     };
     for (const Case& test : {Case{{"lone-column", 1'798'804'800, 30, "SweepstakesFTUEView"}, true},
-                             Case{{"second-column", 1'798'804'800, 95, "SweepstakesFTUEView"}, false}}) {
+                             Case{{"second-column", 1'798'804'800, 95, "SweepstakesFTUEView"}, true},
+                             Case{{"long-word", 1'798'804'800, 95, "SweepstakesFTUEView", nullptr,
+                                   "Tippe hier, dann bist du bei der Gewinnspielrunde dabei"},
+                                  false}}) {
         SCOPED_TRACE(test.seat.name);
         const NoteOnTheRail seen = Seat(test.seat);
         ASSERT_TRUE(seen.note);
