@@ -78,9 +78,9 @@ protected:
 TEST_F(SeasonPassReturnTest, TheReturningRoundStartsAfreshOnceTheOldOnesRewardsArePaidOnceWhateverFrameAKillComesAt) {
     Wallet paid;
     // The shared frames cover each stage of the way after the pay-out: its own frame (0), with the write of the rewards
-    // and the record together; the reward view coming in over the pass (1 to 5); and that view up, waiting for the
-    // player's press (120). What follows the press (the old round's end seen, the returning round's start) comes again
-    // after every relaunch, through the home's popups.
+    // and the record together; the reward view on its way in over the pass (1 to 5); and that view up, waiting for the
+    // player's press (120). What follows the press (the old round's end seen, the returning round's start) comes after
+    // every relaunch, through the home's popups.
     for (const int frame : KillFrames()) {
         SCOPED_TRACE(Concat("killed ", frame, " frames after the old round paid"));
         const LaunchOptions options = Options(frame);
