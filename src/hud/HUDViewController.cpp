@@ -102,11 +102,9 @@ void HUDViewController::AddListeners() {
 void HUDViewController::PushBackHandler() {
     // The home comes back under an introduction or a prize that came up while it was on its way, or that the key
     // itself brought up: they answer the back key before the home does, which would otherwise ask to leave the game
-    // over them. A tip on screen closes first, as a touch beside it would.
-    AndroidBackButtonManager::PushBeneath(
-        Bind(this, &HUDViewController::HandleBackButtonPressed), [](const Action<>& handler) {
-            return DialogUtil::BelongsToShownDialog(handler) || Tooltip::BelongsToShownTooltip(handler);
-        });
+    // over them.
+    AndroidBackButtonManager::PushBeneath(Bind(this, &HUDViewController::HandleBackButtonPressed),
+                                          &DialogUtil::BelongsToShownDialog);
 }
 
 void HUDViewController::RemoveListeners() {
@@ -122,6 +120,10 @@ void HUDViewController::HandleBackButtonPressed() {
     }
     // A tutorial's card over the home takes the key as its own button would.
     if (_hudView && _hudView->Guide().TutorialAnsweredBack()) {
+        return;
+    }
+    // A tip on screen closes first, as a touch beside it would, rather than the game asking to leave over it.
+    if (Tooltip::CloseOneOnScreen()) {
         return;
     }
     // A screen that put the HUD away answers the key itself: the key goes on to the handler below this one.

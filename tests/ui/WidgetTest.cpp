@@ -6,7 +6,6 @@
 #include "engine/graphics/Camera.h"
 #include "engine/text/Text.h"
 #include "ui/StageFixture.h"
-#include "ui/back/AndroidBackButtonManager.h"
 #include "ui/behaviours/FollowTransformUIObject.h"
 #include "ui/collections/BasicItemViewControllers.h"
 #include "ui/text/floating/FloatingTextView.h"
@@ -97,33 +96,21 @@ TEST_F(Widgets, ATooltipHidesOnATouchOutsideItAndItsIgnoredAreas) {
     EXPECT_FALSE(tooltip);
 }
 
-// The back key closes a tip that a touch would close before it reaches the screen under it, even one that pushed its
-// handler beneath the tip's; a tip that no touch closes leaves the key to the screen.
-TEST_F(Widgets, TheBackKeyClosesATipThatATouchWouldCloseBeforeTheScreenUnderIt) {
+// A back key that reaches the screen closes the tips on it that a touch would close, one a press, and then finds none;
+// a tip that no touch closes stays.
+TEST_F(Widgets, AScreensBackKeyClosesTheTipsThatATouchWouldClose) {
     for (const bool closable : {true, false}) {
         SCOPED_TRACE(closable ? "closed by a touch" : "closed by nothing");
-        const auto backs = New<int>(0);
-        const Action<> screen([backs] { ++*backs; });
-        AndroidBackButtonManager::Push(screen);
-        const Ref<Tooltip> tooltip = ShowTooltip(Target(Vec2(0.5f)), Direction::Up, closable);
-        const Ref<Tooltip> later = ShowTooltip(Target(Vec2(0.3f)), Direction::Up, closable);
-        // As a screen coming back over its tips pushes its handler: beneath theirs.
-        AndroidBackButtonManager::PushBeneath(screen, &Tooltip::BelongsToShownTooltip);
-        driver.Back();
+        const Ref<Tooltip> first = ShowTooltip(Target(Vec2(0.5f)), Direction::Up, closable);
+        const Ref<Tooltip> second = ShowTooltip(Target(Vec2(0.3f)), Direction::Up, closable);
+        EXPECT_EQ(Tooltip::CloseOneOnScreen(), closable);
         Settle();
-        EXPECT_EQ(static_cast<bool>(later), !closable);
-        EXPECT_EQ(*backs, closable ? 0 : 1);
-        driver.Back();
+        EXPECT_EQ(Tooltip::CloseOneOnScreen(), closable);
         Settle();
-        EXPECT_EQ(static_cast<bool>(tooltip), !closable);
-        EXPECT_EQ(*backs, closable ? 0 : 2);
-        driver.Back();
-        Settle();
-        EXPECT_EQ(*backs, closable ? 1 : 3);
-        AndroidBackButtonManager::Remove(screen);
-        AndroidBackButtonManager::Remove(screen);
-        DestroyImmediate(tooltip ? tooltip->GetGameObject() : nullptr);
-        DestroyImmediate(later ? later->GetGameObject() : nullptr);
+        EXPECT_FALSE(Tooltip::CloseOneOnScreen());
+        EXPECT_EQ(static_cast<bool>(first) || static_cast<bool>(second), !closable);
+        DestroyImmediate(first ? first->GetGameObject() : nullptr);
+        DestroyImmediate(second ? second->GetGameObject() : nullptr);
     }
 }
 

@@ -7,7 +7,6 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
 #include "services/input/TouchInput.h"
-#include "ui/back/AndroidBackButtonManager.h"
 #include "ui/behaviours/FollowRectTransformUIObject.h"
 
 namespace velmora {
@@ -47,7 +46,6 @@ void Tooltip::OnDisable() {
     TouchInput::UnvalidatedTouchBegin() -= Bind(this, &Tooltip::OnTouchBegin);
     TouchInput::UnvalidatedTouchMove() -= Bind(this, &Tooltip::OnTouchMove);
     TouchInput::UnvalidatedTouchEnd() -= Bind(this, &Tooltip::OnTouchEnd);
-    AndroidBackButtonManager::Remove(BackHandler());
 }
 
 void Tooltip::ShowOnView(const Ref<RectTransform>& targetView, std::optional<Direction> direction) {
@@ -66,14 +64,18 @@ void Tooltip::ShowOnView(const Ref<RectTransform>& targetView, std::optional<Dir
 
 void Tooltip::Hide() {
     if (!std::exchange(_isHiding, true)) {
-        AndroidBackButtonManager::Remove(BackHandler());
         ViewRole::Hide();
     }
 }
 
-bool Tooltip::BelongsToShownTooltip(const Action<>& handler) {
-    const Ref<Tooltip> tooltip = handler.Target().As<Tooltip>();
-    return tooltip && tooltip->GetGameObject()->ActiveInHierarchy() && !tooltip->_isHiding;
+bool Tooltip::CloseOneOnScreen() {
+    for (const Ref<Tooltip>& tooltip : FindObjectsOfType<Tooltip>()) {
+        if (tooltip->_hasShown && !tooltip->_isHiding && tooltip->PlayerCanClose()) {
+            tooltip->Hide();
+            return true;
+        }
+    }
+    return false;
 }
 
 void Tooltip::SetHideFlags(bool hideOnDrag, bool hideOnTouchDown, bool hideOnTouchUp, bool hideOnTouchOutside) {
@@ -90,10 +92,6 @@ void Tooltip::Update() {
     Place();
     if (!std::exchange(_hasShown, true)) {
         GetComponent<CanvasGroup>()->SetAlpha(1);
-        // Its flags are set by now: a tip that the player closes with a touch takes the back key from here on.
-        if (PlayerCanClose()) {
-            AndroidBackButtonManager::Push(BackHandler());
-        }
     }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/extensions/RectTransformExtensions.h"
-#include "engine/scene/BoundEvent.h"
 #include "ui/views/ViewRoles.h"
 
 namespace velmora {
@@ -10,8 +9,7 @@ class FollowRectTransformUIObject;
 struct TouchEventData;
 
 /// A view that points at a rectangle from one side and follows it. It changes sides, or slides, to stay on the canvas,
-/// and goes when its target does. It is shown once. One that a touch closes is closed by the back key too, before
-/// whatever stands under it.
+/// and goes when its target does. It is shown once.
 class Tooltip : public ViewRole {
     DESCRIBED(Tooltip, ViewRole)
 public:
@@ -21,10 +19,11 @@ public:
     /// A touch that begins there does not hide it by beginning.
     void AddIgnoreTouchArea(const Ref<RectTransform>& rectTransform) { _ignoreTouchAreas.push_back(rectTransform); }
     void SetHideFlags(bool hideOnDrag, bool hideOnTouchDown, bool hideOnTouchUp, bool hideOnTouchOutside);
-    /// Whether a touch closes it, and so the back key.
+    /// Whether a touch closes it.
     bool PlayerCanClose() const { return _hideOnDrag || _hideOnTouchDown || _hideOnTouchUp || _hideOnTouchOutside; }
-    /// Whether `handler` is the back key's handler of a tooltip on screen, for a screen that pushes its own beneath.
-    static bool BelongsToShownTooltip(const Action<>& handler);
+    /// Closes a tooltip on screen that a touch would close, for a back key that reaches the screen under it; false
+    /// when there is none.
+    static bool CloseOneOnScreen();
 
     /// In world units.
     Vec2 Offset{0};
@@ -44,8 +43,6 @@ private:
     void OnTouchBegin(const TouchEventData& touch);
     void OnTouchMove(const TouchEventData& touch);
     void OnTouchEnd(const TouchEventData& touch);
-    void OnBackButtonPressed() { Hide(); }
-    Action<> BackHandler() { return Bind(this, &Tooltip::OnBackButtonPressed); }
 
     bool _hideOnTouchUp = false;
     bool _hideOnTouchDown = false;
