@@ -854,7 +854,8 @@ void ShootPopup(Driver& driver, std::string& lastViews, int& count) {
     ++count;
 }
 
-void PassHomePopupsOfVisits(Driver& driver, std::string_view until, bool nextVisits, double quietSeconds = 60) {
+void PassHomePopupsOfVisits(Driver& driver, const std::function<bool()>& until, bool nextVisits,
+                            double quietSeconds = 60) {
     std::string lastViews;
     int shots = 0;
     // The quieter popups wait half a minute after the last one; by default a minute with nothing up means the chain is
@@ -863,12 +864,12 @@ void PassHomePopupsOfVisits(Driver& driver, std::string_view until, bool nextVis
     constexpr int kVisitsAtMost = 30;
     int visits = 0;
     for (int answered = 0; answered < kPopupsInAChainAtMost && visits < kVisitsAtMost; ++answered) {
-        if (!until.empty()) {
+        if (until) {
             // A view still coming in would be taken for a popup to pass by the back key.
             if (ViewPresentationManager::Instance().IsPresenting()) {
                 driver.Advance(kSettleSeconds);
             }
-            if (Driver::Find(until)) {
+            if (until()) {
                 return;
             }
         }
@@ -909,7 +910,14 @@ void PassHomePopupsOfVisits(Driver& driver, std::string_view until, bool nextVis
 } // namespace
 
 void PassEveryHomePopup(Driver& driver, std::string_view until) {
-    PassHomePopupsOfVisits(driver, until, true);
+    if (until.empty()) {
+        return PassHomePopupsOfVisits(driver, {}, true);
+    }
+    PassHomePopupsOfVisits(driver, [until] { return Driver::Find(until) != nullptr; }, true);
+}
+
+void PassEveryHomePopupUntil(Driver& driver, const std::function<bool()>& done) {
+    PassHomePopupsOfVisits(driver, done, true);
 }
 
 void PassThisVisitsHomePopups(Driver& driver, double quietSeconds) {

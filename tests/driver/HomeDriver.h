@@ -13,6 +13,8 @@ void PassHomePopups(Driver& driver);
 /// the home stays quiet, or until a view named `until` shows. The popups that wait for the next visit are passed too,
 /// as the player who plays a level between the visits meets them.
 void PassEveryHomePopup(Driver& driver, std::string_view until = {});
+/// The same until `done` holds, for a test that waits on what the popups bring about rather than on a quiet home.
+void PassEveryHomePopupUntil(Driver& driver, const std::function<bool()>& done);
 /// The same for the popups of this visit alone; the visit is over once nothing has come for `quietSeconds`, as for a
 /// player who then presses play.
 void PassThisVisitsHomePopups(Driver& driver, double quietSeconds = 60);

@@ -2,6 +2,7 @@
 #include "config/player/AppUser.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
+#include "driver/HomeDriver.h"
 #include "engine/core/Strings.h"
 #include "messages/seasonpass/SeasonPassMessages.h"
 #include "messages/user/SavedFields.h"
@@ -32,6 +33,9 @@ class SeasonPassReturnTest : public GameFixture {
 protected:
     void SetUp() override {}
 
+    /// Where the test keeps its arrival.
+    static constexpr int kArrival = -1;
+
     static LaunchOptions Options(int frame) {
         LaunchOptions options = DefaultOptions();
         options.now = kRoundStarts + 7200;
@@ -40,8 +44,17 @@ protected:
         return options;
     }
 
+    /// The arrival is made once, and each kill starts from a copy of its data folder, as a relaunch finds it.
     void Arrive(const LaunchOptions& options) {
-        Launch(options);
+        const std::filesystem::path arrival = Options(kArrival).dataFolder;
+        if (!std::filesystem::exists(arrival)) {
+            Launch(Options(kArrival));
+            ArriveOnce();
+        }
+        LaunchOnACopyOf(arrival, options);
+    }
+
+    void ArriveOnce() {
         SetSavedLevel(SeasonPassManager::kMinLevel + 4);
         for (const Tutorials tutorial : {Tutorials::SeasonPassHUDIcon, Tutorials::SeasonPassFreeReward,
                                          Tutorials::SeasonPassPremium, Tutorials::SeasonPassDeluxe}) {
@@ -64,6 +77,10 @@ protected:
 // The old round's record held the returning round inactive for all its days: no pass, no icon.
 TEST_F(SeasonPassReturnTest, TheReturningRoundStartsAfreshOnceTheOldOnesRewardsArePaidOnceWhateverFrameAKillComesAt) {
     Wallet paid;
+    // The shared frames cover each stage of the way after the pay-out: its own frame (0), with the write of the rewards
+    // and the record together; the reward view on its way in over the pass (1 to 5); and that view up, waiting for the
+    // player's press (120). What follows the press (the old round's end seen, the returning round's start) comes after
+    // every relaunch, through the home's popups.
     for (const int frame : KillFrames()) {
         SCOPED_TRACE(Concat("killed ", frame, " frames after the old round paid"));
         const LaunchOptions options = Options(frame);
@@ -74,16 +91,23 @@ TEST_F(SeasonPassReturnTest, TheReturningRoundStartsAfreshOnceTheOldOnesRewardsA
         ASSERT_TRUE(SeasonPassManager::Instance().ShowDialogIfNeeded(true));
         driver.WaitUntil([] { return Record()->startTime == kOldRoundStarts && !Record()->rewardsCollected.empty(); },
                          "the old round's rewards");
+        const Wallet atPayOut = Wallet::Held();
         driver.Step(frame);
         Kill();
         Launch(options);
-        driver.Run("popups");
+        PassEveryHomePopupUntil(driver, [] {
+            return SeasonPassManager::Instance().GetActiveEvent() && !Driver::Find("SeasonPassGenericView") &&
+                   !Driver::Find("SeasonPassView");
+        });
         const Wallet after = Wallet::Held();
         EXPECT_NE(after, before) << "the old round's rewards are not lost";
         if (frame == KillFrames().front()) {
             paid = after;
         }
         EXPECT_EQ(after, paid) << "nor paid twice";
+        // The boosts among them come to the player with the reward view's press, or after the relaunch.
+        EXPECT_EQ(after.gems, atPayOut.gems) << "nor paid again at the relaunch, at whatever frame";
+        EXPECT_EQ(after.coins, atPayOut.coins);
         const Ptr<SeasonPassEventMessage> running = SeasonPassManager::Instance().GetActiveEvent();
         ASSERT_TRUE(running) << "the returning round runs";
         EXPECT_EQ(running->id, kReturningId);
@@ -94,9 +118,10 @@ TEST_F(SeasonPassReturnTest, TheReturningRoundStartsAfreshOnceTheOldOnesRewardsA
         EXPECT_EQ(Record()->previousSeasonPassId, kReturningId);
         std::filesystem::remove_all(options.dataFolder);
         if (HasFailure()) {
-            return;
+            break;
         }
     }
+    std::filesystem::remove_all(Options(kArrival).dataFolder);
 }
 
 } // namespace
