@@ -234,7 +234,7 @@ TEST_F(ChatBurstInAWindow, ATeammatesThousandLinesAreAllListedAndDrawnAsTheyCome
     // Up to the first line and back down to the last, in the same window.
     const Ref<ScrollRect> list = tab->GetComponentInChildren<ScrollRect>();
     ASSERT_TRUE(list);
-    // TODO(burst-rows): a reader's scroll while the list still sizes the burst's older rows, in the frames after the
+    // TODO(teams): a reader's scroll while the list still sizes the burst's older rows, in the frames after the
     // last line shows, is undone as the list follows the chat down; the list is let settle before it is scrolled.
     int sizing = 0;
     window.OnEachFrame([&](double) { return ++sizing < kMostSettlingFrames; });
