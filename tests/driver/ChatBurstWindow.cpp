@@ -117,7 +117,8 @@ std::string ChatBurstWindow::Prepare(Driver& driver, uint16_t port, const std::s
     return {};
 }
 
-BurstFrames ChatBurstWindow::Run(Window& window, const std::function<bool()>& listed) {
+BurstFrames ChatBurstWindow::Run(Window& window, const std::function<bool()>& listed,
+                                 const std::function<void()>& looking) {
     BurstFrames burst;
     std::vector<Ptr<WebRequest>> inFlight;
     int frames = 0;
@@ -129,6 +130,9 @@ BurstFrames ChatBurstWindow::Run(Window& window, const std::function<bool()>& li
         if (sent > 0) {
             burst.milliseconds.push_back(seconds * 1000);
             burst.pictures.push_back(Graphics::PicturesDrawn());
+            if (looking) {
+                looking();
+            }
         } else {
             burst.picturesBefore = Graphics::PicturesDrawn();
         }

@@ -69,8 +69,9 @@ public:
     std::string Prepare(Driver& driver, uint16_t port, const std::string& token, int team);
 
     /// Draws the open chat in `window` while its first pictures ready the shaders, then while the burst comes, nothing
-    /// touched, until `listed` says that the last line shows or the burst is refused.
-    BurstFrames Run(Window& window, const std::function<bool()>& listed);
+    /// touched, until `listed` says that the last line shows or the burst is refused. `looking` looks at each frame of
+    /// the burst once it is laid out.
+    BurstFrames Run(Window& window, const std::function<bool()>& listed, const std::function<void()>& looking = {});
 
     /// The teammate writes one line to the team's chat.
     Ptr<WebRequest> Say(const std::string& line) const;

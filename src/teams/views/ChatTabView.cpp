@@ -313,6 +313,11 @@ Routine ChatTabView::KeepReaderPlace(float fromBottom, float fromTop) {
         } else {
             _scrollRect->SetVerticalNormalizedPosition(std::clamp(1 - fromTop / height, 0.0f, 1.0f));
         }
+        // The frame's pass chose the rows before the list moved: those where it moved to are built before the picture
+        // is drawn, or a burst that moves it every frame would show it empty until the burst ended.
+        if (_collection) {
+            _collection->ShowRowsInView();
+        }
     }
     _rebuilding = false;
     _previousScrollPosition = _scrollRect ? _scrollRect->VerticalNormalizedPosition() * height : 0;

@@ -4,6 +4,7 @@
 #include "core/extensions/RectTransformExtensions.h"
 #include "core/routines/CoroutineHelper.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/layout/Layout.h"
 #include "engine/canvas/layout/LayoutElement.h"
 #include "ui/collections/StickyLayoutGroup.h"
 
@@ -127,6 +128,12 @@ void ScrollableCollection::HandleUpdate() {
                           .Overlaps(boundary);
         inView ? BuildRow(i, &placeholder) : PoolViewController(i);
     }
+}
+
+void ScrollableCollection::ShowRowsInView() {
+    HandleUpdate();
+    // The rows just built take their size before the picture is drawn.
+    Layout::Flush();
 }
 
 void ScrollableCollection::Clear() {

@@ -18,6 +18,9 @@ public:
     void Subscribe(const Ref<Subscriber>& subscriber) { _subscribers.push_back(subscriber); }
     void Unsubscribe(const Ref<Subscriber>& subscriber);
     void Refresh();
+    /// Builds the rows that are in view now and pools the others, as the frame's pass does: for a list moved after
+    /// that pass, so that the picture of the frame does not show it empty where it moved to.
+    void ShowRowsInView();
     void Clear();
     void Dispose();
 
