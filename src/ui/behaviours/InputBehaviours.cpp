@@ -37,7 +37,8 @@ void ButtonDebouncer::Start() {
 
 void ButtonDebouncer::OnEnable() {
     DebounceManager::Instance().AddDebounceEvent(Bind(this, &ButtonDebouncer::OnButtonDebounceEvent));
-    if (_bouncing) {
+    if (_bouncing || DebounceManager::Instance().ReadingOnPastTheView()) {
+        SetBouncing(true);
         StartCoroutine(EnableListeners());
     }
 }
@@ -56,10 +57,17 @@ void ButtonDebouncer::Debounce() {
 }
 
 void ButtonDebouncer::OnButtonDebounceEvent() {
-    if (IsActiveAndEnabled()) {
-        StartCoroutine(DisableListeners());
-        StartCoroutine(EnableListeners());
+    if (!IsActiveAndEnabled()) {
+        return;
     }
+    // Taps that read on past a story's end are refused from the moment it has gone; a press's own click, by contrast,
+    // runs on to the end of its frame.
+    if (DebounceManager::Instance().ReadingOnPastTheView()) {
+        SetBouncing(true);
+    } else {
+        StartCoroutine(DisableListeners());
+    }
+    StartCoroutine(EnableListeners());
 }
 
 Routine ButtonDebouncer::DisableListeners() {
@@ -71,7 +79,8 @@ Routine ButtonDebouncer::EnableListeners() {
     // The listeners go off at the end of this frame, so they come back on a frame later at the soonest.
     const double until = Time::PreciseNow() + DebounceManager::Instance().DebounceDelay();
     co_yield NextFrame();
-    while (Time::PreciseNow() < until && !DebounceManager::Instance().HasDelayElapsed()) {
+    while ((Time::PreciseNow() < until && !DebounceManager::Instance().HasDelayElapsed()) ||
+           DebounceManager::Instance().ReadingOnPastTheView()) {
         co_yield NextFrame();
     }
     SetBouncing(false);
