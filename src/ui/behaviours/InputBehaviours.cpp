@@ -19,6 +19,11 @@ constexpr float kDragThreshold = 0.5f;
 
 Global<bool> codeIsSettingToggle;
 
+/// The pause after a press, which every button here keeps.
+DebounceManager& Debounces() {
+    return DebounceManager::Instance();
+}
+
 /// The view that holds the object: the child of a view manager that it lies in; none outside every view.
 Ref<GameObject> ViewHolding(const GameObject& object) {
     for (Ref<Transform> part = object.GetTransform(); part && part->Parent(); part = part->Parent()) {
@@ -36,8 +41,8 @@ void ButtonDebouncer::Start() {
 }
 
 void ButtonDebouncer::OnEnable() {
-    DebounceManager::Instance().AddDebounceEvent(Bind(this, &ButtonDebouncer::OnButtonDebounceEvent));
-    if (_bouncing || DebounceManager::Instance().ReadingOnPastTheView()) {
+    Debounces().AddDebounceEvent(Bind(this, &ButtonDebouncer::OnButtonDebounceEvent));
+    if (_bouncing || Debounces().ReadingOnPastTheView()) {
         SetBouncing(true);
         StartCoroutine(EnableListeners());
     }
@@ -45,14 +50,14 @@ void ButtonDebouncer::OnEnable() {
 
 void ButtonDebouncer::OnDisable() {
     if (DebounceManager::IsInstantiated()) {
-        DebounceManager::Instance().RemoveDebounceEvent(Bind(this, &ButtonDebouncer::OnButtonDebounceEvent));
+        Debounces().RemoveDebounceEvent(Bind(this, &ButtonDebouncer::OnButtonDebounceEvent));
     }
 }
 
 void ButtonDebouncer::Debounce() {
-    if (!_bouncing && GetGameObject()->ActiveInHierarchy() && DebounceManager::Instance().DebounceDelay() > 0) {
-        DebounceManager::Instance().TouchUp();
-        DebounceManager::Instance().EndWhenGone(ViewHolding(*GetGameObject()));
+    if (!_bouncing && GetGameObject()->ActiveInHierarchy() && Debounces().DebounceDelay() > 0) {
+        Debounces().TouchUp();
+        Debounces().EndWhenGone(ViewHolding(*GetGameObject()));
     }
 }
 
@@ -62,7 +67,7 @@ void ButtonDebouncer::OnButtonDebounceEvent() {
     }
     // Taps that read on past a story's end are refused from the moment it has gone; a press's own click, by contrast,
     // runs on to the end of its frame.
-    if (DebounceManager::Instance().ReadingOnPastTheView()) {
+    if (Debounces().ReadingOnPastTheView()) {
         SetBouncing(true);
     } else {
         StartCoroutine(DisableListeners());
@@ -77,10 +82,9 @@ Routine ButtonDebouncer::DisableListeners() {
 
 Routine ButtonDebouncer::EnableListeners() {
     // The listeners go off at the end of this frame, so they come back on a frame later at the soonest.
-    const double until = Time::PreciseNow() + DebounceManager::Instance().DebounceDelay();
+    const double until = Time::PreciseNow() + Debounces().DebounceDelay();
     co_yield NextFrame();
-    while ((Time::PreciseNow() < until && !DebounceManager::Instance().HasDelayElapsed()) ||
-           DebounceManager::Instance().ReadingOnPastTheView()) {
+    while ((Time::PreciseNow() < until && !Debounces().HasDelayElapsed()) || Debounces().ReadingOnPastTheView()) {
         co_yield NextFrame();
     }
     SetBouncing(false);
