@@ -128,7 +128,7 @@ class BoardAtHomesReturn : public Component {
 
 public:
     void OnEnable() override {
-        slots = std::ranges::distance(GameController::Instance().Board().AllSlots());
+        slots = std::ranges::distance(LevelBoard().AllSlots());
         idleEffects = ObjectPoolFactory::GetObjectPool()->ObjectCountStartingWith("puzzle/");
         ++returns;
     }
@@ -145,7 +145,7 @@ TEST_F(LevelLoop, AWonLevelsBoardIsLetGoBeforeTheHomeComesBack) {
     const Ref<BoardAtHomesReturn> seen =
         HomeController::Instance()->GetGameObject()->AddComponent<BoardAtHomesReturn>();
     puzzle.WinWithBot();
-    ASSERT_GT(std::ranges::distance(GameController::Instance().Board().AllSlots()), 0);
+    ASSERT_GT(std::ranges::distance(LevelBoard().AllSlots()), 0);
     ASSERT_EQ(seen->returns, 0) << "the home stays away while the level is played";
     driver.Tap("LevelWinDialogLandscape/Next");
     driver.WaitFor("PlayLevel");
