@@ -19,6 +19,7 @@
 #include "game/dialogs/LevelStartViewController.h"
 #include "game/levels/PuzzleItems.h"
 #include "game/levels/PuzzleManager.h"
+#include "home/HomeController.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/app/ClientEvent.h"
 #include "messages/app/UserConfigMessage.h"
@@ -27,6 +28,7 @@
 #include "messages/user/UserStateMessage.h"
 #include "platform/ads/PlaceholderAdScreen.h"
 #include "puzzle/animations/flights/FlyingPicture.h"
+#include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/board/Slot.h"
 #include "puzzle/board/TileBehaviour.h"
 #include "puzzle/control/GameFlow.h"
@@ -118,6 +120,38 @@ TEST_F(LevelLoop, AtHomeNothingOfTheLastLevelsBoardIsKept) {
     StartLevel();
     EXPECT_EQ(LevelPuzzle()->level, 2);
     EXPECT_FALSE(FindObjectsOfType<Slot>().empty()) << "the next level builds its own";
+}
+
+/// Notes, as the home comes back after a level, what of the level's board is still held.
+class BoardAtHomesReturn : public Component {
+    DESCRIBED(BoardAtHomesReturn, Component)
+
+public:
+    void OnEnable() override {
+        slots = std::ranges::distance(LevelBoard().AllSlots());
+        idleEffects = ObjectPoolFactory::GetObjectPool()->ObjectCountStartingWith("puzzle/");
+        ++returns;
+    }
+
+    std::ptrdiff_t slots = -1;
+    int idleEffects = -1;
+    int returns = 0;
+};
+
+DESCRIBE(BoardAtHomesReturn) {}
+
+TEST_F(LevelLoop, AWonLevelsBoardIsLetGoBeforeTheHomeComesBack) {
+    StartLevel();
+    const Ref<BoardAtHomesReturn> seen =
+        HomeController::Instance()->GetGameObject()->AddComponent<BoardAtHomesReturn>();
+    puzzle.WinWithBot();
+    ASSERT_GT(std::ranges::distance(LevelBoard().AllSlots()), 0);
+    ASSERT_EQ(seen->returns, 0) << "the home stays away while the level is played";
+    driver.Tap("LevelWinDialogLandscape/Next");
+    driver.WaitFor("PlayLevel");
+    ASSERT_EQ(seen->returns, 1);
+    EXPECT_EQ(seen->slots, 0) << "its cells";
+    EXPECT_EQ(seen->idleEffects, 0) << "its idle effects";
 }
 
 TEST_F(LevelLoop, TheLoadingScreensPicturesGoWithItOnceHome) {
