@@ -206,6 +206,8 @@ private:
     bool MendARefusedName();
     void DecorateTheDaysRoom();
     bool TheDaysRoomIsOpen() const;
+    bool InTheDaysRoom() const;
+    void GoBackIntoTheDaysRoom();
     bool StartTheDaysLevel();
     void PlayTheLevelOut();
     bool BuyMovesWithGemsHeld();

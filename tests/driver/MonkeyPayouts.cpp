@@ -9,6 +9,7 @@
 #include "config/player/PlayerWallet.h"
 #include "core/collections/ServiceLocator.h"
 #include "driver/GrantHistory.h"
+#include "driver/HomeDriver.h"
 #include "driver/Monkey.h"
 #include "driver/PuzzleDriver.h"
 #include "driver/Tappable.h"
@@ -82,9 +83,10 @@ constexpr int kGoesAtALevel = 5;
 constexpr int kMostCellsARoom = 20;
 /// A player out of lives waits for the next one, as long as it comes so many seconds before the room ends.
 constexpr int64_t kLifeWaitMargin = 600;
-/// A player who wants the finals comes back to the game so long before a day's room can no longer be joined, to play it
-/// through.
-constexpr int64_t kBackBeforeTheDaysCutoff = 2 * 3600;
+/// A player who wants the finals comes back to the game so long before the day's room closes, or before it can no
+/// longer be joined, to play it through; and failing that, so long before, for its last levels.
+constexpr int64_t kTimeForTheDaysRoom = 12 * 3600;
+constexpr int64_t kTimeForItsLastLevels = 3600;
 /// More days than a tournament lasts, and more presses than its results and reward take.
 constexpr int kTournamentDaysAtMost = 9;
 constexpr int kResultsPressesAtMost = 16;
@@ -138,6 +140,10 @@ constexpr std::array kIntoTheDaysRoom{
 constexpr std::array kTournamentScreens{"GDTEventItemView/Enter",    "GDTDialog/Enter", "GDTPopupDialog/Enter",
                                         "GDTRequirementsView/Start", "GDTFTUEView/Go",  "GDTFTUEView/Events"};
 constexpr int kPressesIntoTheRoom = 12;
+/// The buttons that take the player back into the day's room, once entered, from another room: the day's in the
+/// tournament's dialog, and the events tab's card.
+constexpr std::array kBackIntoTheDaysRoom{"GDTDialog/Enter", "GDTDialog/Edit", "GDTEventItemView/Enter",
+                                          "GDTEventItemView/View"};
 constexpr std::array kProfilePictures{"UpdateProfileDialog/ProfileAvatarItemView", "ProfileView/ProfileAvatarItemView"};
 constexpr const char* kProfileSave = "UpdateProfileDialog/Save";
 /// The profile's Save, and its name field, whose name the profile refuses with a note (too long, say) and keeps for
@@ -495,6 +501,42 @@ void Monkey::DecorateTheDaysRoom() {
     }
 }
 
+/// Whether the home shows the day's room, which the player may have left for another, such as a match's.
+bool Monkey::InTheDaysRoom() const {
+    const Ref<HomeController> home = HomeController::Instance();
+    const Ptr<UserGDTExpansionMessage> room = TournamentRoomUnderWay();
+    return home && room && home->ActiveExpansion() && home->ActiveExpansion()->id == room->expansionId;
+}
+
+/// Goes back from another room into the day's, as a player does by the tournament's icon or the events tab's card and
+/// the day's Enter in the tournament's dialog; the dialog that says the backend could not be reached is closed and the
+/// way tried again.
+void Monkey::GoBackIntoTheDaysRoom() {
+    // The HUD that brings the tournament's icon comes back a moment after the home does.
+    (void)_driver->TryWaitUntil([] { return TappableOne(kTournamentWaysIn[0]) || TappableOne(kTournamentWaysIn[1]); },
+                                kNotesPatience);
+    for (int press = 0; press < kPressesIntoTheRoom && !(InTheDaysRoom() && AtHomeAtRest()); ++press) {
+        if (AnswerANetworkError()) {
+            continue;
+        }
+        const std::vector<Ref<GameObject>> buttons = Tappable(kBackIntoTheDaysRoom);
+        if (!buttons.empty()) {
+            Doing("the way back into the day's room");
+            _driver->TapAt(Driver::ScreenCentre(*buttons.front()));
+        } else if (AtHomeAtRest() && (TappableOne(kTournamentWaysIn[0]) || TappableOne(kTournamentWaysIn[1]))) {
+            const Ref<GameObject> icon = TappableOne(kTournamentWaysIn[0]);
+            _driver->TapAt(Driver::ScreenCentre(icon ? *icon : *TappableOne(kTournamentWaysIn[1])));
+        } else if (!ScrollToTheTournamentsCard()) {
+            CheckWayOut();
+            return;
+        }
+        _driver->Advance(_random.Range(1.f, 2.f));
+        (void)_driver->TryWaitUntil(
+            [this] { return (InTheDaysRoom() && AtHomeAtRest()) || !Tappable(kBackIntoTheDaysRoom).empty(); },
+            kRoomPatience);
+    }
+}
+
 /// Whether the day's room has a cell left to buy, by its own record, which holds in a level as at home.
 bool Monkey::TheDaysRoomIsOpen() const {
     const Ptr<UserGDTExpansionMessage> room = TournamentRoomUnderWay();
@@ -504,11 +546,12 @@ bool Monkey::TheDaysRoomIsOpen() const {
            });
 }
 
-/// Goes into the next level from home, by the play button and the start dialog's Play, each pressed once it has come,
-/// and waits for the level to load; false where it did not.
+/// Goes into the next level from home, by the play button and the start dialog's Play, pressed once the dialog has come
+/// in and settled as a finger waits for it, and waits for the level to load; false where it did not.
 bool Monkey::StartTheDaysLevel() {
     _driver->TapAt(Driver::ScreenCentre(*TappableOne("PlayLevel")));
     (void)_driver->TryWaitUntil([] { return static_cast<bool>(TappableOne(kStartDialogPlay)); }, kNotesPatience);
+    _driver->Advance(_random.Range(1.f, 2.f));
     const Ref<GameObject> play = TappableOne(kStartDialogPlay);
     if (!play) {
         return false;
@@ -591,6 +634,14 @@ void Monkey::PlayTheDay(int life) {
         if (_life != life || Application::IsQuitting() || !TournamentRoomUnderWay()) {
             return;
         }
+        // A match's room or the room list may have taken the player elsewhere since the day was entered.
+        if (!InTheDaysRoom()) {
+            ++_report.counts["tournament rooms gone back to"];
+            GoBackIntoTheDaysRoom();
+        }
+        if (_life != life || !InTheDaysRoom()) {
+            return;
+        }
         DecorateTheDaysRoom();
         // What the cells and the level paid flies to the HUD and goes by itself: a player lets it land.
         (void)_driver->TryWaitUntil([this] { return AtHomeAtRest(); }, kNotesPatience);
@@ -600,8 +651,16 @@ void Monkey::PlayTheDay(int life) {
         if (_life != life || Application::IsQuitting() || !AtHomeAtRest() || !TheDaysRoomIsOpen()) {
             return;
         }
-        (void)_driver->TryWaitUntil([this] { return LevelOffered(); }, kNotesPatience);
-        if (!LevelOffered()) {
+        // A feature's first showing that comes over the home meanwhile holds the play button until it is answered: a
+        // note at the events tab, for one, until the tab is pressed.
+        if (!_driver->TryWaitUntil([this] { return LevelOffered(); }, kNotesPatience)) {
+            if (const Ref<GameObject> tab = PointedEventsTab()) {
+                _driver->TapAt(Driver::ScreenCentre(*tab));
+                _driver->Advance(_random.Range(1.f, 2.f));
+            }
+            CheckWayOut();
+        }
+        if (_life != life || !_driver->TryWaitUntil([this] { return LevelOffered(); }, kNotesPatience)) {
             return;
         }
         PlayerLives& lives = UserLives();
@@ -651,7 +710,7 @@ void Monkey::SeeTheDayToItsResults() {
         }
         const int64_t end = EndTime(room);
         const bool open = TheDaysRoomIsOpen();
-        if (open && Clock::UnixSeconds() + kBackBeforeTheDaysCutoff < end) {
+        if (open && Clock::UnixSeconds() + kTimeForItsLastLevels < end) {
             ++_report.counts["tournament days put off"];
             return;
         }
@@ -681,13 +740,21 @@ std::optional<int64_t> Monkey::BackForTheTournamentsDay() const {
     if (!event) {
         return std::nullopt;
     }
-    // A day's room may be joined until an hour before it closes; once today's is too near that, tomorrow's is next.
-    const auto back = [&](int64_t day) {
-        return StartTime(event) + day * GDTManager::kDaySeconds + GDTManager::kExpansionLength -
-               GDTManager::kExpansionJoinCutoff - kBackBeforeTheDaysCutoff;
-    };
     const int64_t today = DayIndex(event);
-    return back(today) > Clock::UnixSeconds() ? back(today) : back(today + 1);
+    const auto joinBy = [&](int64_t day) {
+        return StartTime(event) + day * GDTManager::kDaySeconds + GDTManager::kExpansionLength -
+               GDTManager::kExpansionJoinCutoff;
+    };
+    // The day's room, once entered, is played until it closes; one not entered yet may be joined until an hour before.
+    const Ptr<UserGDTExpansionMessage> room = TournamentRoomUnderWay();
+    const int64_t deadline = room && TheDaysRoomIsOpen() ? EndTime(room) : joinBy(today);
+    const int64_t now = Clock::UnixSeconds();
+    for (const int64_t back : {deadline - kTimeForTheDaysRoom, deadline - kTimeForItsLastLevels}) {
+        if (back > now) {
+            return back;
+        }
+    }
+    return std::max(now, joinBy(today + 1) - kTimeForTheDaysRoom);
 }
 
 /// A kill or a close takes the player out of the game for a moment, not for days: one who plays a tournament's round
