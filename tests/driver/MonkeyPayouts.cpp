@@ -231,6 +231,12 @@ std::optional<int> PriceOn(const GameObject& button) {
     return digits.empty() || digits.size() > 6 ? std::nullopt : std::optional(std::stoi(digits));
 }
 
+/// The tournament's icon where the HUD shows it, else the events tab; absent where neither takes a press.
+Ref<GameObject> TournamentsWayIn() {
+    const Ref<GameObject> icon = TappableOne(kTournamentWaysIn[0]);
+    return icon ? icon : TappableOne(kTournamentWaysIn[1]);
+}
+
 bool AQuestWaitsForItsClaim() {
     return std::ranges::any_of(PlayerQuests::VisibleActiveQuests(), [](const Ptr<UserQuestProgressMessage>& quest) {
         return quest && quest->Complete() && !quest->Claimed;
@@ -393,8 +399,7 @@ bool Monkey::TournamentDayUnderWay() const {
 /// introduction where it shows, else the tournament's icon or the events tab, and on through its dialogs.
 void Monkey::EnterTheTournamentsDay() {
     if (Tappable(kIntoTheDaysRoom).empty() && TournamentDayOffered()) {
-        const Ref<GameObject> icon = TappableOne(kTournamentWaysIn[0]);
-        _driver->TapAt(Driver::ScreenCentre(icon ? *icon : *TappableOne(kTournamentWaysIn[1])));
+        _driver->TapAt(Driver::ScreenCentre(*TournamentsWayIn()));
         _driver->Advance(_random.Range(1.f, 2.f));
     }
     bool savePressed = false;
@@ -425,8 +430,7 @@ void Monkey::EnterTheTournamentsDay() {
         }
         // Back at home after a dialog that said the backend could not be reached, the player tries the way in again.
         if (buttons.empty() && AtHomeAtRest() && TournamentDayOffered()) {
-            const Ref<GameObject> icon = TappableOne(kTournamentWaysIn[0]);
-            _driver->TapAt(Driver::ScreenCentre(icon ? *icon : *TappableOne(kTournamentWaysIn[1])));
+            _driver->TapAt(Driver::ScreenCentre(*TournamentsWayIn()));
             _driver->Advance(_random.Range(1.f, 2.f));
             continue;
         }
@@ -513,8 +517,7 @@ bool Monkey::InTheDaysRoom() const {
 /// way tried again.
 void Monkey::GoBackIntoTheDaysRoom() {
     // The HUD that brings the tournament's icon comes back a moment after the home does.
-    (void)_driver->TryWaitUntil([] { return TappableOne(kTournamentWaysIn[0]) || TappableOne(kTournamentWaysIn[1]); },
-                                kNotesPatience);
+    (void)_driver->TryWaitUntil([] { return static_cast<bool>(TournamentsWayIn()); }, kNotesPatience);
     for (int press = 0; press < kPressesIntoTheRoom && !(InTheDaysRoom() && AtHomeAtRest()); ++press) {
         if (AnswerANetworkError()) {
             continue;
@@ -523,9 +526,8 @@ void Monkey::GoBackIntoTheDaysRoom() {
         if (!buttons.empty()) {
             Doing("the way back into the day's room");
             _driver->TapAt(Driver::ScreenCentre(*buttons.front()));
-        } else if (AtHomeAtRest() && (TappableOne(kTournamentWaysIn[0]) || TappableOne(kTournamentWaysIn[1]))) {
-            const Ref<GameObject> icon = TappableOne(kTournamentWaysIn[0]);
-            _driver->TapAt(Driver::ScreenCentre(icon ? *icon : *TappableOne(kTournamentWaysIn[1])));
+        } else if (AtHomeAtRest() && TournamentsWayIn()) {
+            _driver->TapAt(Driver::ScreenCentre(*TournamentsWayIn()));
         } else if (!ScrollToTheTournamentsCard()) {
             CheckWayOut();
             return;
