@@ -34,6 +34,7 @@
 #include "profile/ProfileManager.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/GameFlow.h"
+#include "pvp/tournament/GDTAPI.h"
 #include "pvp/tournament/GDTManager.h"
 #include "pvp/tournament/GDTRules.h"
 #include "quests/PlayerQuests.h"
@@ -389,12 +390,17 @@ void Monkey::CloseBeforeCollect() {
     }
 }
 
-/// A player who stays with the tournament does so while the backend can be reached, which each day's entry needs.
+/// A player who stays with the tournament does so while the backend can be reached, which each day's entry needs: one
+/// whom the tournament's dialog told so comes back once the game is signed in to it again.
 bool Monkey::TournamentDayUnderWay() const {
-    return !Network::IsCutOff() &&
+    return !Network::IsCutOff() && IGDTAPI::Instance().IsEnabled() &&
            ((AtHomeAtRest() && (TournamentRoomUnderWay() || TournamentDayOffered())) || TournamentDayAsked());
 }
 
+// TODO(soak-claims): in many runs the day's Enter in the tournament's dialog is answered press after press by a dialog
+// whose Positive closes it (seen on a second round's last day, in the second bracket, the introduction not read
+// through), and the day is entered only at a later action or not at all; a round's score then falls short of the
+// finals. What that dialog says and why the entry is refused is not traced yet.
 /// Goes into the tournament's room of the day by the tournament's own buttons, as a player joins the day: the day's
 /// introduction where it shows, else the tournament's icon or the events tab, and on through its dialogs.
 void Monkey::EnterTheTournamentsDay() {
