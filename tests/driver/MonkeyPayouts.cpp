@@ -397,10 +397,8 @@ bool Monkey::TournamentDayUnderWay() const {
            ((AtHomeAtRest() && (TournamentRoomUnderWay() || TournamentDayOffered())) || TournamentDayAsked());
 }
 
-// TODO(soak-claims): in many runs the day's Enter in the tournament's dialog is answered press after press by a dialog
-// whose Positive closes it (seen on a second round's last day, in the second bracket, the introduction not read
-// through), and the day is entered only at a later action or not at all; a round's score then falls short of the
-// finals. What that dialog says and why the entry is refused is not traced yet.
+// TODO(soak-claims): some days are still not entered, as where the tournament's dialog answers the day's Enter with a
+// network error until the day's cutoff; a round's score then falls short of the finals. Why is not traced yet.
 /// Goes into the tournament's room of the day by the tournament's own buttons, as a player joins the day: the day's
 /// introduction where it shows, else the tournament's icon or the events tab, and on through its dialogs.
 void Monkey::EnterTheTournamentsDay() {
