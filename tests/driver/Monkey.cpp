@@ -1315,7 +1315,12 @@ void Monkey::ComeBackFromTheBrowser() {
 void Monkey::JumpClock() {
     const double seconds = kShortestJump * std::pow(kLongestJump / kShortestJump, _random.NextDouble());
     const int64_t jump = static_cast<int64_t>(seconds) * (_random.Next(100) < kBackwardJumpPercent ? -1 : 1);
-    Clock::Simulate(Clock::UnixSeconds() + jump);
+    int64_t to = Clock::UnixSeconds() + jump;
+    // A veteran who plays a tournament's round is back in the game before its day can no longer be played.
+    if (const std::optional<int64_t> back = _options.everyFeature ? BackForTheTournamentsDay() : std::nullopt) {
+        to = std::min(to, std::max(*back, Clock::UnixSeconds()));
+    }
+    Clock::Simulate(to);
     _driver->Step(2);
 }
 

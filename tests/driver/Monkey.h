@@ -206,11 +206,20 @@ private:
     bool MendARefusedName();
     void DecorateTheDaysRoom();
     bool TheDaysRoomIsOpen() const;
+    bool InTheDaysRoom() const;
+    void GoBackIntoTheDaysRoom();
+    bool StartTheDaysLevel();
+    void PlayTheLevelOut();
+    bool BuyMovesWithGemsHeld();
+    bool RefillLivesWithGemsHeld();
     void PlayTheDay(int life);
     void SeeTheDayToItsResults();
     bool TournamentResultsShow() const;
     /// Whether the player is in a tournament that they have entered and are not out of.
     bool PlaysATournament() const;
+    /// The latest a player who wants the tournament's finals comes back to the game, so as to play the day's room:
+    /// empty where they play no tournament.
+    std::optional<int64_t> BackForTheTournamentsDay() const;
     /// Where the game is about to die or close: the clock that the relaunch goes on at, if it must keep one.
     void NoteTheClockForTheRelaunch();
     bool TeamChestClaimable() const;
@@ -263,6 +272,8 @@ private:
     /// The grants already counted among the features' pay-outs, and the views of theirs that were in front.
     std::multiset<GrantRecord> _grantsCounted;
     std::set<std::string> _payoutViewsShown;
+    /// Whether the player had yet to spin the first wheel's free spin when the counts last looked.
+    bool _wheelUntaught = false;
     /// The last credited order that the checks have looked at.
     std::string _lastOrderSeen;
     /// What the action under way is, for the trace.

@@ -1,11 +1,15 @@
 #include "app/App.h"
 #include "app/backend/Tracker.h"
 #include "app/backend/WebSocketManager.h"
+#include "app/content/AppContext.h"
 #include "app/state/GameState.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerCells.h"
 #include "config/player/PlayerLives.h"
+#include "config/player/PlayerWallet.h"
 #include "core/collections/ServiceLocator.h"
 #include "driver/GrantHistory.h"
+#include "driver/HomeDriver.h"
 #include "driver/Monkey.h"
 #include "driver/PuzzleDriver.h"
 #include "driver/Tappable.h"
@@ -23,10 +27,14 @@
 #include "home/rooms/RoomQueries.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/content/CellMessage.h"
+#include "messages/content/ExpansionMessage.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/quests/QuestMessages.h"
 #include "messages/user/UserStateMessage.h"
 #include "profile/ProfileManager.h"
+#include "puzzle/control/GameController.h"
+#include "puzzle/control/GameFlow.h"
+#include "pvp/tournament/GDTAPI.h"
 #include "pvp/tournament/GDTManager.h"
 #include "pvp/tournament/GDTRules.h"
 #include "quests/PlayerQuests.h"
@@ -57,14 +65,29 @@ constexpr int kExtraSpinEvery = 5;
 constexpr double kWheelPatience = 10;
 /// A tournament's day is seen to its results a little after the room's end and the pause that follows it.
 constexpr int kResultsLateByAtMost = 600;
-/// A tournament's day is played as a player who plays to place plays it: up to so many of its levels, each played on
-/// so many times, buying what the room's currency pays for before each, until the room is finished.
+/// A tournament's day is played as a player who plays to place plays it: up to so many of its levels, buying what the
+/// room's currency pays for before each, until the room is finished.
 constexpr int kTournamentLevelsADay = 40;
+/// A level of the day is played out, up to more hinted moves than any level gives with the moves bought for it, and
+/// where its moves run out, goes on with moves bought for the gems held, so many times.
+constexpr int kMovesALevelAtMost = 200;
+constexpr int kMovesBoughtALevel = 2;
+/// The moves that the level's end offers for gems.
+constexpr const char* kMovesOffer = "LevelLoseUpsellDialog/Buy";
+/// The lives that the shop refills for gems, where a player cannot wait for the next before the day's room closes.
+constexpr const char* kLivesRefill = "OutOfEnergyDialog/Refill";
+/// A level loads and its board takes moves within so many seconds of the start dialog's Play.
+constexpr double kLevelStartPatience = 30;
+/// The level that the monkey plays on gets so many goes of its own.
 constexpr int kGoesAtALevel = 5;
 /// More cells than a tournament's room holds.
 constexpr int kMostCellsARoom = 20;
 /// A player out of lives waits for the next one, as long as it comes so many seconds before the room ends.
 constexpr int64_t kLifeWaitMargin = 600;
+/// A player who wants the finals comes back to the game so long before the day's room closes, or before it can no
+/// longer be joined, to play it through; and failing that, so long before, for its last levels.
+constexpr int64_t kTimeForTheDaysRoom = 12 * 3600;
+constexpr int64_t kTimeForItsLastLevels = 3600;
 /// More days than a tournament lasts, and more presses than its results and reward take.
 constexpr int kTournamentDaysAtMost = 9;
 constexpr int kResultsPressesAtMost = 16;
@@ -118,6 +141,10 @@ constexpr std::array kIntoTheDaysRoom{
 constexpr std::array kTournamentScreens{"GDTEventItemView/Enter",    "GDTDialog/Enter", "GDTPopupDialog/Enter",
                                         "GDTRequirementsView/Start", "GDTFTUEView/Go",  "GDTFTUEView/Events"};
 constexpr int kPressesIntoTheRoom = 12;
+/// The buttons that take the player back into the day's room, once entered, from another room: the day's in the
+/// tournament's dialog, and the events tab's card.
+constexpr std::array kBackIntoTheDaysRoom{"GDTDialog/Enter", "GDTDialog/Edit", "GDTEventItemView/Enter",
+                                          "GDTEventItemView/View"};
 constexpr std::array kProfilePictures{"UpdateProfileDialog/ProfileAvatarItemView", "ProfileView/ProfileAvatarItemView"};
 constexpr const char* kProfileSave = "UpdateProfileDialog/Save";
 /// The profile's Save, and its name field, whose name the profile refuses with a note (too long, say) and keeps for
@@ -195,6 +222,20 @@ std::vector<Ref<GameObject>> Tappable(const std::array<const char*, N>& names, s
 Ref<GameObject> TappableOne(std::string_view name) {
     const Ref<GameObject> object = Driver::Find(name);
     return object && IsTappable(*object) ? object : Ref<GameObject>();
+}
+
+/// The gems that a button's label asks, grouped as the locale groups it; empty where it shows no number.
+std::optional<int> PriceOn(const GameObject& button) {
+    std::string digits;
+    std::ranges::copy_if(Driver::Texts(button), std::back_inserter(digits),
+                         [](char c) { return c >= '0' && c <= '9'; });
+    return digits.empty() || digits.size() > 6 ? std::nullopt : std::optional(std::stoi(digits));
+}
+
+/// The tournament's icon where the HUD shows it, else the events tab; absent where neither takes a press.
+Ref<GameObject> TournamentsWayIn() {
+    const Ref<GameObject> icon = TappableOne(kTournamentWaysIn[0]);
+    return icon ? icon : TappableOne(kTournamentWaysIn[1]);
 }
 
 bool AQuestWaitsForItsClaim() {
@@ -308,7 +349,7 @@ void Monkey::TurnTheWheel() {
     if ((press = named("FreeSpin"))) {
         Reached("wheel", "spins");
     } else if ((press = named("FreeExtraSpin"))) {
-        Reached("wheel", "free spins");
+        // Counted among the free spins once it has turned, whichever press took it.
     } else if (named("Collect") && _random.Next(kCloseBeforeCollectEvery) == 0) {
         return CloseBeforeCollect();
     } else if ((press = named("ExtraSpin")) && _random.Next(kExtraSpinEvery) == 0) {
@@ -349,18 +390,20 @@ void Monkey::CloseBeforeCollect() {
     }
 }
 
-/// A player who stays with the tournament does so while the backend can be reached, which each day's entry needs.
+/// A player who stays with the tournament does so while the backend can be reached, which each day's entry needs: one
+/// whom the tournament's dialog told so comes back once the game is signed in to it again.
 bool Monkey::TournamentDayUnderWay() const {
-    return !Network::IsCutOff() &&
+    return !Network::IsCutOff() && IGDTAPI::Instance().IsEnabled() &&
            ((AtHomeAtRest() && (TournamentRoomUnderWay() || TournamentDayOffered())) || TournamentDayAsked());
 }
 
+// TODO(soak-claims): some days are still not entered, as where the tournament's dialog answers the day's Enter with a
+// network error until the day's cutoff; a round's score then falls short of the finals. Why is not traced yet.
 /// Goes into the tournament's room of the day by the tournament's own buttons, as a player joins the day: the day's
 /// introduction where it shows, else the tournament's icon or the events tab, and on through its dialogs.
 void Monkey::EnterTheTournamentsDay() {
     if (Tappable(kIntoTheDaysRoom).empty() && TournamentDayOffered()) {
-        const Ref<GameObject> icon = TappableOne(kTournamentWaysIn[0]);
-        _driver->TapAt(Driver::ScreenCentre(icon ? *icon : *TappableOne(kTournamentWaysIn[1])));
+        _driver->TapAt(Driver::ScreenCentre(*TournamentsWayIn()));
         _driver->Advance(_random.Range(1.f, 2.f));
     }
     bool savePressed = false;
@@ -391,8 +434,7 @@ void Monkey::EnterTheTournamentsDay() {
         }
         // Back at home after a dialog that said the backend could not be reached, the player tries the way in again.
         if (buttons.empty() && AtHomeAtRest() && TournamentDayOffered()) {
-            const Ref<GameObject> icon = TappableOne(kTournamentWaysIn[0]);
-            _driver->TapAt(Driver::ScreenCentre(icon ? *icon : *TappableOne(kTournamentWaysIn[1])));
+            _driver->TapAt(Driver::ScreenCentre(*TournamentsWayIn()));
             _driver->Advance(_random.Range(1.f, 2.f));
             continue;
         }
@@ -467,25 +509,143 @@ void Monkey::DecorateTheDaysRoom() {
     }
 }
 
-/// Whether the day's room has a cell left to buy.
-bool Monkey::TheDaysRoomIsOpen() const {
+/// Whether the home shows the day's room, which the player may have left for another, such as a match's.
+bool Monkey::InTheDaysRoom() const {
     const Ref<HomeController> home = HomeController::Instance();
-    return home && std::ranges::any_of(home->RoomCells().Cells(), [](const Ref<CellBehaviour>& cell) {
-               return cell && cell->Cell() && !Completed(*cell->Cell());
+    const Ptr<UserGDTExpansionMessage> room = TournamentRoomUnderWay();
+    return home && room && home->ActiveExpansion() && home->ActiveExpansion()->id == room->expansionId;
+}
+
+/// Goes back from another room into the day's, as a player does by the tournament's icon or the events tab's card and
+/// the day's Enter in the tournament's dialog; the dialog that says the backend could not be reached is closed and the
+/// way tried again.
+void Monkey::GoBackIntoTheDaysRoom() {
+    // The HUD that brings the tournament's icon comes back a moment after the home does.
+    (void)_driver->TryWaitUntil([] { return static_cast<bool>(TournamentsWayIn()); }, kNotesPatience);
+    for (int press = 0; press < kPressesIntoTheRoom && !(InTheDaysRoom() && AtHomeAtRest()); ++press) {
+        if (AnswerANetworkError()) {
+            continue;
+        }
+        const std::vector<Ref<GameObject>> buttons = Tappable(kBackIntoTheDaysRoom);
+        if (!buttons.empty()) {
+            Doing("the way back into the day's room");
+            _driver->TapAt(Driver::ScreenCentre(*buttons.front()));
+        } else if (AtHomeAtRest() && TournamentsWayIn()) {
+            _driver->TapAt(Driver::ScreenCentre(*TournamentsWayIn()));
+        } else if (!ScrollToTheTournamentsCard()) {
+            CheckWayOut();
+            return;
+        }
+        _driver->Advance(_random.Range(1.f, 2.f));
+        (void)_driver->TryWaitUntil(
+            [this] { return (InTheDaysRoom() && AtHomeAtRest()) || !Tappable(kBackIntoTheDaysRoom).empty(); },
+            kRoomPatience);
+    }
+}
+
+/// Whether the day's room has a cell left to buy, by its own record, which holds in a level as at home.
+bool Monkey::TheDaysRoomIsOpen() const {
+    const Ptr<UserGDTExpansionMessage> room = TournamentRoomUnderWay();
+    const Ptr<ExpansionMessage> expansion = room ? App::Context()->GetExpansion(room->expansionId) : nullptr;
+    return expansion && std::ranges::any_of(Cells(*expansion), [](const auto& entry) {
+               return entry.second && !Completed(*entry.second);
            });
+}
+
+/// Goes into the next level from home, by the play button and the start dialog's Play, pressed once the dialog has come
+/// in and settled as a finger waits for it, and waits for the level to load; false where it did not.
+bool Monkey::StartTheDaysLevel() {
+    _driver->TapAt(Driver::ScreenCentre(*TappableOne("PlayLevel")));
+    (void)_driver->TryWaitUntil([] { return static_cast<bool>(TappableOne(kStartDialogPlay)); }, kNotesPatience);
+    _driver->Advance(_random.Range(1.f, 2.f));
+    const Ref<GameObject> play = TappableOne(kStartDialogPlay);
+    if (!play) {
+        return false;
+    }
+    Doing("the day's level");
+    _driver->TapAt(Driver::ScreenCentre(*play));
+    return _driver->TryWaitUntil([this] { return InLevel(); }, kLevelStartPatience);
+}
+
+/// Plays the level out on the board's suggested moves, past its tutorial's dialogs and the note on the first VIP
+/// ticket, and where its moves run out, goes on with moves bought for the gems held, as a player who needs the level's
+/// win for the day's room does.
+void Monkey::PlayTheLevelOut() {
+    int bought = 0;
+    for (int move = 0; move < kMovesALevelAtMost && InLevel(); ++move) {
+        if (PuzzleDriver::WaitsForTutorialDialog()) {
+            PuzzleDriver(*_driver).CloseTutorialDialog();
+        } else if (PuzzleDriver::WaitsForVIPNote()) {
+            PuzzleDriver(*_driver).CloseVIPNote();
+        } else if (!PuzzleDriver::IsOver()) {
+            PlayHintedMove();
+        } else if (bought < kMovesBoughtALevel && BuyMovesWithGemsHeld()) {
+            ++bought;
+        } else {
+            return;
+        }
+    }
+}
+
+/// Takes the moves that the end of a level's moves offers, where the gems held pay for them; false where they do not,
+/// as after a win, or the offer never came.
+bool Monkey::BuyMovesWithGemsHeld() {
+    if (GameController::Instance().Flow().IsWonOrLost()) {
+        return false;
+    }
+    (void)_driver->TryWaitUntil([] { return static_cast<bool>(TappableOne(kMovesOffer)); }, kNotesPatience);
+    const Ref<GameObject> buy = TappableOne(kMovesOffer);
+    const std::optional<int> price = buy ? PriceOn(*buy) : std::nullopt;
+    if (!price || UserWallet().Gems() < *price) {
+        return false;
+    }
+    ++_report.counts["tournament moves bought"];
+    Doing("the moves bought for gems");
+    _driver->TapAt(Driver::ScreenCentre(*buy));
+    return _driver->TryWaitUntil([this] { return !InLevel() || !PuzzleDriver::IsOver(); }, kNotesPatience);
+}
+
+/// Refills the lives for gems held, by the play button and the shop of lives that it opens; false where the shop did
+/// not refill them.
+bool Monkey::RefillLivesWithGemsHeld() {
+    _driver->TapAt(Driver::ScreenCentre(*TappableOne("PlayLevel")));
+    (void)_driver->TryWaitUntil([] { return static_cast<bool>(TappableOne(kLivesRefill)); }, kNotesPatience);
+    const Ref<GameObject> refill = TappableOne(kLivesRefill);
+    const std::optional<int> price = refill ? PriceOn(*refill) : std::nullopt;
+    if (price && UserWallet().Gems() >= *price) {
+        ++_report.counts["tournament lives refilled"];
+        Doing("the lives refilled for gems");
+        _driver->TapAt(Driver::ScreenCentre(*refill));
+        (void)_driver->TryWaitUntil([] { return UserLives().Energy() > 0; }, kNotesPatience);
+    }
+    CheckWayOut();
+    return UserLives().Energy() > 0;
 }
 
 /// Plays the day's levels with the board's suggested moves and spends their currency on the room's cells, until the
 /// room is finished, as a player who plays to place in the top ten does; out of lives, waits for the next while the
-/// room has time left.
+/// room has time left, and else refills them for gems.
 void Monkey::PlayTheDay(int life) {
     for (int level = 0; level < kTournamentLevelsADay && _life == life && TournamentRoomUnderWay(); ++level) {
+        // A level that the last one's end went on to, as the upright layout's start of the next level does, is
+        // played as the day's.
+        if (InLevel()) {
+            PlayTheLevelOut();
+        }
         // What the day's entry, a cell or the last level left in front (the room's host with a word, a note) is passed
         // as a player passes it, rather than taken for the end of the day.
         if (!AtHomeAtRest()) {
             CheckWayOut();
         }
         if (_life != life || Application::IsQuitting() || !TournamentRoomUnderWay()) {
+            return;
+        }
+        // A match's room or the room list may have taken the player elsewhere since the day was entered.
+        if (!InTheDaysRoom()) {
+            ++_report.counts["tournament rooms gone back to"];
+            GoBackIntoTheDaysRoom();
+        }
+        if (_life != life || !InTheDaysRoom()) {
             return;
         }
         DecorateTheDaysRoom();
@@ -497,34 +657,47 @@ void Monkey::PlayTheDay(int life) {
         if (_life != life || Application::IsQuitting() || !AtHomeAtRest() || !TheDaysRoomIsOpen()) {
             return;
         }
+        // A feature's first showing that comes over the home meanwhile holds the play button until it is answered: a
+        // note at the events tab, for one, until the tab is pressed.
+        if (!_driver->TryWaitUntil([this] { return LevelOffered(); }, kNotesPatience)) {
+            if (const Ref<GameObject> tab = PointedEventsTab()) {
+                _driver->TapAt(Driver::ScreenCentre(*tab));
+                _driver->Advance(_random.Range(1.f, 2.f));
+            }
+            CheckWayOut();
+        }
+        if (_life != life || !_driver->TryWaitUntil([this] { return LevelOffered(); }, kNotesPatience)) {
+            return;
+        }
         PlayerLives& lives = UserLives();
         if (!lives.IsInfiniteEnergy() && lives.Energy() == 0) {
             const int64_t nextLife = Clock::UnixSeconds() + lives.TimeUntilNextEnergy() + 1;
-            if (nextLife + kLifeWaitMargin >= EndTime(TournamentRoomUnderWay())) {
+            if (nextLife + kLifeWaitMargin < EndTime(TournamentRoomUnderWay())) {
+                Clock::Simulate(nextLife);
+                _driver->Advance(1);
+            } else if (!RefillLivesWithGemsHeld()) {
                 return;
             }
-            Clock::Simulate(nextLife);
-            _driver->Advance(1);
+            (void)_driver->TryWaitUntil([this] { return LevelOffered(); }, kNotesPatience);
+            if (!LevelOffered()) {
+                return;
+            }
         }
-        (void)_driver->TryWaitUntil([this] { return LevelOffered(); }, kNotesPatience);
-        if (!LevelOffered()) {
-            return;
+        if (!StartTheDaysLevel()) {
+            CheckWayOut();
+            continue;
         }
         ++_report.counts["tournament levels"];
-        PlayALevel();
-        for (int go = 0; go < kGoesAtALevel && InLevel() && !PuzzleDriver::IsOver(); ++go) {
-            PlayOn();
-        }
+        PlayTheLevelOut();
         CheckWayOut();
     }
 }
 
-// TODO(soak-claims): a day is still left open where a level outlasts the goes that the monkey gives it, or where no
-// life comes back before the room's end; a run reaches the finals only where its score makes the top ten.
 /// Stays with the tournament as a player who wants its finals does: plays each day's room through, lets the clock run
 /// to the room's end and a little past the pause that follows it, where the home shows the day's results, goes on
-/// through them, and enters the next day's room, round after round, to the finals and their reward. It stops where the
-/// player is out of the tournament, or where the game goes elsewhere.
+/// through them, and enters the next day's room, round after round, to the finals and their reward. A room left open
+/// while it has time is come back to later, as a player puts the game down for a while. It stops where the player is
+/// out of the tournament, or where the game goes elsewhere.
 void Monkey::SeeTheDayToItsResults() {
     const int life = _life;
     for (int day = 0; day < kTournamentDaysAtMost && _life == life; ++day) {
@@ -541,8 +714,13 @@ void Monkey::SeeTheDayToItsResults() {
         if (!room) {
             return;
         }
-        ++_report.counts[TheDaysRoomIsOpen() ? "tournament days left open" : "tournament days finished"];
         const int64_t end = EndTime(room);
+        const bool open = TheDaysRoomIsOpen();
+        if (open && Clock::UnixSeconds() + kTimeForItsLastLevels < end) {
+            ++_report.counts["tournament days put off"];
+            return;
+        }
+        ++_report.counts[open ? "tournament days left open" : "tournament days finished"];
         Clock::Simulate(end + GDTManager::kExpansionDowntime + _random.Range(1, kResultsLateByAtMost));
         _driver->Advance(_random.Range(2.f, 5.f));
         for (int press = 0; press < kResultsPressesAtMost && _life == life && TournamentResultsShow(); ++press) {
@@ -561,6 +739,28 @@ bool Monkey::PlaysATournament() const {
     }
     const GDTBracket bracket = CurrentBracket(GDTManager::Instance().UserEvent());
     return bracket != GDTBracket::None && bracket != GDTBracket::Eliminated;
+}
+
+std::optional<int64_t> Monkey::BackForTheTournamentsDay() const {
+    const Ptr<GDTEventMessage> event = PlaysATournament() ? GDTManager::Instance().ActiveEvent() : nullptr;
+    if (!event) {
+        return std::nullopt;
+    }
+    const int64_t today = DayIndex(event);
+    const auto joinBy = [&](int64_t day) {
+        return StartTime(event) + day * GDTManager::kDaySeconds + GDTManager::kExpansionLength -
+               GDTManager::kExpansionJoinCutoff;
+    };
+    // The day's room, once entered, is played until it closes; one not entered yet may be joined until an hour before.
+    const Ptr<UserGDTExpansionMessage> room = TournamentRoomUnderWay();
+    const int64_t deadline = room && TheDaysRoomIsOpen() ? EndTime(room) : joinBy(today);
+    const int64_t now = Clock::UnixSeconds();
+    for (const int64_t back : {deadline - kTimeForTheDaysRoom, deadline - kTimeForItsLastLevels}) {
+        if (back > now) {
+            return back;
+        }
+    }
+    return std::max(now, joinBy(today + 1) - kTimeForTheDaysRoom);
 }
 
 /// A kill or a close takes the player out of the game for a moment, not for days: one who plays a tournament's round
@@ -830,6 +1030,12 @@ void Monkey::CountWhatWasReached() {
             }
         }
     }
+    // The first wheel's free spin, whichever press spun it, is over when the wheel's tutorial is done.
+    const bool wheelTaught = HasCompletedTutorial(Tutorials::VIPWheel);
+    if (wheelTaught && _wheelUntaught && Driver::Find(kWheel)) {
+        Reached("wheel", "free spins");
+    }
+    _wheelUntaught = !wheelTaught;
     std::set<std::string> shown;
     for (const auto& [view, feature, what] : kPayoutViews) {
         if (!Driver::Find(view)) {

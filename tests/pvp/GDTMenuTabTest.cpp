@@ -1,3 +1,4 @@
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "home/HomeController.h"
@@ -63,6 +64,29 @@ TEST_F(GDTMenuTabTest, InsideTheTournamentsRoomTheEventsTabIsLitAndStaysLitAcros
             EXPECT_EQ(LitTab(), "Events") << "started inside the room";
         },
         OnTheFirstDay());
+}
+
+// A player who joined the day's room before the intro's last step, and whose game then died, can join no other room
+// today: after the relaunch the intro counts as read, so that the events tab, the tournament's way back into the room
+// from another, shows.
+TEST_F(GDTMenuTabTest, APlayerWhoJoinedTheDayBeforeTheIntrosLastStepFindsTheEventsTabAfterARelaunch) {
+    Launch(OnTheFirstDay());
+    SetSavedLevel(50);
+    for (const Tutorials tutorial :
+         {Tutorials::EventsTab, Tutorials::GDTReqView, Tutorials::GDTPlayLevel, Tutorials::GDTHUDIcon}) {
+        UserTutorials().Complete(tutorial);
+    }
+    driver.Run("tournament enter");
+    driver.Advance(3);
+    driver.Run("tournament start");
+    driver.WaitUntil(&InTheRoom, "the tournament's room");
+    ASSERT_FALSE(HasCompletedTutorial(Tutorials::GDTIntro));
+
+    Launch(OnTheFirstDay(kRestartLater));
+    driver.Run("popups");
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::GDTIntro));
+    EXPECT_TRUE(GDTManager::Instance().CanShowEventsTab());
+    EXPECT_TRUE(Driver::Find("Tabs/Events")) << "the tab is on the menu";
 }
 
 } // namespace

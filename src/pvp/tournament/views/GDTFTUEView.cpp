@@ -69,6 +69,12 @@ bool ShowGDTTutorialIfNeeded() {
     const Ptr<UserGDTEventMessage> record = manager.UserEvent();
     const bool roomOpen = !IsExpired(CurrentExpansion(record));
     const bool inRoom = manager.CurrentlyInGDTExpansion();
+    // A player who joined today's room before the intro's last step, as one whose game died right after the join does,
+    // may join no other room today, so the intro would wait for tomorrow, and the tournament's icon and the events tab
+    // with it, which are their way back into the room: the join was the intro's end.
+    if (!HasCompletedTutorial(Tutorials::GDTIntro) && roomOpen && !IsReadyForNextExpansion(record)) {
+        UserTutorials().Complete(Tutorials::GDTIntro);
+    }
     const bool introDue = !HasCompletedTutorial(Tutorials::GDTIntro);
     const bool playDue = !introDue && !HasCompletedTutorial(Tutorials::GDTPlayLevel) && roomOpen && inRoom;
     const bool iconDue = !introDue && HasCompletedTutorial(Tutorials::GDTPlayLevel) &&
