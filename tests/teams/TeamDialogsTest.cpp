@@ -31,6 +31,7 @@
 #include "profile/ProfileManager.h"
 #include "services/time/TimeUtils.h"
 #include "support/GameFixture.h"
+#include "support/Rects.h"
 #include "support/TeamPlayerFixture.h"
 #include "teams/TeamAPI.h"
 #include "teams/TeamListener.h"
@@ -122,10 +123,7 @@ protected:
         }
         const Rect whole = bounds(*row);
         for (size_t i = 0; i < parts.size(); ++i) {
-            const Rect& part = parts[i].second;
-            EXPECT_TRUE(part.x >= whole.x - 0.5f && part.XMax() <= whole.XMax() + 0.5f && part.y >= whole.y - 0.5f &&
-                        part.YMax() <= whole.YMax() + 0.5f)
-                << parts[i].first << " leaves its row";
+            EXPECT_TRUE(Inside(parts[i].second, whole)) << parts[i].first << " leaves its row";
             for (size_t j = i + 1; j < parts.size(); ++j) {
                 EXPECT_FALSE(parts[i].second.Overlaps(parts[j].second))
                     << parts[i].first << " overlaps " << parts[j].first;

@@ -6,10 +6,8 @@
 #include "engine/app/Screen.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Graphic.h"
-#include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
-#include "engine/canvas/widgets/Button.h"
 #include "engine/net/Network.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/Text.h"
@@ -23,6 +21,7 @@
 #include "messages/teams/ChatMessages.h"
 #include "messages/teams/TeamContestMessages.h"
 #include "messages/teams/TeamMessages.h"
+#include "support/NewFeatureIcon.h"
 #include "support/Rooms.h"
 #include "support/TeamPlayerFixture.h"
 #include "teams/TeamAPI.h"
@@ -54,9 +53,6 @@ void CountJoin(const TeamJoined&) {
 LISTEN(TeamJoined, 9900, "team ftue test", &CountJoin);
 
 using enum TeamFtueState;
-
-/// A feature's icon as the rails lay it out at full size.
-constexpr Vec2 kIconSize{128, 140};
 
 /// A player of level 200 who has never been on a team, logged in with the socket up.
 class TeamFtueTest : public TeamPlayerFixture {
@@ -121,19 +117,7 @@ protected:
             const Ref<GameObject> rail = hud->Rail(right);
             for (int icon = static_cast<int>(hud->Rails().ShownIcons(right).size());
                  icon < HUDRails::RailCapacity(right); ++icon) {
-                const Ref<GameObject> made =
-                    GameObject::Create<RectTransform>(Concat("NewFeatureIcon", icon), rail->GetTransform());
-                made->GetComponent<RectTransform>()->SetSize(kIconSize);
-                made->AddComponent<Image>();
-                made->AddComponent<Button>();
-                for (const auto& [part, place, size] :
-                     {std::tuple("Pill", Vec2(0, -kIconSize.y / 2), Vec2(kIconSize.x + 40, 36)),
-                      std::tuple("Badge", Vec2(kIconSize.x / 2 - 10, kIconSize.y / 2), Vec2(40))}) {
-                    const Ref<GameObject> drawn = GameObject::Create<RectTransform>(part, made->GetTransform());
-                    drawn->GetComponent<RectTransform>()->SetSize(size);
-                    drawn->GetComponent<RectTransform>()->SetAnchoredPosition(place);
-                    drawn->AddComponent<Image>();
-                }
+                AddNewFeatureIcon(rail, Concat("NewFeatureIcon", icon));
             }
         }
         hud->Layout().LayOutRails();
