@@ -4,7 +4,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/Text.h"
-#include "home/HomeController.h"
 #include "hud/HUDLayout.h"
 #include "hud/HUDView.h"
 #include "support/GameFixture.h"
@@ -81,7 +80,7 @@ TEST_P(RailIconTimersShapeTest, TheLeftRailsCountdownsInALongLanguageReadNearlyA
         }
     }
     driver.Step();
-    HomeController::Instance()->HUD()->Layout().LayOutRails();
+    HUDView::AtHome()->Layout().LayOutRails();
     const Ref<Text> offer = label("BundlePackButton(Clone)/Button/Timer/Time");
     ASSERT_TRUE(offer);
     offer->SetText("2 T 23 h 59 min");

@@ -19,7 +19,6 @@
 #include "engine/text/Text.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/Unicode.h"
-#include "home/HomeController.h"
 #include "hud/HUDView.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "hud/menu/HomeTabs.h"
@@ -146,7 +145,7 @@ TEST_F(TeamDialogsTest, HoweverTheTeamScreenClosesTheMenuAndTheRoomsIconsComeBac
     UserTutorials().Complete(Tutorials::JoinTeamOffer);
     TeamFtueManager::Instance().SetCurrentState(TeamFtueState::None);
     driver.Run("popups");
-    const Ref<BottomMenuHudView> menu = HomeController::Instance()->HUD()->BottomMenuHUD();
+    const Ref<BottomMenuHudView> menu = HUDView::AtHome()->BottomMenuHUD();
     const int icons = ShownCellIcons();
     ASSERT_GT(icons, 0);
     const std::pair<const char*, std::function<void()>> ways[] = {
@@ -801,7 +800,7 @@ TEST_F(TeamsWithoutBackendTest, TheTeamTabSaysTheTeamCannotBeReachedAndOpensNoth
     EXPECT_FALSE(Driver::Find("TeamCentralDialog"));
 
     // Tapped in the menu, the tab that opened nothing leaves the menu's choice where it was.
-    const Ref<BottomMenuHudView> menu = HomeController::Instance()->HUD()->BottomMenuHUD();
+    const Ref<BottomMenuHudView> menu = HUDView::AtHome()->BottomMenuHUD();
     const Ref<GameObject> teams = FindRecursively(menu->GetGameObject(), "Teams");
     ASSERT_TRUE(teams);
     teams->SetActive(true);
