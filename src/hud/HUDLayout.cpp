@@ -315,7 +315,10 @@ void HUDLayout::ArrangeBottomMenuForShape() {
 std::vector<Rect> HUDLayout::ShownIconBounds(const RectTransform& space) const {
     std::vector<Rect> bounds;
     for (const bool right : {false, true}) {
-        for (RectTransform* icon : Owner().Rails().ShownIconRects(right)) {
+        // Every icon that the rail lays out, whichever feature put it there.
+        const Ref<GameObject> rail = Owner().Rail(right);
+        const auto* rect = rail && rail->ActiveInHierarchy() ? RectOf(rail) : nullptr;
+        for (RectTransform* icon : rect ? RailIcons(*rect) : std::vector<RectTransform*>()) {
             bounds.push_back(
                 DrawnBounds(icon, [&](RectTransform* part) { return RectUtility::BoundsIn(*part, space); }));
         }

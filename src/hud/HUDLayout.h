@@ -25,7 +25,7 @@ public:
     void LayOutRails();
     /// The bottom menu's tabs, and the dock and the play button for the tabs that show.
     void UpdateBottomMenuHUD();
-    /// What each icon that shows on either rail draws, its pills and badges too, in `space`, where it stands now.
+    /// What each icon that either rail lays out draws, its pills and badges too, in `space`, where it stands now.
     std::vector<Rect> ShownIconBounds(const RectTransform& space) const;
     /// The same for the buttons at the foot of the left rail that show: the room task list's, the room list's and the
     /// room button.

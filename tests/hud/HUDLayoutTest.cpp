@@ -22,6 +22,7 @@
 #include "hud/menu/BottomMenuHudView.h"
 #include "messages/content/CellMessage.h"
 #include "support/GameFixture.h"
+#include "support/NewFeatureIcon.h"
 #include "tools/debug/DebugLevels.h"
 #include "ui/behaviours/SpotlightShade.h"
 
@@ -520,20 +521,7 @@ TEST_P(HUDLayoutCrowdTest, APlayerInEveryEventSeesEachIconWholeAndClearOfTheButt
     driver.Run("win");
     driver.Run("popups");
     for (int icon = 0; icon < player.newIcons; ++icon) {
-        const Ref<GameObject> made = GameObject::Create<RectTransform>(
-            Concat("NewFeatureIcon", icon), Driver::Find(HUDView::kLeftRailName)->GetTransform());
-        made->GetComponent<RectTransform>()->SetSize(kIconSize);
-        made->AddComponent<Image>();
-        made->AddComponent<Button>();
-        // As the real icons do, it wears a timer's pill at its foot, wider than itself, and a badge on its shoulder.
-        for (const auto& [part, place, size] :
-             {std::tuple("Pill", Vec2(0, -kIconSize.y / 2), Vec2(kIconSize.x + 40, 36)),
-              std::tuple("Badge", Vec2(kIconSize.x / 2 - 10, kIconSize.y / 2), Vec2(40))}) {
-            const Ref<GameObject> drawn = GameObject::Create<RectTransform>(part, made->GetTransform());
-            drawn->GetComponent<RectTransform>()->SetSize(size);
-            drawn->GetComponent<RectTransform>()->SetAnchoredPosition(place);
-            drawn->AddComponent<Image>();
-        }
+        AddNewFeatureIcon(Driver::Find(HUDView::kLeftRailName), Concat("NewFeatureIcon", icon));
     }
     HUD()->Layout().LayOutRails();
     driver.Advance(1);

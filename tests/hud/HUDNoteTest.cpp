@@ -216,8 +216,9 @@ protected:
         auto& space = RectTransform::Of(*hud);
         for (RectTransform* icon : hud->Rails().ShownIconRects(false)) {
             const Rect bounds = RectUtility::BoundsIn(*icon, space);
+            // Gone rather than switched off, which the rails' next pass would undo.
             if (bounds.Center().x < seen.target.x || bounds.Center().x > seen.target.XMax()) {
-                icon->GetGameObject()->SetActive(false);
+                Destroy(icon->GetGameObject());
             }
         }
         hud->Layout().LayOutRails();

@@ -4,6 +4,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/Text.h"
+#include "hud/HUDLayout.h"
+#include "hud/HUDView.h"
 #include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +70,17 @@ TEST_P(RailIconTimersShapeTest, TheLeftRailsCountdownsInALongLanguageReadNearlyA
         const Ref<GameObject> found = Driver::Find(path);
         return found ? found->GetComponent<Text>() : nullptr;
     };
+    // Whatever else the left rail holds, this case is about the veteran's five icons, the three it reads among them:
+    // the icons of other features make way, gone rather than switched off, which the rails' next pass would undo.
+    constexpr const char* kVeteransIcons[] = {"QuestHUDIcon(Clone)", "ChainRewardsHUDIcon(Clone)", "LTEHUDIcon(Clone)",
+                                              "PVPHUDIcon(Clone)", "RewardedVideoHUDIcon(Clone)"};
+    for (const Ptr<GameObject>& icon : Driver::Find(HUDView::kLeftRailName)->ChildObjects()) {
+        if (std::ranges::find(kVeteransIcons, icon->Name()) == std::end(kVeteransIcons)) {
+            Destroy(Ref<GameObject>(icon));
+        }
+    }
+    driver.Step();
+    HUDView::AtHome()->Layout().LayOutRails();
     const Ref<Text> offer = label("BundlePackButton(Clone)/Button/Timer/Time");
     ASSERT_TRUE(offer);
     offer->SetText("2 T 23 h 59 min");

@@ -1,7 +1,9 @@
 #include "teams/views/TeamDialogs.h"
 #include "app/App.h"
 #include "app/backend/WebSocketManager.h"
+#include "app/localization/Languages.h"
 #include "app/localization/LocalizationManager.h"
+#include "config/player/PlayerSettings.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
@@ -16,6 +18,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/text/Text.h"
 #include "engine/text/TextLayout.h"
+#include "engine/text/Unicode.h"
 #include "hud/HUDView.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "hud/menu/HomeTabs.h"
@@ -27,6 +30,7 @@
 #include "profile/ProfileManager.h"
 #include "services/time/TimeUtils.h"
 #include "support/GameFixture.h"
+#include "support/Rects.h"
 #include "support/TeamPlayerFixture.h"
 #include "teams/TeamAPI.h"
 #include "teams/TeamListener.h"
@@ -91,6 +95,39 @@ protected:
             }
         }
         return items;
+    }
+
+    /// A request's row shows the asker's name whole, at no less than 22 points, and its name, figures, flag and
+    /// answers stand within the row, clear of each other.
+    static void ExpectRequestRowClear(const Ref<GameObject>& row) {
+        const auto bounds = [](const GameObject& part) {
+            return RectUtility::ScreenBounds(*part.GetComponent<RectTransform>());
+        };
+        std::vector<std::pair<std::string, Rect>> parts;
+        for (const Ref<velmora::Text>& label : row->GetComponentsInChildren<velmora::Text>()) {
+            const GameObject& object = *label->GetGameObject();
+            if (label->GetText().empty() || !object.ActiveInHierarchy()) {
+                continue;
+            }
+            EXPECT_TRUE(label->FitsBox()) << label->GetText() << " is cut short";
+            if (object.ParentObject()->Name() == "Name" || object.ParentObject()->Name() == "PassName") {
+                EXPECT_GE(label->GetLayout().FontSize(), 22.0f) << label->GetText() << " is shrunk too far";
+            }
+            parts.emplace_back(label->GetText(), Gallery::InkBounds(*label));
+        }
+        for (const char* name : {"OptIn", "Reject", "Approve"}) {
+            if (const Ref<GameObject> part = FindRecursively(row, name); part && part->ActiveInHierarchy()) {
+                parts.emplace_back(name, bounds(*part));
+            }
+        }
+        const Rect whole = bounds(*row);
+        for (size_t i = 0; i < parts.size(); ++i) {
+            EXPECT_TRUE(Inside(parts[i].second, whole)) << parts[i].first << " leaves its row";
+            for (size_t j = i + 1; j < parts.size(); ++j) {
+                EXPECT_FALSE(parts[i].second.Overlaps(parts[j].second))
+                    << parts[i].first << " overlaps " << parts[j].first;
+            }
+        }
     }
 
     static Ptr<TeamMemberJson> Member(int id, const std::string& name) {
@@ -488,35 +525,61 @@ TEST_F(TeamDialogsTest, ARankedTeamsFiguresReadAtTheirSize) {
     EXPECT_GE(read, 3) << "the members, the chests' level and the chests done";
 }
 
-// Beside the buttons that answer them, the askers' names read whole on a phone, the contest's flag under them.
-TEST_F(TeamDialogsTest, AJoinRequestsNameReadsWholeBesideItsButtons) {
-    const auto done = New<std::optional<bool>>();
-    TeamAPI::Instance().CreateTeam("Tea Time", "", "cat", 200, false, "FR", 0, [done](bool ok) { *done = ok; });
-    driver.WaitUntil([] { return TeamListener::Instance().Team() != nullptr; }, "the team to arrive");
-    const Ptr<TeamProfileJson> team = TeamListener::Instance().Team();
-    team->membershipRequests.clear();
-    for (const char* name : {"Zoë", "Priya"}) {
-        const auto request = New<MembershipRequestJson>();
-        request->userID = static_cast<int>(team->membershipRequests.size()) + 900;
-        request->userName = name;
-        request->level = 2043;
-        request->teamChestKeys = 22;
-        team->membershipRequests.push_back(request);
-    }
-    MembershipRequestListView::CreateAndShow(nullptr);
-    driver.WaitFor("MembershipRequestListDialog/Panel/Requests");
-    driver.Advance(1);
-    int names = 0;
-    for (const Ref<MemberCellView>& row :
-         Driver::Find("MembershipRequestListDialog")->GetComponentsInChildren<MemberCellView>()) {
-        const Ref<GameObject> name = FindRecursively(row->GetGameObject(), "NameRow");
-        ASSERT_TRUE(name);
-        for (const Ref<velmora::Text>& label : name->GetComponentsInChildren<velmora::Text>()) {
-            ++names;
-            EXPECT_TRUE(label->FitsBox()) << label->GetText() << " is cut short";
-        }
-    }
-    EXPECT_EQ(names, 2);
+/// Up to the longest name a player may take, in the scripts that the game's players write in, and the widest letters.
+constexpr std::string_view kAskersNames[] = {
+    "Juniper",
+    "Maximilian Rose",
+    "MWMWMWMWMWMWMWM",
+    "Zoë Ångström-Ō",
+    "たかはしさくらこのゆめみるおと",
+    "김민준의멋진팀원이되고싶어요요",
+    "王小明的超级无敌可爱小猫咪咪咪",
+};
+
+// An asker's name was cut to "Junip..." in a box of 79 points beside the avatar, the figures and the two answers, at
+// both shapes. Across the row it reads whole, at its size or a little smaller, in every language, with the figures and
+// the answers under it clear of it and of each other, and the answers take their presses over the row's own tap.
+TEST_F(TeamDialogsTest, AJoinRequestsNameReadsWholeAndNothingInItsRowOverlaps) {
+    const auto longest =
+        std::ranges::max(kAskersNames, {}, [](std::string_view name) { return Unicode::Utf16Length(name); });
+    ASSERT_EQ(Unicode::Utf16Length(longest), ProfileManager::kMaxNameLength) << "the table reaches the limit";
+    OnEachShape(
+        [&](DeviceShape) {
+            WaitForStore();
+            SetSavedLevel(200);
+            WebSocketManager::Instance().ReconnectIfNeeded(true);
+            driver.WaitUntil([] { return WebSocketManager::Instance().IsConnected(); }, "the socket");
+            CreateTeam("Tea Time");
+            const Ptr<TeamProfileJson> team = TeamListener::Instance().Team();
+            team->membershipRequests.clear();
+            for (const std::string_view name : kAskersNames) {
+                const auto request = New<MembershipRequestJson>();
+                request->userID = static_cast<int>(team->membershipRequests.size()) + 900;
+                request->userName = std::string(name);
+                request->level = 12043;
+                request->teamChestKeys = 1220;
+                request->contestTotalCount = 148;
+                request->contestTotalWins = 131;
+                team->membershipRequests.push_back(request);
+            }
+            for (const Language& language : kLanguages) {
+                SCOPED_TRACE(language.code);
+                UserSettings().SetLanguageCode(std::string(language.code));
+                MembershipRequestListView::CreateAndShow(nullptr);
+                const Ref<GameObject> dialog = driver.WaitFor("MembershipRequestListDialog");
+                driver.Advance(1);
+                const std::vector<Ref<MemberCellView>> rows = dialog->GetComponentsInChildren<MemberCellView>();
+                ASSERT_EQ(rows.size(), std::size(kAskersNames));
+                for (const Ref<MemberCellView>& row : rows) {
+                    ExpectRequestRowClear(row->GetGameObject());
+                }
+                EXPECT_TRUE(Driver::CanBeTapped(*FindRecursively(rows.front()->GetGameObject(), "Approve")));
+                EXPECT_TRUE(Driver::CanBeTapped(*FindRecursively(rows.front()->GetGameObject(), "Reject")));
+                Destroy(dialog);
+                driver.Advance(0.5);
+            }
+        },
+        Options());
 }
 
 // A country's long name beside "World" reads at the size of its neighbour, not fitted smaller on its own, whichever of

@@ -5,10 +5,14 @@
 #include "driver/HomeDriver.h"
 #include "engine/app/Screen.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/Graphic.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
 #include "engine/net/Network.h"
 #include "engine/scene/GameObject.h"
+#include "engine/text/Text.h"
+#include "hud/HUDLayout.h"
+#include "hud/HUDRails.h"
 #include "hud/HUDTutorialGuide.h"
 #include "hud/HUDView.h"
 #include "hud/menu/BottomMenuHudButtonView.h"
@@ -17,6 +21,7 @@
 #include "messages/teams/ChatMessages.h"
 #include "messages/teams/TeamContestMessages.h"
 #include "messages/teams/TeamMessages.h"
+#include "support/NewFeatureIcon.h"
 #include "support/Rooms.h"
 #include "support/TeamPlayerFixture.h"
 #include "teams/TeamAPI.h"
@@ -68,6 +73,54 @@ protected:
 
     static Rect ScreenOf(const GameObject& object) {
         return RectUtility::ScreenBounds(*Ref<Transform>(object.GetTransform()).As<RectTransform>());
+    }
+
+    /// The last step's card stands over no room button, no icon of either rail, what they draw on their shoulders
+    /// included, and not over the play button; its words fit it.
+    static void ExpectLastCardClear() {
+        const Ref<GameObject> card = Driver::Find("FinalStep/Note");
+        const Ref<HUDView> hud = HUDView::AtHome();
+        ASSERT_TRUE(card && hud);
+        std::vector<Ptr<GameObject>> buttons = hud->RoomButtonsColumn()->ChildObjects();
+        for (const bool right : {false, true}) {
+            for (const Ptr<GameObject>& icon : hud->Rail(right)->ChildObjects()) {
+                buttons.push_back(icon);
+            }
+        }
+        buttons.emplace_back(Driver::Find("PlayLevel"));
+        const Rect bounds = ScreenOf(*card);
+        for (const Ptr<GameObject>& button : buttons) {
+            if (!button || !button->ActiveInHierarchy()) {
+                continue;
+            }
+            EXPECT_FALSE(bounds.Overlaps(ScreenOf(*button))) << "the last card stands over " << button->Name();
+            for (const Ref<Graphic>& drawn : button->GetComponentsInChildren<Graphic>()) {
+                if (drawn->GetColor().a < 1 || !drawn->GetGameObject()->ActiveInHierarchy()) {
+                    continue;
+                }
+                EXPECT_FALSE(bounds.Overlaps(ScreenOf(*drawn->GetGameObject())))
+                    << "the last card stands over " << button->Name() << "/" << drawn->ObjectName();
+            }
+        }
+        for (const Ref<Text>& text : card->GetComponentsInChildren<Text>()) {
+            EXPECT_TRUE(text->FitsBox()) << text->GetText();
+        }
+        const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+        EXPECT_EQ(bounds.Intersection(screen), bounds) << "the last card leaves the screen";
+    }
+
+    /// Tops up each rail of the home with icons, each with a time pill wider than itself at its foot and a badge on its
+    /// shoulder as the features' icons wear them, until it holds as many as it has places for.
+    static void FillRailsToTheirCapacity() {
+        const Ref<HUDView> hud = HUDView::AtHome();
+        for (const bool right : {false, true}) {
+            const Ref<GameObject> rail = hud->Rail(right);
+            for (int icon = static_cast<int>(hud->Rails().ShownIcons(right).size());
+                 icon < HUDRails::RailCapacity(right); ++icon) {
+                AddNewFeatureIcon(rail, Concat("NewFeatureIcon", icon));
+            }
+        }
+        hud->Layout().LayOutRails();
     }
 
     static TeamCentralTab Tab() { return TeamCentralView::CurrentInstance()->CurrentTab(); }
@@ -402,24 +455,26 @@ TEST_F(TeamFtueTest, TheLastStepsArrowPointsAtTheTeamTabAloneAtBothShapes) {
             EXPECT_EQ(arrow.Intersection(screen), arrow) << "the arrow reaches past the screen's edge";
             // On an upright phone the card stood over the room task list's button; it keeps clear of the rails' icons
             // too.
-            const Ref<GameObject> card = Driver::Find("FinalStep/Note");
-            const Ref<HUDView> hud = HUDView::AtHome();
-            ASSERT_TRUE(card && hud);
-            std::vector<Ptr<GameObject>> buttons = hud->RoomButtonsColumn()->ChildObjects();
-            for (const bool right : {false, true}) {
-                for (const Ptr<GameObject>& icon : hud->Rail(right)->ChildObjects()) {
-                    buttons.push_back(icon);
-                }
-            }
-            for (const Ptr<GameObject>& roomButton : buttons) {
-                if (roomButton->ActiveInHierarchy()) {
-                    EXPECT_FALSE(ScreenOf(*card).Overlaps(ScreenOf(*roomButton)))
-                        << "the last card stands over " << roomButton->Name();
-                }
-            }
+            ExpectLastCardClear();
             Ftue().SetCurrentState(None);
         },
         Options());
+}
+
+// On an upright phone whose rails both ran down past the last card's height, a sixth icon on the left and a fifth on
+// the right as a new feature brings them, the card found too little room between them and kept its place over their
+// lowest icons.
+TEST_F(TeamFtueTest, BetweenFullRailsOnAnUprightPhoneTheLastCardFindsAPlaceClearOfEveryIconAndButton) {
+    WaitForStore();
+    SetSavedLevel(200);
+    driver.Run(Concat("finish ", kParlour));
+    UserTutorials().Complete(Tutorials::TeamFtue);
+    ASSERT_TRUE(Ftue().StartFtue());
+    driver.WaitUntil([] { return Overlay() != nullptr; }, "the last step");
+    driver.Advance(2);
+    FillRailsToTheirCapacity();
+    driver.Advance(1);
+    ExpectLastCardClear();
 }
 
 // The last step points at the team tab, whose screen needs the connection: offline, the home is the player's.

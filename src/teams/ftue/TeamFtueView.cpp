@@ -7,7 +7,10 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
+#include "engine/canvas/layout/LayoutGroup.h"
 #include "engine/scene/GameObject.h"
+#include "engine/text/Text.h"
+#include "hud/HUDLayout.h"
 #include "hud/HUDTutorialGuide.h"
 #include "hud/HUDView.h"
 #include "hud/menu/BottomMenuHudButtonView.h"
@@ -26,8 +29,47 @@ namespace {
 constexpr float kUnderlayRecheckSeconds = 2;
 /// Between the last card and a room button or rail icon beside it.
 constexpr float kRoomButtonsMargin = 12;
-/// Narrower than this, the last card's title would shrink past reading.
-constexpr float kNarrowestFinalStep = 400;
+/// How finely the last card tries narrower widths for its wrapping text.
+constexpr float kWidthStep = 10;
+
+/// How wide the last card must be for its words to stand at their size: a title on one line, a text in the lines that
+/// its box holds.
+float NeededWidth(const RectTransform& card) {
+    const Ref<LayoutGroup> column = card.GetGameObject()->GetComponentInChildren<LayoutGroup>();
+    const float padding = column ? column->Padding().Total(kHorizontal) : 0;
+    float need = 0;
+    for (const Ref<Text>& text : card.GetGameObject()->GetComponentsInChildren<Text>()) {
+        if (!text->Wrap()) {
+            need = std::max(need, text->PreferredWidth() + padding);
+            continue;
+        }
+        const float height = RectTransform::Of(*text).GetRect().height;
+        float width = std::max(need - padding, text->NarrowestWidth());
+        while (width < card.GetRect().width && text->PreferredHeightAt(width) > height) {
+            width += kWidthStep;
+        }
+        need = std::max(need, width + padding);
+    }
+    return need;
+}
+
+/// The room across `band` between the icons and buttons that stand level with it: each one on the left of its middle
+/// bounds it from the left, each one on the right from the right.
+std::pair<float, float> RoomBetween(const Rect& band, const std::vector<Rect>& around) {
+    float left = band.x;
+    float right = band.XMax();
+    for (const Rect& thing : around) {
+        if (!band.Overlaps(thing)) {
+            continue;
+        }
+        if (thing.Center().x < band.Center().x) {
+            left = std::max(left, thing.XMax() + kRoomButtonsMargin);
+        } else {
+            right = std::min(right, thing.x - kRoomButtonsMargin);
+        }
+    }
+    return {left, std::max(left, right)};
+}
 
 /// The overlay belongs to the home with nothing over it: a dialog, a screen or a level that comes in front of it takes
 /// the player's touches, and the overlay waits, unseen, until the home is back.
@@ -124,7 +166,7 @@ void TeamFtueView::Update() {
     if (!_group || GetGameObject()->GetComponent<FadeOutAndSelfDestruct>()) {
         return;
     }
-    KeepFinalStepClearOfRoomButtons();
+    KeepFinalStepClearOfTheHUD();
     // The last step points at the team tab, which opens nothing offline and cannot be pressed while the HUD is away, as
     // it is under another feature's introduction: until the tab takes presses again, the home is the player's.
     const bool inFront = IsInFront(GetGameObject()) && !(AtFinalStep() && !TeamTabTakesPresses());
@@ -136,8 +178,11 @@ void TeamFtueView::Update() {
 }
 
 // On an upright phone the last card, above the bottom menu, would stand over the room buttons at the left and the
-// rails' lowest icons: it narrows to the room between them, at the height it stands at.
-void TeamFtueView::KeepFinalStepClearOfRoomButtons() {
+// rails' lowest icons, and over what they draw on their shoulders: it narrows to the room between them at the height it
+// rests at. Where that leaves less room than its words need, as between two full rails, it rises to the lowest height
+// that leaves enough, over the room buttons and beside the rails' single columns; with no such height on the screen it
+// takes the widest room that it passed, its words a little smaller, rather than stand over an icon.
+void TeamFtueView::KeepFinalStepClearOfTheHUD() {
     auto* card = _finalStepContainer && _finalStepContainer->ActiveInHierarchy()
                      ? dynamic_cast<RectTransform*>(_finalStepContainer->GetTransform())
                      : nullptr;
@@ -147,45 +192,44 @@ void TeamFtueView::KeepFinalStepClearOfRoomButtons() {
         return;
     }
     if (!_finalStepRest) {
-        _finalStepRest = Vec2{card->AnchoredPosition().x, card->Width()};
+        _finalStepRest = FinalStepRest{card->AnchoredPosition(), card->Width()};
     }
     const Rect now = RectUtility::BoundsIn(*card, *space);
-    const float restCentre = now.Center().x - (card->AnchoredPosition().x - _finalStepRest->x);
-    const Rect atRest{restCentre - _finalStepRest->y / 2, now.y, _finalStepRest->y, now.height};
-    float left = atRest.x;
-    float right = atRest.XMax();
-    for (const Ref<GameObject>& group : {hud->RoomButtonsColumn(), hud->Rail(false), hud->Rail(true)}) {
-        if (!group || !group->ActiveInHierarchy()) {
-            continue;
-        }
-        for (const Ptr<GameObject>& button : group->ChildObjects()) {
-            auto* rect = dynamic_cast<RectTransform*>(button->GetTransform());
-            if (!rect || !button->ActiveInHierarchy()) {
-                continue;
-            }
-            const Rect bounds = RectUtility::BoundsIn(*rect, *space);
-            if (!atRest.Overlaps(bounds)) {
-                continue;
-            }
-            if (bounds.Center().x < atRest.Center().x) {
-                left = std::max(left, bounds.XMax() + kRoomButtonsMargin);
-            } else {
-                right = std::min(right, bounds.x - kRoomButtonsMargin);
-            }
+    const Vec2 moved = card->AnchoredPosition() - _finalStepRest->position;
+    const Rect atRest{now.Center().x - moved.x - _finalStepRest->width / 2, now.y - moved.y, _finalStepRest->width,
+                      now.height};
+    std::vector<Rect> around = hud->Layout().ShownIconBounds(*space);
+    std::ranges::copy(hud->Layout().RoomButtonBounds(*space), std::back_inserter(around));
+    // Each height at which the card may stand: where it rests, and just above each thing that it would stand on.
+    std::vector<float> bottoms{atRest.y};
+    for (const Rect& thing : around) {
+        if (const float above = thing.YMax() + kRoomButtonsMargin; above > atRest.y) {
+            bottoms.push_back(above);
         }
     }
-    // Too narrow for its words between them, it keeps its place.
-    // TODO(teams): on an upright phone whose rails both run down past the card's height (a sixth icon on the left, a
-    // fifth on the right), no height leaves it room enough, and it keeps its place over their lowest icons.
-    if (right - left < kNarrowestFinalStep) {
-        left = atRest.x;
-        right = atRest.XMax();
+    std::ranges::sort(bottoms);
+    const float need = std::min(NeededWidth(*card), atRest.width);
+    Rect place = atRest;
+    float widest = -1;
+    for (const float bottom : bottoms) {
+        const Rect band{atRest.x, bottom, atRest.width, atRest.height};
+        if (band.YMax() > space->GetRect().YMax()) {
+            break;
+        }
+        const auto [left, right] = RoomBetween(band, around);
+        if (right - left > widest) {
+            widest = right - left;
+            place = {left, bottom, right - left, band.height};
+        }
+        if (right - left >= need) {
+            break;
+        }
     }
-    const float width = right - left;
-    const float x = _finalStepRest->x + (left + right) / 2 - atRest.Center().x;
-    if (card->Width() != width || card->AnchoredPosition().x != x) {
-        card->SetWidth(width);
-        card->SetAnchoredPosition({x, card->AnchoredPosition().y});
+    const Vec2 position{_finalStepRest->position.x + place.Center().x - atRest.Center().x,
+                        _finalStepRest->position.y + place.y - atRest.y};
+    if (card->Width() != place.width || card->AnchoredPosition() != position) {
+        card->SetWidth(place.width);
+        card->SetAnchoredPosition(position);
     }
 }
 

@@ -37,15 +37,20 @@ private:
     void Update() override;
     void Refresh();
     bool AtFinalStep() const;
-    void KeepFinalStepClearOfRoomButtons();
+    void KeepFinalStepClearOfTheHUD();
     Routine HideUnderlayLater();
 
     /// The pages' shade and card, which give way to the home at the last step.
     Ref<GameObject> _introRoot;
     std::vector<Ref<GameObject>> _introContainers;
     Ref<GameObject> _finalStepContainer;
-    /// The last step's place across and width as laid out, which it narrows from beside the room buttons.
-    std::optional<Vec2> _finalStepRest;
+    /// The last step's place and width as laid out, from which it narrows beside the room buttons and the rails' icons
+    /// and rises where they leave it too little room.
+    struct FinalStepRest {
+        Vec2 position{0};
+        float width = 0;
+    };
+    std::optional<FinalStepRest> _finalStepRest;
     /// Hides the overlay and lets touches through while something else is in front of it.
     Ref<CanvasGroup> _group;
     int _activeIndex = 0;

@@ -231,7 +231,7 @@ Ref<MemberCellView> MemberCellView::CreateForContestStats(const Ref<GameObject>&
 
 Ref<MemberCellView> MemberCellView::CreateForMembershipRequest(const Ref<GameObject>& parent, Ptr<TeamProfileJson> team,
                                                                const MembershipRequestJson& request) {
-    const Ref<MemberCellView> row = MakeUnder<MemberCellView>(parent, kTemplatePath);
+    const Ref<MemberCellView> row = MakeUnder<MemberCellView>(parent, kRequestTemplatePath);
     if (!row) {
         return nullptr;
     }
@@ -258,10 +258,6 @@ Ref<MemberCellView> MemberCellView::CreateForMembershipRequest(const Ref<GameObj
     SetActiveIfNotNull(row->_contestMeOptOutIcon, false);
     SetActiveIfNotNull(row->_contestOtherOptInIcon, contest && !request.contestOptOut);
     SetActiveIfNotNull(row->_contestOtherOptOutIcon, contest && request.contestOptOut);
-    // An asker's role row stands empty: the contest's flag goes there, so that the name has the row's width.
-    if (row->_contestOptInContainer && row->_roleImage) {
-        row->_contestOptInContainer->GetTransform()->SetParent(row->_roleImage->GetTransform()->Parent(), false);
-    }
     ShowFigure(row->_totalKeysContainer, row->_totalKeysText, TeamGates::IsTeamChest(), Concat(request.teamChestKeys));
     ShowFigure(row->_currentKeysContainer, row->_currentKeysText, false);
     row->ShowTotalsInTooltips();

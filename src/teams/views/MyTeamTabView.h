@@ -60,6 +60,8 @@ class MemberCellView : public Component {
     DESCRIBED(MemberCellView, Component)
 public:
     static constexpr char kTemplatePath[] = "features/team/MemberCellView";
+    /// The same row laid out for a request to join: the asker's name across it, the figures and answers under it.
+    static constexpr char kRequestTemplatePath[] = "features/team/MembershipRequestCellView";
     static constexpr int kRefreshSeconds = 60;
     /// Last seen this long ago or more is shown as a warning.
     static constexpr int64_t kLongAbsence = 172801;
