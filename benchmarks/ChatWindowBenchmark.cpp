@@ -93,6 +93,10 @@ void ChatBurstOf1000InAWindow(benchmark::State& state) {
         std::ranges::sort(sorted);
         state.SetIterationTime(std::accumulate(sorted.begin(), sorted.end(), 0.0) / 1000);
         state.counters["slowestFrameMs"] = sorted.back();
+        const auto slowest = std::ranges::max_element(frames.milliseconds);
+        state.counters["slowestFrameThreadMs"] =
+            frames.threadMilliseconds[static_cast<size_t>(slowest - frames.milliseconds.begin())];
+        state.counters["mostThreadMs"] = std::ranges::max(frames.threadMilliseconds);
         state.counters["p99Ms"] = sorted[static_cast<size_t>(static_cast<double>(sorted.size() - 1) * kP99)];
         state.counters["medianMs"] = sorted[sorted.size() / 2];
         state.counters["frames"] = static_cast<double>(sorted.size());

@@ -175,6 +175,9 @@ void PiggyBankView::HideDialog(bool checkPendingPurchases) {
 }
 
 bool PiggyBankView::CanStartPurchase() const {
+    if (_purchasing || _hiding) {
+        return false;
+    }
     const bool enabled = std::ranges::any_of(
         _enabledButtons, [](const Ref<GameObject>& button) { return button && button->ActiveInHierarchy(); });
     return enabled && _piggyBankEvent && _userPiggyBank && !PiggyBankManager::ProductId(*_piggyBankEvent).empty();
@@ -238,12 +241,34 @@ void PiggyBankView::OnWebstoreBuyButtonTapped() {
 }
 
 void PiggyBankView::Purchase(const Ptr<FavorPackage>& package, bool web, int gems) {
-    package->Purchase(web, Bind(this, [this, gems](std::string) { PurchaseSuccessCallback(gems); }),
-                      Bind(this, [this](std::string error) { PurchaseErrorCallback(error); }),
-                      Bind(this, [this] { CancelPurchaseCallback(); }));
+    _purchasing = true;
+    // The store may answer after this dialog has gone: the busy dialog goes all the same, or it would stay over the
+    // home with nothing to take it away.
+    const Ref<PiggyBankView> self(this);
+    package->Purchase(
+        web,
+        [self, gems](std::string) {
+            if (self) {
+                return self->PurchaseSuccessCallback(gems);
+            }
+            ProcessingViewController::Dismiss();
+        },
+        [self](std::string error) {
+            if (self) {
+                return self->PurchaseErrorCallback(error);
+            }
+            ProcessingViewController::Dismiss();
+        },
+        [self] {
+            if (self) {
+                return self->CancelPurchaseCallback();
+            }
+            ProcessingViewController::Dismiss();
+        });
 }
 
 void PiggyBankView::PurchaseSuccessCallback(int gems) {
+    // The dialog goes once it has thanked: the bank it showed is bought, and no press buys it again meanwhile.
     ProcessingViewController::Dismiss();
     // A bank broken open through the pending purchases has had its thanks there already.
     if (!PiggyBankManager::Instance().TakeUnthankedGems()) {
@@ -253,11 +278,13 @@ void PiggyBankView::PurchaseSuccessCallback(int gems) {
 }
 
 void PiggyBankView::PurchaseErrorCallback(const std::string&) {
+    _purchasing = false;
     ProcessingViewController::Dismiss();
     ShowErrorDialogIfNeeded();
 }
 
 void PiggyBankView::CancelPurchaseCallback() {
+    _purchasing = false;
     ProcessingViewController::Dismiss();
 }
 

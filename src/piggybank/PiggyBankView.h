@@ -85,6 +85,8 @@ private:
     Ptr<PiggyBankEventMessage> _piggyBankEvent;
     Ptr<UserPiggyBankMessage> _userPiggyBank;
     bool _hiding = false;
+    /// From a press of Buy until the store answers it: a bank is bought once at a time.
+    bool _purchasing = false;
 };
 
 /// What the minimum and the capacity mean, shown from the bank's dialog.

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <ctime>
 
 namespace velmora {
 namespace {
@@ -27,6 +28,12 @@ constexpr int kWarmUpFrames = 60;
 constexpr int kSendsInFlight = 8;
 /// How long the whole burst may take before it is given up on, in frames.
 constexpr int kMostBurstFrames = 60 * 120;
+
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 } // namespace
 
@@ -123,12 +130,16 @@ BurstFrames ChatBurstWindow::Run(Window& window, const std::function<bool()>& li
     std::vector<Ptr<WebRequest>> inFlight;
     int frames = 0;
     int sent = 0;
+    // The thread sleeps between frames, which takes none of its time.
+    double threadBefore = ThreadMilliseconds();
     window.OnEachFrame([&](double seconds) {
+        const double thread = ThreadMilliseconds() - std::exchange(threadBefore, ThreadMilliseconds());
         if (++frames <= kWarmUpFrames) {
             return true;
         }
         if (sent > 0) {
             burst.milliseconds.push_back(seconds * 1000);
+            burst.threadMilliseconds.push_back(thread);
             burst.pictures.push_back(Graphics::PicturesDrawn());
             if (looking) {
                 looking();

@@ -43,6 +43,9 @@ private:
 struct BurstFrames {
     /// What each frame took, by the window's own loop.
     std::vector<double> milliseconds;
+    /// What each frame took of the calling thread's own time, which the machine's load does not stretch as it does the
+    /// wall's: the rest of a frame is the rasteriser's threads, and the thread waiting for a core.
+    std::vector<double> threadMilliseconds;
     /// The pictures drawn by the end of each frame, counted as `Graphics::PicturesDrawn` counts them.
     std::vector<int> pictures;
     /// The pictures drawn before the burst's first frame.

@@ -6,6 +6,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
 #include "engine/canvas/widgets/Slider.h"
+#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/app/UserConfigMessage.h"
@@ -135,6 +136,39 @@ TEST_F(PiggyBankViewTest, BuyingPaysTheGemsOnceThanksWithThemAndStartsAnEmptyBan
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(next->gems, 0);
     EXPECT_EQ(next->piggyBankCounter, 2);
+}
+
+// A second press of Buy in the frames after the sheet's Buy, while the busy dialog was still on its way, started a
+// second purchase; when its sheet was cancelled the bank's dialog had gone, and the busy dialog stayed over the home
+// with nothing to take it away.
+TEST_F(PiggyBankViewTest, APressOfBuyWhileAPurchaseIsOnItsWayStartsNoOtherAndLeavesNoBusyDialogBehind) {
+    record->gems = 450;
+    const int gems = UserWallet().Gems();
+    Open();
+    const std::string buyButton = Concat(kDialog, "/NonSale/BuyButton");
+    driver.Tap(buyButton);
+    driver.WaitFor(kSandboxBuy);
+    driver.Advance(1);
+    const Vec2 sheetBuy = Driver::ScreenCentre(*driver.WaitFor(kSandboxBuy));
+    const Vec2 bankBuy = Driver::ScreenCentre(*Driver::Find(buyButton));
+    Input::InjectPointerDown(sheetBuy);
+    driver.Step();
+    Input::InjectPointerUp(sheetBuy);
+    driver.Step();
+    Input::InjectPointerDown(bankBuy);
+    driver.Step();
+    Input::InjectPointerUp(bankBuy);
+    driver.WaitFor("PiggyBankPurchasedDialog");
+    driver.Advance(1);
+    if (Driver::Shown(kSandboxBuy)) {
+        ADD_FAILURE() << "a second purchase started while the first was on its way";
+        driver.Tap("SandboxPurchaseSheet/Cancel");
+    }
+    driver.Tap("PiggyBankPurchasedDialog/Collect");
+    driver.Advance(2);
+    EXPECT_FALSE(Driver::Shown("ProcessingViewDialog")) << "the busy dialog stayed";
+    EXPECT_FALSE(Driver::Shown("SandboxPurchaseSheet"));
+    EXPECT_EQ(UserWallet().Gems() - gems, 450);
 }
 
 // A dialog left open across a purchase by a big spender found no bank on its refresh and went on with none.

@@ -6,6 +6,11 @@
 namespace velmora::test {
 namespace {
 
+/// Two people who agree to play each other press their searches this far apart, and still meet.
+constexpr int64_t kSecondsApart = 10;
+/// Past the longest search, when a lone request has its bot.
+constexpr int64_t kAfterTheSearch = 30;
+
 /// The matches' endpoints of a backend of the test's own, spoken to without the game's client.
 class PVPBackendTest : public MatchBackendFixture {
 protected:
@@ -39,7 +44,7 @@ TEST_F(PVPBackendTest, ARequestIsPairedAfterAShortSearchWithABotWhoDecoratesThro
     EXPECT_EQ(pending->state, int(PVPMatchState::Pending));
     EXPECT_EQ(pending->expansionId, 5123);
 
-    Clock::Simulate(Clock::UnixSeconds() + 10);
+    Clock::Simulate(Clock::UnixSeconds() + kAfterTheSearch);
     backend.RunTimedWork();
     const Ptr<PVPMatchJson> active = Current(token);
     ASSERT_TRUE(active && active->opponent);
@@ -77,7 +82,7 @@ TEST_F(PVPBackendTest, AMatchOfTheDayIsRequestedOnceAndItsSearchCanBeCalledOffOn
     EXPECT_EQ(Current(token), nullptr);
 
     ASSERT_EQ(Post("v1/pvp/match/request", Day(token, 1))["success"], Json(true));
-    Clock::Simulate(Clock::UnixSeconds() + 10);
+    Clock::Simulate(Clock::UnixSeconds() + kAfterTheSearch);
     backend.RunTimedWork();
     EXPECT_EQ(Post("v1/pvp/match/cancelRequest", Day(token, 1))["errorMessage"], Json("Already matched"));
     EXPECT_EQ(Post("v1/pvp/match/request", Day(token, 2))["success"], Json(true)) << "the next day's match";
@@ -135,6 +140,40 @@ TEST_F(PVPBackendTest, TwoPlayersWaitingForTheSameRoomPlayEachOtherAtOnceAndEach
     EXPECT_EQ(Current(ada, Day(ada, 0, 12, "Ada"))->lastUpdated, later->lastUpdated) << "and only once";
 }
 
+TEST_F(PVPBackendTest, TwoPlayersWhoSearchSecondsApartPlayEachOtherWhileALoneOneWaitsForTheSearchsEndAndABot) {
+    const std::string ada = SignIn(std::string(32, 's'));
+    const std::string bo = SignIn(std::string(32, 't'));
+    const std::string cy = SignIn(std::string(32, 'u'));
+    const Fields adasDay = Day(ada, 0, 12, "Ada");
+    const Fields cysDay = Day(cy, 1, 12, "Cy");
+    const int64_t start = Clock::UnixSeconds();
+    ASSERT_EQ(Post("v1/pvp/match/request", adasDay)["success"], Json(true));
+    ASSERT_EQ(Post("v1/pvp/match/request", cysDay)["success"], Json(true)) << "another day's room, so alone";
+    for (int64_t second = 1; second <= kSecondsApart; ++second) {
+        Clock::Simulate(start + second);
+        backend.RunTimedWork();
+        ASSERT_EQ(Current(ada, adasDay)->state, int(PVPMatchState::Pending)) << "still waiting at " << second << " s";
+    }
+    ASSERT_EQ(Post("v1/pvp/match/request", Day(bo, 0, 40, "Bo"))["success"], Json(true));
+    backend.RunTimedWork();
+    const Ptr<PVPMatchJson> adas = Current(ada, adasDay);
+    ASSERT_TRUE(adas && adas->opponent);
+    EXPECT_EQ(adas->state, int(PVPMatchState::Active));
+    EXPECT_EQ(adas->opponent->name, "Bo");
+    EXPECT_EQ(Current(bo, Day(bo, 0, 40, "Bo"))->opponent->name, "Ada");
+
+    EXPECT_EQ(Current(cy, cysDay)->state, int(PVPMatchState::Pending));
+    for (int64_t second = kSecondsApart + 1; second <= kAfterTheSearch; ++second) {
+        Clock::Simulate(start + second);
+        backend.RunTimedWork();
+    }
+    const Ptr<PVPMatchJson> cys = Current(cy, cysDay);
+    ASSERT_TRUE(cys && cys->opponent);
+    EXPECT_EQ(cys->state, int(PVPMatchState::Active));
+    EXPECT_GE(cys->opponent->userId, 900'000'000) << "one of the backend's own";
+    EXPECT_GT(cys->startTimeUtc, start + kSecondsApart) << "a bot only once a partner had time to come";
+}
+
 TEST_F(PVPBackendTest, APlayerAloneOrWaitingForAnotherDaysRoomGetsABotOnceTheSearchIsOver) {
     const std::string ada = SignIn(std::string(32, 'c'));
     const std::string bo = SignIn(std::string(32, 'd'));
@@ -143,7 +182,7 @@ TEST_F(PVPBackendTest, APlayerAloneOrWaitingForAnotherDaysRoomGetsABotOnceTheSea
     backend.RunTimedWork();
     EXPECT_EQ(Current(ada)->state, int(PVPMatchState::Pending));
 
-    Clock::Simulate(Clock::UnixSeconds() + 10);
+    Clock::Simulate(Clock::UnixSeconds() + kAfterTheSearch);
     backend.RunTimedWork();
     Fields bosDay = Day(bo, 1, 12, "Bo");
     for (const Ptr<PVPMatchJson>& match : {Current(ada), Current(bo, bosDay)}) {

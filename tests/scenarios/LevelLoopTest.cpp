@@ -19,6 +19,7 @@
 #include "game/dialogs/LevelStartViewController.h"
 #include "game/levels/PuzzleItems.h"
 #include "game/levels/PuzzleManager.h"
+#include "home/HomeController.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/app/ClientEvent.h"
 #include "messages/app/UserConfigMessage.h"
@@ -27,11 +28,12 @@
 #include "messages/user/UserStateMessage.h"
 #include "platform/ads/PlaceholderAdScreen.h"
 #include "puzzle/animations/flights/FlyingPicture.h"
+#include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/board/Slot.h"
 #include "puzzle/board/TileBehaviour.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/GameFlow.h"
 #include "puzzle/control/LevelMoves.h"
+#include "puzzle/control/RunningLevel.h"
 #include "support/GameFixture.h"
 #include "tools/debug/DebugLevels.h"
 #include "ui/text/fonts/FontController.h"
@@ -78,7 +80,7 @@ protected:
     }
 
     void RunOutOfMoves() {
-        GameController::Instance().Moves().AddMovesToGame(1 - GameController::Instance().Moves().MovesLeft());
+        LevelMoves::OfLevel().AddMovesToGame(1 - LevelMoves::OfLevel().MovesLeft());
         puzzle.PlayBot();
         driver.WaitFor("LevelLoseUpsellDialog");
     }
@@ -97,7 +99,7 @@ TEST_F(LevelLoop, AWinPaysOnceReturnsTheLifeAndLeadsToTheNextLevel) {
     EXPECT_EQ(UserWallet().Coins(), coins + 550 + 165);
     EXPECT_EQ(UserLives().Energy(), 5);
     StartLevel();
-    EXPECT_EQ(GameController::Instance().Puzzle()->level, 2);
+    EXPECT_EQ(LevelPuzzle()->level, 2);
 }
 
 TEST_F(LevelLoop, AtHomeNothingOfTheLastLevelsBoardIsKept) {
@@ -116,8 +118,40 @@ TEST_F(LevelLoop, AtHomeNothingOfTheLastLevelsBoardIsKept) {
         EXPECT_FALSE(flight->GetSprite()) << "the picture of an idle flight, " << flight->GetGameObject()->Name();
     }
     StartLevel();
-    EXPECT_EQ(GameController::Instance().Puzzle()->level, 2);
+    EXPECT_EQ(LevelPuzzle()->level, 2);
     EXPECT_FALSE(FindObjectsOfType<Slot>().empty()) << "the next level builds its own";
+}
+
+/// Notes, as the home comes back after a level, what of the level's board is still held.
+class BoardAtHomesReturn : public Component {
+    DESCRIBED(BoardAtHomesReturn, Component)
+
+public:
+    void OnEnable() override {
+        slots = std::ranges::distance(LevelBoard().AllSlots());
+        idleEffects = ObjectPoolFactory::GetObjectPool()->ObjectCountStartingWith("puzzle/");
+        ++returns;
+    }
+
+    std::ptrdiff_t slots = -1;
+    int idleEffects = -1;
+    int returns = 0;
+};
+
+DESCRIBE(BoardAtHomesReturn) {}
+
+TEST_F(LevelLoop, AWonLevelsBoardIsLetGoBeforeTheHomeComesBack) {
+    StartLevel();
+    const Ref<BoardAtHomesReturn> seen =
+        HomeController::Instance()->GetGameObject()->AddComponent<BoardAtHomesReturn>();
+    puzzle.WinWithBot();
+    ASSERT_GT(std::ranges::distance(LevelBoard().AllSlots()), 0);
+    ASSERT_EQ(seen->returns, 0) << "the home stays away while the level is played";
+    driver.Tap("LevelWinDialogLandscape/Next");
+    driver.WaitFor("PlayLevel");
+    ASSERT_EQ(seen->returns, 1);
+    EXPECT_EQ(seen->slots, 0) << "its cells";
+    EXPECT_EQ(seen->idleEffects, 0) << "its idle effects";
 }
 
 TEST_F(LevelLoop, TheLoadingScreensPicturesGoWithItOnceHome) {
@@ -139,7 +173,7 @@ TEST_F(LevelLoop, AHardLevelsDoubledCoinsShowTheirBadgeAndTheTotalIsWhatIsPaid) 
     constexpr int kFirstHardLevel = 20;
     puzzle.EnterLevel(kFirstHardLevel);
     const int coins = UserWallet().Coins();
-    GameController::Instance().Moves().AddMovesToGame(20);
+    LevelMoves::OfLevel().AddMovesToGame(20);
     puzzle.PlayBot();
     const Ref<GameObject> total = driver.WaitFor("LevelWinDialogLandscape/Coins/Amount");
     driver.Advance(1.6);
@@ -213,7 +247,7 @@ TEST_F(LevelLoop, MovesCanBeBoughtOnlyWithEnoughGemsAndGivingUpCostsTheLife) {
     driver.Tap("Buy");
     driver.WaitGone("LevelLoseUpsellDialog");
     EXPECT_EQ(UserWallet().Gems(), 10);
-    EXPECT_EQ(GameController::Instance().Moves().MovesLeft(), 5);
+    EXPECT_EQ(LevelMoves::OfLevel().MovesLeft(), 5);
 
     RunOutOfMoves();
     driver.Tap("Buy");
@@ -320,10 +354,10 @@ TEST_F(LevelLoop, TheVideosMovesAreFreeAndPlayGoesOn) {
     driver.Advance(PlaceholderAdScreen::kSeconds + 0.1);
     driver.Tap("PlaceholderAd/Close");
     driver.WaitGone("LevelLoseUpsellDialog");
-    EXPECT_EQ(GameController::Instance().Moves().MovesLeft(), 2);
+    EXPECT_EQ(LevelMoves::OfLevel().MovesLeft(), 2);
     EXPECT_EQ(UserWallet().Gems(), gems);
     EXPECT_EQ(puzzle.PlayBot(1), 1);
-    EXPECT_EQ(GameController::Instance().Puzzle()->UpsellVideoTracking().WatchCount, 1);
+    EXPECT_EQ(LevelPuzzle()->UpsellVideoTracking().WatchCount, 1);
 }
 
 TEST_F(LevelLoop, TheVideoBeforeALevelStartsItWithItsMoves) {
@@ -332,7 +366,7 @@ TEST_F(LevelLoop, TheVideoBeforeALevelStartsItWithItsMoves) {
     Launch(options);
     DebugLevels::SetLevel(kFirstUntaughtLevel, false, true);
     StartLevel();
-    const int plainMoves = GameController::Instance().Moves().MovesLeft();
+    const int plainMoves = LevelMoves::OfLevel().MovesLeft();
     driver.Back();
     driver.Tap("LevelPauseDialog/Exit");
     driver.Tap("LevelStartDialogLandscape/Close");
@@ -345,9 +379,9 @@ TEST_F(LevelLoop, TheVideoBeforeALevelStartsItWithItsMoves) {
     driver.Tap("PlaceholderAd/Close");
     puzzle.WaitForLevelStart();
     puzzle.Settle();
-    EXPECT_EQ(GameController::Instance().Moves().MovesLeft(),
+    EXPECT_EQ(LevelMoves::OfLevel().MovesLeft(),
               plainMoves + FindPuzzleItem(ItemIds::ExtraMovesPreGameRVItemId)->bonusAmount);
-    EXPECT_EQ(GameController::Instance().Puzzle()->PreGameVideoTracking().WatchCount, 1);
+    EXPECT_EQ(LevelPuzzle()->PreGameVideoTracking().WatchCount, 1);
 }
 
 TEST_F(LevelLoop, ALossFirstWarnsOfTheDoubleCoinsAndABuyAfterItCountsAsWarned) {
@@ -399,11 +433,11 @@ TEST_F(LevelLoop, EscapeClosesOrGoesBackOnEveryDialogOfTheLoop) {
     StartLevel();
     driver.Back();
     driver.WaitFor("LevelPauseDialog");
-    EXPECT_TRUE(GameController::Instance().Flow().IsPaused());
+    EXPECT_TRUE(GameFlow::OfLevel().IsPaused());
     driver.Back();
     driver.WaitGone("LevelPauseDialog");
     driver.Advance(0.5);
-    EXPECT_FALSE(GameController::Instance().Flow().IsPaused());
+    EXPECT_FALSE(GameFlow::OfLevel().IsPaused());
 
     RunOutOfMoves();
     driver.Advance(1);

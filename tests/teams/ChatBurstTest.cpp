@@ -231,14 +231,10 @@ TEST_F(ChatBurstInAWindow, ATeammatesThousandLinesAreAllListedAndDrawnAsTheyCome
     EXPECT_GT(frames.pictures.back(), frames.picturesBefore) << "the window drew the chat as it grew";
     EXPECT_EQ(framesWithoutRows, 0) << "of " << framesLooked << " frames of the burst, the list showed no row";
 
-    // Up to the first line and back down to the last, in the same window.
+    // Up to the first line at once, while the list still sizes the burst's older rows, and back down to the last, in
+    // the same window.
     const Ref<ScrollRect> list = tab->GetComponentInChildren<ScrollRect>();
     ASSERT_TRUE(list);
-    // TODO(teams): a reader's scroll while the list still sizes the burst's older rows, in the frames after the
-    // last line shows, is undone as the list follows the chat down; the list is let settle before it is scrolled.
-    int sizing = 0;
-    window.OnEachFrame([&](double) { return ++sizing < kMostSettlingFrames; });
-    window.RunFrames();
     for (const auto& [position, shown] : {std::pair{1.0f, std::string("Line 1")}, {0.0f, Concat("Line ", kBurst)}}) {
         list->SetNormalizedPosition({0, position});
         int settling = 0;

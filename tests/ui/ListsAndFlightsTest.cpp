@@ -4,6 +4,7 @@
 #include "engine/canvas/RectUtility.h"
 #include "engine/canvas/layout/LayoutElement.h"
 #include "engine/canvas/widgets/ScrollRect.h"
+#include "engine/input/Input.h"
 #include "engine/templates/Template.h"
 #include "ui/StageFixture.h"
 #include "ui/collections/ScrollableViewControllerCollection.h"
@@ -12,6 +13,7 @@
 #include "ui/flying/FlyingObjectController.h"
 
 #include <gtest/gtest.h>
+#include <ranges>
 
 namespace velmora::test {
 namespace {
@@ -172,6 +174,160 @@ TEST_F(LongList, DrawsEveryRowInViewWithItsContentInEachFrameOfAFastFlick) {
     // Fast enough that a frame brought a whole row in at the far edge.
     EXPECT_GT(fastest, 96);
     list->Dispose();
+}
+
+/// Rows that are listed before they are measured, as a chat's lines: each stands at a typical height until its turn.
+struct SizedRows : Object, IScrollableViewControllerCollectionDelegate<Row> {
+    static constexpr float kTypical = 60;
+    static constexpr float kMeasured = 130;
+
+    int PoolCount() const override { return static_cast<int>(heights.size()); }
+    std::string GetViewControllerPoolKey(int) const override { return "row"; }
+    LayoutElementConfig GetViewLayoutConfig(int index) const override {
+        return {.preferredHeight = heights[index], .flexibleWidth = 1};
+    }
+    Ptr<Row> MakeViewController(int) override { return New<Row>(); }
+
+    /// A frame's share of a burst: `arriving` new rows, and the newest `sized` of those still at the typical height
+    /// measured.
+    void Burst(int arriving, int sized) {
+        heights.insert(heights.end(), arriving, kTypical);
+        for (float& height : std::views::reverse(heights)) {
+            if (sized > 0 && height == kTypical) {
+                height = kMeasured;
+                --sized;
+            }
+        }
+    }
+
+    std::vector<float> heights = std::vector<float>(40, kMeasured);
+};
+
+/// A list of sized rows in the long list's viewport, and where its rows lie on the screen.
+class SizedList : public LongList {
+protected:
+    void SetUp() override {
+        LongList::SetUp();
+        MakeViewport();
+        viewport = Driver::Find("Viewport")->GetComponent<RectTransform>();
+        scroll = viewport->GetComponent<ScrollRect>();
+        list = New<ScrollableViewControllerCollection<Row>>(Driver::Find("Rows")->GetComponent<RectTransform>(),
+                                                            viewport, rows);
+    }
+
+    void TearDown() override { list->Dispose(); }
+
+    Rect Slot(int index) const { return RectUtility::ScreenBounds(RectTransform::Of(*list->LayoutElements()[index])); }
+    Rect View() const { return RectUtility::ScreenBounds(*viewport); }
+    /// The last row's bottom, from the view's: none when the end is in view.
+    float BelowTheEnd() const { return View().y - Slot(static_cast<int>(rows->heights.size()) - 1).y; }
+    /// Whether every row that lies in view has been built.
+    bool RowsInViewBuilt() const {
+        for (int i = 0; i < std::ssize(list->LayoutElements()); ++i) {
+            if (Slot(i).Overlaps(View()) && !list->VisibleViewControllers().contains(i)) {
+                return false;
+            }
+        }
+        return true;
+    }
+    void BurstFrame(int arriving, int sized) {
+        rows->Burst(arriving, sized);
+        list->Refresh();
+        driver.Step(1);
+    }
+
+    Ref<RectTransform> viewport;
+    Ref<ScrollRect> scroll;
+    Ptr<SizedRows> rows = New<SizedRows>();
+    Ptr<ScrollableViewControllerCollection<Row>> list;
+};
+
+// Rows above the reader's place are measured later, larger or smaller than they stood; the reader's row stays put.
+TEST_F(SizedList, TheRowInViewStaysWhereItIsWhileRowsAboveItChangeTheirSizeAndItsNeighboursShowAtOnce) {
+    rows->heights.assign(200, 96);
+    list->Refresh();
+    driver.Step(4);
+    scroll->SetNormalizedPosition({0, 0.5f});
+    driver.Step(2);
+    for (const float height : {150.0f, 40.0f, 96.0f}) {
+        int first = 0;
+        while (!Slot(first).Overlaps(View())) {
+            ++first;
+        }
+        const float top = Slot(first).YMax();
+        std::fill_n(rows->heights.begin(), first, height);
+        rows->heights.insert(rows->heights.end(), 10, height);
+        list->Refresh();
+        driver.Step(1);
+        EXPECT_NEAR(Slot(first).YMax(), top, 0.5f) << "rows above at " << height;
+        EXPECT_TRUE(RowsInViewBuilt()) << "rows above at " << height;
+    }
+}
+
+TEST_F(SizedList, AListThatFollowsItsEndKeepsItInViewUntilTheReaderScrollsAwayAndKeepsTheirPlaceThen) {
+    list->FollowEnd(100);
+    list->Refresh();
+    driver.Step(4);
+    ASSERT_NEAR(BelowTheEnd(), 0, 0.5f);
+    // Eight rows a frame, in a frame of their own or while the older rows are measured.
+    for (const int arriving : {8, 8, 8, 0, 0}) {
+        BurstFrame(arriving, 12);
+        EXPECT_NEAR(BelowTheEnd(), 0, 0.5f) << "the list follows its end";
+        EXPECT_TRUE(RowsInViewBuilt());
+    }
+
+    // The reader goes to the top in a frame in which rows are still measured, and stays there as they come.
+    rows->Burst(40, 0);
+    list->Refresh();
+    driver.Step(1);
+    scroll->SetNormalizedPosition({0, 1});
+    for (const int arriving : {0, 8, 0, 8}) {
+        BurstFrame(arriving, 12);
+        EXPECT_NEAR(Slot(0).YMax(), View().YMax(), 0.5f) << "the reader's scroll is kept";
+        EXPECT_TRUE(RowsInViewBuilt());
+    }
+
+    // Brought back to the end, the list follows it again.
+    scroll->SetNormalizedPosition({0, 0});
+    for (const int arriving : {8, 0, 8}) {
+        BurstFrame(arriving, 12);
+        EXPECT_NEAR(BelowTheEnd(), 0, 0.5f) << "the list follows its end again";
+    }
+}
+
+// The finger rests on the list while rows come and older ones are measured: the list stays with the finger, its first
+// row in view where it was, and once let go it stays where the reader left it.
+TEST_F(SizedList, AListThatTheReaderHoldsStaysWithTheFingerWhileRowsComeAndStaysWhereItIsLetGo) {
+    list->FollowEnd(100);
+    rows->Burst(60, 0);
+    list->Refresh();
+    driver.Step(4);
+    const Vec2 middle = View().Center();
+    const Vec2 finger = middle - Vec2(0, 300);
+    Input::InjectPointerDown(middle);
+    driver.Step(1);
+    for (int frame = 1; frame <= 10; ++frame) {
+        Input::InjectPointerMove(Lerp(middle, finger, static_cast<float>(frame) / 10));
+        driver.Step(1);
+    }
+    int first = 0;
+    while (!Slot(first).Overlaps(View())) {
+        ++first;
+    }
+    const float top = Slot(first).YMax();
+    for (int frame = 0; frame < 20; ++frame) {
+        BurstFrame(frame % 2 == 0 ? 8 : 0, 12);
+        ASSERT_NEAR(Slot(first).YMax(), top, 0.5f) << "frame " << frame << " of the hold";
+        ASSERT_TRUE(RowsInViewBuilt());
+    }
+    Input::InjectPointerUp(finger);
+    driver.Step(10);
+    const float letGo = Slot(first).YMax();
+    for (const int arriving : {8, 0, 8, 0}) {
+        BurstFrame(arriving, 12);
+        EXPECT_NEAR(Slot(first).YMax(), letGo, 0.5f) << "the list stays where it was let go";
+        EXPECT_GT(BelowTheEnd(), 100);
+    }
 }
 
 /// A hundred cells of a table, each made once and then reused as others leave the view.

@@ -405,8 +405,11 @@ void ApplicationController::SetupGame() {
 void ApplicationController::SetupHome() {
     SetGameActive(false);
     SetMapActive(false);
-    SetHomeActive(true);
+    // The level goes before the home comes back, so that the home's first frames are not built beside its board: the
+    // pages that the level read and the heap that it freed are given back first.
     ReleaseBoard(_gameController);
+    UnloadUnusedAssets();
+    SetHomeActive(true);
     _mapController->LoadLevel(_levelToOpen, false);
     UnloadUnusedAssets();
     PuzzleConfig::OnExitGame();

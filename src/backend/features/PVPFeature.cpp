@@ -14,7 +14,7 @@ namespace velmora::backend {
 namespace {
 
 // The head-to-head matches: two players who wait for the same day's room are paired with each other at once; a
-// request that finds nobody within a few seconds gets one of the backend's own players, decorating a copy of the room
+// request that finds nobody within its search gets one of the backend's own players, decorating a copy of the room
 // at a pace of their own. The pairing is pushed over the socket, since the search never polls. The players' points
 // and their rooms come with their social data, which ranks them on the boards and shows each of a pair the other's
 // room.
@@ -61,8 +61,10 @@ constexpr Database::Sql kPVPSchema = R"(
 )";
 
 constexpr int64_t kMatchLength = 82800;
-constexpr int64_t kShortestSearch = 3;
-constexpr int64_t kLongestSearch = 9;
+/// A search is long enough for two people who agree to play each other to press their searches ten seconds or so apart
+/// and meet, and ends well within the game's own minute of patience.
+constexpr int64_t kShortestSearch = 12;
+constexpr int64_t kLongestSearch = 20;
 constexpr int kDefaultCells = 9;
 constexpr int kMaxCells = 60;
 constexpr int kMaxOption = 99;

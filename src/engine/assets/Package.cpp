@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/ByteStream.h"
+#include "engine/core/MappedFile.h"
 
 #include <algorithm>
 #include <limits>
@@ -27,9 +28,9 @@ ByteView Map(const Files::Path& file) {
         return {};
     }
     auto size = static_cast<size_t>(std::max<off_t>(0, lseek(descriptor, 0, SEEK_END)));
-    void* memory = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, descriptor, 0);
+    const ByteView mapped = MappedFile::MapByThePage(descriptor, size);
     close(descriptor);
-    return memory == MAP_FAILED ? ByteView() : ByteView(static_cast<const uint8_t*>(memory), size);
+    return mapped;
 }
 
 /// Hands back the pages of the file that a walk through it brought in: an entry read later brings back only its own.
@@ -39,11 +40,11 @@ void ReleasePages(ByteView mapped) {
     }
 }
 
-/// How much of the file a check of every entry keeps mapped before it hands those pages back. The system maps a
-/// file written in one piece in blocks of up to 2 MB, so a check that held the whole file, 170 MB, until its end
-/// made it most of the process's highest figure.
+/// How much of the file a check of every entry keeps mapped before it hands those pages back: a check that held the
+/// whole file, 170 MB, until its end made it most of the process's highest figure.
 constexpr size_t kPagesHeldByAWalk = 4 << 20;
-/// The largest block of a file's cache that the system maps into the process at one touch.
+/// The pages around bytes that were read are handed back in blocks of this size, the largest that the system's cache
+/// holds a file in.
 constexpr uintptr_t kMappedBlock = 2 << 20;
 /// A checksum is taken this much at a time, so that one long entry (a piece of music) is handed back as it is read.
 constexpr size_t kChecksumPiece = 1 << 20;

@@ -63,7 +63,34 @@ bool ReadMappingLine(const std::string& line, ProgramMapping& mapping) {
     return true;
 }
 
+/// The system maps a block of its cache of this size whole when the mapping's addresses line up with the file's.
+constexpr uintptr_t kLargeBlock = 2 << 20;
+
 } // namespace
+
+ByteView MappedFile::MapByThePage(int descriptor, size_t size) {
+    if (size == 0) {
+        return {};
+    }
+    const auto pageSize = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    // Room for the file and for moving its start to one page past a boundary, taken and then given back around it.
+    const size_t reserved = size + 2 * kLargeBlock;
+    void* room = mmap(nullptr, reserved, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (room == MAP_FAILED) {
+        return {};
+    }
+    const auto roomStart = reinterpret_cast<uintptr_t>(room);
+    const uintptr_t start = (roomStart + kLargeBlock - 1) / kLargeBlock * kLargeBlock + pageSize;
+    void* memory = mmap(reinterpret_cast<void*>(start), size, PROT_READ, MAP_PRIVATE | MAP_FIXED, descriptor, 0);
+    if (memory == MAP_FAILED) {
+        munmap(room, reserved);
+        return {};
+    }
+    const uintptr_t end = (start + size + pageSize - 1) / pageSize * pageSize;
+    munmap(room, start - roomStart);
+    munmap(reinterpret_cast<void*>(end), roomStart + reserved - end);
+    return ByteView(static_cast<const uint8_t*>(memory), size);
+}
 
 std::unique_ptr<MappedFile> MappedFile::Open(const std::filesystem::path& file) {
     const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
@@ -71,14 +98,12 @@ std::unique_ptr<MappedFile> MappedFile::Open(const std::filesystem::path& file) 
         return nullptr;
     }
     const off_t size = lseek(descriptor, 0, SEEK_END);
-    void* memory =
-        size > 0 ? mmap(nullptr, static_cast<size_t>(size), PROT_READ, MAP_PRIVATE, descriptor, 0) : MAP_FAILED;
+    const ByteView mapped = MapByThePage(descriptor, static_cast<size_t>(std::max<off_t>(size, 0)));
     close(descriptor);
-    if (memory == MAP_FAILED) {
+    if (mapped.empty()) {
         return nullptr;
     }
-    return std::unique_ptr<MappedFile>(
-        new MappedFile(ByteView(static_cast<const uint8_t*>(memory), static_cast<size_t>(size))));
+    return std::unique_ptr<MappedFile>(new MappedFile(mapped));
 }
 
 MappedFile::MappedFile(ByteView bytes) : _bytes(bytes) {

@@ -3,6 +3,8 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 
+#include <utility>
+
 namespace velmora {
 
 void DebounceManager::TouchUp() {
@@ -20,6 +22,7 @@ void DebounceManager::EndWhenGone(const Ref<GameObject>& view) {
 void DebounceManager::HoldWhileTapsGoOn(const Ref<GameObject>& view) {
     _readOnView = view;
     _holdsWhileTapsGoOn = static_cast<bool>(view);
+    _toldButtons = false;
     _lastLiftTime = Time::PreciseNow();
 }
 
@@ -39,6 +42,11 @@ void DebounceManager::Update() {
     } else if (!ReadingOnPastTheView() && (!_readOnView || !_readOnView->ActiveInHierarchy())) {
         _holdsWhileTapsGoOn = false;
         _readOnView = nullptr;
+        return;
+    }
+    // The buttons under the view, such as the play button under a story's last line, hold their presses too.
+    if (ReadingOnPastTheView() && !std::exchange(_toldButtons, true)) {
+        _debounceEvents.Invoke();
     }
 }
 

@@ -27,6 +27,8 @@ public:
     /// through a story goes on tapping for a moment after its end, and those taps set nothing off under it.
     void HoldWhileTapsGoOn(const Ref<GameObject>& view);
     bool HasDelayElapsed() const;
+    /// The view held by `HoldWhileTapsGoOn` has gone and the taps that read it still go on.
+    bool ReadingOnPastTheView() const;
 
     /// Longer than the pause between the taps of a player who reads through a story.
     static constexpr double kReadOnRhythm = 0.6;
@@ -38,7 +40,6 @@ public:
 
 private:
     void Update() override;
-    bool ReadingOnPastTheView() const;
 
     float _baseDebounceDelay = 0.3f;
     double _lastTouchUpTime = 0;
@@ -48,6 +49,8 @@ private:
     /// The view read on by taps, held by `HoldWhileTapsGoOn`, and the last time a finger lifted since.
     Ref<GameObject> _readOnView;
     bool _holdsWhileTapsGoOn = false;
+    /// The buttons were told once the view had gone.
+    bool _toldButtons = false;
     double _lastLiftTime = 0;
     Signal<> _debounceEvents;
 };

@@ -72,12 +72,6 @@ struct ChatEvents : Object {
 
 Global<ChatEvents> chatEvents;
 
-/// How far the list moves: nothing while all of it fits in its view.
-float ContentHeight(const Ref<ScrollRect>& scroll) {
-    const Ref<RectTransform> content = scroll ? scroll->Content() : nullptr;
-    return content ? std::max(0.0f, content->Height() - scroll->Viewport().Height()) : 0;
-}
-
 } // namespace
 
 Ref<ChatTabView> ChatTabView::Create(const Ref<GameObject>& parent, Ptr<TeamProfileJson> team) {
@@ -144,16 +138,8 @@ void ChatTabView::Update() {
         return Refresh();
     }
     if (!_rows.empty() && _collection && (_unsized || RowWidth() != _measuredWidth)) {
-        ResizeKeepingPlace();
+        Resize();
     }
-}
-
-void ChatTabView::ResizeKeepingPlace() {
-    // The new rows move the list itself; where the reader was is taken before them.
-    _rebuilding = true;
-    const float fromTop = ContentHeight(_scrollRect) - _previousScrollPosition;
-    Resize();
-    StartCoroutine(KeepReaderPlace(_previousScrollPosition, fromTop));
 }
 
 // The newest rows are sized first, a frame's share of them at a time; the others stand at the height of their kind's
@@ -191,9 +177,6 @@ void ChatTabView::Configure(Ptr<TeamProfileJson> team) {
     }
     SetActiveIfNotNull(_joinedFirstTeamContainer, false);
     SetActiveIfNotNull(_teamChestContainer, false);
-    if (_scrollRect) {
-        _scrollRect->onValueChanged.AddListener(Bind(this, &ChatTabView::OnScrollChanged));
-    }
     if (TeamFtueManager::Instance().IsActive()) {
         return ConfigureDemo();
     }
@@ -294,35 +277,6 @@ void ChatTabView::FtueNextTapped() {
     RefreshFtue();
 }
 
-void ChatTabView::OnScrollChanged(Vec2 position) {
-    if (!_rebuilding) {
-        _previousScrollPosition = position.y * ContentHeight(_scrollRect);
-    }
-}
-
-// A reader near the newest entries follows the chat down; one who has scrolled back up keeps the same distance from
-// the top of the list as it grows.
-Routine ChatTabView::KeepReaderPlace(float fromBottom, float fromTop) {
-    // The new rows take their size in the layout pass of the next frame.
-    co_yield NextFrame();
-    co_yield WaitForEndOfFrame();
-    const float height = ContentHeight(_scrollRect);
-    if (_scrollRect) {
-        if (fromBottom < kFollowDistance || height <= 0) {
-            _scrollRect->SetNormalizedPosition({0, 0});
-        } else {
-            _scrollRect->SetVerticalNormalizedPosition(std::clamp(1 - fromTop / height, 0.0f, 1.0f));
-        }
-        // The frame's pass chose the rows before the list moved: those where it moved to are built before the picture
-        // is drawn, or a burst that moves it every frame would show it empty until the burst ended.
-        if (_collection) {
-            _collection->ShowRowsInView();
-        }
-    }
-    _rebuilding = false;
-    _previousScrollPosition = _scrollRect ? _scrollRect->VerticalNormalizedPosition() * height : 0;
-}
-
 int ChatTabView::ShownOnlineCount(bool connected, int onlineCount) {
     return connected ? std::max(1, onlineCount) : onlineCount;
 }
@@ -385,8 +339,11 @@ void ChatTabView::Refresh() {
         _collection = New<ScrollableViewControllerCollection<RowController>>(
             Ref<RectTransform>(_scrollContent->GetComponent<RectTransform>()),
             Ref<RectTransform>(&_scrollRect->Viewport()), Ref<ChatTabView>(this), "Chat");
+        // A reader near the newest entries follows the chat down; one who has scrolled back up keeps the rows they
+        // read where they are.
+        _collection->FollowEnd(kFollowDistance);
     }
-    ResizeKeepingPlace();
+    Resize();
     if (const Ref<TeamCentralView> central = TeamCentralView::CurrentInstance()) {
         central->RefreshChatBadge();
     }

@@ -95,9 +95,6 @@ private:
     float RowWidth() const;
     /// Sizes the rows, each measured once at a width, and lays the list out again.
     void Resize();
-    void ResizeKeepingPlace();
-    void OnScrollChanged(Vec2 position);
-    Routine KeepReaderPlace(float fromBottom, float fromTop);
     void RefreshConnection();
     void ConfigureDemo();
     void RefreshFtue();
@@ -120,9 +117,6 @@ private:
     /// The listener changed the chat since the frame's last look at it.
     bool _chatChanged = false;
     int _lastChatId = 0;
-    /// Where the reader was, measured from the bottom of the list.
-    float _previousScrollPosition = 0;
-    bool _rebuilding = false;
     /// Whether the tab shows the player's own team, whose chest it then watches.
     bool _watchingChest = false;
     /// The text being sent or last sent, so that a second tap does not send it twice; a failed send forgets it.

@@ -19,6 +19,11 @@ constexpr float kDragThreshold = 0.5f;
 
 Global<bool> codeIsSettingToggle;
 
+/// The pause after a press, which every button here keeps.
+DebounceManager& Debounces() {
+    return DebounceManager::Instance();
+}
+
 /// The view that holds the object: the child of a view manager that it lies in; none outside every view.
 Ref<GameObject> ViewHolding(const GameObject& object) {
     for (Ref<Transform> part = object.GetTransform(); part && part->Parent(); part = part->Parent()) {
@@ -36,30 +41,38 @@ void ButtonDebouncer::Start() {
 }
 
 void ButtonDebouncer::OnEnable() {
-    DebounceManager::Instance().AddDebounceEvent(Bind(this, &ButtonDebouncer::OnButtonDebounceEvent));
-    if (_bouncing) {
+    Debounces().AddDebounceEvent(Bind(this, &ButtonDebouncer::OnButtonDebounceEvent));
+    if (_bouncing || Debounces().ReadingOnPastTheView()) {
+        SetBouncing(true);
         StartCoroutine(EnableListeners());
     }
 }
 
 void ButtonDebouncer::OnDisable() {
     if (DebounceManager::IsInstantiated()) {
-        DebounceManager::Instance().RemoveDebounceEvent(Bind(this, &ButtonDebouncer::OnButtonDebounceEvent));
+        Debounces().RemoveDebounceEvent(Bind(this, &ButtonDebouncer::OnButtonDebounceEvent));
     }
 }
 
 void ButtonDebouncer::Debounce() {
-    if (!_bouncing && GetGameObject()->ActiveInHierarchy() && DebounceManager::Instance().DebounceDelay() > 0) {
-        DebounceManager::Instance().TouchUp();
-        DebounceManager::Instance().EndWhenGone(ViewHolding(*GetGameObject()));
+    if (!_bouncing && GetGameObject()->ActiveInHierarchy() && Debounces().DebounceDelay() > 0) {
+        Debounces().TouchUp();
+        Debounces().EndWhenGone(ViewHolding(*GetGameObject()));
     }
 }
 
 void ButtonDebouncer::OnButtonDebounceEvent() {
-    if (IsActiveAndEnabled()) {
-        StartCoroutine(DisableListeners());
-        StartCoroutine(EnableListeners());
+    if (!IsActiveAndEnabled()) {
+        return;
     }
+    // Taps that read on past a story's end are refused from the moment it has gone; a press's own click, by contrast,
+    // runs on to the end of its frame.
+    if (Debounces().ReadingOnPastTheView()) {
+        SetBouncing(true);
+    } else {
+        StartCoroutine(DisableListeners());
+    }
+    StartCoroutine(EnableListeners());
 }
 
 Routine ButtonDebouncer::DisableListeners() {
@@ -69,9 +82,9 @@ Routine ButtonDebouncer::DisableListeners() {
 
 Routine ButtonDebouncer::EnableListeners() {
     // The listeners go off at the end of this frame, so they come back on a frame later at the soonest.
-    const double until = Time::PreciseNow() + DebounceManager::Instance().DebounceDelay();
+    const double until = Time::PreciseNow() + Debounces().DebounceDelay();
     co_yield NextFrame();
-    while (Time::PreciseNow() < until && !DebounceManager::Instance().HasDelayElapsed()) {
+    while ((Time::PreciseNow() < until && !Debounces().HasDelayElapsed()) || Debounces().ReadingOnPastTheView()) {
         co_yield NextFrame();
     }
     SetBouncing(false);

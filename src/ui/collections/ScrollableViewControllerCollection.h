@@ -3,13 +3,17 @@
 #include "engine/canvas/RectTransform.h"
 #include "ui/collections/ViewControllerCollection.h"
 
+#include <optional>
+
 namespace velmora {
 
 class CoroutineHelper;
+class ScrollRect;
 
 /// Gives every item of a scrolling list a placeholder for the layout, and decides each frame which need a view: once
 /// the frame's layout has placed the placeholders where the list has moved them, so that a row that comes into view is
-/// drawn with its content in that frame, however fast the list moves.
+/// drawn with its content in that frame, however fast the list moves. While rows come, go or change their size, the
+/// first row in view stays where the reader sees it, or, in a list that follows its end, the end stays in view.
 class ScrollableCollection : public Object {
 public:
     using Subscriber = IScrollableViewControllerCollectionCallbackSubscriber;
@@ -18,9 +22,10 @@ public:
     void Subscribe(const Ref<Subscriber>& subscriber) { _subscribers.push_back(subscriber); }
     void Unsubscribe(const Ref<Subscriber>& subscriber);
     void Refresh();
-    /// Builds the rows that are in view now and pools the others, as the frame's pass does: for a list moved after
-    /// that pass, so that the picture of the frame does not show it empty where it moved to.
-    void ShowRowsInView();
+    /// The list follows its end, as a chat follows its newest lines: while it follows, rows that come or change their
+    /// size keep the end in view. A reader's scroll ends following; it starts again where a scroll leaves the list at
+    /// rest within `distance` of its end, in the rows' units.
+    void FollowEnd(float distance);
     void Clear();
     void Dispose();
 
@@ -37,10 +42,29 @@ protected:
     virtual void ClearRows() = 0;
 
 private:
+    /// Where the list stays while the layout moves its rows: its end, or a row's leading edge where it lies within
+    /// the column, along the scrolling axis.
+    struct Place {
+        bool atEnd = false;
+        int index = -1;
+        float lead = 0;
+        /// The scroll's placements when the place was taken: a caller's since then wins.
+        int placements = 0;
+    };
+
     /// The frame's pass over the placeholders: it runs once the frame's layout has placed them (`Canvas::LaidOut`).
     void HandleUpdate();
     Ref<LayoutElement> MakeLayoutElement(int index) const;
     void OnLayoutPassEnded();
+    /// The scroll view that moves the placeholders' column; none for a list that nothing scrolls.
+    Ref<ScrollRect> Scroll();
+    Rect PlaceholderRect(int index) const;
+    float LeadWithinColumn(int index, int axis) const;
+    /// Before the placeholders change: whether the list follows its end now, and where it stands.
+    void TakePlace();
+    /// Once the layout has placed the placeholders anew, moves the list back to its place: whether it did.
+    bool KeepPlace();
+    float DistanceFromEnd(int axis) const;
 
     std::string _containerPrefix;
     Ref<RectTransform> _boundaryRect;
@@ -50,6 +74,14 @@ private:
     /// No row is built while the layout has yet to place the placeholders.
     Ptr<CoroutineHelper> _dirtyLayoutCoroutineHelper;
     bool _isRegistered = false;
+    Ref<ScrollRect> _scroll;
+    bool _scrollSought = false;
+    std::optional<float> _followDistance;
+    bool _following = false;
+    /// Where the list last left the column; none while the reader scrolls it.
+    std::optional<Vec2> _placedAt;
+    /// Taken by a change of the placeholders, kept once the layout has placed them.
+    std::optional<Place> _place;
 };
 
 /// A long list that builds only the rows in view.

@@ -297,5 +297,37 @@ TEST_F(RoomStoryTest, TapsThatGoOnPastAStorysEndOpenNothingUnderItAndALaterTapDo
     EXPECT_TRUE(card && card->Cell() == *shown) << "a tap once the finger has rested opens the task's card";
 }
 
+// The play button lies under the story's last line on a phone: a tap that went on past the end started the next
+// level, as one on a task's icon opened its card.
+TEST_F(RoomStoryTest, TapsThatGoOnPastAStorysEndOnThePlayButtonStartNoLevelAndALaterTapDoes) {
+    constexpr double kBetweenTaps = 0.25;
+    constexpr int kTapsPastTheEnd = 8;
+    Run("skip");
+    UserWallet().SetCoins(kPlentyOfCoins);
+    const Ref<CellBehaviour> first = HomeController::Instance()->RoomCells().Cells().front();
+    first->CompleteCell(first->OptionIdForIndex(0), false);
+    ASSERT_TRUE(StoryShows()) << "the first cell's closing story";
+    const Vec2 at(static_cast<float>(Screen::Width()) / 2, static_cast<float>(Screen::Height()) * 0.2f);
+    for (int taps = 0; taps < 40 && Story(); ++taps) {
+        driver.TapAt(at);
+        driver.Advance(kBetweenTaps);
+    }
+    ASSERT_FALSE(Story()) << "the taps read the story to its end";
+    for (int taps = 0; taps < kTapsPastTheEnd; ++taps) {
+        driver.TapAt(at);
+        driver.Advance(kBetweenTaps);
+        ASSERT_FALSE(Driver::Shown("LevelStartDialogLandscape")) << "tap " << taps << " past the story's end";
+    }
+
+    driver.Advance(1);
+    const Ref<GameObject> play = driver.WaitFor("PlayLevel");
+    const Vec2 centre = Driver::ScreenCentre(*play);
+    EXPECT_LT(glm::distance(centre, at), 0.05f * static_cast<float>(Screen::Height()))
+        << "the taps went where the play button stands";
+    driver.TapAt(centre);
+    EXPECT_TRUE(driver.TryWaitUntil([] { return Driver::Shown("LevelStartDialogLandscape"); }, 3))
+        << "a tap once the finger has rested starts the level";
+}
+
 } // namespace
 } // namespace velmora::test

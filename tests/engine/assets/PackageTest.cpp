@@ -132,6 +132,38 @@ TEST(Package, TheGamesPackageGivesBackThePagesThatAFrameReadAtTheFramesEnd) {
     EXPECT_LT(ResourcesResidentKilobytes(), 1 << 10) << "KB of the package, the frame after";
 }
 
+TEST(Package, ReadingSmallEntriesFarApartBringsInTheirOwnPagesNotTheBlocksAroundThem) {
+    constexpr uintptr_t kBlock = 2 << 20;
+    constexpr size_t kReads = 16;
+    const Ptr<Package> resources = Assets::Resources();
+    ASSERT_TRUE(resources);
+    std::vector<const Package::Entry*> apart;
+    for (const std::string_view kind : {"template", "text", "sprite", "sound"}) {
+        for (const std::string& path : resources->Paths(kind)) {
+            const Package::Entry* entry = resources->Find(kind, path);
+            const auto at = reinterpret_cast<uintptr_t>(entry->bytes.data());
+            if (entry->bytes.size() < (16 << 10) && std::ranges::none_of(apart, [&](const Package::Entry* other) {
+                    const auto there = reinterpret_cast<uintptr_t>(other->bytes.data());
+                    return (at > there ? at - there : there - at) < kBlock;
+                })) {
+                apart.push_back(entry);
+            }
+        }
+    }
+    ASSERT_GE(apart.size(), kReads) << "small entries a block apart in the package";
+    apart.resize(kReads);
+    resources->ReleaseResidentPages();
+    uint64_t read = 0;
+    for (const Package::Entry* entry : apart) {
+        const ByteView bytes = resources->Read(*entry);
+        read += std::accumulate(bytes.begin(), bytes.end(), uint64_t{0});
+    }
+    EXPECT_NE(read, 0u);
+    // Each read may bring in the pages around it; a whole block of 2 MB for each would be 32 MB.
+    EXPECT_LT(ResourcesResidentKilobytes(), 4 << 10) << "KB of the package, after 16 small reads";
+    resources->ReleaseResidentPages();
+}
+
 TEST(Package, APictureLoadedAndUnpackedLeavesNoneOfItsPagesBehind) {
     const Ptr<Package> resources = Assets::Resources();
     ASSERT_TRUE(resources);

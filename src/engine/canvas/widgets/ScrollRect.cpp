@@ -161,10 +161,12 @@ void ScrollRect::LateUpdate() {
     if (!_dragging) {
         Coast(seconds);
     } else if (_inertia && seconds > 0) {
-        const Vec2 speed = (_content->AnchoredPosition() - _lastGeometry.position) / seconds;
+        // A shift is no speed of the reader's.
+        const Vec2 speed = (_content->AnchoredPosition() - _lastGeometry.position - _shiftedSinceLastFrame) / seconds;
         _velocity = glm::mix(_velocity, speed, std::min(seconds * kVelocityResponse, 1.0f));
     }
 
+    _shiftedSinceLastFrame = Vec2(0);
     const Geometry geometry = CurrentGeometry();
     _settled = !_dragging && geometry == _lastGeometry;
     if (std::exchange(_lastGeometry, geometry) == geometry) {
@@ -199,6 +201,7 @@ void ScrollRect::SetNormalizedOnAxis(int axis, float position) {
     }
     Vec2 anchored = _content->AnchoredPosition();
     anchored[axis] = std::lerp(range.max[axis], range.min[axis], position);
+    ++_placements;
     _content->SetAnchoredPosition(anchored);
     _velocity[axis] = 0;
 }
@@ -218,8 +221,23 @@ void ScrollRect::BringBottomTo(const RectTransform& child, float y) {
     const Range range = ScrollRange();
     Vec2 anchored = _content->AnchoredPosition();
     anchored.y = std::clamp(anchored.y + below * unitsPerPixel, range.min.y, range.max.y);
+    ++_placements;
     _content->SetAnchoredPosition(anchored);
     _velocity.y = 0;
+}
+
+void ScrollRect::ShiftContent(Vec2 by) {
+    if (!_content || by == Vec2(0)) {
+        return;
+    }
+    Vec2 position = _content->AnchoredPosition() + by;
+    if (!_dragging && _movement != ScrollMovement::Unrestricted) {
+        position = ScrollRange().Clamp(position);
+    }
+    const Vec2 moved = position - _content->AnchoredPosition();
+    _dragStartPosition += moved;
+    _shiftedSinceLastFrame += moved;
+    _content->SetAnchoredPosition(position);
 }
 
 void ScrollRect::MoveContent(Vec2 position) {

@@ -46,6 +46,12 @@ public:
     /// Scrolls at once so that the bottom of `child`, somewhere in the content, stands at the screen's height `y`, as
     /// far as the content reaches.
     void BringBottomTo(const RectTransform& child, float y);
+    /// Moves the content by `by`, in its parent's units, as what it holds moved within it: a drag goes on from the new
+    /// place and a fling keeps its speed. Unless it is dragged, the content stays within its range.
+    void ShiftContent(Vec2 by);
+    /// How many times a caller or the scroll bar has put the content at a place of its own: through the positions
+    /// above. A drag or the wheel, which move it from where it is, are not counted.
+    int Placements() const { return _placements; }
 
     /// The content's speed in canvas units a second.
     Vec2 Velocity() const { return _velocity; }
@@ -110,11 +116,13 @@ private:
     float _wheelStep = 80;
 
     Vec2 _velocity{0};
+    int _placements = 0;
     bool _dragging = false;
     /// Whether the last frame left the content where it was.
     bool _settled = false;
     Vec2 _dragStartPointer{0};
     Vec2 _dragStartPosition{0};
+    Vec2 _shiftedSinceLastFrame{0};
     Geometry _lastGeometry;
 };
 
