@@ -15,7 +15,9 @@ bool ShowEventsTabTutorial() {
 }
 
 CONTRIBUTE(HomePopups, 700, "events", {.stage = HomePopups::Stage::High, .show = &ShowHighPriorityEventPopups});
-CONTRIBUTE(HomePopups, 200, "events tab", {.stage = HomePopups::Stage::Tutorial, .show = &ShowEventsTabTutorial});
+// Its prompt leads to the events tab, which opens over the home.
+CONTRIBUTE(HomePopups, 200, "events tab",
+           {.stage = HomePopups::Stage::Tutorial, .show = &ShowEventsTabTutorial, .dialogs = 2});
 
 } // namespace
 

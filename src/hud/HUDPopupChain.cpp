@@ -44,10 +44,10 @@ constexpr const char* kInitialBoostBundleTemplate = "home/ui/InitialBoostBundleR
 /// Where a banned player writes to, unless the launch sets another address.
 constexpr const char* kSupportEmail = "support@velmora.game";
 
-/// Whether the visit lets the step show: one that follows the player or shows nothing always may, and another only
-/// with room for the dialogs it opens.
+/// Whether the visit lets the step show: one that follows the player, shows nothing or shows banners always may, and
+/// another only with room for the dialogs it opens.
 bool VisitLetsShow(const HomePopups::Entry& step) {
-    return step.followsThePlayer || step.showsNothing || HomePopups::VisitHasRoomFor(step.dialogs);
+    return step.followsThePlayer || step.showsNothing || step.dialogs == 0 || HomePopups::VisitHasRoomFor(step.dialogs);
 }
 
 /// Runs one stage's steps in order; the first that shows something restarts the pacing and ends the run.
@@ -60,7 +60,7 @@ bool ShowStage(Stage stage) {
             Log::Info("HUDView: the home's popup chain showed {0}", step.name);
             // A tip covers nothing: the dialogs' pacing goes on from the last dialog.
             if (stage != Stage::Tooltip) {
-                HomePopups::Showed();
+                HomePopups::Showed(std::min(step.entry.dialogs, 1));
             }
             return true;
         }

@@ -19,16 +19,24 @@ constexpr int64_t kPopupGap = 30;
 Global<int> shownThisVisit;
 /// The presentation stack's count of pushes when the chain last ran on a bare home.
 Global<uint64_t> pushesWhenTheChainRan;
-/// The steps shown since the chain last ran: what has been presented since then is their dialogs.
-Global<int> stepsOnScreen;
+/// Whether a step has shown since the chain last ran: what has been presented since then is its dialogs.
+Global<bool> aStepOnScreen;
+/// The dialogs that the steps shown since the chain last ran count at least, one each but for banners, as a tutorial
+/// over the HUD counts one without being presented.
+Global<int> dialogsOnScreenAtLeast;
 
-/// The dialogs of the steps shown since the chain last ran, each at least one, as a tutorial over the HUD is.
 int DialogsOfTheStepsOnScreen() {
-    if (*stepsOnScreen == 0) {
+    if (!*aStepOnScreen) {
         return 0;
     }
     const auto presented = static_cast<int>(ViewPresentationManager::Instance().Pushes() - *pushesWhenTheChainRan);
-    return std::max(*stepsOnScreen, presented);
+    return std::max(*dialogsOnScreenAtLeast, presented);
+}
+
+void NoStepOnScreen() {
+    *aStepOnScreen = false;
+    *dialogsOnScreenAtLeast = 0;
+    *pushesWhenTheChainRan = ViewPresentationManager::Instance().Pushes();
 }
 
 } // namespace
@@ -45,13 +53,13 @@ bool HomePopups::MayShow(bool highPriority) {
 
 void HomePopups::ChainRuns() {
     *shownThisVisit += DialogsOfTheStepsOnScreen();
-    *stepsOnScreen = 0;
-    *pushesWhenTheChainRan = ViewPresentationManager::Instance().Pushes();
+    NoStepOnScreen();
 }
 
-void HomePopups::Showed() {
+void HomePopups::Showed(int atLeast) {
     App::User().lastEventPopupTime = static_cast<int>(TimeUtils::ServerTimeNow());
-    ++*stepsOnScreen;
+    *aStepOnScreen = true;
+    *dialogsOnScreenAtLeast += std::max(atLeast, 0);
 }
 
 int HomePopups::ShownThisVisit() {
@@ -67,14 +75,17 @@ bool HomePopups::VisitHasRoomFor(int dialogs) {
     return shown == 0 || shown + std::max(dialogs, 1) <= kPopupsInAVisitAtMost;
 }
 
+int HomePopups::RoomLeftInVisit() {
+    return std::max(kPopupsInAVisitAtMost - ShownThisVisit(), 0);
+}
+
 void HomePopups::VisitEnded() {
     const int shown = ShownThisVisit();
     if (shown > 0) {
         Log::Info("The home's visit ended after {0} popups", shown);
     }
     *shownThisVisit = 0;
-    *stepsOnScreen = 0;
-    *pushesWhenTheChainRan = ViewPresentationManager::Instance().Pushes();
+    NoStepOnScreen();
 }
 
 } // namespace velmora

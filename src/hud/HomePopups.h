@@ -39,6 +39,10 @@ struct HomePopups {
         /// The dialogs that the step opens one after another at most, such as a team's contest with its stats and its
         /// rewards, or a tour of a feature's screens: it starts only in a visit with room for them all, or as the
         /// visit's first, and then a tour longer than a visit's popups is the visit's only step.
+        ///
+        /// None for a step that shows banners, which play and go by themselves with nothing for the player to answer,
+        /// such as the quests' progress after a level: it shows however many popups the visit has shown, and the
+        /// visit counts only the dialogs that it presents, which it keeps within `RoomLeftInVisit()` itself.
         int dialogs = 1;
     };
 
@@ -47,15 +51,18 @@ struct HomePopups {
     /// The chain is about to ask its steps, with nothing presented over the home: the dialogs that the last step
     /// opened, after its first, are counted, and what is presented from now on belongs to the next step.
     static void ChainRuns();
-    /// A popup showed: the pacing starts again from now, and it counts towards the visit's popups, with each further
-    /// dialog presented before the chain runs again.
-    static void Showed();
+    /// A popup showed: the pacing starts again from now, and it counts towards the visit's popups as `atLeast`
+    /// dialogs, or as many as are presented before the chain runs again. A step that holds the chain while what it
+    /// showed still stands shows again at each run, and so counts each dialog once.
+    static void Showed(int atLeast = 1);
     /// The dialogs met in this visit so far, those of a step still on screen among them.
     static int ShownThisVisit();
     /// Whether this visit has shown all the popups it may; only the steps that follow the player still show.
     static bool VisitIsFull();
     /// Whether the visit has room for a step that opens that many dialogs.
     static bool VisitHasRoomFor(int dialogs);
+    /// The dialogs that the visit may still show, for a step that fits what it presents into them.
+    static int RoomLeftInVisit();
     /// The player leaves the home for a level: the next visit shows its own popups.
     static void VisitEnded();
 };

@@ -8,8 +8,10 @@ namespace velmora {
 
 namespace {
 
+/// Each level-up is a dialog of the visit, and its banners are none: the levels that the visit has no room for wait,
+/// still pending, for the next visit, so that the quests' banners and the announcements never crowd them out for good.
 bool ShowLevelUps() {
-    return MasteryManager::Instance().HandlePopupsAndToasts(MasteryToastTiming::HUDView);
+    return MasteryManager::Instance().HandlePopupsAndToasts(MasteryToastTiming::HUDView, HomePopups::RoomLeftInVisit());
 }
 
 /// The chains point into the saved player, so a new player needs new ones.
@@ -34,8 +36,7 @@ void QuestDone(const QuestClaimed&) {
 
 } // namespace
 
-CONTRIBUTE(HomePopups, 1550, "mastery",
-           {.stage = HomePopups::Stage::High, .show = &ShowLevelUps, .followsThePlayer = true});
+CONTRIBUTE(HomePopups, 1550, "mastery", {.stage = HomePopups::Stage::High, .show = &ShowLevelUps, .dialogs = 0});
 CONTRIBUTE(AppSteps, 1950, "mastery", {.userReplaced = &UserReplaced, .layoutTurned = &LayoutTurned});
 LISTEN(QuestsStarting, 100, "mastery", &QuestsStart);
 LISTEN(QuestClaimed, 100, "mastery", &QuestDone);

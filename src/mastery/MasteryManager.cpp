@@ -281,7 +281,7 @@ void MasteryManager::StartSequence(ChainList unlocks, ChainList toasts) {
     _sequence = CoroutineHelper::StartCoroutine(HandlePopupAndToasts(std::move(unlocks), std::move(toasts)));
 }
 
-bool MasteryManager::HandlePopupsAndToasts(MasteryToastTiming timing) {
+bool MasteryManager::HandlePopupsAndToasts(MasteryToastTiming timing, int levelUpsAtMost) {
     if (SequenceRunning()) {
         return true;
     }
@@ -289,8 +289,19 @@ bool MasteryManager::HandlePopupsAndToasts(MasteryToastTiming timing) {
         return false;
     }
     ChainList unlocks = GetPendingCompletionMasteries();
+    // The summing form celebrates them all in one dialog. The levels that this moment has no room for stay pending, and
+    // their banners wait with them.
+    const int dialogs = ShouldShowMasteryBackfillLevelUpView(unlocks) ? 1 : static_cast<int>(unlocks.size());
+    ChainList held;
+    if (dialogs > levelUpsAtMost) {
+        const auto kept = static_cast<ptrdiff_t>(dialogs == 1 ? 0 : std::max(levelUpsAtMost, 0));
+        held.assign(unlocks.begin() + kept, unlocks.end());
+        unlocks.resize(static_cast<size_t>(kept));
+    }
     if (HasCompletedTutorial(Tutorials::ProfileMastery)) {
         ChainList toasts = GetPendingToasts(timing);
+        std::erase_if(toasts,
+                      [&](const Ptr<MasteryChain>& chain) { return std::ranges::find(held, chain) != held.end(); });
         if (unlocks.empty() && toasts.empty()) {
             return false;
         }

@@ -6,6 +6,7 @@
 #include "mastery/MasteryWrapper.h"
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace velmora {
@@ -57,8 +58,9 @@ public:
     /// Rewrites the profile's badges and the badges it shows from the chains.
     void UpdateCompletedMasteries();
 
-    /// The home's popup step: true while a celebration runs or when one starts now.
-    bool HandlePopupsAndToasts(MasteryToastTiming timing);
+    /// The home's popup step: true while a celebration runs or when one starts now. It opens `levelUpsAtMost` dialogs
+    /// at most; the levels beyond them stay pending, their banners with them, for a later call.
+    bool HandlePopupsAndToasts(MasteryToastTiming timing, int levelUpsAtMost = std::numeric_limits<int>::max());
     bool ShouldShowMasteryBackfillLevelUpView(const ChainList& chains) const;
     /// After a claim: the banners of the masteries that moved.
     void HandleToasts(MasteryToastTiming timing);

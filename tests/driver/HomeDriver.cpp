@@ -895,7 +895,9 @@ void PassHomePopupsOfVisits(Driver& driver, const std::function<bool()>& until, 
         };
         if (!driver.TryWaitUntil(somethingUp, quietSeconds)) {
             ShootPopup(driver, lastViews, shots);
-            if (!nextVisits || !HomePopups::VisitIsFull()) {
+            // A visit that showed nothing has nothing left; one that showed some may have left a step that waits for
+            // a visit with room for all its dialogs.
+            if (!nextVisits || HomePopups::ShownThisVisit() == 0) {
                 return;
             }
             // The popups left wait for the next visit, which the player makes after a level.

@@ -1,10 +1,16 @@
+#include "app/App.h"
 #include "app/state/GameState.h"
+#include "config/player/AppUser.h"
+#include "config/player/PlayerTutorials.h"
+#include "config/player/Tutorials.h"
 #include "driver/Driver.h"
 #include "mastery/MasteryChain.h"
 #include "mastery/MasteryManager.h"
+#include "mastery/MasteryWrapper.h"
 #include "messages/base/Json.h"
 #include "messages/quests/QuestMessages.h"
 #include "messages/teams/TeamMessages.h"
+#include "messages/user/UserStateMessage.h"
 #include "teams/TeamListener.h"
 #include "teams/chat/ChatAPI.h"
 
@@ -28,11 +34,46 @@ void ShareLevel(Driver& driver, MasteryManager& manager, int chainId) {
     driver.Out() << (**answer ? "shared\n" : "refused\n");
 }
 
+/// The masteries that a won level moves, levels won and those won on the first try, stand one short of their next
+/// level, and every level reached so far has been celebrated, as a veteran's who has met masteries long ago.
+void Brink(MasteryManager& manager) {
+    const Ptr<UserStateMessage> user = App::User().User();
+    for (const Ptr<MasteryChain>& chain : manager.GetMasteryChains()) {
+        const Ptr<UserQuestProgressMessage> next = chain->GetActiveMastery();
+        if (!next || next->Complete()) {
+            continue;
+        }
+        if (next->Type == "WinCount") {
+            user->totalGamesWon = next->Target - 1;
+        } else if (next->Type == "FirstAttemptWinCount") {
+            user->levelFirstAttemptWins = next->Target - 1 - user->teamContestLevelFirstAttemptWins -
+                                          user->teamContestLevelFirstAttemptWinsServer;
+        }
+    }
+    kSavedMasteryBackfillShown.Of(user) = true;
+    UserTutorials().Complete(Tutorials::ProfileMastery);
+    manager.Refresh();
+    for (const Ptr<MasteryChain>& chain : manager.GetMasteryChains()) {
+        if (const Ptr<UserQuestProgressMessage> latest = chain->GetLatestCompleteMastery()) {
+            if (MasteryWrapper* wrapper = MasteryWrapperOf(*latest)) {
+                wrapper->MarkComplete();
+            }
+        }
+        if (const Ptr<UserQuestProgressMessage> next = chain->GetActiveMastery()) {
+            next->pendingProgress = 0;
+        }
+    }
+}
+
 /// Each mastery chain: the level reached, the count and the next threshold, and what waits to be celebrated.
-/// "share CHAIN" posts the chain's highest level to the team's chat.
+/// "share CHAIN" posts the chain's highest level to the team's chat; "brink" brings the masteries that a win moves to
+/// one short of their next level.
 void MasteryCommand(Driver& driver, const Driver::Words& words) {
     driver.WaitUntil(GameState::IsInitialized, "the player to load");
     MasteryManager& manager = MasteryManager::Instance();
+    if (words.size() == 1 && words[0] == "brink") {
+        return Brink(manager);
+    }
     if (words.size() == 2 && words[0] == "share") {
         return ShareLevel(driver, manager, static_cast<int>(Driver::Number(words[1])));
     }
@@ -53,6 +94,6 @@ void MasteryCommand(Driver& driver, const Driver::Words& words) {
 
 } // namespace
 
-DRIVER_COMMAND("mastery [share] [CHAIN]", MasteryCommand);
+DRIVER_COMMAND("mastery [share|brink] [CHAIN]", MasteryCommand);
 
 } // namespace velmora

@@ -6,6 +6,7 @@
 #include "hud/HUDTutorialGuide.h"
 #include "hud/HUDViewController.h"
 
+#include "app/App.h"
 #include "app/content/AppContext.h"
 #include "app/control/AppController.h"
 #include "config/player/CompletedTutorials.h"
@@ -13,6 +14,7 @@
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerLevel.h"
 #include "config/player/PlayerSettings.h"
+#include "config/player/PlayerTutorials.h"
 #include "config/player/PlayerWallet.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -53,6 +55,10 @@
 #include "ui/dialogs/MessageViewController.h"
 #include "ui/text/LocalizableText.h"
 #include "ui/text/fonts/FontController.h"
+#include "ui/tooltips/Tooltip.h"
+#include "ui/views/ViewManager.h"
+#include "ui/views/ViewManagerExtensions.h"
+#include "vip/VIPManager.h"
 
 #include <gtest/gtest.h>
 
@@ -172,6 +178,45 @@ TEST_F(HUDViewTest, BackAtHomeAsksToLeaveWithTheRoomPausedUntilTheDialogCloses) 
     driver.WaitGone("MessageDialog");
     EXPECT_FALSE(CoreRenderer::Paused());
     EXPECT_TRUE(HUDWorks());
+}
+
+// A tip that a touch closes, such as the VIP tickets' shown at their price, stood under the game's leave question when
+// the back key reached the home: the key closes the tip as a touch beside it would, and asks to leave once none stands.
+TEST_F(HUDViewTest, BackAtAVeteransHomeClosesAStandingTipBeforeItAsksToLeave) {
+    driver.Run(Concat("player ", VIPManager::kMinLevel));
+    driver.Run("finish 462");
+    for (const Tutorials read :
+         {Tutorials::VIPIntro, Tutorials::VIPHUDIcon, Tutorials::VIPEnterEpisode, Tutorials::VIPCTA}) {
+        UserTutorials().Complete(read);
+    }
+    App::State()->lastKnownServerTime = Clock::UnixSeconds();
+    VIPManager::Instance().Reset();
+    driver.Run("popups");
+    ASSERT_TRUE(HUDWorks());
+    BottomMenuHudView::AtHome()->Refresh();
+    const Ref<GameObject> vip = Driver::Find("Tabs/VIP");
+    ASSERT_TRUE(vip);
+    const auto tip = New<Ref<Tooltip>>();
+    const Ref<RectTransform> target = vip->GetComponent<RectTransform>();
+    ViewManagerExtensions::Create<Tooltip>(ViewManager::Main(), "features/VIP/VIPCurrencyInfoTooltip",
+                                           [tip, target](Ref<Tooltip> shown) {
+                                               *tip = shown;
+                                               shown->GetGameObject()->SetActive(true);
+                                               shown->ShowOnView(target, Direction::Up);
+                                           });
+    driver.Advance(1);
+    ASSERT_TRUE(*tip && (*tip)->GetGameObject()->ActiveInHierarchy()) << "the tip stands over the home";
+
+    driver.Back();
+    driver.Advance(1);
+    EXPECT_FALSE(*tip && (*tip)->GetGameObject()->ActiveInHierarchy()) << "the back key left the tip standing";
+    EXPECT_FALSE(Driver::Find("MessageDialog")) << "the back key asked to leave over the tip";
+
+    driver.Back();
+    driver.WaitFor("MessageDialog");
+    EXPECT_EQ(Driver::Texts("MessageDialog/Positive"), "Leave");
+    driver.Tap("MessageDialog/Close");
+    driver.WaitGone("MessageDialog");
 }
 
 // The home comes back under a dialog that came up while it was on its way, as an introduction does after a level or

@@ -10,15 +10,20 @@
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/LeaderboardManager.h"
 #include "leaderboards/LeaderboardMetaData.h"
+#include "mastery/MasteryChain.h"
+#include "mastery/MasteryManager.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
+#include "messages/quests/QuestMessages.h"
 #include "support/GameFixture.h"
 #include "tools/debug/DebugLevels.h"
+#include "ui/dialogs/MessageViewController.h"
 #include "ui/views/ViewPresentationManager.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 #include <optional>
 #include <set>
 #include <string>
@@ -108,10 +113,14 @@ class HomePopupsAtHome : public GameFixture {
 protected:
     static constexpr int64_t kInASeason = 1810000000;
 
+    /// The shape of the screen that the player's game starts on.
+    DeviceShape shape = DeviceShape::Phone;
+
     void StartAt(int level, int64_t now = kInASeason) {
         LaunchOptions options = DefaultOptions();
         options.backend = "local";
         options.now = now;
+        options.device = shape;
         Start(options);
         driver.WaitUntil(GameState::IsInitialized, "the player to load");
         DebugLevels::SetLevel(level, false, true);
@@ -264,6 +273,13 @@ protected:
         return found == steps.end() ? 1 : found->entry.dialogs;
     }
 
+    /// The steps shown, those of banners left out: a banner goes by itself, and its step shows again while it plays.
+    static std::vector<std::string> StepsWithDialogs() {
+        std::vector<std::string> shown = Logged("the home's popup chain showed ");
+        std::erase_if(shown, [](const std::string& step) { return DialogsOfStep(step) == 0; });
+        return shown;
+    }
+
     /// The steps that each visit showed, in order, from the log's line `from` on.
     static std::vector<std::vector<std::string>> StepsOfEachVisit(size_t from = 0) {
         constexpr std::string_view kShown = "the home's popup chain showed ";
@@ -329,10 +345,10 @@ TEST_F(HomePopupsOfAVeteran, TheNextDaysLaunchShowsAFewPopupsAtEachVisitToo) {
 TEST_F(HomePopupsOfAVeteran, AFullVisitLeavesThePlayButtonToThePlayerAndTheNextVisitGoesOn) {
     PassThisVisitsHomePopups(driver);
     ASSERT_TRUE(HomePopups::VisitIsFull());
-    const size_t firstVisit = Logged("the home's popup chain showed ").size();
+    const size_t firstVisit = StepsWithDialogs().size();
     // Left alone past the quieter popups' half a minute, the home shows nothing more.
     driver.Advance(45);
-    EXPECT_EQ(Logged("the home's popup chain showed ").size(), firstVisit);
+    EXPECT_EQ(StepsWithDialogs().size(), firstVisit);
     EXPECT_FALSE(ViewPresentationManager::Instance().IsPresenting());
 
     // The press of play opens the level at once.
@@ -341,7 +357,7 @@ TEST_F(HomePopupsOfAVeteran, AFullVisitLeavesThePlayButtonToThePlayerAndTheNextV
     PuzzleDriver(driver).WaitForLevelStart();
     driver.Run("win");
     PassThisVisitsHomePopups(driver);
-    const size_t secondVisit = Logged("the home's popup chain showed ").size() - firstVisit;
+    const size_t secondVisit = StepsWithDialogs().size() - firstVisit;
     EXPECT_GE(secondVisit, 1u) << "what waited came on the next visit";
     EXPECT_LE(secondVisit, static_cast<size_t>(HomePopups::kPopupsInAVisitAtMost));
 }
@@ -363,6 +379,88 @@ TEST_F(HomePopupsOfAVeteran, APlayerWhoPlaysAtOnceAfterEachVisitMeetsTheVIPIntro
         driver.Run("win");
     }
     EXPECT_TRUE(introduced()) << "shown: " << Join(Logged("the home's popup chain showed "), ", ");
+}
+
+/// Announcements that a test makes due at the home, each a dialog for the player to close, asked just before the
+/// masteries' level-ups.
+int announcementsDue = 0;
+
+bool ShowADueAnnouncement() {
+    if (announcementsDue == 0) {
+        return false;
+    }
+    --announcementsDue;
+    MessageViewController::Present(New<MessageViewController>(MessageOptions{.header = "An announcement"}));
+    return true;
+}
+
+CONTRIBUTE(HomePopups, 1540, "a test's announcement", {.stage = Stage::High, .show = &ShowADueAnnouncement});
+
+/// A veteran on a tablet, where the profile lists the masteries, who has met every announcement of the launch and
+/// whose masteries of levels won and of levels won on the first try stand one short of their next level.
+class HomePopupsOfAVeteransWin : public HomePopupsOfAVeteran {
+protected:
+    void SetUp() override {
+        shape = DeviceShape::Tablet;
+        StartAt(250);
+        // The VIP walk-through ends at its notes on the play button and on the VIP button, which hold the home's
+        // popups until a level starts and the button is pressed.
+        for (const Tutorials read :
+             {Tutorials::VIPIntro, Tutorials::VIPHUDIcon, Tutorials::VIPEnterEpisode, Tutorials::VIPCTA}) {
+            UserTutorials().Complete(read);
+        }
+        PassEveryHomePopup(driver);
+        driver.Run("mastery brink");
+    }
+
+    void TearDown() override { announcementsDue = 0; }
+
+    /// The chains that a won level raises, by their ids, each with the level it has reached.
+    static std::vector<std::pair<int, int>> ChainsAWinRaises() {
+        std::vector<std::pair<int, int>> raised;
+        for (const Ptr<MasteryChain>& chain : MasteryManager::Instance().GetMasteryChains()) {
+            const std::string& type = chain->Chain.front()->Type;
+            if (type == "WinCount" || type == "FirstAttemptWinCount") {
+                const Ptr<UserQuestProgressMessage> latest = chain->GetLatestCompleteMastery();
+                raised.emplace_back(chain->ID, latest ? latest->ChainIndex : -1);
+            }
+        }
+        return raised;
+    }
+};
+
+// After a veteran's win the board's introduction with its prize and the profile's update filled the visit, and one
+// level-up for each mastery that the win raised came after them, as if it followed what the player had done: five
+// dialogs before free play on a tablet. Two announcements stand here for those of the day.
+TEST_F(HomePopupsOfAVeteransWin, TheLevelUpsOfAWinWaitForRoomInAVisitAndAllComeLater) {
+    const auto before = ChainsAWinRaises();
+    ASSERT_EQ(before.size(), 2u);
+    announcementsDue = 2;
+    PressPlay(driver);
+    PressStartDialogPlay(driver);
+    PuzzleDriver(driver).WaitForLevelStart();
+    driver.Run("win");
+    const size_t home = LogLines();
+    PassEveryHomePopup(driver);
+
+    ExpectAFewDialogsAtEachVisit(home);
+    std::vector<std::ptrdiff_t> levelUps;
+    for (const std::vector<std::string>& visit : DialogsOfEachVisit(home)) {
+        levelUps.push_back(std::ranges::count(visit, "features/mastery/MasteryLevelUpDialog"));
+    }
+    ASSERT_FALSE(levelUps.empty());
+    EXPECT_EQ(std::accumulate(levelUps.begin(), levelUps.end(), std::ptrdiff_t(0)), 2)
+        << "each raised mastery is celebrated once";
+    EXPECT_LT(levelUps.front(), 2) << "the win's visit had room for one level-up after its announcements";
+    MasteryManager::Instance().GetMasteryChains();
+    for (const auto& [id, reached] : before) {
+        const Ptr<MasteryChain> chain = MasteryManager::Instance().GetMasteryChain(id);
+        const Ptr<UserQuestProgressMessage> latest = chain ? chain->GetLatestCompleteMastery() : nullptr;
+        ASSERT_TRUE(latest) << id;
+        EXPECT_EQ(latest->ChainIndex, reached + 1) << id;
+        EXPECT_TRUE(latest->Claimed) << "the level's reward was paid: " << id;
+        EXPECT_FALSE(chain->HasPendingCompletion()) << "nothing waits for ever: " << id;
+    }
 }
 
 } // namespace

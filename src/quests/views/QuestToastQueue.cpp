@@ -70,6 +70,6 @@ CONTRIBUTE(PauseDialogShown, 100, "quest toasts", {.shown = &ShowOnPause});
 CONTRIBUTE(LevelHooks, 2050, "quest toasts", {.ended = &QueueSequence});
 CONTRIBUTE(LevelProgressToasts, 100, "quest toasts", {.show = &ShowSequenceNow});
 CONTRIBUTE(HomePopups, 100, "quest toasts",
-           {.stage = HomePopups::Stage::High, .show = &ShowQueuedSequence, .followsThePlayer = true});
+           {.stage = HomePopups::Stage::High, .show = &ShowQueuedSequence, .dialogs = 0});
 
 } // namespace velmora

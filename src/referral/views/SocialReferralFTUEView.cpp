@@ -232,8 +232,9 @@ DESCRIBE(SocialReferralFTUEView) {
     HANDLER(SpotlightStep3Pressed);
 }
 
+// It walks through the settings to the referrals' explanation and their dialog.
 CONTRIBUTE(HomePopups, 380, "social referral tutorial",
-           {.stage = HomePopups::Stage::Tutorial, .show = &ShowTutorialIfNeeded});
+           {.stage = HomePopups::Stage::Tutorial, .show = &ShowTutorialIfNeeded, .dialogs = 3});
 CONTRIBUTE(HUDTutorials, 380, "social referral", {.active = &IsActive});
 LISTEN(SettingsOpened, 100, "social referral tutorial", &SettingsShown);
 

@@ -348,8 +348,9 @@ void GDTFTUEView::Complete(int tutorialId) {
 
 CONTRIBUTE(HUDTutorials, 1710, "tournament",
            {.active = &Active, .playPressed = &PlayPressed, .backPressed = &BackPressed});
+// Its rewards lead to the events tab and the day's dialog.
 CONTRIBUTE(HomePopups, 367, "tournament tutorial",
-           {.stage = HomePopups::Stage::Tutorial, .show = &ShowGDTTutorialIfNeeded});
+           {.stage = HomePopups::Stage::Tutorial, .show = &ShowGDTTutorialIfNeeded, .dialogs = 3});
 
 DESCRIBE(GDTFTUEView) {
     FIELD(_introFTUE);
