@@ -68,6 +68,9 @@ constexpr float kFingerRoom = 1.1f;
 /// The rails are laid out at most this many times while their texts grow to be read, as each time a rail may shrink a
 /// little further for what its pills then reach; the last pass finds nothing left to grow.
 constexpr int kTextPasses = 4;
+/// A timer's text fits itself to its pill again at each tick, a little smaller for wider digits, until the rails are
+/// next laid out: its pill grows this much beyond the least, so that it stays readable meanwhile.
+constexpr float kTickingRoom = 1.05f;
 /// A pill's scale that moves by less stays as it is, so that the passes end.
 constexpr float kScaleUnchanged = 0.005f;
 
@@ -254,7 +257,7 @@ bool KeepRailTextsReadable(const std::vector<RectTransform*>& icons, float scale
                 continue;
             }
             const float size = text->GetLayout().FontSize();
-            const float grown = size > 0 ? std::max(1.0f, smallest / (size * scale)) : 1.0f;
+            const float grown = size > 0 ? std::max(1.0f, smallest * kTickingRoom / (size * scale)) : 1.0f;
             if (std::abs(holder->LocalScale().x - grown) > kScaleUnchanged) {
                 holder->SetLocalScale(Vec3(grown, grown, 1));
                 changed = true;
