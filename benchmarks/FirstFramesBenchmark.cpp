@@ -9,7 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/levels/PuzzleManager.h"
 #include "puzzle/control/BoardLevelState.h"
-#include "puzzle/control/GameController.h"
+#include "puzzle/control/RunningLevel.h"
 #include "store/CurrencyShopViewController.h"
 #include "tools/debug/DebugLevels.h"
 
@@ -113,11 +113,11 @@ void FirstFramesOfScreens(benchmark::State& state) {
                 DebugLevels::SetLevel(played, false, true);
                 PassHomePopups(driver);
                 SkipHomeIntroductions(driver);
-                const Ptr<BoardLevelState> lastLevel = &GameController::Instance().State();
+                const Ptr<BoardLevelState> lastLevel = &LevelState();
                 drawn.Begin();
                 PressPlay(driver);
                 PressStartDialogPlay(driver);
-                driver.WaitUntil([&] { return lastLevel != &GameController::Instance().State(); }, "the board");
+                driver.WaitUntil([&] { return lastLevel != &LevelState(); }, "the board");
                 driver.Advance(kFirstSecond);
                 levels.Add(drawn.End());
                 driver.WaitGone("GameStartSlider");

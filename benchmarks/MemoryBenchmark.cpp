@@ -13,7 +13,6 @@
 #include "game/levels/PuzzleManager.h"
 #include "home/HomeController.h"
 #include "platform/Desktop.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/GameFlow.h"
 #include "tools/debug/DebugLevels.h"
 
@@ -117,7 +116,7 @@ void PlayLevels(benchmark::State& state, bool draws) {
                 puzzle.PlayBot(kMovesPerLevel);
                 draw();
                 // A level can end within the bot's few moves; the game goes on from a finished level only home.
-                atHome = GameController::Instance().Flow().IsWon();
+                atHome = GameFlow::OfLevel().IsWon();
                 if (atHome) {
                     LeaveWonLevel(driver);
                 }

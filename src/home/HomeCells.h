@@ -18,6 +18,9 @@ class HomeCells : public HubPart<HomeController> {
 public:
     explicit HomeCells(HomeController& home) : HubPart(home) {}
 
+    /// The home's cells and their icons, while the game scene has a home; null elsewhere.
+    static HomeCells* AtHome();
+
     /// Puts every icon away, and calls off an icons' return that waited (`RefreshCellsOnceUncovered`).
     void HideAllCTA();
     void RefreshCells();

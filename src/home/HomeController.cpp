@@ -17,6 +17,7 @@
 #include "home/HomeDecurseViews.h"
 #include "home/HomeDialogs.h"
 #include "home/HomeHUDControl.h"
+#include "home/HomeRoom.h"
 #include "home/PieceThumbnails.h"
 #include "home/RoomCompletionAnimation.h"
 #include "home/RoomDownloads.h"
@@ -52,6 +53,13 @@ constexpr int kMaxTries = 100;
 constexpr int kMaxPreviousTries = 50;
 constexpr int kMaxTriesWithBundleManagement = 200;
 constexpr int kMaxPreviousTriesWithBundleManagement = std::numeric_limits<int>::max();
+
+/// A part of the home in the game scene; null while there is none.
+template <class Part>
+Part* PartAtHome(Part& (HomeController::*part)() const) {
+    const Ref<HomeController> home = HomeController::Instance();
+    return home ? &((*home).*part)() : nullptr;
+}
 
 /// Every wait of a tenth of a second while the home waits for its player or its room.
 Wait TenthSecondWait() {
@@ -331,6 +339,81 @@ Ref<HUDView> HomeController::HUD() const {
     }
     const std::vector<Ref<HUDView>> huds = views->GetViewComponents<HUDView>();
     return huds.empty() ? nullptr : huds.front();
+}
+
+HomeCells* HomeCells::AtHome() {
+    return PartAtHome(&HomeController::RoomCells);
+}
+
+HomeConversations* HomeConversations::AtHome() {
+    return PartAtHome(&HomeController::Conversations);
+}
+
+HomeHUDControl* HomeHUDControl::AtHome() {
+    return PartAtHome(&HomeController::HUDControl);
+}
+
+HomeDialogs* HomeDialogs::AtHome() {
+    return PartAtHome(&HomeController::Dialogs);
+}
+
+RoomLooks* RoomLooks::AtHome() {
+    return PartAtHome(&HomeController::Looks);
+}
+
+HomeDecurseViews* HomeDecurseViews::AtHome() {
+    return PartAtHome(&HomeController::DecurseViews);
+}
+
+RoomCompletionAnimation* RoomCompletionAnimation::AtHome() {
+    return PartAtHome(&HomeController::CompletionAnimation);
+}
+
+RoomDownloads* RoomDownloads::AtHome() {
+    return PartAtHome(&HomeController::Downloads);
+}
+
+PieceThumbnails* PieceThumbnails::AtHome() {
+    return PartAtHome(&HomeController::Thumbnails);
+}
+
+RoomScreenshots* RoomScreenshots::AtHome() {
+    return PartAtHome(&HomeController::Screenshots);
+}
+
+HomeDebugTools* HomeDebugTools::AtHome() {
+    return PartAtHome(&HomeController::Debug);
+}
+
+int64_t HomeRoomId() {
+    const Ref<HomeController> home = HomeController::Instance();
+    return home ? home->ActiveExpansionID() : 0;
+}
+
+bool HomeRoomLoaded() {
+    const Ref<HomeController> home = HomeController::Instance();
+    return home && home->Loaded();
+}
+
+bool HomeRoomLoading() {
+    const Ref<HomeController> home = HomeController::Instance();
+    return home && home->Loading();
+}
+
+void RefreshHome(bool showHUD, bool refreshCells) {
+    if (const Ref<HomeController> home = HomeController::Instance()) {
+        home->Refresh(showHUD, refreshCells);
+    }
+}
+
+Ref<Camera> HomeRoomCamera() {
+    const Ref<HomeController> home = HomeController::Instance();
+    return home ? home->GetHomeCamera() : nullptr;
+}
+
+bool HomeReadyForAssetDownloads() {
+    const Ref<HomeController> home = HomeController::Instance();
+    return home && home->ReadyForAssetDownloads;
 }
 
 DESCRIBE(HomeController) {}

@@ -17,6 +17,9 @@ class HomeConversations : public HubPart<HomeController> {
 public:
     explicit HomeConversations(HomeController& home) : HubPart(home) {}
 
+    /// The home's conversations, while the game scene has a home; null elsewhere.
+    static HomeConversations* AtHome();
+
     void QueueCellPreConversation(int64_t expansionId);
     /// An opening story is queued for the room on screen, or for the one being built.
     bool CellPreConversationIsQueued() const;

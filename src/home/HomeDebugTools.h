@@ -15,6 +15,9 @@ class HomeDebugTools : public HubPart<HomeController> {
 public:
     explicit HomeDebugTools(HomeController& home) : HubPart(home) {}
 
+    /// The home's debug tools, while the game scene has a home; null elsewhere.
+    static HomeDebugTools* AtHome();
+
     /// Shows every cell's icon, or only those due.
     void DebugShowCTAsToggle();
     /// Opens the cell whose id the player's debug cell id holds, as a tap on it would, and clears the id.

@@ -14,6 +14,9 @@ class HomeDecurseViews : public HubPart<HomeController> {
 public:
     explicit HomeDecurseViews(HomeController& home) : HubPart(home) {}
 
+    /// The home's decurse views, while the game scene has a home; null elsewhere.
+    static HomeDecurseViews* AtHome();
+
     /// Lets go of the dialog that was active, and hides the icons.
     void ActivateDecurseView(const Ptr<DecurseViewController>& controller);
     void DeactivateDecurseView(bool requiresRefresh);

@@ -13,6 +13,9 @@ class HomeDialogs : public HubPart<HomeController> {
 public:
     explicit HomeDialogs(HomeController& home) : HubPart(home) {}
 
+    /// The home's dialogs, while the game scene has a home; null elsewhere.
+    static HomeDialogs* AtHome();
+
     /// As if the HUD's play button were pressed; for the dialogs that lead into a level.
     void PlayButtonPressed();
     /// Opens the level-start dialog for the home's next level (counted for the room on screen with `checkHomeLTE`);

@@ -14,6 +14,9 @@ class HomeHUDControl : public HubPart<HomeController> {
 public:
     explicit HomeHUDControl(HomeController& home) : HubPart(home) {}
 
+    /// The home's say over the HUD, while the game scene has a home; null elsewhere.
+    static HomeHUDControl* AtHome();
+
     /// Waits for the camera to stop, and stays away while a story shows.
     void ShowHUD();
     void HideHUD();

@@ -17,6 +17,9 @@ class PieceThumbnails : public HubPart<HomeController> {
 public:
     explicit PieceThumbnails(HomeController& home) : HubPart(home) {}
 
+    /// The home's workshop pieces' thumbnails, while the game scene has a home; null elsewhere.
+    static PieceThumbnails* AtHome();
+
     /// Makes the piece from its template, beside the room and on a layer of its own, draws its two thumbnails into the
     /// data folder, and takes it away again; `onSuccess` runs once both are written, else `onFailed`.
     /// A workshop's room other than the piece's own makes nothing, and calls neither.

@@ -15,6 +15,9 @@ class RoomCompletionAnimation : public HubPart<HomeController> {
 public:
     explicit RoomCompletionAnimation(HomeController& home) : HubPart(home) {}
 
+    /// The home's completion animation, while the game scene has a home; null elsewhere.
+    static RoomCompletionAnimation* AtHome();
+
     /// A garden's sweep through its cells, else the room's fly-through, else its completion camera; nothing when it
     /// has none of them.
     void PlayCompletionAnimation();

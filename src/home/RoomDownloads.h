@@ -17,6 +17,9 @@ class RoomDownloads : public HubPart<HomeController> {
 public:
     explicit RoomDownloads(HomeController& home) : HubPart(home) {}
 
+    /// The home's rooms' downloads, while the game scene has a home; null elsewhere.
+    static RoomDownloads* AtHome();
+
     /// Whether the content knows the room, has its room data and all its bundles.
     bool ExpansionAssetsLoaded(int64_t expansionId) const;
     void DownloadExpansionAssets(int64_t expansionId) const;

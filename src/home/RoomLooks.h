@@ -16,6 +16,9 @@ class RoomLooks : public HubPart<HomeController> {
 public:
     explicit RoomLooks(HomeController& home) : HubPart(home) {}
 
+    /// The home's room's looks, while the game scene has a home; null elsewhere.
+    static RoomLooks* AtHome();
+
     /// The room as a drawing, its old objects kept when `showOld`: edits that the revert undoes.
     void SetBlueprintMode(bool showOld);
     /// The room as the outro's animation wants it.

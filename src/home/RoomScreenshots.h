@@ -14,6 +14,9 @@ class RoomScreenshots : public HubPart<HomeController> {
 public:
     explicit RoomScreenshots(HomeController& home) : HubPart(home) {}
 
+    /// The home's rooms' pictures, while the game scene has a home; null elsewhere.
+    static RoomScreenshots* AtHome();
+
     /// A room is pictured at its start, at 10 cells and at its last two stages, each once on this device.
     bool ShouldUploadScreenshot() const;
     void UploadScreenshotIfNeeded();

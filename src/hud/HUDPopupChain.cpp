@@ -177,8 +177,10 @@ bool HUDPopupChain::ShowInitialBoostBundleIfNeeded() {
     EventRewardView::PresentGiftDialog(
         EventRewardBoxType::None, items,
         [items] {
-            AwardUser(*items, "BoostBundleGift", true);
+            // Marked before the grant, whose own save then writes the two together: a kill before the next save
+            // would otherwise keep the boosts and offer the gift again.
             UserTutorials().Complete(Tutorials::InitialBoostBundle);
+            AwardUser(*items, "BoostBundleGift", true);
             if (const Ref<HomeController> home = HomeController::Instance()) {
                 home->Dialogs().PlayButtonPressed();
             }

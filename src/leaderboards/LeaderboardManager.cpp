@@ -51,10 +51,10 @@
 #include "messages/user/SavedFields.h"
 #include "profile/ProfileManager.h"
 #include "profile/UpdateProfileView.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelHooks.h"
 #include "puzzle/control/LevelPickups.h"
 #include "puzzle/control/LevelRules.h"
+#include "puzzle/control/RunningLevel.h"
 #include "rewards/EventRewardBoxType.h"
 #include "rewards/EventRewardView.h"
 #include "rewards/Rewards.h"
@@ -175,7 +175,7 @@ void TrackProgress(const LevelResult& result, LevelOutcome outcome) {
 }
 
 std::string ColoredTileImage() {
-    return GameController::IsInstantiated() ? GameController::Instance().Pickups().ColoredTileImagePath() : "";
+    return LevelSceneExists() ? LevelPickups::OfLevel().ColoredTileImagePath() : "";
 }
 
 /// The pieces of the leaderboard's colour; they take a slot of their own only when the level's tickets do not.

@@ -32,7 +32,6 @@
 #include "messages/puzzle/AppBoardLevelState.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/user/SavedFields.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelHooks.h"
 #include "puzzle/control/LevelPickups.h"
 #include "rewards/Rewards.h"
@@ -102,12 +101,12 @@ int CreditTickets(int quantity) {
 }
 
 int WonTickets(const LevelResult& level) {
-    const bool shown = LTEGates::IsLTE() && !GameController::Instance().Pickups().TicketImagePath().empty();
+    const bool shown = LTEGates::IsLTE() && !LevelPickups::OfLevel().TicketImagePath().empty();
     return shown ? level.board.collectionItems : 0;
 }
 
 std::string TicketImage(const LevelResult&) {
-    return GameController::Instance().Pickups().TicketImagePath();
+    return LevelPickups::OfLevel().TicketImagePath();
 }
 
 /// A won level of an event counts in its record, and so does a win that brought no ticket.

@@ -8,7 +8,7 @@
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/core/Global.h"
 #include "home/HomeCells.h"
-#include "home/HomeController.h"
+#include "home/HomeRoom.h"
 #include "hud/HUDNote.h"
 #include "hud/HUDView.h"
 #include "hud/HomePopups.h"
@@ -139,8 +139,8 @@ void LteFTUEView::ShowFirstLTETutorial() {
     if (_hud) {
         _hud->DisableHUD();
     }
-    if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->RoomCells().HideAllCTA();
+    if (HomeCells* cells = HomeCells::AtHome()) {
+        cells->HideAllCTA();
     }
 }
 
@@ -174,9 +174,7 @@ void LteFTUEView::FinishLTETutorial() {
     if (_hud) {
         _hud->EnableHUD();
     }
-    if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->Refresh(true, true);
-    }
+    RefreshHome(true, true);
 }
 
 void LteFTUEView::ShowHudButtonTutorial() {

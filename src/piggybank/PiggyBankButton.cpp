@@ -10,7 +10,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Global.h"
 #include "home/HomeCells.h"
-#include "home/HomeController.h"
+#include "home/HomeRoom.h"
 #include "hud/HUDIcons.h"
 #include "hud/HUDNote.h"
 #include "hud/HUDView.h"
@@ -259,8 +259,8 @@ void PiggyBankFTUEView::ShowPiggyBankTutorial() {
         return;
     }
     SetActiveIfNotNull(_piggyBankTutorialContainer, true);
-    if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->RoomCells().HideAllCTA();
+    if (HomeCells* cells = HomeCells::AtHome()) {
+        cells->HideAllCTA();
     }
 }
 
@@ -277,9 +277,7 @@ void PiggyBankFTUEView::FinishPiggyBankTutorial() {
         SetActiveIfNotNull(button->ButtonObject(), true);
         button->Refresh(true);
     }
-    if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->Refresh(true, true);
-    }
+    RefreshHome(true, true);
 }
 
 bool PiggyBankFTUEView::IsFTUEActive() const {

@@ -2,7 +2,6 @@
 
 #include "app/localization/LocalizationManager.h"
 #include "engine/animation/Animator.h"
-#include "home/HomeController.h"
 #include "home/HomeDialogs.h"
 #include "services/time/TimeUtils.h"
 #include "ui/dialogs/Dialog.h"
@@ -47,8 +46,8 @@ void EventCountdownDialog::HideDialog() {
 void EventCountdownDialog::EnterPressed() {
     const bool play = !_fromLevelStart && !_closed;
     HideDialog();
-    if (const Ref<HomeController> home = HomeController::Instance(); play && home) {
-        home->Dialogs().PlayButtonPressed();
+    if (HomeDialogs* dialogs = HomeDialogs::AtHome(); play && dialogs) {
+        dialogs->PlayButtonPressed();
     }
 }
 

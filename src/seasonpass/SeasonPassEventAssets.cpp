@@ -5,7 +5,7 @@
 #include "engine/core/Global.h"
 #include "engine/core/Strings.h"
 #include "engine/graphics/Sprite.h"
-#include "home/HomeController.h"
+#include "home/HomeRoom.h"
 #include "home/diy/RewardedFurniture.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/content/ExpansionMessage.h"
@@ -31,8 +31,7 @@ struct ThemedAssets {
 Global<ThemedAssets> themed;
 
 bool HomeReadyForDownloads() {
-    const Ref<HomeController> home = HomeController::Instance();
-    return home && home->Loaded() && home->ReadyForAssetDownloads;
+    return HomeRoomLoaded() && HomeReadyForAssetDownloads();
 }
 
 std::string ThemedAssetKey(const SeasonPassEventMessage& event) {

@@ -8,8 +8,8 @@
 #include "core/collections/Contributions.h"
 #include "core/routines/CoroutineHelper.h"
 #include "game/levels/CurrencyShops.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/GameFlow.h"
+#include "puzzle/control/RunningLevel.h"
 #include "store/PurchaseFailure.h"
 #include "store/StoreManagerCombined.h"
 #include "store/shop/SmartCurrencyShopView.h"
@@ -91,9 +91,9 @@ void CurrencyShopViewController::ShowShopDialog() {
 }
 
 void CurrencyShopViewController::Configure(const Ref<GameObject>& root) {
-    if (ApplicationController::Instance().IsGameActive() && GameController::IsInstantiated() &&
-        GameController::Instance().Flow().FlowState() == GameFlowState::Playing) {
-        GameController::Instance().Flow().SetPaused(true);
+    if (ApplicationController::Instance().IsGameActive() && LevelSceneExists() &&
+        GameFlow::OfLevel().FlowState() == GameFlowState::Playing) {
+        GameFlow::OfLevel().SetPaused(true);
         _pausedLevel = true;
     }
     _shopView = root->GetComponent<SmartCurrencyShopView>();
@@ -107,8 +107,8 @@ void CurrencyShopViewController::OnDismissed() {
     _shopView = nullptr;
     // A level that the shop paused goes on as the shop found it: a shop that came over the board by itself, as the
     // gem sale's does, leaves nothing else to resume it, and the board would stay paused with nothing in front.
-    if (std::exchange(_pausedLevel, false) && GameController::IsInstantiated()) {
-        GameController::Instance().Flow().SetPaused(false);
+    if (std::exchange(_pausedLevel, false) && LevelSceneExists()) {
+        GameFlow::OfLevel().SetPaused(false);
     }
 }
 

@@ -1,7 +1,6 @@
 #include "superrainbow/SuperRainbowFTUEView.h"
 
 #include "home/HomeCells.h"
-#include "home/HomeController.h"
 #include "hud/HUDView.h"
 #include "superrainbow/SuperRainbowHUDIconView.h"
 #include "ui/behaviours/FollowRectTransformUIObject.h"
@@ -10,8 +9,8 @@ namespace velmora {
 
 void SuperRainbowFTUEView::Config(const Ref<HUDView>& hud) {
     _hud = hud;
-    if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->RoomCells().HideAllCTA();
+    if (HomeCells* cells = HomeCells::AtHome()) {
+        cells->HideAllCTA();
     }
     if (const Ref<SuperRainbowHUDIconView> icon = SuperRainbowHUDIconView::On(*hud)) {
         _pointer->SetTargetTransform(icon->GetTransform());

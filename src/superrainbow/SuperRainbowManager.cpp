@@ -15,7 +15,7 @@
 #include "engine/core/Global.h"
 #include "game/dialogs/LevelWinRows.h"
 #include "game/dialogs/warnings/FeatureLoseWarnings.h"
-#include "home/HomeController.h"
+#include "home/HomeRoom.h"
 #include "hud/HUDView.h"
 #include "messages/puzzle/AppBoardLevelState.h"
 #include "messages/puzzle/PuzzleMessage.h"
@@ -143,7 +143,7 @@ bool SuperRainbowManager::CompleteFTUEIfNeeded() {
     UserTutorials().Complete(Tutorials::SuperRainbow);
     if (const Ref<HUDView> hud = HUDView::AtHome()) {
         hud->EnableHUD();
-        HomeController::Instance()->Refresh(true, true);
+        RefreshHome(true, true);
     }
     return true;
 }

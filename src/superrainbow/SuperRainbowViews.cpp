@@ -2,7 +2,6 @@
 
 #include "app/localization/LocalizationManager.h"
 #include "engine/canvas/widgets/Slider.h"
-#include "home/HomeController.h"
 #include "home/HomeDialogs.h"
 #include "superrainbow/SuperRainbowManager.h"
 #include "ui/dialogs/BasicDialogViewController.h"
@@ -57,8 +56,8 @@ void SuperRainbowView::HideDialog() {
 
 void SuperRainbowView::OnPlayClicked() {
     DialogUtil::FadeOutAndHide(this);
-    if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->Dialogs().PlayButtonPressed();
+    if (HomeDialogs* dialogs = HomeDialogs::AtHome()) {
+        dialogs->PlayButtonPressed();
     }
     std::exchange(_completionHandler, {}).InvokeIfSet(true);
 }

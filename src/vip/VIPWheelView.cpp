@@ -20,7 +20,6 @@
 #include "core/routines/CoroutineHelper.h"
 #include "engine/animation/Animator.h"
 #include "game/dialogs/LevelWinRows.h"
-#include "home/HomeController.h"
 #include "home/HomeDialogs.h"
 #include "hud/RewardsQueue.h"
 #include "messages/events/RewardMessages.h"
@@ -273,8 +272,8 @@ void VIPWheelView::CloseDialog() {
     if (std::exchange(_closing, true)) {
         return;
     }
-    if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->Dialogs().QueuedQuestToaster = true;
+    if (HomeDialogs* dialogs = HomeDialogs::AtHome()) {
+        dialogs->QueuedQuestToaster = true;
     }
     DialogUtil::FadeOutAndHide(Ref<Component>(this));
 }

@@ -22,7 +22,7 @@
 #include "home/HomeController.h"
 #include "messages/content/ExpansionMessage.h"
 #include "puzzle/animations/IBoardAnimation.h"
-#include "puzzle/control/GameController.h"
+#include "puzzle/control/RunningLevel.h"
 #include "puzzle/screen/PuzzleView.h"
 #include "ui/behaviours/FollowRectTransformUIObject.h"
 
@@ -55,7 +55,7 @@ constexpr float kSolidAlpha = 0.5f;
 /// The board's animations and its HUD report to the game controller.
 bool NeedsPuzzle(std::string_view path) {
     const Ptr<Template> source = Assets::Load<Template>(path);
-    if (!source || GameController::IsInstantiated()) {
+    if (!source || LevelSceneExists()) {
         return false;
     }
     const Ref<GameObject> root = source->Prototype();

@@ -57,8 +57,8 @@
 #include "piggybank/PiggyBankManager.h"
 #include "platform/PlatformScreen.h"
 #include "puzzle/board/PuzzleBoard.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleGame.h"
+#include "puzzle/control/RunningLevel.h"
 #include "seasonpass/SeasonPassEvent.h"
 #include "seasonpass/SeasonPassManager.h"
 #include "store/StoreManagerCombined.h"
@@ -245,8 +245,7 @@ ApplicationControllerState AppState() {
 }
 
 bool IsInLevel() {
-    return AppState() == ApplicationControllerState::Game && GameController::IsInstantiated() &&
-           GameController::Instance().Game().GetGoal();
+    return AppState() == ApplicationControllerState::Game && LevelSceneExists() && LevelGame().GetGoal();
 }
 
 /// "A", or its other layout "A-Landscape" or "A_Portrait".
@@ -1243,14 +1242,14 @@ void Monkey::TapRapidly() {
 }
 
 void Monkey::TapCell() {
-    const PuzzleBoard& board = GameController::Instance().Board();
+    const PuzzleBoard& board = LevelBoard();
     const Vec2 cell = PuzzleDriver::ScreenPoint({_random.Next(board.Width()), _random.Next(board.Height())});
     _driver->TapAt(cell);
     _driver->Advance(_random.Range(0.1f, 1.5f));
 }
 
 void Monkey::DragOnBoard() {
-    const PuzzleBoard& board = GameController::Instance().Board();
+    const PuzzleBoard& board = LevelBoard();
     const IntVector2 from{_random.Next(board.Width()), _random.Next(board.Height())};
     static constexpr std::array<IntVector2, 4> kSteps{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
     IntVector2 to = from + kSteps[_random.Next(4)];

@@ -7,7 +7,6 @@
 #include "engine/graphics/Renderer.h"
 #include "engine/input/Input.h"
 #include "home/HomeCells.h"
-#include "home/HomeController.h"
 #include "home/HomeConversations.h"
 #include "home/HomeDecurseViews.h"
 #include "home/HomeHUDControl.h"

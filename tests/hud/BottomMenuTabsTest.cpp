@@ -8,7 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/text/InputField.h"
 #include "engine/text/Text.h"
-#include "home/HomeController.h"
+#include "home/HomeRoom.h"
 #include "hud/HUDView.h"
 #include "hud/menu/BottomMenuHudButtonView.h"
 #include "mastery/MasteryGates.h"
@@ -33,13 +33,13 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         DebugLevels::SetLevel(21);
-        HomeController::Instance()->Refresh(true, false);
+        RefreshHome(true, false);
         driver.Advance(1);
         driver.Run("popups");
         ASSERT_TRUE(HUD()->IsShowingHUD());
     }
 
-    static Ref<HUDView> HUD() { return HomeController::Instance()->HUD(); }
+    static Ref<HUDView> HUD() { return HUDView::AtHome(); }
     static Ref<BottomMenuHudView> Menu() { return HUD()->BottomMenuHUD(); }
 
     static bool Shows(std::string_view tab) {
@@ -89,7 +89,7 @@ TEST_F(BottomMenuTabsTest, ATabsSpotlightHoldsEveryOtherTab) {
 TEST_F(BottomMenuTabsTest, TheTabsNamesReadAtOneSize) {
     OnEveryShape([&](DeviceShape, bool) {
         DebugLevels::SetLevel(210);
-        HomeController::Instance()->Refresh(true, false);
+        RefreshHome(true, false);
         driver.Advance(1);
         driver.Run("popups");
         const Ref<GameObject> tabs = FindRecursively(Menu()->GetGameObject(), "Tabs");
@@ -124,7 +124,7 @@ TEST_F(BottomMenuTabsTest, TheJapaneseTabsNamesReadAsLargeAsTheEnglishOnEitherSh
         OnEachShape(
             [&](DeviceShape shape) {
                 DebugLevels::SetLevel(60);
-                HomeController::Instance()->Refresh(true, false);
+                RefreshHome(true, false);
                 driver.Advance(1);
                 driver.Run("popups");
                 const Ref<GameObject> tabs = FindRecursively(Menu()->GetGameObject(), "Tabs");
@@ -156,7 +156,7 @@ TEST_F(BottomMenuTabsTest, TheProjectsTabBeforeItsLevelLeavesTheRoomItsIcons) {
     options.dataFolder /= "new";
     Launch(options);
     DebugLevels::SetLevel(3);
-    HomeController::Instance()->Refresh(true, false);
+    RefreshHome(true, false);
     driver.Advance(1);
     driver.Run("popups");
     const int icons = ShownCellIcons();
@@ -236,7 +236,7 @@ TEST_F(BottomMenuTabsTest, AnotherTabClosesTheOwnProfile) {
         options.backend = backend;
         Launch(options);
         DebugLevels::SetLevel(TeamManager::MinLevel);
-        HomeController::Instance()->Refresh(true, false);
+        RefreshHome(true, false);
         driver.Advance(1);
         driver.Run("popups");
         ASSERT_TRUE(Shows("Teams"));
@@ -306,7 +306,7 @@ TEST_F(BottomMenuTabsTest, ATypedNameIsAskedAboutOnCloseOnlyWhereMasteriesAreOpe
     options.settings["DEBUG_PORTRAIT_MODE"] = "1";
     Launch(options);
     DebugLevels::SetLevel(60);
-    HomeController::Instance()->Refresh(true, false);
+    RefreshHome(true, false);
     driver.Advance(1);
     driver.Run("popups");
     ASSERT_TRUE(MasteryGates::IsMastery());

@@ -10,7 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "events/booststreak/BoostStreakManager.h"
 #include "events/chest/ChestManager.h"
-#include "home/HomeController.h"
+#include "home/HomeRoom.h"
 #include "hud/HUDLayout.h"
 #include "hud/HUDTutorialGuide.h"
 #include "hud/HUDView.h"
@@ -60,11 +60,11 @@ protected:
     }
 
     void AtHome() {
-        HomeController::Instance()->Refresh(true, false);
+        RefreshHome(true, false);
         driver.Advance(1);
     }
 
-    static Ref<BottomMenuHudView> Menu() { return HomeController::Instance()->HUD()->BottomMenuHUD(); }
+    static Ref<BottomMenuHudView> Menu() { return HUDView::AtHome()->BottomMenuHUD(); }
 
     static Rect ScreenOf(const GameObject& object) {
         return RectUtility::ScreenBounds(*Ref<Transform>(object.GetTransform()).As<RectTransform>());
@@ -100,7 +100,7 @@ TEST_F(BottomMenuTutorialsTest, TheEventsTabsOwnTutorialLightsTheButtonWhichOpen
     AtHome();
     Menu()->ShowEventsTabFTUE();
     EXPECT_TRUE(Menu()->EventsTabTutorialActive());
-    EXPECT_TRUE(HomeController::Instance()->HUD()->Guide().TutorialActive());
+    EXPECT_TRUE(HUDView::AtHome()->Guide().TutorialActive());
     driver.Tap("Tabs/Events");
     driver.WaitFor("EventsView");
     EXPECT_FALSE(Menu()->EventsTabTutorialActive());
@@ -130,7 +130,7 @@ TEST_F(BottomMenuTutorialsTest, TheEventsTabsArrowPointsAtItClearOfThePlayButton
                         other->SetActive(false);
                     }
                 }
-                HomeController::Instance()->HUD()->Layout().LayOutRails();
+                HUDView::AtHome()->Layout().LayOutRails();
             }
             const Rect arrowBox = ScreenOf(*arrow);
             EXPECT_FALSE(arrowBox.Overlaps(ScreenOf(*play))) << "the arrow covers the play button";

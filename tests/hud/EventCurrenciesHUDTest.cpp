@@ -2,7 +2,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Image.h"
 #include "engine/graphics/Sprite.h"
-#include "home/HomeController.h"
 #include "hud/HUDView.h"
 #include "hud/RewardsQueue.h"
 #include "hud/currencies/OtherCurrenciesView.h"
@@ -30,7 +29,7 @@ protected:
         PassEveryHomePopup(driver);
     }
 
-    static Ref<HUDView> HUD() { return HomeController::Instance()->HUD(); }
+    static Ref<HUDView> HUD() { return HUDView::AtHome(); }
 
     static Ref<GameObject> Part(std::string_view name) { return FindRecursively(HUD()->GetGameObject(), name); }
 

@@ -3,7 +3,7 @@
 
 #include "driver/HomeDriver.h"
 #include "engine/core/Strings.h"
-#include "home/HomeController.h"
+#include "home/HomeRoom.h"
 #include "support/GameFixture.h"
 #include "ui/views/ViewPresentationManager.h"
 
@@ -19,7 +19,7 @@ constexpr int kFreeSpinsAtMost = 5;
 /// A veteran at home, every feature's icon and tip on the rails, on a phone and on a tablet.
 class HUDButtonHoldsTest : public GameFixture {
 protected:
-    static Ref<HUDView> HUD() { return HomeController::Instance()->HUD(); }
+    static Ref<HUDView> HUD() { return HUDView::AtHome(); }
 
     void LaunchVeteran(DeviceShape shape) {
         LaunchOptions options = DefaultOptions();
@@ -87,7 +87,7 @@ TEST_F(HUDButtonHoldsTest, EveryWayBackToAVeteransHomeLeavesTheLevelButtonTaking
         driver.Run("popups");
         driver.Tap("EpisodeListButton");
         driver.Tap("Honey Kitchen - RegularEpisodeCellView(Clone)/Texts/Buttons/Enter");
-        driver.WaitUntil([] { return !HomeController::Instance()->Loading(); }, "the story's room");
+        driver.WaitUntil([] { return !HomeRoomLoading(); }, "the story's room");
         driver.Run("popups");
         ExpectTheLevelButtonAnswers("the tournament's room");
 

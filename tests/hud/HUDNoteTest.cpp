@@ -5,9 +5,9 @@
 #include "engine/canvas/widgets/Button.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/Text.h"
-#include "home/HomeController.h"
 #include "hud/HUDLayout.h"
 #include "hud/HUDRails.h"
+#include "hud/HUDView.h"
 #include "piggybank/PiggyBankButton.h"
 #include "support/GameFixture.h"
 
@@ -41,7 +41,7 @@ MadeNote MakeNote(const HUDView& hud) {
 // A tutorial's note is made once over the home's HUD, shown again each time it is asked for, and made anew once it
 // has gone.
 TEST_F(HUDNoteTest, IsMadeOnceOverTheHUDAndShownEachTimeItIsAskedFor) {
-    const Ref<HUDView> hud = HomeController::Instance()->HUD();
+    const Ref<HUDView> hud = HUDView::AtHome();
     Ref<PiggyBankFTUEView> note;
     int readied = 0;
     const auto ask = [&] {
@@ -72,7 +72,7 @@ TEST_F(HUDNoteTest, IsMadeOnceOverTheHUDAndShownEachTimeItIsAskedFor) {
 // as the side reaches; lifted higher, the tail on its side pointed at the icon above the target, so it hangs from the
 // bubble's lower edge and points down instead.
 TEST_F(HUDNoteTest, ANoteLevelWithThePlayButtonRisesClearOfIt) {
-    const Ref<HUDView> hud = HomeController::Instance()->HUD();
+    const Ref<HUDView> hud = HUDView::AtHome();
     const Ref<Button> play = hud->PuzzleButton();
     ASSERT_TRUE(play && play->GetGameObject()->ActiveInHierarchy());
     auto& space = RectTransform::Of(*hud);
@@ -173,7 +173,7 @@ protected:
 
     /// Where the note of `view` stands now, and the icons around it.
     static NoteOnTheRail Measure(std::string_view view) {
-        const Ref<HUDView> hud = HomeController::Instance()->HUD();
+        const Ref<HUDView> hud = HUDView::AtHome();
         auto& space = RectTransform::Of(*hud);
         NoteOnTheRail found;
         const Ref<GameObject> pointer = Driver::Find(Concat(view, "/Pointer"));
@@ -199,7 +199,7 @@ protected:
                 << "the note covers the icon at " << icon.x << ", " << icon.y << " (the note at " << seen.bubble.x
                 << ", " << seen.bubble.y << ", " << seen.bubble.width << " wide)";
         }
-        const Ref<HUDView> hud = HomeController::Instance()->HUD();
+        const Ref<HUDView> hud = HUDView::AtHome();
         auto& space = RectTransform::Of(*hud);
         EXPECT_FALSE(seen.bubble.Overlaps(RectUtility::BoundsIn(RectTransform::Of(*hud->PuzzleButton()), space)));
         const Rect screen = RectUtility::BoundsIn(RectTransform::Of(*hud), space);
@@ -212,7 +212,7 @@ protected:
 
     /// Puts away every icon of the left rail outside the column of the note's target, and measures the note again.
     NoteOnTheRail WithNoIconBeside(const NoteOnTheRail& seen, std::string_view view) {
-        const Ref<HUDView> hud = HomeController::Instance()->HUD();
+        const Ref<HUDView> hud = HUDView::AtHome();
         auto& space = RectTransform::Of(*hud);
         for (RectTransform* icon : hud->Rails().ShownIconRects(false)) {
             const Rect bounds = RectUtility::BoundsIn(*icon, space);
@@ -254,7 +254,7 @@ TEST_F(HUDNoteOnTheRailsTest, TheQuestsNoteCoversNoIconBesideItsOwnAndStaysPutWi
         EXPECT_GT(seen.bubble.x, seen.target.XMax());
         // Past the matches' icon, a tail on the bubble's side pointed across it at the quests', and the hand's cuff
         // lay over its disc: the hand alone points, drawn in over its own icon.
-        auto& space = RectTransform::Of(*HomeController::Instance()->HUD());
+        auto& space = RectTransform::Of(*HUDView::AtHome());
         const RectTransform* tail = RectTransform::FindIn(*seen.note, "Tail");
         ASSERT_TRUE(tail);
         EXPECT_EQ(tail->GetGameObject()->ActiveSelf(), !test.iconBeside) << "a tail that points past its target";
@@ -304,8 +304,8 @@ TEST_F(HUDNoteOnTheRailsTest, TheSweepstakesNoteTooWideBesideItsIconStandsUnderI
         }
         EXPECT_LT(seen.bubble.YMax(), seen.target.y) << "under its icon";
         EXPECT_EQ(seen.note->Width(), 310);
-        const Rect tail = RectUtility::BoundsIn(*RectTransform::FindIn(*seen.note, "Tail"),
-                                                RectTransform::Of(*HomeController::Instance()->HUD()));
+        const Rect tail =
+            RectUtility::BoundsIn(*RectTransform::FindIn(*seen.note, "Tail"), RectTransform::Of(*HUDView::AtHome()));
         EXPECT_GE(tail.YMax(), seen.bubble.YMax()) << "the tail stands on the upper edge";
         EXPECT_TRUE(tail.Center().x > seen.target.x && tail.Center().x < seen.target.XMax()) << "under the icon";
     }

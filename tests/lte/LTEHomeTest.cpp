@@ -10,7 +10,7 @@
 #include "decor/stories/QuestConversationView.h"
 #include "driver/HomeDriver.h"
 #include "driver/PuzzleDriver.h"
-#include "home/HomeController.h"
+#include "home/HomeRoom.h"
 #include "hud/HUDButtons.h"
 #include "hud/HUDPopupChain.h"
 #include "hud/HUDRails.h"
@@ -121,9 +121,8 @@ protected:
     /// is skipped and whose popups are passed.
     void EnterTheFestivalThroughItsTab() {
         driver.Tap("Challenges");
-        driver.WaitUntil(
-            [] { return UserRooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
-            "the festival's first room");
+        driver.WaitUntil([] { return UserRooms().ActiveExpansionID() == 1001 && !HomeRoomLoading(); },
+                         "the festival's first room");
         driver.Run("skip");
         PassEveryHomePopup(driver);
     }
@@ -148,7 +147,7 @@ protected:
     }
 
     static bool RailShows(std::string_view icon) {
-        const Ref<HUDView> hud = HomeController::Instance()->HUD();
+        const Ref<HUDView> hud = HUDView::AtHome();
         const auto named = [&](const std::string& name) { return name.starts_with(icon); };
         return std::ranges::any_of(hud->Rails().ShownIcons(true), named) ||
                std::ranges::any_of(hud->Rails().ShownIcons(false), named);
@@ -173,9 +172,8 @@ TEST_F(LTEHomeTest, AtLevelTwentyOneTheFestivalStartsAndItsIconLeadsIntoItsFirst
         EXPECT_FALSE(RailShows("CareerHUDIcon"));
 
         driver.Tap("LTEHUDIcon(Clone)");
-        driver.WaitUntil(
-            [] { return UserRooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
-            "the festival's first room");
+        driver.WaitUntil([] { return UserRooms().ActiveExpansionID() == 1001 && !HomeRoomLoading(); },
+                         "the festival's first room");
         driver.Run("skip");
         PassEveryHomePopup(driver);
         EXPECT_FALSE(RailShows("LTEHUDIcon")) << "inside its own room";
@@ -191,9 +189,8 @@ TEST_F(LTEHomeTest, AtLevelTwentyOneTheFestivalStartsAndItsIconLeadsIntoItsFirst
 
 TEST_F(LTEHomeTest, TheRoomStripCountsTheFestivalsPartsAndItsArrowsMoveBetweenThemOnceTheFirstIsDone) {
     const auto enter = [&](int64_t room) {
-        driver.WaitUntil(
-            [room] { return UserRooms().ActiveExpansionID() == room && !HomeController::Instance()->Loading(); },
-            Concat("room ", room));
+        driver.WaitUntil([room] { return UserRooms().ActiveExpansionID() == room && !HomeRoomLoading(); },
+                         Concat("room ", room));
         // A room entered again has no opening conversation to skip.
         try {
             driver.Run("skip");
@@ -278,7 +275,7 @@ TEST_F(LTEHomeTest, TheFirstRunningEventsCardPointsAtItsEnterButtonUntilThePlaye
     }
 
     cell->PressedEnterButton();
-    driver.WaitUntil([] { return UserRooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+    driver.WaitUntil([] { return UserRooms().ActiveExpansionID() == 1001 && !HomeRoomLoading(); },
                      "the festival's first room");
     EXPECT_TRUE(HasCompletedTutorial(Tutorials::LTEEnterEpisode));
 }
@@ -365,7 +362,7 @@ TEST_F(LTEHomeTest, TheEventsInvitationTakesThePlayerIntoItsFirstRoomOrClosesIts
     const std::string texts = Driver::Texts("LTE_PopupDialog");
     EXPECT_NE(texts.find(Localize("LTE:PARTS", 1, 2)), std::string::npos) << texts;
     driver.Tap("LTE_PopupDialog/Enter");
-    driver.WaitUntil([] { return UserRooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+    driver.WaitUntil([] { return UserRooms().ActiveExpansionID() == 1001 && !HomeRoomLoading(); },
                      "the festival's first room");
     EXPECT_EQ(LTEExpansionID(), 1001);
     driver.WaitGone("LTE_PopupDialog");
@@ -387,7 +384,7 @@ TEST_F(LTEHomeTest, TheFirstEventIsIntroducedThenItsButtonAndInItsRoomThePlayBut
     const auto shown = [&](std::string_view step) {
         driver.WaitUntil(
             [&] {
-                HomeController::Instance()->HUD()->Popups().ShowPopupsIfNeeded(false);
+                HUDView::AtHome()->Popups().ShowPopupsIfNeeded(false);
                 return Driver::Find(step) != nullptr;
             },
             step);
@@ -407,12 +404,12 @@ TEST_F(LTEHomeTest, TheFirstEventIsIntroducedThenItsButtonAndInItsRoomThePlayBut
         const Ref<GameObject> pointer = Driver::Find("LteFTUEView/HudButton/Pointer");
         return pointer && pointer->ActiveInHierarchy();
     };
-    HomeController::Instance()->HUD()->SendToBackground();
+    HUDView::AtHome()->SendToBackground();
     EXPECT_FALSE(pointerShown()) << "the arrow at the event's button goes with the HUD";
     driver.WaitUntil(pointerShown, "the arrow again with the HUD");
     driver.Advance(1);
     driver.Tap("LTEHUDIcon(Clone)");
-    driver.WaitUntil([] { return UserRooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+    driver.WaitUntil([] { return UserRooms().ActiveExpansionID() == 1001 && !HomeRoomLoading(); },
                      "the festival's first room");
     EXPECT_TRUE(HasCompletedTutorial(Tutorials::LTEHud));
     EXPECT_FALSE(Driver::Find("LteFTUEView/HudButton"));
@@ -436,9 +433,9 @@ TEST_F(LTEHomeTest, TheIntroductionSpotlightsTheChallengesTabWhoseTapEndsItOnceA
     driver.Advance(1);
     driver.Tap("LteFTUEView/Intro/Card/Panel/Next");
     driver.Advance(1);
-    const Ref<HUDView> hud = HomeController::Instance()->HUD();
+    const Ref<HUDView> hud = HUDView::AtHome();
     EXPECT_FALSE(Driver::Find("LteFTUEView/Intro"));
-    const Ref<BottomMenuHudView> menu = HomeController::Instance()->HUD()->BottomMenuHUD();
+    const Ref<BottomMenuHudView> menu = HUDView::AtHome()->BottomMenuHUD();
     ASSERT_TRUE(menu->LTETutorialActive());
     EXPECT_TRUE(hud->Guide().TutorialActive()) << "the spotlight holds the home's popups and cells";
     EXPECT_FALSE(HasCompletedTutorial(Tutorials::FirstLTE));
@@ -454,7 +451,7 @@ TEST_F(LTEHomeTest, TheIntroductionSpotlightsTheChallengesTabWhoseTapEndsItOnceA
     const Ref<LTERoomEpisodeCellView> cell = list->SelectedCell().As<LTERoomEpisodeCellView>();
     ASSERT_TRUE(cell);
     cell->PressedEnterButton();
-    driver.WaitUntil([] { return UserRooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+    driver.WaitUntil([] { return UserRooms().ActiveExpansionID() == 1001 && !HomeRoomLoading(); },
                      "the festival's first room");
     driver.Run("skip");
     PassEveryHomePopup(driver);
@@ -476,7 +473,7 @@ TEST_F(LTEHomeTest, APlayerInAnEventsRoomBeforeItsIntroductionMeetsItThereBefore
     user.User()->tutorials[int(Tutorials::FirstLTE)] = false;
     LTEPopupView::Present(festival);
     driver.Tap("LTE_PopupDialog/Enter");
-    driver.WaitUntil([] { return UserRooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+    driver.WaitUntil([] { return UserRooms().ActiveExpansionID() == 1001 && !HomeRoomLoading(); },
                      "the festival's first room");
     driver.WaitGone("LTE_PopupDialog");
     driver.Run("skip");
@@ -485,7 +482,7 @@ TEST_F(LTEHomeTest, APlayerInAnEventsRoomBeforeItsIntroductionMeetsItThereBefore
     }
     ASSERT_TRUE(HomePopups::VisitIsFull());
 
-    const Ref<HUDView> hud = HomeController::Instance()->HUD();
+    const Ref<HUDView> hud = HUDView::AtHome();
     const bool introduced = driver.TryWaitUntil(
         [&] {
             hud->Popups().ShowPopupsIfNeeded(true);
@@ -515,7 +512,7 @@ TEST_F(LTEHomeTest, AVisitFullOfOtherPopupsStillStartsTheRunningEventSoItsTabLea
     ASSERT_TRUE(HomePopups::VisitIsFull());
     driver.Run("finish 462");
     ASSERT_TRUE(HomePopups::VisitIsFull()) << "still the first visit";
-    const Ref<HUDView> hud = HomeController::Instance()->HUD();
+    const Ref<HUDView> hud = HUDView::AtHome();
     driver.Advance(3);
     hud->Popups().ShowPopupsIfNeeded(true);
     EXPECT_TRUE(LTEManager::Instance().ActiveLTERoom()) << "the running event starts for the player";
@@ -524,17 +521,16 @@ TEST_F(LTEHomeTest, AVisitFullOfOtherPopupsStillStartsTheRunningEventSoItsTabLea
     driver.Advance(1);
     const Ref<GameObject> tooltip = Driver::Find("Tabs/Challenges/Tip/ChallengesTooltip");
     EXPECT_FALSE(tooltip && tooltip->ActiveSelf()) << Driver::Texts(*tooltip);
-    driver.WaitUntil([] { return UserRooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+    driver.WaitUntil([] { return UserRooms().ActiveExpansionID() == 1001 && !HomeRoomLoading(); },
                      "the festival's first room");
 }
 
 TEST_F(LTEHomeTest, WhileTheFestivalsTicketsDropTheTopBarWidensAsFarAsTheScreenGoesAndThePlayButtonGlows) {
     const auto topBar = [] {
-        return dynamic_cast<RectTransform*>(HomeController::Instance()->HUD()->TopCenterHudContainer()->GetTransform());
+        return dynamic_cast<RectTransform*>(HUDView::AtHome()->TopCenterHudContainer()->GetTransform());
     };
     const auto playButtonLook = [] {
-        const Ref<Transform> glow =
-            FindRecursively(Ref<Transform>(HomeController::Instance()->HUD()->GetTransform()), "EventGlow");
+        const Ref<Transform> glow = FindRecursively(Ref<Transform>(HUDView::AtHome()->GetTransform()), "EventGlow");
         const Ref<Animator> animator = glow ? glow->GetGameObject()->GetComponent<Animator>() : nullptr;
         return animator ? std::string(animator->CurrentStateName()) : "";
     };
@@ -598,8 +594,7 @@ TEST_F(LTEHomeTest, ADamagedEventRoomLeavesThePlayerInTheCareersRoomSaysSoAndKee
     const int64_t career = UserRooms().ExpansionID();
 
     driver.Tap("LTEHUDIcon(Clone)");
-    driver.WaitUntil([] { return HomeController::Instance()->Loaded() && !HomeController::Instance()->Loading(); },
-                     "a room to be built");
+    driver.WaitUntil([] { return HomeRoomLoaded() && !HomeRoomLoading(); }, "a room to be built");
     driver.Advance(2);
     EXPECT_EQ(UserRooms().ActiveExpansionID(), career) << "the room that works";
     ASSERT_TRUE(driver.WaitFor("MessageDialog"));
@@ -621,7 +616,7 @@ TEST_F(LTEHomeTest, TheFestivalsIconStartsARoomDueToStartOverWithItsOpeningConve
     replacement->resetNeeded = true;
     const auto conversation = [] { return ViewManager::Main()->GetViewComponent<QuestConversationView>(); };
     const auto inRoom = [](int64_t room) {
-        return [room] { return UserRooms().ActiveExpansionID() == room && !HomeController::Instance()->Loading(); };
+        return [room] { return UserRooms().ActiveExpansionID() == room && !HomeRoomLoading(); };
     };
 
     driver.Tap("LTEHUDIcon(Clone)");
@@ -653,18 +648,18 @@ TEST_F(LTEHomeTest, TheRoomButtonInTheFestivalsRoomAndTheTicketsButtonOpenTheCha
         driver.WaitUntil([&] { return !listShown(); }, "the list of rooms to close");
         PassEveryHomePopup(driver);
     };
-    const Ref<HUDView> hud = HomeController::Instance()->HUD();
+    const Ref<HUDView> hud = HUDView::AtHome();
     hud->Buttons().OnLTCurrencyButtonPressed();
     driver.WaitUntil([&] { return static_cast<bool>(listShown()); }, "the list of rooms");
     EXPECT_EQ(listShown()->State(), EpisodeViewState::Challenges) << "the tickets lead to their rooms";
     closeList();
 
     driver.Tap("LTEHUDIcon(Clone)");
-    driver.WaitUntil([] { return UserRooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+    driver.WaitUntil([] { return UserRooms().ActiveExpansionID() == 1001 && !HomeRoomLoading(); },
                      "the festival's first room");
     driver.Run("skip");
     PassEveryHomePopup(driver);
-    HomeController::Instance()->HUD()->Buttons().OnRoomButtonPressed();
+    HUDView::AtHome()->Buttons().OnRoomButtonPressed();
     driver.WaitUntil([&] { return static_cast<bool>(listShown()); }, "the list of rooms");
     EXPECT_EQ(listShown()->State(), EpisodeViewState::Challenges) << "the room's own tab";
 }
@@ -673,7 +668,7 @@ TEST_F(LTEHomeTest, TheChallengesTabCountsWhatTheTicketsBuyAndGoesStraightIntoTh
     Arrive(21, DeviceShape::Phone);
     const Ptr<LTE> festival = LTEManager::Instance().ActiveLTERoom();
     ASSERT_TRUE(festival);
-    const Ref<BottomMenuHudView> menu = HomeController::Instance()->HUD()->BottomMenuHUD();
+    const Ref<BottomMenuHudView> menu = HUDView::AtHome()->BottomMenuHUD();
     const auto badge = [] {
         return Driver::Find("Tabs/Challenges")->GetComponent<BottomMenuHudButtonView>()->BadgeText();
     };
@@ -685,7 +680,7 @@ TEST_F(LTEHomeTest, TheChallengesTabCountsWhatTheTicketsBuyAndGoesStraightIntoTh
     EXPECT_EQ(badge(), std::to_string(cells));
 
     driver.Tap("Challenges");
-    driver.WaitUntil([] { return UserRooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+    driver.WaitUntil([] { return UserRooms().ActiveExpansionID() == 1001 && !HomeRoomLoading(); },
                      "the festival's first room");
     EXPECT_FALSE(ViewManager::Main()->GetViewComponent<EpisodeView>()) << "no list on the way";
     driver.Run("skip");
@@ -780,7 +775,7 @@ TEST_F(LTEHomeTest, EnteringTheFestivalsRoomFromItsCardMakesItThePlayersEventAnd
     const Ref<LTERoomEpisodeCellView> card = list->SelectedCell().As<LTERoomEpisodeCellView>();
     ASSERT_TRUE(card);
     card->PressedEnterButton();
-    driver.WaitUntil([] { return UserRooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+    driver.WaitUntil([] { return UserRooms().ActiveExpansionID() == 1001 && !HomeRoomLoading(); },
                      "the festival's first room");
     EXPECT_EQ(LTEExpansionID(), 1001);
     ASSERT_TRUE(PlayerLTE());
@@ -796,11 +791,11 @@ TEST_F(LTEHomeTest, OnceThePlayersEventIsDoneTheChallengesTabPointsAtTheCareersT
     ASSERT_TRUE(festival);
     const Ref<EpisodeView> first = OpenEventsTab();
     first->SelectedCell().As<LTERoomEpisodeCellView>()->PressedEnterButton();
-    driver.WaitUntil([] { return UserRooms().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+    driver.WaitUntil([] { return UserRooms().ActiveExpansionID() == 1001 && !HomeRoomLoading(); },
                      "the festival's first room");
     driver.Run("skip");
     PassEveryHomePopup(driver);
-    const Ref<BottomMenuHudView> menu = HomeController::Instance()->HUD()->BottomMenuHUD();
+    const Ref<BottomMenuHudView> menu = HUDView::AtHome()->BottomMenuHUD();
     const auto openOn = [&](EpisodeViewState tab) {
         EpisodeView::Present(0, tab);
         driver.WaitUntil([] { return static_cast<bool>(ViewManager::Main()->GetViewComponent<EpisodeView>()); },

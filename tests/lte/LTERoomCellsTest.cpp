@@ -10,7 +10,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/text/Text.h"
-#include "home/HomeController.h"
+#include "home/HomeRoom.h"
 #include "home/cells/CTAUtils.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/options/CellOptionListViewController.h"
@@ -43,9 +43,8 @@ protected:
         UserTutorials().Complete(Tutorials::LTEToolTip);
         PassEveryHomePopup(driver);
         driver.Tap("LTEHUDIcon(Clone)");
-        driver.WaitUntil(
-            [] { return UserRooms().ActiveExpansionID() == kFestivalRoom && !HomeController::Instance()->Loading(); },
-            "the festival's first room");
+        driver.WaitUntil([] { return UserRooms().ActiveExpansionID() == kFestivalRoom && !HomeRoomLoading(); },
+                         "the festival's first room");
         driver.Run("skip");
         PassEveryHomePopup(driver);
         festival = LTEManager::Instance().LTEForExpansion(kFestivalRoom);

@@ -3,7 +3,6 @@
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/scene/GameObject.h"
-#include "home/HomeController.h"
 #include "hud/HUDView.h"
 #include "hud/RewardsQueue.h"
 #include "mastery/MasteryChain.h"
@@ -46,7 +45,7 @@ protected:
     /// What the home's coin counter reads once its header has caught up.
     std::string ShownCoins() {
         driver.Advance(HUDView::kHeaderSeconds * 2);
-        const Ref<HUDView> hud = HomeController::Instance()->HUD();
+        const Ref<HUDView> hud = HUDView::AtHome();
         const Ref<GameObject> amount = FindRecursively(hud->CoinContainer(), "Amount");
         return amount ? amount->GetComponent<FontController>()->GetText() : "";
     }

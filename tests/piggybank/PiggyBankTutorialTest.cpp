@@ -4,7 +4,7 @@
 #include "config/player/Tutorials.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
-#include "home/HomeController.h"
+#include "home/HomeRoom.h"
 #include "piggybank/PiggyBankManager.h"
 #include "store/LoggedInFixture.h"
 #include "store/bundles/BundlePackManager.h"
@@ -28,7 +28,7 @@ protected:
 
     void AtLevel(int level) {
         SetSavedLevel(level);
-        HomeController::Instance()->Refresh(true, false);
+        RefreshHome(true, false);
         driver.Advance(1);
     }
 };

@@ -8,7 +8,6 @@
 #include "engine/canvas/RectUtility.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/InputField.h"
-#include "home/HomeController.h"
 #include "hud/HUDView.h"
 #include "hud/episodes/EpisodeView.h"
 #include "hud/menu/BottomMenuHudView.h"
@@ -128,7 +127,7 @@ TEST_F(ProfileCardTest, TheListsRowHasTheProfilesTabWhereTheListKeepsTheCard) {
         EXPECT_EQ(list->State(), kProfileTab);
         EXPECT_TRUE(list->SelectedCell() && list->SelectedCell().As<UpdateProfileView>()) << "the card is chosen";
         EXPECT_EQ(looks(), "Career:open Profile:chosen");
-        EXPECT_EQ(HomeController::Instance()->HUD()->BottomMenuHUD()->SelectedTab(), "Profile");
+        EXPECT_EQ(HUDView::AtHome()->BottomMenuHUD()->SelectedTab(), "Profile");
         driver.Tap("EpisodeView/Tabs/Career");
         driver.Advance(1);
         EXPECT_TRUE(list->IsCareer());

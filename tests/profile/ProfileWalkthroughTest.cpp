@@ -11,7 +11,6 @@
 #include "engine/canvas/RectUtility.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/scene/GameObject.h"
-#include "home/HomeController.h"
 #include "hud/HUDView.h"
 #include "hud/menu/BottomMenuHudButtonView.h"
 #include "hud/menu/BottomMenuHudView.h"
@@ -51,7 +50,7 @@ protected:
 
     void TearDown() override { MasteryManager::Instance().Forget(); }
 
-    static Ref<BottomMenuHudView> Menu() { return HomeController::Instance()->HUD()->BottomMenuHUD(); }
+    static Ref<BottomMenuHudView> Menu() { return HUDView::AtHome()->BottomMenuHUD(); }
     static bool WalkDone() { return HasCompletedTutorial(Tutorials::ProfileMastery); }
 
     /// Closes the introduction, which lights the menu's tab, and taps the tab.
@@ -128,7 +127,7 @@ TEST_F(ProfileWalkthroughTest, TheLitTabStillTakesTheTapAfterTheHUDsButtonsWentO
     driver.Advance(1);
     driver.Tap("ProfileMasteryFTUEView/Go");
     driver.WaitGone("ProfileMasteryFTUEView");
-    const Ref<HUDView> hud = HomeController::Instance()->HUD();
+    const Ref<HUDView> hud = HUDView::AtHome();
     hud->DisableHUD();
     hud->GameLoaded();
     driver.Advance(1);

@@ -7,7 +7,6 @@
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/board/Slot.h"
 #include "puzzle/board/TileBehaviour.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelMoves.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/goals/Goal.h"

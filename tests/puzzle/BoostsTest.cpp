@@ -14,10 +14,10 @@
 #include "puzzle/boosts/BoostController.h"
 #include "puzzle/boosts/RandomBoosts.h"
 #include "puzzle/control/BoardLevelState.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/GameFlow.h"
 #include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/LevelMoves.h"
+#include "puzzle/control/RunningLevel.h"
 #include "support/GameFixture.h"
 #include "tools/debug/DebugLevels.h"
 #include "ui/views/ViewManager.h"
@@ -42,7 +42,7 @@ protected:
     static Ptr<Boost> BoostOf(int itemId) { return Controller().GetBoostForItemId(itemId, true); }
     static int Owned(int itemId) { return PuzzleManager::Instance().GetItemQuantity(FindPuzzleItem(itemId)); }
     static void Give(int itemId, int quantity) { PuzzleManager::Instance().AddItem(FindPuzzleItem(itemId), quantity); }
-    static BoardLevelState& Level() { return GameController::Instance().State(); }
+    static BoardLevelState& Level() { return LevelState(); }
 
     void EnterLevel(int number) { puzzle.EnterLevel(number, 1); }
     /// From home into the next level under the gem drip, with gems enough to buy moves, its board settled.
@@ -57,7 +57,7 @@ protected:
     }
     /// Plays the level to its end on its last move, up to the offer of more moves.
     void LoseToTheOffer() {
-        GameController::Instance().Moves().AddMovesToGame(1 - GameController::Instance().Moves().MovesLeft());
+        LevelMoves::OfLevel().AddMovesToGame(1 - LevelMoves::OfLevel().MovesLeft());
         puzzle.PlayBot();
         driver.WaitFor("LevelLoseUpsellDialog/Buy");
     }
@@ -134,22 +134,22 @@ TEST_F(Boosts, LeavingBeforeTheFirstMoveGivesBackThePaidUnitsOnly) {
     Controller().RemoveSingleBoost(hammer);
     ASSERT_EQ(Owned(kHammer), 1);
 
-    GameController::Instance().Flow().ShowEarlyExit(false);
+    GameFlow::OfLevel().ShowEarlyExit(false);
     driver.Step(5);
-    ASSERT_EQ(GameController::Instance().Flow().FlowState(), GameFlowState::Lost);
+    ASSERT_EQ(GameFlow::OfLevel().FlowState(), GameFlowState::Lost);
     EXPECT_EQ(Owned(kHammer), 2);
 }
 
 TEST_F(Boosts, ABoostsTrailCutShortInFlightGoesWithItsStrike) {
     EnterLevel(6);
     Ref<Slot> target;
-    for (const Ref<Slot>& slot : GameController::Instance().Board().VisibleSlots()) {
+    for (const Ref<Slot>& slot : LevelBoard().VisibleSlots()) {
         target = target ? target : slot;
     }
     ASSERT_TRUE(target);
     for (const BonusType type :
          {BonusType::RowBlaster, BonusType::ColumnBlaster, BonusType::CrossBlaster, BonusType::TypeDestroyer}) {
-        GameController::Instance().Animations().AddBlockingAnimation(BoardAnimationBoostStrike::Create(type, target));
+        LevelAnimations::OfLevel().AddBlockingAnimation(BoardAnimationBoostStrike::Create(type, target));
     }
     const auto trails = [] {
         std::vector<std::string> flying;
@@ -167,7 +167,7 @@ TEST_F(Boosts, ABoostsTrailCutShortInFlightGoesWithItsStrike) {
 
     // The trails fly over the board's views, on the canvas that outlives the level; a level left meanwhile (its
     // pause holding them in the air) ends its animations as it goes.
-    for (const auto& animation : GameController::Instance().Animations().GetAnimationsOfType<IBoardAnimation>()) {
+    for (const auto& animation : LevelAnimations::OfLevel().GetAnimationsOfType<IBoardAnimation>()) {
         animation->Destroy();
     }
     driver.Step(2);
@@ -184,7 +184,7 @@ TEST_F(Boosts, ARandomBombFollowsTheSeedAvoidsMarkedCellsAndWaitsWhenNoneIsFree)
     ASSERT_TRUE(bomb.InitializeTargets());
     EXPECT_EQ(bomb.TargetSlots()->front(), first);
 
-    for (const Ref<Slot>& slot : GameController::Instance().Board().VisibleSlots()) {
+    for (const Ref<Slot>& slot : LevelBoard().VisibleSlots()) {
         slot->SetNoRandomBoost(true);
     }
     EXPECT_FALSE(bomb.InitializeTargets());
@@ -203,7 +203,7 @@ TEST_F(Boosts, ARandomBombFollowsTheSeedAvoidsMarkedCellsAndWaitsWhenNoneIsFree)
 TEST_F(Boosts, TheHammerWaitsForATapOnTheBoardAndIsSpentOnce) {
     EnterLevel(6);
     Give(kHammer, 2);
-    const int moves = GameController::Instance().Moves().MovesLeft();
+    const int moves = LevelMoves::OfLevel().MovesLeft();
 
     driver.Tap("Boost1750");
     ASSERT_EQ(Controller().PendingBoost(), BoostOf(kHammer));
@@ -217,7 +217,7 @@ TEST_F(Boosts, TheHammerWaitsForATapOnTheBoardAndIsSpentOnce) {
     puzzle.Tap({4, 3});
     EXPECT_FALSE(Controller().PendingBoost());
     EXPECT_EQ(Owned(kHammer), 1);
-    EXPECT_EQ(GameController::Instance().Moves().MovesLeft(), moves);
+    EXPECT_EQ(LevelMoves::OfLevel().MovesLeft(), moves);
     EXPECT_NE(PuzzleDriver::Rows(), before);
     EXPECT_EQ(PuzzleDriver::FindViewFault(), "");
 }
@@ -270,7 +270,7 @@ TEST_F(Boosts, ChosenPreGameBoostsArriveOnTheBoardAndAreSpent) {
     driver.Tap("LevelStartDialogLandscape/Play");
     driver.WaitFor("BoardAnimationPreGameBoostEnter");
     puzzle.Settle();
-    EXPECT_EQ(GameController::Instance().Moves().MovesLeft(), GameController::Instance().Puzzle()->resourceAmount + 5);
+    EXPECT_EQ(LevelMoves::OfLevel().MovesLeft(), LevelPuzzle()->resourceAmount + 5);
     EXPECT_EQ(Owned(kFiveMoves), 0);
 
     std::string cells;
@@ -289,7 +289,7 @@ TEST_F(Boosts, PaidMovesUnderGemDripBringTheirBonusBoostOnceAndMovesGoThroughThe
     ASSERT_TRUE(Experiment792_ArcticGemDrip::Enabled());
     LoseToTheOffer();
     BuyTheOfferedMoves();
-    EXPECT_EQ(GameController::Instance().Moves().MovesLeft(), 5);
+    EXPECT_EQ(LevelMoves::OfLevel().MovesLeft(), 5);
     EXPECT_EQ(std::ranges::count(Level().allItemsUsed, kRocket), 0) << "the first purchase brings no boost";
 
     LoseToTheOffer();

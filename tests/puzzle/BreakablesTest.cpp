@@ -7,7 +7,6 @@
 #include "puzzle/TestGrids.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/board/Slot.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelGoals.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/goals/RecipeItemImages.h"

@@ -5,7 +5,6 @@
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/board/TileFactory.h"
 #include "puzzle/control/BoardController.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/GameFlow.h"
 #include "puzzle/control/LevelGoals.h"
 #include "puzzle/control/PuzzleConfig.h"

@@ -6,7 +6,6 @@
 #include "puzzle/animations/flights/BoardAnimationGardenRecipeItem.h"
 #include "puzzle/animations/flights/BoardAnimationResource.h"
 #include "puzzle/animations/flights/BoardAnimationResourceShadow.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelAnimations.h"
 #include "support/GameFixture.h"
 #include "ui/views/ViewManager.h"
@@ -28,7 +27,6 @@ TEST_F(HudFlights, EachCompletesOnceAndPutsItsPictureAwayWhateverBecomesOfItsTar
             . . . . .
             . . . . .
         </Grid></Level>)");
-    GameController& game = GameController::Instance();
     const auto item = RecipeItemMessage::ForTile(TilePropertyType::Colored, TileColor::Color1);
 
     // The second round flies pooled pictures.
@@ -40,7 +38,7 @@ TEST_F(HudFlights, EachCompletesOnceAndPutsItsPictureAwayWhateverBecomesOfItsTar
         const auto landings = New<int>(0);
         const Action<> count = [landings] { ++*landings; };
         const Vec3 start{2, -4, 0};
-        game.Animations().AddNonblockingAnimations({
+        LevelAnimations::OfLevel().AddNonblockingAnimations({
             BoardAnimationResource::Create(item, start, target, {}, 0, count),
             BoardAnimationResourceShadow::Create(item, start, target, 0, 1),
             BoardAnimationCollectibleResource::Create(item, start, target, 0, 2, 1, count),
@@ -50,7 +48,7 @@ TEST_F(HudFlights, EachCompletesOnceAndPutsItsPictureAwayWhateverBecomesOfItsTar
         });
         Destroy(panel, static_cast<float>(targetLifetime));
 
-        ASSERT_TRUE(StepUntil([&] { return !game.Animations().BoardAnimating(); }, 4));
+        ASSERT_TRUE(StepUntil([&] { return !LevelAnimations::OfLevel().BoardAnimating(); }, 4));
         StepFrames(2);
         EXPECT_EQ(*landings, 4);
         for (const Ref<Image>& image : FindObjectsOfType<Image>()) {

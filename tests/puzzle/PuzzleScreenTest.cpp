@@ -12,7 +12,6 @@
 #include "puzzle/board/views/BorderTile.h"
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BorderController.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelGoals.h"
 #include "puzzle/control/LevelMoves.h"
 #include "puzzle/control/PuzzleGame.h"

@@ -5,7 +5,6 @@
 #include "puzzle/PuzzleLevelTest.h"
 #include "puzzle/TestGrids.h"
 #include "puzzle/board/PuzzleBoard.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/LevelGoals.h"
 #include "puzzle/slots/SlotPropertyBreakableReward.h"

@@ -18,7 +18,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/ComponentSearch.h"
 #include "engine/text/Text.h"
-#include "home/HomeController.h"
+#include "home/HomeRoom.h"
 #include "home/rooms/RoomQueries.h"
 #include "hud/HUDRails.h"
 #include "hud/HUDView.h"
@@ -518,7 +518,7 @@ TEST_F(GDTViewsTest, AFinishedTournamentRoomKeepsThePlayerInItWhileItsDayRuns) {
 
 TEST_F(GDTViewsTest, TheHUDsButtonsWearTheTournamentsLookOnlyWhileTheRoomOfTheDayRuns) {
     const auto look = [this] {
-        HomeController::Instance()->HUD()->Rails().UpdateEventHUD();
+        HUDView::AtHome()->Rails().UpdateEventHUD();
         driver.Advance(1);
         return Driver::Find("Container/EventGlow")->GetComponent<Animator>()->CurrentStateName();
     };
@@ -692,12 +692,12 @@ TEST_F(GDTViewsTest, ABriefClosedBeforeItsRoomIsEnteredStaysClosed) {
     for (const Tutorials tutorial : {Tutorials::GDTIntro, Tutorials::GDTReqView, Tutorials::GDTPlayLevel}) {
         UserTutorials().Complete(tutorial);
     }
-    const int64_t own = HomeController::Instance()->ActiveExpansionID();
+    const int64_t own = HomeRoomId();
     driver.Run("tournament enter");
     driver.WaitFor("GDTRequirementsView")->GetComponent<GDTRequirementsView>()->CloseButtonPressed();
     driver.Advance(6);
     EXPECT_FALSE(Driver::Find("GDTRequirementsView")) << "the brief came back";
-    EXPECT_EQ(HomeController::Instance()->ActiveExpansionID(), own);
+    EXPECT_EQ(HomeRoomId(), own);
     EXPECT_EQ(Manager().State()->expansionId, 0) << "not taken for a player in the tournament's room";
     EXPECT_FALSE(Driver::Find("GDTMessageDialog")) << "no word of a match that is over";
     EXPECT_FALSE(IsActive(CurrentExpansion(Manager().UserEvent())));
@@ -706,8 +706,7 @@ TEST_F(GDTViewsTest, ABriefClosedBeforeItsRoomIsEnteredStaysClosed) {
     driver.Advance(5);
     ASSERT_TRUE(Driver::Find("GDTRequirementsView")) << "the button still brings the brief";
     driver.Run("tournament start");
-    EXPECT_EQ(HomeController::Instance()->ActiveExpansionID(), Manager().State()->expansionId)
-        << "a brief left open enters the room behind it";
+    EXPECT_EQ(HomeRoomId(), Manager().State()->expansionId) << "a brief left open enters the room behind it";
 }
 
 /// A tournament room's id passes seven digits and its cells' twelve: the scripted player takes them whole.
@@ -723,7 +722,7 @@ TEST_F(GDTViewsTest, TheScriptedPlayerVisitsAndDecoratesATournamentRoomByItsWhol
     ASSERT_TRUE(room);
     ASSERT_GT(room->expansionId, 9'999'999);
     driver.Run(Concat("visit ", room->expansionId));
-    EXPECT_EQ(HomeController::Instance()->ActiveExpansionID(), room->expansionId);
+    EXPECT_EQ(HomeRoomId(), room->expansionId);
     driver.Run("popups");
     driver.Run("tournament currency 100");
     const Ptr<CellMessage> first = Cells(*App::Context()->GetExpansion(room->expansionId)).begin()->second;

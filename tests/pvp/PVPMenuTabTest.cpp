@@ -7,7 +7,6 @@
 #include "engine/canvas/RectUtility.h"
 #include "engine/scene/ComponentSearch.h"
 #include "engine/scene/Transform.h"
-#include "home/HomeController.h"
 #include "home/cells/CellBehaviour.h"
 #include "hud/HUDView.h"
 #include "hud/currencies/EventCurrencies.h"

@@ -1,7 +1,6 @@
 #include "app/localization/LocalizationManager.h"
 #include "driver/HomeDriver.h"
 #include "driver/PuzzleDriver.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/GameFlow.h"
 #include "support/GameFixture.h"
 #include "tools/debug/DebugLevels.h"
@@ -43,7 +42,7 @@ TEST_F(PVPNetworkErrorInLevelTest, TheBackKeyAnswersTheErrorOverTheBoardBeforeIt
     driver.WaitGone(kErrorDialog);
     EXPECT_EQ(confirmed, 1);
     EXPECT_FALSE(Driver::Shown("LevelPauseDialog")) << "no pause under the error";
-    EXPECT_FALSE(GameController::Instance().Flow().IsPaused());
+    EXPECT_FALSE(GameFlow::OfLevel().IsPaused());
 
     driver.Back();
     driver.Tap("LevelPauseDialog/Continue");

@@ -7,7 +7,6 @@
 #include "engine/canvas/widgets/Button.h"
 #include "engine/scene/ComponentSearch.h"
 #include "engine/scene/GameObject.h"
-#include "home/HomeController.h"
 #include "hud/HUDView.h"
 #include "hud/HomePopups.h"
 #include "messages/events/RewardMessages.h"
@@ -114,7 +113,7 @@ TEST_F(QuestHUDIconTest, OnTheNewEngineTheFirstQuestsStandInASpotlightAndTheirIn
     driver.Tap("QuestInfoDialog/Okay");
     driver.WaitGone("QuestInfoDialog");
     driver.WaitFor("QuestListDialog");
-    const Ref<HUDView> hud = HomeController::Instance()->HUD();
+    const Ref<HUDView> hud = HUDView::AtHome();
     ASSERT_TRUE(hud);
     const Ref<GameObject> play = FindRecursively(hud->GetGameObject(), "PlayLevel");
     ASSERT_TRUE(play);

@@ -2,7 +2,6 @@
 #include "driver/PuzzleDriver.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/quests/QuestMessages.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelMoves.h"
 #include "quests/PlayerQuests.h"
 #include "quests/QuestQueries.h"
@@ -40,7 +39,7 @@ TEST_F(QuestScenarioTest, AWinOnTheFirstTryWithMovesToSpareCountsForEachKindOfWi
     const Ptr<Quest> hardWins = Give("HardWinCount", 1);
 
     puzzle.EnterLevel(1);
-    GameController::Instance().Moves().AddMovesToGame(30);
+    LevelMoves::OfLevel().AddMovesToGame(30);
     puzzle.WinWithBot();
     driver.Tap("LevelWinDialogLandscape/Next");
     driver.WaitFor("PlayLevel");

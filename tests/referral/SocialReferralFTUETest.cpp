@@ -3,7 +3,6 @@
 #include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
-#include "home/HomeController.h"
 #include "hud/HUDPopupChain.h"
 #include "hud/HUDTutorialGuide.h"
 #include "hud/HUDView.h"

@@ -6,7 +6,6 @@
 #include "engine/core/Random.h"
 #include "engine/text/Text.h"
 #include "home/HomeCells.h"
-#include "home/HomeController.h"
 #include "home/HomeDecurseViews.h"
 #include "home/camera/HomeCamera.h"
 #include "home/cells/CellBehaviour.h"

@@ -4,7 +4,6 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/core/Strings.h"
-#include "puzzle/control/GameController.h"
 #include "support/GameFixture.h"
 #include "tools/debug/DebugLevels.h"
 #include "ui/views/ViewManager.h"

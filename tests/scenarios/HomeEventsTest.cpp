@@ -8,7 +8,6 @@
 #include "events/scheduler/EventSchedulerManager.h"
 #include "events/scheduler/EventsTabEvent.h"
 #include "events/tab/EventsView.h"
-#include "home/HomeController.h"
 #include "hud/HUDRails.h"
 #include "hud/HUDView.h"
 #include "hud/menu/BottomMenuHudView.h"
@@ -43,7 +42,7 @@ protected:
         PassEveryHomePopup(driver);
     }
 
-    static Ref<HUDView> HUD() { return HomeController::Instance()->HUD(); }
+    static Ref<HUDView> HUD() { return HUDView::AtHome(); }
 
     static bool MenuShows(const std::string& tab) {
         const std::vector<std::string> tabs = HUD()->BottomMenuHUD()->VisibleTabs();

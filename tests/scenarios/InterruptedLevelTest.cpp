@@ -5,8 +5,8 @@
 #include "driver/PuzzleDriver.h"
 #include "messages/puzzle/TutorialMessage.h"
 #include "messages/user/UserStateMessage.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleGame.h"
+#include "puzzle/control/RunningLevel.h"
 #include "puzzle/tutorial/Tutorial.h"
 #include "support/GameFixture.h"
 #include "tools/debug/DebugLevels.h"
@@ -81,7 +81,7 @@ TEST_F(InterruptedLevel, ClosingTheGameAfterKeepPlayingResumesTheLevelWithItsLif
 TEST_F(InterruptedLevel, AResumedTutorialLevelGoesOnFromTheStepItWasOn) {
     StartLevel(2);
     const auto stepsLeft = [] {
-        const Ref<Tutorial> tutorial = GameController::Instance().Game().GetTutorial();
+        const Ref<Tutorial> tutorial = LevelGame().GetTutorial();
         return tutorial && tutorial->InTutorial()
                    ? int(tutorial->tutorialMessage->steps.size()) - tutorial->CurrentStepIndex()
                    : 0;
@@ -89,7 +89,7 @@ TEST_F(InterruptedLevel, AResumedTutorialLevelGoesOnFromTheStepItWasOn) {
     puzzle.PlaySuggestedMove();
     puzzle.Settle();
     const int left = stepsLeft();
-    const int taught = int(GameController::Instance().Game().GetTutorial()->tutorialMessage->steps.size()) - left;
+    const int taught = int(LevelGame().GetTutorial()->tutorialMessage->steps.size()) - left;
     ASSERT_GE(taught, 1);
     ASSERT_GE(left, 1);
     const std::string board = PuzzleDriver::Describe();

@@ -2,6 +2,7 @@
 #include "app/backend/WebSocketManager.h"
 #include "app/state/SaveNow.h"
 #include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/PlayerWallet.h"
 #include "config/player/Tutorials.h"
@@ -12,6 +13,8 @@
 #include "engine/scene/ComponentSearch.h"
 #include "events/streakchest/StreakChest.h"
 #include "events/streakchest/StreakChestManager.h"
+#include "hud/HUDPopupChain.h"
+#include "hud/HUDView.h"
 #include "mastery/MasteryChain.h"
 #include "mastery/MasteryManager.h"
 #include "messages/content/DIYMessages.h"
@@ -25,6 +28,7 @@
 #include "messages/sweepstakes/SweepstakesMessages.h"
 #include "messages/teams/TeamContestMessages.h"
 #include "messages/teams/TeamMessages.h"
+#include "messages/user/UserFlags.h"
 #include "messages/user/UserStateMessage.h"
 #include "pvp/tournament/GDTManager.h"
 #include "pvp/tournament/GDTRoundInfos.h"
@@ -36,6 +40,7 @@
 #include "referral/ReferralRewards.h"
 #include "referral/SocialReferralManager.h"
 #include "referral/views/SocialReferralView.h"
+#include "rewards/EventRewardView.h"
 #include "seasonpass/SeasonPassEvent.h"
 #include "seasonpass/SeasonPassManager.h"
 #include "services/time/TimeUtils.h"
@@ -53,6 +58,7 @@
 #include "teams/contest/TeamContestAPI.h"
 #include "teams/contest/TeamContestManager.h"
 #include "teams/teamchest/TeamChestManager.h"
+#include "tools/debug/DebugLevels.h"
 
 #include <algorithm>
 #include <cctype>
@@ -94,6 +100,8 @@ constexpr double kUntilAnExpiringContestEnds = 61;
 constexpr int kTeammate = 9001;
 /// A member's most, of which two open the team chest's first level.
 constexpr int kKeysGiven = 48;
+/// A level whose start offers the boosts that the first boosts' gift holds.
+constexpr int kFirstBoostsLevel = 20;
 
 /// One way by which a reward that the player claims reaches them, outside the store: it is set up and saved, then
 /// claimed as its button does.
@@ -388,6 +396,28 @@ bool TheContestsPlaceIsOffered() {
     return !history.empty() && history.back()->id > App::User().Saved(kSavedLastRewardedTeamContestId);
 }
 
+/// The first boosts' gift, which the home offers once to a player of the new economy whose next level starts with
+/// boosts.
+void OfferTheFirstBoosts(Driver&) {
+    SetSavedFlag(UserFlags::IsNewPuzzleEngineAndEconomy, true);
+    DebugLevels::SetLevel(kFirstBoostsLevel);
+}
+
+/// Takes the gift as its button does, offering it first where the home has not put it up by itself (the home's own
+/// offer may still wait to be shown, and the gift is offered once at a level).
+void TakeTheFirstBoosts(Driver& driver) {
+    if (const Ref<HUDView> hud = HUDView::AtHome(); hud && !Driver::Find("InitialBoostBundleRewardView")) {
+        (void)hud->Popups().ShowInitialBoostBundleIfNeeded();
+    }
+    const Ref<GameObject> gift = driver.WaitFor("InitialBoostBundleRewardView");
+    driver.Advance(1);
+    gift->GetComponent<EventRewardView>()->HideDialog();
+}
+
+bool TheFirstBoostsAreOffered() {
+    return !HasCompletedTutorial(Tutorials::InitialBoostBundle);
+}
+
 const ClaimPath kPaths[] = {
     {.name = "quest",
      .arrive =
@@ -492,6 +522,11 @@ const ClaimPath kPaths[] = {
      .arrive = ReferAFriend,
      .claim = ClaimTheFriendsFirstTier,
      .claimable = TheFriendsFirstTierIsOffered},
+    {.name = "first boosts",
+     .arrive = OfferTheFirstBoosts,
+     .claim = TakeTheFirstBoosts,
+     .claimable = TheFirstBoostsAreOffered,
+     .writesUnderWay = Engine::WritesUnderWay::Lost},
     {.name = "team chest",
      .arrive = FillATeamChest,
      .claim = [](Driver&) { TeamChestManager::Instance().GrantCurrentChestReward(); },

@@ -11,7 +11,6 @@
 #include "leaderboards/backend/LeaderboardAPI.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/leaderboards/ScoreLeaderboard.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelMoves.h"
 #include "puzzle/control/LevelPickups.h"
 #include "support/GameFixture.h"
@@ -64,8 +63,8 @@ TEST_F(LeaderboardScenario, AColourBoardIsJoinedScoredByAWonLevelAndReRankedByAR
     ASSERT_TRUE(event);
     const Ptr<UserLeaderboardEventMessage> record = LeaderboardEvent::UserEvent(*event);
     EXPECT_GT(record->bucketID, 0);
-    EXPECT_EQ(GameController::Instance().Pickups().CollectColor(), static_cast<TileColor>(event->collectColor));
-    GameController::Instance().Moves().AddMovesToGame(40);
+    EXPECT_EQ(LevelPickups::OfLevel().CollectColor(), static_cast<TileColor>(event->collectColor));
+    LevelMoves::OfLevel().AddMovesToGame(40);
     puzzle.WinWithBot();
     driver.Tap("LevelWinDialogLandscape/Next");
     driver.WaitFor("PlayLevel");

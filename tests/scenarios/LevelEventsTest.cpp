@@ -5,8 +5,8 @@
 #include "driver/PuzzleDriver.h"
 #include "messages/base/Json.h"
 #include "messages/puzzle/PuzzleMessage.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelMoves.h"
+#include "puzzle/control/RunningLevel.h"
 #include "support/GameFixture.h"
 
 #include <gmock/gmock.h>
@@ -62,15 +62,15 @@ TEST_F(LevelEvents, TheBackendReceivesAWinAndALossWithTheirValuesInPlace) {
     using testing::IsSupersetOf;
     const int coins = UserWallet().Coins();
     puzzle.EnterLevel(1);
-    const int firstId = GameController::Instance().Puzzle()->id;
+    const int firstId = LevelPuzzle()->id;
     puzzle.WinWithBot();
     driver.Tap("LevelWinDialogLandscape/Next");
     driver.WaitFor("PlayLevel");
     const int won = UserWallet().Coins() - coins;
 
     puzzle.EnterLevel(2);
-    const int secondId = GameController::Instance().Puzzle()->id;
-    GameController::Instance().Moves().AddMovesToGame(1 - GameController::Instance().Moves().MovesLeft());
+    const int secondId = LevelPuzzle()->id;
+    LevelMoves::OfLevel().AddMovesToGame(1 - LevelMoves::OfLevel().MovesLeft());
     puzzle.PlayBot();
     driver.WaitFor("LevelLoseUpsellDialog");
     driver.Advance(1);

@@ -29,9 +29,9 @@
 #include "puzzle/animations/flights/FlyingPicture.h"
 #include "puzzle/board/Slot.h"
 #include "puzzle/board/TileBehaviour.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/GameFlow.h"
 #include "puzzle/control/LevelMoves.h"
+#include "puzzle/control/RunningLevel.h"
 #include "support/GameFixture.h"
 #include "tools/debug/DebugLevels.h"
 #include "ui/text/fonts/FontController.h"
@@ -78,7 +78,7 @@ protected:
     }
 
     void RunOutOfMoves() {
-        GameController::Instance().Moves().AddMovesToGame(1 - GameController::Instance().Moves().MovesLeft());
+        LevelMoves::OfLevel().AddMovesToGame(1 - LevelMoves::OfLevel().MovesLeft());
         puzzle.PlayBot();
         driver.WaitFor("LevelLoseUpsellDialog");
     }
@@ -97,7 +97,7 @@ TEST_F(LevelLoop, AWinPaysOnceReturnsTheLifeAndLeadsToTheNextLevel) {
     EXPECT_EQ(UserWallet().Coins(), coins + 550 + 165);
     EXPECT_EQ(UserLives().Energy(), 5);
     StartLevel();
-    EXPECT_EQ(GameController::Instance().Puzzle()->level, 2);
+    EXPECT_EQ(LevelPuzzle()->level, 2);
 }
 
 TEST_F(LevelLoop, AtHomeNothingOfTheLastLevelsBoardIsKept) {
@@ -116,7 +116,7 @@ TEST_F(LevelLoop, AtHomeNothingOfTheLastLevelsBoardIsKept) {
         EXPECT_FALSE(flight->GetSprite()) << "the picture of an idle flight, " << flight->GetGameObject()->Name();
     }
     StartLevel();
-    EXPECT_EQ(GameController::Instance().Puzzle()->level, 2);
+    EXPECT_EQ(LevelPuzzle()->level, 2);
     EXPECT_FALSE(FindObjectsOfType<Slot>().empty()) << "the next level builds its own";
 }
 
@@ -139,7 +139,7 @@ TEST_F(LevelLoop, AHardLevelsDoubledCoinsShowTheirBadgeAndTheTotalIsWhatIsPaid) 
     constexpr int kFirstHardLevel = 20;
     puzzle.EnterLevel(kFirstHardLevel);
     const int coins = UserWallet().Coins();
-    GameController::Instance().Moves().AddMovesToGame(20);
+    LevelMoves::OfLevel().AddMovesToGame(20);
     puzzle.PlayBot();
     const Ref<GameObject> total = driver.WaitFor("LevelWinDialogLandscape/Coins/Amount");
     driver.Advance(1.6);
@@ -213,7 +213,7 @@ TEST_F(LevelLoop, MovesCanBeBoughtOnlyWithEnoughGemsAndGivingUpCostsTheLife) {
     driver.Tap("Buy");
     driver.WaitGone("LevelLoseUpsellDialog");
     EXPECT_EQ(UserWallet().Gems(), 10);
-    EXPECT_EQ(GameController::Instance().Moves().MovesLeft(), 5);
+    EXPECT_EQ(LevelMoves::OfLevel().MovesLeft(), 5);
 
     RunOutOfMoves();
     driver.Tap("Buy");
@@ -320,10 +320,10 @@ TEST_F(LevelLoop, TheVideosMovesAreFreeAndPlayGoesOn) {
     driver.Advance(PlaceholderAdScreen::kSeconds + 0.1);
     driver.Tap("PlaceholderAd/Close");
     driver.WaitGone("LevelLoseUpsellDialog");
-    EXPECT_EQ(GameController::Instance().Moves().MovesLeft(), 2);
+    EXPECT_EQ(LevelMoves::OfLevel().MovesLeft(), 2);
     EXPECT_EQ(UserWallet().Gems(), gems);
     EXPECT_EQ(puzzle.PlayBot(1), 1);
-    EXPECT_EQ(GameController::Instance().Puzzle()->UpsellVideoTracking().WatchCount, 1);
+    EXPECT_EQ(LevelPuzzle()->UpsellVideoTracking().WatchCount, 1);
 }
 
 TEST_F(LevelLoop, TheVideoBeforeALevelStartsItWithItsMoves) {
@@ -332,7 +332,7 @@ TEST_F(LevelLoop, TheVideoBeforeALevelStartsItWithItsMoves) {
     Launch(options);
     DebugLevels::SetLevel(kFirstUntaughtLevel, false, true);
     StartLevel();
-    const int plainMoves = GameController::Instance().Moves().MovesLeft();
+    const int plainMoves = LevelMoves::OfLevel().MovesLeft();
     driver.Back();
     driver.Tap("LevelPauseDialog/Exit");
     driver.Tap("LevelStartDialogLandscape/Close");
@@ -345,9 +345,9 @@ TEST_F(LevelLoop, TheVideoBeforeALevelStartsItWithItsMoves) {
     driver.Tap("PlaceholderAd/Close");
     puzzle.WaitForLevelStart();
     puzzle.Settle();
-    EXPECT_EQ(GameController::Instance().Moves().MovesLeft(),
+    EXPECT_EQ(LevelMoves::OfLevel().MovesLeft(),
               plainMoves + FindPuzzleItem(ItemIds::ExtraMovesPreGameRVItemId)->bonusAmount);
-    EXPECT_EQ(GameController::Instance().Puzzle()->PreGameVideoTracking().WatchCount, 1);
+    EXPECT_EQ(LevelPuzzle()->PreGameVideoTracking().WatchCount, 1);
 }
 
 TEST_F(LevelLoop, ALossFirstWarnsOfTheDoubleCoinsAndABuyAfterItCountsAsWarned) {
@@ -399,11 +399,11 @@ TEST_F(LevelLoop, EscapeClosesOrGoesBackOnEveryDialogOfTheLoop) {
     StartLevel();
     driver.Back();
     driver.WaitFor("LevelPauseDialog");
-    EXPECT_TRUE(GameController::Instance().Flow().IsPaused());
+    EXPECT_TRUE(GameFlow::OfLevel().IsPaused());
     driver.Back();
     driver.WaitGone("LevelPauseDialog");
     driver.Advance(0.5);
-    EXPECT_FALSE(GameController::Instance().Flow().IsPaused());
+    EXPECT_FALSE(GameFlow::OfLevel().IsPaused());
 
     RunOutOfMoves();
     driver.Advance(1);

@@ -13,7 +13,7 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/Texture.h"
 #include "engine/scene/Scene.h"
-#include "home/HomeController.h"
+#include "home/HomeRoom.h"
 #include "home/lighting/ShadowCameraController.h"
 #include "home/rooms/RoomSnapshotter.h"
 #include "puzzle/control/GameController.h"
@@ -83,7 +83,7 @@ Look LookOf(const Bitmap& picture, int step) {
 }
 
 Ref<RenderCamera> RoomCamera() {
-    const Ref<Camera> camera = HomeController::Instance()->GetHomeCamera();
+    const Ref<Camera> camera = HomeRoomCamera();
     return camera ? camera->GetGameObject()->GetComponent<RenderCamera>() : nullptr;
 }
 
@@ -136,7 +136,7 @@ TEST_F(LevelPictures, EachScreenHoldsOnTheGpuOnlyThePicturesItDrawsAndTheOtherDr
 TEST_F(LevelPictures, TheBoardStandsOverTheRoomThatThePlayerLeftOutOfFocusOnEitherShape) {
     ASSERT_TRUE(Graphics::OpenOffscreen());
     OnEachShape([this](DeviceShape) {
-        const Ref<Camera> camera = HomeController::Instance()->GetHomeCamera();
+        const Ref<Camera> camera = HomeRoomCamera();
         ASSERT_TRUE(camera);
         const Rect pixels = camera->PixelRect();
         const auto room = New<RenderTexture>(static_cast<int>(pixels.width), static_cast<int>(pixels.height));

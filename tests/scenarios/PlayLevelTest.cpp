@@ -7,7 +7,6 @@
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/board/TileFactory.h"
 #include "puzzle/control/BoardLevelState.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/GameFlow.h"
 #include "puzzle/control/LevelGoals.h"
 #include "puzzle/control/LevelMoves.h"

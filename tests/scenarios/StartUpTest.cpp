@@ -26,7 +26,6 @@
 #include "messages/user/UserStateMessage.h"
 #include "platform/DataFolderLock.h"
 #include "platform/PlatformFaults.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "render/pipeline/RenderSystem.h"
 #include "superrainbow/SuperRainbowManager.h"

@@ -17,7 +17,7 @@
 #include "messages/content/LocalizableStringMessage.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/user/UserStateMessage.h"
-#include "puzzle/control/GameController.h"
+#include "puzzle/control/RunningLevel.h"
 #include "support/GameFixture.h"
 
 namespace velmora::test {
@@ -143,7 +143,7 @@ TEST_F(Sync, AConflictInMidPuzzleLeavesThePlayerAlone) {
     PuzzleDriver(driver).WaitForLevelStart();
     SyncNow();
     EXPECT_EQ(PlayerLevel(), 2);
-    EXPECT_EQ(GameController::Instance().Puzzle()->level, 2);
+    EXPECT_EQ(LevelPuzzle()->level, 2);
 }
 
 TEST_F(Sync, ADamagedSaveIsSetAsideAndThePlayerComesBack) {

@@ -1,9 +1,12 @@
 #include "app/state/SaveNow.h"
+#include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "driver/HomeDriver.h"
 #include "engine/core/Strings.h"
+#include "messages/events/RewardMessages.h"
 #include "messages/seasonpass/SeasonPassMessages.h"
 #include "messages/user/SavedFields.h"
 #include "seasonpass/SeasonPassEvent.h"
@@ -14,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace velmora::test {
@@ -72,6 +76,20 @@ protected:
     }
 
     static Ptr<UserSeasonPassEventMessage> Record() { return App::User().Saved(kSavedSeasonPass); }
+
+    /// What the player held, with the boosts of the home's gift to a player of the new economy who has had none.
+    static Wallet WithTheFirstBoosts(Wallet held) {
+        for (const Ptr<RewardItemMessage>& boost : AppConfig::InitialBoostBundleRewards()) {
+            const auto owned = std::ranges::find(held.items, boost->id, &std::pair<int, int>::first);
+            if (owned != held.items.end()) {
+                owned->second += boost->quantity;
+            } else {
+                held.items.emplace_back(boost->id, boost->quantity);
+            }
+        }
+        std::ranges::sort(held.items);
+        return held;
+    }
 };
 
 // The old round's record held the returning round inactive for all its days: no pass, no icon.
@@ -97,7 +115,7 @@ TEST_F(SeasonPassReturnTest, TheReturningRoundStartsAfreshOnceTheOldOnesRewardsA
         Launch(options);
         PassEveryHomePopupUntil(driver, [] {
             return SeasonPassManager::Instance().GetActiveEvent() && !Driver::Find("SeasonPassGenericView") &&
-                   !Driver::Find("SeasonPassView");
+                   !Driver::Find("SeasonPassView") && HasCompletedTutorial(Tutorials::InitialBoostBundle);
         });
         const Wallet after = Wallet::Held();
         EXPECT_NE(after, before) << "the old round's rewards are not lost";
@@ -105,9 +123,9 @@ TEST_F(SeasonPassReturnTest, TheReturningRoundStartsAfreshOnceTheOldOnesRewardsA
             paid = after;
         }
         EXPECT_EQ(after, paid) << "nor paid twice";
-        // The boosts among them come to the player with the reward view's press, or after the relaunch.
-        EXPECT_EQ(after.gems, atPayOut.gems) << "nor paid again at the relaunch, at whatever frame";
-        EXPECT_EQ(after.coins, atPayOut.coins);
+        // The home's popups after the relaunch bring the first boosts' gift, which this player has not had yet; nothing
+        // else comes after the pay-out.
+        EXPECT_EQ(after, WithTheFirstBoosts(atPayOut)) << "nor paid again at the relaunch, at whatever frame";
         const Ptr<SeasonPassEventMessage> running = SeasonPassManager::Instance().GetActiveEvent();
         ASSERT_TRUE(running) << "the returning round runs";
         EXPECT_EQ(running->id, kReturningId);

@@ -31,7 +31,6 @@
 #include "messages/store/WebstoreMessages.h"
 #include "messages/user/UserFlags.h"
 #include "platform/PlatformFaults.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/GameFlow.h"
 #include "puzzle/control/LevelMoves.h"
 #include "services/time/TimeUtils.h"
@@ -543,7 +542,7 @@ protected:
         puzzle.WaitForLevelStart();
         puzzle.Settle();
         UserWallet().DebugSetGems(gems);
-        GameController::Instance().Moves().AddMovesToGame(1 - GameController::Instance().Moves().MovesLeft());
+        LevelMoves::OfLevel().AddMovesToGame(1 - LevelMoves::OfLevel().MovesLeft());
         puzzle.PlayBot();
         driver.WaitFor("LevelLoseUpsellDialog");
         driver.Tap("LevelLoseUpsellDialog/Buy");
@@ -561,7 +560,7 @@ TEST_F(CurrencyShopLevelTest, TheMovesAreBoughtOnceTheShopHasSoldTheGems) {
     driver.Tap("GemsPurchasedDialog/Positive");
     driver.WaitGone(kDialog);
     driver.WaitGone("LevelLoseUpsellDialog");
-    EXPECT_EQ(GameController::Instance().Moves().MovesLeft(), 5);
+    EXPECT_EQ(LevelMoves::OfLevel().MovesLeft(), 5);
     EXPECT_EQ(UserWallet().Gems(), 10 + 100 - 90);
 }
 
@@ -571,7 +570,7 @@ TEST_F(CurrencyShopLevelTest, ClosingTheShopBringsTheOfferBackWithNothingSpent) 
     driver.WaitGone(kDialog);
     driver.Advance(1);
     EXPECT_TRUE(Driver::Find("LevelLoseUpsellDialog/Buy"));
-    EXPECT_EQ(GameController::Instance().Moves().MovesLeft(), 0);
+    EXPECT_EQ(LevelMoves::OfLevel().MovesLeft(), 0);
     EXPECT_EQ(UserWallet().Gems(), 10);
 }
 
@@ -582,11 +581,11 @@ TEST_F(CurrencyShopLevelTest, AShopThatCameOverTheBoardByItselfLeavesTheLevelPla
     puzzle.WaitForLevelStart();
     puzzle.Settle();
     Open();
-    EXPECT_EQ(GameController::Instance().Flow().FlowState(), GameFlowState::Paused);
+    EXPECT_EQ(GameFlow::OfLevel().FlowState(), GameFlowState::Paused);
     driver.Back();
     driver.WaitGone(kDialog);
     driver.Advance(1);
-    EXPECT_EQ(GameController::Instance().Flow().FlowState(), GameFlowState::Playing);
+    EXPECT_EQ(GameFlow::OfLevel().FlowState(), GameFlowState::Playing);
     driver.Tap("PauseButton");
     EXPECT_TRUE(driver.WaitFor("LevelPauseDialog")) << "the pause button works again";
 }

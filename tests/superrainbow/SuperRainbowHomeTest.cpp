@@ -6,7 +6,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/canvas/widgets/Button.h"
 #include "events/booststreak/BoostStreakManager.h"
-#include "home/HomeController.h"
 #include "hud/HUDRails.h"
 #include "hud/HUDView.h"
 #include "messages/superrainbow/SuperRainbowMessages.h"
@@ -131,7 +130,7 @@ TEST_F(SuperRainbowAtHome, TheFirstLookPointsAtTheIconAndExplainsTheChargeOnce) 
 TEST_F(SuperRainbowAtHome, TheFirstLookHoldsTheRestOfTheHUDUntilTheIconIsPressed) {
     ShowTheFirstLook();
     driver.Advance(1);
-    const Ref<HUDView> hud = HomeController::Instance()->HUD();
+    const Ref<HUDView> hud = HUDView::AtHome();
     std::vector<Ref<GameObject>> others;
     for (const bool rightRail : {false, true}) {
         for (const std::string& name : hud->Rails().ShownIcons(rightRail)) {

@@ -2,7 +2,6 @@
 
 #include "driver/PuzzleDriver.h"
 #include "engine/core/Strings.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/GameFlow.h"
 #include "services/Hooks.h"
 #include "support/TestEngine.h"
@@ -30,7 +29,7 @@ bool PlayBotGame(const Ptr<PuzzleMessage>& level, int seed) {
     EXPECT_EQ(fault, "") << PuzzleDriver::Describe();
     EXPECT_TRUE(PuzzleDriver::IsOver()) << PuzzleDriver::Describe();
     EXPECT_EQ(*timeouts, 0);
-    return GameController::Instance().Flow().IsWon();
+    return GameFlow::OfLevel().IsWon();
 }
 
 } // namespace velmora::test

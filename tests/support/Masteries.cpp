@@ -1,6 +1,6 @@
 #include "support/Masteries.h"
 
-#include "home/HomeController.h"
+#include "home/HomeRoom.h"
 #include "mastery/MasteryManager.h"
 #include "support/SaveAccess.h"
 
@@ -8,7 +8,7 @@ namespace velmora::test {
 
 void ReachTheMasteries(Driver& driver) {
     SetSavedLevel(59);
-    HomeController::Instance()->Refresh(true, false);
+    RefreshHome(true, false);
     driver.Advance(1);
     driver.Run("popups");
     SetSavedLevel(60);

@@ -22,8 +22,11 @@ struct Wallet {
 
     bool operator==(const Wallet&) const = default;
     friend void PrintTo(const Wallet& wallet, std::ostream* out) {
-        *out << Format("{0} gems, {1} coins, {2} kinds of item, {3} unlimited minutes, {4} pieces of furniture",
-                       wallet.gems, wallet.coins, wallet.items.size(), wallet.unlimitedMinutes, wallet.furniture);
+        *out << Format("{0} gems, {1} coins, {2} kinds of item (", wallet.gems, wallet.coins, wallet.items.size());
+        for (const auto& [item, count] : wallet.items) {
+            *out << Format("{0}{1} x{2}", item == wallet.items.front().first ? "" : ", ", item, count);
+        }
+        *out << Format("), {0} unlimited minutes, {1} pieces of furniture", wallet.unlimitedMinutes, wallet.furniture);
     }
 
     static Wallet Held();

@@ -16,7 +16,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/text/Text.h"
 #include "engine/text/TextLayout.h"
-#include "home/HomeController.h"
 #include "hud/HUDView.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "hud/menu/HomeTabs.h"
@@ -109,7 +108,7 @@ TEST_F(TeamDialogsTest, HoweverTheTeamScreenClosesTheMenuAndTheRoomsIconsComeBac
     UserTutorials().Complete(Tutorials::JoinTeamOffer);
     TeamFtueManager::Instance().SetCurrentState(TeamFtueState::None);
     driver.Run("popups");
-    const Ref<BottomMenuHudView> menu = HomeController::Instance()->HUD()->BottomMenuHUD();
+    const Ref<BottomMenuHudView> menu = HUDView::AtHome()->BottomMenuHUD();
     const int icons = ShownCellIcons();
     ASSERT_GT(icons, 0);
     const std::pair<const char*, std::function<void()>> ways[] = {
@@ -738,7 +737,7 @@ TEST_F(TeamsWithoutBackendTest, TheTeamTabSaysTheTeamCannotBeReachedAndOpensNoth
     EXPECT_FALSE(Driver::Find("TeamCentralDialog"));
 
     // Tapped in the menu, the tab that opened nothing leaves the menu's choice where it was.
-    const Ref<BottomMenuHudView> menu = HomeController::Instance()->HUD()->BottomMenuHUD();
+    const Ref<BottomMenuHudView> menu = HUDView::AtHome()->BottomMenuHUD();
     const Ref<GameObject> teams = FindRecursively(menu->GetGameObject(), "Teams");
     ASSERT_TRUE(teams);
     teams->SetActive(true);

@@ -6,7 +6,6 @@
 #include "engine/canvas/layout/LinearLayoutGroup.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/Text.h"
-#include "home/HomeController.h"
 #include "hud/HUDView.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "messages/app/AppStateMessage.h"
@@ -234,7 +233,7 @@ protected:
 
 TEST_F(ContestRowsTest, TheTeamsTabCountsThePlayersAttemptsLeftWhileTheContestRuns) {
     SetSavedLevel(200);
-    const Ref<BottomMenuHudView> menu = HomeController::Instance()->HUD()->BottomMenuHUD();
+    const Ref<BottomMenuHudView> menu = HUDView::AtHome()->BottomMenuHUD();
     const auto teamsTab = [this, &menu] {
         menu->Refresh();
         driver.Step();

@@ -6,7 +6,6 @@
 #include "engine/canvas/widgets/Button.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/GameObject.h"
-#include "home/HomeController.h"
 #include "hud/HUDRails.h"
 #include "hud/HUDView.h"
 #include "hud/menu/BottomMenuHudView.h"
@@ -28,11 +27,11 @@ constexpr char kScreen[] = "TeamCentralDialog";
 
 class TeamViewsTest : public LoggedInFixture {
 protected:
-    static Ref<BottomMenuHudView> Menu() { return HomeController::Instance()->HUD()->BottomMenuHUD(); }
+    static Ref<BottomMenuHudView> Menu() { return HUDView::AtHome()->BottomMenuHUD(); }
 
     /// The menu's tabs as they show now, and the home's rails, by name.
     static std::vector<std::string> Buttons() {
-        const Ref<HUDView> hud = HomeController::Instance()->HUD();
+        const Ref<HUDView> hud = HUDView::AtHome();
         Menu()->Refresh();
         hud->Rails().UpdateEventHUD();
         std::vector<std::string> names = Menu()->VisibleTabs();

@@ -11,13 +11,12 @@
 #include "driver/HomeDriver.h"
 #include "driver/PuzzleDriver.h"
 #include "engine/scene/GameObject.h"
-#include "home/HomeController.h"
 #include "hud/HomePopups.h"
 #include "messages/content/CellMessage.h"
 #include "messages/user/UserStateMessage.h"
 #include "puzzle/control/BoardLevelState.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelMoves.h"
+#include "puzzle/control/RunningLevel.h"
 #include "ui/views/ViewPresentationManager.h"
 #include "vip/VIPFixture.h"
 
@@ -71,17 +70,16 @@ TEST_F(VIPTutorialTest, TheNoteOnTheFirstTicketOfALevelHoldsTheBoardUntilItsOkay
     UserTutorials().Complete(Tutorials::VIPIntro);
     PuzzleDriver puzzle(driver);
     puzzle.EnterLevel(VIPManager::kMinLevel, 2003);
-    GameController& game = GameController::Instance();
-    game.Moves().AddMovesToGame(60);
-    while (game.State().vipTickets == 0 && puzzle.PlaySuggestedMove()) {
+    LevelMoves::OfLevel().AddMovesToGame(60);
+    while (LevelState().vipTickets == 0 && puzzle.PlaySuggestedMove()) {
     }
-    ASSERT_GT(game.State().vipTickets, 0) << PuzzleDriver::Describe();
+    ASSERT_GT(LevelState().vipTickets, 0) << PuzzleDriver::Describe();
     EXPECT_TRUE(PuzzleDriver::WaitsForVIPNote());
-    EXPECT_FALSE(game.Moves().CanCurrentlyMakeMoves()) << "the note is over the board";
+    EXPECT_FALSE(LevelMoves::OfLevel().CanCurrentlyMakeMoves()) << "the note is over the board";
 
-    const int movesMade = game.State().movesMade;
+    const int movesMade = LevelState().movesMade;
     EXPECT_TRUE(puzzle.PlaySuggestedMove());
-    EXPECT_EQ(game.State().movesMade, movesMade + 1);
+    EXPECT_EQ(LevelState().movesMade, movesMade + 1);
     EXPECT_TRUE(HasCompletedTutorial(Tutorials::VIPInPuzzle));
     while (puzzle.PlaySuggestedMove()) {
     }

@@ -3,7 +3,6 @@
 #include "app/control/ApplicationController.h"
 #include "config/experiments/Experiments.h"
 #include "core/extensions/GameObjectExtensions.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/GameFlow.h"
 
 namespace velmora {
@@ -12,7 +11,7 @@ namespace {
 
 void PausePuzzle(bool paused) {
     if (ApplicationController::IsInstantiated() && ApplicationController::Instance().IsGameActive()) {
-        GameController::Instance().Flow().SetPaused(paused);
+        GameFlow::OfLevel().SetPaused(paused);
     }
 }
 

@@ -34,7 +34,6 @@
 #include "messages/content/ConversationMessage.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/user/UserExpansionMessage.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/GameFlow.h"
 #include "rewards/Rewards.h"
 #include "services/telemetry/Breadcrumbs.h"
@@ -356,7 +355,7 @@ void QuestConversationViewController::Configure(const Ref<GameObject>& root) {
     // The popup reports itself to the monitoring service already, under its own name.
     GetOrAddComponent<TelemetryViewLifecycleHelper>(root);
     if (ApplicationController::IsInstantiated() && ApplicationController::Instance().IsGameActive()) {
-        GameController::Instance().Flow().SetPaused(true);
+        GameFlow::OfLevel().SetPaused(true);
     }
     _view = root->GetComponent<QuestConversationView>();
     if (!_view) {
@@ -519,7 +518,7 @@ void QuestConversationViewController::OnViewHideEnd(Ref<GameObject>) {
         }
     }
     if (ApplicationController::IsInstantiated() && ApplicationController::Instance().IsGameActive()) {
-        GameController::Instance().Flow().SetPaused(false);
+        GameFlow::OfLevel().SetPaused(false);
     }
 }
 

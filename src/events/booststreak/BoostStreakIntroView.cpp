@@ -5,7 +5,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Image.h"
 #include "events/booststreak/BoostStreakEvent.h"
-#include "home/HomeController.h"
 #include "messages/events/BoostStreakMessages.h"
 #include "services/time/TimeUtils.h"
 #include "ui/dialogs/BasicDialogViewController.h"

@@ -9,7 +9,6 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/widgets/Slider.h"
 #include "events/chest/ChestEvent.h"
-#include "home/HomeController.h"
 #include "messages/events/ChestMessages.h"
 #include "messages/events/RewardMessages.h"
 #include "rewards/RewardTooltipView.h"

@@ -13,7 +13,6 @@
 #include "events/streakchest/StreakChestGates.h"
 #include "events/streakchest/StreakChestManager.h"
 #include "events/tab/EventsView.h"
-#include "home/HomeController.h"
 #include "home/HomeHUDControl.h"
 #include "hud/HUDIcons.h"
 #include "messages/events/StreakChestMessages.h"
@@ -223,8 +222,8 @@ void StreakChestButton::OnButtonPressed() {
         return;
     }
     if (!HasCompletedTutorial(Tutorials::StreakChestButton)) {
-        if (const Ref<HomeController> home = HomeController::Instance()) {
-            home->HUDControl().CompleteStreakChestTutorial(_streakChestEvent);
+        if (HomeHUDControl* hudControl = HomeHUDControl::AtHome()) {
+            hudControl->CompleteStreakChestTutorial(_streakChestEvent);
         }
     }
     StreakChestDialogView::Present(StreakChestManager::Instance().GetActiveStreakChestEvent(), {});

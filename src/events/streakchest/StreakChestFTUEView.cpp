@@ -14,8 +14,8 @@
 #include "events/streakchest/StreakChestManager.h"
 #include "events/tab/EventsTabGates.h"
 #include "home/HomeCells.h"
-#include "home/HomeController.h"
 #include "home/HomeHUDControl.h"
+#include "home/HomeRoom.h"
 #include "hud/HUDNote.h"
 #include "hud/HUDView.h"
 #include "hud/HomePopups.h"
@@ -28,12 +28,6 @@ namespace velmora {
 namespace {
 
 Global<Ref<StreakChestFTUEView>> tutorial;
-
-void RefreshHome() {
-    if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->Refresh(true, true);
-    }
-}
 
 bool ShowOnTheButton(const Ptr<StreakChestEventMessage>& event) {
     const Ref<StreakChestButton> button = StreakChestButton::Current();
@@ -114,8 +108,8 @@ void StreakChestFTUEView::ShowStreakChestTutorial() {
     if (std::exchange(_inTutorial, true)) {
         return;
     }
-    if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->RoomCells().HideAllCTA();
+    if (HomeCells* cells = HomeCells::AtHome()) {
+        cells->HideAllCTA();
     }
     if (HasCompletedTutorial(Tutorials::StreakChestInfo)) {
         SetActiveIfNotNull(_streakChestTutorialContainer, true);
@@ -130,7 +124,7 @@ void StreakChestFTUEView::FinishStreakChestInfoTutorial() {
     if (_hud) {
         _hud->EnableHUD();
     }
-    RefreshHome();
+    RefreshHome(true, true);
     _inTutorial = false;
 }
 
@@ -143,7 +137,7 @@ void StreakChestFTUEView::FinishStreakChestTutorial() {
     if (_hud) {
         _hud->EnableHUD();
     }
-    RefreshHome();
+    RefreshHome(true, true);
     SetActiveIfNotNull(StreakChestFTUESpotlight(), false);
     _inTutorial = false;
 }

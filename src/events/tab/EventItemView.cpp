@@ -22,7 +22,6 @@
 #include "events/streakchest/StreakChestGates.h"
 #include "events/streakchest/StreakChestManager.h"
 #include "events/tab/EventsView.h"
-#include "home/HomeController.h"
 #include "home/HomeDialogs.h"
 #include "messages/events/BoostStreakMessages.h"
 #include "messages/events/ChestMessages.h"
@@ -104,8 +103,8 @@ void BoostStreakEventItemView::OnEnterPressed() {
         return;
     }
     if (HasCompletedTutorial(Tutorials::BoostStreak)) {
-        if (const Ref<HomeController> home = HomeController::Instance()) {
-            home->Dialogs().PlayButtonPressed();
+        if (HomeDialogs* dialogs = HomeDialogs::AtHome()) {
+            dialogs->PlayButtonPressed();
         }
         return;
     }

@@ -5,7 +5,6 @@
 #include "game/levels/BonusManager.h"
 #include "game/levels/LevelCoinBonuses.h"
 #include "game/levels/PuzzleManager.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelMoves.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "services/audio/AudioController.h"
@@ -39,7 +38,7 @@ void LevelCompletion::ShowLevelCompletionUI(bool won) {
     controller->puzzle = _game.puzzle;
     controller->levelWon = won;
     std::tie(controller->basicReward, controller->moveBonus) =
-        BonusManager::GetRewardCoinsForLevelWinUI(*_game.puzzle, GameController::Instance().Moves().MovesLeftAtWin());
+        BonusManager::GetRewardCoinsForLevelWinUI(*_game.puzzle, LevelMoves::OfLevel().MovesLeftAtWin());
     controller->gemReward = BonusManager::GetGemReward(*_game.puzzle);
     controller->impossibleGame = _game.impossibleGame;
     controller->goal = _game.GetGoal();

@@ -23,9 +23,9 @@
 #include "game/levels/PuzzleManager.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/control/BoardLevelState.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelHooks.h"
 #include "puzzle/control/LevelRules.h"
+#include "puzzle/control/RunningLevel.h"
 #include "rewards/RewardListView.h"
 #include "services/ads/InterstitialManager.h"
 #include "services/ads/RewardedVideoManager.h"
@@ -281,7 +281,7 @@ bool LevelLoseUpsellView::ShowCurrencyUpsell() {
     if (!_pageOneWarningContainer || _pageOneWarningItems.empty()) {
         return false;
     }
-    const LevelResult level{_controller->puzzle, GameController::Instance().State()};
+    const LevelResult level{_controller->puzzle, LevelState()};
     std::vector<ForfeitedCurrency> currencies;
     for (const auto& item : Contributions<CurrencyLoseWarnings>::All()) {
         currencies.push_back(item.entry.forfeited(level));
@@ -311,7 +311,7 @@ bool LevelLoseUpsellView::ShowFeatureUpsell() {
     }
     const Ptr<PuzzleMessage>& puzzle = _controller->puzzle;
     Slots slots(_pageTwoWarningItems);
-    const LevelResult level{puzzle, GameController::Instance().State()};
+    const LevelResult level{puzzle, LevelState()};
     for (const auto& item : Contributions<FeatureLoseWarnings>::All()) {
         if (slots.Remain() && item.entry.applies(level)) {
             item.entry.setUp(level, slots.Take());
@@ -365,8 +365,8 @@ void LevelLoseUpsellView::AfterInterstitial() {
 
 void LevelLoseUpsellView::ExitToLoseLife() {
     PuzzleManager::Instance().DeleteSavedPuzzleFromCache();
-    if (_controller && GameController::IsInstantiated()) {
-        GameController::Instance().State().earlyExit = _controller->earlyExit;
+    if (_controller && LevelSceneExists()) {
+        LevelState().earlyExit = _controller->earlyExit;
         _controller->Exiting();
     }
     try {
@@ -391,7 +391,7 @@ LevelLoseUpsellView::GetTrackingInfo(const LevelCompletionViewController& contro
     if (!std::ranges::all_of(gates, [](const auto& gate) { return !gate.entry.open || gate.entry.open(); })) {
         return std::nullopt;
     }
-    const LevelResult level{controller.puzzle, GameController::Instance().State()};
+    const LevelResult level{controller.puzzle, LevelState()};
     for (const auto& item : Contributions<ForfeitTracking>::All()) {
         if (auto tracked = item.entry.tracked(level)) {
             return tracked;

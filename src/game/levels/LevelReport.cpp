@@ -14,10 +14,10 @@
 #include "messages/app/AppStateMessage.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/user/SessionMessage.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelGoals.h"
 #include "puzzle/control/LevelRules.h"
 #include "puzzle/control/PuzzleGame.h"
+#include "puzzle/control/RunningLevel.h"
 #include "services/time/TimeUtils.h"
 
 namespace velmora {
@@ -94,7 +94,7 @@ void LevelReport::TrackBoosts(const AppBoardLevelState& board) const {
         return;
     }
     const int levelOutcome = IsWin(_outcome) ? kWon : IsCompleted(_outcome) ? kLost : kNotCompleted;
-    const int totalGoals = GameController::IsInstantiated() ? GameController::Instance().Goals().TotalGoals() : -1;
+    const int totalGoals = LevelSceneExists() ? LevelGoals::OfLevel().TotalGoals() : -1;
     const int count = static_cast<int>(board.boosts.size());
     int earlierItems = 0;
     for (int i = 0; i < count; ++i) {
@@ -145,7 +145,7 @@ void LevelReport::TrackSummary(const AppBoardLevelState& board, int coins, bool 
 }
 
 void LevelReport::AddGoalsAndSeed(ClientEventData& event) const {
-    const PuzzleGame* game = GameController::IsInstantiated() ? &GameController::Instance().Game() : nullptr;
+    const PuzzleGame* game = LevelSceneExists() ? &LevelGame() : nullptr;
     const Ptr<Goal> goal = game && game->puzzle ? game->GetGoal() : nullptr;
     const auto items = goal ? game->puzzle->RecipeItems() : std::vector<Ptr<RecipeItemMessage>>();
     for (size_t i = 0; i < kReportedGoals; ++i) {
@@ -174,8 +174,8 @@ void LevelReport::TrackBoostDetail() const {
             CountUsed({Id::ExtraMovesPreGameRVItemId}), CountUsed({Id::ExtraMovesEndGameRVItemId}),
             Flag(UserLives().IsInfiniteEnergy()), Flag(HadInfinite(infinite[0])), Flag(HadInfinite(infinite[1])),
             Flag(HadInfinite(infinite[2])), Flag(HadInfinite(infinite[3])),
-            Flag(GameController::IsInstantiated() && GameController::Instance().IsSuperRainbowActive()),
-            CountUsed(EndGameMovesItems::All()), CountUsed(AppConfig::MoreExtraMovesPaidEndGamePriceLevelItemIds()));
+            Flag(LevelSceneExists() && LevelSuperRainbowActive()), CountUsed(EndGameMovesItems::All()),
+            CountUsed(AppConfig::MoreExtraMovesPaidEndGamePriceLevelItemIds()));
     Tracker::Instance().AddClientEvent("boost_detail", std::as_const(event));
 }
 

@@ -3,7 +3,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "home/HomeController.h"
 #include "home/HomeHUDControl.h"
 #include "home/cells/CellCTABehaviour.h"
 #include "ui/tweens/TweenController.h"
@@ -13,10 +12,9 @@ namespace velmora {
 void CellCTAStartStateMachineBehaviour::OnStateEnter(Animator& animator, const AnimatorStateInfo&, int) {
     _startTime = Time::Now();
     // A tutorial points at the icon at once.
-    const Ref<HomeController> home = HomeController::Instance();
-    _randomTimeOffset = home && home->HUDControl().IsShowingTutorialFTUE()
-                            ? 0
-                            : Random::Cosmetic().Range(kShortestDelay, kLongestDelay);
+    const HomeHUDControl* hudControl = HomeHUDControl::AtHome();
+    _randomTimeOffset =
+        hudControl && hudControl->IsShowingTutorialFTUE() ? 0 : Random::Cosmetic().Range(kShortestDelay, kLongestDelay);
     _cta = animator.GetComponentInParent<CellCTABehaviour>().Get();
     if (_cta) {
         _cta->SetImagesEnabled(false);

@@ -8,8 +8,8 @@
 #include "config/player/PlayerExpansions.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "engine/animation/Animator.h"
-#include "home/HomeController.h"
 #include "home/HomeEvents.h"
+#include "home/HomeRoom.h"
 #include "hud/HUDRooms.h"
 #include "hud/HUDView.h"
 #include "messages/content/ExpansionMessage.h"
@@ -62,8 +62,7 @@ void RoomCompleteView::ShowRoomCompleteDialog() {
 
 void RoomCompleteView::PressedRoomCompleteDialogOKButton() {
     // The bonus belongs to the career's rooms, not to a limited-time event's.
-    const Ref<HomeController> home = HomeController::Instance();
-    if (App::Config().IsEpisodeBonus() && !(home && ExpansionMessage::IsLTE(home->ActiveExpansionID()))) {
+    if (App::Config().IsEpisodeBonus() && !ExpansionMessage::IsLTE(HomeRoomId())) {
         if (const Ptr<UserStateMessage> user = GameState::Instance().User()) {
             user->SetFlag(UserFlags::ExpansionCostSchedule10Migrated, true);
         }

@@ -10,7 +10,7 @@
 #include "engine/core/Files.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture.h"
-#include "home/HomeController.h"
+#include "home/HomeRoom.h"
 #include "home/diy/DIYThumbnailPaths.h"
 #include "home/diy/RoomFurniture.h"
 #include "home/rooms/RoomQueries.h"
@@ -55,8 +55,7 @@ Ptr<Sprite> Decoded(bool has, const std::string& path) {
 }
 
 bool HomeReadyForDownloads() {
-    const Ref<HomeController> home = HomeController::Instance();
-    return home && home->Loaded() && home->ReadyForAssetDownloads;
+    return HomeRoomLoaded() && HomeReadyForAssetDownloads();
 }
 
 } // namespace

@@ -20,7 +20,6 @@
 #include "home/rooms/RoomQueries.h"
 #include "messages/content/CellMessage.h"
 #include "messages/content/ExpansionMessage.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/GameFlow.h"
 
 namespace velmora {
@@ -94,7 +93,7 @@ void CellOptionListViewController::BeforeShow() {
 
 void CellOptionListViewController::Configure(const Ref<GameObject>& root) {
     if (ApplicationController::Instance().IsGameActive()) {
-        GameController::Instance().Flow().SetPaused(true);
+        GameFlow::OfLevel().SetPaused(true);
         _pausedGame = true;
     }
     _view = root->GetComponent<CellOptionListView>();
@@ -226,7 +225,7 @@ void CellOptionListViewController::Unsuspend() {
 
 void CellOptionListViewController::OnDismissed() {
     if (std::exchange(_pausedGame, false) && ApplicationController::Instance().IsGameActive()) {
-        GameController::Instance().Flow().SetPaused(false);
+        GameFlow::OfLevel().SetPaused(false);
     }
     // Placing an option lets the list go without leaving the focus; the camera comes back from the framing anyway.
     if (const Ref<HomeController> home = HomeController::Instance()) {

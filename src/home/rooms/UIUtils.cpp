@@ -5,7 +5,6 @@
 #include "engine/canvas/Image.h"
 #include "engine/core/Strings.h"
 #include "engine/graphics/Sprite.h"
-#include "home/HomeController.h"
 #include "home/rooms/BaseCharacters.h"
 #include "home/rooms/Room2DAssets.h"
 #include "messages/content/ExpansionMessage.h"

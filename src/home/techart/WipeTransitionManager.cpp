@@ -7,7 +7,7 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Shader.h"
-#include "home/HomeController.h"
+#include "home/HomeRoom.h"
 #include "render/pipeline/RenderCamera.h"
 #include "services/assets/BundleFixer.h"
 
@@ -83,8 +83,7 @@ void RawImageSnapshot::OnEnable() {
         return;
     }
     _image->SetColor(Color::Black());
-    const Ref<HomeController> home = HomeController::Instance();
-    const Ref<Camera> camera = home ? home->GetHomeCamera() : Ref<Camera>();
+    const Ref<Camera> camera = HomeRoomCamera();
     const Ref<RenderCamera> render = camera ? camera->GetGameObject()->GetComponent<RenderCamera>() : nullptr;
     if (!camera) {
         Log::Error("Home camera is null during snapshot.");

@@ -3,7 +3,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Image.h"
-#include "home/HomeController.h"
+#include "home/HomeRoom.h"
 #include "hud/currencies/EventCurrencies.h"
 #include "services/assets/PrefabLoader.h"
 #include "services/time/TimeUtils.h"
@@ -17,8 +17,7 @@ namespace {
 using Currency = OtherCurrenciesView::Currency;
 
 int64_t ActiveRoom() {
-    const Ref<HomeController> home = HomeController::Instance();
-    return home ? home->ActiveExpansionID() : 0;
+    return HomeRoomId();
 }
 
 } // namespace

@@ -17,8 +17,8 @@
 #include "engine/canvas/widgets/Button.h"
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "engine/canvas/widgets/Scrollbar.h"
-#include "home/HomeController.h"
 #include "home/HomeHUDControl.h"
+#include "home/HomeRoom.h"
 #include "home/rooms/ExpansionOrderManager.h"
 #include "home/rooms/RoomSnapshotter.h"
 #include "hud/HUDView.h"
@@ -77,8 +77,8 @@ void EpisodeView::Present(int64_t defaultEpisodeId, EpisodeViewState state, int6
         if (!view) {
             return;
         }
-        if (const Ref<HomeController> home = HomeController::Instance()) {
-            home->HUDControl().HideHUD();
+        if (HomeHUDControl* hudControl = HomeHUDControl::AtHome()) {
+            hudControl->HideHUD();
         }
         if (const Ref<BottomMenuHudView> menu = BottomMenuHudView::AtHome()) {
             menu->ShowDuringEpisodeView();
@@ -602,9 +602,7 @@ void EpisodeView::TappedExit(bool showHUD) {
     if (const HomeTabs::Entry* tab = HomeTabs::Of(_state); tab && tab->holdsList && tab->holdsList()) {
         return;
     }
-    if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->Refresh(showHUD, true);
-    }
+    RefreshHome(showHUD, true);
     ClearQueuedBundleLoadsIfManaged();
     Cancel(false, false);
 }

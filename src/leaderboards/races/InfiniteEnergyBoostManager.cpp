@@ -12,7 +12,6 @@
 #include "game/dialogs/LevelStartPanels.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
 #include "game/levels/SavedLevelChecks.h"
-#include "home/HomeController.h"
 #include "hud/RewardsQueue.h"
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/LeaderboardManager.h"

@@ -4,7 +4,6 @@
 #include "config/player/PlayerAccount.h"
 #include "core/themes/ThemedObject.h"
 #include "home/HomeCells.h"
-#include "home/HomeController.h"
 #include "leaderboards/LeaderboardGates.h"
 #include "leaderboards/races/RaceManager.h"
 #include "ui/behaviours/FollowRectTransformUIObject.h"
@@ -84,8 +83,8 @@ DESCRIBE(RaceIntroView) {
 
 void RaceFTUEView::Config(const Ref<HUDView>& hud, const Ref<Transform>& icon) {
     _hud = hud;
-    if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->RoomCells().HideAllCTA();
+    if (HomeCells* cells = HomeCells::AtHome()) {
+        cells->HideAllCTA();
     }
     if (_pointer && icon) {
         _pointer->SetTargetTransform(icon);

@@ -21,8 +21,8 @@
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/leaderboards/ScoreLeaderboard.h"
 #include "profile/UpdateProfileView.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/GameFlow.h"
+#include "puzzle/control/RunningLevel.h"
 #include "services/assets/PrefabLoader.h"
 #include "services/device/DeviceUtils.h"
 
@@ -90,10 +90,10 @@ void ShowResultAfterLevelStart(int eventId) {
     const auto show = [eventId] { LeaderboardManager::Instance().ShowResult(eventId, true, {}); };
     const Ref<HomeController> home = HomeController::Instance();
     // Without a level to leave, as when the dialog opened at home, the result follows the dialog.
-    if (DeviceUtils::IsGamePortraitOrientation() && home && GameController::IsInstantiated()) {
+    if (DeviceUtils::IsGamePortraitOrientation() && home && LevelSceneExists()) {
         home->Dialogs().QueuedQuestToaster = true;
         home->Dialogs().QueuedShowPopupAction = show;
-        GameController::Instance().Flow().TransitionToHome();
+        GameFlow::OfLevel().TransitionToHome();
         return;
     }
     WhenLevelStartHidden(show);

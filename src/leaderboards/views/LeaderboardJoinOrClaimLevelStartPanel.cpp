@@ -14,8 +14,8 @@
 #include "leaderboards/views/PlayerOnBoard.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/leaderboards/ScoreLeaderboard.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/GameFlow.h"
+#include "puzzle/control/RunningLevel.h"
 #include "services/assets/PrefabLoader.h"
 #include "services/device/DeviceUtils.h"
 #include "ui/text/fonts/FontController.h"
@@ -92,13 +92,13 @@ void LeaderboardJoinOrClaimLevelStartPanel::Configure() {
 void LeaderboardJoinOrClaimLevelStartPanel::ClaimClicked() {
     const Ptr<LeaderboardEventMessage> event = _activeEvent;
     const Ref<HomeController> home = HomeController::Instance();
-    if (DeviceUtils::IsGamePortraitOrientation() && home && GameController::IsInstantiated()) {
+    if (DeviceUtils::IsGamePortraitOrientation() && home && LevelSceneExists()) {
         home->Dialogs().QueuedQuestToaster = true;
         home->Dialogs().QueuedShowPopupAction = [event] {
             ShowResultOfActiveEvent(event);
             LevelProgressToasts::Show();
         };
-        GameController::Instance().Flow().TransitionToHome();
+        GameFlow::OfLevel().TransitionToHome();
     } else {
         LevelStartViewController::OnLevelStartHide() -=
             &LeaderboardJoinOrClaimLevelStartPanel::ClaimRewardsAfterLevelSelectHides;

@@ -4,7 +4,6 @@
 #include "app/dialogs/ToastManager.h"
 #include "config/game/AppConfig.h"
 #include "core/collections/ServiceLocator.h"
-#include "home/HomeController.h"
 #include "home/HomeDialogs.h"
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/LeaderboardManager.h"
@@ -194,8 +193,8 @@ void ScoreLeaderboardIntroView::EnterPressed() {
     HideDialog();
     if (qualified) {
         ExitStep1();
-    } else if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->Dialogs().PlayButtonPressed();
+    } else if (HomeDialogs* dialogs = HomeDialogs::AtHome()) {
+        dialogs->PlayButtonPressed();
     }
 }
 

@@ -3,8 +3,8 @@
 #include "engine/core/Time.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/animations/IBoardAnimation.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelMoves.h"
+#include "puzzle/control/RunningLevel.h"
 #include "services/Hooks.h"
 
 #include <ranges>
@@ -14,13 +14,12 @@ namespace velmora {
 namespace {
 
 void ReportTimeout(const IBoardAnimation& animation) {
-    const GameController& game = GameController::Instance();
-    const Ptr<PuzzleMessage> puzzle = game.Puzzle();
+    const Ptr<PuzzleMessage> puzzle = LevelPuzzle();
     const std::string className = Concat("Varlex.Puzzle.", TypeName(typeid(animation)));
     Log::Warning("animationTimeout: {0}", className);
     Hooks().addClientEvent("animationTimeout",
                            {Hooks().config().version, "", puzzle ? Concat(puzzle->PuzzleScheduleId()) : "", className,
-                            puzzle ? Concat(puzzle->id) : "", Concat(game.Moves().MovesLeft())});
+                            puzzle ? Concat(puzzle->id) : "", Concat(LevelMoves::OfLevel().MovesLeft())});
 }
 
 } // namespace

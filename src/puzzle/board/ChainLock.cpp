@@ -6,7 +6,7 @@
 #include "puzzle/board/BoardEffects.h"
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardItemsController.h"
-#include "puzzle/control/GameController.h"
+#include "puzzle/control/RunningLevel.h"
 #include "services/assets/PrefabLoader.h"
 
 namespace velmora {
@@ -16,7 +16,7 @@ namespace {
 constexpr const char* kIdleState = "lock_idle";
 
 Ref<Transform> BoardItemsParent() {
-    const Ref<BoardItemsController> items = GameController::Instance().GetBoardController().GetBoardItemsController();
+    const Ref<BoardItemsController> items = LevelBoardController().GetBoardItemsController();
     return items ? items->BoardItemsParent() : nullptr;
 }
 

@@ -1,9 +1,9 @@
 #include "puzzle/board/PuzzleBoard.h"
 
 #include "core/extensions/ListExtensions.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
+#include "puzzle/control/RunningLevel.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/matching/MatchFinder.h"
 #include "puzzle/matching/MoveValidator.h"
@@ -40,7 +40,7 @@ bool HoldsSpreadable(const Slot& slot) {
 }
 
 bool GoalNeedsColor(TileColor color) {
-    const Ptr<Goal> goal = GameController::Instance().Game().GetGoal();
+    const Ptr<Goal> goal = LevelGame().GetGoal();
     return goal &&
            std::ranges::any_of(goal->RemainingItems(), [color](const auto& item) { return item->color == color; });
 }

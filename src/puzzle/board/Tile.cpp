@@ -12,10 +12,10 @@
 #include "puzzle/board/TileEffects.h"
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/GameFlow.h"
 #include "puzzle/control/LevelPickups.h"
 #include "puzzle/control/PuzzleConfig.h"
+#include "puzzle/control/RunningLevel.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/tiles/pieces/TilePropertyDropIngredient.h"
 #include "services/assets/PrefabLoader.h"
@@ -48,7 +48,7 @@ void DressTicketOverlay(const Ref<GameObject>& overlay) {
     if (!renderer) {
         return;
     }
-    if (const std::string& image = GameController::Instance().Pickups().TicketImagePath(); !image.empty()) {
+    if (const std::string& image = LevelPickups::OfLevel().TicketImagePath(); !image.empty()) {
         renderer->GetGameObject()->SetName(image);
         renderer->SetSprite(Assets::Load<Sprite>(image));
     }
@@ -69,7 +69,7 @@ float Tile::TILE_FALL_COHESION() {
 
 void Tile::AssignSlot(const Ref<Slot>& slot) {
     const Ref<Slot> target = slot;
-    BoardController& controller = GameController::Instance().GetBoardController();
+    BoardController& controller = LevelBoardController();
     if (const Ref<Slot> selected = controller.SelectedSlot(); selected && (selected == _slot || selected == target)) {
         controller.SetSelectedSlot(nullptr);
     }
@@ -111,7 +111,7 @@ TileColor Tile::GetColor() const {
 
 void Tile::AddTickets() {
     const bool carriesTickets = Type() == TilePropertyType::Colored || Type() == TilePropertyType::Wrapped;
-    if (carriesTickets && Random::Shared().Value() < GameController::Instance().Pickups().TicketProbability()) {
+    if (carriesTickets && Random::Shared().Value() < LevelPickups::OfLevel().TicketProbability()) {
         SetTickets(1);
     }
 }
@@ -190,12 +190,11 @@ bool Tile::CanMatchWith(const Ptr<Tile>& tile) const {
     if (!tile || !_property->CanMatchWith(tile)) {
         return false;
     }
-    const GameController& game = GameController::Instance();
-    const auto isFreeToMatch = [&waiting = game.State().DelayedMatchTiles](const Tile& candidate) {
+    const auto isFreeToMatch = [&waiting = LevelState().DelayedMatchTiles](const Tile& candidate) {
         return candidate.IsIdle() && !candidate.IsTemporarilyPreventedFromMatching() &&
                !waiting.Contains(const_cast<Tile*>(&candidate));
     };
-    return isFreeToMatch(*this) && isFreeToMatch(*tile) && !game.Flow().IsWon();
+    return isFreeToMatch(*this) && isFreeToMatch(*tile) && !GameFlow::OfLevel().IsWon();
 }
 
 Ptr<Match> Tile::UpdateWithMatches(BoardController& boardController, const std::vector<Ptr<Match>>& matches) {
@@ -256,7 +255,7 @@ void Tile::SetupTile(Vec3 position, const Ref<Slot>& slot) {
         tileBehaviour->entranceY = slot->WorldPosition().y;
     }
     _property->SetupView(this, nullptr);
-    if (Tickets() > 0 && GameController::Instance().Pickups().CollectTickets()) {
+    if (Tickets() > 0 && LevelPickups::OfLevel().CollectTickets()) {
         CreateTicketOverlay(object);
     }
     tileBehaviour->ShowHint(false);

@@ -10,8 +10,8 @@
 #include "puzzle/board/views/TileColorBehaviour.h"
 #include "puzzle/board/views/TileSkewBehaviour.h"
 #include "puzzle/control/BoardLevelState.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleConfig.h"
+#include "puzzle/control/RunningLevel.h"
 #include "puzzle/matching/Match.h"
 
 namespace velmora {
@@ -188,7 +188,7 @@ void TileBehaviour::ShowHintParticle(bool showHint) {
 }
 
 void TileBehaviour::StartHintAnimation(Animator& animator) const {
-    const Ptr<Match> move = GameController::Instance().State().suggestedMatch;
+    const Ptr<Match> move = LevelState().suggestedMatch;
     if (!move || !move->slot1ToSwap || !move->slot2ToSwap) {
         return;
     }

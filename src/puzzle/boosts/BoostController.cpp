@@ -14,7 +14,6 @@
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/BoardProgress.h"
 #include "puzzle/control/BorderController.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelFlow.h"
 #include "puzzle/control/LevelHooks.h"
 #include "puzzle/control/LevelMoves.h"
@@ -241,7 +240,7 @@ bool BoostController::WaitingForTouchSelection(PuzzleBoard& board) {
         return true;
     }
     const Ref<Slot> slot = board.SlotAtTouchPosition(TouchInput::TouchPosition());
-    if (!slot || !GameController::Instance().Moves().ValidBoostSlotSelectedForTutorial(slot)) {
+    if (!slot || !LevelMoves::OfLevel().ValidBoostSlotSelectedForTutorial(slot)) {
         return true;
     }
     const Ptr<Boost> boost = _pendingBoost;

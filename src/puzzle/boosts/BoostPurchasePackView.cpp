@@ -10,11 +10,11 @@
 #include "config/player/PlayerWallet.h"
 #include "puzzle/boosts/Boost.h"
 #include "puzzle/boosts/BoostController.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/GameFlow.h"
 #include "puzzle/control/LevelFlow.h"
 #include "puzzle/control/LevelScreens.h"
 #include "puzzle/control/PuzzleConfig.h"
+#include "puzzle/control/RunningLevel.h"
 #include "services/assets/PrefabLoader.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/text/fonts/FontController.h"
@@ -44,8 +44,8 @@ void Show(const Ref<GameObject>& object, bool shown) {
 }
 
 void PauseLevel(bool paused) {
-    if (ApplicationController::Instance().IsGameActive() && GameController::IsInstantiated()) {
-        GameController::Instance().Flow().SetPaused(paused);
+    if (ApplicationController::Instance().IsGameActive() && LevelSceneExists()) {
+        GameFlow::OfLevel().SetPaused(paused);
     }
 }
 

@@ -7,7 +7,6 @@
 #include "puzzle/animations/bombs/BoardAnimationGardenBomb.h"
 #include "puzzle/animations/obstacles/BoardAnimationCannon.h"
 #include "puzzle/board/PuzzleBoard.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/PuzzleConfig.h"
 
@@ -77,9 +76,9 @@ IntVector2 StepTowards(CannonDirection direction) {
 
 void Play(const BoardAnimations& animations, bool blocking) {
     if (blocking) {
-        GameController::Instance().Animations().AddBlockingAnimations(animations);
+        LevelAnimations::OfLevel().AddBlockingAnimations(animations);
     } else {
-        GameController::Instance().Animations().AddNonblockingAnimations(animations);
+        LevelAnimations::OfLevel().AddNonblockingAnimations(animations);
     }
 }
 
@@ -252,7 +251,7 @@ void BoardController::AddAnimationsForCannon(int x, int y, CannonDirection direc
     const Ref<Slot> origin = Board().SlotAt(x, y);
     if (origin && addToBoardAnimations) {
         const auto endPoints = GetMinMaxSlotPositions(origin, SlotsForCannon(x, y, direction, true));
-        GameController::Instance().Animations().AddBlockingAnimation(
+        LevelAnimations::OfLevel().AddBlockingAnimation(
             BoardAnimationCannon::Create(origin, endPoints, direction, affectedSlots, delay));
     }
 }

@@ -4,7 +4,6 @@
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/BoardLevelState.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelGoals.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/tiles/TilePropertyColored.h"
@@ -85,9 +84,7 @@ bool BoardController::ShouldAddDropIngredientTile() const {
     case Ruleset::Zivad: return bySettings(ZivadSpawnsIngredient);
     case Ruleset::Cookie: return bySettings(CookieSpawnsIngredient);
     case Ruleset::Candy: return bySettings(CandySpawnsIngredient);
-    default:
-        return GameController::Instance().Goals().ShouldAddDropIngredientTile(
-            _state->numPiecesDroppedSinceLastIngredient);
+    default: return LevelGoals::OfLevel().ShouldAddDropIngredientTile(_state->numPiecesDroppedSinceLastIngredient);
     }
 }
 

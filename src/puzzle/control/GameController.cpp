@@ -13,6 +13,7 @@
 #include "puzzle/control/LevelMoves.h"
 #include "puzzle/control/LevelPickups.h"
 #include "puzzle/control/PuzzleGame.h"
+#include "puzzle/control/RunningLevel.h"
 #include "puzzle/control/TargetPriorities.h"
 #include "puzzle/screen/PuzzleViewController.h"
 
@@ -198,6 +199,58 @@ void GameController::UnloadAssets() {
     if (_backgroundController) {
         _backgroundController->ReleasePicture();
     }
+}
+
+LevelMoves& LevelMoves::OfLevel() {
+    return GameController::Instance().Moves();
+}
+
+GameFlow& GameFlow::OfLevel() {
+    return GameController::Instance().Flow();
+}
+
+LevelGoals& LevelGoals::OfLevel() {
+    return GameController::Instance().Goals();
+}
+
+LevelPickups& LevelPickups::OfLevel() {
+    return GameController::Instance().Pickups();
+}
+
+const TargetPriorities& TargetPriorities::OfLevel() {
+    return GameController::Instance().Priorities();
+}
+
+LevelAnimations& LevelAnimations::OfLevel() {
+    return GameController::Instance().Animations();
+}
+
+bool LevelSceneExists() {
+    return GameController::IsInstantiated();
+}
+
+PuzzleBoard& LevelBoard() {
+    return GameController::Instance().Board();
+}
+
+BoardLevelState& LevelState() {
+    return GameController::Instance().State();
+}
+
+BoardController& LevelBoardController() {
+    return GameController::Instance().GetBoardController();
+}
+
+PuzzleGame& LevelGame() {
+    return GameController::Instance().Game();
+}
+
+Ptr<PuzzleMessage> LevelPuzzle() {
+    return GameController::Instance().Puzzle();
+}
+
+bool LevelSuperRainbowActive() {
+    return GameController::Instance().IsSuperRainbowActive();
 }
 
 DESCRIBE(GameController) {}

@@ -18,6 +18,9 @@ class GameFlow : public HubPart<GameController> {
 public:
     explicit GameFlow(GameController& level) : HubPart(level) {}
 
+    /// The running level's course, which reaching needs this header alone; throws when there is no game scene.
+    static GameFlow& OfLevel();
+
     GameFlowState FlowState() const;
     bool IsPlaying() const { return FlowState() == GameFlowState::Playing; }
     bool IsPaused() const { return FlowState() == GameFlowState::Paused; }

@@ -10,6 +10,10 @@ class Transform;
 /// an animation starts it; an absent one is ignored. The level's controller owns them and clears them between levels.
 class LevelAnimations {
 public:
+    /// The running level's board animations, which reaching needs this header alone; throws when there is no game
+    /// scene.
+    static LevelAnimations& OfLevel();
+
     /// Where a non-blocking animation that asks to be moved is put: the level's own object.
     void SetHome(Ref<Transform> home) { _home = std::move(home); }
 

@@ -17,6 +17,9 @@ public:
 
     explicit LevelGoals(GameController& level) : HubPart(level) {}
 
+    /// The running level's goal, which reaching needs this header alone; throws when there is no game scene.
+    static LevelGoals& OfLevel();
+
     /// Both are -1 without a goal.
     int TotalGoals() const;
     int RemainingGoals() const;

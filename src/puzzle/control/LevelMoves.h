@@ -13,6 +13,9 @@ class LevelMoves : public HubPart<GameController> {
 public:
     explicit LevelMoves(GameController& level) : HubPart(level) {}
 
+    /// The running level's moves, which reaching needs this header alone; throws when there is no game scene.
+    static LevelMoves& OfLevel();
+
     /// Both may use the boost that is waiting for a slot.
     bool CanCurrentlyMakeMoves();
     bool IsBoostSlotSelectionPending();

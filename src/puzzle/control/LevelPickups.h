@@ -16,6 +16,9 @@ class LevelPickups : public HubPart<GameController> {
 public:
     explicit LevelPickups(GameController& level) : HubPart(level) {}
 
+    /// The running level's pickups, which reaching needs this header alone; throws when there is no game scene.
+    static LevelPickups& OfLevel();
+
     /// An empty image path means that the level collects no tickets.
     void SetUp(const std::string& ticketImagePath, float ticketProbability, TileColor collectColor);
 

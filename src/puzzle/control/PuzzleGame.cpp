@@ -7,10 +7,10 @@
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/BoardInitializer.h"
 #include "puzzle/control/BoardLevelState.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelFlow.h"
 #include "puzzle/control/LevelMoves.h"
 #include "puzzle/control/LevelRules.h"
+#include "puzzle/control/RunningLevel.h"
 #include "puzzle/goals/GoalDrop.h"
 #include "puzzle/goals/GoalGlass.h"
 #include "puzzle/tutorial/Tutorial.h"
@@ -106,14 +106,14 @@ Ptr<TileMessage> PuzzleGame::NextFallingDropIngredientTileMessage(const DropIngr
 void PuzzleGame::MakeMove() {
     MakeEligibleForNewSeed();
     if (CanStillMakeMoves()) {
-        BoardLevelState& state = GameController::Instance().State();
+        BoardLevelState& state = LevelState();
         --state.movesLeft;
         ++state.movesMade;
     }
 }
 
 bool PuzzleGame::CanStillMakeMoves() const {
-    return GameController::Instance().Moves().MovesLeft() > 0;
+    return LevelMoves::OfLevel().MovesLeft() > 0;
 }
 
 bool PuzzleGame::PauseButtonEnabled() const {

@@ -13,6 +13,10 @@ class TargetPriorities : public HubPart<const GameController> {
 public:
     explicit TargetPriorities(const GameController& level) : HubPart(level) {}
 
+    /// The running level's targets' priorities, which reaching needs this header alone; throws when there is no game
+    /// scene.
+    static const TargetPriorities& OfLevel();
+
     int PriorityForFirework(const Ref<Slot>& slot) const;
     int PriorityForEspressoRocket(const Ptr<Match>& triggeringMatch, const Ref<Slot>& slot) const;
     int PriorityForZap(const Ref<Slot>& slot) const;

@@ -2,9 +2,9 @@
 
 #include "core/extensions/ListExtensions.h"
 #include "puzzle/board/PuzzleBoard.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
+#include "puzzle/control/RunningLevel.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/specials/SpecialTile.h"
 #include "puzzle/tiles/TilePropertySpecial.h"
@@ -180,7 +180,7 @@ void MatchFinder::AddMovesOfSwap(const Ref<Slot>& slot, const Ref<Slot>& other, 
         move->slot1ToSwap = first;
         move->slot2ToSwap = second;
         if (PuzzleConfig::IsCandy()) {
-            UpdateMatchScoreCandy(*move, *_board.Puzzle(), GameController::Instance().Game().GetGoal());
+            UpdateMatchScoreCandy(*move, *_board.Puzzle(), LevelGame().GetGoal());
         }
         moves.push_back(move);
     };

@@ -5,10 +5,10 @@
 #include "messages/puzzle/RecipeItemMessage.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/BoardLevelState.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelGoals.h"
 #include "puzzle/control/LevelRules.h"
 #include "puzzle/control/PuzzleConfig.h"
+#include "puzzle/control/RunningLevel.h"
 #include "puzzle/tiles/TilePropertyColored.h"
 
 namespace velmora {
@@ -38,7 +38,7 @@ bool IsStillWanted(const TilePropertyMessage& tile, const PuzzleBoard& board) {
     } else if (tile.deadweight) {
         item->artVariant = tile.deadweight->artVariant;
     }
-    return board.GetRecipeItemCount(item) < GameController::Instance().Goals().RecipeCount(item);
+    return board.GetRecipeItemCount(item) < LevelGoals::OfLevel().RecipeCount(item);
 }
 
 enum class SpiderChoice { First, Second, Never };
@@ -160,7 +160,7 @@ OrderedSet<TileColor> ColorPicker::GetColors() const {
             }
         }
     }
-    for (const Ptr<Tile>& tile : GameController::Instance().Board().Tiles()) {
+    for (const Ptr<Tile>& tile : LevelBoard().Tiles()) {
         if (tile->Type() == TilePropertyType::Pinata) {
             colors.insert(tile->Property()->GetColor());
         }
@@ -207,7 +207,7 @@ void ColorPicker::RefreshPendingQueue(PuzzleBoard& board) {
     if (!PuzzleConfig::IsMocha()) {
         return;
     }
-    const BoardLevelState& state = GameController::Instance().State();
+    const BoardLevelState& state = LevelState();
     const Ptr<ItemSpawnMessage>& plastic = _settings->plastic;
     if (std::exchange(_movesMade, state.movesMade) == state.movesMade || !plastic || _movesMade == 0) {
         return;

@@ -4,7 +4,6 @@
 #include "core/extensions/ListExtensions.h"
 #include "messages/puzzle/RecipeItemMessage.h"
 #include "puzzle/board/PuzzleBoard.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelGoals.h"
 #include "puzzle/control/LevelMoves.h"
 
@@ -19,8 +18,8 @@ enum class GroupCondition { MovesLeftBelow = 1, MovesLeftAbove, FirstKindCountBe
 
 bool ConditionHolds(GroupCondition condition, int value, const CollapsePickerMessage& group, const PuzzleBoard& board) {
     switch (condition) {
-    case GroupCondition::MovesLeftBelow: return GameController::Instance().Moves().MovesLeft() < value;
-    case GroupCondition::MovesLeftAbove: return GameController::Instance().Moves().MovesLeft() > value;
+    case GroupCondition::MovesLeftBelow: return LevelMoves::OfLevel().MovesLeft() < value;
+    case GroupCondition::MovesLeftAbove: return LevelMoves::OfLevel().MovesLeft() > value;
     case GroupCondition::FirstKindCountBelow:
         return board.GetPropertyTypeCount(group.tiles.front()->tile->property->type) < value;
     }
@@ -42,7 +41,7 @@ bool ColorPicker::CanBring(const TilePropertyMessage& tile, const PuzzleBoard& b
     case TilePropertyType::DropIngredient: return GetValueOrDefault(_ingredients, tile.dropIngredient->type) > 0;
     default:
         return board.GetPropertyTypeCount(tile.type) <
-               GameController::Instance().Goals().RecipeCount(RecipeItemMessage::ForTile(tile.type));
+               LevelGoals::OfLevel().RecipeCount(RecipeItemMessage::ForTile(tile.type));
     }
 }
 

@@ -5,7 +5,6 @@
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/CurrencyDrops.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelKinds.h"
 #include "puzzle/control/LevelMoves.h"
 #include "puzzle/control/LevelRules.h"
@@ -65,7 +64,7 @@ std::optional<TileTable> ColorPicker::CustomTableAt(const Slot& entrance) const 
 }
 
 bool ColorPicker::EventsApply() const {
-    return !GameController::Instance().Moves().InTutorial() && !LevelKinds::ApartFromCareer(*_puzzle);
+    return !LevelMoves::OfLevel().InTutorial() && !LevelKinds::ApartFromCareer(*_puzzle);
 }
 
 /// Keeps the splitter pieces on the board between the level's limits. Answers a splitter that must fall now.

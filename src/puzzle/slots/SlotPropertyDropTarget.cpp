@@ -3,8 +3,8 @@
 #include "engine/scene/GameObject.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/board/Tile.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleConfig.h"
+#include "puzzle/control/RunningLevel.h"
 
 namespace velmora {
 
@@ -16,7 +16,7 @@ void SlotPropertyDropTarget::UpdateForCollapse(const Ref<Slot>& targetSlot) {
     if (!PuzzleConfig::IsCollapse()) {
         return;
     }
-    const SlotList column = GameController::Instance().Board().SlotsInColumn(targetSlot->X, true);
+    const SlotList column = LevelBoard().SlotsInColumn(targetSlot->X, true);
     const bool awaitsIngredient = std::ranges::any_of(column, [](const Ref<Slot>& slot) {
         return slot->HasTileWithProperty(TilePropertyType::DropIngredient) ||
                slot->HasTileWithProperty(TilePropertyType::HugeDropIngredient);

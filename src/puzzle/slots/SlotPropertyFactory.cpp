@@ -3,8 +3,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/templates/Template.h"
 #include "puzzle/control/BoardLevelState.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleConfig.h"
+#include "puzzle/control/RunningLevel.h"
 #include "puzzle/slots/Portals.h"
 #include "puzzle/slots/SlotPropertyBreakableReward.h"
 #include "puzzle/slots/SlotPropertyBreakableTrap.h"
@@ -77,9 +77,8 @@ std::string SpecialSlotTemplate(SpecialSlotType type) {
     case SpecialSlotType::Column: return "puzzle/slots/special_slot/special_slot_column";
     case SpecialSlotType::Bomb: return "puzzle/slots/special_slot/special_slot_bomb";
     case SpecialSlotType::Rocket:
-        return GameController::Instance().State().doubleShotRockets
-                   ? "puzzle/slots/special_slot/special_slot_doubleshot_rocket"
-                   : "puzzle/slots/special_slot/special_slot_rocket";
+        return LevelState().doubleShotRockets ? "puzzle/slots/special_slot/special_slot_doubleshot_rocket"
+                                              : "puzzle/slots/special_slot/special_slot_rocket";
     default: return "";
     }
 }

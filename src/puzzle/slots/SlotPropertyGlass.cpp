@@ -7,10 +7,10 @@
 #include "puzzle/board/BoardEffects.h"
 #include "puzzle/board/Slot.h"
 #include "puzzle/control/BoardController.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelGoals.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
+#include "puzzle/control/RunningLevel.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/specials/SpecialTileActivation.h"
 #include "puzzle/specials/SpecialTileDescriptor.h"
@@ -143,9 +143,9 @@ void SlotPropertyGlass::DecrementCount(bool shouldUpdateMaterial, bool shouldPla
     }
     --message->count;
     if (PuzzleConfig::IsCookie() && Count() > 0) {
-        GameController& game = GameController::Instance();
-        if (const Ptr<Goal> goal = game.Game().GetGoal()) {
-            game.Goals().AddFlyingRecipeAmount(*goal, RecipeItem(), GetTransform()->Position(), delay, 1, 1, 1);
+        if (const Ptr<Goal> goal = LevelGame().GetGoal()) {
+            LevelGoals::OfLevel().AddFlyingRecipeAmount(*goal, RecipeItem(), GetTransform()->Position(), delay, 1, 1,
+                                                        1);
         }
     }
     RefreshVisualAfterDelay(delay, shouldUpdateMaterial, shouldPlayParticle);
@@ -208,7 +208,7 @@ void SlotPropertyGlass::PlayRemovalParticles(const Ref<GameObject>& parent) {
 
 void SlotPropertyGlass::DestroyView(bool isRecipe) {
     SlotPropertyWithMessage::DestroyView(isRecipe);
-    GameController::Instance().GetBoardController().RequestGlassBorderDeferredUpdate();
+    LevelBoardController().RequestGlassBorderDeferredUpdate();
 }
 
 bool SlotPropertyGlass::Is1x1Glass(const Ref<Slot>& slot) {

@@ -6,9 +6,9 @@
 #include "puzzle/board/BoardEffects.h"
 #include "puzzle/board/Slot.h"
 #include "puzzle/board/Tile.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/PuzzleGame.h"
+#include "puzzle/control/RunningLevel.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/slots/SlotPropertyFactory.h"
 #include "puzzle/specials/SpecialSlots.h"
@@ -78,7 +78,7 @@ void SlotPropertySpecial::Create(const Ptr<SpecialTileDescriptor>& descriptor) {
     }
     slot->AddProperty(SlotPropertyType::Special, property);
     if (const Ref<BoardAnimationBasic> animation = CreationAnimation(descriptor)) {
-        GameController::Instance().Animations().AddBlockingAnimation(animation);
+        LevelAnimations::OfLevel().AddBlockingAnimation(animation);
         if (descriptor->specialSlotType == SpecialSlotType::Rainbow) {
             PlayBoardSound("sound/sfx/sfx_rainbow_create/sfx_rainbow_create.wav", "rainbow_create");
         } else {
@@ -86,7 +86,7 @@ void SlotPropertySpecial::Create(const Ptr<SpecialTileDescriptor>& descriptor) {
         }
     }
     // The removing state starts a wrapped or jumbo descriptor's own merge, since it also makes those without a slot.
-    if (GameController::Instance().Game().IsPaintMode()) {
+    if (LevelGame().IsPaintMode()) {
         property->GetTransform()->SetLocalScale(Vec3(kPaintModeScale));
     }
 }

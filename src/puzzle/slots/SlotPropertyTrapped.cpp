@@ -6,8 +6,8 @@
 #include "puzzle/board/BoardEffects.h"
 #include "puzzle/board/Slot.h"
 #include "puzzle/control/BoardLevelState.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleConfig.h"
+#include "puzzle/control/RunningLevel.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/specials/SpecialTileActivation.h"
 #include "puzzle/specials/SpecialTileDescriptor.h"
@@ -93,7 +93,7 @@ bool SlotPropertyTrapped::UpdateWithMatch(const Ref<Slot>& slot, const Ptr<Match
     }
     DecrementCount(slot, match->RemovalDelay(), show, show);
     if (slot->HasTileWithProperty(TilePropertyType::Spreadable)) {
-        GameController::Instance().State().removedSpreadableThisTurn = true;
+        LevelState().removedSpreadableThisTurn = true;
     }
     return true;
 }

@@ -6,8 +6,8 @@
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleGame.h"
+#include "puzzle/control/RunningLevel.h"
 #include "puzzle/specials/ArcticTargetScore.h"
 
 namespace velmora {
@@ -32,7 +32,7 @@ const std::vector<Ref<Rocket>>& LiveRockets() {
 }
 
 SlotList Reach(const Ref<Slot>& target, SpecialTileType carried) {
-    const BoardController& controller = GameController::Instance().GetBoardController();
+    const BoardController& controller = LevelBoardController();
     switch (carried) {
     case SpecialTileType::None: return {target};
     case SpecialTileType::RowBlaster: return controller.Board().SlotsInRow(target->Y, true);
@@ -69,7 +69,7 @@ std::unordered_map<Ref<Slot>, int> IncomingHits() {
             ++hits[slot];
         }
     }
-    for (const Ref<Slot>& slot : GameController::Instance().State().DelayedDamageSlots.Slots()) {
+    for (const Ref<Slot>& slot : LevelState().DelayedDamageSlots.Slots()) {
         if (hits.contains(slot)) {
             ++hits[slot];
         }
@@ -101,7 +101,7 @@ private:
         return slot->PropertiesAffectedBySpecialTileType(SpecialTileType::Rocket).tileProperty;
     }
 
-    Ptr<Goal> _goal = GameController::Instance().Game().GetGoal();
+    Ptr<Goal> _goal = LevelGame().GetGoal();
     MessageMap<Ptr<RecipeItemMessage>, int> _counts;
 };
 
@@ -142,7 +142,7 @@ void ReviewTarget(Rocket& rocket, bool isSurplus) {
 
 ArcticRocketManager::PriorityGrid ArcticRocketManager::TargetPriorities(bool isPainted,
                                                                         SpecialTileType carriedSpecialTileType) {
-    const PuzzleBoard& board = GameController::Instance().Board();
+    const PuzzleBoard& board = LevelBoard();
     const auto cell = [](PriorityGrid& grid, const Ref<Slot>& slot) -> int& {
         return grid.at(static_cast<size_t>(slot->X)).at(static_cast<size_t>(slot->Y));
     };
@@ -175,7 +175,7 @@ ArcticRocketManager::Target ArcticRocketManager::GetTargetSlot(const Ref<Slot>& 
     const PriorityGrid grid = TargetPriorities(origin->IsPainted(), carriedSpecialTileType);
     SlotList candidates;
     int best = 0;
-    for (const Ref<Slot>& slot : GameController::Instance().Board().AllSlots()) {
+    for (const Ref<Slot>& slot : LevelBoard().AllSlots()) {
         const int priority = grid[static_cast<size_t>(slot->X)][static_cast<size_t>(slot->Y)];
         if (priority < best || tally.Covers(slot)) {
             continue;

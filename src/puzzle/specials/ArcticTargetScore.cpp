@@ -3,9 +3,9 @@
 #include "core/extensions/ListExtensions.h"
 #include "puzzle/board/ChainLock.h"
 #include "puzzle/board/PuzzleBoard.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelGoals.h"
 #include "puzzle/control/PuzzleGame.h"
+#include "puzzle/control/RunningLevel.h"
 #include "puzzle/goals/GoalDrop.h"
 #include "puzzle/goals/GoalGlass.h"
 #include "puzzle/slots/SlotPropertyWall.h"
@@ -39,16 +39,16 @@ constexpr std::array kCoveringKinds{Deadweight,          Breakable, Spreadable, 
                                     MulticolorBreakable, Splitter};
 
 Ptr<Goal> LevelGoal() {
-    return GameController::Instance().Game().GetGoal();
+    return LevelGame().GetGoal();
 }
 
 bool IsNeeded(const Ptr<RecipeItemMessage>& item) {
-    return GameController::Instance().Goals().IsRecipeType(item);
+    return LevelGoals::OfLevel().IsRecipeType(item);
 }
 
 bool CoversSlot(const Tile& tile) {
     if (tile.Type() == Chargeable) {
-        return GameController::Instance().Goals().RecipeCount(tile.RecipeItem()) > 1;
+        return LevelGoals::OfLevel().RecipeCount(tile.RecipeItem()) > 1;
     }
     return ContainsItem(kCoveringKinds, tile.Type());
 }
@@ -96,7 +96,7 @@ int IngredientBonus(const Ref<Slot>& slot) {
 }
 
 int GoalBonus(const Tile& tile) {
-    const PuzzleBoard& board = GameController::Instance().Board();
+    const PuzzleBoard& board = LevelBoard();
     const bool servesGoal = ServesGoal(tile);
     const auto locks = board.ColorToChainLocksMap.find(tile.GetColor());
     const bool feedsLock = locks != board.ColorToChainLocksMap.end();
@@ -109,7 +109,7 @@ int GoalBonus(const Tile& tile) {
             bonus += lock && lock->Count() == 1 ? 1 : 0;
         }
     }
-    return bonus + (servesGoal && GameController::Instance().Goals().RemainingGoals() == 1 ? kLastGoalBonus : 0);
+    return bonus + (servesGoal && LevelGoals::OfLevel().RemainingGoals() == 1 ? kLastGoalBonus : 0);
 }
 
 int CoverScore(SlotProperty& property) {

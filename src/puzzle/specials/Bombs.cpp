@@ -6,9 +6,9 @@
 #include "puzzle/board/Slot.h"
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/PuzzleConfig.h"
+#include "puzzle/control/RunningLevel.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/slots/SlotPropertyWall.h"
 #include "puzzle/specials/DelayedHits.h"
@@ -43,8 +43,7 @@ void QueueIfAnyHit(const Ptr<Match>& match, const SlotList& area, SpecialTileTyp
 class JointBlast {
 public:
     void AddBomb(const Ref<Slot>& bomb) {
-        for (const Ref<Slot>& slot :
-             GameController::Instance().GetBoardController().SlotsForArcticBomb(bomb->X, bomb->Y)) {
+        for (const Ref<Slot>& slot : LevelBoardController().SlotsForArcticBomb(bomb->X, bomb->Y)) {
             const float time = Time::Now() + BoardAnimationArcticBomb::ImpactDelay(DelayedHits::Layer(bomb, slot));
             KeepEarliest(_cells, slot, time);
             slot->SetTileRefillDelay(Time::Now() + BoardAnimationArcticBomb::kRefillDelay);
@@ -114,14 +113,14 @@ void SpecialTileBomb::Apply(const Ref<Slot>& slot, BoardController& controller, 
 void SpecialTileBomb::ApplyNonOverlappingArcticBlast(const SlotList& slots, bool doubleBlast,
                                                      const Ptr<Tile>& triggeringTile,
                                                      const Ptr<Tile>& doubleBlastTriggeringTile) {
-    GameController& game = GameController::Instance();
     JointBlast blast;
     for (const Ref<Slot>& slot : slots) {
         if (SpecialTypeAt(slot) == Bomb) {
             SpecialAt(slot)->shouldNotApply = true;
-            game.Animations().AddNonblockingAnimations(BoardAnimationArcticBomb::Create(slot, 0));
+            LevelAnimations::OfLevel().AddNonblockingAnimations(BoardAnimationArcticBomb::Create(slot, 0));
             if (doubleBlast) {
-                game.Animations().AddNonblockingAnimations(BoardAnimationArcticBomb::Create(slot, kSecondBlastDelay));
+                LevelAnimations::OfLevel().AddNonblockingAnimations(
+                    BoardAnimationArcticBomb::Create(slot, kSecondBlastDelay));
             }
             blast.AddBomb(slot);
         } else if (const Ptr<Tile> tile = slot->GetTile()) {

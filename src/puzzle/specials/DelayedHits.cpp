@@ -2,7 +2,7 @@
 
 #include "puzzle/board/Slot.h"
 #include "puzzle/control/BoardLevelState.h"
-#include "puzzle/control/GameController.h"
+#include "puzzle/control/RunningLevel.h"
 #include "puzzle/slots/SlotPropertyWall.h"
 
 namespace velmora {
@@ -12,14 +12,13 @@ int DelayedHits::Layer(const Ref<Slot>& centre, const Ref<Slot>& slot) {
 }
 
 void DelayedHits::Hit(const Ref<Slot>& slot, float time, float refillTime) const {
-    GameController::Instance().State().DelayedDamageSlots.Add({slot, source, type, time});
+    LevelState().DelayedDamageSlots.Add({slot, source, type, time});
     slot->SetTileRefillDelay(refillTime);
 }
 
 void DelayedHits::HitWall(const NeighborWall& edge, float time) const {
     if (edge.wall) {
-        GameController::Instance().State().DelayedDamageSlots.Add(
-            {edge.slot, source, type, time, AffectedProperties{{edge.wall}, nullptr}});
+        LevelState().DelayedDamageSlots.Add({edge.slot, source, type, time, AffectedProperties{{edge.wall}, nullptr}});
     }
 }
 

@@ -9,9 +9,9 @@
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/PuzzleConfig.h"
+#include "puzzle/control/RunningLevel.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/specials/SpecialSteps.h"
 
@@ -35,16 +35,15 @@ SlotList ChooseVictims(const Ref<Slot>& rainbow, const PuzzleBoard& board, const
 
 /// Answers how long they take.
 float SendTrails(Vec3 start, const SlotSet& targets) {
-    GameController& game = GameController::Instance();
     float duration = 0;
     for (const Ref<Slot>& target : targets) {
         if (PuzzleConfig::IsCollapse()) {
             const auto rocket = BoardAnimationChargingRainbowRocket::Create(start, target, false);
             duration = std::max(duration, rocket->AnimationDuration());
-            game.Animations().AddBlockingAnimation(rocket);
+            LevelAnimations::OfLevel().AddBlockingAnimation(rocket);
         } else {
             duration = BoardAnimationSpecialSwapTypeDestroyer::animationDuration;
-            game.Animations().AddBlockingAnimation(
+            LevelAnimations::OfLevel().AddBlockingAnimation(
                 BoardAnimationSpecialSwapTypeDestroyer::Create(start, target, None, 0));
         }
     }
@@ -65,7 +64,7 @@ std::optional<RainbowTargets> RainbowTargets::Choose(PuzzleBoard& board, TileCol
         return std::nullopt;
     }
     RainbowTargets targets{ownColor != TileColor::None ? ownColor : pick(colors)};
-    if (GameController::Instance().IsSuperRainbowActive()) {
+    if (LevelSuperRainbowActive()) {
         excluded.insert(targets.first);
         targets.second = pick(board.GetTypeDestroyerTargetColors(excluded));
     }
@@ -114,7 +113,7 @@ void SpecialTileTypeDestroyer::Apply(const Ref<Slot>& slot, BoardController& con
 
 void SpecialTileTypeDestroyer::ApplyArctic(const Ref<Slot>& slot, BoardController& controller) {
     if (const auto colors = RainbowTargets::Choose(controller.Board(), ColorAt(slot))) {
-        GameController::Instance().Animations().AddNonblockingAnimation(
+        LevelAnimations::OfLevel().AddNonblockingAnimation(
             BoardAnimationArcticRainbow::Create(slot, None, colors->first, colors->second, {}, false), true, kTimeout);
     }
 }
@@ -122,7 +121,7 @@ void SpecialTileTypeDestroyer::ApplyArctic(const Ref<Slot>& slot, BoardControlle
 void SpecialTileTypeDestroyer::ApplyAvalanche(const Ref<Slot>& slot, TileColor ownColor, BoardController& controller,
                                               SpecialTileType carriedType) {
     if (const auto colors = RainbowTargets::Choose(controller.Board(), ownColor)) {
-        GameController::Instance().Animations().AddNonblockingAnimation(
+        LevelAnimations::OfLevel().AddNonblockingAnimation(
             BoardAnimationAvalancheRainbow::Create(slot, carriedType, colors->first, colors->second), true, kTimeout);
     }
 }
@@ -145,7 +144,7 @@ void SpecialTileTypePainter::Repaint(const Ref<Slot>& slot, TileColor color) {
 
 void SpecialTileTypePainter::PaintAll(const Ref<Slot>& painter, const SlotList& slots) {
     for (const Ref<Slot>& slot : slots) {
-        GameController::Instance().Animations().AddBlockingAnimation(
+        LevelAnimations::OfLevel().AddBlockingAnimation(
             BoardAnimationSpecialSwapTypePainter::Create(painter->WorldPosition(), slot, None));
         Repaint(slot, ColorAt(painter));
     }

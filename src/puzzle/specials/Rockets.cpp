@@ -8,8 +8,8 @@
 #include "puzzle/board/Slot.h"
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelAnimations.h"
+#include "puzzle/control/RunningLevel.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/specials/RocketTargeting.h"
 #include "puzzle/specials/SpecialSteps.h"
@@ -29,13 +29,13 @@ float FlyTogether(const std::vector<Ref<Flight>>& flights, float Flight::* waitT
     }
     for (const Ref<Flight>& flight : flights) {
         (*flight).*waitTime = longest - flight->AnimationTime();
-        GameController::Instance().Animations().AddBlockingAnimation(flight);
+        LevelAnimations::OfLevel().AddBlockingAnimation(flight);
     }
     return longest;
 }
 
 void BlockThenRun(float delay, const Action<>& action) {
-    GameController::Instance().Animations().AddBlockingAnimation(BoardAnimationDelayedAction::Create(delay, action));
+    LevelAnimations::OfLevel().AddBlockingAnimation(BoardAnimationDelayedAction::Create(delay, action));
 }
 
 } // namespace
@@ -134,12 +134,11 @@ void SpecialTileGardenRocket::Launch(const Ref<Slot>& slot, const SlotList& targ
     wallMatch->activatingSpecial->removalDelay = removalDelay + BoardAnimationRocket::ImpactDelay();
     slot->PlaySpecificEffect("puzzle/particles_new/pfx_prefabs/RocketTileTrigger");
     for (const Ref<Slot>& target : targets) {
-        GameController::Instance().Animations().AddBlockingAnimation(BoardAnimationRocket::Create(slot, target));
+        LevelAnimations::OfLevel().AddBlockingAnimation(BoardAnimationRocket::Create(slot, target));
         HitAdjacentWall(target, *wallMatch);
     }
     if (!wallMatch->Slots.empty()) {
-        BlockThenRun(BoardAnimationRocket::ImpactDelay(),
-                     [wallMatch] { GameController::Instance().State().matches.push_back(wallMatch); });
+        BlockThenRun(BoardAnimationRocket::ImpactDelay(), [wallMatch] { LevelState().matches.push_back(wallMatch); });
     }
 }
 

@@ -11,10 +11,10 @@
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
+#include "puzzle/control/RunningLevel.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/slots/SlotPropertySpecial.h"
 #include "puzzle/specials/RocketTargeting.h"
@@ -169,7 +169,7 @@ SpecialTile::Blast SpecialSlotBomb::FindMatch(const Ref<Slot>& slot, BoardContro
                                               const Ptr<SpecialTileActivation>& activatingSpecial) {
     const Blast blast{NewSlotMatch(slot, ColorAt(slot)), controller.SlotsForBomb(slot->X, slot->Y)};
     blast.match->Slots.insert(blast.slots.begin(), blast.slots.end());
-    if (activatingSpecial && activatingSpecial->specialSlotType != Bomb && !GameController::Instance().Game().GameWon) {
+    if (activatingSpecial && activatingSpecial->specialSlotType != Bomb && !LevelGame().GameWon) {
         blast.match->SetRemovalDelay(slot, activatingSpecial);
     }
     blast.match->activatingSpecial->removalDelay += kBombDelay;
@@ -195,7 +195,7 @@ void SpecialSlotPlus::Apply(const Ref<Slot>& slot, BoardController& controller, 
     }
     PlayRainbowSound();
     for (const Ref<Slot>& target : OthersThan(SelectSlots(controller.Board(), slot), slot, triggeringMatch)) {
-        GameController::Instance().Animations().AddBlockingAnimation(
+        LevelAnimations::OfLevel().AddBlockingAnimation(
             BoardAnimationSpecialPlus::Create(slot->WorldPosition(), target, Plus, [target] { RaiseCount(target); }));
     }
     Trigger(slot, Plus);
@@ -234,7 +234,7 @@ void SpecialSlotRainbow::Apply(const Ref<Slot>& slot, BoardController& controlle
     match->activatingSpecial->removalDelay = DelayOf(triggeringMatch) + kRainbowDelay;
     const SlotList targets = OthersThan(SelectSlots(controller.Board(), slot), slot, triggeringMatch);
     for (const Ref<Slot>& target : targets) {
-        GameController::Instance().Animations().AddBlockingAnimation(
+        LevelAnimations::OfLevel().AddBlockingAnimation(
             BoardAnimationSpecialPlus::Create(slot->WorldPosition(), target, Rainbow, {}));
         match->Slots.insert(target);
     }
@@ -254,7 +254,7 @@ void SpecialSlotRocket::Apply(const Ref<Slot>& slot, BoardController& controller
                    ? std::optional(RocketTargeting::PriorityForSlot(cell, slot->IsPainted()))
                    : std::nullopt;
     });
-    SlotList targets = RocketTargeting::TakeBest(groups, 1, GameController::Instance().Game().GetLevelSeed());
+    SlotList targets = RocketTargeting::TakeBest(groups, 1, LevelGame().GetLevelSeed());
     if (controller.State().doubleShotRockets) {
         AddIfNotNull(targets, GetFirst(RocketTargeting::TakeBest(groups, 1)));
     }
@@ -275,7 +275,7 @@ void SpecialSlotRocket::Apply(const Ref<Slot>& slot, BoardController& controller
     RunAfterDelay(slot, DelayOf(triggeringMatch), [slot, targets] {
         Trigger(slot, Rocket);
         for (const Ref<Slot>& target : targets) {
-            GameController::Instance().Animations().AddBlockingAnimation(BoardAnimationRocket::Create(slot, target));
+            LevelAnimations::OfLevel().AddBlockingAnimation(BoardAnimationRocket::Create(slot, target));
         }
     });
 }

@@ -3,7 +3,6 @@
 #include "engine/core/Time.h"
 #include "puzzle/animations/arctic/BoardAnimationArcticRocket.h"
 #include "puzzle/board/Slot.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelAnimations.h"
 #include "puzzle/slots/SlotPropertyWall.h"
 #include "puzzle/specials/ArcticRocketManager.h"
@@ -40,7 +39,7 @@ void SpecialTileArcticRocket::Apply(const Ref<Slot>& slot, BoardController&, con
         const auto launchType = CreatedBySpecial ? NoBurst : i > 0 ? Hidden : Normal;
         const auto rocket =
             BoardAnimationArcticRocket::Create(slot, target, priority, launchType, carried, SwapDirection, ReverseSwap);
-        GameController::Instance().Animations().AddNonblockingAnimation(rocket, true, kFlightTimeout);
+        LevelAnimations::OfLevel().AddNonblockingAnimation(rocket, true, kFlightTimeout);
         ArcticRocketManager::AddRocket(rocket);
         rocketsByTarget[target].push_back(rocket);
     }

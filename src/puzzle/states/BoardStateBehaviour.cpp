@@ -2,7 +2,6 @@
 
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelAnimations.h"
 
 namespace velmora {
@@ -28,7 +27,7 @@ void BoardStateBehaviour::RemoveMatchesOr(BoardStateName nextState) const {
 }
 
 bool BoardStateBehaviour::HasBlockingAnimations() {
-    return GameController::Instance().Animations().HasBlockingAnimations();
+    return LevelAnimations::OfLevel().HasBlockingAnimations();
 }
 
 } // namespace velmora

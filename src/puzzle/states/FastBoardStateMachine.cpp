@@ -1,7 +1,6 @@
 #include "puzzle/states/FastBoardStateMachine.h"
 
 #include "puzzle/control/BoardController.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/GameFlow.h"
 
 namespace velmora {
@@ -45,8 +44,7 @@ void FastBoardStateMachine::TransitionToState(BoardStateName nextState) {
 
 Routine FastBoardStateMachine::StateUpdateCoroutine() {
     while (true) {
-        const GameController& game = GameController::Instance();
-        if (_currentState && (game.Flow().IsPlaying() || game.Flow().IsWon())) {
+        if (_currentState && (GameFlow::OfLevel().IsPlaying() || GameFlow::OfLevel().IsWon())) {
             // One faulty update must not end the routine, and with it the level.
             Guarded([this] { Ptr(_states.at(*_currentState))->UpdateState(); });
         }

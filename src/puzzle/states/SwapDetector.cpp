@@ -2,7 +2,6 @@
 
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/BoardController.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelMoves.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/tutorial/Tutorial.h"
@@ -143,7 +142,7 @@ void SwapDetector::HoverSlotAt(Vec2 position) {
 }
 
 bool SwapDetector::SlotHasValidTap(const Ref<Slot>& slot) const {
-    return GameController::Instance().Moves().ValidTap(slot);
+    return LevelMoves::OfLevel().ValidTap(slot);
 }
 
 bool SwapDetector::SlotHasValidMove(const Ref<Slot>& slot) const {

@@ -4,7 +4,6 @@
 #include "puzzle/board/Slot.h"
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/matching/Match.h"
@@ -87,20 +86,21 @@ bool SpecialSwapBlasters::HandOver(Match& match, const BoardLevelState& state) c
     if (!withBomb && Type() != SpecialSwapType::TwoLineBlasters) {
         return false;
     }
-    GameController& game = GameController::Instance();
     const Ref<Slot> origin = state.slot2Swapped;
     if (PuzzleConfig::IsArctic()) {
-        game.Animations().AddNonblockingAnimation(
+        LevelAnimations::OfLevel().AddNonblockingAnimation(
             withBomb ? BoardAnimationSpecialSwapBlasterPlusBombArctic::Create(origin, state.slot1Swapped)
                      : BoardAnimationSpecialSwapTwoBlastersArctic::Create(origin, state.slot1Swapped));
         match.Slots = {origin, state.slot1Swapped};
     } else if (!PuzzleConfig::IsAvalanche()) {
         return false;
     } else if (withBomb) {
-        game.Animations().AddNonblockingAnimation(BoardAnimationSpecialSwapBlasterPlusBombAvalanche::Create(origin));
+        LevelAnimations::OfLevel().AddNonblockingAnimation(
+            BoardAnimationSpecialSwapBlasterPlusBombAvalanche::Create(origin));
         match.Slots = {origin};
     } else {
-        game.Animations().AddNonblockingAnimations(BoardAnimationSpecialSwapTwoBlastersAvalanche::Create(origin), true);
+        LevelAnimations::OfLevel().AddNonblockingAnimations(
+            BoardAnimationSpecialSwapTwoBlastersAvalanche::Create(origin), true);
     }
     return true;
 }

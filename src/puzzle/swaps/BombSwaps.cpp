@@ -6,7 +6,6 @@
 #include "puzzle/board/Slot.h"
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/matching/Match.h"
@@ -48,9 +47,9 @@ Ptr<Match> SpecialSwapTwoBombs::Apply(BoardController& controller) {
     const Ptr<Match> match = NewBlastMatch(origin, SpecialTileType::Bomb, ColorAt(origin));
     if (PuzzleConfig::IsArctic() || PuzzleConfig::IsAvalanche()) {
         match->Slots = {other, origin};
-        GameController::Instance().Animations().AddNonblockingAnimations(
-            PuzzleConfig::IsArctic() ? BoardAnimationArcticBomb::CreateCombo(origin, other)
-                                     : BoardAnimationAvalancheBomb::CreateCombo(origin));
+        LevelAnimations::OfLevel().AddNonblockingAnimations(PuzzleConfig::IsArctic()
+                                                                ? BoardAnimationArcticBomb::CreateCombo(origin, other)
+                                                                : BoardAnimationAvalancheBomb::CreateCombo(origin));
         return match;
     }
     origin->PlaySpecificEffect(kLargeBurst);

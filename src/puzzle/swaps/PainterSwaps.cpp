@@ -4,7 +4,6 @@
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelAnimations.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/specials/Rainbows.h"
@@ -17,8 +16,7 @@ namespace {
 using Trail = BoardAnimationSpecialSwapTypePainter;
 
 void SendTrail(const Ref<Slot>& painter, const Ref<Slot>& target, SpecialTileType becomes) {
-    GameController::Instance().Animations().AddBlockingAnimation(
-        Trail::Create(painter->WorldPosition(), target, becomes));
+    LevelAnimations::OfLevel().AddBlockingAnimation(Trail::Create(painter->WorldPosition(), target, becomes));
 }
 
 ColorGroups PaintableGroups(const PuzzleBoard& board) {

@@ -7,7 +7,6 @@
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/matching/Match.h"
@@ -25,7 +24,7 @@ constexpr float kRocketRainbowTimeout = 20;
 constexpr int kWholeBoardDamage = 2;
 
 void SendTrail(const Ref<Slot>& rainbow, const Ref<Slot>& target, SpecialTileType becomes, float delay = 0) {
-    GameController::Instance().Animations().AddBlockingAnimation(
+    LevelAnimations::OfLevel().AddBlockingAnimation(
         BoardAnimationSpecialSwapTypeDestroyer::Create(rainbow->WorldPosition(), target, becomes, delay));
 }
 
@@ -74,7 +73,7 @@ void ApplyArctic(Match& match, SwappedPair pair, BoardController& controller, fl
     const SpecialTileType carried = AsArcticSpecial(SpecialTypeAt(pair.other));
     SpecialAt(pair.other)->shouldNotApply = true;
     const bool reversed = pair.MoveMainToEnd(controller.State());
-    GameController::Instance().Animations().AddNonblockingAnimation(
+    LevelAnimations::OfLevel().AddNonblockingAnimation(
         BoardAnimationArcticRainbow::Create(pair.main, carried, colors->first, colors->second, pair.Direction(),
                                             reversed),
         true, timeout);
@@ -114,7 +113,7 @@ Ptr<Match> RainbowSwap::ClearWholeBoard(BoardController& controller) const {
     const Ptr<Match> match = NewWholeBoardMatch();
     AddHits(*match, controller.Board().VisibleSlots().ToList());
     HideSwappedSpecials(state);
-    GameController::Instance().Animations().AddBlockingAnimation(
+    LevelAnimations::OfLevel().AddBlockingAnimation(
         BoardAnimationSpecialSwapTwoTypeDestroyers::Create(state.slot1Swapped, state.slot2Swapped));
     state.maxDamagePerProperty = kWholeBoardDamage;
     return match;
@@ -149,7 +148,7 @@ Ptr<Match> SpecialSwapTwoTypeDestroyers::Apply(BoardController& controller) {
     velmora::AddHits(*match, {start, end}, Bomb);
     match->Slots = {start, end};
     HideSwappedSpecials(controller.State());
-    GameController::Instance().Animations().AddNonblockingAnimation(
+    LevelAnimations::OfLevel().AddNonblockingAnimation(
         PuzzleConfig::IsArctic() ? BoardAnimationSpecialSwapTwoTypeDestroyersArctic::Create(start, end)
                                  : BoardAnimationSpecialSwapTwoTypeDestroyersAvalanche::Create(start, end),
         true);

@@ -2,8 +2,8 @@
 
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/board/PuzzleBoard.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleConfig.h"
+#include "puzzle/control/RunningLevel.h"
 #include "puzzle/picker/ColorPicker.h"
 
 namespace velmora {
@@ -46,7 +46,7 @@ TileColor TileColorExtensions::FlipSuperCandy(TileColor color) {
 }
 
 std::vector<TileColor> TileColorExtensions::PuzzleColors() {
-    const PuzzleBoard& board = GameController::Instance().Board();
+    const PuzzleBoard& board = LevelBoard();
     if (levelColors->puzzleId != board.Puzzle()->id) {
         const auto& colors = board.TilePicker().GetColors();
         levelColors->puzzleId = board.Puzzle()->id;

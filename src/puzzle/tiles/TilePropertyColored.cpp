@@ -16,9 +16,9 @@
 #include "puzzle/board/TileBehaviour.h"
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelGoals.h"
 #include "puzzle/control/PuzzleConfig.h"
+#include "puzzle/control/RunningLevel.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/slots/SlotPropertySpecial.h"
 #include "puzzle/tiles/CountLabel.h"
@@ -159,7 +159,7 @@ void TilePropertyColored::SetCollapseSymbol(CollapseSymbol symbol) {
 
 void TilePropertyColored::MatchCountToGoal() {
     ForgetRecipeItem();
-    if (!GameController::Instance().Goals().IsRecipeType(RecipeItem())) {
+    if (!LevelGoals::OfLevel().IsRecipeType(RecipeItem())) {
         SetCount(0);
     } else if (Count() == 0) {
         SetCount(1);
@@ -328,7 +328,7 @@ void TilePropertyColored::ShowCandyHit(const Ptr<Tile>& tile, const Match& match
 void TilePropertyColored::ShowCollapseHit(const Ptr<Tile>& tile, const Match& match, float delay) {
     const bool hitByRainbow =
         match.activatingSpecial && match.activatingSpecial->specialTileType == SpecialTileType::TypeDestroyer;
-    const bool mergesUnseen = match.specialToCreate && !GameController::Instance().Puzzle()->IsRecipeColor(GetColor());
+    const bool mergesUnseen = match.specialToCreate && !LevelPuzzle()->IsRecipeColor(GetColor());
     if (!hitByRainbow && !mergesUnseen) {
         BoardAnimationBlockMatch::CreateAndRegister(tile->GetSlot(), delay);
     } else if (_renderer) {
@@ -352,7 +352,7 @@ void TilePropertyColored::ApplyJumboExplosion(const Ref<Slot>& slot, const Ptr<M
     BoardAnimationPieceAnimation::CreateAndRegister(PieceAnimationType::JumboTrigger, slot->WorldPosition(), delay,
                                                     GetColor(), true, true);
 
-    BoardController& controller = GameController::Instance().GetBoardController();
+    BoardController& controller = LevelBoardController();
     for (const Ref<Slot>& target : controller.SlotsForBomb(slot->X, slot->Y)) {
         blast->AddHit(target, target->PropertiesAffectedBySpecialTileType(SpecialTileType::Bomb));
     }

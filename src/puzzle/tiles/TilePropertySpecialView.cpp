@@ -11,8 +11,8 @@
 #include "puzzle/board/Slot.h"
 #include "puzzle/board/TileBehaviour.h"
 #include "puzzle/control/BoardLevelState.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleConfig.h"
+#include "puzzle/control/RunningLevel.h"
 #include "puzzle/specials/LineBlasters.h"
 #include "puzzle/tiles/CountLabel.h"
 #include "puzzle/tiles/TilePropertyColored.h"
@@ -29,7 +29,7 @@ constexpr const char* kComboGlowPath = "puzzle/game_pieces/avalanche/blocks/comb
 constexpr int kEffectPoolLimit = 10;
 
 bool IsSuperRainbowActive() {
-    return GameController::IsInstantiated() && GameController::Instance().IsSuperRainbowActive();
+    return LevelSceneExists() && LevelSuperRainbowActive();
 }
 
 /// A path for each colour that has a plain piece.
@@ -81,7 +81,7 @@ std::string CollapsePath(SpecialTileType type) {
 }
 
 std::string GardenRocketPath() {
-    const bool firesTwice = GameController::IsInstantiated() && GameController::Instance().State().doubleShotRockets;
+    const bool firesTwice = LevelSceneExists() && LevelState().doubleShotRockets;
     return firesTwice ? "puzzle/game_pieces/firework/type0_2x2_double" : "puzzle/game_pieces/firework/type0_2x2";
 }
 

@@ -1,6 +1,6 @@
 #include "config/player/PlayerExpansions.h"
 #include "core/collections/Contributions.h"
-#include "home/HomeController.h"
+#include "home/HomeRoom.h"
 #include "hud/RoomCompleteDialogs.h"
 #include "hud/RoomCompleteNext.h"
 #include "messages/content/ExpansionMessage.h"
@@ -33,8 +33,7 @@ std::optional<RoomCompleteNext::Place> Opens() {
 }
 
 bool MatchRoomOnScreen() {
-    const Ref<HomeController> home = HomeController::Instance();
-    return home && ExpansionMessage::IsPVP(home->ActiveExpansionID());
+    return ExpansionMessage::IsPVP(HomeRoomId());
 }
 
 void PresentRoomComplete() {

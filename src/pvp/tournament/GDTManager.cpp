@@ -15,7 +15,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "events/EventsService.h"
-#include "home/HomeController.h"
 #include "home/rooms/RepeatedExpansionManager.h"
 #include "mastery/MasteryOpeners.h"
 #include "messages/app/AppStateMessage.h"

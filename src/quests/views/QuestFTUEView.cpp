@@ -7,7 +7,6 @@
 #include "engine/core/Global.h"
 #include "engine/scene/GameObject.h"
 #include "home/HomeCells.h"
-#include "home/HomeController.h"
 #include "hud/HUDView.h"
 #include "hud/HomePopups.h"
 #include "quests/PlayerQuests.h"
@@ -56,8 +55,8 @@ bool QuestFTUEView::ShowQuestFTUEIfNeeded() {
         !icon->HasTutorialView() || PlayerQuests::VisibleActiveQuests().empty() || !hud || !icon->Refresh(true)) {
         return false;
     }
-    if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->RoomCells().HideAllCTA();
+    if (HomeCells* cells = HomeCells::AtHome()) {
+        cells->HideAllCTA();
     }
     icon->SetShowTutorialView(true);
     ShowQuestFTUE(true);

@@ -10,7 +10,7 @@
 #include "engine/canvas/widgets/Button.h"
 #include "engine/core/Global.h"
 #include "home/HomeCells.h"
-#include "home/HomeController.h"
+#include "home/HomeRoom.h"
 #include "hud/HUDButtons.h"
 #include "hud/HUDView.h"
 #include "hud/HomePopups.h"
@@ -110,8 +110,8 @@ void SocialReferralFTUEView::ShowStep1() {
         _inTutorial = false;
         return;
     }
-    if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->RoomCells().HideAllCTA();
+    if (HomeCells* cells = HomeCells::AtHome()) {
+        cells->HideAllCTA();
     }
     _container->SetActive(true);
     SetActiveIfNotNull(_tutorialTextContainer, true);
@@ -217,9 +217,7 @@ void SocialReferralFTUEView::Finish() {
     if (_hud) {
         _hud->EnableHUD();
     }
-    if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->Refresh(true, true);
-    }
+    RefreshHome(true, true);
 }
 
 DESCRIBE(SocialReferralFTUEView) {

@@ -9,7 +9,6 @@
 #include "core/themes/ThemedObject.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Global.h"
-#include "home/HomeController.h"
 #include "hud/HUDIcons.h"
 #include "hud/HomePopups.h"
 #include "hud/RewardsQueue.h"

@@ -9,8 +9,8 @@
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/core/Global.h"
 #include "home/HomeCells.h"
-#include "home/HomeController.h"
 #include "home/HomeHUDControl.h"
+#include "home/HomeRoom.h"
 #include "hud/HUDNote.h"
 #include "hud/HUDView.h"
 #include "hud/HomePopups.h"
@@ -81,8 +81,8 @@ void DailyGemPackFTUEView::ShowDailyGemPackTutorial() {
         return;
     }
     SetActiveIfNotNull(_dailyGemPackTutorialContainer, true);
-    if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->RoomCells().HideAllCTA();
+    if (HomeCells* cells = HomeCells::AtHome()) {
+        cells->HideAllCTA();
     }
 }
 
@@ -97,9 +97,7 @@ void DailyGemPackFTUEView::FinishDailyGemPackTutorial() {
     if (_hud) {
         _hud->EnableHUD();
     }
-    if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->Refresh(true, true);
-    }
+    RefreshHome(true, true);
 }
 
 bool DailyGemPackFTUEView::IsFTUEActive() const {

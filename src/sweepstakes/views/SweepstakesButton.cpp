@@ -9,7 +9,6 @@
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/core/Global.h"
 #include "engine/core/Random.h"
-#include "home/HomeController.h"
 #include "home/HomeDecurseViews.h"
 #include "home/HomeDialogs.h"
 #include "hud/HUDIcons.h"
@@ -268,8 +267,8 @@ void SweepstakesFTUEView::OnEnable() {
     if (!reminder) {
         ShowLevelStartController = false;
     }
-    if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->DecurseViews().SetShowTutorialPlayArrow(!Done(Tutorials::SweepstakesV2FTUE));
+    if (HomeDecurseViews* decurseViews = HomeDecurseViews::AtHome()) {
+        decurseViews->SetShowTutorialPlayArrow(!Done(Tutorials::SweepstakesV2FTUE));
     }
 }
 
@@ -292,8 +291,8 @@ bool SweepstakesFTUEView::IsShown() const {
 
 void SweepstakesFTUEView::ReminderButtonTapped() {
     if (std::exchange(ShowLevelStartController, false)) {
-        if (const Ref<HomeController> home = HomeController::Instance()) {
-            home->Dialogs().PlayButtonPressed();
+        if (HomeDialogs* dialogs = HomeDialogs::AtHome()) {
+            dialogs->PlayButtonPressed();
         }
     }
     Hide();
@@ -305,8 +304,8 @@ void SweepstakesFTUEView::FinishTutorial() {
     }
     UserTutorials().Complete(Tutorials::SweepstakesV2FTUE);
     Hide();
-    if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->DecurseViews().SetShowTutorialPlayArrow(false);
+    if (HomeDecurseViews* decurseViews = HomeDecurseViews::AtHome()) {
+        decurseViews->SetShowTutorialPlayArrow(false);
     }
 }
 

@@ -3,7 +3,6 @@
 #include "config/player/CompletedTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
-#include "home/HomeController.h"
 #include "home/HomeDialogs.h"
 #include "services/time/TimeUtils.h"
 #include "sweepstakes/SweepstakesManager.h"
@@ -148,8 +147,8 @@ void SweepstakesTimeWarningView::Configure() {
 
 void SweepstakesTimeWarningView::OnPlayTapped() {
     OnCloseTapped();
-    if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->Dialogs().PlayButtonPressed();
+    if (HomeDialogs* dialogs = HomeDialogs::AtHome()) {
+        dialogs->PlayButtonPressed();
     }
 }
 

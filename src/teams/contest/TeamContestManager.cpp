@@ -19,7 +19,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 #include "game/levels/PuzzleManager.h"
-#include "home/HomeController.h"
 #include "home/HomeDialogs.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/events/RewardMessages.h"
@@ -326,8 +325,8 @@ void TeamContestManager::OnLevelComplete(const PuzzleMessage& puzzle, bool won, 
         attempt->won = won;
         StartSending(true);
     }
-    if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->Dialogs().QueuedShowPopupAction = [] { TeamCentralView::Present(TeamCentralTab::Contest); };
+    if (HomeDialogs* dialogs = HomeDialogs::AtHome()) {
+        dialogs->QueuedShowPopupAction = [] { TeamCentralView::Present(TeamCentralTab::Contest); };
     }
 }
 

@@ -9,7 +9,6 @@
 #include "engine/core/Format.h"
 #include "engine/text/InputField.h"
 #include "engine/text/Text.h"
-#include "home/HomeController.h"
 #include "home/HomeDebugTools.h"
 #include "tools/debug/DebugTools.h"
 #include "ui/dialogs/BasicDialogViewController.h"
@@ -201,8 +200,8 @@ void RoomScreenshotsView::CloseButtonPressed() {
 
 void RoomScreenshotsView::RunOldTool() {
     DialogUtil::FadeOutAndHide(this);
-    if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->Debug().DebugTakeScreenshot();
+    if (HomeDebugTools* debugTools = HomeDebugTools::AtHome()) {
+        debugTools->DebugTakeScreenshot();
     }
 }
 

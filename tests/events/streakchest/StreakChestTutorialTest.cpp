@@ -15,7 +15,7 @@
 #include "events/streakchest/StreakChestDialogView.h"
 #include "events/streakchest/StreakChestManager.h"
 #include "events/tab/EventsView.h"
-#include "home/HomeController.h"
+#include "home/HomeRoom.h"
 #include "hud/HUDRails.h"
 #include "hud/HUDTutorialGuide.h"
 #include "hud/HUDView.h"
@@ -50,11 +50,11 @@ protected:
     }
 
     void AtHome() {
-        HomeController::Instance()->Refresh(true, false);
+        RefreshHome(true, false);
         driver.Advance(1);
     }
 
-    static Ref<HUDView> HUD() { return HomeController::Instance()->HUD(); }
+    static Ref<HUDView> HUD() { return HUDView::AtHome(); }
     static Ref<BottomMenuHudView> Menu() { return HUD()->BottomMenuHUD(); }
 
     static bool Shown(const std::string& path) {

@@ -18,7 +18,6 @@
 #include "events/survivalstreak/SurvivalStreakPopupView.h"
 #include "events/survivalstreak/SurvivalStreakRewardView.h"
 #include "events/survivalstreak/SurvivalStreakView.h"
-#include "home/HomeController.h"
 #include "hud/HUDPopupChain.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/events/SurvivalStreakMessages.h"

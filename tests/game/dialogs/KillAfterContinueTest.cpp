@@ -7,7 +7,6 @@
 #include "engine/core/Strings.h"
 #include "messages/app/UserConfigMessage.h"
 #include "platform/ads/PlaceholderAdScreen.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelMoves.h"
 #include "store/StoreManagerCombined.h"
 #include "store/shop/SmartCurrencyShopView.h"
@@ -100,7 +99,7 @@ protected:
         puzzle.Settle();
         UserWallet().DebugSetGems(path.gemsBefore);
         SaveNow();
-        GameController::Instance().Moves().AddMovesToGame(1 - GameController::Instance().Moves().MovesLeft());
+        LevelMoves::OfLevel().AddMovesToGame(1 - LevelMoves::OfLevel().MovesLeft());
         puzzle.PlayBot();
         driver.WaitFor("LevelLoseUpsellDialog");
         driver.Advance(1);
@@ -117,8 +116,8 @@ protected:
             driver.Tap("PlaceholderAd/Close");
             break;
         }
-        driver.WaitUntil([] { return GameController::Instance().Moves().MovesLeft() > 0; }, "the moves");
-        return {Board(), GameController::Instance().Moves().MovesLeft(), UserWallet().Gems()};
+        driver.WaitUntil([] { return LevelMoves::OfLevel().MovesLeft() > 0; }, "the moves");
+        return {Board(), LevelMoves::OfLevel().MovesLeft(), UserWallet().Gems()};
     }
 
     /// The offer's Buy opens the shop, whose cheapest gem pack the sandbox sells; its thanks lead back to the level.
@@ -154,7 +153,7 @@ protected:
         Start(options);
         driver.Advance(8);
         ASSERT_EQ(ApplicationController::Instance().State(), ApplicationControllerState::Game) << "the level was lost";
-        EXPECT_EQ(GameController::Instance().Moves().MovesLeft(), continued.moves);
+        EXPECT_EQ(LevelMoves::OfLevel().MovesLeft(), continued.moves);
         EXPECT_EQ(Board(), continued.board);
         EXPECT_EQ(UserWallet().Gems(), continued.gems);
         EXPECT_EQ(UserLives().Energy(), kMaxLives - 1) << "the level's life, once";

@@ -10,7 +10,7 @@
 #include "puzzle/boosts/Boost.h"
 #include "puzzle/boosts/BoostController.h"
 #include "puzzle/control/BoardLevelState.h"
-#include "puzzle/control/GameController.h"
+#include "puzzle/control/RunningLevel.h"
 
 namespace velmora::test {
 namespace {
@@ -41,13 +41,13 @@ TEST_F(EndlessLivesRaceLevel, ThePaintPotBoostScoresWhatItClearsForTheRaceThePla
     PuzzleManager::Instance().AddItem(FindPuzzleItem(kPaintPot), 1);
     const Ptr<Boost> paintPot = BoostController::Instance().GetBoostForItemId(kPaintPot, true);
     ASSERT_TRUE(paintPot);
-    ASSERT_TRUE(paintPot->AttemptToUse(GameController::Instance().Board().SlotAt(3, 3), nullptr));
-    driver.WaitUntil([] { return GameController::Instance().State().infiniteEnergyBoostScore > 0; }, "the strike", 5);
-    const int scored = GameController::Instance().State().infiniteEnergyBoostScore;
+    ASSERT_TRUE(paintPot->AttemptToUse(LevelBoard().SlotAt(3, 3), nullptr));
+    driver.WaitUntil([] { return LevelState().infiniteEnergyBoostScore > 0; }, "the strike", 5);
+    const int scored = LevelState().infiniteEnergyBoostScore;
     EXPECT_GT(scored, 1) << "the pot clears every piece of one colour, and each scores";
     EXPECT_FALSE(FindObjectsOfType<InfiniteEnergyBoostPuzzleCounter>().empty()) << "the points show where they came";
     puzzle.Settle();
-    EXPECT_EQ(GameController::Instance().State().infiniteEnergyBoostScore, scored) << "the strike scores once";
+    EXPECT_EQ(LevelState().infiniteEnergyBoostScore, scored) << "the strike scores once";
 }
 
 } // namespace

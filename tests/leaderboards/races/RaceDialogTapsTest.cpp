@@ -1,5 +1,4 @@
 #include "engine/input/Input.h"
-#include "home/HomeController.h"
 #include "hud/HUDView.h"
 #include "leaderboards/RaceDayFixture.h"
 #include "leaderboards/races/threeroundstreak/ThreeRoundStreakHUDIconView.h"
@@ -74,7 +73,7 @@ TEST_F(RaceDialogTaps, ATapBesideTheInformationWhileItFadesOutSetsNothingOff) {
     QuickTap(*settings);
     driver.Advance(1);
     EXPECT_FALSE(SettingsOpen());
-    EXPECT_TRUE(HomeController::Instance()->HUD()->IsShowingHUD()) << "the HUD was not put away for the settings";
+    EXPECT_TRUE(HUDView::AtHome()->IsShowingHUD()) << "the HUD was not put away for the settings";
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
 #include "engine/canvas/widgets/Button.h"
-#include "home/HomeController.h"
 #include "hud/HUDView.h"
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/RaceDayFixture.h"
@@ -112,7 +111,7 @@ TEST_F(RaceHUDIcons, ARaceJoinedBeforeItsIconWasShownGetsNoFirstNote) {
 TEST_F(RaceHUDIcons, ARacesFirstShowingLetsItsIconTakeThePressWhileTheHUDHoldsItsButtons) {
     const Ref<ThreeRoundStreakHUDIconView> icon = ThreeRoundStreakHUDIconView::Shown();
     ASSERT_TRUE(icon && icon->Refresh(true));
-    HomeController::Instance()->HUD()->DisableHUD();
+    HUDView::AtHome()->DisableHUD();
     ASSERT_TRUE(ThreeRoundStreakHUDIconView::ShowTutorial());
     // The note holds the rest of the home until this press; a refused one would leave no way out.
     for (const Ref<Button>& button : icon->GetComponentsInChildren<Button>(true)) {

@@ -17,7 +17,7 @@
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/leaderboards/ScoreLeaderboard.h"
 #include "messages/user/SavedFields.h"
-#include "puzzle/control/GameController.h"
+#include "puzzle/control/RunningLevel.h"
 #include "support/PlayerFixture.h"
 
 namespace velmora::test {
@@ -290,7 +290,7 @@ TEST_F(RaceManagersTest, EachRacesIconHoldsTheEventThatItsRulesSay) {
 
 TEST_F(RaceManagersTest, AClaimFromALevelStartThatOpenedAtHomeInPortraitWaitsForTheDialogToGo) {
     Screen::SetOrientation(ScreenOrientation::Portrait);
-    ASSERT_FALSE(GameController::IsInstantiated()) << "no level to leave";
+    ASSERT_FALSE(LevelSceneExists()) << "no level to leave";
     EXPECT_NO_THROW(ShowResultAfterLevelStart(wins->id));
 }
 

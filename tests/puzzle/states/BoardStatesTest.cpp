@@ -6,9 +6,9 @@
 #include "puzzle/board/views/HintBorderHelper.h"
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/GameFlow.h"
 #include "puzzle/control/LevelMoves.h"
+#include "puzzle/control/RunningLevel.h"
 #include "puzzle/screen/PuzzleViewController.h"
 #include "puzzle/states/removal/BoardStateMatching.h"
 #include "puzzle/tiles/TilePropertySpecial.h"
@@ -39,8 +39,7 @@ protected:
     }
 
     static bool Reshuffling() {
-        return GameController::IsInstantiated() &&
-               GameController::Instance().GetBoardController().GetCurrentStateName() == "Reshuffling";
+        return LevelSceneExists() && LevelBoardController().GetCurrentStateName() == "Reshuffling";
     }
 
     /// Pauses the reshuffle under way for longer than a blocking clip is given, so that the clip may end or be cut

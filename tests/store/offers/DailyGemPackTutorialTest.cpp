@@ -7,7 +7,7 @@
 #include "engine/canvas/RectUtility.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/scene/GameObject.h"
-#include "home/HomeController.h"
+#include "home/HomeRoom.h"
 #include "hud/HUDTutorialGuide.h"
 #include "hud/HUDView.h"
 #include "messages/store/OfferMessages.h"
@@ -32,7 +32,7 @@ protected:
         LoggedInFixture::SetUp();
         SetSavedLevel(DailyGemPackManager::MinLevel);
         BundlePackManager::Instance().SetLastPopupTime(static_cast<int>(Clock::UnixSeconds()));
-        HomeController::Instance()->Refresh(true, false);
+        RefreshHome(true, false);
         driver.Advance(1);
         ASSERT_TRUE(DailyGemPackButton::Current());
         button = DailyGemPackButton::Current();
@@ -43,7 +43,7 @@ protected:
         return object && object->ActiveInHierarchy();
     }
 
-    static bool PlayEnabled() { return HomeController::Instance()->HUD()->PuzzleButton()->Enabled(); }
+    static bool PlayEnabled() { return HUDView::AtHome()->PuzzleButton()->Enabled(); }
 
     /// The explanation, closed with its button, gives way to the offer.
     void ReadExplanation() {
@@ -85,7 +85,7 @@ TEST_F(DailyGemPackTutorialTest, TheTutorialHoldsTheHUDUntilThePackIsPressedThen
     ASSERT_TRUE(ShowDailyGemPackTutorialIfNeeded());
     driver.Advance(1);
     EXPECT_TRUE(IsDailyGemPackFTUEActive());
-    EXPECT_TRUE(HomeController::Instance()->HUD()->Guide().TutorialActive());
+    EXPECT_TRUE(HUDView::AtHome()->Guide().TutorialActive());
     EXPECT_TRUE(Shown("DailyGemPackHUDButton/Spotlight"));
     EXPECT_FALSE(PlayEnabled()) << "the rest of the HUD waits";
     EXPECT_TRUE(button->GetComponentInChildren<Button>()->Enabled()) << "the button it points at takes the tap";

@@ -6,7 +6,7 @@
 #include "config/player/PlayerExpansions.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "engine/core/Strings.h"
-#include "home/HomeController.h"
+#include "home/HomeRoom.h"
 #include "home/rooms/ExpansionOrderManager.h"
 #include "lte/LTEManager.h"
 #include "lte/diy/DIYManager.h"
@@ -140,8 +140,8 @@ TEST_F(DebugExpansionManagerTest,
     const Ptr<DIYItemMessage> piece = DIYManager::CatalogueItem(kWorkshop);
     ASSERT_TRUE(piece);
     EXPECT_TRUE(DIYThumbnails::HasLarge(*piece) && DIYThumbnails::HasSmall(*piece));
-    driver.WaitUntil([] { return HomeController::Instance()->Loaded(); }, "the home again");
-    EXPECT_EQ(HomeController::Instance()->ActiveExpansionID(), before) << "in the room being played";
+    driver.WaitUntil([] { return HomeRoomLoaded(); }, "the home again");
+    EXPECT_EQ(HomeRoomId(), before) << "in the room being played";
 }
 
 // An event still to come is left as it is, and the busy dialog goes at once.

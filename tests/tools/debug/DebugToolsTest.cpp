@@ -1,6 +1,5 @@
 #include "tools/debug/DebugMenuView.h"
 
-#include "home/HomeController.h"
 #include "support/GameFixture.h"
 #include "tools/debug/FPSCounter.h"
 #include "tools/debug/PuzzleEditorBehaviour.h"

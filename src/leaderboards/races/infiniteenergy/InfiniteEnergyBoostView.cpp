@@ -7,7 +7,6 @@
 #include "core/themes/ThemedObject.h"
 #include "engine/animation/Animator.h"
 #include "engine/canvas/widgets/Button.h"
-#include "home/HomeController.h"
 #include "home/HomeDialogs.h"
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/races/InfiniteEnergyBoostManager.h"
@@ -125,8 +124,8 @@ void InfiniteEnergyBoostView::HideDialog() {
         return;
     }
     DialogUtil::FadeOutAndHide(this);
-    if (const Ref<HomeController> home = HomeController::Instance(); home && _goToLevelStartOnClose) {
-        home->Dialogs().PlayButtonPressed();
+    if (HomeDialogs* dialogs = HomeDialogs::AtHome(); dialogs && _goToLevelStartOnClose) {
+        dialogs->PlayButtonPressed();
     }
     _completionHandler.InvokeIfSet(_scoreLeaderboard);
 }

@@ -5,7 +5,6 @@
 #include "core/themes/ThemedObject.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/timeline/TimelineController.h"
-#include "home/HomeController.h"
 #include "home/HomeDialogs.h"
 #include "hud/HUDButtons.h"
 #include "hud/HUDView.h"
@@ -257,8 +256,8 @@ EventRewardBoxType ThreeRoundStreakRaceView::GetRewardBoxType(int) const {
 void ThreeRoundStreakRaceView::HideDialog() {
     DialogUtil::FadeOutAndHide(this);
     if (!_isExpired && _goToLevelStartOnClose) {
-        if (const Ref<HomeController> home = HomeController::Instance()) {
-            home->Dialogs().PlayButtonPressed();
+        if (HomeDialogs* dialogs = HomeDialogs::AtHome()) {
+            dialogs->PlayButtonPressed();
         }
         return;
     }

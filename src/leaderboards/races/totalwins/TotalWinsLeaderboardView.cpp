@@ -6,7 +6,6 @@
 #include "core/themes/ThemedObject.h"
 #include "engine/animation/Animator.h"
 #include "engine/timeline/TimelineController.h"
-#include "home/HomeController.h"
 #include "home/HomeDialogs.h"
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/LeaderboardManager.h"
@@ -230,8 +229,8 @@ void TotalWinsLeaderboardView::HideDialog() {
     DialogUtil::FadeOutAndHide(this);
     // Opened on joining, from the intro or the level start, the race leads on to the level start as its sisters do.
     if (!_isExpired && _goToLevelStartOnClose) {
-        if (const Ref<HomeController> home = HomeController::Instance()) {
-            home->Dialogs().PlayButtonPressed();
+        if (HomeDialogs* dialogs = HomeDialogs::AtHome()) {
+            dialogs->PlayButtonPressed();
         }
         _completionHandler.InvokeIfSet(_scoreLeaderboard);
         return;

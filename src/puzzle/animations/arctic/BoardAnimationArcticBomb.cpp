@@ -9,7 +9,7 @@
 #include "puzzle/board/BoardEffects.h"
 #include "puzzle/board/Slot.h"
 #include "puzzle/control/BoardController.h"
-#include "puzzle/control/GameController.h"
+#include "puzzle/control/RunningLevel.h"
 #include "puzzle/specials/DelayedHits.h"
 
 namespace velmora {
@@ -79,8 +79,7 @@ Routine BoardAnimationArcticBomb::RunSingle() {
 Routine BoardAnimationArcticBomb::RunCombo() {
     co_yield WaitForSeconds(kComboStartDelay);
     _holds.ReleaseAll();
-    const SlotList area =
-        GameController::Instance().GetBoardController().SlotsForTwoBombsArctic(_origin->X, _origin->Y);
+    const SlotList area = LevelBoardController().SlotsForTwoBombsArctic(_origin->X, _origin->Y);
     const DelayedHits hits{_originTile, SpecialTileType::Bomb};
     hits.HitWalledSquare(_origin, area, kComboRadius, Time::Now(), ComboImpactDelay, Time::Now() + kComboRefillDelay);
 }

@@ -13,8 +13,8 @@
 #include "puzzle/board/TileBehaviour.h"
 #include "puzzle/board/TileFactory.h"
 #include "puzzle/control/BoardLevelState.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelAnimations.h"
+#include "puzzle/control/RunningLevel.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/specials/Bombs.h"
 #include "puzzle/specials/SpecialSteps.h"
@@ -41,7 +41,7 @@ constexpr int kTrailPoolLimit = 10;
 constexpr const char* kLoopSound = "sound/sfx/sfx_arctic_rainbow_cube_loop/sfx_arctic_rainbow_cube_loop.wav";
 
 DelayedMatchTileList& MatchQueue() {
-    return GameController::Instance().State().DelayedMatchTiles;
+    return LevelState().DelayedMatchTiles;
 }
 
 Wait WaitForEmptyQueue() {
@@ -61,7 +61,7 @@ Ref<BoardAnimationArcticRainbow> BoardAnimationArcticRainbow::Create(const Ref<S
                                                                      SpecialTileType carriedSpecialTileType,
                                                                      TileColor color, TileColor color2,
                                                                      IntVector2 swapDirection, bool reverseSwap) {
-    const bool isSuper = GameController::Instance().IsSuperRainbowActive();
+    const bool isSuper = LevelSuperRainbowActive();
     const char* path = isSuper ? "puzzle/game_pieces/arctic/super_rainbow/super_rainbow_combo"
                                : "puzzle/game_pieces/arctic/rainbow/arctic_rainbow_combo";
     const auto rainbow = InstantiateAt(path, originSlot->WorldPosition())->GetComponent<Self>();
@@ -78,7 +78,7 @@ Ref<BoardAnimationArcticRainbow> BoardAnimationArcticRainbow::Create(const Ref<S
 
 std::set<TileColor> BoardAnimationArcticRainbow::ActiveTargetColors() {
     std::set<TileColor> colors;
-    for (const Ptr<Self>& rainbow : GameController::Instance().Animations().GetAnimationsOfType<Self>()) {
+    for (const Ptr<Self>& rainbow : LevelAnimations::OfLevel().GetAnimationsOfType<Self>()) {
         colors.insert({rainbow->_targetColor, rainbow->_targetColor2});
     }
     colors.erase(TileColor::None);
@@ -134,7 +134,7 @@ void BoardAnimationArcticRainbow::StopLoopSound() {
 }
 
 Ref<Slot> BoardAnimationArcticRainbow::PickNextTarget(TileColor color) const {
-    return GetFirst(Shuffled(GameController::Instance().Board().SlotsWithTile().ToList()), [&](const Ref<Slot>& slot) {
+    return GetFirst(Shuffled(LevelBoard().SlotsWithTile().ToList()), [&](const Ref<Slot>& slot) {
         return ColorAt(slot) == color && IsExposedToRainbow(*slot) && !ContainsItem(_destinationSlots, slot) &&
                !ContainsItem(_disallowedTiles, slot->GetTile());
     });
@@ -181,7 +181,7 @@ Routine BoardAnimationArcticRainbow::ShowZap(Ref<Slot> slot, TileColor trailColo
 
 /// The rainbow counts as one more of what it makes, through a tile in its slot.
 Ptr<Tile> BoardAnimationArcticRainbow::PlaceStandIn(const Ptr<TileMessage>& message) {
-    const Ptr<Tile> tile = GameController::Instance().Board().GetTileFactory().Create(message, _originSlot);
+    const Ptr<Tile> tile = LevelBoard().GetTileFactory().Create(message, _originSlot);
     tile->suppressRemovalParticles = true;
     _holds.HoldTile(_originSlot);
     return tile;

@@ -15,8 +15,8 @@
 #include "puzzle/board/TileBehaviour.h"
 #include "puzzle/board/TileFactory.h"
 #include "puzzle/control/BoardLevelState.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelAnimations.h"
+#include "puzzle/control/RunningLevel.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/specials/SpecialSteps.h"
 #include "puzzle/specials/SpecialTile.h"
@@ -44,7 +44,7 @@ std::string ColoredPath(TileColor color, const char* part) {
 }
 
 DelayedMatchTileList& MatchQueue() {
-    return GameController::Instance().State().DelayedMatchTiles;
+    return LevelState().DelayedMatchTiles;
 }
 
 Ref<AudioNode> PlaySound(const std::string& path, bool loop, float period = AudioController::kDefaultPeriod) {
@@ -63,7 +63,7 @@ Routine WaitUntilTime(float time) {
 Ref<BoardAnimationAvalancheRainbow> BoardAnimationAvalancheRainbow::Create(const Ref<Slot>& originSlot,
                                                                            SpecialTileType carriedSpecialTileType,
                                                                            TileColor color, TileColor color2) {
-    const bool isSuper = GameController::Instance().IsSuperRainbowActive();
+    const bool isSuper = LevelSuperRainbowActive();
     const char* path = isSuper ? "puzzle/game_pieces/avalanche/blocks/block_super_rainbow"
                                : "puzzle/game_pieces/avalanche/blocks/block_rainbow";
     const auto rainbow = GetOrAddComponent<Self>(InstantiateAt(path, originSlot->WorldPosition()));
@@ -80,7 +80,7 @@ Ref<BoardAnimationAvalancheRainbow> BoardAnimationAvalancheRainbow::Create(const
 
 std::set<TileColor> BoardAnimationAvalancheRainbow::ActiveTargetColors() {
     std::set<TileColor> colors;
-    for (const Ptr<Self>& rainbow : GameController::Instance().Animations().GetAnimationsOfType<Self>()) {
+    for (const Ptr<Self>& rainbow : LevelAnimations::OfLevel().GetAnimationsOfType<Self>()) {
         colors.insert({rainbow->_targetColor, rainbow->_targetColor2});
     }
     colors.erase(TileColor::None);
@@ -166,7 +166,7 @@ Ref<Slot> BoardAnimationAvalancheRainbow::PickNextTarget(TileColor color) const 
         return nullptr;
     }
     SlotList candidates;
-    for (const Ref<Slot>& slot : GameController::Instance().Board().SlotsWithTile()) {
+    for (const Ref<Slot>& slot : LevelBoard().SlotsWithTile()) {
         if (slot->GetTile()->GetColor() == color && !ContainsItem(_destinationSlots, slot) &&
             IsExposedToRainbow(*slot) && !ContainsItem(_disallowedTiles, slot->GetTile())) {
             candidates.push_back(slot);
@@ -223,8 +223,7 @@ Routine BoardAnimationAvalancheRainbow::HandleImpacts() {
     co_yield WaitUntil([this] { return _spindownCompleted; });
 
     // The rainbow counts as one more piece of its colour.
-    const Ptr<Tile> standIn =
-        GameController::Instance().Board().GetTileFactory().Create(TileMessage::Colored(_targetColor), _originSlot);
+    const Ptr<Tile> standIn = LevelBoard().GetTileFactory().Create(TileMessage::Colored(_targetColor), _originSlot);
     standIn->PreventFallUntil(Time::Now() + kStandInHold);
     standIn->suppressRemovalParticles = true;
     standIn->tileBehaviour->SetObjectActive(false);
@@ -237,7 +236,7 @@ Routine BoardAnimationAvalancheRainbow::SetOffSpecials() {
     _animator->SetSpeed(_animator->Speed() * kHurriedSpindownSpeed);
     co_yield WaitForQueueAndSpindown();
 
-    const Ptr<Tile> own = GameController::Instance().Board().GetTileFactory().Create(
+    const Ptr<Tile> own = LevelBoard().GetTileFactory().Create(
         TileMessage::Special(MadeByCarryingRainbow(_carriedSpecialTileType)), _originSlot);
     own->PreventFallUntil(Time::Now() + kHoldUntilReleased);
     own->PropertyForType<TilePropertySpecial>()->specialTile->CreatedBySpecial = true;

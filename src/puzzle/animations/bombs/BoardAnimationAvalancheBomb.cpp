@@ -8,7 +8,7 @@
 #include "puzzle/board/Slot.h"
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
-#include "puzzle/control/GameController.h"
+#include "puzzle/control/RunningLevel.h"
 
 namespace velmora {
 
@@ -64,7 +64,7 @@ Routine BoardAnimationAvalancheBomb::Run() {
 
 void BoardAnimationAvalancheBomb::RunCombo() {
     ReleaseOrigin();
-    BoardController& controller = GameController::Instance().GetBoardController();
+    BoardController& controller = LevelBoardController();
     for (const Ref<Slot>& slot : controller.SlotsForTwoBombsAvalanche(_origin->X, _origin->Y)) {
         const int ring = std::max(std::abs(slot->X - _origin->X), std::abs(slot->Y - _origin->Y));
         controller.State().DelayedDamageSlots.Add({.slot = slot,

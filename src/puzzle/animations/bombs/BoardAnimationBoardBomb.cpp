@@ -1,7 +1,6 @@
 #include "puzzle/animations/bombs/BoardAnimationBoardBomb.h"
 
 #include "puzzle/animations/AnimationSteps.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelAnimations.h"
 
 namespace velmora {
@@ -14,12 +13,12 @@ constexpr float kFadeDuration = 2;
 } // namespace
 
 void BoardAnimationBoardBomb::CreateAndRegister(Vec3 position) {
-    GameController::Instance().Animations().AddBlockingAnimation(
+    LevelAnimations::OfLevel().AddBlockingAnimation(
         InstantiateAt("puzzle/particles_new/pfx_prefabs/BoardBomb", position)->GetComponent<Self>());
 }
 
 void BoardAnimationBoardBomb::NonBlockingAnimationOk() {
-    GameController::Instance().Animations().MakeBlockingAnimationNonBlocking(this);
+    LevelAnimations::OfLevel().MakeBlockingAnimationNonBlocking(this);
 }
 
 Routine BoardAnimationBoardBomb::Run() {

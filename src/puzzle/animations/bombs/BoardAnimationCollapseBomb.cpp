@@ -3,7 +3,6 @@
 #include "engine/animation/Animator.h"
 #include "puzzle/animations/AnimationSteps.h"
 #include "puzzle/board/BoardEffects.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelAnimations.h"
 
 namespace velmora {
@@ -39,11 +38,11 @@ void BoardAnimationCollapseBomb::CreateAndRegister(Vec3 position, float delay, S
     bomb->_delay = delay;
     bomb->_sfxFileName = look.sound;
     bomb->_hapticFileName = look.haptic;
-    GameController::Instance().Animations().AddBlockingAnimation(bomb);
+    LevelAnimations::OfLevel().AddBlockingAnimation(bomb);
 }
 
 void BoardAnimationCollapseBomb::NonBlockingAnimationOk() {
-    GameController::Instance().Animations().MakeBlockingAnimationNonBlocking(this);
+    LevelAnimations::OfLevel().MakeBlockingAnimationNonBlocking(this);
 }
 
 Routine BoardAnimationCollapseBomb::Run() {

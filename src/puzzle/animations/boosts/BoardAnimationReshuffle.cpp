@@ -9,8 +9,8 @@
 #include "puzzle/board/BoardEffects.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/board/TileBehaviour.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleConfig.h"
+#include "puzzle/control/RunningLevel.h"
 #include "services/audio/AudioController.h"
 
 namespace velmora {
@@ -55,7 +55,7 @@ Ref<BoardAnimationReshuffle> BoardAnimationReshuffle::Create() {
     if (!PuzzleConfig::IsArctic() && !PuzzleConfig::IsAvalanche()) {
         return nullptr;
     }
-    const PuzzleBoard& board = GameController::Instance().Board();
+    const PuzzleBoard& board = LevelBoard();
     const float centre = board.SlotAt(0, board.Height() / 2)->WorldPosition().y + (board.Height() % 2 == 0 ? 0.5f : 0);
     const char* path = "puzzle/game_pieces/arctic/paint_brush_shuffler/BoostPaintBrush";
     if (PuzzleConfig::IsAvalanche()) {

@@ -9,8 +9,8 @@
 #include "puzzle/board/Slot.h"
 #include "puzzle/board/Tile.h"
 #include "puzzle/control/BoardLevelState.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelAnimations.h"
+#include "puzzle/control/RunningLevel.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/specials/SpecialTileActivation.h"
 
@@ -21,7 +21,7 @@ BoardAnimationChargingRainbowApply::CreateAndRegister(const Ref<Slot>& slot, con
     const auto animation =
         CreateCarrier<BoardAnimationChargingRainbowApply>("ChargingRainbowApply", slot->WorldPosition());
     animation->Configure(slot, flySource);
-    GameController::Instance().Animations().AddBlockingAnimation(animation);
+    LevelAnimations::OfLevel().AddBlockingAnimation(animation);
     return animation;
 }
 
@@ -40,7 +40,7 @@ Ptr<Match> BoardAnimationChargingRainbowApply::Aim() const {
     }
     const TileColor color = _slot->GetTile()->GetColor();
     match->activatingSpecial->color = color;
-    for (const Ref<Slot>& slot : GameController::Instance().Board().SlotsWithTile(false)) {
+    for (const Ref<Slot>& slot : LevelBoard().SlotsWithTile(false)) {
         AffectedProperties affected = slot->PropertiesAffectedBySpecialTileType(SpecialTileType::TypeDestroyer);
         if (!affected.Empty() && !slot->HasTileWithProperty(TilePropertyType::Breakable) &&
             slot->GetTile()->GetColor() == color) {
@@ -55,8 +55,7 @@ Routine BoardAnimationChargingRainbowApply::Run() {
     co_yield WaitUntil([this] { return StartFly; });
     const Ptr<Match> match = Aim();
     if (!match->Slots.empty()) {
-        GameController& game = GameController::Instance();
-        game.Board().AddAdjacentTilesToMatch(match);
+        LevelBoard().AddAdjacentTilesToMatch(match);
         SlotList order(match->Slots.begin(), match->Slots.end());
         Shuffle(order);
         PlayBoardSound("sound/sfx/sfx_dial_rocket_fired/sfx_dial_rocket_fired.wav", "dial_rocket_fired");
@@ -65,11 +64,11 @@ Routine BoardAnimationChargingRainbowApply::Run() {
         for (size_t i = 0; i < order.size(); ++i) {
             const auto rocket = BoardAnimationChargingRainbowRocket::Create(start, order[i], true);
             rocket->SetStartDelay(static_cast<float>(i / 2) * kPairInterval);
-            game.Animations().AddBlockingAnimation(rocket);
+            LevelAnimations::OfLevel().AddBlockingAnimation(rocket);
             lastLanding = std::max(lastLanding, rocket->StartDelay() + rocket->AnimationDuration());
         }
         match->activatingSpecial->removalDelay += lastLanding;
-        game.State().matches.push_back(match);
+        LevelState().matches.push_back(match);
         _volley = match;
     }
     Done = true;

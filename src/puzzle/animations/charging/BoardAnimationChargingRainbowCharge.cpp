@@ -9,7 +9,6 @@
 #include "puzzle/animations/AnimationSteps.h"
 #include "puzzle/board/BoardEffects.h"
 #include "puzzle/board/Slot.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelAnimations.h"
 
 namespace velmora {
@@ -49,7 +48,7 @@ BoardAnimationChargingRainbowCharge::CreateAndRegister(const Ref<Slot>& slot, co
     const Ref<GameObject> object = InstantiateAt(kTemplate, slot->WorldPosition() + Vec3(0, 0, kAboveTheBoard));
     const auto animation = object->GetComponent<BoardAnimationChargingRainbowCharge>();
     animation->Configure(flyTarget, chargeAmount, std::move(chargeAction), delay);
-    GameController::Instance().Animations().AddNonblockingAnimation(animation, false, kTimeout);
+    LevelAnimations::OfLevel().AddNonblockingAnimation(animation, false, kTimeout);
     return animation;
 }
 

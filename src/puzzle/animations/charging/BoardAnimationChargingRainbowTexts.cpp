@@ -3,7 +3,6 @@
 #include "engine/animation/Animator.h"
 #include "puzzle/animations/AnimationSteps.h"
 #include "puzzle/board/Slot.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelAnimations.h"
 #include "ui/text/fonts/FontController.h"
 
@@ -20,7 +19,7 @@ BoardAnimationChargingRainbowComboText::CreateAndRegister(const Ref<Slot>& slot,
     const auto animation = InstantiateOnCanvas(kTemplate, CanvasPointOver(slot->WorldPosition()))
                                ->GetComponent<BoardAnimationChargingRainbowComboText>();
     animation->Configure(delay);
-    GameController::Instance().Animations().AddNonblockingAnimation(animation, false, kTimeout);
+    LevelAnimations::OfLevel().AddNonblockingAnimation(animation, false, kTimeout);
     return animation;
 }
 
@@ -36,7 +35,7 @@ Ref<BoardAnimationChargingRainbowBonusText> BoardAnimationChargingRainbowBonusTe
     const auto animation =
         InstantiateOnCanvas(kTemplate, position)->GetComponent<BoardAnimationChargingRainbowBonusText>();
     animation->Configure();
-    GameController::Instance().Animations().AddNonblockingAnimation(animation, false, kTimeout);
+    LevelAnimations::OfLevel().AddNonblockingAnimation(animation, false, kTimeout);
     return animation;
 }
 

@@ -5,8 +5,8 @@
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/board/Slot.h"
 #include "puzzle/board/Tile.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelPickups.h"
+#include "puzzle/control/RunningLevel.h"
 #include "puzzle/tiles/TilePropertySpecial.h"
 
 namespace velmora {
@@ -21,14 +21,13 @@ BoardAnimationChargingRainbowTileDeploy::Create(Vec3 startPositionUI, const Ref<
 }
 
 void BoardAnimationChargingRainbowTileDeploy::StartAnimation() {
-    GameController& game = GameController::Instance();
     const Ref<Slot> slot = _destinationSlot;
     if (slot) {
-        if (slot->HasTile() && game.Pickups().CollectTickets() && slot->GetTile()->Tickets() > 0) {
-            game.Pickups().AddCollectionItems(slot->WorldPosition(), 0, slot->GetTile()->Tickets(), true);
+        if (slot->HasTile() && LevelPickups::OfLevel().CollectTickets() && slot->GetTile()->Tickets() > 0) {
+            LevelPickups::OfLevel().AddCollectionItems(slot->WorldPosition(), 0, slot->GetTile()->Tickets(), true);
         }
-        slot->DestroyTile(0, true, false, game.GetBoardController());
-        game.Board().AddTileAtSlot(slot, TileMessage::Special(SpecialTileType::TypeDestroyer));
+        slot->DestroyTile(0, true, false, LevelBoardController());
+        LevelBoard().AddTileAtSlot(slot, TileMessage::Special(SpecialTileType::TypeDestroyer));
         if (const auto special = slot->TileProperty<TilePropertySpecial>()) {
             special->TriggerPreGameEnterAnimation();
         }

@@ -8,9 +8,9 @@
 #include "puzzle/animations/generic/BoardAnimationTremor.h"
 #include "puzzle/board/BoardEffects.h"
 #include "puzzle/board/PuzzleBoard.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/PuzzleConfig.h"
+#include "puzzle/control/RunningLevel.h"
 #include "puzzle/specials/DelayedHits.h"
 #include "puzzle/specials/SpecialSteps.h"
 
@@ -33,12 +33,12 @@ constexpr float kAvalancheFirstSuperBlastDelay = 2.65f;
 constexpr float kAvalancheSecondSuperBlastDelay = 1.6f;
 
 Ref<Slot> CenterSlot() {
-    const PuzzleBoard& board = GameController::Instance().Board();
+    const PuzzleBoard& board = LevelBoard();
     return board.SlotAt(board.Width() / 2, board.Height() / 2);
 }
 
 bool IsSuperRainbowActive() {
-    return GameController::Instance().IsSuperRainbowActive();
+    return LevelSuperRainbowActive();
 }
 
 } // namespace
@@ -86,7 +86,7 @@ void DoubleRainbowBlast::DamageLayer(int targetLayer) {
     const int earlierBlasts = _layerProcessingCount[targetLayer]++;
     const DelayedHits hits{GetValueOrDefault(_triggeringTiles, earlierBlasts), SpecialTileType::Bomb};
     const Ref<Slot> center = CenterSlot();
-    for (const Ref<Slot>& slot : GameController::Instance().Board().VisibleSlots()) {
+    for (const Ref<Slot>& slot : LevelBoard().VisibleSlots()) {
         if (std::max(DelayedHits::Layer(center, slot), 1) == targetLayer) {
             hits.Hit(slot, Time::Now(), Time::Now() + kTileRefillDelay);
             ++_destroyCount;
@@ -116,7 +116,7 @@ Routine BoardAnimationSpecialSwapTwoTypeDestroyersArctic::Prelude() {
 }
 
 void BoardAnimationSpecialSwapTwoTypeDestroyersArctic::StartShake() {
-    GameController::Instance().Animations().AddNonblockingAnimation(
+    LevelAnimations::OfLevel().AddNonblockingAnimation(
         BoardAnimationTremor::Create(kTremorDuration, kTremorMagnitude, 0), true);
 }
 

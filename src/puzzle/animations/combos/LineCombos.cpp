@@ -8,8 +8,8 @@
 #include "puzzle/animations/rockets/SlotToSlotFlight.h"
 #include "puzzle/board/BoardEffects.h"
 #include "puzzle/board/PuzzleBoard.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleConfig.h"
+#include "puzzle/control/RunningLevel.h"
 #include "puzzle/specials/DelayedHits.h"
 #include "puzzle/specials/SpecialSteps.h"
 #include "services/haptics/HapticsManager.h"
@@ -37,7 +37,7 @@ void LineComboAnimation::QueueHits(const Ref<Slot>& origin, const Ptr<Tile>& sou
         DelayedHits{source, type}.Hit(slot, Time::Now() + impactDelay(static_cast<float>(std::abs(offset))),
                                       Time::Now() + kRefillDelay);
     };
-    const PuzzleBoard& board = GameController::Instance().Board();
+    const PuzzleBoard& board = LevelBoard();
     for (int y = origin->Y + reach; y >= origin->Y - reach; --y) {
         for (const Ref<Slot>& slot : board.SlotsInRow(y, true)) {
             hit(slot, RowBlaster, slot->X - origin->X);

@@ -6,7 +6,6 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "puzzle/animations/AnimationSteps.h"
 #include "puzzle/board/Slot.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelAnimations.h"
 #include "puzzle/specials/SpecialTileDescriptor.h"
 #include "puzzle/tiles/TilePropertyColored.h"
@@ -117,7 +116,7 @@ void MergeAnimation::DisableAnimation() {
 }
 
 void MergeAnimation::NonBlockingAnimationOk() {
-    GameController::Instance().Animations().MakeBlockingAnimationNonBlocking(this);
+    LevelAnimations::OfLevel().MakeBlockingAnimationNonBlocking(this);
 }
 
 Routine MergeAnimation::Run() {

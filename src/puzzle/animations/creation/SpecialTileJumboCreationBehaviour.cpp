@@ -4,7 +4,6 @@
 #include "messages/puzzle/TileMessage.h"
 #include "puzzle/animations/AnimationSteps.h"
 #include "puzzle/board/TileFactory.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/specials/SpecialTileDescriptor.h"
@@ -30,7 +29,7 @@ void SpecialTileJumboCreationBehaviour::CreateAndRegister(const Ptr<SpecialTileD
     }
     const auto animation = InstantiatePath("puzzle/game_pieces/normal/PieceFatAnimation")->GetComponent<Self>();
     animation->Configure(*descriptor, tileFactory);
-    GameController::Instance().Animations().AddBlockingAnimation(animation);
+    LevelAnimations::OfLevel().AddBlockingAnimation(animation);
 }
 
 void SpecialTileJumboCreationBehaviour::SkipAnimation(const SpecialTileDescriptor& descriptor,

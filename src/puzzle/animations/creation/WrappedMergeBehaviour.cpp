@@ -6,7 +6,6 @@
 #include "puzzle/animations/AnimationSteps.h"
 #include "puzzle/board/BoardEffects.h"
 #include "puzzle/board/TileFactory.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/specials/SpecialTileDescriptor.h"
@@ -29,7 +28,7 @@ void WrappedMergeBehaviour::CreateAndRegister(const Ptr<SpecialTileDescriptor>& 
     const auto animation = InstantiatePath(path)->GetComponent<Self>();
     animation->Configure(*descriptor, tileFactory);
     PlayBoardSound("sound/sfx/sfx_wrap_create/sfx_wrap_create.wav", "wrap_create");
-    GameController::Instance().Animations().AddBlockingAnimation(animation);
+    LevelAnimations::OfLevel().AddBlockingAnimation(animation);
 }
 
 void WrappedMergeBehaviour::SkipAnimation(const SpecialTileDescriptor& descriptor, TileFactory& tileFactory) {

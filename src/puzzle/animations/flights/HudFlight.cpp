@@ -12,8 +12,8 @@
 #include "puzzle/animations/AnimationSteps.h"
 #include "puzzle/animations/motion/AnimationBezierCurve.h"
 #include "puzzle/board/BoardEffects.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleGame.h"
+#include "puzzle/control/RunningLevel.h"
 #include "puzzle/goals/RecipeItemImages.h"
 #include "services/assets/PrefabLoader.h"
 
@@ -41,7 +41,7 @@ bool HudFlight::ShouldDestroy() const {
 }
 
 Ref<RectTransform> HudFlight::AnyResourceView() {
-    const auto& views = GameController::Instance().Game().recipeIngredientViews;
+    const auto& views = LevelGame().recipeIngredientViews;
     return views.empty() ? nullptr : views.begin()->second;
 }
 

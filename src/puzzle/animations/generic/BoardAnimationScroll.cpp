@@ -4,7 +4,7 @@
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BorderController.h"
-#include "puzzle/control/GameController.h"
+#include "puzzle/control/RunningLevel.h"
 
 namespace velmora {
 
@@ -33,7 +33,7 @@ Ref<BoardAnimationScroll> BoardAnimationScroll::Create(int initialTopVisibleRow,
 }
 
 Routine BoardAnimationScroll::Run() {
-    BoardController& controller = GameController::Instance().GetBoardController();
+    BoardController& controller = LevelBoardController();
     const Ref<PuzzleBoard> board = &controller.Board();
     const Ref<BorderController> border = controller.GetBorderController();
 

@@ -4,7 +4,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "puzzle/board/Slot.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelAnimations.h"
 #include "render/MaterialLoader.h"
 
@@ -40,7 +39,7 @@ void BlockStandIn::ConfigureAndRegister(const Slot& targetSlot) {
         MaterialLoader::LoadMaterialOnObjectWithRenderer(
             GetGameObject(), Format("puzzle/game_pieces/blocks/block{0}_material", ColorNumber(color)), _tileRenderer);
     }
-    GameController::Instance().Animations().AddNonblockingAnimation(this, true);
+    LevelAnimations::OfLevel().AddNonblockingAnimation(this, true);
 }
 
 Routine BlockStandIn::Burst() {

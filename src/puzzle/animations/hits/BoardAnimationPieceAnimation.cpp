@@ -6,9 +6,9 @@
 #include "engine/graphics/Renderer.h"
 #include "puzzle/animations/AnimationSteps.h"
 #include "puzzle/board/PuzzleBoard.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/PuzzleConfig.h"
+#include "puzzle/control/RunningLevel.h"
 #include "puzzle/tiles/TilePropertyColored.h"
 
 namespace velmora {
@@ -45,9 +45,9 @@ void BoardAnimationPieceAnimation::CreateAndRegister(PieceAnimationType type, Ve
     const auto animation = InstantiateAt(path, position)->GetComponent<Self>();
     animation->Configure(type, delay, color, isJumbo);
     if (blockingAnimation) {
-        GameController::Instance().Animations().AddBlockingAnimation(animation);
+        LevelAnimations::OfLevel().AddBlockingAnimation(animation);
     } else {
-        GameController::Instance().Animations().AddNonblockingAnimation(animation);
+        LevelAnimations::OfLevel().AddNonblockingAnimation(animation);
     }
 }
 
@@ -72,14 +72,14 @@ void BoardAnimationPieceAnimation::Configure(PieceAnimationType type, float dela
 }
 
 void BoardAnimationPieceAnimation::NonBlockingAnimationOk() {
-    GameController::Instance().Animations().MakeBlockingAnimationNonBlocking(this);
+    LevelAnimations::OfLevel().MakeBlockingAnimationNonBlocking(this);
 }
 
 Routine BoardAnimationPieceAnimation::Run() {
     _animator->SetEnabled(false);
     co_yield WaitForSeconds(_delay);
     _animator->SetEnabled(static_cast<bool>(_animator->Controller()));
-    PlayEffectAt(GameController::Instance().Board().GetGameObject(), _hitParticleName, GetTransform()->Position());
+    PlayEffectAt(LevelBoard().GetGameObject(), _hitParticleName, GetTransform()->Position());
     co_yield WaitForAnimator(_animator);
     Done = true;
 }

@@ -6,8 +6,8 @@
 #include "puzzle/board/BoardEffects.h"
 #include "puzzle/board/Slot.h"
 #include "puzzle/control/BoardLevelState.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleConfig.h"
+#include "puzzle/control/RunningLevel.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/tiles/active/TilePropertyChargeableCannon.h"
 
@@ -49,7 +49,7 @@ Routine BoardAnimationChargeableCannon::Fire(Ptr<BoardAnimationChargeableCannon>
         const TileColor color = target->HasTile() ? target->GetTile()->GetColor() : TileColor::None;
         BoardAnimationPieceAnimation::CreateAndRegister(hit, target->WorldPosition(), 0, color, false, true);
     }
-    GameController::Instance().State().matches.push_back(match);
+    LevelState().matches.push_back(match);
     animation->_cannon->UpdateDisplayCount();
     animation->_done = true;
 }

@@ -9,8 +9,8 @@
 #include "puzzle/board/Slot.h"
 #include "puzzle/board/TileBehaviour.h"
 #include "puzzle/board/TileFactory.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelAnimations.h"
+#include "puzzle/control/RunningLevel.h"
 #include "puzzle/tiles/TilePropertyColored.h"
 #include "puzzle/tiles/pieces/TilePropertyCopycat.h"
 
@@ -34,7 +34,7 @@ Routine BoardAnimationCopycat::Run() {
     _animator->SetEnabled(true);
     PlayBoardSound("sound/sfx/sfx_copycat_reveal/sfx_copycat_reveal.wav", "copycat_reveal");
     if (_slot) {
-        _slot->DestroyTile(0, false, false, GameController::Instance().GetBoardController());
+        _slot->DestroyTile(0, false, false, LevelBoardController());
     }
     co_yield WaitForAnimator(_animator);
     // A clip that was cut short still leaves a piece in the cell.
@@ -47,12 +47,11 @@ void BoardAnimationCopycat::TransitionToNonblocking() {
     if (std::exchange(_tileMade, true)) {
         return;
     }
-    GameController& game = GameController::Instance();
-    game.Animations().MakeBlockingAnimationNonBlocking(Ptr<IBoardAnimation>(this));
+    LevelAnimations::OfLevel().MakeBlockingAnimationNonBlocking(Ptr<IBoardAnimation>(this));
     if (!_slot || _slot->HasTile()) {
         return;
     }
-    const Ptr<Tile> tile = game.Board().GetTileFactory().Create(TileMessage::Colored(_color), _slot);
+    const Ptr<Tile> tile = LevelBoard().GetTileFactory().Create(TileMessage::Colored(_color), _slot);
     if (tile && tile->tileBehaviour) {
         GetTransform()->SetParent(tile->tileBehaviour->GetTransform(), true);
     }

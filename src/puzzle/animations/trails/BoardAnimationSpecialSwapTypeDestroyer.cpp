@@ -4,11 +4,11 @@
 #include "puzzle/animations/motion/AnimationBezierCurve.h"
 #include "puzzle/board/BoardEffects.h"
 #include "puzzle/board/Slot.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/LevelGoals.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
+#include "puzzle/control/RunningLevel.h"
 #include "puzzle/specials/SpecialTile.h"
 #include "puzzle/tiles/TilePropertySpecial.h"
 #include "services/assets/PrefabLoader.h"
@@ -43,7 +43,7 @@ Routine BoardAnimationSpecialSwapTypeDestroyer::Run() {
         ChangeTile(tile);
         co_yield WaitForSeconds(kShowSpecialTime);
     }
-    GameController::Instance().Animations().MakeBlockingAnimationNonBlocking(this);
+    LevelAnimations::OfLevel().MakeBlockingAnimationNonBlocking(this);
     co_yield WaitForSeconds(kFadeDuration);
     Done = true;
 }
@@ -51,9 +51,8 @@ Routine BoardAnimationSpecialSwapTypeDestroyer::Run() {
 void BoardAnimationSpecialSwapTypeDestroyer::ChangeTile(const Ptr<Tile>& tile) {
     // Where specials have no colour, the piece that gives way to one is collected.
     const bool isCollected = PuzzleConfig::IsCollapse() || PuzzleConfig::IsArctic();
-    GameController& game = GameController::Instance();
-    if (const auto goal = game.Game().GetGoal(); goal && isCollected) {
-        game.Goals().AddFlyingRecipeAmount(*goal, tile->RecipeItem(), GetTransform()->Position(), 0);
+    if (const auto goal = LevelGame().GetGoal(); goal && isCollected) {
+        LevelGoals::OfLevel().AddFlyingRecipeAmount(*goal, tile->RecipeItem(), GetTransform()->Position(), 0);
     }
     const Ptr<TilePropertySpecial> special = MakeSpecial(isCollected ? TileColor::None : tile->GetColor());
     special->specialTile->CreatedBySpecial = true;

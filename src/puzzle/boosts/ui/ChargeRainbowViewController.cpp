@@ -11,10 +11,10 @@
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/boosts/Boost.h"
 #include "puzzle/boosts/BoostController.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/GameFlow.h"
 #include "puzzle/control/LevelFlow.h"
 #include "puzzle/control/LevelScreens.h"
+#include "puzzle/control/RunningLevel.h"
 #include "puzzle/screen/PuzzleViewController.h"
 #include "ui/back/BackButtonBehaviours.h"
 #include "ui/dialogs/Dialog.h"
@@ -33,7 +33,7 @@ constexpr float kBalanceRefresh = 1;
 } // namespace
 
 ChargeRainbowViewController::ChargeRainbowViewController() {
-    const Ptr<PuzzleMessage> puzzle = GameController::Instance().Puzzle();
+    const Ptr<PuzzleMessage> puzzle = LevelPuzzle();
     if (puzzle && ContainsItem(puzzle->inGameItemIds, ItemIds::RainbowChargerFillItemId)) {
         FillBoost = BoostController::Instance().GetBoostForItemId(ItemIds::RainbowChargerFillItemId, true);
     }
@@ -55,7 +55,7 @@ void ChargeRainbowViewController::OnCreated(Ref<Dialog> dialog) {
     dialog->GetGameObject()->AddComponent<AndroidBackDefaultHideBehavior>();
     dialog->SubscribeToViewEvents(this);
     dialog->Show();
-    GameController::Instance().Flow().SetPaused(true);
+    GameFlow::OfLevel().SetPaused(true);
 }
 
 void ChargeRainbowViewController::OnViewDismiss(Ref<GameObject> view) {
@@ -65,8 +65,8 @@ void ChargeRainbowViewController::OnViewDismiss(Ref<GameObject> view) {
     if (const Ref<ViewRole> role = view ? view->GetComponent<ViewRole>() : nullptr) {
         role->UnsubscribeToViewEvents(this);
     }
-    if (GameController::IsInstantiated()) {
-        GameController::Instance().Flow().SetPaused(false);
+    if (LevelSceneExists()) {
+        GameFlow::OfLevel().SetPaused(false);
     }
 }
 

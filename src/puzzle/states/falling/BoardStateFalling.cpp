@@ -8,7 +8,6 @@
 #include "puzzle/board/TileBehaviour.h"
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/matching/Match.h"
@@ -127,7 +126,7 @@ bool BoardStateFalling::HasMatchAtRest() {
 bool BoardStateFalling::TakeMoveWhileFalling() {
     // Whether a swap is waiting is asked first: the search of the running animations is the dearer question.
     return _fallUpdateCount++ >= kUpdatesBeforeMoves && !Controller().GetSwapDetector().SwappedSlots().empty() &&
-           !GameController::Instance().Animations().HasAnimationOfType<IPreventFallStateMoveAnimation>() &&
+           !LevelAnimations::OfLevel().HasAnimationOfType<IPreventFallStateMoveAnimation>() &&
            Controller().CanCurrentlyMakeMoves() && TakeMove();
 }
 
@@ -226,7 +225,7 @@ bool BoardStateFalling::IsWaitingForEffects() {
         !State().DelayedDamageSlots.IsEmpty() || !State().DelayedMatchTiles.IsEmpty()) {
         return true;
     }
-    if (!GameController::Instance().Animations().HasAnimationOfType<IPreventFallStateExitAnimation>()) {
+    if (!LevelAnimations::OfLevel().HasAnimationOfType<IPreventFallStateExitAnimation>()) {
         return false;
     }
     if (PuzzleConfig::IsAvalanche()) {

@@ -4,11 +4,11 @@
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelFlow.h"
 #include "puzzle/control/LevelGoals.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
+#include "puzzle/control/RunningLevel.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/specials/SpecialTile.h"
 #include "puzzle/swaps/SpecialSwapFactory.h"
@@ -89,10 +89,9 @@ void BoardStateSpecialSwap::EnterState() {
     const Ptr<Match> match = combination->Apply(Controller());
     IncludeSwappedSlots(match, type);
     state.matches.push_back(match);
-    GameController& game = GameController::Instance();
-    if (const Ptr<Goal> goal = game.Game().GetGoal(); goal && PuzzleConfig::IsMocha()) {
-        game.Goals().AddFlyingRecipeAmount(*goal, GetRecipeForSwap(tile1, tile2), tile1->WorldPosition(),
-                                           match->RemovalDelay());
+    if (const Ptr<Goal> goal = LevelGame().GetGoal(); goal && PuzzleConfig::IsMocha()) {
+        LevelGoals::OfLevel().AddFlyingRecipeAmount(*goal, GetRecipeForSwap(tile1, tile2), tile1->WorldPosition(),
+                                                    match->RemovalDelay());
     }
     state.specialSwap = nullptr;
 

@@ -6,7 +6,6 @@
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/LevelFlow.h"
 #include "puzzle/control/PuzzleConfig.h"
@@ -102,7 +101,7 @@ void MergeAvalancheSpecials(const Ref<Slot>& tapped, const SlotList& specials) {
         UseUp(slot);
         slot->SetTileRefillDelay(Time::Now() + BoardAnimationLegacyBombCreation::kRefillDelay);
     }
-    GameController::Instance().Animations().AddNonblockingAnimations(
+    LevelAnimations::OfLevel().AddNonblockingAnimations(
         BoardAnimationLegacyBombCreation::CreateCombo(tapped, specials));
 }
 

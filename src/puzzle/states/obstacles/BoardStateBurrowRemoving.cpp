@@ -6,7 +6,6 @@
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/board/Slot.h"
 #include "puzzle/control/BoardLevelState.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelAnimations.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/tiles/active/TilePropertyBurrow.h"
@@ -58,19 +57,19 @@ void BoardStateBurrowRemoving::RemoveAndTargetBurrows() {
     }
     std::ranges::stable_sort(_availableSlots, {}, PriorityOf);
 
-    GameController& game = GameController::Instance();
     for (const Ref<Slot>& slot : _destroyedSlots) {
         if (const Ref<Slot> destination = GetNextHighestPrioritySlot(_availableSlots)) {
             _destinationBurrows.push_back(destination->TileProperty<TilePropertyBurrow>());
-            game.Animations().AddBlockingAnimation(BoardAnimationCritter::Create(slot, destination));
+            LevelAnimations::OfLevel().AddBlockingAnimation(BoardAnimationCritter::Create(slot, destination));
         } else {
             slot->TileProperty<TilePropertyBurrow>()->CollectionAmount = 1;
-            game.Animations().AddBlockingAnimation(BoardAnimationDelayedAction::Create(kCaughtBreakDelay, [slot] {
-                if (slot) {
-                    PrefabLoader::InstantiateOnObject(slot->GetGameObject(),
-                                                      "puzzle/particles_new/pfx_prefabs/BurrowBreak");
-                }
-            }));
+            LevelAnimations::OfLevel().AddBlockingAnimation(
+                BoardAnimationDelayedAction::Create(kCaughtBreakDelay, [slot] {
+                    if (slot) {
+                        PrefabLoader::InstantiateOnObject(slot->GetGameObject(),
+                                                          "puzzle/particles_new/pfx_prefabs/BurrowBreak");
+                    }
+                }));
         }
         _matchedTiles->Slots.insert(slot);
     }

@@ -9,11 +9,11 @@
 #include "puzzle/board/TileFactory.h"
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/LevelGoals.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
+#include "puzzle/control/RunningLevel.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/picker/ColorPicker.h"
 #include "puzzle/slots/SlotPropertyFactory.h"
@@ -143,16 +143,16 @@ void AddSlotProperties(const Option& option, Slot& slot) {
 void ApplyAnimation(const Ref<Slot>& slot, const Ptr<TileMessage>& replacement, const Option& option) {
     const auto breakBox = [slot](const Ref<GameObject>&) {
         if (slot) {
-            slot->DestroyTile(0, true, false, GameController::Instance().GetBoardController());
+            slot->DestroyTile(0, true, false, LevelBoardController());
         }
     };
     const auto openBox = [slot, replacement, option](const Ref<GameObject>&) {
         if (slot) {
-            GameController::Instance().Board().GetTileFactory().Create(replacement, slot);
+            LevelBoard().GetTileFactory().Create(replacement, slot);
             AddSlotProperties(option, *slot);
         }
     };
-    GameController::Instance().Animations().AddBlockingAnimation(
+    LevelAnimations::OfLevel().AddBlockingAnimation(
         BoardAnimationJump::Create(slot->WorldPosition(), slot, "", false, false, 0, breakBox, openBox, 0, nullptr));
     PlayBoardSound("sound/sfx/sfx_splitter_hit/sfx_splitter_hit.wav", "splitter_hit");
 }
@@ -188,10 +188,9 @@ void BoardStateQuestionBox::ReplaceBox(const Ref<Slot>& slot) {
 }
 
 void BoardStateQuestionBox::ReplaceBoxCollapse(const Ref<Slot>& slot) {
-    GameController& game = GameController::Instance();
     const auto box = slot->TileProperty<TilePropertyQuestionBox>();
-    if (const Ptr<Goal> goal = game.Game().GetGoal()) {
-        game.Goals().AddFlyingRecipeAmount(*goal, box->RecipeItem(), slot->WorldPosition(), 0);
+    if (const Ptr<Goal> goal = LevelGame().GetGoal()) {
+        LevelGoals::OfLevel().AddFlyingRecipeAmount(*goal, box->RecipeItem(), slot->WorldPosition(), 0);
     }
     slot->DestroyTile(0, true, false, Controller());
     if (box->Tiles().empty()) {
@@ -199,7 +198,7 @@ void BoardStateQuestionBox::ReplaceBoxCollapse(const Ref<Slot>& slot) {
     }
     const Ptr<Tile> tile = Board().GetTileFactory().Create(RandomElement(box->Tiles())->Copy(), slot);
     if (tile && PuzzleConfig::IsArctic()) {
-        game.Animations().AddNonblockingAnimation(BoardAnimationArcticQuestionBox::Create(slot, tile));
+        LevelAnimations::OfLevel().AddNonblockingAnimation(BoardAnimationArcticQuestionBox::Create(slot, tile));
     }
     PlayBoardSound("sound/sfx/sfx_mystery_box/sfx_mystery_box.wav", "mystery_box");
 }

@@ -6,9 +6,9 @@
 #include "puzzle/board/BoardEffects.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/board/TileFactory.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/PuzzleConfig.h"
+#include "puzzle/control/RunningLevel.h"
 #include "puzzle/tiles/TilePropertyColored.h"
 #include "puzzle/tiles/active/TilePropertyPinata.h"
 
@@ -42,13 +42,12 @@ int TargetPriority(const Ref<Slot>& slot) {
     if (PuzzleConfig::IsCollapse()) {
         return static_cast<int>(colored->GetCollapseSymbol());
     }
-    return GameController::Instance().Puzzle()->IsRecipeColor(colored->GetColor()) ? 1 : 0;
+    return LevelPuzzle()->IsRecipeColor(colored->GetColor()) ? 1 : 0;
 }
 
 Ptr<Tile> ReplaceTile(const Ref<Slot>& slot, const Ptr<TileMessage>& message) {
-    GameController& game = GameController::Instance();
-    slot->DestroyTile(0, true, false, game.GetBoardController());
-    return game.Board().GetTileFactory().Create(message, slot);
+    slot->DestroyTile(0, true, false, LevelBoardController());
+    return LevelBoard().GetTileFactory().Create(message, slot);
 }
 
 float JumpHeight(Vec3 start, const Slot& target) {
@@ -69,9 +68,9 @@ void ApplyScatteringAnimationCandy(TilePropertyPinata& pinata, Vec3 start, const
                                                  JumpHeight(start, *slot), nullptr, nullptr, 0, tile);
     if (jump && PuzzleConfig::IsArctic()) {
         tile->PreventMatchUntil(Time::Now() + jump->JumpDuration());
-        GameController::Instance().Animations().AddNonblockingAnimation(jump, true);
+        LevelAnimations::OfLevel().AddNonblockingAnimation(jump, true);
     } else {
-        GameController::Instance().Animations().AddBlockingAnimation(jump);
+        LevelAnimations::OfLevel().AddBlockingAnimation(jump);
     }
     PlayScatterSound();
 }
@@ -104,7 +103,7 @@ void ApplyScatteringAnimationCollapse(TilePropertyPinata& pinata, Vec3 start, co
         };
         const auto jump = BoardAnimationJump::Create(start + kUp * kPlasticLaunchHeight, nullptr, material, false, true,
                                                      height, nullptr, land, 0, placeholder);
-        GameController::Instance().Animations().AddNonblockingAnimation(jump, true);
+        LevelAnimations::OfLevel().AddNonblockingAnimation(jump, true);
         PlayScatterSound();
     };
 }

@@ -9,7 +9,6 @@
 #include "puzzle/board/TileFactory.h"
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelAnimations.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/tiles/TilePropertyColored.h"
@@ -109,7 +108,7 @@ void BoardStateSplitting::ApplyAnimation(const Ref<Slot>& splittingSlot, const T
                                       Concat("puzzle/particles_new/pfx_prefabs/Splitter", splitter.Level()));
     const Vec3 start = splittingSlot->WorldPosition();
     const float height = glm::distance(start, destinationSlot->WorldPosition()) / kDistancePerJumpHeight;
-    GameController::Instance().Animations().AddNonblockingAnimation(
+    LevelAnimations::OfLevel().AddNonblockingAnimation(
         BoardAnimationJump::Create(
             start, destinationSlot, TilePropertySplitter::GetMaterialForSize(childLevel), true, false, height, nullptr,
             [](const Ref<GameObject>&) {}, 0, tile),

@@ -6,7 +6,6 @@
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/LevelFlow.h"
 #include "puzzle/control/PuzzleConfig.h"
@@ -161,7 +160,7 @@ void BoardStateRemoving::UpdateAdjacentSlot(const Ref<Slot>& slot, const Ptr<Mat
     const bool isSpent = tile->CanBeRemoved();
     const auto copycat = tile->PropertyForType<TilePropertyCopycat>();
     if (copycat && copycat->toBeReplaced && PuzzleConfig::IsCandy()) {
-        GameController::Instance().Animations().AddBlockingAnimation(BoardAnimationCopycat::Create(slot));
+        LevelAnimations::OfLevel().AddBlockingAnimation(BoardAnimationCopycat::Create(slot));
     }
     if (isSpent) {
         AddSingleSlotMatch(slot, delay);

@@ -15,9 +15,9 @@
 #include "puzzle/board/TileBehaviour.h"
 #include "puzzle/board/TileFactory.h"
 #include "puzzle/control/BoardProgress.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/PuzzleConfig.h"
+#include "puzzle/control/RunningLevel.h"
 #include "puzzle/slots/SlotPropertySpecial.h"
 #include "puzzle/specials/SpecialTileDescriptor.h"
 #include "puzzle/tiles/TilePropertySpecial.h"
@@ -115,14 +115,14 @@ void MakeSpecialTileDefault(const Descriptor& special, PuzzleBoard& board) {
     PlaceSpecial(special, board, special->color);
     // Pieces of a colour that is needed fly to the goal instead.
     if ((type == Bomb || type == SquareBomb || type == LargeBomb) && !board.Puzzle()->IsRecipeColor(special->color)) {
-        GameController::Instance().Animations().AddNonblockingAnimations(CreateMergeFlights(special));
+        LevelAnimations::OfLevel().AddNonblockingAnimations(CreateMergeFlights(special));
     }
 }
 
 void MakeSpecialTileGarden(const Descriptor& special, PuzzleBoard& board) {
     const bool isColorless = special->specialTileType == TypeDestroyer || special->specialTileType == Rocket;
     PlaceSpecial(special, board, isColorless ? TileColor::None : special->color, isColorless ? 0 : special->count);
-    GameController::Instance().Animations().AddBlockingAnimation(CreateAnimation(special).animation);
+    LevelAnimations::OfLevel().AddBlockingAnimation(CreateAnimation(special).animation);
 }
 
 void ShowArcticCreation(const Descriptor& special, const Tile& tile) {
@@ -130,7 +130,7 @@ void ShowArcticCreation(const Descriptor& special, const Tile& tile) {
     if (!animation) {
         return;
     }
-    GameController::Instance().Animations().AddNonblockingAnimation(animation, true);
+    LevelAnimations::OfLevel().AddNonblockingAnimation(animation, true);
     if (animation->Duration <= 0) {
         return;
     }
@@ -167,8 +167,7 @@ void PlayAvalancheCreationSound(SpecialTileType type) {
 }
 
 void MakeSpecialTileAvalanche(const Descriptor& special, PuzzleBoard& board) {
-    GameController& game = GameController::Instance();
-    const bool hasColor = special->specialTileType == TypeDestroyer && !game.IsSuperRainbowActive();
+    const bool hasColor = special->specialTileType == TypeDestroyer && !LevelSuperRainbowActive();
     const Ptr<Tile> tile = PlaceSpecial(special, board, hasColor ? special->color : TileColor::None);
     if (!tile) {
         return;
@@ -176,7 +175,7 @@ void MakeSpecialTileAvalanche(const Descriptor& special, PuzzleBoard& board) {
     if (!special->createdBySpecial) {
         HideFor(kAvalancheLeadTime, tile->Property()->ViewObject(), *tile);
         PlayAvalancheCreationSound(special->specialTileType);
-        game.Animations().AddBlockingAnimations(CreateMergeFlights(special));
+        LevelAnimations::OfLevel().AddBlockingAnimations(CreateMergeFlights(special));
     }
     RecordOrigin(special, *tile);
 }

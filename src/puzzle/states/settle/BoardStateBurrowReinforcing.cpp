@@ -4,7 +4,6 @@
 #include "puzzle/animations/obstacles/BoardAnimationBurrowReinforcing.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/board/Slot.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelAnimations.h"
 #include "puzzle/slots/SlotPropertyBreakableTrap.h"
 #include "puzzle/slots/SlotPropertyFactory.h"
@@ -40,8 +39,7 @@ void BoardStateBurrowReinforcing::ReinforceBurrows() {
         slot->TileProperty<TilePropertyBurrow>()->SetState(BurrowState::Occupied);
     }
     if (!_burrowSlots.empty()) {
-        GameController::Instance().Animations().AddBlockingAnimation(
-            BoardAnimationBurrowReinforcing::Create(_burrowSlots));
+        LevelAnimations::OfLevel().AddBlockingAnimation(BoardAnimationBurrowReinforcing::Create(_burrowSlots));
     }
 }
 

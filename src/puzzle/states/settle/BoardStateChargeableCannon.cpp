@@ -3,7 +3,6 @@
 #include "puzzle/animations/obstacles/BoardAnimationLockResource.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/board/Slot.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelAnimations.h"
 #include "puzzle/tiles/active/TilePropertyChargeableCannon.h"
 
@@ -16,8 +15,7 @@ void BoardStateChargeableCannon::EnterState() {
 }
 
 void BoardStateChargeableCannon::UpdateState() {
-    if (HasBlockingAnimations() ||
-        GameController::Instance().Animations().HasAnimationOfType<BoardAnimationLockResource>()) {
+    if (HasBlockingAnimations() || LevelAnimations::OfLevel().HasAnimationOfType<BoardAnimationLockResource>()) {
         return;
     }
     if (!FireCannons()) {

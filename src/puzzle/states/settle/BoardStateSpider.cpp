@@ -9,7 +9,6 @@
 #include "puzzle/board/TileFactory.h"
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelAnimations.h"
 #include "puzzle/picker/ColorPicker.h"
 #include "puzzle/tiles/pieces/TilePropertySpider.h"
@@ -102,7 +101,7 @@ void BoardStateSpider::SwapTiles(const Ref<Slot>& spiderSlot, const Ref<Slot>& s
     if (spider->tileBehaviour) {
         spider->tileBehaviour->GetTransform()->SetPosition(slotAbove->WorldPosition());
     }
-    GameController::Instance().Animations().AddBlockingAnimation(BoardAnimationSpider::Create(spider, other));
+    LevelAnimations::OfLevel().AddBlockingAnimation(BoardAnimationSpider::Create(spider, other));
     PlayBoardSound("sound/sfx/sfx_spider_move_up/sfx_spider_move_up.wav", "spider_move_up");
 }
 

@@ -9,7 +9,6 @@
 #include "puzzle/board/TileFactory.h"
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/slots/SlotProperty.h"
@@ -255,7 +254,7 @@ void BoardStateSpread::StartAnimationFromSpreadable(const Ref<Slot>& spreadingSl
         if (const auto spawner = spreadingSlot->TileProperty<TilePropertySpreadableSpawner>()) {
             spawner->AnimateSpread(spreadingSlot, DirectionTowards(*spreadingSlot, *destinationSlot));
             const Ref<Slot> destination = destinationSlot;
-            GameController::Instance().Animations().AddBlockingAnimation(
+            LevelAnimations::OfLevel().AddBlockingAnimation(
                 BoardAnimationDelayedAction::Create(kSpawnerSpreadTime, Bind(this, [this, destination] {
                                                         if (destination) {
                                                             MakeSpreadingHappen(destination, kSpawnedGrowDelay);

@@ -8,9 +8,9 @@
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/board/TileFactory.h"
 #include "puzzle/control/BoardController.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/PuzzleConfig.h"
+#include "puzzle/control/RunningLevel.h"
 #include "puzzle/tiles/TilePropertyColored.h"
 
 namespace velmora {
@@ -59,21 +59,19 @@ void BoardStateTray::OpenBox(const Ref<Slot>& slot) {
     const Ptr<Tile> tile = slot->GetTile();
     const TileColor color = tile->GetColor();
     const auto colored = tile->PropertyForType<TilePropertyColored>();
-    const int count = colored && GameController::Instance().Puzzle()->CanCreateJumbo(color) ? colored->Count() : 0;
+    const int count = colored && LevelPuzzle()->CanCreateJumbo(color) ? colored->Count() : 0;
     slot->RemoveProperty(SlotPropertyType::Tray, &Controller());
     slot->DestroyTile(0, true, false, Controller());
 
     const Ptr<TileMessage> reward = Reward(color, count);
     // Whatever stands on the cell when the lid lands goes, so that the reward has the cell to itself.
-    const auto clearCell = [slot] {
-        slot->DestroyTile(0, true, false, GameController::Instance().GetBoardController());
-    };
+    const auto clearCell = [slot] { slot->DestroyTile(0, true, false, LevelBoardController()); };
     const auto landed = Bind(slot, [clearCell](const Ref<GameObject>&) { clearCell(); });
     const auto complete = Bind(slot, [slot, reward, clearCell](const Ref<GameObject>&) {
         clearCell();
-        GameController::Instance().Board().GetTileFactory().Create(reward, slot);
+        LevelBoard().GetTileFactory().Create(reward, slot);
     });
-    GameController::Instance().Animations().AddBlockingAnimation(
+    LevelAnimations::OfLevel().AddBlockingAnimation(
         BoardAnimationJump::Create(slot->WorldPosition(), slot, "", false, false, 0, landed, complete, 0, nullptr));
 }
 

@@ -7,8 +7,8 @@
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/board/Slot.h"
 #include "puzzle/control/BoardLevelState.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelAnimations.h"
+#include "puzzle/control/RunningLevel.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/tiles/TileKinds.h"
 #include "puzzle/tiles/active/BoardBombHelper.h"
@@ -74,7 +74,7 @@ void TilePropertyBoardBomb::UpdateAnchor(const Ref<Slot>& mySlot) {
         return;
     }
     const IntVector2 anchorCell = mySlot->Position() - kOffsets[position];
-    const Ref<Slot> anchorSlot = GameController::Instance().Board().SlotAt(anchorCell);
+    const Ref<Slot> anchorSlot = LevelBoard().SlotAt(anchorCell);
     const auto anchor = anchorSlot ? anchorSlot->TileProperty<TilePropertyBoardBomb>() : nullptr;
     if (!anchor || !anchor->IsAnchor()) {
         Log::Warning("A board bomb piece at {0} has no anchor at {1}", mySlot->ToString(), anchorCell.ToString());
@@ -120,8 +120,7 @@ bool TilePropertyBoardBomb::UpdateWithMatch(const Ptr<Tile>&, const Ptr<Match>&,
         }
     });
     if (delay > 0) {
-        GameController::Instance().Animations().AddBlockingAnimation(
-            BoardAnimationDelayedAction::Create(delay, damage));
+        LevelAnimations::OfLevel().AddBlockingAnimation(BoardAnimationDelayedAction::Create(delay, damage));
     } else {
         damage();
     }
@@ -132,17 +131,16 @@ void TilePropertyBoardBomb::ExplodeIfFullyDamaged(const Ref<Slot>& slot) {
     if (!IsAnchor() || _hasExploded || !IsFullyDamaged()) {
         return;
     }
-    GameController& game = GameController::Instance();
     const auto match = New<Match>();
     match->activatingSpecial = New<SpecialTileActivation>();
     match->activatingSpecial->origin = slot;
     match->activatingSpecial->specialTileType = SpecialTileType::BoardBomb;
-    for (const Ref<Slot>& target : game.Board().SlotsWithTile()) {
+    for (const Ref<Slot>& target : LevelBoard().SlotsWithTile()) {
         match->AddHit(target, target->PropertiesAffectedBySpecialTileType(SpecialTileType::BoardBomb));
     }
-    game.State().matches.push_back(match);
+    LevelState().matches.push_back(match);
     // The blast centres on the whole bomb, between its four pieces.
-    const Ref<Slot> farCorner = game.Board().SlotAt(slot->Position() + kOffsets.back());
+    const Ref<Slot> farCorner = LevelBoard().SlotAt(slot->Position() + kOffsets.back());
     const Vec3 centre = farCorner ? (slot->WorldPosition() + farCorner->WorldPosition()) * 0.5f : slot->WorldPosition();
     BoardAnimationBoardBomb::CreateAndRegister(centre);
     PlayBoardSound("sound/sfx/sfx_board_bomb_explode/sfx_board_bomb_explode");

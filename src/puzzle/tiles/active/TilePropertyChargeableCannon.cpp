@@ -6,9 +6,9 @@
 #include "puzzle/animations/obstacles/BoardAnimationChargeableCannon.h"
 #include "puzzle/board/Slot.h"
 #include "puzzle/control/BoardController.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/PuzzleConfig.h"
+#include "puzzle/control/RunningLevel.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/tiles/AssetTable.h"
 #include "puzzle/tiles/TileKinds.h"
@@ -145,7 +145,6 @@ bool TilePropertyChargeableCannon::FireIfCharged() {
         return false;
     }
     const CannonDirection direction = message->direction;
-    GameController& game = GameController::Instance();
     const auto match = New<Match>();
     const auto activation = match->activatingSpecial = New<SpecialTileActivation>();
     activation->origin = _slot;
@@ -154,10 +153,10 @@ bool TilePropertyChargeableCannon::FireIfCharged() {
                                       : SpecialSlotType::Row;
     activation->color = message->color;
     activation->chargeableCannonDirection = direction;
-    for (const Ref<Slot>& slot : game.GetBoardController().SlotsForCannon(_slot->X, _slot->Y, direction, false)) {
+    for (const Ref<Slot>& slot : LevelBoardController().SlotsForCannon(_slot->X, _slot->Y, direction, false)) {
         match->AddHit(slot, slot->PropertiesAffectedBySpecialTileType(SpecialTileType::RowBlaster));
     }
-    game.Animations().AddBlockingAnimation(
+    LevelAnimations::OfLevel().AddBlockingAnimation(
         BoardAnimationChargeableCannon::Create(Ptr<TilePropertyChargeableCannon>(this), _slot, match));
     ResetCount();
     return true;

@@ -3,9 +3,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "puzzle/animations/generic/BoardAnimationDelayedAction.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelAnimations.h"
 #include "puzzle/control/PuzzleConfig.h"
+#include "puzzle/control/RunningLevel.h"
 #include "puzzle/specials/SpecialTileArcticRocket.h"
 #include "puzzle/tiles/TileKinds.h"
 
@@ -51,7 +51,7 @@ Ref<Animator> TilePropertyFireworkPad::FindAnimator() {
 
 void TilePropertyFireworkPad::Fire() {
     _fireAnimation = BoardAnimationDelayedAction::Create(kLaunchTimeout);
-    GameController::Instance().Animations().AddBlockingAnimation(_fireAnimation);
+    LevelAnimations::OfLevel().AddBlockingAnimation(_fireAnimation);
     _state = FireworkPadState::Armed;
     UpdateAnimationForState();
     _state = FireworkPadState::Fired;
@@ -59,7 +59,7 @@ void TilePropertyFireworkPad::Fire() {
 
 void TilePropertyFireworkPad::Launch(const Ref<Slot>& slot) {
     if (_specialTile && slot) {
-        _specialTile->Apply(slot, GameController::Instance().GetBoardController(), nullptr);
+        _specialTile->Apply(slot, LevelBoardController(), nullptr);
     }
     if (const Ref<BoardAnimationDelayedAction> block = std::exchange(_fireAnimation, nullptr)) {
         block->Cancel();

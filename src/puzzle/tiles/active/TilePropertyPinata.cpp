@@ -9,7 +9,6 @@
 #include "puzzle/board/Slot.h"
 #include "puzzle/board/Tile.h"
 #include "puzzle/board/TileBehaviour.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelGoals.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/matching/Match.h"
@@ -166,7 +165,7 @@ int TilePropertyPinata::RocketTargetPriority() const {
         return 5 * stage + 5;
     }
     const auto item = RecipeItemMessage::ForTile(TilePropertyType::Colored, message->color);
-    return GameController::Instance().Goals().RecipeCount(item) < 1 ? 2 * stage + 3 : 5 * stage + 6;
+    return LevelGoals::OfLevel().RecipeCount(item) < 1 ? 2 * stage + 3 : 5 * stage + 6;
 }
 
 void TilePropertyPinata::TriggerExplosionAnimation() {

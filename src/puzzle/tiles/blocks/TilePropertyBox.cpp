@@ -7,10 +7,10 @@
 #include "puzzle/board/Slot.h"
 #include "puzzle/board/Tile.h"
 #include "puzzle/board/TileBehaviour.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelGoals.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
+#include "puzzle/control/RunningLevel.h"
 #include "puzzle/tiles/TileKinds.h"
 
 namespace velmora {
@@ -49,7 +49,7 @@ std::string TilePropertyBox::IngredientImage() {
 
 int TilePropertyBox::Hitpoints() const {
     const auto self = const_cast<TilePropertyBox*>(this);
-    return GameController::IsInstantiated() ? GameController::Instance().Goals().RecipeCount(self->RecipeItem()) : 0;
+    return LevelSceneExists() ? LevelGoals::OfLevel().RecipeCount(self->RecipeItem()) : 0;
 }
 
 void TilePropertyBox::OnViewLoaded(const Ptr<Tile>& parent, const Ref<GameObject>& loaded) {
@@ -60,9 +60,9 @@ void TilePropertyBox::OnViewLoaded(const Ptr<Tile>& parent, const Ref<GameObject
 }
 
 void TilePropertyBox::TriggerHit(const Ptr<Tile>& tile, float delay) {
-    GameController& game = GameController::Instance();
-    if (const Ptr<Goal> goal = game.Game().GetGoal(); goal && ViewObject()) {
-        game.Goals().AddFlyingRecipeAmount(*goal, RecipeItem(), ViewObject()->GetTransform()->Position(), delay);
+    if (const Ptr<Goal> goal = LevelGame().GetGoal(); goal && ViewObject()) {
+        LevelGoals::OfLevel().AddFlyingRecipeAmount(*goal, RecipeItem(), ViewObject()->GetTransform()->Position(),
+                                                    delay);
     }
     RunAfterDelay(tile->tileBehaviour, delay, Bind(this, [this] {
                       if (_animator) {

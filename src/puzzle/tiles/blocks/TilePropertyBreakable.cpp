@@ -7,10 +7,10 @@
 #include "puzzle/board/Slot.h"
 #include "puzzle/board/Tile.h"
 #include "puzzle/board/TileBehaviour.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelGoals.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
+#include "puzzle/control/RunningLevel.h"
 #include "puzzle/tiles/TileKinds.h"
 #include "puzzle/tiles/blocks/BreakableHits.h"
 #include "render/MaterialLoader.h"
@@ -156,9 +156,9 @@ void TilePropertyBreakable::DecrementCount(const Ref<TileBehaviour>& caller, flo
     const bool creditsEachLayer =
         PuzzleConfig::IsCookie() || PuzzleConfig::IsCollapseBeta() || PuzzleConfig::IsAvalanche();
     if (Count() > 0 && creditsEachLayer && ViewObject()) {
-        GameController& game = GameController::Instance();
-        if (const Ptr<Goal> goal = game.Game().GetGoal()) {
-            game.Goals().AddFlyingRecipeAmount(*goal, RecipeItem(), ViewObject()->GetTransform()->Position(), delay);
+        if (const Ptr<Goal> goal = LevelGame().GetGoal()) {
+            LevelGoals::OfLevel().AddFlyingRecipeAmount(*goal, RecipeItem(), ViewObject()->GetTransform()->Position(),
+                                                        delay);
         }
     }
     TriggerUpdateAfterDelay(caller, delay);

@@ -19,10 +19,10 @@
 #include "puzzle/board/Tile.h"
 #include "puzzle/board/TileBehaviour.h"
 #include "puzzle/board/TileFactory.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelGoals.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
+#include "puzzle/control/RunningLevel.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/specials/SpecialTile.h"
 #include "puzzle/tiles/TileKinds.h"
@@ -146,7 +146,7 @@ void TilePropertyHugeBreakable::UpdateAnchor(const Ref<Slot>& mySlot) {
     }
     const int position = message->position >= 1 && message->position <= 3 ? message->position : 3;
     const IntVector2 offset = kOffsetFromAnchor[position];
-    const Ref<Slot> anchorSlot = GameController::Instance().Board().SlotAt(mySlot->X - offset.x, mySlot->Y - offset.y);
+    const Ref<Slot> anchorSlot = LevelBoard().SlotAt(mySlot->X - offset.x, mySlot->Y - offset.y);
     _anchor = anchorSlot ? anchorSlot->TileProperty<TilePropertyHugeBreakable>() : nullptr;
 }
 
@@ -257,8 +257,7 @@ void TilePropertyHugeBreakable::RemoveTool() {
 }
 
 void TilePropertyHugeBreakable::SendTool(const Ref<SpriteRenderer>& tool) {
-    GameController& game = GameController::Instance();
-    const Ptr<Goal> goal = game.Game().GetGoal();
+    const Ptr<Goal> goal = LevelGame().GetGoal();
     if (!goal) {
         return;
     }
@@ -284,7 +283,7 @@ void TilePropertyHugeBreakable::SendTool(const Ref<SpriteRenderer>& tool) {
         }
         return animations;
     };
-    game.Goals().AddFlyingRecipeAmount(LevelGoals::FlyingRecipeCreationDelegate(fly), *goal, item, 1);
+    LevelGoals::OfLevel().AddFlyingRecipeAmount(LevelGoals::FlyingRecipeCreationDelegate(fly), *goal, item, 1);
 }
 
 void TilePropertyHugeBreakable::TriggerMaterialUpdate() {
@@ -335,7 +334,7 @@ void TilePropertyHugeBreakable::AddAllSlotsToRemovingMatch(const Ref<Slot>& mySl
         return;
     }
     const IntVector2 anchor = mySlot->Position() - kOffsetFromAnchor[message->position];
-    const PuzzleBoard& board = GameController::Instance().Board();
+    const PuzzleBoard& board = LevelBoard();
     for (const IntVector2 offset : kOffsetFromAnchor) {
         const Ref<Slot> slot = board.SlotAt(anchor + offset);
         if (slot && slot->HasTileWithProperty(TilePropertyType::HugeBreakable)) {

@@ -11,10 +11,10 @@
 #include "puzzle/board/BoardEffects.h"
 #include "puzzle/board/Slot.h"
 #include "puzzle/board/Tile.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelGoals.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
+#include "puzzle/control/RunningLevel.h"
 #include "puzzle/tiles/TileKinds.h"
 #include "render/MaterialLoader.h"
 
@@ -155,8 +155,7 @@ void TilePropertyPlastic::Reveal(int hitpoints, Vec3 position) {
 }
 
 void TilePropertyPlastic::SendFragment(int hitpoints, Vec3 position) {
-    GameController& game = GameController::Instance();
-    const Ptr<Goal> goal = game.Game().GetGoal();
+    const Ptr<Goal> goal = LevelGame().GetGoal();
     if (!goal) {
         return;
     }
@@ -175,7 +174,7 @@ void TilePropertyPlastic::SendFragment(int hitpoints, Vec3 position) {
             BoardAnimationResourceShadow::Create(item, position, target, 0, flight->AnimationDuration());
         return BoardAnimations{flight, shadow};
     };
-    game.Goals().AddFlyingRecipeAmount(LevelGoals::FlyingRecipeCreationDelegate(fly), *goal, item, 1);
+    LevelGoals::OfLevel().AddFlyingRecipeAmount(LevelGoals::FlyingRecipeCreationDelegate(fly), *goal, item, 1);
 }
 
 void TilePropertyPlastic::PlayParticleEffect() {

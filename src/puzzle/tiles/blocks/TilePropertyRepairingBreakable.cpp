@@ -8,8 +8,8 @@
 #include "puzzle/board/Tile.h"
 #include "puzzle/board/TileBehaviour.h"
 #include "puzzle/control/BoardLevelState.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleConfig.h"
+#include "puzzle/control/RunningLevel.h"
 #include "puzzle/tiles/TileKinds.h"
 #include "puzzle/tiles/blocks/BreakableHits.h"
 #include "render/MaterialLoader.h"
@@ -64,8 +64,7 @@ void TilePropertyRepairingBreakable::DamageTile(const Ref<TileBehaviour>& caller
         return;
     }
     _message->state = static_cast<int>(IsUndamaged() ? StateEnum::Damaged : StateEnum::Destroyed);
-    GameController::Instance().State().repairingBreakablesDamagedThisTurn.insert(
-        Ptr<TilePropertyRepairingBreakable>(this));
+    LevelState().repairingBreakablesDamagedThisTurn.insert(Ptr<TilePropertyRepairingBreakable>(this));
     TriggerUpdateAfterDelay(caller, delay);
 }
 
@@ -88,7 +87,7 @@ void TilePropertyRepairingBreakable::TriggerAudio() {
 
 void TilePropertyRepairingBreakable::RepairTile() {
     const auto self = Ptr<TilePropertyRepairingBreakable>(this);
-    if (GameController::Instance().State().repairingBreakablesDamagedThisTurn.contains(self) || !HasKnownState()) {
+    if (LevelState().repairingBreakablesDamagedThisTurn.contains(self) || !HasKnownState()) {
         return;
     }
     if (IsDamaged()) {

@@ -4,8 +4,8 @@
 #include "messages/puzzle/RecipeItemMessage.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/board/Slot.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleConfig.h"
+#include "puzzle/control/RunningLevel.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/tiles/TileKinds.h"
 
@@ -78,7 +78,7 @@ void TilePropertyHugeDropIngredient::AddAllSlotsToRemovingMatch(const Ref<Slot>&
         return;
     }
     const IntVector2 anchor = mySlot->Position() + kAnchorOffsets[message->position];
-    const PuzzleBoard& board = GameController::Instance().Board();
+    const PuzzleBoard& board = LevelBoard();
     for (IntVector2 offset : {IntVector2(0, 0), IntVector2(1, 0), IntVector2(0, 1), IntVector2(1, 1)}) {
         const Ref<Slot> slot = board.SlotAt(anchor + offset);
         const auto part = slot ? slot->TileProperty<TilePropertyHugeDropIngredient>() : nullptr;

@@ -2,8 +2,8 @@
 
 #include "engine/graphics/MeshRenderer.h"
 #include "puzzle/board/Tile.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleGame.h"
+#include "puzzle/control/RunningLevel.h"
 #include "puzzle/goals/Goal.h"
 #include "puzzle/tiles/TileKinds.h"
 #include "render/MaterialLoader.h"
@@ -23,7 +23,7 @@ bool TilePropertyWrapped::CanMatchWith(const Ptr<Tile>& t) const {
 }
 
 bool TilePropertyWrapped::PrioritizedByFirework() const {
-    const Ptr<Goal> goal = GameController::Instance().Game().GetGoal();
+    const Ptr<Goal> goal = LevelGame().GetGoal();
     return goal && goal->RemainingForItem(const_cast<TilePropertyWrapped*>(this)->RecipeItem()) > 0;
 }
 

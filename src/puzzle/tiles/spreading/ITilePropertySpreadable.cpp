@@ -2,7 +2,7 @@
 
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/board/Slot.h"
-#include "puzzle/control/GameController.h"
+#include "puzzle/control/RunningLevel.h"
 
 namespace velmora {
 
@@ -10,7 +10,7 @@ namespace {
 
 /// Moss and thick moss join each other, so a neighbour of either kind counts.
 ITilePropertySpreadable* SpreadingAt(const Ref<Slot>& slot, int dx) {
-    const Ref<Slot> neighbour = slot ? GameController::Instance().Board().SlotAt(slot->X + dx, slot->Y) : nullptr;
+    const Ref<Slot> neighbour = slot ? LevelBoard().SlotAt(slot->X + dx, slot->Y) : nullptr;
     const Ptr<Tile> other = neighbour ? neighbour->GetTile() : nullptr;
     return other ? dynamic_cast<ITilePropertySpreadable*>(other->Property().Get()) : nullptr;
 }

@@ -8,7 +8,6 @@
 #include "puzzle/board/Slot.h"
 #include "puzzle/board/Tile.h"
 #include "puzzle/board/TileBehaviour.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/tiles/AssetTable.h"
 #include "puzzle/tiles/TileKinds.h"

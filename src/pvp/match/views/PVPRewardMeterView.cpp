@@ -19,7 +19,6 @@
 #include "engine/canvas/widgets/Slider.h"
 #include "engine/text/Shadow.h"
 #include "engine/text/Text.h"
-#include "home/HomeController.h"
 #include "hud/HUDView.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/pvp/PVPMessages.h"

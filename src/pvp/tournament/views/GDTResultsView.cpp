@@ -9,7 +9,6 @@
 #include "engine/app/Screen.h"
 #include "engine/canvas/RawImage.h"
 #include "engine/canvas/RectTransform.h"
-#include "home/HomeController.h"
 #include "home/rooms/RoomSnapshotter.h"
 #include "home/rooms/SceneTransitionFader.h"
 #include "pvp/tournament/GDTRoundInfos.h"
