@@ -37,14 +37,14 @@ constexpr std::string_view kRoomMemoryBenchmark = "MemoryOverFortyRoomSwitches";
 
 constexpr Aim kAims[] = {
     {"Launch to interactive home, work", "LaunchToHome/0", "", Kind::Below, 500, "ms"},
-    {"Title's button after launch, waits", "LaunchToHome/0", "titleButtonS", Kind::Below, 3, "s"},
+    {"Title's button after launch, waits", "LaunchToHome/0", "titleButtonS", Kind::Below, 1.5, "s"},
     {"Home after the tap, waits", "LaunchToHome/0", "homeAfterTapS", Kind::Below, 0.5, "s"},
-    {"Returning: title's button, waits", "LaunchToHome/1", "titleButtonS", Kind::Below, 3, "s"},
+    {"Returning: title's button, waits", "LaunchToHome/1", "titleButtonS", Kind::Below, 1.5, "s"},
     {"Returning: home after the tap, waits", "LaunchToHome/1", "homeAfterTapS", Kind::Below, 0.5, "s"},
-    {"With a cell: title's button, waits", "LaunchToHome/2", "titleButtonS", Kind::Below, 3, "s"},
+    {"With a cell: title's button, waits", "LaunchToHome/2", "titleButtonS", Kind::Below, 1.5, "s"},
     {"With a cell: home after the tap, waits", "LaunchToHome/2", "homeAfterTapS", Kind::Below, 0.5, "s"},
     {"Veteran: launch to interactive home, work", "LaunchToHome/3", "", Kind::Below, 500, "ms"},
-    {"Veteran: title's button, waits", "LaunchToHome/3", "titleButtonS", Kind::Below, 3, "s"},
+    {"Veteran: title's button, waits", "LaunchToHome/3", "titleButtonS", Kind::Below, 1.5, "s"},
     {"Veteran: home after the tap, waits", "LaunchToHome/3", "homeAfterTapS", Kind::Below, 0.5, "s"},
     {"9x9 cascade, own time a frame, p99", "CascadeOn9x9/0", "p99Ms", Kind::Below, 2, "ms"},
     {"9x9 cascade, windowless speed", "CascadeOn9x9/0", "timesRealTime", Kind::Above, 100, "x real time"},

@@ -3,12 +3,15 @@
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerLevel.h"
 #include "core/extensions/RectTransformExtensions.h"
+#include "engine/animation/Animator.h"
+#include "engine/app/Screen.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
 #include "engine/canvas/layout/FlowColumnLayoutGroup.h"
 #include "engine/canvas/layout/Layout.h"
 #include "engine/canvas/widgets/Button.h"
+#include "engine/text/Text.h"
 #include "hud/HUDRails.h"
 #include "hud/HUDTutorialGuide.h"
 #include "hud/HUDView.h"
@@ -57,6 +60,19 @@ constexpr float kDockGap = 8;
 /// the first level's hint hangs under the button, so it stands a little lower only.
 constexpr float kPlayAboveMenuY = 226;
 constexpr float kPlayY = 206;
+
+/// A rail icon takes a press this much further than a finger's size from its middle, as it breathes, and a press at
+/// the edge of that still counts.
+constexpr float kFingerRoom = 1.1f;
+
+/// The rails are laid out at most this many times while their texts grow to be read, as each time a rail may shrink a
+/// little further for what its pills then reach; the last pass finds nothing left to grow.
+constexpr int kTextPasses = 4;
+/// A timer's text fits itself to its pill again at each tick, a little smaller for wider digits, until the rails are
+/// next laid out: its pill grows this much beyond the least, so that it stays readable meanwhile.
+constexpr float kTickingRoom = 1.05f;
+/// A pill's scale that moves by less stays as it is, so that the passes end.
+constexpr float kScaleUnchanged = 0.005f;
 
 /// What an icon names the part that holds its tutorial.
 constexpr std::string_view kTutorialPartName = "FTUE";
@@ -109,9 +125,28 @@ Rect DrawnBounds(RectTransform* icon, BoundsOf boundsOf) {
     return drawn;
 }
 
+/// Where a part of an icon is laid out in `space`, grown by its own scale and that of what holds it inside the icon, as
+/// a pill grown to be read reaches further than its rectangle; the icon's and its rail's are left out, as the layout
+/// puts each icon at full size.
+Rect LaidOutPartIn(RectTransform* part, RectTransform* icon, const Ref<Transform>& space) {
+    Rect bounds = part->GetRect();
+    Transform* node = part;
+    for (; node && node != icon; node = node->Parent().Get()) {
+        const Vec2 scale(node->LocalScale());
+        const Vec2 position(node->LocalPosition());
+        bounds = {bounds.x * scale.x + position.x, bounds.y * scale.y + position.y, bounds.width * scale.x,
+                  bounds.height * scale.y};
+    }
+    if (!node) {
+        return LaidOutBoundsIn(part, space);
+    }
+    const Vec2 offset = LaidOutBoundsIn(icon, space).Min() - icon->GetRect().Min();
+    return {bounds.x + offset.x, bounds.y + offset.y, bounds.width, bounds.height};
+}
+
 /// The same, in the space of an ancestor, where the icon is laid out.
 Rect DrawnBoundsIn(RectTransform* icon, const Ref<Transform>& space) {
-    return DrawnBounds(icon, [&](RectTransform* part) { return LaidOutBoundsIn(part, space); });
+    return DrawnBounds(icon, [&](RectTransform* part) { return LaidOutPartIn(part, icon, space); });
 }
 
 /// The icons that take a place on a rail, in their order.
@@ -189,7 +224,87 @@ void KeepDrawnIconsApart(FlowColumnLayoutGroup& flow, const std::vector<RectTran
     flow.SetColumnSpacing(std::max(columnSpacing, reachLeft + reachRight + kDrawnIconsApart));
 }
 
+/// What takes the press of an icon's button: the button's own picture, else the largest under it that takes the
+/// pointer.
+Ref<Graphic> PressedGraphic(const Button& button) {
+    if (const Ref<Graphic> own = button.GetComponent<Graphic>(); own && own->RaycastTarget()) {
+        return own;
+    }
+    Ref<Graphic> largest;
+    float largestArea = 0;
+    for (const Ref<Graphic>& graphic : button.GetGameObject()->GetComponentsInChildren<Graphic>()) {
+        const Rect rect = graphic->GetRectTransform().GetRect();
+        if (graphic->RaycastTarget() && rect.width * rect.height > largestArea) {
+            largest = graphic;
+            largestArea = rect.width * rect.height;
+        }
+    }
+    return largest;
+}
+
+/// Grows the pill or badge that holds each text of a rail's icons, about its middle, so that the text is drawn no
+/// smaller than the game draws any text, the least that a text which fits itself to its box shrinks to, at the size
+/// its rail is shrunk to; at full size they keep their own. Whether any changed.
+bool KeepRailTextsReadable(const std::vector<RectTransform*>& icons, float scale) {
+    const float smallest = TextStyle{}.minFontSize;
+    bool changed = false;
+    for (RectTransform* icon : icons) {
+        for (const Ref<Text>& text : icon->GetGameObject()->GetComponentsInChildren<Text>()) {
+            auto* holder = dynamic_cast<RectTransform*>(text->GetTransform()->Parent().Get());
+            // A holder that a clip sizes, as a note that pops up beside the icon, keeps the clip's size.
+            if (!holder || holder == icon || text->GetText().empty() || InTutorial(*holder, *icon) ||
+                holder->GetGameObject()->GetComponent<Animator>()) {
+                continue;
+            }
+            const float size = text->GetLayout().FontSize();
+            const float grown = size > 0 ? std::max(1.0f, smallest * kTickingRoom / (size * scale)) : 1.0f;
+            if (std::abs(holder->LocalScale().x - grown) > kScaleUnchanged) {
+                holder->SetLocalScale(Vec3(grown, grown, 1));
+                changed = true;
+            }
+        }
+    }
+    return changed;
+}
+
 } // namespace
+
+void HUDLayout::KeepTouchTargetsFingerSized(const std::vector<RectTransform*>& icons, float scale) {
+    const auto* screen = dynamic_cast<const RectTransform*>(Owner().GetTransform());
+    if (!screen || screen->GetRect().width <= 0 || scale <= 0) {
+        return;
+    }
+    // Pixels to a unit of an icon's own, shrunk with its rail.
+    const float pixels = RectUtility::ScreenBounds(*screen).width / screen->GetRect().width * scale;
+    const float finger = Screen::FingerSize() * kFingerRoom / pixels;
+    for (RectTransform* icon : icons) {
+        const Ref<Button> button = icon->GetGameObject()->GetComponentInChildren<Button>();
+        const Ref<Graphic> pressed = button ? PressedGraphic(*button) : nullptr;
+        if (!pressed) {
+            continue;
+        }
+        auto noted = std::ranges::find(_templateTouchMargins, pressed, &std::pair<Ref<Graphic>, Edges>::first);
+        if (noted == _templateTouchMargins.end()) {
+            noted = _templateTouchMargins.insert(noted, {pressed, pressed->TouchMargin()});
+        }
+        const Edges& margin = noted->second;
+        const Rect own = pressed->GetRectTransform().GetRect();
+        // The finger aims at the button's middle, which a button that holds its picture lower down does not share.
+        const Vec2 middle = own.Center() + (RectUtility::ScreenBounds(RectTransform::Of(*button)).Center() -
+                                            RectUtility::ScreenBounds(pressed->GetRectTransform()).Center()) /
+                                               pixels;
+        const Rect wanted{middle.x - finger / 2, middle.y - finger / 2, finger, finger};
+        pressed->SetTouchMargin({.left = std::max(margin.left, own.x - wanted.x),
+                                 .top = std::max(margin.top, wanted.YMax() - own.YMax()),
+                                 .right = std::max(margin.right, wanted.XMax() - own.XMax()),
+                                 .bottom = std::max(margin.bottom, own.y - wanted.y)});
+    }
+}
+
+void HUDLayout::KeepIconsUsable(const std::vector<RectTransform*>& icons, float scale) {
+    KeepTouchTargetsFingerSized(icons, scale);
+    _textsGrew |= KeepRailTextsReadable(icons, scale);
+}
 
 void HUDLayout::NoteRailsAtRest() {
     for (const bool right : {false, true}) {
@@ -380,8 +495,19 @@ std::vector<Rect> HUDLayout::RailFloors() const {
 /// icons stand in a single row along the top. A second column stands over the room: a rail that is a little too tall
 /// for one shrinks it instead, within a limit, to clear what stands under it, and one that wraps all the same does so
 /// at that limit's size. A screen on its side is short and wide, and its rails shrink much further before they wrap.
-/// An icon counts by what it draws, as its pill may be wider than itself, at the size its rail is shrunk to.
+/// An icon counts by what it draws, as its pill may be wider than itself, at the size its rail is shrunk to; a rail's
+/// texts grown to be read make its pills reach further, and the rails are laid out again for what their icons draw.
 void HUDLayout::LayOutRails() {
+    for (int pass = 0; pass < kTextPasses; ++pass) {
+        _textsGrew = false;
+        LayOutRailsOnce();
+        if (!_textsGrew) {
+            return;
+        }
+    }
+}
+
+void HUDLayout::LayOutRailsOnce() {
     const Ref<Transform> space = Owner().GetTransform();
     const auto* screen = dynamic_cast<const RectTransform*>(space.Get());
     if (!screen) {
@@ -424,6 +550,7 @@ void HUDLayout::LayOutRails() {
             const bool upright = DeviceUtils::IsGamePortraitOrientation();
             if (scale >= (upright ? kSmallestUprightRailScale : kSmallestSideRailScale)) {
                 rect->SetLocalScale(Vec3(scale, scale, 1));
+                KeepIconsUsable(icons, scale);
                 continue;
             }
             // A rail that must wrap keeps its icons as small as one column would have had them, so that its further
@@ -432,6 +559,7 @@ void HUDLayout::LayOutRails() {
             // room's cells and drove their markers off them.
             const float smallest = upright ? kSmallestUprightRailScale : kSmallestSideRailScale;
             rect->SetLocalScale(Vec3(smallest, smallest, 1));
+            KeepIconsUsable(icons, smallest);
         }
         std::vector<float> heights;
         for (const RectTransform* icon : icons) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/collections/HubPart.h"
+#include "engine/canvas/Edges.h"
 
 namespace velmora {
 
+class Graphic;
 class HUDView;
 class RectTransform;
 
@@ -37,6 +39,13 @@ private:
     void ArrangeBottomMenuForShape();
     /// What stands under the rails, in the HUD's space, where it is laid out.
     std::vector<Rect> RailFloors() const;
+    /// Each rail once, at the size its texts' pills now have.
+    void LayOutRailsOnce();
+    /// A shrunk rail's icons stay as easy to press and to read as at full size.
+    void KeepIconsUsable(const std::vector<RectTransform*>& icons, float scale);
+    /// Grows the area that takes each icon's press to a finger's size about the middle of its button, at the size that
+    /// its rail is shrunk to.
+    void KeepTouchTargetsFingerSized(const std::vector<RectTransform*>& icons, float scale);
 
     /// Where a rail stands across when its show clip is over, and how far apart the template spaces its icons, which
     /// the layout widens where their pills and badges reach past them.
@@ -51,6 +60,10 @@ private:
     std::optional<std::pair<Vec2, Vec2>> _uprightRoomButtons;
     /// The blueprint button's place on an upright screen, as the template has it.
     std::optional<Vec2> _uprightBluePrintButton;
+    /// The touch margin that the template gives each rail icon's button, which a rail at full size keeps.
+    std::vector<std::pair<Ref<Graphic>, Edges>> _templateTouchMargins;
+    /// A rail's texts grew on this pass of the layout.
+    bool _textsGrew = false;
 };
 
 } // namespace velmora

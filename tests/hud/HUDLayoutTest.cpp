@@ -14,6 +14,7 @@
 #include "engine/canvas/events/EventSystem.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/graphics/Camera.h"
+#include "engine/text/Text.h"
 #include "home/HomeCells.h"
 #include "home/HomeController.h"
 #include "home/cells/CellBehaviour.h"
@@ -37,6 +38,11 @@ constexpr size_t kOneColumnOfTappableIcons = 5;
 constexpr size_t kOneColumnOnItsSide = 4;
 /// The least gap that shows between what two icons draw: a 64th of an inch.
 constexpr float kIconsApartInches = 1.0f / 64;
+/// The least a finger can hit reliably: 44 points of 1/163 of an inch.
+constexpr float kSmallestTargetInches = 44.0f / 163;
+/// The smallest that the game draws a text, in the units of the HUD's canvas: no text that fits itself to its box goes
+/// below it.
+constexpr float kSmallestTextSize = 14;
 /// More icons than either rail holds at any shape, as when one with something to collect shows past a full rail.
 constexpr int kFullRail = 7;
 constexpr Vec2 kIconSize{128, 140};
@@ -158,11 +164,57 @@ protected:
         }
     }
 
-    /// Every icon on the rails takes a press at its middle.
+    /// Every icon on the rails takes a press at its middle, and anywhere within half a finger of it across and up and
+    /// down, however far its rail shrinks it: a finger that lands a little off the drawn icon still presses it, and no
+    /// neighbour's.
     static void ExpectRailsTappable() {
+        const float half = kSmallestTargetInches * Screen::Dpi() / 2;
+        const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
         for (const char* name : {HUDView::kLeftRailName, HUDView::kRightRailName}) {
             for (const Ref<GameObject>& icon : Icons(*Driver::Find(name))) {
-                EXPECT_TRUE(Driver::CanBeTapped(*icon)) << name << "/" << icon->Name() << " takes no press";
+                const std::string label = Concat(name, "/", icon->Name());
+                EXPECT_TRUE(Driver::CanBeTapped(*icon)) << label << " takes no press";
+                const Ref<Button> button = icon->GetComponentInChildren<Button>();
+                ASSERT_TRUE(button) << label;
+                const Vec2 middle = Bounds(*button->GetGameObject()).Center();
+                for (const Vec2& off : {Vec2(-half, 0), Vec2(half, 0), Vec2(0, -half), Vec2(0, half)}) {
+                    // At the screen's edge the finger covers the edge.
+                    const Vec2 spot = glm::clamp(middle + off, screen.Min(), screen.Max() - Vec2(1));
+                    const Ref<GameObject> hit = EventSystem::Current().RaycastFirst(spot).gameObject;
+                    EXPECT_TRUE(hit && hit->GetTransform()->IsChildOf(button->GetTransform()))
+                        << label << " misses a press " << off.x << ", " << off.y << " from its middle"
+                        << (hit ? Concat(", which lands on ", PathOf(*hit)) : std::string());
+                }
+            }
+        }
+    }
+
+    static std::string PathOf(const GameObject& object) {
+        std::string path = object.Name();
+        for (Ref<Transform> up = object.GetTransform()->Parent(); up; up = up->Parent()) {
+            path = Concat(up->GetGameObject()->Name(), "/", path);
+        }
+        return path;
+    }
+
+    /// Every text that an icon on the rails shows, its timer's and its badge's too, is drawn at least as large as the
+    /// smallest that the game draws a text anywhere, at the size the rail shrinks it to.
+    static void ExpectRailTextsReadable() {
+        const auto* hud = HUD()->GetGameObject()->GetComponent<RectTransform>().Get();
+        const float hudScale = Bounds(*HUD()->GetGameObject()).height / hud->GetRect().height;
+        for (const char* name : {HUDView::kLeftRailName, HUDView::kRightRailName}) {
+            for (const Ref<GameObject>& icon : Icons(*Driver::Find(name))) {
+                for (const Ref<velmora::Text>& text : icon->GetComponentsInChildren<velmora::Text>()) {
+                    const Rect own = text->GetRectTransform().GetRect();
+                    if (text->GetText().empty() || own.height <= 0 || InTutorial(*text, *icon) ||
+                        Bounds(*text->GetGameObject()).height <= 0) {
+                        continue;
+                    }
+                    const float scale = Bounds(*text->GetGameObject()).height / own.height / hudScale;
+                    EXPECT_GE(text->GetLayout().FontSize() * scale, kSmallestTextSize - 0.01f)
+                        << name << "/" << icon->Name() << "'s \"" << text->GetText() << "\" is too small to read, at "
+                        << text->GetLayout().FontSize() * scale;
+                }
             }
         }
     }
@@ -253,9 +305,6 @@ constexpr Shape kEveryShape[] = {
     {"racer-phone", DeviceShape::Phone, nullptr, true, false},
     {"racer-tablet", DeviceShape::Tablet, nullptr, true, false},
 };
-
-/// The least a finger can hit reliably: 44 points of 1/163 of an inch.
-constexpr float kSmallestTargetInches = 44.0f / 163;
 
 class HUDLayoutEveryTabTest : public HUDLayoutTest {
 protected:
@@ -537,6 +586,7 @@ TEST_P(HUDLayoutCrowdTest, APlayerInEveryEventSeesEachIconWholeAndClearOfTheButt
     EXPECT_EQ(ExpectRailsClear(), right.size() + left.size() + static_cast<size_t>(player.newIcons));
     ExpectRailsOnTheirOwnHalves();
     ExpectRailsTappable();
+    ExpectRailTextsReadable();
     // Past what one column holds, whichever feature's icon takes it there, the left rail stands in two.
     const bool leftFitsOneColumn = left.size() + static_cast<size_t>(player.newIcons) <= kOneColumnOnItsSide;
     if (player.oneColumn && Screen::Size().x > Screen::Size().y && leftFitsOneColumn) {
@@ -597,6 +647,8 @@ TEST_F(HUDLayoutTest, AFullRailLetsALowerPriorityWaitButNeverAnIconWithSomething
                 << "a bank under its minimum waits for a place; one that can be broken open never does";
             EXPECT_EQ(ExpectRailsClear(), right.size() + HUD()->Rails().ShownIcons(false).size());
             ExpectRailsOnTheirOwnHalves();
+            ExpectRailsTappable();
+            ExpectRailTextsReadable();
         }
         LaunchOptions again = options;
         again.now = kTournamentDay + 60;

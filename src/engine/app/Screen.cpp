@@ -76,6 +76,11 @@ float Screen::Dpi() {
     return state->device.shortSide / state->device.shortSideInches;
 }
 
+float Screen::FingerSize() {
+    constexpr float kFingerInches = 44.0f / 163;
+    return kFingerInches * Dpi();
+}
+
 Rect Screen::SafeArea() {
     return Rect::FromMinMax({0, 0}, Size());
 }

@@ -17,6 +17,8 @@ int Width();
 int Height();
 Vec2 Size();
 float Dpi();
+/// Pixels across the least that a finger presses reliably: 44 points of 1/163 of an inch.
+float FingerSize();
 Rect SafeArea();
 
 /// Never AutoRotation.

@@ -46,6 +46,8 @@ public:
     bool CatchesPointer(Vec2 localPoint) const override;
     /// The rectangle, in its own space, that takes the pointer: its own grown by the touch margin.
     Rect TouchRect() const;
+    const Edges& TouchMargin() const { return _touchMargin; }
+    void SetTouchMargin(const Edges& margin) { _touchMargin = margin; }
 
 protected:
     /// Fills an empty mesh for the current rectangle, the graphic's colour included.
