@@ -88,4 +88,10 @@ void HomePopups::VisitEnded() {
     NoStepOnScreen();
 }
 
+void HomePopups::ScreenClosed() {
+    if (!*aStepOnScreen) {
+        VisitEnded();
+    }
+}
+
 } // namespace velmora

@@ -64,9 +64,12 @@ struct HomePopups {
     static bool VisitHasRoomFor(int dialogs);
     /// The dialogs that the visit may still show, for a step that fits what it presents into them.
     static int RoomLeftInVisit();
-    /// The player leaves the home for a level, or comes back to it from a screen of the menu: the next visit shows its
-    /// own popups.
+    /// The player leaves the home for a level: the next visit shows its own popups.
     static void VisitEnded();
+    /// A screen of the home's menu has closed. One that the player opened from the bare home ends the visit, so that
+    /// what a full visit put off comes now; one that a step opened, such as a feature's tour of its screens, belongs
+    /// to the visit that showed the step.
+    static void ScreenClosed();
 };
 
 /// What the popup chain waits for before it goes on past its high stage, such as the limited-time rooms' opening. With

@@ -498,8 +498,7 @@ void BottomMenuHudView::ShowListTab(EpisodeViewState state) {
 
 void BottomMenuHudView::OnDialogClosed() {
     _listTab.reset();
-    // The player comes back to the home from a screen of their own: what a full visit put off comes now.
-    HomePopups::VisitEnded();
+    HomePopups::ScreenClosed();
     // The tap that opened the screen put the room's icons away with the other tabs' screens.
     if (const Ref<HomeController> home = HomeController::Instance()) {
         home->RoomCells().RefreshCellsOnceUncovered();
