@@ -386,17 +386,21 @@ TEST_F(HomePopupsOfAVeteran, APlayerWhoPlaysAtOnceAfterEachVisitMeetsTheVIPIntro
     EXPECT_TRUE(introduced()) << "shown: " << Join(Logged("the home's popup chain showed "), ", ");
 }
 
-/// Announcements that a test makes due at the home, each a dialog for the player to close, asked just before the
-/// masteries' level-ups.
+/// Shows one of the announcements that a test made due, a dialog for the player to close, while any is left.
+bool ShowAnnouncementIfDue(int& due) {
+    if (due == 0) {
+        return false;
+    }
+    --due;
+    MessageViewController::Present(New<MessageViewController>(MessageOptions{.header = "An announcement"}));
+    return true;
+}
+
+/// Announcements that a test makes due at the home, asked just before the masteries' level-ups.
 int announcementsDue = 0;
 
 bool ShowADueAnnouncement() {
-    if (announcementsDue == 0) {
-        return false;
-    }
-    --announcementsDue;
-    MessageViewController::Present(New<MessageViewController>(MessageOptions{.header = "An announcement"}));
-    return true;
+    return ShowAnnouncementIfDue(announcementsDue);
 }
 
 CONTRIBUTE(HomePopups, 1540, "a test's announcement", {.stage = Stage::High, .show = &ShowADueAnnouncement});
@@ -405,12 +409,7 @@ CONTRIBUTE(HomePopups, 1540, "a test's announcement", {.stage = Stage::High, .sh
 int announcementsAheadOfTheDuel = 0;
 
 bool ShowADueAnnouncementAheadOfTheDuel() {
-    if (announcementsAheadOfTheDuel == 0) {
-        return false;
-    }
-    --announcementsAheadOfTheDuel;
-    MessageViewController::Present(New<MessageViewController>(MessageOptions{.header = "An announcement"}));
-    return true;
+    return ShowAnnouncementIfDue(announcementsAheadOfTheDuel);
 }
 
 CONTRIBUTE(HomePopups, 455, "a test's announcement ahead of the duel",
