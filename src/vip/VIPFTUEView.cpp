@@ -4,6 +4,7 @@
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/core/Global.h"
@@ -79,7 +80,7 @@ void VIPFTUEView::LateUpdate() {
     }
     const Ref<Button> play = _hud->PuzzleButton();
     const bool noteShows = play && play->GetGameObject()->ActiveInHierarchy() &&
-                           !ViewPresentationManager::Instance().IsPresenting() &&
+                           !Locate<ViewPresentationManager>().IsPresenting() &&
                            !_hud->Guide().FeatureTutorialActiveBesides(kTutorialName);
     for (const Ref<Transform>& child : _playLevelTutorialContainer->GetTransform()->Children()) {
         if (child->GetGameObject()->ActiveSelf() != noteShows) {
