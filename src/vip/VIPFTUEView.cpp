@@ -4,6 +4,7 @@
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/core/Global.h"
@@ -11,11 +12,13 @@
 #include "home/HomeController.h"
 #include "home/HomeEvents.h"
 #include "home/cells/CellBehaviour.h"
+#include "hud/HUDTutorialGuide.h"
 #include "hud/HUDView.h"
 #include "hud/HomePopups.h"
 #include "messages/content/CellMessage.h"
 #include "ui/behaviours/FollowRectTransformUIObject.h"
 #include "ui/behaviours/FollowTransformUIObject.h"
+#include "ui/views/ViewPresentationManager.h"
 #include "vip/VIPManager.h"
 
 namespace velmora {
@@ -23,6 +26,8 @@ namespace velmora {
 namespace {
 
 Global<Ref<VIPFTUEView>> tutorial;
+
+constexpr const char* kTutorialName = "vip";
 
 bool PlayLevelStepShows() {
     return *tutorial && (*tutorial)->IsPlayLevelFTUEActive();
@@ -68,15 +73,18 @@ void VIPFTUEView::Config(const Ref<HUDView>& hud) {
 }
 
 void VIPFTUEView::LateUpdate() {
-    // The note at play goes with the button, which the home hides while a dialog of its own is over the room.
+    // The note at play goes with the button, which the home hides while a dialog of its own is over the room, and
+    // waits while a dialog or another feature's introduction stands over the home.
     if (!IsPlayLevelFTUEActive() || !_hud) {
         return;
     }
     const Ref<Button> play = _hud->PuzzleButton();
-    const bool playShows = play && play->GetGameObject()->ActiveInHierarchy();
+    const bool noteShows = play && play->GetGameObject()->ActiveInHierarchy() &&
+                           !Locate<ViewPresentationManager>().IsPresenting() &&
+                           !_hud->Guide().FeatureTutorialActiveBesides(kTutorialName);
     for (const Ref<Transform>& child : _playLevelTutorialContainer->GetTransform()->Children()) {
-        if (child->GetGameObject()->ActiveSelf() != playShows) {
-            child->GetGameObject()->SetActive(playShows);
+        if (child->GetGameObject()->ActiveSelf() != noteShows) {
+            child->GetGameObject()->SetActive(noteShows);
         }
     }
 }
@@ -146,7 +154,7 @@ DESCRIBE(VIPFTUEView) {
     FIELD(_ctaFollow);
 }
 
-CONTRIBUTE(HUDTutorials, 1800, "vip", {.active = &PlayLevelStepShows, .playPressed = &PlayPressed});
+CONTRIBUTE(HUDTutorials, 1800, kTutorialName, {.active = &PlayLevelStepShows, .playPressed = &PlayPressed});
 LISTEN(DragDialogOpened, 100, "vip tutorial", &DragDialogShown);
 
 } // namespace velmora

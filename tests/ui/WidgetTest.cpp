@@ -83,6 +83,32 @@ TEST_F(Widgets, ATooltipChangesSidesOrSlidesToStayOnScreenAndGoesWithItsTarget) 
     }
 }
 
+// A bubble that slides along a screen edge keeps its tail at its target rather than at its own middle.
+TEST_F(Widgets, ATooltipPushedAgainstAScreenEdgeStillPointsAtItsTarget) {
+    const struct {
+        Vec2 at;
+        Direction asked;
+        const char* tail;
+    } cases[] = {{{0.5f, 0.5f}, Direction::Up, "Above"},
+                 {{0.1f, 0.5f}, Direction::Up, "Above"},
+                 {{0.9f, 0.5f}, Direction::Up, "Above"},
+                 {{0.1f, 0.5f}, Direction::Down, "Below"},
+                 {{0.9f, 0.5f}, Direction::Down, "Below"}};
+    for (const auto& [at, asked, tail] : cases) {
+        SCOPED_TRACE(testing::Message() << at.x << " " << tail);
+        const Ref<RectTransform> target = Target(at);
+        const Ref<Tooltip> tooltip = ShowTooltip(target, asked);
+        const Rect bubble = OnScreen(tooltip);
+        EXPECT_GE(bubble.x, -1);
+        EXPECT_LE(bubble.XMax(), Screen::Size().x + 1);
+        const Ref<GameObject> shownTail = Driver::Find(tail);
+        ASSERT_TRUE(shownTail);
+        EXPECT_NEAR(OnScreen(shownTail->GetComponent<RectTransform>()).Center().x, OnScreen(target).Center().x, 3);
+        DestroyImmediate(tooltip->GetGameObject());
+        DestroyImmediate(target->GetGameObject());
+    }
+}
+
 TEST_F(Widgets, ATooltipHidesOnATouchOutsideItAndItsIgnoredAreas) {
     const Ref<RectTransform> ignored = Target({0.1f, 0.1f});
     const Ref<Tooltip> tooltip = ShowTooltip(Target(Vec2(0.5f)), Direction::Up);

@@ -17,6 +17,7 @@
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/LevelMoves.h"
 #include "puzzle/control/RunningLevel.h"
+#include "ui/dialogs/MessageViewController.h"
 #include "ui/views/ViewPresentationManager.h"
 #include "vip/VIPFixture.h"
 
@@ -61,6 +62,29 @@ TEST_F(VIPTutorialTest, TheIntroductionComesFirstEvenWithTicketsThenTheNoteAtPla
     EXPECT_FALSE(GetVIPFTUE()->IsFTUEActive());
     EXPECT_TRUE(HasCompletedTutorial(Tutorials::VIPIntro));
     EXPECT_TRUE(VIPManager::Instance().CanCollectTickets());
+}
+
+// The note at play is the home's own tip: it waits while a dialog stands over the home, and comes back once it has
+// gone.
+TEST_F(VIPTutorialTest, TheNoteAtPlayWaitsWhileADialogStandsOverTheHome) {
+    ReleasedChapter();
+    ASSERT_TRUE(VIPManager::Instance().ShowPopupsIfNeeded());
+    driver.WaitFor("VIPIntroDialog");
+    driver.Advance(1);
+    driver.Tap("VIPIntroDialog/Tutorial/Okay");
+    driver.WaitGone("VIPIntroDialog");
+    driver.Advance(0.5);
+    ASSERT_TRUE(Shown("VIPFTUEView/PlayLevelNote/Pointer/Note"));
+
+    MessageViewController::Present({.header = "Header", .message = "Message", .positiveButtonText = "OK"});
+    driver.WaitFor("MessageDialog");
+    driver.Advance(0.5);
+    EXPECT_FALSE(Shown("VIPFTUEView/PlayLevelNote/Pointer/Note")) << "the note stood over the dialog";
+    EXPECT_TRUE(GetVIPFTUE()->IsPlayLevelFTUEActive()) << "the note waits and is not done";
+    driver.Back();
+    driver.WaitGone("MessageDialog");
+    driver.Advance(0.5);
+    EXPECT_TRUE(Shown("VIPFTUEView/PlayLevelNote/Pointer/Note"));
 }
 
 // The note on the first ticket collected holds the board until its okay is pressed; the scripted player presses it and

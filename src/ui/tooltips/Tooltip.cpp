@@ -26,6 +26,9 @@ const Side& SideOf(Direction direction) {
     return kSides[static_cast<int>(direction)];
 }
 
+/// How far from the bubble's corners its tail keeps, in the bubble's units.
+constexpr float kTailCornerRoom = 24;
+
 } // namespace
 
 void Tooltip::Awake() {
@@ -122,6 +125,32 @@ void Tooltip::Place() {
     _follower->SetOffset(Vec3(offset, 0));
     TestWorldCollision(&rect, &canvas, backInside);
     _follower->SetOffset(Vec3(offset + backInside, 0));
+    PointTail(_direction.value_or(_defaultDirection), backInside);
+}
+
+void Tooltip::PointTail(Direction direction, Vec2 slide) {
+    const Ref<GameObject> tail = Container(direction);
+    if (!tail) {
+        return;
+    }
+    const Ref<RectTransform> tailRect = tail->GetComponent<RectTransform>();
+    const Ref<Transform> parent = tail->GetTransform()->Parent();
+    const Ref<RectTransform> card = parent ? parent->GetComponent<RectTransform>() : nullptr;
+    if (!tailRect || !card) {
+        return;
+    }
+    std::optional<Vec2>& kept = _tailRests[static_cast<size_t>(direction)];
+    const Vec2 rest = kept ? *kept : *(kept = tailRect->AnchoredPosition());
+    // The tail runs along the side that faces the target: across for a bubble above or below it, up and down for one
+    // beside it. It stays clear of the bubble's rounded corners.
+    const int along = SideOf(direction).way[kHorizontal] != 0 ? kVertical : kHorizontal;
+    const float scale = std::max(std::abs(card->LossyScale()[along]), 1e-6f);
+    const float reach = std::max(0.f, (card->RectSize()[along] - tailRect->RectSize()[along]) / 2 - kTailCornerRoom);
+    Vec2 placed = rest;
+    placed[along] = rest[along] + std::clamp(-slide[along] / scale, -reach, reach);
+    if (placed != tailRect->AnchoredPosition()) {
+        tailRect->SetAnchoredPosition(placed);
+    }
 }
 
 void Tooltip::TurnTo(Direction direction) {

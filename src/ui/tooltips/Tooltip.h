@@ -3,6 +3,9 @@
 #include "core/extensions/RectTransformExtensions.h"
 #include "ui/views/ViewRoles.h"
 
+#include <array>
+#include <optional>
+
 namespace velmora {
 
 class FollowRectTransformUIObject;
@@ -39,6 +42,9 @@ private:
 
     void Place();
     void TurnTo(Direction direction);
+    /// Moves the tail on `direction`'s side against the bubble's `slide` (in world units), so that it still points at
+    /// the target when the bubble has slid to stay on the canvas.
+    void PointTail(Direction direction, Vec2 slide);
     Ref<GameObject> Container(Direction direction) const;
     void OnTouchBegin(const TouchEventData& touch);
     void OnTouchMove(const TouchEventData& touch);
@@ -50,7 +56,7 @@ private:
     bool _hideOnDrag = false;
     /// In screen pixels.
     float _dragThreshold = 50;
-    /// The frames for each direction, with the tail on the side of the target.
+    /// The tails for each direction, on the side of the target.
     Ref<GameObject> _upContainer;
     Ref<GameObject> _downContainer;
     Ref<GameObject> _leftContainer;
@@ -63,6 +69,8 @@ private:
     std::vector<Ref<RectTransform>> _ignoreTouchAreas;
     std::optional<Direction> _direction;
     Ref<FollowRectTransformUIObject> _follower;
+    /// Where each tail stands before any slide.
+    std::array<std::optional<Vec2>, 4> _tailRests;
 };
 
 } // namespace velmora
