@@ -14,8 +14,8 @@ namespace {
 constexpr int64_t kHighPriorityPopupGap = 2;
 constexpr int64_t kPopupGap = 30;
 
-/// The popups shown since the player last left the home for a level, or since the launch, those of the steps still on
-/// screen left out.
+/// The popups shown since the player last left the home for a level or came back from a screen of its menu, or since
+/// the launch, those of the steps still on screen left out.
 Global<int> shownThisVisit;
 /// The presentation stack's count of pushes when the chain last ran on a bare home.
 Global<uint64_t> pushesWhenTheChainRan;
@@ -86,6 +86,12 @@ void HomePopups::VisitEnded() {
     }
     *shownThisVisit = 0;
     NoStepOnScreen();
+}
+
+void HomePopups::ScreenClosed() {
+    if (!*aStepOnScreen) {
+        VisitEnded();
+    }
 }
 
 } // namespace velmora

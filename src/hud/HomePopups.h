@@ -9,8 +9,9 @@ namespace velmora {
 /// first that showed something; a shown step restarts the pacing of event popups.
 ///
 /// One visit to the home shows a few popups at most, so that a player who comes home to many due announcements can
-/// play after the first few; the others keep their order and come on the next visits, one after each level. Each
-/// dialog that the player meets counts, those that a step opens one after another as much as those of separate steps.
+/// play after the first few; the others keep their order and come on the next visits, as the home comes back after
+/// each level and after each screen of its menu. Each dialog that the player meets counts, those that a step opens one
+/// after another as much as those of separate steps.
 struct HomePopups {
     /// The popups that one visit shows, the home's guide among them, before the rest wait for the next.
     static constexpr int kPopupsInAVisitAtMost = 3;
@@ -65,6 +66,10 @@ struct HomePopups {
     static int RoomLeftInVisit();
     /// The player leaves the home for a level: the next visit shows its own popups.
     static void VisitEnded();
+    /// A screen of the home's menu has closed. One that the player opened from the bare home ends the visit, so that
+    /// what a full visit put off comes now; one that a step opened, such as a feature's tour of its screens, belongs
+    /// to the visit that showed the step.
+    static void ScreenClosed();
 };
 
 /// What the popup chain waits for before it goes on past its high stage, such as the limited-time rooms' opening. With

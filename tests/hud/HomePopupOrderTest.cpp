@@ -6,6 +6,7 @@
 #include "driver/PuzzleDriver.h"
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
+#include "engine/core/Time.h"
 #include "hud/HomePopups.h"
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/LeaderboardManager.h"
@@ -14,7 +15,11 @@
 #include "mastery/MasteryManager.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/quests/QuestMessages.h"
+#include "pvp/LocalPairing.h"
+#include "pvp/match/PVPManager.h"
+#include "pvp/match/PVPMatch.h"
 #include "support/GameFixture.h"
+#include "support/MatchDays.h"
 #include "tools/debug/DebugLevels.h"
 #include "ui/dialogs/MessageViewController.h"
 #include "ui/views/ViewPresentationManager.h"
@@ -381,20 +386,115 @@ TEST_F(HomePopupsOfAVeteran, APlayerWhoPlaysAtOnceAfterEachVisitMeetsTheVIPIntro
     EXPECT_TRUE(introduced()) << "shown: " << Join(Logged("the home's popup chain showed "), ", ");
 }
 
-/// Announcements that a test makes due at the home, each a dialog for the player to close, asked just before the
-/// masteries' level-ups.
-int announcementsDue = 0;
-
-bool ShowADueAnnouncement() {
-    if (announcementsDue == 0) {
+/// Shows one of the announcements that a test made due, a dialog for the player to close, while any is left.
+bool ShowAnnouncementIfDue(int& due) {
+    if (due == 0) {
         return false;
     }
-    --announcementsDue;
+    --due;
     MessageViewController::Present(New<MessageViewController>(MessageOptions{.header = "An announcement"}));
     return true;
 }
 
+/// Announcements that a test makes due at the home, asked just before the masteries' level-ups.
+int announcementsDue = 0;
+
+bool ShowADueAnnouncement() {
+    return ShowAnnouncementIfDue(announcementsDue);
+}
+
 CONTRIBUTE(HomePopups, 1540, "a test's announcement", {.stage = Stage::High, .show = &ShowADueAnnouncement});
+
+/// Announcements that a test makes due at the home just before the duel's results, which they can crowd out of a visit.
+int announcementsAheadOfTheDuel = 0;
+
+bool ShowADueAnnouncementAheadOfTheDuel() {
+    return ShowAnnouncementIfDue(announcementsAheadOfTheDuel);
+}
+
+CONTRIBUTE(HomePopups, 455, "a test's announcement ahead of the duel",
+           {.stage = Stage::High, .show = &ShowADueAnnouncementAheadOfTheDuel});
+
+/// A veteran in a running duel league, paired by the local backend at noon of a match day, with every launch's popup
+/// met.
+class HomePopupsOfADuelist : public HomePopupsOfAVeteran {
+protected:
+    void SetUp() override {
+        StartAt(250, kReadingRoomDay.noon);
+        CompleteVeteransIntroductions();
+        PassEveryHomePopup(driver);
+        ASSERT_TRUE(PairByTheLocalBackend(driver));
+        PassEveryHomePopup(driver);
+    }
+
+    void TearDown() override { announcementsAheadOfTheDuel = 0; }
+
+    /// The match's day passes, and the time that the backend gives the last changes to reach it.
+    static void RunOutTheMatchsDay() {
+        Clock::Simulate(Clock::UnixSeconds() +
+                        std::max<int64_t>(TimeRemaining(PVPManager::Instance().CurrentMatch()), 0) -
+                        PVPManager::kExpiredAndReadyToEndOffset + 1);
+    }
+
+    static void PlayALevel(Driver& driver) {
+        PressPlay(driver);
+        PressStartDialogPlay(driver);
+        PuzzleDriver(driver).WaitForLevelStart();
+        driver.Run("win");
+    }
+
+    static size_t ResultsShown(size_t from) {
+        size_t shown = 0;
+        for (const std::vector<std::string>& visit : DialogsOfEachVisit(from)) {
+            shown += std::ranges::count(visit, "events/pvp/PVPResultsView");
+        }
+        return shown;
+    }
+
+    /// The match's day runs out while the player is in a level, and the visit after it is full before the duel's
+    /// turn: the new day's bonus comes ahead of it, and announcements fill what the bonus leaves.
+    void FillAVisitAheadOfTheDuelsResults() {
+        RunOutTheMatchsDay();
+        announcementsAheadOfTheDuel = HomePopups::kPopupsInAVisitAtMost;
+        const size_t start = LogLines();
+        PlayALevel(driver);
+        PassThisVisitsHomePopups(driver);
+        ASSERT_TRUE(HomePopups::VisitIsFull()) << Join(DialogsOfEachVisit(start).back(), ", ");
+        ASSERT_EQ(ResultsShown(start), 0u) << "the full visit left no room for the results";
+        ASSERT_TRUE(IsActive(PVPManager::Instance().CurrentMatch())) << "the match waits to be scored";
+        announcementsAheadOfTheDuel = 0;
+    }
+
+    static void ExpectTheResultsCame(size_t from) {
+        EXPECT_EQ(ResultsShown(from), 1u) << Join(DialogsOfEachVisit(from).back(), ", ");
+        EXPECT_FALSE(IsActive(PVPManager::Instance().CurrentMatch())) << "the match was scored";
+    }
+};
+
+// At the day's first visit the daily bonus and the tournament's two dialogs used up the visit's popups, so the duel's
+// results waited for a restart. The home comes back after a level, or after a screen of the menu that the player opened
+// and closed, and each time its visit begins again.
+TEST_F(HomePopupsOfADuelist, TheDuelsResultsThatAFullVisitPutOffComeAtTheNextVisitAfterALevel) {
+    FillAVisitAheadOfTheDuelsResults();
+    ASSERT_FALSE(HasFatalFailure());
+    const size_t later = LogLines();
+    PlayALevel(driver);
+    PassThisVisitsHomePopups(driver);
+    ExpectTheResultsCame(later);
+}
+
+TEST_F(HomePopupsOfADuelist, TheDuelsResultsThatAFullVisitPutOffComeAtTheNextVisitAfterAScreenOfTheMenu) {
+    FillAVisitAheadOfTheDuelsResults();
+    ASSERT_FALSE(HasFatalFailure());
+    const size_t later = LogLines();
+    driver.Tap("BottomMenuHUDView/Events");
+    driver.WaitUntil([] { return Driver::Find("EventsView") != nullptr; }, "the events tab");
+    driver.Advance(2);
+    driver.Back();
+    driver.WaitGone("EventsView");
+    PassThisVisitsHomePopups(driver);
+    ExpectTheResultsCame(later);
+}
 
 /// A veteran on a tablet, where the profile lists the masteries, who has met every announcement of the launch and
 /// whose masteries of levels won and of levels won on the first try stand one short of their next level.

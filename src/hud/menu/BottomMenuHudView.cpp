@@ -20,6 +20,7 @@
 #include "home/HomeDecurseViews.h"
 #include "hud/HUDButtons.h"
 #include "hud/HUDView.h"
+#include "hud/HomePopups.h"
 #include "hud/episodes/EventRoomTabs.h"
 #include "hud/menu/BottomMenuHudButtonView.h"
 #include "hud/menu/BottomMenuScreens.h"
@@ -497,6 +498,7 @@ void BottomMenuHudView::ShowListTab(EpisodeViewState state) {
 
 void BottomMenuHudView::OnDialogClosed() {
     _listTab.reset();
+    HomePopups::ScreenClosed();
     // The tap that opened the screen put the room's icons away with the other tabs' screens.
     if (const Ref<HomeController> home = HomeController::Instance()) {
         home->RoomCells().RefreshCellsOnceUncovered();
