@@ -204,9 +204,10 @@ float ScaleToClear(const std::vector<Rect>& icons, float top, const std::vector<
 
 /// Spaces a rail's icons, in their order, so that what each draws stands `kDrawnIconsApart` from what the next draws,
 /// below it or in the next column, and never closer than the template spaces them: a pill under an icon reaches below
-/// it, a badge on its shoulder above it, and a pill wider than its icon past its sides.
+/// it, a badge on its shoulder above it, and a pill wider than its icon past its sides. The rail's padding starts as
+/// the template has it.
 void KeepDrawnIconsApart(FlowColumnLayoutGroup& flow, const std::vector<RectTransform*>& icons,
-                         const Ref<Transform>& space, float spacing, float columnSpacing) {
+                         const Ref<Transform>& space, float spacing, float columnSpacing, Edges padding) {
     float reachLeft = 0;
     float reachRight = 0;
     for (size_t i = 0; i < icons.size(); ++i) {
@@ -222,6 +223,7 @@ void KeepDrawnIconsApart(FlowColumnLayoutGroup& flow, const std::vector<RectTran
     }
     flow.SetSpacing(spacing);
     flow.SetColumnSpacing(std::max(columnSpacing, reachLeft + reachRight + kDrawnIconsApart));
+    flow.SetPadding(padding);
 }
 
 /// What takes the press of an icon's button: the button's own picture, else the largest under it that takes the
@@ -312,7 +314,8 @@ void HUDLayout::NoteRailsAtRest() {
         const auto* rect = RectOf(rail);
         const Ref<FlowColumnLayoutGroup> flow = FlowOf(rail);
         if (rect && flow) {
-            _railsAtRest.push_back({rail, rect->AnchoredPosition().x, flow->Spacing(), flow->ColumnSpacing()});
+            _railsAtRest.push_back(
+                {rail, rect->AnchoredPosition().x, flow->Spacing(), flow->ColumnSpacing(), flow->Padding()});
         }
     }
 }
@@ -528,7 +531,7 @@ void HUDLayout::LayOutRailsOnce() {
         flow->SetMaxHeight(0);
         Layout::ForceRebuild(*rect);
         const std::vector<RectTransform*> icons = RailIcons(*rect);
-        KeepDrawnIconsApart(*flow, icons, space, atRest.spacing, atRest.columnSpacing);
+        KeepDrawnIconsApart(*flow, icons, space, atRest.spacing, atRest.columnSpacing, atRest.padding);
         Layout::ForceRebuild(*rect);
         // Where the rail stands once its show clip is over, which may still be sliding it in, at the size it is
         // shrunk to about its pivot: what the layout puts where is full size.
@@ -576,6 +579,19 @@ void HUDLayout::LayOutRailsOnce() {
             if (std::ranges::all_of(icons, clear)) {
                 break;
             }
+        }
+        // A pill grown to be read may reach past the screen's edge beside its rail: the rail stands in by as much.
+        const bool right = atRest.rail == Owner().Rail(true);
+        float past = 0;
+        for (RectTransform* icon : icons) {
+            const Rect bounds = restingBounds(icon);
+            past = std::max(past, right ? bounds.XMax() - screen->GetRect().XMax() : screen->GetRect().x - bounds.x);
+        }
+        if (past > 0) {
+            Edges padding = flow->Padding();
+            (right ? padding.right : padding.left) += past / rect->LocalScale().x;
+            flow->SetPadding(padding);
+            Layout::ForceRebuild(*rect);
         }
     }
 }

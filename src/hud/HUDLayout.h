@@ -54,6 +54,7 @@ private:
         float x = 0;
         float spacing = 0;
         float columnSpacing = 0;
+        Edges padding;
     };
     std::vector<RailAtRest> _railsAtRest;
     /// The room buttons' places on an upright screen, as the template has them.

@@ -24,16 +24,22 @@ void DebounceManager::HoldWhileTapsGoOn(const Ref<GameObject>& view) {
     _holdsWhileTapsGoOn = static_cast<bool>(view);
     _toldButtons = false;
     _lastLiftTime = Time::PreciseNow();
+    _viewGoneTime = -1;
 }
 
 bool DebounceManager::ReadingOnPastTheView() const {
     const bool viewGone = !_readOnView || !_readOnView->ActiveInHierarchy();
-    return _holdsWhileTapsGoOn && viewGone && Time::PreciseNow() - _lastLiftTime <= kReadOnRhythm;
+    const double now = Time::PreciseNow();
+    const bool withinLimit = _viewGoneTime < 0 || now - _viewGoneTime <= kReadOnLimit;
+    return _holdsWhileTapsGoOn && viewGone && withinLimit && now - _lastLiftTime <= kReadOnRhythm;
 }
 
 void DebounceManager::Update() {
     if (!_holdsWhileTapsGoOn) {
         return;
+    }
+    if (_viewGoneTime < 0 && (!_readOnView || !_readOnView->ActiveInHierarchy())) {
+        _viewGoneTime = Time::PreciseNow();
     }
     // A press that the pause refused still keeps the rhythm going. It counts from its lift, so that a press is judged
     // by the taps before it.

@@ -24,7 +24,8 @@ public:
     void EndWhenGone(const Ref<GameObject>& view);
     /// The press read on through a view that takes a tap anywhere, such as a story. Once the view has gone the pause
     /// lasts until the finger has rested for `kReadOnRhythm`, however often it pressed meanwhile: a player who taps
-    /// through a story goes on tapping for a moment after its end, and those taps set nothing off under it.
+    /// through a story goes on tapping for a moment after its end, and those taps set nothing off under it. It never
+    /// lasts past `kReadOnLimit` after the view went, so that a finger that never rests is not shut out for good.
     void HoldWhileTapsGoOn(const Ref<GameObject>& view);
     bool HasDelayElapsed() const;
     /// The view held by `HoldWhileTapsGoOn` has gone and the taps that read it still go on.
@@ -32,6 +33,8 @@ public:
 
     /// Longer than the pause between the taps of a player who reads through a story.
     static constexpr double kReadOnRhythm = 0.6;
+    /// Longer than a reader's taps run on past a story's end.
+    static constexpr double kReadOnLimit = 3.0;
 
     /// In seconds of game time.
     float DebounceDelay() const { return _baseDebounceDelay; }
@@ -52,6 +55,8 @@ private:
     /// The buttons were told once the view had gone.
     bool _toldButtons = false;
     double _lastLiftTime = 0;
+    /// When the held view was first seen gone; below 0 while it stands.
+    double _viewGoneTime = -1;
     Signal<> _debounceEvents;
 };
 

@@ -22,6 +22,7 @@
 #include "messages/content/ConversationMessage.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/user/UserStateMessage.h"
+#include "services/input/DebounceManager.h"
 #include "support/GameFixture.h"
 #include "ui/views/ViewManager.h"
 
@@ -327,6 +328,33 @@ TEST_F(RoomStoryTest, TapsThatGoOnPastAStorysEndOnThePlayButtonStartNoLevelAndAL
     driver.TapAt(centre);
     EXPECT_TRUE(driver.TryWaitUntil([] { return Driver::Shown("LevelStartDialogLandscape"); }, 3))
         << "a tap once the finger has rested starts the level";
+}
+
+// A finger that never rests after a story's end is held for a moment only: taps at a reader's pace that go on and on
+// reach the play button once that moment is over.
+TEST_F(RoomStoryTest, TapsThatNeverRestAfterAStorysEndReachThePlayButtonOnceItsMomentIsOver) {
+    constexpr double kBetweenTaps = 0.25;
+    Run("skip");
+    UserWallet().SetCoins(kPlentyOfCoins);
+    const Ref<CellBehaviour> first = HomeController::Instance()->RoomCells().Cells().front();
+    first->CompleteCell(first->OptionIdForIndex(0), false);
+    ASSERT_TRUE(StoryShows()) << "the first cell's closing story";
+    const Vec2 at(static_cast<float>(Screen::Width()) / 2, static_cast<float>(Screen::Height()) * 0.2f);
+    for (int taps = 0; taps < 40 && Story(); ++taps) {
+        driver.TapAt(at);
+        driver.Advance(kBetweenTaps);
+    }
+    ASSERT_FALSE(Story()) << "the taps read the story to its end";
+    const Vec2 play = Driver::ScreenCentre(*driver.WaitFor("PlayLevel"));
+    int taps = 0;
+    const double limit = DebounceManager::kReadOnLimit + 2;
+    for (; taps * kBetweenTaps < limit && !Driver::Shown("LevelStartDialogLandscape"); ++taps) {
+        driver.TapAt(play);
+        driver.Advance(kBetweenTaps);
+    }
+    EXPECT_TRUE(Driver::Shown("LevelStartDialogLandscape"))
+        << "taps that never rest were refused for " << limit << " s";
+    EXPECT_GE(taps * kBetweenTaps, 1.0) << "the first taps past the end were still held";
 }
 
 } // namespace
