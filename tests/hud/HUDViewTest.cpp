@@ -73,6 +73,15 @@ protected:
         return Driver::Find(Concat("Counters/", counter, "/Amount"))->GetComponent<FontController>()->GetText();
     }
 
+    /// The back key with nothing over the home asks whether to leave the game; the dialog is closed again.
+    void ExpectBackAsksToLeave() {
+        driver.Back();
+        driver.WaitFor("MessageDialog");
+        EXPECT_EQ(Driver::Texts("MessageDialog/Positive"), "Leave");
+        driver.Tap("MessageDialog/Close");
+        driver.WaitGone("MessageDialog");
+    }
+
     static std::string Music() {
         return AudioController::Instance().GetTransform()->Find("music_source")->GetComponent<AudioNode>()->FileName();
     }
@@ -212,11 +221,7 @@ TEST_F(HUDViewTest, BackAtAVeteransHomeClosesAStandingTipBeforeItAsksToLeave) {
     EXPECT_FALSE(*tip && (*tip)->GetGameObject()->ActiveInHierarchy()) << "the back key left the tip standing";
     EXPECT_FALSE(Driver::Find("MessageDialog")) << "the back key asked to leave over the tip";
 
-    driver.Back();
-    driver.WaitFor("MessageDialog");
-    EXPECT_EQ(Driver::Texts("MessageDialog/Positive"), "Leave");
-    driver.Tap("MessageDialog/Close");
-    driver.WaitGone("MessageDialog");
+    ExpectBackAsksToLeave();
 }
 
 // The home comes back under a dialog that came up while it was on its way, as an introduction does after a level or
@@ -232,11 +237,7 @@ TEST_F(HUDViewTest, BackClosesADialogThatWasUpBeforeTheHomeCameBackAndOnlyThenAs
     driver.WaitGone("MessageDialog");
     driver.Advance(1);
     EXPECT_FALSE(Driver::Find("MessageDialog")) << "the back key asked to leave over the dialog";
-    driver.Back();
-    driver.WaitFor("MessageDialog");
-    EXPECT_EQ(Driver::Texts("MessageDialog/Positive"), "Leave");
-    driver.Tap("MessageDialog/Close");
-    driver.WaitGone("MessageDialog");
+    ExpectBackAsksToLeave();
 }
 
 TEST_F(HUDViewTest, TheLeaveQuestionSpeaksTheLanguageChosenSinceTheGameStarted) {

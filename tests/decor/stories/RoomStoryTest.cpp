@@ -80,6 +80,25 @@ protected:
         last->CompleteCell(last->OptionIdForIndex(0), false);
     }
 
+    /// Where a reader taps through a story, as high as the play button stands on a phone.
+    static Vec2 ReadersTapPoint() {
+        return {static_cast<float>(Screen::Width()) / 2, static_cast<float>(Screen::Height()) * 0.2f};
+    }
+
+    /// Buys the first cell and reads its closing story to its end by taps this far apart at the reader's point.
+    void TapThroughTheFirstCellsStory(double betweenTaps) {
+        Run("skip");
+        UserWallet().SetCoins(kPlentyOfCoins);
+        const Ref<CellBehaviour> first = HomeController::Instance()->RoomCells().Cells().front();
+        first->CompleteCell(first->OptionIdForIndex(0), false);
+        ASSERT_TRUE(StoryShows()) << "the first cell's closing story";
+        for (int taps = 0; taps < 40 && Story(); ++taps) {
+            driver.TapAt(ReadersTapPoint());
+            driver.Advance(betweenTaps);
+        }
+        ASSERT_FALSE(Story()) << "the taps read the story to its end";
+    }
+
     static int RoomBonuses() {
         return static_cast<int>(std::ranges::count_if(
             App::User().User()->recentRewards, [](const auto& grant) { return grant->category == "Room Complete"; }));
@@ -303,17 +322,8 @@ TEST_F(RoomStoryTest, TapsThatGoOnPastAStorysEndOpenNothingUnderItAndALaterTapDo
 TEST_F(RoomStoryTest, TapsThatGoOnPastAStorysEndOnThePlayButtonStartNoLevelAndALaterTapDoes) {
     constexpr double kBetweenTaps = 0.25;
     constexpr int kTapsPastTheEnd = 8;
-    Run("skip");
-    UserWallet().SetCoins(kPlentyOfCoins);
-    const Ref<CellBehaviour> first = HomeController::Instance()->RoomCells().Cells().front();
-    first->CompleteCell(first->OptionIdForIndex(0), false);
-    ASSERT_TRUE(StoryShows()) << "the first cell's closing story";
-    const Vec2 at(static_cast<float>(Screen::Width()) / 2, static_cast<float>(Screen::Height()) * 0.2f);
-    for (int taps = 0; taps < 40 && Story(); ++taps) {
-        driver.TapAt(at);
-        driver.Advance(kBetweenTaps);
-    }
-    ASSERT_FALSE(Story()) << "the taps read the story to its end";
+    ASSERT_NO_FATAL_FAILURE(TapThroughTheFirstCellsStory(kBetweenTaps));
+    const Vec2 at = ReadersTapPoint();
     for (int taps = 0; taps < kTapsPastTheEnd; ++taps) {
         driver.TapAt(at);
         driver.Advance(kBetweenTaps);
@@ -334,17 +344,7 @@ TEST_F(RoomStoryTest, TapsThatGoOnPastAStorysEndOnThePlayButtonStartNoLevelAndAL
 // reach the play button once that moment is over.
 TEST_F(RoomStoryTest, TapsThatNeverRestAfterAStorysEndReachThePlayButtonOnceItsMomentIsOver) {
     constexpr double kBetweenTaps = 0.25;
-    Run("skip");
-    UserWallet().SetCoins(kPlentyOfCoins);
-    const Ref<CellBehaviour> first = HomeController::Instance()->RoomCells().Cells().front();
-    first->CompleteCell(first->OptionIdForIndex(0), false);
-    ASSERT_TRUE(StoryShows()) << "the first cell's closing story";
-    const Vec2 at(static_cast<float>(Screen::Width()) / 2, static_cast<float>(Screen::Height()) * 0.2f);
-    for (int taps = 0; taps < 40 && Story(); ++taps) {
-        driver.TapAt(at);
-        driver.Advance(kBetweenTaps);
-    }
-    ASSERT_FALSE(Story()) << "the taps read the story to its end";
+    ASSERT_NO_FATAL_FAILURE(TapThroughTheFirstCellsStory(kBetweenTaps));
     const Vec2 play = Driver::ScreenCentre(*driver.WaitFor("PlayLevel"));
     int taps = 0;
     const double limit = DebounceManager::kReadOnLimit + 2;
