@@ -96,8 +96,10 @@ constexpr int kTournamentDaysAtMost = 9;
 constexpr int kResultsPressesAtMost = 16;
 /// What a level or a cell paid flies to the HUD and is gone within so many seconds.
 constexpr double kNotesPatience = 10;
-/// The day's room comes in and settles within so many seconds of the press that enters it.
+/// The day's room comes in and settles within so many seconds of the press that enters it, and its pictures download
+/// within so many more over a slow connection.
 constexpr double kRoomPatience = 20;
+constexpr double kRoomDownloadPatience = 90;
 /// A member comes back to a contest that they played in a little after its end, when the home fetches and shows its
 /// results.
 constexpr int kContestResultsLateByAtLeast = 60;
@@ -244,6 +246,13 @@ Ref<GameObject> TournamentsWayIn() {
 bool AQuestWaitsForItsClaim() {
     return std::ranges::any_of(PlayerQuests::VisibleActiveQuests(), [](const Ptr<UserQuestProgressMessage>& quest) {
         return quest && quest->Complete() && !quest->Claimed;
+    });
+}
+
+/// Whether a way into the day's room shows how much of the room's pictures have come, as it does while they download.
+bool TheDaysRoomDownloading() {
+    return std::ranges::any_of(Tappable(kIntoTheDaysRoom), [](const Ref<GameObject>& button) {
+        return Driver::Texts(*button).find('%') != std::string::npos;
     });
 }
 
@@ -483,6 +492,9 @@ void Monkey::EnterTheTournamentsDay() {
         Doing(Concat("the way into the day's room by ", *next));
         _driver->TapAt(Driver::ScreenCentre(*Tappable(std::array{*next}).front()));
         _driver->Advance(_random.Range(1.5f, 3.f));
+        // The day's room comes once its pictures are in, which its Enter counts up in per cent meanwhile: a player
+        // watches it rather than pressing it again, which would start the count over.
+        (void)_driver->TryWaitUntil([] { return !TheDaysRoomDownloading(); }, kRoomDownloadPatience);
     }
 }
 
@@ -696,9 +708,17 @@ void Monkey::PlayTheDay(int life) {
         if (!AtHomeAtRest(kNotesLetThrough)) {
             CheckWayOut();
         }
-        if (_life != life || Application::IsQuitting() || !AtHomeAtRest(kNotesLetThrough) || !TheDaysRoomIsOpen()) {
-            return Doing(TheDaysRoomIsOpen() ? "the day's room left with something in front"
-                                             : "the day's room finished");
+        if (_life != life || Application::IsQuitting()) {
+            return;
+        }
+        if (!TheDaysRoomIsOpen()) {
+            return Doing("the day's room finished");
+        }
+        // A dialog that came in after the way out had found the home at rest (the room's host with a word, one of the
+        // home's popups) is passed at the next go.
+        if (!AtHomeAtRest(kNotesLetThrough)) {
+            Doing("the day's room with something in front");
+            continue;
         }
         // A feature's first showing that comes over the home meanwhile holds the play button until it is answered: a
         // note at the events tab, for one, until the tab is pressed.
