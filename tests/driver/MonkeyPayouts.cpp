@@ -434,8 +434,10 @@ bool Monkey::TournamentDayUnderWay() const {
            ((AtHomeAtRest() && (TournamentRoomUnderWay() || TournamentDayOffered())) || TournamentDayAsked());
 }
 
-// TODO(soak-claims): some days are still not entered, as where the tournament's dialog answers the day's Enter with a
-// network error until the day's cutoff; a round's score then falls short of the finals. Why is not traced yet.
+// TODO(soak-claims): the day's Enter in the tournament's dialog can still open nothing for a while, as just before the
+// last day's results come in (seed 9918, action 1712); and the way back into the day's room from another can find
+// neither the tournament's icon nor its card. Both are come back to at a later action; whether that enters every day
+// in time for the finals in every long run is not shown yet.
 /// Goes into the tournament's room of the day by the tournament's own buttons, as a player joins the day: the day's
 /// introduction where it shows, else the tournament's icon or the events tab, and on through its dialogs.
 void Monkey::EnterTheTournamentsDay() {
@@ -1106,9 +1108,10 @@ void Monkey::CountWhatWasReached() {
             }
         }
     }
-    // The first wheel's free spin, whichever press spun it, is over when the wheel's tutorial is done.
+    // The first wheel's free spin, whichever press spun it, is over when the wheel's tutorial is done, which nothing
+    // else completes: a wheel that the way out or a tap spun, collected and closed within one action counts too.
     const bool wheelTaught = HasCompletedTutorial(Tutorials::VIPWheel);
-    if (wheelTaught && _wheelUntaught && Driver::Find(kWheel)) {
+    if (wheelTaught && _wheelUntaught) {
         Reached("wheel", "free spins");
     }
     _wheelUntaught = !wheelTaught;
