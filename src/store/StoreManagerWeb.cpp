@@ -514,8 +514,10 @@ bool StoreManagerWeb::ShowFreeGift() {
     if (AppConfig::DEBUG_WEBSTORE_FREE_GIFT()) {
         return true;
     }
+    // The gift is claimed on its page: without a browser its Claim could only fail, wherever it is offered.
     const Ptr<WebstoreMessage> saved = WebstoreClient::Instance().WebstoreState();
-    return saved && !saved->freeGiftProductId.empty() && WebstoreClient::Instance().IsCommunityPageHostReachable();
+    return saved && !saved->freeGiftProductId.empty() && WebstoreClient::Instance().IsCommunityPageHostReachable() &&
+           DeviceUtils::Instance().CanOpenURL();
 }
 
 int64_t StoreManagerWeb::FreeGiftCooldown() const {
@@ -530,11 +532,10 @@ int64_t StoreManagerWeb::FreeGiftCooldown() const {
 }
 
 bool StoreManagerWeb::ShowWebstoreFreeGiftPopupIfNeeded() {
-    // The gift is claimed on its page: without a browser its Claim could only fail. A day's gift is offered once that
-    // day, however often the game starts; the shop's row keeps it in reach.
+    // A day's gift is offered once that day, however often the game starts; the shop's row keeps it in reach.
     const int today = static_cast<int>(TimeUtils::UnixTime() / kSecondsPerDay);
     if (!ShowFreeGift() || FreeGiftCooldown() >= 1 || giftPopupShownThisSession ||
-        Preferences::GetInt(kFreeGiftOfferedDayKey, -1) == today || !DeviceUtils::Instance().CanOpenURL()) {
+        Preferences::GetInt(kFreeGiftOfferedDayKey, -1) == today) {
         return false;
     }
     giftPopupShownThisSession = true;

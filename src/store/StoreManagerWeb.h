@@ -61,7 +61,7 @@ public:
     /// Credits a product as if it were bought, with no store and no money, for tests.
     void FakeCreditUser(const std::string& productId, PurchaseHandler callback);
 
-    /// Whether the community page offers a free gift.
+    /// Whether the community page offers a free gift, and a browser here can open that page to claim it.
     bool ShowFreeGift();
     /// Seconds until the gift can be claimed again: the next UTC midnight after the last claim. 0 when it can now.
     int64_t FreeGiftCooldown() const;

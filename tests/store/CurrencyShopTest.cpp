@@ -330,6 +330,22 @@ TEST_F(CurrencyShopTest, TheShortListKeepsToTheSuggestedPrice) {
     }
 }
 
+// Without a browser the launch no longer offered the web store's gift, but the shop still did, and its Claim could
+// only answer "Please try again later".
+TEST_F(CurrencyShopTest, WithNoBrowserTheShopOffersNoWebGiftWhoseClaimCouldOnlyFail) {
+    for (const bool browser : {false, true}) {
+        SCOPED_TRACE(browser ? "a browser" : "no browser");
+        PlatformFaults::Set(PlatformFault::DeviceActions, !browser);
+        New<CurrencyShopViewController>()->Present();
+        driver.WaitFor(kDialog);
+        driver.Advance(1);
+        EXPECT_EQ(Driver::Shown("WebstoreFreeGiftRow"), browser);
+        EXPECT_EQ(Driver::Shown("Carousel"), browser) << "the gift's strip holds nothing else";
+        driver.Back();
+        driver.WaitGone(kDialog);
+    }
+}
+
 TEST_F(CurrencyShopTest, WithTheWebStoresOwnButtonsACellOffersBothStoresAndItsWebButtonOpensTheCheckout) {
     App::State()->webstore->purchaseFlow = static_cast<int32_t>(WebstoreClient::StorePurchaseFlow::TwoButtons);
     Open();

@@ -1,6 +1,7 @@
 #include "app/localization/LocalizationManager.h"
 
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/CanvasPainter.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/Strings.h"
 #include "engine/templates/Template.h"
@@ -40,6 +41,17 @@ protected:
         return ReplaceAll(ViewManager::Main()->GetAllActiveViewNames(), "puzzle_ui/Dialog Underlay", "dim");
     }
 
+    /// The dialogs that a player sees, bottom first: those that another stands over are faded out with their buttons.
+    static std::string SeenDialogs() {
+        std::vector<std::string> seen;
+        for (const Ref<Dialog>& dialog : ViewManager::Main()->GetViewComponents<Dialog>()) {
+            if (DrawnAlpha(*dialog->GetTransform()) > 0) {
+                seen.push_back(dialog->GetGameObject()->Name());
+            }
+        }
+        return Join(seen, ", ");
+    }
+
     MessageOptions Question() {
         return {.negativeButtonText = "No",
                 .confirmPositive = [this] { heard += "yes"; },
@@ -49,19 +61,22 @@ protected:
     std::string heard;
 };
 
-TEST_F(Dialogs, TheDimmingLiesUnderTheTopOneAndBackClosesOnlyThat) {
+TEST_F(Dialogs, OnlyTheTopOneIsSeenWithTheDimmingUnderItAndBackClosesOnlyThat) {
     for (const char* name : {"A", "B", "C"}) {
         Open(name);
     }
     EXPECT_EQ(Views(), "A, B, dim, C");
+    EXPECT_EQ(SeenDialogs(), "C") << "a dialog below shows no second title or close button beside the top one's";
 
     driver.TapAt(Vec2(10));
     Settle();
     EXPECT_EQ(Views(), "A, B, dim, C") << "a tap beside a plain dialog does nothing";
 
-    for (const char* left : {"A, dim, B", "dim, A", "", ""}) {
+    for (const auto& [left, seen] :
+         {std::pair{"A, dim, B", "B"}, std::pair{"dim, A", "A"}, std::pair{"", ""}, std::pair{"", ""}}) {
         PressBack();
         EXPECT_EQ(Views(), left);
+        EXPECT_EQ(SeenDialogs(), seen) << "the one below comes back as the top one closes";
     }
     EXPECT_EQ(heard, "CBA");
     EXPECT_FALSE(Queue().IsPresenting());

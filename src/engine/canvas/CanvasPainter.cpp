@@ -139,6 +139,13 @@ void PaintState::ScaleAround(Vec3 worldPoint, float scale) {
     distortion = glm::translate(glm::scale(glm::translate(distortion, worldPoint), Vec3(scale, scale, 1)), -worldPoint);
 }
 
+float DrawnAlpha(const Transform& node) {
+    PaintState state = StateUnder(node.Parent());
+    PaintRoles scratch;
+    PaintRoles::Of(node, scratch).Restyle(state);
+    return state.alpha;
+}
+
 void PaintCanvas(const Canvas& canvas, DrawList& list) {
     const RectTransform& rect = canvas.GetRectTransform();
     PaintRoles scratch;

@@ -2,8 +2,10 @@
 
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/routines/CoroutineHelper.h"
+#include "engine/canvas/RectTransform.h"
 #include "services/telemetry/TelemetryViewLifecycleHelper.h"
 #include "ui/behaviours/Fades.h"
+#include "ui/dialogs/CoveredDialogFade.h"
 #include "ui/dialogs/DialogUnderlay.h"
 #include "ui/dialogs/ShownDialogs.h"
 
@@ -16,6 +18,9 @@ void Popup::Show() {
 
 void Dialog::Show() {
     GetOrAddComponent<TelemetryViewLifecycleHelper>(GetGameObject());
+    if (GetComponent<RectTransform>()) {
+        GetOrAddComponent<CoveredDialogFade>(GetGameObject());
+    }
     ViewRole::Show();
     if (IsActiveAndEnabled()) {
         StartCoroutine(CoroutineHelper::WaitOneFrameCoroutine(Bind(this, &Dialog::UpdateUnderlay)));
