@@ -416,6 +416,22 @@ void TellCovered(Camera& camera) {
     }
 }
 
+/// In the first picture of a screen that hides everything beneath it, which only its overlays' collection shows, the
+/// shots beneath are left out as those of later pictures are, and what the overlays do not read lets go of its GPU
+/// copy before they bring in their own pictures: otherwise that picture would hold the pictures of both screens at
+/// once, the highest memory of a change of screen.
+void LeaveOutWhatTheOverlaysHide(std::vector<Shot>& shots, const Shot& overlays) {
+    for (const Shot& shot : shots) {
+        TellDrawn(shot.camera);
+    }
+    shots.clear();
+    // Only the blits of the shots left out pinned their pictures.
+    RenderTexture::UnpinAll();
+    RenderTexture::FreeIdleTemporaries();
+    DrawPass reader(Rect{0, 0, 1, 1});
+    Texture::ReleaseGpuCopiesNotIn(reader.TexturesRead(overlays.list));
+}
+
 /// Draws the cameras that draw into textures, and collects the others and the overlays. A camera that something
 /// drawn after it hides over the whole screen is left out.
 std::vector<Shot> ShootScreen(Vec2 size) {
@@ -447,6 +463,10 @@ std::vector<Shot> ShootScreen(Vec2 size) {
     queuedDraws->waiting.clear();
     Shot overlays = top.overlays ? std::move(*top.overlays) : Shot{Collect(FlatProjection(Screen::Size()), nullptr)};
     seen.overlays = overlays.list.HidesBeneath();
+    if (seen.overlays && !shots.empty()) {
+        LeaveOutWhatTheOverlaysHide(shots, overlays);
+        seen.hid = true;
+    }
     *coverBegins = seen.hid && !lastCover->hid;
     *lastCover = seen;
     shots.push_back(std::move(overlays));

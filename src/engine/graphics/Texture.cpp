@@ -298,6 +298,13 @@ int Texture::ReleaseGpuCopiesUndrawnSincePicture(int picture) {
     return ReleaseGpuCopiesWhere([picture](const Texture& texture) { return texture.LastDrawnPicture() < picture; });
 }
 
+int Texture::ReleaseGpuCopiesNotIn(std::span<Texture* const> read) {
+    std::vector<const Texture*> kept(read.begin(), read.end());
+    std::ranges::sort(kept);
+    return ReleaseGpuCopiesWhere(
+        [&kept](const Texture& texture) { return !std::ranges::binary_search(kept, &texture); });
+}
+
 size_t Texture::GpuBytes() const {
     if (!_gpu.Exists()) {
         return 0;

@@ -127,6 +127,9 @@ public:
     /// The same, for the textures not drawn in that picture of the screen or any after it: what the screen of the
     /// moment does not show, however many frames a held window left undrawn.
     static int ReleaseGpuCopiesUndrawnSincePicture(int picture);
+    /// The same, for every texture but those that a drawing about to start reads: all that a screen which has just
+    /// come to hide everything beneath it needs.
+    static int ReleaseGpuCopiesNotIn(std::span<Texture* const> read);
 
 protected:
     /// Binds the GPU's copy and applies the sampling settings. True when it is new, its content undefined.

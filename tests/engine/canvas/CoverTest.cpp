@@ -29,6 +29,27 @@ public:
     bool takesImage = false;
 };
 
+/// A screen's picture that notes what the GPU held when it was brought in: whether another picture had a copy there,
+/// and how much the renderer's textures took.
+class BroughtIn : public Texture {
+public:
+    explicit BroughtIn(Ptr<Texture> other) : Texture(8, 8), _other(std::move(other)) { Fill(Color(1, 0, 0)); }
+
+    void Bind() override {
+        if (!IsOnGpu()) {
+            otherHeld = _other->IsOnGpu();
+            heldThen = TallyOnGpu().bytes;
+        }
+        Texture::Bind();
+    }
+
+    bool otherHeld = true;
+    size_t heldThen = 0;
+
+private:
+    Ptr<Texture> _other;
+};
+
 /// A room's camera that clears to blue and draws a piece, under an overlay whose interface has a green button in the
 /// bottom left corner and a label, over which the cases put a screen.
 class CoveringScreen : public CanvasTest {
@@ -162,8 +183,9 @@ TEST_F(CoveringScreen, ThatLetsAnythingThroughHidesNothing) {
 }
 
 // Once a screen hides the room, the room's own picture and the texture that its camera draws through hold nothing for
-// the GPU beside the screen's; when the screen goes, the room comes back as it was.
-TEST_F(CoveringScreen, LetsGoOfWhatOnlyTheHiddenRoomDrewUntilItGoes) {
+// the GPU beside the screen's, from the first picture that the screen is in: they go before the screen's own picture
+// is brought in, which that picture shows as the next does. When the screen goes, the room comes back as it was.
+TEST_F(CoveringScreen, LetsGoOfWhatOnlyTheHiddenRoomDrewBeforeItsOwnPicturesCome) {
     _hooks->takesImage = true;
     Texture red(8, 8);
     red.Fill(Color(1, 0, 0));
@@ -178,13 +200,18 @@ TEST_F(CoveringScreen, LetsGoOfWhatOnlyTheHiddenRoomDrewUntilItGoes) {
     const size_t image = static_cast<size_t>(Screen::Size().x * Screen::Size().y) * 8;
     RoomCalls();
 
-    const Ref<GameObject> screen = ShowScreen(R"(<Rect anchor="stretch"><c:Image color="#f00"/></Rect>)");
-    (void)Graphics::CaptureScreen();
-    EXPECT_TRUE(picture->IsOnGpu()) << "the first picture that the screen covers is drawn in full";
-    (void)Graphics::CaptureScreen();
+    const Ptr<BroughtIn> cover = New<BroughtIn>(picture);
+    const Ref<GameObject> screen = ShowScreen(R"(<Rect anchor="stretch"><c:Image/></Rect>)");
+    screen->GetComponentInChildren<Image>()->SetSprite(
+        New<Sprite>(Sprite::Layout{.size = {8, 8}}, [cover] { return Sprite::Placement{.texture = cover}; }));
+    const Bytes first = Graphics::CaptureScreen().EncodePng();
+    ASSERT_TRUE(cover->IsOnGpu());
+    EXPECT_FALSE(cover->otherHeld) << "the room's picture stayed while the screen's came";
+    EXPECT_LE(cover->heldThen + image, held);
+    EXPECT_FALSE(picture->IsOnGpu());
+    EXPECT_EQ(Graphics::CaptureScreen().EncodePng(), first) << "the first picture of the screen shows as the next";
     EXPECT_EQ(RoomCalls(), (std::vector<std::string>{"drawn", "covered"}));
     EXPECT_FALSE(picture->IsOnGpu());
-    EXPECT_LE(Texture::TallyOnGpu().bytes + image, held);
 
     DestroyImmediate(screen);
     StepFrames();
