@@ -366,6 +366,8 @@ struct CoverSeen {
 Global<CoverSeen> lastCover;
 /// Whether the picture being drawn is the first to leave out what a cover hides.
 Global<bool> coverBegins;
+/// Asked for by `LetGoOfWhatTheNextPictureDoesNotRead`.
+Global<bool> letGoBeforeDrawing;
 
 /// The screen's picture seen from the top down, where the latest picture was covered: the overlays, or the shots of
 /// the cameras from the top down to the one that covered it.
@@ -416,20 +418,27 @@ void TellCovered(Camera& camera) {
     }
 }
 
+/// Lets go, before a picture is drawn, of the GPU copies of what its shots do not read, and of the pooled targets that
+/// nothing has taken: the pictures that it brings in then do not come beside those of what it no longer draws.
+void LetGoOfWhatTheShotsDoNotRead(const std::vector<Shot>& shots) {
+    RenderTexture::FreeIdleTemporaries();
+    DrawPass reader(Rect{0, 0, 1, 1});
+    std::vector<Texture*> read;
+    for (const Shot& shot : shots) {
+        std::ranges::copy(reader.TexturesRead(shot.list), std::back_inserter(read));
+    }
+    Texture::ReleaseGpuCopiesNotIn(read);
+}
+
 /// In the first picture of a screen that hides everything beneath it, which only its overlays' collection shows, the
-/// shots beneath are left out as those of later pictures are, and what the overlays do not read lets go of its GPU
-/// copy before they bring in their own pictures: otherwise that picture would hold the pictures of both screens at
-/// once, the highest memory of a change of screen.
-void LeaveOutWhatTheOverlaysHide(std::vector<Shot>& shots, const Shot& overlays) {
+/// shots beneath are left out as those of later pictures are.
+void LeaveOutWhatTheOverlaysHide(std::vector<Shot>& shots) {
     for (const Shot& shot : shots) {
         TellDrawn(shot.camera);
     }
     shots.clear();
     // Only the blits of the shots left out pinned their pictures.
     RenderTexture::UnpinAll();
-    RenderTexture::FreeIdleTemporaries();
-    DrawPass reader(Rect{0, 0, 1, 1});
-    Texture::ReleaseGpuCopiesNotIn(reader.TexturesRead(overlays.list));
 }
 
 /// Draws the cameras that draw into textures, and collects the others and the overlays. A camera that something
@@ -463,13 +472,19 @@ std::vector<Shot> ShootScreen(Vec2 size) {
     queuedDraws->waiting.clear();
     Shot overlays = top.overlays ? std::move(*top.overlays) : Shot{Collect(FlatProjection(Screen::Size()), nullptr)};
     seen.overlays = overlays.list.HidesBeneath();
+    // Otherwise that picture would hold the pictures of both screens at once, the highest memory of a change of screen.
+    bool letGo = std::exchange(*letGoBeforeDrawing, false);
     if (seen.overlays && !shots.empty()) {
-        LeaveOutWhatTheOverlaysHide(shots, overlays);
+        LeaveOutWhatTheOverlaysHide(shots);
         seen.hid = true;
+        letGo = true;
     }
     *coverBegins = seen.hid && !lastCover->hid;
     *lastCover = seen;
     shots.push_back(std::move(overlays));
+    if (letGo) {
+        LetGoOfWhatTheShotsDoNotRead(shots);
+    }
     return shots;
 }
 
@@ -788,6 +803,10 @@ bool ScreenChanged(ScreenSources& shown, bool timeDue) {
     }
     shown = now;
     return true;
+}
+
+void LetGoOfWhatTheNextPictureDoesNotRead() {
+    *letGoBeforeDrawing = true;
 }
 
 int PicturesDrawn() {

@@ -68,6 +68,12 @@ bool FramesHeld();
 /// Sets `shown` to what the next picture is drawn from.
 bool ScreenChanged(uint64_t& shown);
 
+/// For a screen that comes over the others to hide them, its first picture still drawn over them: once that picture
+/// is collected, and before it is drawn, every picture that it does not read lets go of its GPU copy, so that the
+/// screen's own pictures do not come in beside those of what it hides. What is let go is made again when it is next
+/// drawn.
+void LetGoOfWhatTheNextPictureDoesNotRead();
+
 /// How many pictures of the screen have been drawn, into a window or captured: while one is drawn, its own number from
 /// 0. Frames that a held window does not draw add nothing, so what a screen shows is told by the pictures drawn since.
 int PicturesDrawn();

@@ -219,5 +219,39 @@ TEST_F(CoveringScreen, LetsGoOfWhatOnlyTheHiddenRoomDrewBeforeItsOwnPicturesCome
     EXPECT_TRUE(picture->IsOnGpu());
 }
 
+// A screen that is to cover the room asks its first picture, still drawn over the room, to let go of what it does not
+// read: the room, drawn through an image of its own as a paused room draws its picture, gives up its pictures before
+// the screen's are brought in, and the picture is the same; the next brings the room's back.
+TEST_F(CoveringScreen, FirstPictureOfAScreenToComeLetsGoOfWhatItDoesNotRead) {
+    _hooks->takesImage = true;
+    Texture red(8, 8);
+    red.Fill(Color(1, 0, 0));
+    const Ptr<Texture> picture = New<Texture>(8, 8);
+    picture->PasteLater(0, 0, [pixels = red.Pixels()] { return pixels; });
+    _piece->SetSprite(New<Sprite>(picture));
+    const Ref<GameObject> screen = ShowScreen(
+        R"(<Rect anchor="top-right" size="100"><Rect name="Card" anchor="stretch"><c:Image/></Rect></Rect>)");
+    const Bytes asIs = Graphics::CaptureScreen().EncodePng();
+    ASSERT_TRUE(picture->IsOnGpu());
+
+    const Ptr<BroughtIn> card = New<BroughtIn>(picture);
+    const auto show = [&](const Ptr<Texture>& texture) {
+        screen->GetTransform()->Find("Card")->GetGameObject()->GetComponent<Image>()->SetSprite(New<Sprite>(texture));
+    };
+    show(card);
+    const Bytes shown = Graphics::CaptureScreen().EncodePng();
+    const Ptr<BroughtIn> next = New<BroughtIn>(picture);
+    show(next);
+    Graphics::LetGoOfWhatTheNextPictureDoesNotRead();
+    const Bytes letGo = Graphics::CaptureScreen().EncodePng();
+    EXPECT_NE(shown, asIs);
+    EXPECT_EQ(letGo, shown);
+    EXPECT_TRUE(card->otherHeld) << "without the call, the room's picture stays";
+    EXPECT_FALSE(next->otherHeld) << "the room's picture stayed while the screen's came";
+    EXPECT_FALSE(picture->IsOnGpu());
+    EXPECT_EQ(Graphics::CaptureScreen().EncodePng(), shown);
+    EXPECT_TRUE(picture->IsOnGpu());
+}
+
 } // namespace
 } // namespace velmora
