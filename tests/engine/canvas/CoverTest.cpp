@@ -90,6 +90,18 @@ protected:
 
     std::vector<std::string> RoomCalls() { return std::exchange(_hooks->calls, {}); }
 
+    /// The room's camera draws through an image of its own, as the room's does for its effects and its paused picture,
+    /// and its piece shows a red picture that can be made again: the picture, whose GPU copy the cases watch.
+    Ptr<Texture> RoomDrawnThroughItsImage() {
+        _hooks->takesImage = true;
+        Texture red(8, 8);
+        red.Fill(Color(1, 0, 0));
+        const Ptr<Texture> picture = New<Texture>(8, 8);
+        picture->PasteLater(0, 0, [pixels = red.Pixels()] { return pixels; });
+        _piece->SetSprite(New<Sprite>(picture));
+        return picture;
+    }
+
     static Color ColorAt(Vec2 point) {
         return Texture(Graphics::CaptureScreen()).GetPixel(static_cast<int>(point.x), static_cast<int>(point.y));
     }
@@ -186,12 +198,7 @@ TEST_F(CoveringScreen, ThatLetsAnythingThroughHidesNothing) {
 // the GPU beside the screen's, from the first picture that the screen is in: they go before the screen's own picture
 // is brought in, which that picture shows as the next does. When the screen goes, the room comes back as it was.
 TEST_F(CoveringScreen, LetsGoOfWhatOnlyTheHiddenRoomDrewBeforeItsOwnPicturesCome) {
-    _hooks->takesImage = true;
-    Texture red(8, 8);
-    red.Fill(Color(1, 0, 0));
-    const Ptr<Texture> picture = New<Texture>(8, 8);
-    picture->PasteLater(0, 0, [pixels = red.Pixels()] { return pixels; });
-    _piece->SetSprite(New<Sprite>(picture));
+    const Ptr<Texture> picture = RoomDrawnThroughItsImage();
     StepFrames();
     const Bytes before = Graphics::CaptureScreen().EncodePng();
     ASSERT_TRUE(picture->IsOnGpu());
@@ -223,12 +230,7 @@ TEST_F(CoveringScreen, LetsGoOfWhatOnlyTheHiddenRoomDrewBeforeItsOwnPicturesCome
 // read: the room, drawn through an image of its own as a paused room draws its picture, gives up its pictures before
 // the screen's are brought in, and the picture is the same; the next brings the room's back.
 TEST_F(CoveringScreen, FirstPictureOfAScreenToComeLetsGoOfWhatItDoesNotRead) {
-    _hooks->takesImage = true;
-    Texture red(8, 8);
-    red.Fill(Color(1, 0, 0));
-    const Ptr<Texture> picture = New<Texture>(8, 8);
-    picture->PasteLater(0, 0, [pixels = red.Pixels()] { return pixels; });
-    _piece->SetSprite(New<Sprite>(picture));
+    const Ptr<Texture> picture = RoomDrawnThroughItsImage();
     const Ref<GameObject> screen = ShowScreen(
         R"(<Rect anchor="top-right" size="100"><Rect name="Card" anchor="stretch"><c:Image/></Rect></Rect>)");
     const Bytes asIs = Graphics::CaptureScreen().EncodePng();
