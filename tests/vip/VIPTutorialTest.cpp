@@ -64,6 +64,26 @@ TEST_F(VIPTutorialTest, TheIntroductionComesFirstEvenWithTicketsThenTheNoteAtPla
     EXPECT_TRUE(VIPManager::Instance().CanCollectTickets());
 }
 
+// A player who reads the introduction and closes the game before playing a level is not shown it again at the next
+// start, nor at every start after it.
+TEST_F(VIPTutorialTest, TheIntroductionReadBeforeTheGameIsClosedDoesNotComeBackAtTheNextStart) {
+    ReleasedChapter();
+    ASSERT_TRUE(VIPManager::Instance().ShowPopupsIfNeeded());
+    driver.WaitFor("VIPIntroDialog");
+    driver.Advance(1);
+    driver.Tap("VIPIntroDialog/Tutorial/Okay");
+    driver.WaitGone("VIPIntroDialog");
+
+    Launch();
+    Prepare();
+    ReleasedChapter();
+    EXPECT_FALSE(Driver::Shown("VIPIntroDialog")) << "on the way home";
+    EXPECT_FALSE(VIPManager::Instance().ShowPopupsIfNeeded());
+    driver.Advance(1);
+    EXPECT_FALSE(Driver::Shown("VIPIntroDialog")) << "among the home's popups";
+    EXPECT_TRUE(VIPManager::Instance().CanCollectTickets()) << "the next level finds tickets";
+}
+
 // The note at play is the home's own tip: it waits while a dialog stands over the home, and comes back once it has
 // gone.
 TEST_F(VIPTutorialTest, TheNoteAtPlayWaitsWhileADialogStandsOverTheHome) {
