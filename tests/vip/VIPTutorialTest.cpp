@@ -39,6 +39,15 @@ void PressPlay() {
     }
 }
 
+/// The home asks the VIP for its popups, and the player reads the introduction through to its Okay.
+void ReadTheIntroduction(Driver& driver) {
+    ASSERT_TRUE(VIPManager::Instance().ShowPopupsIfNeeded());
+    driver.WaitFor("VIPIntroDialog");
+    driver.Advance(1);
+    driver.Tap("VIPIntroDialog/Tutorial/Okay");
+    driver.WaitGone("VIPIntroDialog");
+}
+
 using VIPTutorialTest = VIPFixture;
 
 TEST_F(VIPTutorialTest, TheIntroductionComesFirstEvenWithTicketsThenTheNoteAtPlayUntilALevelStarts) {
@@ -68,11 +77,7 @@ TEST_F(VIPTutorialTest, TheIntroductionComesFirstEvenWithTicketsThenTheNoteAtPla
 // start, nor at every start after it.
 TEST_F(VIPTutorialTest, TheIntroductionReadBeforeTheGameIsClosedDoesNotComeBackAtTheNextStart) {
     ReleasedChapter();
-    ASSERT_TRUE(VIPManager::Instance().ShowPopupsIfNeeded());
-    driver.WaitFor("VIPIntroDialog");
-    driver.Advance(1);
-    driver.Tap("VIPIntroDialog/Tutorial/Okay");
-    driver.WaitGone("VIPIntroDialog");
+    ReadTheIntroduction(driver);
 
     Launch();
     Prepare();
