@@ -82,9 +82,9 @@ bool StartVideo() {
 
 } // namespace
 
-Window::Window(const std::string& title, Vec2 screenSize) : _screenSize(screenSize) {
+Window::Window(const std::string& title, Vec2 screenSize, bool showsAtOnce) : _screenSize(screenSize) {
     try {
-        Open(title);
+        Open(title, showsAtOnce);
     } catch (...) {
         Close();
         throw;
@@ -95,7 +95,7 @@ Window::~Window() {
     Close();
 }
 
-void Window::Open(const std::string& title) {
+void Window::Open(const std::string& title, bool showsAtOnce) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (!StartVideo()) {
@@ -109,7 +109,8 @@ void Window::Open(const std::string& title) {
 
     const glm::ivec2 size = FitDesktop(_screenSize, 0);
     _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                   (showsAtOnce ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN));
     _context = _window ? SDL_GL_CreateContext(_window) : nullptr;
     if (!_context) {
         Fail("cannot open a window with OpenGL ES 3");
@@ -118,6 +119,10 @@ void Window::Open(const std::string& title) {
     SDL_GL_SetSwapInterval(1);
     GpuContext::Adopt();
     Mixer::Instance().OpenDevice();
+}
+
+void Window::Show() {
+    SDL_ShowWindow(_window);
 }
 
 void Window::SetIcon(const Bitmap& picture) {
