@@ -6,6 +6,7 @@
 #include "engine/text/Text.h"
 #include "hud/HUDLayout.h"
 #include "hud/HUDRails.h"
+#include "hud/HUDWidgets.h"
 
 #include <algorithm>
 #include <optional>
@@ -50,6 +51,9 @@ constexpr float kHandIconMargin = 6;
 
 /// The vertical gap between a bubble set above or below its icon and the icon, beyond the tail that bridges it.
 constexpr float kIconGap = 4;
+
+/// Between a feature's panel over the play button and a bubble lifted over it.
+constexpr float kPanelMargin = 12;
 
 /// A bubble reaches away from its pointer along x: +1 to the right, -1 to the left.
 float Reach(const RectTransform& note) {
@@ -259,6 +263,57 @@ std::optional<UnderOrOver> PlaceUnderOrOver(const Surroundings& around, const HU
     return std::nullopt;
 }
 
+/// A bubble that stands `lowest` or higher, its middle as near `middle` as the room allows: the lowest place at which
+/// it leaves every rectangle in the way uncovered and keeps on the screen, at full width where the room between them
+/// allows and else narrower, down to `narrowest`; none where even that reaches past the top of the screen. Narrower,
+/// its text takes more lines, and the taller bubble may meet more of what is in the way.
+template <class HeightAt>
+std::optional<Rect> PlaceBetweenIcons(const std::vector<Rect>& inTheWay, const Rect& screen, float middle, float lowest,
+                                      float fullWidth, float narrowest, HeightAt heightAt) {
+    constexpr int kNarrowings = 4;
+    for (float y = lowest; y + heightAt(fullWidth) <= screen.YMax();) {
+        float width = fullWidth;
+        for (int narrowing = 0; narrowing < kNarrowings; ++narrowing) {
+            const float height = heightAt(width);
+            float left = screen.x;
+            float right = screen.XMax();
+            for (const Rect& icon : inTheWay) {
+                if (icon.y >= y + height || icon.YMax() <= y) {
+                    continue;
+                }
+                if (icon.Center().x < middle) {
+                    left = std::max(left, icon.XMax() + kRailIconMargin);
+                } else {
+                    right = std::min(right, icon.x - kRailIconMargin);
+                }
+            }
+            const float room = std::min(fullWidth, right - left);
+            if (room < narrowest) {
+                break;
+            }
+            if (room < width) {
+                width = room;
+                continue;
+            }
+            const Rect placed{std::clamp(middle - width / 2, left, right - width), y, width, height};
+            if (placed.YMax() <= screen.YMax() &&
+                std::ranges::none_of(inTheWay, [&](const Rect& icon) { return icon.Overlaps(placed); })) {
+                return placed;
+            }
+            break;
+        }
+        // On over the lowest of what stands in its way.
+        float next = screen.YMax();
+        for (const Rect& icon : inTheWay) {
+            if (icon.YMax() > y && icon.y < y + heightAt(narrowest)) {
+                next = std::min(next, icon.YMax() + kRailIconMargin);
+            }
+        }
+        y = next;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 bool KeepNoteClearOfRailIcons(const Ref<GameObject>& pointer, float fullWidth, float restX) {
@@ -376,6 +431,67 @@ void KeepNoteClearOfPlayButton(const Ref<GameObject>& pointer) {
     tail->SetAnchors({end, 0}, {end, 0});
     tail->SetAngle(0);
     tail->SetAnchoredPosition({side * kTailUnderInset, -kTailUnderDrop});
+}
+
+bool KeepNoteOverPlayButtonClear(const Ref<GameObject>& pointer, float fullWidth, float restY) {
+    auto* space = pointer ? dynamic_cast<RectTransform*>(pointer->GetTransform()) : nullptr;
+    RectTransform* note = space ? RectTransform::FindIn(*space, "Note") : nullptr;
+    const Ref<HUDView> hud = HUDView::AtHome();
+    if (!note || !hud) {
+        return true;
+    }
+    const NoteText text = TextOf(*note);
+    // Where the bubble's middle and foot stand at rest, in its pointer's space.
+    const Vec2 base = Vec2(note->LocalPosition()) - note->AnchoredPosition();
+    const float foot = base.y + note->GetRect().y + restY;
+    const Rect atRest{base.x - fullWidth / 2, foot, fullWidth, HeightAt(*note, text, fullWidth)};
+    std::vector<Rect> inTheWay = hud->Layout().ShownIconBounds(*space);
+    std::ranges::copy(hud->Layout().RoomButtonBounds(*space), std::back_inserter(inTheWay));
+    float lowest = foot;
+    bool tipShown = false;
+    for (const Ref<GameObject>& widget : hud->Rails().FeatureWidgets()) {
+        const auto* rect = widget ? dynamic_cast<const RectTransform*>(widget->GetTransform()) : nullptr;
+        if (!rect || !widget->ActiveInHierarchy()) {
+            continue;
+        }
+        const Rect panel = RectUtility::BoundsIn(*rect, *space);
+        if (Across(panel, atRest) && panel.YMax() > foot) {
+            lowest = std::max(lowest, panel.YMax() + kPanelMargin);
+        }
+        for (const Ptr<Component>& component : widget->Components()) {
+            const Ref<IHUDWidgetView> view = Ref<Component>(component).As<IHUDWidgetView>();
+            tipShown = tipShown || (view && view->TipShown());
+        }
+    }
+    // Under the counters, where the rails begin.
+    Rect screen = RectUtility::BoundsIn(RectTransform::Of(*hud), *space);
+    for (const bool right : {false, true}) {
+        if (const Ref<GameObject> rail = hud->Rail(right)) {
+            if (const auto* rect = dynamic_cast<const RectTransform*>(rail->GetTransform())) {
+                screen.height = std::min(screen.height, RectUtility::BoundsIn(*rect, *space).YMax() - screen.y);
+            }
+        }
+    }
+    const std::optional<Rect> placed =
+        PlaceBetweenIcons(inTheWay, screen, base.x, lowest, fullWidth, NarrowestBubble(text, fullWidth),
+                          [&](float width) { return HeightAt(*note, text, width); });
+    if (!placed) {
+        return false;
+    }
+    if (note->Width() != placed->width) {
+        note->SetWidth(placed->width);
+    }
+    const Vec2 at(placed->Center().x - base.x, placed->y - foot + restY);
+    if (note->AnchoredPosition() != at) {
+        note->SetAnchoredPosition(at);
+    }
+    // Away from its place over the button its tail would point at something else: the hand alone points at the button.
+    const bool atItsPlace = placed->y == foot && std::abs(at.x) <= kTailOverTarget;
+    if (RectTransform* tail = RectTransform::FindIn(*note, "Tail");
+        tail && tail->GetGameObject()->ActiveSelf() != atItsPlace) {
+        tail->GetGameObject()->SetActive(atItsPlace);
+    }
+    return !tipShown || atItsPlace;
 }
 
 } // namespace velmora

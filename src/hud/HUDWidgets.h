@@ -23,6 +23,8 @@ struct HUDWidgets {
 class IHUDWidgetView : public Interface {
 public:
     virtual void RefreshOnUpdate() = 0;
+    /// Whether the panel's own tip stands open above it, where the HUD's notes over the play button make way for it.
+    virtual bool TipShown() const { return false; }
 };
 
 } // namespace velmora

@@ -6,12 +6,14 @@
 #include "core/collections/Contributions.h"
 #include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/core/Global.h"
 #include "home/HomeCells.h"
 #include "home/HomeController.h"
 #include "home/HomeEvents.h"
 #include "home/cells/CellBehaviour.h"
+#include "hud/HUDNote.h"
 #include "hud/HUDTutorialGuide.h"
 #include "hud/HUDView.h"
 #include "hud/HomePopups.h"
@@ -67,6 +69,15 @@ void VIPFTUEView::Config(const Ref<HUDView>& hud) {
     _hud = hud;
     const Ref<Button> play = hud ? hud->PuzzleButton() : nullptr;
     FollowRectTransformUIObject::PinUnder(_playLevelTutorialContainer, play ? Ref<Component>(play.Get()) : nullptr);
+    const Ref<FollowRectTransformUIObject> pointer =
+        _playLevelTutorialContainer
+            ? _playLevelTutorialContainer->GetComponentInChildren<FollowRectTransformUIObject>(true)
+            : nullptr;
+    _playLevelPointer = pointer ? Ref<GameObject>(pointer->GetGameObject()) : nullptr;
+    if (const RectTransform* note =
+            _playLevelPointer ? RectTransform::FindIn(*_playLevelPointer->GetTransform(), "Note") : nullptr) {
+        _noteRest = Vec2(note->Width(), note->AnchoredPosition().y);
+    }
     _allTutorialContainers = {_playLevelTutorialContainer,
                               _ctaFollow ? Ref<GameObject>(_ctaFollow->GetGameObject()) : nullptr};
     SetActiveIfNotNull(_allTutorialContainers, false);
@@ -74,12 +85,14 @@ void VIPFTUEView::Config(const Ref<HUDView>& hud) {
 
 void VIPFTUEView::LateUpdate() {
     // The note at play goes with the button, which the home hides while a dialog of its own is over the room, and
-    // waits while a dialog or another feature's introduction stands over the home.
+    // waits while a dialog or another feature's introduction stands over the home. Over a room's panel, such as a
+    // match's, it stands above the panel, and makes way for the panel's own tip.
     if (!IsPlayLevelFTUEActive() || !_hud) {
         return;
     }
     const Ref<Button> play = _hud->PuzzleButton();
-    const bool noteShows = play && play->GetGameObject()->ActiveInHierarchy() &&
+    const bool clearOfPanels = KeepNoteOverPlayButtonClear(_playLevelPointer, _noteRest.x, _noteRest.y);
+    const bool noteShows = play && play->GetGameObject()->ActiveInHierarchy() && clearOfPanels &&
                            !Locate<ViewPresentationManager>().IsPresenting() &&
                            !_hud->Guide().FeatureTutorialActiveBesides(kTutorialName);
     for (const Ref<Transform>& child : _playLevelTutorialContainer->GetTransform()->Children()) {

@@ -31,6 +31,10 @@ private:
     void LateUpdate() override;
 
     Ref<GameObject> _playLevelTutorialContainer;
+    /// What the note at play hangs from, at the button; the note's width and how far above the button it stands, as the
+    /// template lays it out.
+    Ref<GameObject> _playLevelPointer;
+    Vec2 _noteRest{0};
     Ref<FollowTransformUIObject> _ctaFollow;
     std::vector<Ref<GameObject>> _allTutorialContainers;
     Ref<HUDView> _hud;

@@ -815,8 +815,11 @@ void Monkey::Trace() {
     if (!_options.progress || !_options.traceFrom || _action < *_options.traceFrom || _doing.empty()) {
         return;
     }
+    // Each step of an action that took several, such as a tournament's day, in order.
+    const std::string doing = std::exchange(_doing, {});
     *_options.progress << Format("seed {0}, action {1} (life {2}): {3}, leaving {4}\n", _options.seed, _action, _life,
-                                 std::exchange(_doing, {}), GameState::IsInitialized() ? Whereabouts() : "the launch")
+                                 _trail.empty() ? doing : _trail,
+                                 GameState::IsInitialized() ? Whereabouts() : "the launch")
                        << std::flush;
 }
 
@@ -832,9 +835,14 @@ bool Monkey::InLevel() const {
     return IsInLevel();
 }
 
-bool Monkey::AtHomeAtRest() const {
+bool Monkey::AtHomeAtRest(bool notesLetThrough) const {
     const Ref<HomeController> home = HomeController::Instance();
-    return AppState() == ApplicationControllerState::Home && IsAtRest() && home && home->Loaded() && !home->Loading();
+    return AppState() == ApplicationControllerState::Home && IsAtRest(notesLetThrough) && home && home->Loaded() &&
+           !home->Loading();
+}
+
+bool Monkey::AtHomeAtRest() const {
+    return AtHomeAtRest(false);
 }
 
 /// The cells on offer, and the finished ones whose option may be swapped.

@@ -145,6 +145,9 @@ private:
     bool Always() const { return true; }
     bool InLevel() const;
     bool AtHomeAtRest() const;
+    /// With `notesLetThrough`, floating notes and flying pickups, which take no touches and go by themselves, may
+    /// still show over the home, as the pickups of a level's end do over the room for a while.
+    bool AtHomeAtRest(bool notesLetThrough) const;
     void Decorate();
     void DecorateCell(const Ref<CellBehaviour>& cell);
     std::vector<Ref<CellBehaviour>> CellsToDecorate() const;
@@ -199,6 +202,7 @@ private:
     void ClaimAQuest();
     bool WheelShows() const;
     void TurnTheWheel();
+    bool TakeTheFirstWheelsFreeSpin();
     void CloseBeforeCollect();
     bool TournamentDayUnderWay() const;
     void EnterTheTournamentsDay();
@@ -206,6 +210,7 @@ private:
     bool MendARefusedName();
     void DecorateTheDaysRoom();
     bool TheDaysRoomIsOpen() const;
+    bool TheDaysLevelOffered() const;
     bool InTheDaysRoom() const;
     void GoBackIntoTheDaysRoom();
     bool StartTheDaysLevel();
@@ -230,6 +235,7 @@ private:
     bool ContestPlayedAndRunning() const;
     void SeeTheContestToItsEnd();
     void PassTheResults();
+    bool PassTheResultsInFront();
     bool PayoutOffered() const;
     /// Dies inside one of the pay-out paths that applies.
     void PayoutAndDie();

@@ -80,6 +80,9 @@ constexpr const char* kLivesRefill = "OutOfEnergyDialog/Refill";
 constexpr double kLevelStartPatience = 30;
 /// The level that the monkey plays on gets so many goes of its own.
 constexpr int kGoesAtALevel = 5;
+/// A player who plays the day's room goes on while the pickups of a level's end and their notes go by, since they let
+/// presses through.
+constexpr bool kNotesLetThrough = true;
 /// More cells than a tournament's room holds.
 constexpr int kMostCellsARoom = 20;
 /// A player out of lives waits for the next one, as long as it comes so many seconds before the room ends.
@@ -93,8 +96,10 @@ constexpr int kTournamentDaysAtMost = 9;
 constexpr int kResultsPressesAtMost = 16;
 /// What a level or a cell paid flies to the HUD and is gone within so many seconds.
 constexpr double kNotesPatience = 10;
-/// The day's room comes in and settles within so many seconds of the press that enters it.
+/// The day's room comes in and settles within so many seconds of the press that enters it, and its pictures download
+/// within so many more over a slow connection.
 constexpr double kRoomPatience = 20;
+constexpr double kRoomDownloadPatience = 90;
 /// A member comes back to a contest that they played in a little after its end, when the home fetches and shows its
 /// results.
 constexpr int kContestResultsLateByAtLeast = 60;
@@ -244,6 +249,13 @@ bool AQuestWaitsForItsClaim() {
     });
 }
 
+/// Whether a way into the day's room shows how much of the room's pictures have come, as it does while they download.
+bool TheDaysRoomDownloading() {
+    return std::ranges::any_of(Tappable(kIntoTheDaysRoom), [](const Ref<GameObject>& button) {
+        return Driver::Texts(*button).find('%') != std::string::npos;
+    });
+}
+
 /// Whether the tournament offers the player its room of the day, which they have not entered yet.
 /// The events tab lists the tournament only once its introduction has been passed.
 bool TournamentDayOffered() {
@@ -345,11 +357,16 @@ void Monkey::TurnTheWheel() {
             buttons, [&](const Ref<GameObject>& button) { return ReplaceAll(button->Name(), "(Clone)", "") == name; });
         return found == buttons.end() ? Ref<GameObject>() : *found;
     };
+    // A player new to the wheel is offered a free spin on the upgraded wheel after the first, and waits for it rather
+    // than collecting what the first spin won.
+    const bool firstWheel = !HasCompletedTutorial(Tutorials::VIPWheel);
     Ref<GameObject> press;
     if ((press = named("FreeSpin"))) {
         Reached("wheel", "spins");
     } else if ((press = named("FreeExtraSpin"))) {
         // Counted among the free spins once it has turned, whichever press took it.
+    } else if (firstWheel && named("Collect") && TakeTheFirstWheelsFreeSpin()) {
+        return;
     } else if (named("Collect") && _random.Next(kCloseBeforeCollectEvery) == 0) {
         return CloseBeforeCollect();
     } else if ((press = named("ExtraSpin")) && _random.Next(kExtraSpinEvery) == 0) {
@@ -367,6 +384,26 @@ void Monkey::TurnTheWheel() {
     (void)_driver->TryWaitUntil([] { return !Driver::Find(kWheel) || !Tappable(kWheelButtons, kWheel).empty(); },
                                 kWheelPatience);
     _driver->Advance(_random.Range(0.2f, 1.f));
+    if (firstWheel && ReplaceAll(press->Name(), "(Clone)", "") == "FreeSpin") {
+        (void)TakeTheFirstWheelsFreeSpin();
+    }
+}
+
+/// In a player's first wheel, after its first spin: waits for the upgraded wheel's free spin, which the wheel offers
+/// once it has upgraded, and takes it, as a player whom the wheel's tutorial shows it does; false where it never came.
+bool Monkey::TakeTheFirstWheelsFreeSpin() {
+    const auto freeSpin = [] { return Tappable(std::array{"FreeExtraSpin"}, kWheel); };
+    if (!_driver->TryWaitUntil([&] { return !Driver::Find(kWheel) || !freeSpin().empty(); }, kWheelPatience) ||
+        freeSpin().empty()) {
+        return false;
+    }
+    Doing("the first wheel's free spin");
+    _driver->TapAt(Driver::ScreenCentre(*freeSpin().front()));
+    _driver->Advance(0.5);
+    (void)_driver->TryWaitUntil(
+        [] { return !Driver::Find(kWheel) || !Tappable(std::array{"Collect"}, kWheel).empty(); }, kWheelPatience);
+    _driver->Advance(_random.Range(0.2f, 1.f));
+    return true;
 }
 
 /// Closes the game as a player does while the wheel waits for its Collect after a spin; the relaunched game has kept
@@ -397,8 +434,10 @@ bool Monkey::TournamentDayUnderWay() const {
            ((AtHomeAtRest() && (TournamentRoomUnderWay() || TournamentDayOffered())) || TournamentDayAsked());
 }
 
-// TODO(soak-claims): some days are still not entered, as where the tournament's dialog answers the day's Enter with a
-// network error until the day's cutoff; a round's score then falls short of the finals. Why is not traced yet.
+// TODO(soak-claims): the day's Enter in the tournament's dialog can still open nothing for a while, as just before the
+// last day's results come in (seed 9918, action 1712); and the way back into the day's room from another can find
+// neither the tournament's icon nor its card. Both are come back to at a later action; whether that enters every day
+// in time for the finals in every long run is not shown yet.
 /// Goes into the tournament's room of the day by the tournament's own buttons, as a player joins the day: the day's
 /// introduction where it shows, else the tournament's icon or the events tab, and on through its dialogs.
 void Monkey::EnterTheTournamentsDay() {
@@ -409,6 +448,11 @@ void Monkey::EnterTheTournamentsDay() {
     bool savePressed = false;
     for (int press = 0; press < kPressesIntoTheRoom && !TournamentRoomUnderWay(); ++press) {
         if (AnswerANetworkError()) {
+            continue;
+        }
+        // The tournament's icon shows the last day's results first where they are still to be seen: a player goes on
+        // through them to the tournament's dialog and its Enter.
+        if (PassTheResultsInFront()) {
             continue;
         }
         if (std::exchange(savePressed, false) && MendARefusedName()) {
@@ -447,8 +491,12 @@ void Monkey::EnterTheTournamentsDay() {
                                                [](const char* name) { return !Tappable(std::array{name}).empty(); });
         savePressed =
             std::ranges::any_of(kProfileSaves, [&](const char* save) { return save == std::string_view(*next); });
+        Doing(Concat("the way into the day's room by ", *next));
         _driver->TapAt(Driver::ScreenCentre(*Tappable(std::array{*next}).front()));
         _driver->Advance(_random.Range(1.5f, 3.f));
+        // The day's room comes once its pictures are in, which its Enter counts up in per cent meanwhile: a player
+        // watches it rather than pressing it again, which would start the count over.
+        (void)_driver->TryWaitUntil([] { return !TheDaysRoomDownloading(); }, kRoomDownloadPatience);
     }
 }
 
@@ -494,7 +542,7 @@ bool Monkey::ScrollToTheTournamentsCard() {
 /// Buys the open cells of the day's room that its currency pays for, one after another, as a player who plays to
 /// place spends what each level brought.
 void Monkey::DecorateTheDaysRoom() {
-    for (int cell = 0; cell < kMostCellsARoom && AtHomeAtRest(); ++cell) {
+    for (int cell = 0; cell < kMostCellsARoom && AtHomeAtRest(kNotesLetThrough); ++cell) {
         std::vector<Ref<CellBehaviour>> open;
         for (const Ref<CellBehaviour>& candidate : HomeController::Instance()->RoomCells().Cells()) {
             if (candidate && candidate->Cell() && !Completed(*candidate->Cell()) && candidate->CTAShowing() &&
@@ -522,15 +570,15 @@ bool Monkey::InTheDaysRoom() const {
 void Monkey::GoBackIntoTheDaysRoom() {
     // The HUD that brings the tournament's icon comes back a moment after the home does.
     (void)_driver->TryWaitUntil([] { return static_cast<bool>(TournamentsWayIn()); }, kNotesPatience);
-    for (int press = 0; press < kPressesIntoTheRoom && !(InTheDaysRoom() && AtHomeAtRest()); ++press) {
-        if (AnswerANetworkError()) {
+    for (int press = 0; press < kPressesIntoTheRoom && !(InTheDaysRoom() && AtHomeAtRest(kNotesLetThrough)); ++press) {
+        if (AnswerANetworkError() || PassTheResultsInFront()) {
             continue;
         }
         const std::vector<Ref<GameObject>> buttons = Tappable(kBackIntoTheDaysRoom);
         if (!buttons.empty()) {
             Doing("the way back into the day's room");
             _driver->TapAt(Driver::ScreenCentre(*buttons.front()));
-        } else if (AtHomeAtRest() && TournamentsWayIn()) {
+        } else if (AtHomeAtRest(kNotesLetThrough) && TournamentsWayIn()) {
             _driver->TapAt(Driver::ScreenCentre(*TournamentsWayIn()));
         } else if (!ScrollToTheTournamentsCard()) {
             CheckWayOut();
@@ -538,9 +586,17 @@ void Monkey::GoBackIntoTheDaysRoom() {
         }
         _driver->Advance(_random.Range(1.f, 2.f));
         (void)_driver->TryWaitUntil(
-            [this] { return (InTheDaysRoom() && AtHomeAtRest()) || !Tappable(kBackIntoTheDaysRoom).empty(); },
+            [this] {
+                return (InTheDaysRoom() && AtHomeAtRest(kNotesLetThrough)) || !Tappable(kBackIntoTheDaysRoom).empty();
+            },
             kRoomPatience);
     }
+}
+
+/// The home's play button, where a player in the day's room can press it: the pickups that a level's end brings to the
+/// room and their notes let presses through.
+bool Monkey::TheDaysLevelOffered() const {
+    return AtHomeAtRest(kNotesLetThrough) && TappableOne("PlayLevel");
 }
 
 /// Whether the day's room has a cell left to buy, by its own record, which holds in a level as at home.
@@ -634,11 +690,11 @@ void Monkey::PlayTheDay(int life) {
         }
         // What the day's entry, a cell or the last level left in front (the room's host with a word, a note) is passed
         // as a player passes it, rather than taken for the end of the day.
-        if (!AtHomeAtRest()) {
+        if (!AtHomeAtRest(kNotesLetThrough)) {
             CheckWayOut();
         }
         if (_life != life || Application::IsQuitting() || !TournamentRoomUnderWay()) {
-            return;
+            return Doing("the day's room gone");
         }
         // A match's room or the room list may have taken the player elsewhere since the day was entered.
         if (!InTheDaysRoom()) {
@@ -646,28 +702,37 @@ void Monkey::PlayTheDay(int life) {
             GoBackIntoTheDaysRoom();
         }
         if (_life != life || !InTheDaysRoom()) {
-            return;
+            return Doing("the day's room not gone back to");
         }
         DecorateTheDaysRoom();
         // What the cells and the level paid flies to the HUD and goes by itself: a player lets it land.
-        (void)_driver->TryWaitUntil([this] { return AtHomeAtRest(); }, kNotesPatience);
-        if (!AtHomeAtRest()) {
+        (void)_driver->TryWaitUntil([this] { return AtHomeAtRest(kNotesLetThrough); }, kNotesPatience);
+        if (!AtHomeAtRest(kNotesLetThrough)) {
             CheckWayOut();
         }
-        if (_life != life || Application::IsQuitting() || !AtHomeAtRest() || !TheDaysRoomIsOpen()) {
+        if (_life != life || Application::IsQuitting()) {
             return;
+        }
+        if (!TheDaysRoomIsOpen()) {
+            return Doing("the day's room finished");
+        }
+        // A dialog that came in after the way out had found the home at rest (the room's host with a word, one of the
+        // home's popups) is passed at the next go.
+        if (!AtHomeAtRest(kNotesLetThrough)) {
+            Doing("the day's room with something in front");
+            continue;
         }
         // A feature's first showing that comes over the home meanwhile holds the play button until it is answered: a
         // note at the events tab, for one, until the tab is pressed.
-        if (!_driver->TryWaitUntil([this] { return LevelOffered(); }, kNotesPatience)) {
+        if (!_driver->TryWaitUntil([this] { return TheDaysLevelOffered(); }, kNotesPatience)) {
             if (const Ref<GameObject> tab = PointedEventsTab()) {
                 _driver->TapAt(Driver::ScreenCentre(*tab));
                 _driver->Advance(_random.Range(1.f, 2.f));
             }
             CheckWayOut();
         }
-        if (_life != life || !_driver->TryWaitUntil([this] { return LevelOffered(); }, kNotesPatience)) {
-            return;
+        if (_life != life || !_driver->TryWaitUntil([this] { return TheDaysLevelOffered(); }, kNotesPatience)) {
+            return Doing("the day's room left with no level offered");
         }
         PlayerLives& lives = UserLives();
         if (!lives.IsInfiniteEnergy() && lives.Energy() == 0) {
@@ -676,11 +741,11 @@ void Monkey::PlayTheDay(int life) {
                 Clock::Simulate(nextLife);
                 _driver->Advance(1);
             } else if (!RefillLivesWithGemsHeld()) {
-                return;
+                return Doing("the day's room left with no lives");
             }
-            (void)_driver->TryWaitUntil([this] { return LevelOffered(); }, kNotesPatience);
-            if (!LevelOffered()) {
-                return;
+            (void)_driver->TryWaitUntil([this] { return TheDaysLevelOffered(); }, kNotesPatience);
+            if (!TheDaysLevelOffered()) {
+                return Doing("the day's room left with no level offered after the lives");
             }
         }
         if (!StartTheDaysLevel()) {
@@ -707,7 +772,11 @@ void Monkey::SeeTheDayToItsResults() {
             }
             EnterTheTournamentsDay();
             (void)_driver->TryWaitUntil([this] { return AtHomeAtRest(); }, kRoomPatience);
-            ++_report.counts[TournamentRoomUnderWay() ? "tournament days entered" : "tournament days not entered"];
+            const bool entered = static_cast<bool>(TournamentRoomUnderWay());
+            ++_report.counts[entered ? "tournament days entered" : "tournament days not entered"];
+            if (!entered) {
+                Doing("the day not entered");
+            }
         }
         PlayTheDay(life);
         const Ptr<UserGDTExpansionMessage> room = _life == life ? TournamentRoomUnderWay() : nullptr;
@@ -718,14 +787,12 @@ void Monkey::SeeTheDayToItsResults() {
         const bool open = TheDaysRoomIsOpen();
         if (open && Clock::UnixSeconds() + kTimeForItsLastLevels < end) {
             ++_report.counts["tournament days put off"];
-            return;
+            return Doing("the day put off");
         }
         ++_report.counts[open ? "tournament days left open" : "tournament days finished"];
         Clock::Simulate(end + GDTManager::kExpansionDowntime + _random.Range(1, kResultsLateByAtMost));
         _driver->Advance(_random.Range(2.f, 5.f));
-        for (int press = 0; press < kResultsPressesAtMost && _life == life && TournamentResultsShow(); ++press) {
-            PassTheResults();
-        }
+        (void)PassTheResultsInFront();
         if (_life != life) {
             return;
         }
@@ -772,6 +839,17 @@ void Monkey::NoteTheClockForTheRelaunch() {
 bool Monkey::TournamentResultsShow() const {
     return std::ranges::any_of(kResultsViews,
                                [](const char* view) { return !Tappable(kResultsButtons, view).empty(); });
+}
+
+/// Goes on through the day's results or the finals' reward that stand in front, to their end; false where none does.
+bool Monkey::PassTheResultsInFront() {
+    if (!TournamentResultsShow()) {
+        return false;
+    }
+    for (int press = 0; press < kResultsPressesAtMost && TournamentResultsShow(); ++press) {
+        PassTheResults();
+    }
+    return true;
 }
 
 /// Goes on through the results of the day, or the finals' reward, by their own buttons.
@@ -1030,9 +1108,10 @@ void Monkey::CountWhatWasReached() {
             }
         }
     }
-    // The first wheel's free spin, whichever press spun it, is over when the wheel's tutorial is done.
+    // The first wheel's free spin, whichever press spun it, is over when the wheel's tutorial is done, which nothing
+    // else completes: a wheel that the way out or a tap spun, collected and closed within one action counts too.
     const bool wheelTaught = HasCompletedTutorial(Tutorials::VIPWheel);
-    if (wheelTaught && _wheelUntaught && Driver::Find(kWheel)) {
+    if (wheelTaught && _wheelUntaught) {
         Reached("wheel", "free spins");
     }
     _wheelUntaught = !wheelTaught;

@@ -32,6 +32,7 @@
 #include "home/rooms/FeatureRooms.h"
 #include "home/rooms/RoomQueries.h"
 #include "hud/HUDButtons.h"
+#include "hud/HUDLayout.h"
 #include "hud/HUDRails.h"
 #include "hud/HUDRooms.h"
 #include "hud/HUDView.h"
@@ -55,10 +56,13 @@
 #include "pvp/match/views/PVPRequirementsView.h"
 #include "support/GameFixture.h"
 #include "support/MatchDays.h"
+#include "support/NewFeatureIcon.h"
 #include "teams/views/ProfileTeamView.h"
 #include "ui/dialogs/MessageViewController.h"
 #include "ui/views/ViewManager.h"
 #include "ui/views/ViewPresentationManager.h"
+#include "vip/VIPFTUEView.h"
+#include "vip/VIPManager.h"
 
 namespace velmora::test {
 namespace {
@@ -670,6 +674,92 @@ TEST_F(PVPMatchRoomTest, ThePlayButtonsNoteMakesWayForThePanelsTipAndGoesWithThe
     EXPECT_FALSE(noteShown());
     EXPECT_FALSE(tutorial->IsPuzzleTutorialActive());
     EXPECT_FALSE(HasCompletedTutorial(Tutorials::PVPPlayLevel));
+}
+
+/// What an object draws, its active parts too, on the screen.
+Rect DrawnOnScreen(const GameObject& object) {
+    Rect bounds = RectUtility::ScreenBounds(*object.GetComponent<RectTransform>());
+    for (const Ref<Graphic>& graphic : object.GetComponentsInChildren<Graphic>()) {
+        const Rect part = RectUtility::ScreenBounds(*graphic->GetGameObject()->GetComponent<RectTransform>());
+        if (graphic->GetGameObject()->ActiveInHierarchy() && part.width > 0 && part.height > 0) {
+            bounds = Rect::FromMinMax(glm::min(bounds.Min(), part.Min()), glm::max(bounds.Max(), part.Max()));
+        }
+    }
+    return bounds;
+}
+
+/// The icons that a rail lays out.
+std::vector<Ref<GameObject>> RailIcons(const char* rail) {
+    std::vector<Ref<GameObject>> icons;
+    for (const Ref<Transform>& icon : Driver::Find(rail)->GetTransform()->Children()) {
+        const auto* rect = dynamic_cast<const RectTransform*>(icon.Get());
+        if (icon->GetGameObject()->ActiveInHierarchy() && rect && !rect->IgnoresLayout()) {
+            icons.emplace_back(icon->GetGameObject());
+        }
+    }
+    return icons;
+}
+
+/// The VIP introduction's note at the play button stood over the match's gauge and bars. In a match room it stands
+/// above the panel, and in the match room and a story room alike clear of every icon of rails filled past what they
+/// hold and of the HUD's buttons, at both shapes; it makes way for the panel's own tip, which opens where it stands,
+/// and comes back once the tip has gone.
+TEST_F(PVPMatchRoomTest, TheVIPNoteAtPlayStandsClearOfThePanelTheRailsAndTheButtonsAtBothShapes) {
+    constexpr int kFullRail = 7;
+    for (const HeldShape held : {HeldShape::Phone, HeldShape::Tablet}) {
+        SCOPED_TRACE(EnumName(held));
+        LaunchHeld(held, AtNoonOnTheLocalBackend());
+        EnterTheMatchRoom();
+        ASSERT_FALSE(HasFatalFailure());
+        SetSavedLevel(VIPManager::kMinLevel);
+        const Ref<HUDView> hud = HUDView::AtHome();
+        const Ref<VIPFTUEView> vip = GetVIPFTUE();
+        ASSERT_TRUE(hud && vip);
+        vip->ShowPlayLevelTutorial();
+        hud->Rails().UpdateEventHUD();
+        for (const char* name : {HUDView::kLeftRailName, HUDView::kRightRailName}) {
+            for (auto icon = RailIcons(name).size(); icon < kFullRail; ++icon) {
+                AddNewFeatureIcon(Driver::Find(name), Concat("NewFeatureIcon", icon));
+            }
+        }
+        hud->Layout().LayOutRails();
+        const Ref<GameObject> note = Driver::Find("VIPFTUEView/PlayLevelNote/Pointer/Note");
+        const auto expectClear = [&](const char* room) {
+            SCOPED_TRACE(room);
+            driver.Advance(1);
+            ASSERT_TRUE(note && note->ActiveInHierarchy());
+            const Rect bubble = DrawnOnScreen(*note);
+            const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
+            EXPECT_EQ(bubble.Intersection(screen), bubble) << "the note leaves the screen";
+            std::vector<std::pair<std::string, Rect>> around;
+            for (const char* name : {"PVPHUDView", "Counters", "Settings", "Rooms", "RoomButton", "BluePrint",
+                                     "PlayLevel", "BottomMenuHUDView/Bar/Tabs"}) {
+                if (const Ref<GameObject> object = Driver::Find(name); object && object->ActiveInHierarchy()) {
+                    around.emplace_back(name, DrawnOnScreen(*object));
+                }
+            }
+            for (const char* name : {HUDView::kLeftRailName, HUDView::kRightRailName}) {
+                for (const Ref<GameObject>& icon : RailIcons(name)) {
+                    around.emplace_back(Concat(name, "/", icon->Name()), DrawnOnScreen(*icon));
+                }
+            }
+            for (const auto& [name, bounds] : around) {
+                EXPECT_FALSE(bubble.Overlaps(bounds)) << "the note covers " << name;
+            }
+        };
+        expectClear("the match room");
+        ASSERT_FALSE(HasFatalFailure());
+
+        PVPHUDView::Current()->ShowTooltip();
+        driver.Advance(1);
+        EXPECT_FALSE(note->ActiveInHierarchy()) << "the panel's tip opens where the note stands";
+        driver.Advance(5);
+        EXPECT_TRUE(note->ActiveInHierarchy()) << "back once the tip has gone";
+
+        driver.Run(Concat("visit ", kFirstRoom));
+        hud->Layout().LayOutRails();
+        expectClear("a story room");
+    }
 }
 
 TEST_F(PVPMatchRoomTest, TheRoomButtonInAMatchRoomOpensTheMatchesTab) {

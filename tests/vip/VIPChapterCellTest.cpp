@@ -10,7 +10,10 @@
 #include "config/player/Tutorials.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "core/extensions/GameObjectExtensions.h"
+#include "engine/app/Screen.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/RectUtility.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/GameObject.h"
@@ -43,6 +46,10 @@ class VIPChapterCellTest : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
+        BecomeAVIP();
+    }
+
+    void BecomeAVIP() {
         SetSavedLevel(VIPManager::kMinLevel);
         UserTutorials().Complete(Tutorials::VIPIntro);
         // The chapters are released by the server's clock, as the player last heard it.
@@ -219,6 +226,43 @@ TEST_F(VIPChapterCellTest, TheTicketsPillLeadsIntoTheOpenEpisodeAndInsideItOpens
     driver.Advance(1);
     EXPECT_FALSE(ViewManager::Main()->GetViewComponent<EpisodeView>());
     EXPECT_EQ(UserRooms().ActiveExpansionID(), kVelvetLounge);
+}
+
+/// The first tickets light the VIP tab, whose press opens the episodes with a hand at Enter; on an upright phone and a
+/// tablet Enter stands whole on the screen, clear of the bottom menu under the list, and a press at it (where the
+/// back key, held while the hand shows, does nothing) opens the lounge and puts the hand away.
+TEST_F(VIPChapterCellTest, TheFirstTicketsLeadFromTheLitTabToAnEnterThatTakesAPressAtBothShapes) {
+    for (const HeldShape held : {HeldShape::Phone, HeldShape::Tablet}) {
+        SCOPED_TRACE(EnumName(held));
+        LaunchHeld(held);
+        BecomeAVIP();
+        ASSERT_FALSE(HasFatalFailure());
+        VIP().EarnTickets(kLoungeTickets);
+        ASSERT_TRUE(VIP().ShowPopupsIfNeeded()) << "the tab lit";
+        driver.Advance(1);
+        driver.Tap("Bar/Tabs/VIP");
+        EXPECT_TRUE(HasCompletedTutorial(Tutorials::VIPHUDIcon));
+        driver.WaitFor("EpisodeView");
+        driver.Advance(1);
+        const std::vector<Ref<VIPChapterCellView>> cards = Cards(ViewManager::Main()->GetViewComponent<EpisodeView>());
+        ASSERT_EQ(cards.size(), 1u);
+        ASSERT_TRUE(Shows(cards[0], "EnterHint"));
+        const Ref<GameObject> enter = Part(cards[0], "Buttons/Enter");
+        const auto bounds = [](const GameObject& object) {
+            return RectUtility::ScreenBounds(*object.GetComponent<RectTransform>());
+        };
+        const Rect button = bounds(*enter);
+        const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
+        EXPECT_EQ(button.Intersection(screen), button) << "Enter leaves the screen";
+        EXPECT_FALSE(button.Overlaps(bounds(*Driver::Find("BottomMenuHUDView/Bar")))) << "Enter under the menu";
+        EXPECT_TRUE(Driver::CanBeTapped(*enter)) << "the press lands elsewhere";
+        driver.Back();
+        driver.Advance(1);
+        ASSERT_TRUE(ViewManager::Main()->GetViewComponent<EpisodeView>()) << "the back key left the hand";
+        driver.TapAt(Driver::ScreenCentre(*enter));
+        driver.WaitUntil([] { return UserRooms().ActiveExpansionID() == kVelvetLounge; }, "the lounge");
+        EXPECT_TRUE(HasCompletedTutorial(Tutorials::VIPEnterEpisode));
+    }
 }
 
 } // namespace

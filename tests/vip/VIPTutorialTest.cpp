@@ -17,6 +17,9 @@
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/LevelMoves.h"
 #include "puzzle/control/RunningLevel.h"
+#include "pvp/match/PVPManager.h"
+#include "pvp/match/views/PVPFTUEView.h"
+#include "support/MatchDays.h"
 #include "ui/dialogs/MessageViewController.h"
 #include "ui/views/ViewPresentationManager.h"
 #include "vip/VIPFixture.h"
@@ -64,9 +67,68 @@ TEST_F(VIPTutorialTest, TheIntroductionComesFirstEvenWithTicketsThenTheNoteAtPla
     EXPECT_TRUE(VIPManager::Instance().CanCollectTickets());
 }
 
-// The note at play is the home's own tip: it waits while a dialog stands over the home, and comes back once it has
-// gone.
-TEST_F(VIPTutorialTest, TheNoteAtPlayWaitsWhileADialogStandsOverTheHome) {
+constexpr const char* kNoteAtPlay = "VIPFTUEView/PlayLevelNote/Pointer/Note";
+
+/// What comes over the home while the note at play stands, and the player's way past it back to the home.
+struct OverTheHome {
+    const char* name;
+    void (*bring)(Driver&);
+    void (*answer)(Driver&);
+};
+
+void PrintTo(const OverTheHome& over, std::ostream* out) {
+    *out << over.name;
+}
+
+const OverTheHome kOverTheHome[] = {
+    {"a message",
+     [](Driver& driver) {
+         MessageViewController::Present({.header = "Header", .message = "Message", .positiveButtonText = "OK"});
+         driver.WaitFor("MessageDialog");
+     },
+     [](Driver& driver) {
+         driver.Back();
+         driver.WaitGone("MessageDialog");
+     }},
+    // As the home's popups bring it once the matches open, and the Duels tab before a first match.
+    {"the duels' introduction",
+     [](Driver& driver) {
+         ASSERT_TRUE(PVPFTUEView::StartIntroIfDue());
+         driver.WaitFor("PVPFTUEView/IntroTutorial/Card/Go");
+     },
+     [](Driver& driver) {
+         driver.Advance(1);
+         driver.Tap("PVPFTUEView/IntroTutorial/Card/Go");
+         driver.Advance(0.5);
+         EXPECT_FALSE(Shown(kNoteAtPlay)) << "the note stood beside the introduction's arrow at the Duels tab";
+         driver.Tap("Bar/Tabs/PVP");
+         driver.WaitFor("PVPInfoDialog");
+         driver.Advance(1);
+         EXPECT_FALSE(Shown(kNoteAtPlay)) << "the note stood over the matches' rules";
+         driver.Back();
+         driver.WaitGone("PVPInfoDialog");
+         driver.Advance(1);
+         if (Driver::Find("EpisodeView")) {
+             driver.Back();
+             driver.WaitGone("EpisodeView");
+         }
+     }},
+};
+
+class VIPTutorialOverTheHomeTest : public VIPFixture, public testing::WithParamInterface<OverTheHome> {
+protected:
+    /// At noon of a match day on the local backend, so that the matches open too.
+    void SetUp() override {
+        Launch(AtNoonOnTheLocalBackend());
+        Prepare();
+        UserTutorials().Complete(Tutorials::GDTIntro);
+        driver.WaitUntil([] { return PVPManager::Instance().ScheduledExpansion() != nullptr; }, "the day's match room");
+    }
+};
+
+// The note at play is the home's own tip: it waits while a dialog or another feature's introduction stands over the
+// home, and comes back once it has gone.
+TEST_P(VIPTutorialOverTheHomeTest, TheNoteAtPlayWaitsWhileItStandsOverTheHomeAndComesBackOnceItHasGone) {
     ReleasedChapter();
     ASSERT_TRUE(VIPManager::Instance().ShowPopupsIfNeeded());
     driver.WaitFor("VIPIntroDialog");
@@ -74,18 +136,24 @@ TEST_F(VIPTutorialTest, TheNoteAtPlayWaitsWhileADialogStandsOverTheHome) {
     driver.Tap("VIPIntroDialog/Tutorial/Okay");
     driver.WaitGone("VIPIntroDialog");
     driver.Advance(0.5);
-    ASSERT_TRUE(Shown("VIPFTUEView/PlayLevelNote/Pointer/Note"));
+    ASSERT_TRUE(Shown(kNoteAtPlay));
 
-    MessageViewController::Present({.header = "Header", .message = "Message", .positiveButtonText = "OK"});
-    driver.WaitFor("MessageDialog");
+    GetParam().bring(driver);
+    ASSERT_FALSE(HasFatalFailure());
     driver.Advance(0.5);
-    EXPECT_FALSE(Shown("VIPFTUEView/PlayLevelNote/Pointer/Note")) << "the note stood over the dialog";
+    EXPECT_FALSE(Shown(kNoteAtPlay)) << "the note stood over it";
     EXPECT_TRUE(GetVIPFTUE()->IsPlayLevelFTUEActive()) << "the note waits and is not done";
-    driver.Back();
-    driver.WaitGone("MessageDialog");
-    driver.Advance(0.5);
-    EXPECT_TRUE(Shown("VIPFTUEView/PlayLevelNote/Pointer/Note"));
+    GetParam().answer(driver);
+    driver.Advance(1);
+    EXPECT_TRUE(Shown(kNoteAtPlay));
 }
+
+INSTANTIATE_TEST_SUITE_P(OverTheHome, VIPTutorialOverTheHomeTest, testing::ValuesIn(kOverTheHome),
+                         [](const auto& test) {
+                             std::string name = test.param.name;
+                             std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+                             return name;
+                         });
 
 // The note on the first ticket collected holds the board until its okay is pressed; the scripted player presses it and
 // plays on, as a player would.

@@ -35,6 +35,7 @@ public:
     static float PointerAngle(float percentage);
 
     void RefreshOnUpdate() override {}
+    bool TipShown() const override { return TooltipShown(); }
     Ref<RectTransform> RewardMeterButton() const { return _rewardMeterButton; }
 
     void MoreButtonPressed();
