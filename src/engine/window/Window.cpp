@@ -8,6 +8,7 @@
 #include "engine/graphics/gl/GpuContext.h"
 #include "engine/input/Input.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/window/BufferCopy.h"
 #include "engine/window/WindowManager.h"
 
 #include <SDL.h>
@@ -118,6 +119,7 @@ void Window::Open(const std::string& title, bool showsAtOnce) {
     SDL_SetWindowMinimumSize(_window, kSmallestSide, kSmallestSide);
     SDL_GL_SetSwapInterval(1);
     GpuContext::Adopt();
+    _showsChanges = BufferCopy::Offered(_window);
     Mixer::Instance().OpenDevice();
 }
 
@@ -211,8 +213,20 @@ void Window::Present() {
         return;
     }
     _presentedAt = now;
-    Guarded([&] { Graphics::DrawToWindow(size, PictureArea(size)); }, "Present");
+    // Drawn whole after a swap, which leaves in the back buffer what the system likes, after a change of size, and
+    // when the desktop lost the window's picture.
+    if (std::exchange(_bufferStale, false) || resized || lost) {
+        Graphics::ForgetWindowPicture();
+    }
+    Rect drawn = Rect::FromMinMax({}, size);
+    Guarded([&] { drawn = Graphics::DrawToWindow(size, PictureArea(size), _showsChanges); }, "Present");
+    // A swap lets the system take up the buffers' new size.
+    if (_showsChanges && !resized) {
+        BufferCopy::Show(drawn);
+        return;
+    }
     SDL_GL_SwapWindow(_window);
+    _bufferStale = _showsChanges;
 }
 
 Rect Window::PictureArea(Vec2 windowSize) const {

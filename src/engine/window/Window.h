@@ -72,6 +72,11 @@ private:
     Graphics::ScreenSources _presentedSource;
     /// The desktop lost the window's picture, as when it was shown again: a held one is drawn anew at once.
     bool _pictureLost = true;
+    /// The window keeps its picture in its back buffer and shows the part of it drawn again (`BufferCopy`), rather than
+    /// swapping its buffers after every picture drawn whole.
+    bool _showsChanges = false;
+    /// The back buffer no longer holds the last picture drawn into it.
+    bool _bufferStale = true;
     bool _minimised = false;
     /// The window lies over its display by hand; where it lay before, and the screen's size then.
     bool _fillsDisplay = false;
