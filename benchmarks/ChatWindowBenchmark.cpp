@@ -30,6 +30,10 @@ namespace {
 /// The share of a run's frames under which the p99 lies.
 constexpr double kP99 = 0.99;
 
+double Mean(const std::vector<double>& values) {
+    return values.empty() ? 0 : std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
+}
+
 /// A player of level 200 with a team of their own, its chat open; the chat's tab, or none when it did not open.
 Ref<GameObject> OpenTeamChat(Driver& driver) {
     driver.Launch();
@@ -97,6 +101,8 @@ void ChatBurstOf1000InAWindow(benchmark::State& state) {
         state.counters["slowestFrameThreadMs"] =
             frames.threadMilliseconds[static_cast<size_t>(slowest - frames.milliseconds.begin())];
         state.counters["mostThreadMs"] = std::ranges::max(frames.threadMilliseconds);
+        state.counters["processMsAFrame"] = Mean(frames.processMilliseconds);
+        state.counters["shownShare"] = Mean(frames.shownShares);
         state.counters["p99Ms"] = sorted[static_cast<size_t>(static_cast<double>(sorted.size() - 1) * kP99)];
         state.counters["medianMs"] = sorted[sorted.size() / 2];
         state.counters["frames"] = static_cast<double>(sorted.size());

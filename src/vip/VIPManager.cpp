@@ -568,17 +568,20 @@ bool VIPManager::ShowPopupsIfNeeded() {
     if (!IsEligible()) {
         return false;
     }
+    // Once read, the introduction leads to the note at play, which the next level ends: asked again meanwhile, as the
+    // play button asks, the VIP would keep the level from starting with something else.
+    if (const Ref<VIPFTUEView> tutorial = GetVIPFTUE(); tutorial && tutorial->IsPlayLevelFTUEActive()) {
+        return false;
+    }
+    // The introduction counts as read as it closes, so that a player who closes the game before the next level does
+    // not meet it again at every start; only the note at play waits for that level.
     if (!HasCompletedTutorial(Tutorials::VIPIntro)) {
-        // Once read, the introduction leads to the note at play, which the next level ends: asked again meanwhile, as
-        // the play button asks, it would come back at every press and keep the level from starting.
-        if (const Ref<VIPFTUEView> tutorial = GetVIPFTUE(); tutorial && tutorial->IsPlayLevelFTUEActive()) {
-            return false;
-        }
         return ShowIntroDialog([](Ref<VIPIntroView> view) { view->ConfigureForTutorial(); },
                                [](Ref<VIPIntroView>) {
                                    if (const Ref<VIPFTUEView> tutorial = GetVIPFTUE()) {
                                        tutorial->ShowPlayLevelTutorial();
                                    }
+                                   UserTutorials().Complete(Tutorials::VIPIntro);
                                });
     }
     if (HasEarnedTicket() && !HasCompletedTutorial(Tutorials::VIPHUDIcon)) {

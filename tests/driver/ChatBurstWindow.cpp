@@ -29,9 +29,9 @@ constexpr int kSendsInFlight = 8;
 /// How long the whole burst may take before it is given up on, in frames.
 constexpr int kMostBurstFrames = 60 * 120;
 
-double ThreadMilliseconds() {
+double MillisecondsOf(clockid_t clock) {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
@@ -131,16 +131,26 @@ BurstFrames ChatBurstWindow::Run(Window& window, const std::function<bool()>& li
     int frames = 0;
     int sent = 0;
     // The thread sleeps between frames, which takes none of its time.
-    double threadBefore = ThreadMilliseconds();
+    double threadBefore = MillisecondsOf(CLOCK_THREAD_CPUTIME_ID);
+    double processBefore = MillisecondsOf(CLOCK_PROCESS_CPUTIME_ID);
+    int picturesBefore = Graphics::PicturesDrawn();
     window.OnEachFrame([&](double seconds) {
-        const double thread = ThreadMilliseconds() - std::exchange(threadBefore, ThreadMilliseconds());
+        const double thread = MillisecondsOf(CLOCK_THREAD_CPUTIME_ID) - threadBefore;
+        const double process = MillisecondsOf(CLOCK_PROCESS_CPUTIME_ID) - processBefore;
+        threadBefore = MillisecondsOf(CLOCK_THREAD_CPUTIME_ID);
+        processBefore = MillisecondsOf(CLOCK_PROCESS_CPUTIME_ID);
+        const bool drawn = std::exchange(picturesBefore, Graphics::PicturesDrawn()) != Graphics::PicturesDrawn();
         if (++frames <= kWarmUpFrames) {
             return true;
         }
         if (sent > 0) {
             burst.milliseconds.push_back(seconds * 1000);
             burst.threadMilliseconds.push_back(thread);
+            burst.processMilliseconds.push_back(process);
             burst.pictures.push_back(Graphics::PicturesDrawn());
+            if (drawn) {
+                burst.shownShares.push_back(Graphics::Statistics().shownShare);
+            }
             if (looking) {
                 looking();
             }

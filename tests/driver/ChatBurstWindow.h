@@ -46,8 +46,12 @@ struct BurstFrames {
     /// What each frame took of the calling thread's own time, which the machine's load does not stretch as it does the
     /// wall's: the rest of a frame is the rasteriser's threads, and the thread waiting for a core.
     std::vector<double> threadMilliseconds;
+    /// What each frame took of the whole process's time: the rasteriser's threads, the server's and the calling one's.
+    std::vector<double> processMilliseconds;
     /// The pictures drawn by the end of each frame, counted as `Graphics::PicturesDrawn` counts them.
     std::vector<int> pictures;
+    /// The share of the window that each picture of the burst sent to the display (`DrawStatistics::shownShare`).
+    std::vector<double> shownShares;
     /// The pictures drawn before the burst's first frame.
     int picturesBefore = 0;
     int refused = 0;

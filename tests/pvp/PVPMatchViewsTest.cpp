@@ -1,9 +1,12 @@
 #include "config/player/CompletedTutorials.h"
+#include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/extensions/RectTransformExtensions.h"
+#include "engine/canvas/RawImage.h"
 #include "engine/canvas/widgets/Button.h"
+#include "home/HomeController.h"
 #include "hud/episodes/EpisodeView.h"
 #include "messages/pvp/PVPMessages.h"
 #include "messages/pvp/PVPReplies.h"
@@ -132,6 +135,29 @@ TEST_F(PVPMatchViewsTest, TheResultsOfferTheirButtonAtOnceWhichLeadsToTheOutcome
     EXPECT_FALSE(Driver::Shown("Outcome/Lost/Points")) << "a match that moved no points shows none taken";
     driver.Tap("PVPResultsView/Okay");
     driver.WaitGone("PVPResultsView");
+}
+
+// The results opened over empty frames, and the visit to the match's room for their pictures then covered them for
+// seconds with the room change's blocker: both rooms are pictured first, wherever the home stood, and it stands there
+// again as the results come up.
+TEST_F(PVPMatchViewsTest, TheResultsComeUpWithBothRoomsPicturedAndTheHomeInTheRoomItShowed) {
+    const int64_t matchRoom = PVPManager::Instance().CurrentMatch()->expansionId;
+    for (const int64_t shown : {UserRooms().LatestExpansionID(), matchRoom}) {
+        SCOPED_TRACE(shown == matchRoom ? "from the match's room" : "from the player's own room");
+        driver.Run(Concat("visit ", shown));
+        PVPResultsView::Present(0, {});
+        driver.WaitFor("PVPResultsView");
+        for (const char* frame : {"Pair/Player/Frame/Room", "Pair/Opponent/Frame/Room"}) {
+            const Ref<GameObject> room = Driver::Find(frame);
+            ASSERT_TRUE(room) << frame;
+            EXPECT_TRUE(room->GetComponent<RawImage>()->GetTexture()) << frame << " came up empty";
+        }
+        EXPECT_EQ(HomeController::Instance()->ActiveExpansionID(), shown);
+        driver.Tap("PVPResultsView/Okay");
+        driver.Advance(1);
+        driver.Tap("PVPResultsView/Okay");
+        driver.WaitGone("PVPResultsView");
+    }
 }
 
 TEST_F(PVPMatchViewsTest, TheRemindingBriefOfAMatchUnderWayShowsTheOpponentOffersNoSearchAndCanBeClosed) {

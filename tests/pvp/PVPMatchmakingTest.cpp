@@ -1,5 +1,6 @@
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/events/EventSystem.h"
 #include "engine/canvas/events/Raycaster.h"
 #include "engine/graphics/Camera.h"
@@ -132,6 +133,27 @@ TEST_F(PVPMatchmakingTest, APushedPairingRevealsTheOpponentAndACancelThatComesTo
     EXPECT_TRUE(Driver::Shown("Opponent/League")) << "with the league of their 80 points";
     EXPECT_EQ(Driver::Texts("Opponent/League"), "75");
     EXPECT_TRUE(IsActive(PVPManager::Instance().CurrentMatch()));
+}
+
+// Between the reel's stop and the reveal half a second later the opponent's portrait stood empty, and the card, with
+// neither the search nor the found line under its wishes, shrank and grew back: the opponent stands in the portrait
+// as the reel stops, and the card keeps the height it has once the opponent is found.
+TEST_F(PVPMatchmakingTest, TheOpponentStandsInThePortraitAsTheReelStopsAndTheCardKeepsItsHeight) {
+    driver.Tap("Start");
+    driver.Advance(9);
+    Pair();
+    driver.Tap("CancelButton");
+    driver.WaitUntil([] { return !Driver::Shown("Opponent/Portrait/Window/Reel"); }, "the reel to stop");
+    const auto height = [] {
+        return RectTransform::Of(*Driver::Find("PVPRequirementsView/Panel")->GetTransform()).RectSize().y;
+    };
+    const float stopped = height();
+    for (int frame = 0; frame < 30; ++frame) {
+        EXPECT_TRUE(Driver::Shown("Opponent/RealAvatar")) << "frame " << frame << " shows an empty portrait";
+        EXPECT_NEAR(height(), stopped, 0.5f) << "frame " << frame;
+        driver.Step();
+    }
+    EXPECT_TRUE(Driver::Shown("PVPRequirementsView/Found"));
 }
 
 /// Under the wishes stands only what the brief's state offers, so that none of it is left blank: the explanation, then

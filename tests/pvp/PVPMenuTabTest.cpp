@@ -189,8 +189,8 @@ TEST_F(PVPMenuTabTest, NewlyReachedRewardsShowOnTheMeterOnceBeforeTheButtonGoesO
     EXPECT_TRUE(InMatchRoom());
 }
 
-// The points tip that the meter shows by itself a moment after it opens stands over the points it explains, not over
-// the reward cards on the track under them.
+// The points tip that the meter shows by itself a moment after it opens hangs above the info button of the points it
+// explains, not over the reward cards on the track under them.
 TEST_F(PVPMenuTabTest, TheMetersOwnPointsTipStandsClearOfTheRewardCards) {
     UserTutorials().Complete(Tutorials::PVPReward);
     driver.Run("match meter");
@@ -207,9 +207,9 @@ TEST_F(PVPMenuTabTest, TheMetersOwnPointsTipStandsClearOfTheRewardCards) {
     EXPECT_GE(bubble.y, cards.YMax()) << "the bubble's foot stays above the cards";
     const Rect button =
         RectUtility::BoundsIn(*Driver::Find("PVPRewardMeterView/Points/Press")->GetComponent<RectTransform>(), space);
-    EXPECT_GT(bubble.Center().y, button.y) << "its tail, halfway up its side, points at the info button";
-    EXPECT_LT(bubble.Center().y, button.YMax());
-    EXPECT_LE(bubble.XMax(), button.x + 2) << "and beside it, not over it";
+    EXPECT_GE(bubble.y, button.YMax() - 2) << "it hangs above the info button, not over it";
+    EXPECT_TRUE(bubble.x <= button.Center().x && button.Center().x <= bubble.XMax())
+        << "and its tail, at its foot, points down at the button";
 }
 
 } // namespace

@@ -4,16 +4,19 @@
 #include "config/player/Tutorials.h"
 #include "core/pools/ObjectPool.h"
 #include "driver/ChatBurstWindow.h"
+#include "driver/DisplayPicture.h"
 #include "engine/app/Screen.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "engine/core/Strings.h"
+#include "engine/core/Time.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Texture.h"
 #include "engine/net/WebRequest.h"
 #include "engine/scene/GameObject.h"
 #include "engine/window/Window.h"
+#include "messages/app/SocketMessages.h"
 #include "messages/teams/ChatMessages.h"
 #include "services/assets/PrefabLoader.h"
 #include "store/LoggedInFixture.h"
@@ -284,6 +287,64 @@ TEST_F(ChatBurstInAWindow, ALineThatArrivesOnAHeldChatIsDrawnAtOnceWhileAStillCh
     ASSERT_TRUE(listedAt) << "the line never came";
     ASSERT_TRUE(drawnAt) << "the line was never drawn";
     EXPECT_LE(*drawnAt - *listedAt, kMostFramesToShowALine);
+}
+
+// Where the window keeps its picture in its own buffer, a line that arrives is drawn and sent to the display where the
+// chat changed, and not over the whole window; what the window then shows is what it shows once drawn whole.
+TEST_F(ChatBurstInAWindow, ALineThatArrivesIsShownWhereTheChatChangedAloneAndAsTheWholePictureShowsIt) {
+    Window window("Velmora", Screen::Size());
+    const auto settle = [&] {
+        int still = 0;
+        int frames = 0;
+        int pictures = Graphics::PicturesDrawn();
+        window.OnEachFrame([&](double) {
+            still = std::exchange(pictures, Graphics::PicturesDrawn()) == pictures ? still + 1 : 0;
+            return ++frames < kMostFramesBeforeHeld && still < kStillFrames;
+        });
+        window.RunFrames();
+        return still == kStillFrames;
+    };
+    ASSERT_TRUE(settle()) << "the chat never stood still";
+
+    const auto say = [](const std::string& text) {
+        auto push = New<SocketMessage>();
+        const Ptr<ChatMessage> line = push->chat.emplace_back(New<ChatMessage>());
+        line->id = ChatListener::Instance().Messages().back()->id + 1;
+        line->userID = 7;
+        line->userName = "Wren";
+        line->type = ChatMessageType::TextMessage;
+        line->text = text;
+        line->time = static_cast<int>(Clock::UnixSeconds());
+        ChatListener::Instance().OnMessageReceived(push);
+    };
+    // Letters that the chat has not shown yet change the font's pictures, and with them every text.
+    say("Line 1");
+    ASSERT_TRUE(settle());
+    say("Line 2");
+    std::optional<DrawStatistics> drawn;
+    int frames = 0;
+    const int picturesBefore = Graphics::PicturesDrawn();
+    window.OnEachFrame([&](double) {
+        if (Graphics::PicturesDrawn() > picturesBefore) {
+            drawn = Graphics::Statistics();
+        }
+        return !drawn && ++frames < kMostFramesBeforeHeld;
+    });
+    window.RunFrames();
+    ASSERT_TRUE(drawn) << "the line was never drawn";
+    EXPECT_GT(drawn->shownShare, 0);
+    EXPECT_LT(drawn->shownShare, 0.5f) << "of the window was sent to the display for one line";
+    ASSERT_TRUE(settle());
+    const Bitmap shown = ShownOnDisplay();
+    ASSERT_FALSE(shown.IsEmpty());
+
+    const int picturesShown = Graphics::PicturesDrawn();
+    ExposeOnDisplay();
+    ASSERT_TRUE(settle());
+    ASSERT_GT(Graphics::PicturesDrawn(), picturesShown) << "the window drew its lost picture again";
+    EXPECT_EQ(Graphics::Statistics().shownShare, 1);
+    EXPECT_TRUE(ShownOnDisplay().EncodePng() == shown.EncodePng())
+        << "the picture drawn in parts is the one drawn whole";
 }
 
 } // namespace

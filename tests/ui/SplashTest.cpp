@@ -1,7 +1,11 @@
+#include "engine/assets/Assets.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/RawImage.h"
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/RenderTexture.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/scene/Scene.h"
+#include "engine/templates/Template.h"
 #include "engine/video/VideoClip.h"
 #include "engine/video/VideoPlayer.h"
 #include "support/GameFixture.h"
@@ -53,6 +57,23 @@ TEST_F(Splash, HoldsTheGameBackWhileItPlaysTheTitleFilmWhichEndsIt) {
     EXPECT_TRUE(Logged(kCompleteLog));
     EXPECT_FALSE(Logged(kTimeoutLog)) << "the film ends before the fail-safe";
     driver.WaitUntil([] { return Scenes::Active()->Name() == "GameScene"; }, "the game", 1);
+}
+
+// What it unpacks while the film plays is what the title shows first, so that a change of the title's pictures cannot
+// leave it unpacking others.
+TEST_F(Splash, UnpacksAheadThePicturesThatTheTitleOpensWith) {
+    const Ref<SplashScreen> splash = ShowSplash()->GetGameObject()->GetComponentInParent<SplashScreen>();
+    ASSERT_TRUE(splash);
+    ASSERT_FALSE(splash->PicturesAhead().empty());
+    const Ref<GameObject> title = Assets::Load<Template>("app/PreGameScreen")->Prototype();
+    std::vector<Ptr<Sprite>> shown;
+    for (const Ref<Image>& image : title->GetComponentsInChildren<Image>(true)) {
+        shown.push_back(image->GetSprite());
+    }
+    for (const Ptr<Sprite>& picture : splash->PicturesAhead()) {
+        ASSERT_TRUE(picture);
+        EXPECT_NE(std::ranges::find(shown, picture), shown.end()) << picture->Name();
+    }
 }
 
 TEST_F(Splash, EndsThoughThePlayerNeverLoads) {

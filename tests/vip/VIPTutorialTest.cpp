@@ -42,6 +42,15 @@ void PressPlay() {
     }
 }
 
+/// The home asks the VIP for its popups, and the player reads the introduction through to its Okay.
+void ReadTheIntroduction(Driver& driver) {
+    ASSERT_TRUE(VIPManager::Instance().ShowPopupsIfNeeded());
+    driver.WaitFor("VIPIntroDialog");
+    driver.Advance(1);
+    driver.Tap("VIPIntroDialog/Tutorial/Okay");
+    driver.WaitGone("VIPIntroDialog");
+}
+
 using VIPTutorialTest = VIPFixture;
 
 TEST_F(VIPTutorialTest, TheIntroductionComesFirstEvenWithTicketsThenTheNoteAtPlayUntilALevelStarts) {
@@ -65,6 +74,22 @@ TEST_F(VIPTutorialTest, TheIntroductionComesFirstEvenWithTicketsThenTheNoteAtPla
     EXPECT_FALSE(GetVIPFTUE()->IsFTUEActive());
     EXPECT_TRUE(HasCompletedTutorial(Tutorials::VIPIntro));
     EXPECT_TRUE(VIPManager::Instance().CanCollectTickets());
+}
+
+// A player who reads the introduction and closes the game before playing a level is not shown it again at the next
+// start, nor at every start after it.
+TEST_F(VIPTutorialTest, TheIntroductionReadBeforeTheGameIsClosedDoesNotComeBackAtTheNextStart) {
+    ReleasedChapter();
+    ReadTheIntroduction(driver);
+
+    Launch();
+    Prepare();
+    ReleasedChapter();
+    EXPECT_FALSE(Driver::Shown("VIPIntroDialog")) << "on the way home";
+    EXPECT_FALSE(VIPManager::Instance().ShowPopupsIfNeeded());
+    driver.Advance(1);
+    EXPECT_FALSE(Driver::Shown("VIPIntroDialog")) << "among the home's popups";
+    EXPECT_TRUE(VIPManager::Instance().CanCollectTickets()) << "the next level finds tickets";
 }
 
 constexpr const char* kNoteAtPlay = "VIPFTUEView/PlayLevelNote/Pointer/Note";

@@ -42,6 +42,11 @@ Global<bool> unloadAtEndOfFrame;
 /// 18 MB of the package at a window's highest drawn frame. What is read again brings back only its own blocks.
 /// Reading which of the program's pages may go takes a few milliseconds, which a change of screen need not wait for.
 Global<Ptr<Task<>>> programPagesHandingBack;
+/// The rasteriser's compiler brings some 30 MB of its code into the process for a new shader, which stayed there until
+/// the next clean-up, often many screens later, beside what those screens drew. It goes back every few seconds of
+/// frames as well; a shader compiled later brings back only the pages that it runs.
+constexpr int kFramesBetweenProgramHandBacks = 300;
+Global<int> framesSinceProgramHandBack;
 
 /// The kinds that hold memory worth giving back and are only ever held through a Ptr. Sounds stay: the mixer reads a
 /// playing clip's samples.
@@ -189,6 +194,10 @@ void Assets::UnloadUnusedAtEndOfFrame() {
 void Assets::RunUnloadAskedForThisFrame() {
     if (std::exchange(*unloadAtEndOfFrame, false)) {
         UnloadUnused();
+        *framesSinceProgramHandBack = 0;
+    } else if (++*framesSinceProgramHandBack >= kFramesBetweenProgramHandBacks) {
+        HandBackProgramPagesAside();
+        *framesSinceProgramHandBack = 0;
     }
     HandBackPackagePages();
 }

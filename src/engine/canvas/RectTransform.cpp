@@ -328,6 +328,7 @@ DESCRIBE(RectTransform) {
     PROPERTY(FlexWidth);
     PROPERTY(FlexHeight);
     NAMED_PROPERTY("ignoreLayout", IgnoresLayout, SetIgnoresLayout);
+    PROPERTY(DrawnOverSiblings);
 }
 
 } // namespace velmora

@@ -366,6 +366,8 @@ struct CoverSeen {
 Global<CoverSeen> lastCover;
 /// Whether the picture being drawn is the first to leave out what a cover hides.
 Global<bool> coverBegins;
+/// Asked for by `LetGoOfWhatTheNextPictureDoesNotRead`.
+Global<bool> letGoBeforeDrawing;
 
 /// The screen's picture seen from the top down, where the latest picture was covered: the overlays, or the shots of
 /// the cameras from the top down to the one that covered it.
@@ -416,6 +418,29 @@ void TellCovered(Camera& camera) {
     }
 }
 
+/// Lets go, before a picture is drawn, of the GPU copies of what its shots do not read, and of the pooled targets that
+/// nothing has taken: the pictures that it brings in then do not come beside those of what it no longer draws.
+void LetGoOfWhatTheShotsDoNotRead(const std::vector<Shot>& shots) {
+    RenderTexture::FreeIdleTemporaries();
+    DrawPass reader(Rect{0, 0, 1, 1});
+    std::vector<Texture*> read;
+    for (const Shot& shot : shots) {
+        std::ranges::copy(reader.TexturesRead(shot.list), std::back_inserter(read));
+    }
+    Texture::ReleaseGpuCopiesNotIn(read);
+}
+
+/// In the first picture of a screen that hides everything beneath it, which only its overlays' collection shows, the
+/// shots beneath are left out as those of later pictures are.
+void LeaveOutWhatTheOverlaysHide(std::vector<Shot>& shots) {
+    for (const Shot& shot : shots) {
+        TellDrawn(shot.camera);
+    }
+    shots.clear();
+    // Only the blits of the shots left out pinned their pictures.
+    RenderTexture::UnpinAll();
+}
+
 /// Draws the cameras that draw into textures, and collects the others and the overlays. A camera that something
 /// drawn after it hides over the whole screen is left out.
 std::vector<Shot> ShootScreen(Vec2 size) {
@@ -447,9 +472,19 @@ std::vector<Shot> ShootScreen(Vec2 size) {
     queuedDraws->waiting.clear();
     Shot overlays = top.overlays ? std::move(*top.overlays) : Shot{Collect(FlatProjection(Screen::Size()), nullptr)};
     seen.overlays = overlays.list.HidesBeneath();
+    // Otherwise that picture would hold the pictures of both screens at once, the highest memory of a change of screen.
+    bool letGo = std::exchange(*letGoBeforeDrawing, false);
+    if (seen.overlays && !shots.empty()) {
+        LeaveOutWhatTheOverlaysHide(shots);
+        seen.hid = true;
+        letGo = true;
+    }
     *coverBegins = seen.hid && !lastCover->hid;
     *lastCover = seen;
     shots.push_back(std::move(overlays));
+    if (letGo) {
+        LetGoOfWhatTheShotsDoNotRead(shots);
+    }
     return shots;
 }
 
@@ -554,8 +589,8 @@ struct KeptPicture {
         return texture->HoldsPicture() ? next.ChangedSince(sketch) : next.Whole();
     }
 
-    /// Draws the part of the shots that changed into the texture.
-    void Draw(const std::vector<Shot>& shots, PictureSketch next) {
+    /// Draws the part of the shots that changed into the texture; that part.
+    Rect Draw(const std::vector<Shot>& shots, PictureSketch next) {
         const Rect whole = next.Whole();
         const Rect changed = Prepare(glm::ivec2(whole.Size()), next);
         statistics->redrawnShare = changed.width * changed.height / (whole.width * whole.height);
@@ -563,9 +598,12 @@ struct KeptPicture {
         DevelopScreen(shots, whole.Size(), whole, changed == whole ? std::nullopt : std::optional(changed));
         texture->EndDrawing();
         sketch = std::move(next);
+        return changed;
     }
 };
 Global<KeptPicture> windowPicture;
+/// What the window's own buffer holds, where the window keeps it from one picture to the next.
+Global<PictureSketch> windowBuffer;
 
 /// The screen is read back through a kept picture, and into pixels kept from one capture to the next: a screen's
 /// picture is megabytes.
@@ -577,6 +615,52 @@ Global<CaptureTarget> captureTarget;
 /// A window draws straight onto its own picture while all of it changes, and lets go of the kept one after this many.
 constexpr int kWindowPicturesBeforeLettingGo = 60;
 Global<int> windowPicturesDrawnWhole;
+
+/// Draws into a window's buffer that holds its last picture, over it, only where the next one changed; the part of the
+/// window drawn.
+Rect DrawIntoKeptWindowBuffer(const std::vector<Shot>& shots, Vec2 windowSize, const Rect& area, PictureSketch next) {
+    const Rect whole = next.Whole();
+    const Rect changed = next.ChangedSince(*windowBuffer);
+    // A drawing cut short leaves the buffer holding neither picture.
+    *windowBuffer = {};
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    Rect drawn = Rect::FromMinMax({}, windowSize);
+    if (changed == whole) {
+        DevelopScreen(shots, windowSize, area);
+    } else {
+        drawn = {area.x + changed.x, area.y + changed.y, changed.width, changed.height};
+        DevelopScreen(shots, windowSize, area, drawn);
+    }
+    statistics->redrawnShare = changed.width * changed.height / (whole.width * whole.height);
+    *windowBuffer = std::move(next);
+    return drawn;
+}
+
+/// Draws into a window whose picture is not kept from one frame to the next. While only part of the picture changes,
+/// as a list that scrolls under a screen that stands still, the picture is drawn into a texture that is kept, only
+/// where it changed, and copied onto the window.
+void DrawIntoSwappedWindow(const std::vector<Shot>& shots, Vec2 windowSize, const Rect& area, PictureSketch next) {
+    KeptPicture& kept = *windowPicture;
+    if (next.ChangedSince(kept.sketch) == next.Whole()) {
+        kept.sketch = std::move(next);
+        if (kept.texture && ++*windowPicturesDrawnWhole > kWindowPicturesBeforeLettingGo) {
+            kept.texture = nullptr;
+        }
+        // Drawn straight onto the window, the kept texture no longer holds the picture that its sketch tells.
+        if (kept.texture) {
+            kept.texture->ReleaseGpuMemory();
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        DevelopScreen(shots, windowSize, area);
+        statistics->redrawnShare = 1;
+        return;
+    }
+    *windowPicturesDrawnWhole = 0;
+    kept.Draw(shots, std::move(next));
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    DrawPass(Rect::FromMinMax({}, windowSize)).ClearColor(Color::Black());
+    kept.texture->CopyOnto(glm::ivec2(glm::round(area.Min())));
+}
 
 } // namespace
 
@@ -636,34 +720,25 @@ std::string DeviceVersion() {
     return IsAvailable() ? reinterpret_cast<const char*>(glGetString(GL_VERSION)) : "";
 }
 
-// A window's own picture is not kept from one frame to the next. While only part of the picture changes, as a list
-// that scrolls under a screen that stands still, the picture is drawn into a texture that is kept, only where it
-// changed, and copied onto the window.
-void DrawToWindow(Vec2 windowSize, const Rect& area) {
+Rect DrawToWindow(Vec2 windowSize, const Rect& area, bool keepsPicture) {
     const std::vector<Shot> shots = ShootScreen(area.Size());
     const glm::ivec2 size = glm::max(glm::ivec2(1), glm::ivec2(glm::round(area.Size())));
     PictureSketch next = SketchOf(shots, size);
-    KeptPicture& kept = *windowPicture;
-    if (next.ChangedSince(kept.sketch) == next.Whole()) {
-        kept.sketch = std::move(next);
-        if (kept.texture && ++*windowPicturesDrawnWhole > kWindowPicturesBeforeLettingGo) {
-            kept.texture = nullptr;
-        }
-        // Drawn straight onto the window, the kept texture no longer holds the picture that its sketch tells.
-        if (kept.texture) {
-            kept.texture->ReleaseGpuMemory();
-        }
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        DevelopScreen(shots, windowSize, area);
-        statistics->redrawnShare = 1;
+    Rect drawn = Rect::FromMinMax({}, windowSize);
+    if (keepsPicture) {
+        // The texture that a window without a kept buffer would draw through is not needed.
+        windowPicture->texture = nullptr;
+        drawn = DrawIntoKeptWindowBuffer(shots, windowSize, area, std::move(next));
+        statistics->shownShare = drawn.width * drawn.height / (windowSize.x * windowSize.y);
     } else {
-        *windowPicturesDrawnWhole = 0;
-        kept.Draw(shots, std::move(next));
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        DrawPass(Rect::FromMinMax({}, windowSize)).ClearColor(Color::Black());
-        kept.texture->CopyOnto(glm::ivec2(glm::round(area.Min())));
+        DrawIntoSwappedWindow(shots, windowSize, area, std::move(next));
     }
     LetGoOfWhatACoverHides((*picturesDrawn)++);
+    return drawn;
+}
+
+void ForgetWindowPicture() {
+    *windowBuffer = {};
 }
 
 const Bitmap& CaptureScreen(float scale) {
@@ -673,11 +748,10 @@ const Bitmap& CaptureScreen(float scale) {
     const int width = RoundToInt(Screen::Size().x * scale);
     const int height = RoundToInt(Screen::Size().y * scale);
     const std::vector<Shot> shots = ShootScreen(Vec2(width, height));
-    captureTarget->picture.Draw(shots, SketchOf(shots, {width, height}));
+    const Rect changed = captureTarget->picture.Draw(shots, SketchOf(shots, {width, height}));
     LetGoOfWhatACoverHides((*picturesDrawn)++);
-    if (statistics->redrawnShare > 0 || captureTarget->pixels.IsEmpty()) {
-        captureTarget->picture.texture->ReadPixels(captureTarget->pixels);
-    }
+    // The pixels hold the picture before, but for what changed.
+    captureTarget->picture.texture->ReadPixels(captureTarget->pixels, changed);
     return captureTarget->pixels;
 }
 
@@ -768,6 +842,10 @@ bool ScreenChanged(ScreenSources& shown, bool timeDue) {
     }
     shown = now;
     return true;
+}
+
+void LetGoOfWhatTheNextPictureDoesNotRead() {
+    *letGoBeforeDrawing = true;
 }
 
 int PicturesDrawn() {

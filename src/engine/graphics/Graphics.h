@@ -18,6 +18,9 @@ struct DrawStatistics {
     int triangles = 0;
     /// The share of the picture's pixels drawn again; the others were kept from the picture before, as they were.
     float redrawnShare = 1;
+    /// The share of a window's pixels that the picture sent to the display: what was drawn again, where the window
+    /// keeps its picture in its own buffer, and all of them where it swaps its buffers.
+    float shownShare = 1;
 };
 
 /// Draws the scene. Only these functions need a GPU.
@@ -32,8 +35,13 @@ std::string DeviceName();
 std::string DeviceVendor();
 std::string DeviceVersion();
 
-/// Draws all cameras, then the overlays, scaled into `area` of a window of `windowSize` pixels. The rest is black.
-void DrawToWindow(Vec2 windowSize, const Rect& area);
+/// Draws all cameras, then the overlays, scaled into `area` of a window of `windowSize` pixels. The rest is black. A
+/// window whose buffer keeps its last picture (`keepsPicture`) is drawn into only where the picture changed since;
+/// another is drawn whole, through a kept texture while only part of the picture changes. The part of the window
+/// drawn, in its pixels from the lower left corner, which is what the window has to show.
+Rect DrawToWindow(Vec2 windowSize, const Rect& area, bool keepsPicture = false);
+/// The window's buffer no longer holds the last picture drawn into it, as after a swap: the next is drawn whole.
+void ForgetWindowPicture();
 /// Draws the screen's picture, `scale` times its size, and reads it back into a bitmap that the next capture reuses.
 /// Throws when there can be no context.
 const Bitmap& CaptureScreen(float scale = 1);
@@ -67,6 +75,12 @@ bool FramesHeld();
 /// Whether a window whose last picture was drawn from `shown` draws the next: always while the frames are not held.
 /// Sets `shown` to what the next picture is drawn from.
 bool ScreenChanged(uint64_t& shown);
+
+/// For a screen that comes over the others to hide them, its first picture still drawn over them: once that picture
+/// is collected, and before it is drawn, every picture that it does not read lets go of its GPU copy, so that the
+/// screen's own pictures do not come in beside those of what it hides. What is let go is made again when it is next
+/// drawn.
+void LetGoOfWhatTheNextPictureDoesNotRead();
 
 /// How many pictures of the screen have been drawn, into a window or captured: while one is drawn, its own number from
 /// 0. Frames that a held window does not draw add nothing, so what a screen shows is told by the pictures drawn since.

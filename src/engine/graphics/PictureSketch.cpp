@@ -108,7 +108,8 @@ void PictureSketch::AddChangesBetween(const Run& last, const Run& next, Rect& ch
     }
 }
 
-// Batches are matched from both ends as triangles are; those in between, of either picture, changed whole.
+// Batches are matched from both ends as triangles are. Those in between are paired by how they draw, in order, and
+// compared as the matched ones are; one paired with none changed whole.
 void PictureSketch::AddChangesBetween(const Part& last, const Part& next, Rect& changed) {
     if (last.header != next.header || !(last.viewport == next.viewport) || last.changesWhole || next.changesWhole) {
         changed = Union(changed, Union(last.viewport, next.viewport));
@@ -127,9 +128,44 @@ void PictureSketch::AddChangesBetween(const Part& last, const Part& next, Rect& 
         AddChangesBetween(last.runs[last.runs.size() - 1 - end], next.runs[next.runs.size() - 1 - end], changed);
         ++end;
     }
-    for (const Part* part : {&last, &next}) {
-        for (size_t i = begin; i + end < part->runs.size(); ++i) {
-            AddChange(part->runs[i], changed);
+    AddChangesBetweenReordered(std::span(last.runs).subspan(begin, last.runs.size() - begin - end),
+                               std::span(next.runs).subspan(begin, next.runs.size() - begin - end), changed);
+}
+
+// A list whose rows come and go regroups its batches: a batch of one picture moves past another that draws with a
+// different look, and a batch's reach may span the screen. Where two paired batches come in the other order, only a
+// pixel that both may reach can change, since elsewhere at most one of them is drawn.
+void PictureSketch::AddChangesBetweenReordered(std::span<const Run> last, std::span<const Run> next, Rect& changed) {
+    struct Pair {
+        size_t last;
+        size_t next;
+        Rect reach;
+    };
+    std::vector<Pair> pairs;
+    std::vector<bool> paired(last.size(), false);
+    for (size_t n = 0; n < next.size(); ++n) {
+        size_t match = 0;
+        while (match < last.size() && (paired[match] || last[match].look != next[n].look)) {
+            ++match;
+        }
+        if (match == last.size()) {
+            AddChange(next[n], changed);
+            continue;
+        }
+        paired[match] = true;
+        AddChangesBetween(last[match], next[n], changed);
+        pairs.push_back({match, n, Union(last[match].reach, next[n].reach)});
+    }
+    for (size_t l = 0; l < last.size(); ++l) {
+        if (!paired[l]) {
+            AddChange(last[l], changed);
+        }
+    }
+    for (size_t a = 0; a < pairs.size(); ++a) {
+        for (size_t b = a + 1; b < pairs.size(); ++b) {
+            if ((pairs[a].last < pairs[b].last) != (pairs[a].next < pairs[b].next)) {
+                changed = Union(changed, pairs[a].reach.Intersection(pairs[b].reach));
+            }
         }
     }
 }

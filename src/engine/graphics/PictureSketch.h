@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 
+#include <span>
 #include <vector>
 
 namespace velmora {
@@ -49,6 +50,8 @@ private:
     static void AddChange(const Run& run, Rect& changed);
     static void AddChangesBetween(const Run& last, const Run& next, Rect& changed);
     static void AddChangesBetween(const Part& last, const Part& next, Rect& changed);
+    /// The batches between those that the two pictures begin and end with alike.
+    static void AddChangesBetweenReordered(std::span<const Run> last, std::span<const Run> next, Rect& changed);
 
     glm::ivec2 _size{0};
     uint64_t _context = 0;

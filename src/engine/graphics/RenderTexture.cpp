@@ -267,6 +267,22 @@ void RenderTexture::ReadPixels(Bitmap& into) {
     glReadPixels(0, 0, Width(), Height(), GL_RGBA, GL_UNSIGNED_BYTE, into.At(0, 0));
 }
 
+void RenderTexture::ReadPixels(Bitmap& into, const Rect& area) {
+    if (into.Width() != Width() || into.Height() != Height() || into.GetFormat() != PixelFormat::Rgba ||
+        !_framebuffer.Exists()) {
+        return ReadPixels(into);
+    }
+    const glm::ivec2 min = glm::max(glm::ivec2(glm::round(area.Min())), glm::ivec2(0));
+    const glm::ivec2 max = glm::min(glm::ivec2(glm::round(area.Max())), glm::ivec2(Width(), Height()));
+    if (max.x <= min.x || max.y <= min.y) {
+        return;
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer.Name());
+    glPixelStorei(GL_PACK_ROW_LENGTH, Width());
+    glReadPixels(min.x, min.y, max.x - min.x, max.y - min.y, GL_RGBA, GL_UNSIGNED_BYTE, into.At(min.x, min.y));
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+}
+
 XML_ASSET(RenderTexture, "RenderTexture");
 
 } // namespace velmora

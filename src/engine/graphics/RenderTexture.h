@@ -56,6 +56,9 @@ public:
     /// The same, into a bitmap of the caller's, which is reused when it has the size already; the texture keeps no
     /// copy.
     void ReadPixels(Bitmap& into);
+    /// Only `area`, in whole pixels, into the same place of a bitmap of the picture's size, which keeps the rest as an
+    /// earlier read left it; a bitmap of another size is read whole.
+    void ReadPixels(Bitmap& into, const Rect& area);
     /// Frees the GPU memory until the next use.
     void ReleaseGpuMemory();
 

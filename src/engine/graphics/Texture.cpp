@@ -298,6 +298,13 @@ int Texture::ReleaseGpuCopiesUndrawnSincePicture(int picture) {
     return ReleaseGpuCopiesWhere([picture](const Texture& texture) { return texture.LastDrawnPicture() < picture; });
 }
 
+int Texture::ReleaseGpuCopiesNotIn(std::span<Texture* const> read) {
+    std::vector<const Texture*> kept(read.begin(), read.end());
+    std::ranges::sort(kept);
+    return ReleaseGpuCopiesWhere(
+        [&kept](const Texture& texture) { return !std::ranges::binary_search(kept, &texture); });
+}
+
 size_t Texture::GpuBytes() const {
     if (!_gpu.Exists()) {
         return 0;
@@ -371,11 +378,16 @@ Bitmap Texture::PixelsIn(glm::ivec2 corner, glm::ivec2 size) {
         CopyOverlap(Pixels(), {}, area, corner);
         return area;
     }
-    for (const std::vector<Patch>* patches : {&_sources, &_patches}) {
-        for (const Patch& patch : *patches) {
-            if (patch.MayOverlap(corner, size)) {
-                CopyOverlap(patch.produce(), {patch.x, patch.y}, area, corner);
+    for (std::vector<Patch>* patches : {&_sources, &_patches}) {
+        for (Patch& patch : *patches) {
+            if (!patch.MayOverlap(corner, size)) {
+                continue;
             }
+            // What is unpacked ahead is kept for the upload, rather than unpacked once for this and again for that.
+            if (patch.ahead) {
+                patch.made = Produce(patch);
+            }
+            CopyOverlap(patch.made ? *patch.made : patch.produce(), {patch.x, patch.y}, area, corner);
         }
     }
     return area;
@@ -765,6 +777,10 @@ void Texture::DefineLevels() {
 }
 
 Bitmap Texture::Produce(Patch& patch) {
+    if (const Ptr<Task<std::vector<Bitmap>>> ahead = std::exchange(patch.ahead, nullptr);
+        ahead && !ahead->IsCanceled()) {
+        return std::move(ahead->Result()[patch.aheadPlace]);
+    }
     if (!patch.made) {
         return patch.produce();
     }
@@ -778,7 +794,7 @@ size_t Texture::PatchesToProduce(std::vector<Patch*>& into) {
     const bool resolves = !_gpu.Exists() || _changed || _painted || !_pixels.IsEmpty();
     const size_t before = into.size();
     const auto add = [&into](Patch& patch) {
-        if (!patch.made) {
+        if (!patch.made && !patch.ahead) {
             into.push_back(&patch);
         }
     };
@@ -787,6 +803,37 @@ size_t Texture::PatchesToProduce(std::vector<Patch*>& into) {
     }
     std::ranges::for_each(_patches, add);
     return into.size() > before ? static_cast<size_t>(_width) * _height * 4 : 0;
+}
+
+void Texture::UnpackAhead(std::span<const Ptr<Texture>> textures) {
+    if (!Graphics::IsAvailable()) {
+        return;
+    }
+    std::vector<Patch*> patches;
+    for (size_t i = 0; i < textures.size(); ++i) {
+        // Pictures placed on one atlas page share its texture.
+        if (textures[i] && std::find(textures.begin(), textures.begin() + i, textures[i]) == textures.begin() + i) {
+            textures[i]->PatchesToProduce(patches);
+        }
+    }
+    if (patches.empty()) {
+        return;
+    }
+    std::vector<std::function<Bitmap()>> producers;
+    for (const Patch* patch : patches) {
+        producers.push_back(patch->produce);
+    }
+    const Ptr<Task<std::vector<Bitmap>>> task = RunTask([producers = std::move(producers)] {
+        std::vector<Bitmap> pictures;
+        for (const std::function<Bitmap()>& produce : producers) {
+            pictures.push_back(produce());
+        }
+        return pictures;
+    });
+    for (size_t place = 0; place < patches.size(); ++place) {
+        patches[place]->ahead = task;
+        patches[place]->aheadPlace = place;
+    }
 }
 
 void Texture::Prepare(std::span<Texture* const> textures) {

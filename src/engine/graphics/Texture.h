@@ -2,6 +2,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/core/Math.h"
+#include "engine/core/Task.h"
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/SpriteShape.h"
 #include "engine/graphics/gl/GpuHandle.h"
@@ -97,6 +98,10 @@ public:
     /// finishes what it has drawn before it draws from it, so each level drawn waits for its threads: made together,
     /// a picture waits once for each level.
     static void Prepare(std::span<Texture* const> textures);
+    /// Starts unpacking, on one other thread and in turn, the pictures that the first drawing of each would unpack,
+    /// for textures that are to be drawn soon but not yet: that drawing, or a reading of their pixels, then takes them
+    /// as they are, waiting for any not done. Nothing is unpacked where nothing can be drawn.
+    static void UnpackAhead(std::span<const Ptr<Texture>> textures);
 
     /// Whether the GPU's copy can go and be made again, the same, when the texture is next drawn: from its own copy
     /// when it was painted on, else from the pictures pasted later.
@@ -127,6 +132,9 @@ public:
     /// The same, for the textures not drawn in that picture of the screen or any after it: what the screen of the
     /// moment does not show, however many frames a held window left undrawn.
     static int ReleaseGpuCopiesUndrawnSincePicture(int picture);
+    /// The same, for every texture but those that a drawing about to start reads: all that a screen which has just
+    /// come to hide everything beneath it needs.
+    static int ReleaseGpuCopiesNotIn(std::span<Texture* const> read);
 
 protected:
     /// Binds the GPU's copy and applies the sampling settings. True when it is new, its content undefined.
@@ -156,6 +164,9 @@ private:
         std::function<Bitmap()> produce;
         /// Produced ahead, on another thread, for the upload that comes next.
         std::optional<Bitmap> made;
+        /// Being produced on another thread, for a drawing that is still to come: the task's picture at that place.
+        Ptr<Task<std::vector<Bitmap>>> ahead;
+        size_t aheadPlace = 0;
         /// Where it was given.
         std::optional<glm::ivec2> size;
 

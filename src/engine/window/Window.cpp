@@ -8,6 +8,7 @@
 #include "engine/graphics/gl/GpuContext.h"
 #include "engine/input/Input.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/window/BufferCopy.h"
 #include "engine/window/WindowManager.h"
 
 #include <SDL.h>
@@ -82,9 +83,9 @@ bool StartVideo() {
 
 } // namespace
 
-Window::Window(const std::string& title, Vec2 screenSize) : _screenSize(screenSize) {
+Window::Window(const std::string& title, Vec2 screenSize, bool showsAtOnce) : _screenSize(screenSize) {
     try {
-        Open(title);
+        Open(title, showsAtOnce);
     } catch (...) {
         Close();
         throw;
@@ -95,7 +96,7 @@ Window::~Window() {
     Close();
 }
 
-void Window::Open(const std::string& title) {
+void Window::Open(const std::string& title, bool showsAtOnce) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (!StartVideo()) {
@@ -109,7 +110,8 @@ void Window::Open(const std::string& title) {
 
     const glm::ivec2 size = FitDesktop(_screenSize, 0);
     _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                   (showsAtOnce ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN));
     _context = _window ? SDL_GL_CreateContext(_window) : nullptr;
     if (!_context) {
         Fail("cannot open a window with OpenGL ES 3");
@@ -117,7 +119,12 @@ void Window::Open(const std::string& title) {
     SDL_SetWindowMinimumSize(_window, kSmallestSide, kSmallestSide);
     SDL_GL_SetSwapInterval(1);
     GpuContext::Adopt();
+    _showsChanges = BufferCopy::Offered(_window);
     Mixer::Instance().OpenDevice();
+}
+
+void Window::Show() {
+    SDL_ShowWindow(_window);
 }
 
 void Window::SetIcon(const Bitmap& picture) {
@@ -206,8 +213,20 @@ void Window::Present() {
         return;
     }
     _presentedAt = now;
-    Guarded([&] { Graphics::DrawToWindow(size, PictureArea(size)); }, "Present");
+    // Drawn whole after a swap, which leaves in the back buffer what the system likes, after a change of size, and
+    // when the desktop lost the window's picture.
+    if (std::exchange(_bufferStale, false) || resized || lost) {
+        Graphics::ForgetWindowPicture();
+    }
+    Rect drawn = Rect::FromMinMax({}, size);
+    Guarded([&] { drawn = Graphics::DrawToWindow(size, PictureArea(size), _showsChanges); }, "Present");
+    // A swap lets the system take up the buffers' new size.
+    if (_showsChanges && !resized) {
+        BufferCopy::Show(drawn);
+        return;
+    }
     SDL_GL_SwapWindow(_window);
+    _bufferStale = _showsChanges;
 }
 
 Rect Window::PictureArea(Vec2 windowSize) const {

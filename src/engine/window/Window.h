@@ -19,12 +19,14 @@ class Bitmap;
 /// scaled to the largest rectangle of its shape that fits, and the window turns when the screen does.
 class Window {
 public:
-    /// Throws, with a line for the player, when there is no display or no OpenGL ES 3.
-    Window(const std::string& title, Vec2 screenSize);
+    /// Throws, with a line for the player, when there is no display or no OpenGL ES 3. A window that does not show at
+    /// once can be drawn into, and shows when it is told to.
+    Window(const std::string& title, Vec2 screenSize, bool showsAtOnce = true);
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
     ~Window();
 
+    void Show();
     /// The picture by which the desktop shows the window in its task bar and switcher. An empty one changes nothing.
     void SetIcon(const Bitmap& picture);
 
@@ -36,7 +38,7 @@ public:
     void OnEachFrame(std::function<bool(double seconds)> told) { _frameEnded = std::move(told); }
 
 private:
-    void Open(const std::string& title);
+    void Open(const std::string& title, bool showsAtOnce);
     void Close();
     void FollowScreen();
     /// Sizes the window to the screen's shape within the desktop, and centres it.
@@ -70,6 +72,11 @@ private:
     Graphics::ScreenSources _presentedSource;
     /// The desktop lost the window's picture, as when it was shown again: a held one is drawn anew at once.
     bool _pictureLost = true;
+    /// The window keeps its picture in its back buffer and shows the part of it drawn again (`BufferCopy`), rather than
+    /// swapping its buffers after every picture drawn whole.
+    bool _showsChanges = false;
+    /// The back buffer no longer holds the last picture drawn into it.
+    bool _bufferStale = true;
     bool _minimised = false;
     /// The window lies over its display by hand; where it lay before, and the screen's size then.
     bool _fillsDisplay = false;

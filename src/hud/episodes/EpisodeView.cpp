@@ -17,6 +17,7 @@
 #include "engine/canvas/widgets/Button.h"
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "engine/canvas/widgets/Scrollbar.h"
+#include "engine/graphics/Graphics.h"
 #include "home/HomeHUDControl.h"
 #include "home/HomeRoom.h"
 #include "home/rooms/ExpansionOrderManager.h"
@@ -95,6 +96,9 @@ void EpisodeView::Present(int64_t defaultEpisodeId, EpisodeViewState state, int6
         view->DefaultEpisodeID = defaultEpisodeId;
         view->Configure(state, diyExpansionId, previousDIYPlacementExpansionId);
         CoreRenderer::SetPaused(true);
+        // The list covers the whole screen once it has come in: the room, which shows its paused picture meanwhile,
+        // lets go of its own before the list's cards bring theirs.
+        Graphics::LetGoOfWhatTheNextPictureDoesNotRead();
     });
 }
 

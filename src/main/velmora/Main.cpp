@@ -3,6 +3,7 @@
 #include "engine/app/Screen.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Package.h"
+#include "engine/core/Task.h"
 #include "engine/graphics/Texture.h"
 #include "engine/scene/Scene.h"
 #include "engine/window/Window.h"
@@ -15,6 +16,7 @@
 
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <optional>
 
 using namespace velmora;
 
@@ -80,11 +82,26 @@ void Play() {
     if (!resources) {
         throw ContentProblem(Concat("there is no game content in ", Engine::Options().contentFolder.string()));
     }
-    if (const std::string damage = resources->FindDamage(); !damage.empty()) {
-        throw ContentProblem(Concat("the game's content in ", resources->File().string(), " is damaged (at ", damage,
-                                    "); install the game again"));
+    // The content is checked while the window opens, which takes as long or longer; the window shows only once the
+    // content is known to be whole, so that a damaged one is told of in the system's own window alone.
+    const Ptr<Task<std::string>> check = RunTask([resources] { return resources->FindDamage(); });
+    const auto stopIfDamaged = [&] {
+        if (const std::string damage = check->Result(); !damage.empty()) {
+            throw ContentProblem(Concat("the game's content in ", resources->File().string(), " is damaged (at ",
+                                        damage, "); install the game again"));
+        }
+    };
+    std::optional<Window> opened;
+    try {
+        opened.emplace("Velmora", Screen::Size(), false);
+    } catch (const std::exception&) {
+        // Damaged content is what to mend first, whatever else keeps the game from starting.
+        stopIfDamaged();
+        throw;
     }
-    Window window("Velmora", Screen::Size());
+    stopIfDamaged();
+    Window& window = *opened;
+    window.Show();
     if (const Ptr<Texture> icon = Assets::Load<Texture>(kIcon)) {
         window.SetIcon(icon->Pixels());
     }

@@ -5,6 +5,8 @@
 #include "engine/canvas/layout/Fitters.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/RenderTexture.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture.h"
 #include "engine/video/VideoPlayer.h"
 #include "services/Hooks.h"
 #include "services/audio/AudioController.h"
@@ -114,6 +116,8 @@ Routine SplashScreen::PlayVideo() {
     if (audio) {
         audio->Play();
     }
+    // Once the film is under way, so that its own preparation does not wait for them.
+    UnpackPicturesAhead();
 }
 
 // The film may play on after this has ended the splash.
@@ -130,6 +134,16 @@ void SplashScreen::EndReached() {
     FreeTexture();
     _rawImage->SetEnabled(false);
     Log::Info("Splash video complete");
+}
+
+void SplashScreen::UnpackPicturesAhead() {
+    std::vector<Ptr<Texture>> textures;
+    for (const Ptr<Sprite>& picture : _picturesAhead) {
+        if (picture) {
+            textures.push_back(picture->GetTexture());
+        }
+    }
+    Texture::UnpackAhead(textures);
 }
 
 void SplashScreen::FreeTexture() {
@@ -166,6 +180,7 @@ DESCRIBE(SplashScreen) {
     FIELD(_rawImage);
     FIELD(_spinner);
     FIELD(_spinSpeed);
+    OPTIONAL_FIELD(_picturesAhead);
     OPTIONAL_FIELD(_waitingForRotation);
 }
 

@@ -6,6 +6,7 @@
 namespace velmora {
 
 class RawImage;
+class Sprite;
 class VideoPlayer;
 
 /// The first thing that the game shows: a spinner while the player loads and the screen turns, then the title film.
@@ -19,6 +20,7 @@ public:
 
     static bool SplashComplete();
     static void SetSplashComplete(bool complete);
+    const std::vector<Ptr<Sprite>>& PicturesAhead() const { return _picturesAhead; }
 
 private:
     void Start() override { StartCoroutine(Run()); }
@@ -33,10 +35,14 @@ private:
     void EndReached();
     /// Lets go of the film's texture, and the image of it.
     void FreeTexture();
+    void UnpackPicturesAhead();
 
     Ref<VideoPlayer> _videoPlayer;
     Ref<RawImage> _rawImage;
     Ref<Transform> _spinner;
+    /// The pictures that the screen after the splash opens with, unpacked while the film plays, so that its first
+    /// frame only uploads them.
+    std::vector<Ptr<Sprite>> _picturesAhead;
     /// Degrees a second.
     float _spinSpeed = 180;
     /// The spinner turns while it is set.

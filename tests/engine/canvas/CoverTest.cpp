@@ -29,6 +29,27 @@ public:
     bool takesImage = false;
 };
 
+/// A screen's picture that notes what the GPU held when it was brought in: whether another picture had a copy there,
+/// and how much the renderer's textures took.
+class BroughtIn : public Texture {
+public:
+    explicit BroughtIn(Ptr<Texture> other) : Texture(8, 8), _other(std::move(other)) { Fill(Color(1, 0, 0)); }
+
+    void Bind() override {
+        if (!IsOnGpu()) {
+            otherHeld = _other->IsOnGpu();
+            heldThen = TallyOnGpu().bytes;
+        }
+        Texture::Bind();
+    }
+
+    bool otherHeld = true;
+    size_t heldThen = 0;
+
+private:
+    Ptr<Texture> _other;
+};
+
 /// A room's camera that clears to blue and draws a piece, under an overlay whose interface has a green button in the
 /// bottom left corner and a label, over which the cases put a screen.
 class CoveringScreen : public CanvasTest {
@@ -68,6 +89,18 @@ protected:
     }
 
     std::vector<std::string> RoomCalls() { return std::exchange(_hooks->calls, {}); }
+
+    /// The room's camera draws through an image of its own, as the room's does for its effects and its paused picture,
+    /// and its piece shows a red picture that can be made again: the picture, whose GPU copy the cases watch.
+    Ptr<Texture> RoomDrawnThroughItsImage() {
+        _hooks->takesImage = true;
+        Texture red(8, 8);
+        red.Fill(Color(1, 0, 0));
+        const Ptr<Texture> picture = New<Texture>(8, 8);
+        picture->PasteLater(0, 0, [pixels = red.Pixels()] { return pixels; });
+        _piece->SetSprite(New<Sprite>(picture));
+        return picture;
+    }
 
     static Color ColorAt(Vec2 point) {
         return Texture(Graphics::CaptureScreen()).GetPixel(static_cast<int>(point.x), static_cast<int>(point.y));
@@ -162,14 +195,10 @@ TEST_F(CoveringScreen, ThatLetsAnythingThroughHidesNothing) {
 }
 
 // Once a screen hides the room, the room's own picture and the texture that its camera draws through hold nothing for
-// the GPU beside the screen's; when the screen goes, the room comes back as it was.
-TEST_F(CoveringScreen, LetsGoOfWhatOnlyTheHiddenRoomDrewUntilItGoes) {
-    _hooks->takesImage = true;
-    Texture red(8, 8);
-    red.Fill(Color(1, 0, 0));
-    const Ptr<Texture> picture = New<Texture>(8, 8);
-    picture->PasteLater(0, 0, [pixels = red.Pixels()] { return pixels; });
-    _piece->SetSprite(New<Sprite>(picture));
+// the GPU beside the screen's, from the first picture that the screen is in: they go before the screen's own picture
+// is brought in, which that picture shows as the next does. When the screen goes, the room comes back as it was.
+TEST_F(CoveringScreen, LetsGoOfWhatOnlyTheHiddenRoomDrewBeforeItsOwnPicturesCome) {
+    const Ptr<Texture> picture = RoomDrawnThroughItsImage();
     StepFrames();
     const Bytes before = Graphics::CaptureScreen().EncodePng();
     ASSERT_TRUE(picture->IsOnGpu());
@@ -178,17 +207,51 @@ TEST_F(CoveringScreen, LetsGoOfWhatOnlyTheHiddenRoomDrewUntilItGoes) {
     const size_t image = static_cast<size_t>(Screen::Size().x * Screen::Size().y) * 8;
     RoomCalls();
 
-    const Ref<GameObject> screen = ShowScreen(R"(<Rect anchor="stretch"><c:Image color="#f00"/></Rect>)");
-    (void)Graphics::CaptureScreen();
-    EXPECT_TRUE(picture->IsOnGpu()) << "the first picture that the screen covers is drawn in full";
-    (void)Graphics::CaptureScreen();
+    const Ptr<BroughtIn> cover = New<BroughtIn>(picture);
+    const Ref<GameObject> screen = ShowScreen(R"(<Rect anchor="stretch"><c:Image/></Rect>)");
+    screen->GetComponentInChildren<Image>()->SetSprite(
+        New<Sprite>(Sprite::Layout{.size = {8, 8}}, [cover] { return Sprite::Placement{.texture = cover}; }));
+    const Bytes first = Graphics::CaptureScreen().EncodePng();
+    ASSERT_TRUE(cover->IsOnGpu());
+    EXPECT_FALSE(cover->otherHeld) << "the room's picture stayed while the screen's came";
+    EXPECT_LE(cover->heldThen + image, held);
+    EXPECT_FALSE(picture->IsOnGpu());
+    EXPECT_EQ(Graphics::CaptureScreen().EncodePng(), first) << "the first picture of the screen shows as the next";
     EXPECT_EQ(RoomCalls(), (std::vector<std::string>{"drawn", "covered"}));
     EXPECT_FALSE(picture->IsOnGpu());
-    EXPECT_LE(Texture::TallyOnGpu().bytes + image, held);
 
     DestroyImmediate(screen);
     StepFrames();
     EXPECT_EQ(Graphics::CaptureScreen().EncodePng(), before);
+    EXPECT_TRUE(picture->IsOnGpu());
+}
+
+// A screen that is to cover the room asks its first picture, still drawn over the room, to let go of what it does not
+// read: the room, drawn through an image of its own as a paused room draws its picture, gives up its pictures before
+// the screen's are brought in, and the picture is the same; the next brings the room's back.
+TEST_F(CoveringScreen, FirstPictureOfAScreenToComeLetsGoOfWhatItDoesNotRead) {
+    const Ptr<Texture> picture = RoomDrawnThroughItsImage();
+    const Ref<GameObject> screen = ShowScreen(
+        R"(<Rect anchor="top-right" size="100"><Rect name="Card" anchor="stretch"><c:Image/></Rect></Rect>)");
+    const Bytes asIs = Graphics::CaptureScreen().EncodePng();
+    ASSERT_TRUE(picture->IsOnGpu());
+
+    const Ptr<BroughtIn> card = New<BroughtIn>(picture);
+    const auto show = [&](const Ptr<Texture>& texture) {
+        screen->GetTransform()->Find("Card")->GetGameObject()->GetComponent<Image>()->SetSprite(New<Sprite>(texture));
+    };
+    show(card);
+    const Bytes shown = Graphics::CaptureScreen().EncodePng();
+    const Ptr<BroughtIn> next = New<BroughtIn>(picture);
+    show(next);
+    Graphics::LetGoOfWhatTheNextPictureDoesNotRead();
+    const Bytes letGo = Graphics::CaptureScreen().EncodePng();
+    EXPECT_NE(shown, asIs);
+    EXPECT_EQ(letGo, shown);
+    EXPECT_TRUE(card->otherHeld) << "without the call, the room's picture stays";
+    EXPECT_FALSE(next->otherHeld) << "the room's picture stayed while the screen's came";
+    EXPECT_FALSE(picture->IsOnGpu());
+    EXPECT_EQ(Graphics::CaptureScreen().EncodePng(), shown);
     EXPECT_TRUE(picture->IsOnGpu());
 }
 

@@ -72,6 +72,41 @@ TEST_F(KeptPicture, AChangeRedrawsPartOfThePictureAndGivesThePictureDrawnWhole) 
     }
 }
 
+// A list whose rows come and go regroups its draw calls: here two squares of one picture far apart, drawn in one call
+// with the painted square, and a square of another picture trade places in the drawing order. Only where the calls may
+// meet can a pixel change, so that is all that is drawn again, and the picture is the one drawn whole.
+TEST_F(KeptPicture, DrawCallsThatTradePlacesAreDrawnAgainOnlyWhereTheyMayMeet) {
+    const Vec2 size = Screen::Size();
+    const std::pair<std::string_view, Rect> cases[] = {
+        {"apart from the others", {size.x / 2 - 40, size.y / 2 - 40, 80, 80}},
+        {"over a square of the other picture", {60, size.y - 80, 80, 80}},
+    };
+    const Ptr<Texture> other = New<Texture>(4, 4);
+    other->Fill(Color(0.9f, 0.5f, 0.1f));
+    for (const auto& [name, area] : cases) {
+        RectTransform& top = Place(Root(), {20, size.y - 100, 80, 80});
+        Add<Image>(top).SetSprite(New<Sprite>(picture));
+        RectTransform& middle = Place(Root(), area);
+        Add<Image>(middle).SetSprite(New<Sprite>(other));
+        RectTransform& bottom = Place(Root(), {size.x - 100, 20, 80, 80});
+        Add<Image>(bottom).SetSprite(New<Sprite>(picture));
+        StepFrames();
+        const Bitmap before = Graphics::CaptureScreen();
+
+        // Before the painted square, and so before the call that draws the three of the first picture.
+        middle.SetSiblingIndex(painted->GetTransform()->SiblingIndex());
+        StepFrames();
+        const Bitmap kept = Graphics::CaptureScreen();
+        EXPECT_GT(Graphics::Statistics().redrawnShare, 0) << name;
+        EXPECT_LT(Graphics::Statistics().redrawnShare, 0.02f) << name;
+        EXPECT_TRUE(SamePicture(kept, DrawnWhole())) << name;
+        for (RectTransform* square : {&top, &middle, &bottom}) {
+            Destroy(square->GetGameObject());
+        }
+        StepFrames();
+    }
+}
+
 TEST_F(KeptPicture, APictureThatNothingChangedIsDrawnAgainNowhereAndStaysAsItWas) {
     const Bitmap first = Graphics::CaptureScreen();
     StepFrames();

@@ -22,6 +22,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
+#include <mutex>
+#include <thread>
 
 #include <epoxy/gl.h>
 
@@ -838,6 +840,45 @@ TEST_F(Drawing, PixelsPastedLaterAreDroppedOnceDrawnAndProducedAgainToBeRead) {
     EXPECT_TRUE(Shows(kBlue, {0.4f, 0.4f}));
     EXPECT_TRUE(texture->HoldsPixels());
     EXPECT_EQ(texture->GetPixel(0, 0), kGreen);
+}
+
+// A picture unpacked ahead is unpacked once, on another thread: the measure of its opacity that drawing it over others
+// asks for and its upload both take that copy, on a page pasted in several places as on a picture of its own.
+TEST_F(Drawing, PicturesUnpackedAheadAreUnpackedOnceOffTheDrawingThread) {
+    struct Unpacking {
+        std::mutex mutex;
+        std::vector<std::thread::id> threads;
+    };
+    const auto unpacking = std::make_shared<Unpacking>();
+    const auto counted = [unpacking](int side, Color color) {
+        return [unpacking, side, color] {
+            const std::lock_guard lock(unpacking->mutex);
+            unpacking->threads.push_back(std::this_thread::get_id());
+            return Filled(side, color);
+        };
+    };
+    const Ptr<Texture> picture = New<Texture>(4, 4);
+    picture->SetFilter(TextureFilter::Nearest);
+    picture->PasteLater(0, 0, counted(4, kRed));
+    const Ptr<Texture> page = New<Texture>(8, 4);
+    page->SetFilter(TextureFilter::Nearest);
+    page->PasteLater(0, 0, counted(4, kGreen), glm::ivec2(4));
+    page->PasteLater(4, 0, counted(4, kBlue), glm::ivec2(4));
+
+    const std::vector<Ptr<Texture>> textures = {picture, page, picture};
+    Texture::UnpackAhead(textures);
+    EXPECT_TRUE(picture->IsOpaqueIn({0, 0}, {4, 4}));
+    EXPECT_TRUE(page->IsOpaqueIn({4, 0}, {4, 4}));
+    const Ref<MeshRenderer> quad = Quad("<Material/>");
+    quad->Properties().SetTexture("_MainTex", picture);
+    EXPECT_TRUE(Shows(kRed, {0.4f, 0.4f}));
+    quad->Properties().SetTexture("_MainTex", page);
+    EXPECT_TRUE(Shows(kGreen, {-0.4f, 0.4f}));
+    EXPECT_TRUE(Shows(kBlue, {0.4f, 0.4f}));
+
+    const std::lock_guard lock(unpacking->mutex);
+    EXPECT_EQ(unpacking->threads.size(), 3U);
+    EXPECT_EQ(std::ranges::count(unpacking->threads, std::this_thread::get_id()), 0);
 }
 
 TEST_F(Drawing, ATextureLeftUndrawnLetsGoOfItsGpuCopyAndShowsTheSamePixelsWhenDrawnAgain) {

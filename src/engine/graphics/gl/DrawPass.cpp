@@ -131,15 +131,19 @@ void DrawPass::Draw(const DrawList& list) {
     streamed->Upload(list.Vertices(), list.Indices());
     // The pictures that the batches read are brought up to date together first, so that their first drawing makes
     // their mipmaps together.
+    Texture::Prepare(TexturesRead(list));
+    for (const DrawList::Batch& batch : list.Batches()) {
+        DrawBatch(batch);
+    }
+}
+
+std::vector<Texture*> DrawPass::TexturesRead(const DrawList& list) {
     std::vector<Texture*> read;
     for (const DrawList::Batch& batch : list.Batches()) {
         const PropertyBlock* blocks[] = {&_builtIns, batch.state.properties, batch.state.material, &Shader::Globals()};
         ProgramFor(batch, blocks).AddTexturesRead(blocks, read);
     }
-    Texture::Prepare(read);
-    for (const DrawList::Batch& batch : list.Batches()) {
-        DrawBatch(batch);
-    }
+    return read;
 }
 
 ShaderProgram& DrawPass::ProgramFor(const DrawList::Batch& batch, std::span<const PropertyBlock* const> blocks) {

@@ -4,10 +4,12 @@
 #include "engine/graphics/Graphics.h"
 
 #include <optional>
+#include <vector>
 
 namespace velmora {
 
 class ShaderProgram;
+class Texture;
 
 /// Sends draw lists to one rectangle of the bound framebuffer.
 class DrawPass {
@@ -20,6 +22,8 @@ public:
     /// Put off until a batch needs depth or stencil, which flat scenes never do.
     void ClearDepthLater() { _depthIsStale = true; }
     void Draw(const DrawList& list);
+    /// The pictures that drawing the list reads, in the order of its batches, without drawing it.
+    std::vector<Texture*> TexturesRead(const DrawList& list);
 
     DrawStatistics Statistics() const { return _statistics; }
 

@@ -8,7 +8,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/app/Screen.h"
 #include "engine/canvas/RawImage.h"
-#include "engine/canvas/RectTransform.h"
 #include "home/HomeCells.h"
 #include "home/HomeController.h"
 #include "home/camera/HomeCamera.h"
@@ -31,6 +30,9 @@ namespace velmora {
 namespace {
 
 constexpr float kPictureShare = 0.25f;
+/// Height over width of the frame that shows a room in the results' template (230 x 150), so that a picture taken
+/// before the results open already has its shape.
+constexpr float kPictureAspect = 150.0f / 230.0f;
 constexpr std::array<const char*, 4> kScoreLabels = {
     "PVP_RESULTS_VIEW:SCORE_REQUIREMENTS_LABEL", "PVP_RESULTS_VIEW:SCORE_EXTRA_CREDIT_LABEL",
     "PVP_RESULTS_VIEW:SCORE_DESIGN_LABEL", "PVP_RESULTS_VIEW:SCORE_STAR_BONUS_LABEL"};
@@ -69,18 +71,24 @@ int RoundHalfEven(float value) {
 } // namespace
 
 void PVPResultsView::Present(int pointsOffset, Action<> onViewDismiss) {
-    BasicDialogViewController<PVPResultsView>::Present(
-        kTemplate,
-        [pointsOffset](Ref<PVPResultsView> view) {
-            view->_pointsOffset = pointsOffset;
-            view->Configure();
-        },
-        [onViewDismiss](Ref<PVPResultsView> view) {
-            if (view) {
-                view->OnViewDismiss();
-            }
-            onViewDismiss.InvokeIfSet();
-        });
+    // The rooms are pictured before the results open, under the cover of the visit to the match's room when another
+    // is on screen: opened first, the results stood over empty frames until the visit's cover hid them for seconds.
+    const Ptr<bool> pictured = New<bool>(false);
+    CoroutineHelper::StartCoroutine(RoomPictures(pictured), [pointsOffset, onViewDismiss, pictured](bool) {
+        BasicDialogViewController<PVPResultsView>::Present(
+            kTemplate,
+            [pointsOffset, pictured](Ref<PVPResultsView> view) {
+                view->_pointsOffset = pointsOffset;
+                view->_roomsPictured = *pictured;
+                view->Configure();
+            },
+            [onViewDismiss](Ref<PVPResultsView> view) {
+                if (view) {
+                    view->OnViewDismiss();
+                }
+                onViewDismiss.InvokeIfSet();
+            });
+    });
 }
 
 void PVPResultsView::Awake() {
@@ -117,7 +125,7 @@ void PVPResultsView::Configure() {
         AdvanceNext();
         return;
     }
-    StartCoroutine(RoomPictures());
+    ShowRoomPictures();
     const int a = PlayerScore().TotalScore();
     const int b = OpponentScore().TotalScore();
     ProfileManager& profile = Locate<ProfileManager>();
@@ -237,27 +245,38 @@ void PVPResultsView::StopPendingStep() {
     }
 }
 
-Routine PVPResultsView::RoomPictures() {
+void PVPResultsView::ShowRoomPictures() {
+    if (!_roomsPictured) {
+        return;
+    }
+    RenderTextureManager& textures = RenderTextureManager::Instance();
+    if (_playerScorecardFields.roomImage) {
+        _playerScorecardFields.roomImage->SetTexture(textures.GetRenderTexture(kRenderTextureKeyPlayer));
+    }
+    if (_opponentScorecardFields.roomImage) {
+        _opponentScorecardFields.roomImage->SetTexture(textures.GetRenderTexture(kRenderTextureKeyOpponent));
+    }
+}
+
+Routine PVPResultsView::RoomPictures(Ptr<bool> pictured) {
     const Ptr<UserPVPMatchMessage> match = PVPManager::Instance().CurrentMatch();
-    if (!Judged(match)) {
+    const Ref<HomeController> home = HomeController::Instance();
+    if (!Judged(match) || !home) {
         co_return;
     }
+    const int64_t remembered = home->ActiveExpansionID();
+    const int64_t room = match->expansionId;
+    // The cover goes up first, so that nothing is presented over the home before the results while the room changes.
+    const Ptr<RoomTransitionFader> fader = New<RoomTransitionFader>();
+    co_yield fader->SwitchExpansionIfNecessary(room);
     const float side = static_cast<float>(std::min(Screen::Width(), Screen::Height())) * kPictureShare;
-    const Ref<RawImage> frame = _playerScorecardFields.roomImage;
-    const auto* rect = frame ? dynamic_cast<const RectTransform*>(frame->GetTransform()) : nullptr;
-    const Vec2 size = rect ? rect->RectSize() : Vec2{4, 3};
     const int w = std::max(RoundHalfEven(side), 1);
-    const int h = std::max(RoundHalfEven(size.x > 0 ? size.y / size.x * static_cast<float>(w) : 0), 1);
+    const int h = std::max(RoundHalfEven(kPictureAspect * static_cast<float>(w)), 1);
     const RenderTexConfig config(w, h, DepthBufferPrecision::TwentyFour, RenderTextureFormat::ARGB32, 1, false);
     RenderTextureManager& textures = RenderTextureManager::Instance();
     const Ptr<RenderTexture> player = textures.GetRenderTexture(kRenderTextureKeyPlayer, config);
     const Ptr<RenderTexture> opponent = textures.GetRenderTexture(kRenderTextureKeyOpponent, config);
     co_yield NextFrame();
-    const Ref<HomeController> home = HomeController::Instance();
-    const int64_t remembered = home ? home->ActiveExpansionID() : 0;
-    const int64_t room = match->expansionId;
-    const Ptr<RoomTransitionFader> fader = New<RoomTransitionFader>();
-    co_yield fader->SwitchExpansionIfNecessary(room);
     RoomSnapshotter::RenderHomeCameraLandscape(player);
     const Ptr<PVPOpponentMessage> rival = GetOpponent(match);
     UserCells().SetCellOptionsOverrideForExpansion(room, rival ? rival->cellOptions : std::vector<int>{});
@@ -266,15 +285,7 @@ Routine PVPResultsView::RoomPictures() {
     }
     RoomSnapshotter::RenderHomeCameraLandscape(opponent);
     UserCells().ClearCellOptionsOverrideForExpansion(room);
-    if (_dismissed) {
-        co_return;
-    }
-    if (_playerScorecardFields.roomImage) {
-        _playerScorecardFields.roomImage->SetTexture(player);
-    }
-    if (_opponentScorecardFields.roomImage) {
-        _opponentScorecardFields.roomImage->SetTexture(opponent);
-    }
+    *pictured = true;
     const Ref<HomeController> after = HomeController::Instance();
     if (remembered == room) {
         if (after) {
@@ -297,8 +308,9 @@ void PVPResultsView::OnViewDismiss() {
             image->SetTexture(nullptr);
         }
     }
-    RenderTextureManager::Instance().ReleaseRenderTexture(kRenderTextureKeyPlayer);
-    RenderTextureManager::Instance().ReleaseRenderTexture(kRenderTextureKeyOpponent);
+    RenderTextureManager& textures = RenderTextureManager::Instance();
+    textures.ReleaseRenderTexture(kRenderTextureKeyPlayer);
+    textures.ReleaseRenderTexture(kRenderTextureKeyOpponent);
 }
 
 DESCRIBE(PVPResultsView) {

@@ -45,7 +45,8 @@ public:
     static constexpr char kRenderTextureKeyPlayer[] = "PVPResultsPlayer";
     static constexpr char kRenderTextureKeyOpponent[] = "PVPResultsOpponent";
 
-    /// `pointsOffset` is what the match moved the season's points by. A missing callback does nothing.
+    /// `pointsOffset` is what the match moved the season's points by. A missing callback does nothing. Both rooms are
+    /// pictured first, so the results open with their pictures.
     static void Present(int pointsOffset, Action<> onViewDismiss);
 
     const PVPScore& PlayerScore();
@@ -69,7 +70,10 @@ private:
     void StopPendingStep();
     void OnViewDismiss();
     void OnDestroy() override { OnViewDismiss(); }
-    Routine RoomPictures();
+    /// Draws both rooms into the textures of their keys, visiting the match's room under a cover when another is on
+    /// screen, and tells `pictured` once they are drawn.
+    static Routine RoomPictures(Ptr<bool> pictured);
+    void ShowRoomPictures();
 
     Ref<Animator> _animatorAdapter;
     float _animationNextAutoAdvance = 2;
@@ -89,6 +93,7 @@ private:
     Ptr<CoroutineHelper> _pendingStep;
     bool _dismissed = false;
     bool _outcomeShown = false;
+    bool _roomsPictured = false;
     std::optional<PVPScore> _playerScore;
     std::optional<PVPScore> _opponentScore;
     int _pointsOffset = 0;
