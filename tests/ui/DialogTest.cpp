@@ -82,6 +82,18 @@ TEST_F(Dialogs, OnlyTheTopOneIsSeenWithTheDimmingUnderItAndBackClosesOnlyThat) {
     EXPECT_FALSE(Queue().IsPresenting());
 }
 
+// A busy dialog is a spinner over the dialog that waits on it, such as the shop during a purchase: that one stays in
+// sight under it.
+TEST_F(Dialogs, ADialogUnderABusyDialogStaysInSight) {
+    Open("Shop");
+    ProcessingViewController::Present();
+    Settle();
+    EXPECT_EQ(SeenDialogs(), "Shop, app/Dialogs/ProcessingViewDialog");
+    ProcessingViewController::Dismiss();
+    Settle();
+    EXPECT_EQ(SeenDialogs(), "Shop");
+}
+
 TEST_F(Dialogs, OneThatCannotBeMadeIsReportedAndLeavesTheQueueUsable) {
     const std::function<void()> failures[] = {
         [] { Basic::Present("no/Such"); },

@@ -17,7 +17,7 @@ bool StandsShown(const GameObject& view) {
         return false;
     }
     const Ref<Dialog> dialog = view.GetComponent<Dialog>();
-    return dialog && dialog->DialogViewState() < ViewState::ViewStateHiding;
+    return dialog && dialog->hidesDialogsBelow && dialog->DialogViewState() < ViewState::ViewStateHiding;
 }
 
 } // namespace

@@ -22,6 +22,10 @@ public:
     ViewState DialogViewState() { return ShowHideHelper()->CurrentState(); }
     void OnViewHideBegin(Ref<GameObject> view) override;
 
+    /// A dialog with a title and a close button of its own hides the dialogs below it while it stands; a busy dialog,
+    /// which is a spinner over the one that waits on it, leaves them in sight.
+    bool hidesDialogsBelow = true;
+
 protected:
     AfterHiding WhatFollowsHiding() const override { return AfterHiding::Destroy; }
 

@@ -75,6 +75,9 @@ void ProcessingViewController::BackPressed() {
 
 void ProcessingViewController::Configure(const Ref<GameObject>& root) {
     GetOrAddComponent<ProcessingBackBehaviour>(root);
+    if (const Ref<Dialog> dialog = root->GetComponent<Dialog>()) {
+        dialog->hidesDialogsBelow = false;
+    }
 }
 
 void ProcessingViewController::OnDismissed() {
