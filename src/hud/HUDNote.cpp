@@ -314,21 +314,39 @@ std::optional<Rect> PlaceBetweenIcons(const std::vector<Rect>& inTheWay, const R
     return std::nullopt;
 }
 
+/// A note's pointer at the home, with the bubble it carries and where that bubble's middle stands at rest in the
+/// pointer's space.
+struct NoteAtHome {
+    RectTransform* space;
+    RectTransform* note;
+    Ref<HUDView> hud;
+    NoteText text;
+    Vec2 base;
+};
+
+std::optional<NoteAtHome> FindNoteAtHome(const Ref<GameObject>& pointer) {
+    auto* space = pointer ? dynamic_cast<RectTransform*>(pointer->GetTransform()) : nullptr;
+    RectTransform* note = space ? RectTransform::FindIn(*space, "Note") : nullptr;
+    Ref<HUDView> hud = HUDView::AtHome();
+    if (!note || !hud) {
+        return std::nullopt;
+    }
+    return NoteAtHome{space, note, std::move(hud), TextOf(*note),
+                      Vec2(note->LocalPosition()) - note->AnchoredPosition()};
+}
+
 } // namespace
 
 bool KeepNoteClearOfRailIcons(const Ref<GameObject>& pointer, float fullWidth, float restX) {
     if (!pointer || !pointer->ActiveInHierarchy()) {
         return true;
     }
-    auto* space = dynamic_cast<RectTransform*>(pointer->GetTransform());
-    RectTransform* note = space ? RectTransform::FindIn(*space, "Note") : nullptr;
-    const Ref<HUDView> hud = HUDView::AtHome();
-    if (!note || !hud) {
+    std::optional<NoteAtHome> found = FindNoteAtHome(pointer);
+    if (!found) {
         return true;
     }
+    const auto& [space, note, hud, text, base] = *found;
     const float reach = Reach(*note);
-    const Vec2 base = Vec2(note->LocalPosition()) - note->AnchoredPosition();
-    const NoteText text = TextOf(*note);
     const Surroundings around = SurroundingsOf(*hud, *space);
     const Beside beside = PlaceBeside(around, *note, text, base.x + RestBesideShrunk(around, restX), base.y, fullWidth);
     std::optional<UnderOrOver> elsewhere;
@@ -434,15 +452,12 @@ void KeepNoteClearOfPlayButton(const Ref<GameObject>& pointer) {
 }
 
 bool KeepNoteOverPlayButtonClear(const Ref<GameObject>& pointer, float fullWidth, float restY) {
-    auto* space = pointer ? dynamic_cast<RectTransform*>(pointer->GetTransform()) : nullptr;
-    RectTransform* note = space ? RectTransform::FindIn(*space, "Note") : nullptr;
-    const Ref<HUDView> hud = HUDView::AtHome();
-    if (!note || !hud) {
+    std::optional<NoteAtHome> found = FindNoteAtHome(pointer);
+    if (!found) {
         return true;
     }
-    const NoteText text = TextOf(*note);
-    // Where the bubble's middle and foot stand at rest, in its pointer's space.
-    const Vec2 base = Vec2(note->LocalPosition()) - note->AnchoredPosition();
+    const auto& [space, note, hud, text, base] = *found;
+    // Where the bubble's foot stands at rest, in its pointer's space.
     const float foot = base.y + note->GetRect().y + restY;
     const Rect atRest{base.x - fullWidth / 2, foot, fullWidth, HeightAt(*note, text, fullWidth)};
     std::vector<Rect> inTheWay = hud->Layout().ShownIconBounds(*space);
