@@ -4,6 +4,9 @@
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture.h"
+#include "engine/text/GlyphAtlas.h"
+#include "engine/text/Text.h"
+#include "engine/text/Unicode.h"
 
 #include <cstring>
 
@@ -104,6 +107,49 @@ TEST_F(KeptPicture, DrawCallsThatTradePlacesAreDrawnAgainOnlyWhereTheyMayMeet) {
             Destroy(square->GetGameObject());
         }
         StepFrames();
+    }
+}
+
+// The screen full of text, and one line that comes with letters or an emoji not drawn before: they join the pages of
+// glyphs, where the letters already drawn keep their places, so the rest of the text draws as it did and only the new
+// line's place is drawn again. So many letters at once that a page fills up start another.
+TEST_F(KeptPicture, ALineWithNewLettersIsDrawnAgainAloneAndGivesThePictureDrawnWhole) {
+    const Vec2 size = Screen::Size();
+    constexpr float kRowHeight = 40;
+    for (float y = 260; y + kRowHeight < size.y; y += kRowHeight) {
+        Text& row = Add<Text>(Place(Root(), {10, y, size.x - 20, kRowHeight}));
+        row.SetFontSize(24);
+        row.SetColor(Color(0.3f, 0.1f, 0.3f));
+        row.SetText("Known letters on every row 🌷");
+    }
+    std::string manyHan;
+    for (char32_t letter = 0x4E00; letter < 0x4E00 + 150; ++letter) {
+        Unicode::Append(manyHan, letter);
+    }
+    const std::tuple<std::string_view, std::string, Rect> cases[] = {
+        {"accented letters", "Zoë, ça déjà ?", {10, 10, 300, 60}},
+        {"Japanese", "日本語でどうぞ", {10, 10, 300, 60}},
+        {"an emoji", "🎉", {10, 10, 300, 60}},
+        {"more letters than a page holds", manyHan, {10, 10, size.x - 20, 200}},
+    };
+    for (const auto& [name, line, area] : cases) {
+        Text& text = Add<Text>(Place(Root(), area));
+        text.SetFontSize(20);
+        text.SetColor(Color(0.1f, 0.2f, 0.4f));
+        text.SetWrap(true);
+        text.SetText("Known letters");
+        StepFrames();
+        (void)Graphics::CaptureScreen();
+        const size_t glyphsBefore = GlyphAtlas::Instance().GlyphCount();
+
+        text.SetText(line);
+        StepFrames();
+        const Bitmap kept = Graphics::CaptureScreen();
+        ASSERT_GT(GlyphAtlas::Instance().GlyphCount(), glyphsBefore) << name << ": the letters were new";
+        EXPECT_GT(Graphics::Statistics().redrawnShare, 0) << name;
+        EXPECT_LT(Graphics::Statistics().redrawnShare, area.width * area.height / (size.x * size.y) + 0.02f) << name;
+        EXPECT_TRUE(SamePicture(kept, DrawnWhole())) << name;
+        Destroy(text.GetGameObject());
     }
 }
 
