@@ -19,8 +19,8 @@ bool SamePicture(const Bitmap& a, const Bitmap& b) {
 }
 
 /// A screen's background, a square that moves about as a list's row does, two squares that overlap, one under the
-/// other, and a square painted with a picture of its own, drawn into the capture that is kept from one picture to the
-/// next.
+/// other, a square painted with a picture of its own and one that shows a corner of another, drawn into the capture
+/// that is kept from one picture to the next.
 class KeptPicture : public CanvasTest {
 protected:
     void SetUp() override {
@@ -37,6 +37,9 @@ protected:
         picture->Fill(Color(0.5f, 0.2f, 0.7f));
         painted = &Add<Image>(Place(Root(), {400, 60, 80, 80}));
         painted->SetSprite(New<Sprite>(picture));
+        sheet = New<Texture>(16, 16);
+        sheet->Fill(Color(0.2f, 0.6f, 0.3f));
+        Add<Image>(Place(Root(), {520, 60, 80, 80})).SetSprite(New<Sprite>(sheet, Rect{0, 0, 4, 4}));
         StepFrames();
     }
 
@@ -51,6 +54,7 @@ protected:
     Image* over = nullptr;
     Image* painted = nullptr;
     Ptr<Texture> picture;
+    Ptr<Texture> sheet;
 };
 
 // Each change draws again only part of the picture, and what it draws over the kept picture is the picture that drawing
@@ -62,6 +66,8 @@ TEST_F(KeptPicture, AChangeRedrawsPartOfThePictureAndGivesThePictureDrawnWhole) 
         {"the overlapping squares swapped", [&] { over->GetTransform()->SetSiblingIndex(2); }},
         {"a square hidden", [&] { under->GetGameObject()->SetActive(false); }},
         {"a picture's pixels", [&] { picture->SetPixel(1, 1, Color(0, 0, 0)); }},
+        {"a pixel just beside the part of a picture shown, which its filter reads",
+         [&] { sheet->SetPixel(4, 1, Color(0, 0, 0)); }},
     };
     for (const auto& [name, change] : cases) {
         const Bitmap before = Graphics::CaptureScreen();
