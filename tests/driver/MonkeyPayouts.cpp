@@ -489,9 +489,15 @@ void Monkey::EnterTheTournamentsDay() {
         if (TypeIntoAField()) {
             continue;
         }
-        // A dialog on its way takes its presses once it has come in.
-        (void)_driver->TryWaitUntil([] { return !Tappable(kIntoTheDaysRoom).empty() || TournamentRoomUnderWay(); },
-                                    kRoomPatience);
+        // A dialog on its way takes its presses once it has come in; so do the results that an Enter brings first.
+        (void)_driver->TryWaitUntil(
+            [this] {
+                return !Tappable(kIntoTheDaysRoom).empty() || TournamentRoomUnderWay() || TournamentResultsShow();
+            },
+            kRoomPatience);
+        if (TournamentResultsShow()) {
+            continue;
+        }
         // The profile that the first entry asks for saves once something in it has changed: a name, or a picture.
         if (const std::vector<Ref<GameObject>> pictures = Tappable(kProfilePictures);
             !pictures.empty() && !TappableOne(kProfileSave)) {
