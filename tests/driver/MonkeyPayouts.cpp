@@ -459,10 +459,11 @@ bool Monkey::TournamentDayUnderWay() const {
             TournamentDayAsked());
 }
 
-// TODO(soak-claims): the day's Enter in the tournament's dialog can still open nothing for a while, as just before the
-// last day's results come in (seed 9918, action 1712); and the way back into the day's room from another can find
-// neither the tournament's icon nor its card. Both are come back to at a later action; whether that enters every day
-// in time for the finals in every long run is not shown yet.
+// TODO(soak-claims): the day's Enter in the tournament's dialog can still open nothing where the player's own state is
+// not one whose results are still to come, as where the dialog shows the round's first day judged and offers its Enter
+// (seed 332 of 20,000 actions, action 3961: pressed twelve times); and the way back into the day's room from another
+// can find neither the tournament's icon nor its card. Both are come back to at a later action; whether every long run
+// then enters every day in time for the finals is not shown yet.
 /// Goes into the tournament's room of the day by the tournament's own buttons, as a player joins the day: the day's
 /// introduction where it shows, else the tournament's icon or the events tab, and on through its dialogs.
 void Monkey::EnterTheTournamentsDay() {
