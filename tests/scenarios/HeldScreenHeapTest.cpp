@@ -49,8 +49,9 @@ protected:
 };
 
 // The contest's rays turn behind its flags, so the pictures change in part; held still, they do not change at all. A
-// picture that draws again little or nothing hands the rasteriser only the calls that reach what it draws, which it
-// otherwise kept with their states, 64 KB a call, for as long as nothing read that target whole.
+// picture that draws again little or nothing hands the rasteriser only the calls that reach what it draws: it keeps
+// every call with its state, 64 KB a call, until something reads the target, which a picture that changed nowhere
+// never does.
 TEST_F(HeldScreenHeap, TheContestTabDrawnForEightSecondsLeavesTheHeapInUseAsItWas) {
     const std::pair<std::string_view, double> cases[] = {{"the rays turning", kBetweenPictures}, {"held still", 0}};
     for (const auto& [name, step] : cases) {
