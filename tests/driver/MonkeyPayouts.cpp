@@ -489,8 +489,9 @@ bool Monkey::TournamentDayUnderWay() const {
 // card (seed 404 of 20,000 actions, actions 1611 to 1622), and the room is come back to at a later action; whether
 // every long run then enters and finishes every day of a round in time for the finals is not shown yet.
 /// Goes into the tournament's room of the day by the tournament's own buttons, as a player joins the day: the day's
-/// introduction where it shows, else the tournament's icon or the events tab, and on through its dialogs.
-void Monkey::EnterTheTournamentsDay() {
+/// introduction where it shows, else the tournament's icon or the events tab, and on through its dialogs; false where
+/// the judges were still scoring the round's day, which is come back to later.
+bool Monkey::EnterTheTournamentsDay() {
     if (Tappable(kIntoTheDaysRoom).empty() && TournamentDayOffered()) {
         _driver->TapAt(Driver::ScreenCentre(*TournamentsWayIn()));
         _driver->Advance(_random.Range(1.f, 2.f));
@@ -538,7 +539,7 @@ void Monkey::EnterTheTournamentsDay() {
             Doing("the dialog closed while the judges score");
             _driver->TapAt(Driver::ScreenCentre(*TappableOne(kTournamentDialogClose)));
             _driver->Advance(_random.Range(1.f, 2.f));
-            return;
+            return false;
         }
         const std::vector<Ref<GameObject>> buttons = Tappable(kIntoTheDaysRoom);
         if (buttons.empty() && ScrollToTheTournamentsCard()) {
@@ -551,7 +552,7 @@ void Monkey::EnterTheTournamentsDay() {
             continue;
         }
         if (buttons.empty()) {
-            return;
+            return true;
         }
         // The screens come one over another, and the list runs from the last to come to the first: a press goes to
         // the one on top, not to a dialog beneath it.
@@ -566,6 +567,7 @@ void Monkey::EnterTheTournamentsDay() {
         // watches it rather than pressing it again, which would start the count over.
         (void)_driver->TryWaitUntil([] { return !TheDaysRoomDownloading(); }, kRoomDownloadPatience);
     }
+    return true;
 }
 
 /// While the last day's results are still to come, closes the tournament's dialog, whose Enter opens nothing
@@ -873,7 +875,9 @@ void Monkey::SeeTheDayToItsResults() {
             if (!TournamentDayUnderWay() && Tappable(kIntoTheDaysRoom).empty()) {
                 return;
             }
-            EnterTheTournamentsDay();
+            if (!EnterTheTournamentsDay()) {
+                return;
+            }
             (void)_driver->TryWaitUntil([this] { return AtHomeAtRest(); }, kRoomPatience);
             const bool entered = static_cast<bool>(TournamentRoomUnderWay());
             ++_report.counts[entered ? "tournament days entered" : "tournament days not entered"];
