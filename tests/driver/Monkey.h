@@ -208,6 +208,7 @@ private:
     bool TournamentDayUnderWay() const;
     bool EnterTheTournamentsDay();
     bool AskForTheResults();
+    bool ResultsAskedOfLate() const;
     bool ScrollToTheTournamentsCard();
     bool MendARefusedName();
     void DecorateTheDaysRoom();
@@ -266,6 +267,8 @@ private:
     std::ostringstream _driverOutput;
     Report _report;
     int _action = 0;
+    /// The action that last asked the backend for a tournament's results that were still to come.
+    std::optional<int> _resultsAskedAt;
     int _life = 0;
     bool _keenLife = false;
     /// Some seeds play as players whom the races reach: a shape and experiments that show them.

@@ -103,6 +103,8 @@ constexpr double kNotesPatience = 10;
 /// within so many more over a slow connection.
 constexpr double kRoomPatience = 20;
 constexpr double kRoomDownloadPatience = 90;
+/// Actions between two asks for a tournament's results that are still being judged.
+constexpr int kResultsAskedAgainAfter = 20;
 /// A member comes back to a contest that they played in a little after its end, when the home fetches and shows its
 /// results.
 constexpr int kContestResultsLateByAtLeast = 60;
@@ -506,8 +508,15 @@ bool Monkey::EnterTheTournamentsDay() {
         if (PassTheResultsInFront()) {
             continue;
         }
-        if (TheResultsAreStillToCome() && AskForTheResults()) {
-            continue;
+        if (TheResultsAreStillToCome()) {
+            // Asked for a little while ago and still not in, they are being judged: the day is come back to later.
+            if (ResultsAskedOfLate()) {
+                Doing("the day put off while its results are still to come");
+                return false;
+            }
+            if (AskForTheResults()) {
+                continue;
+            }
         }
         if (std::exchange(savePressed, false) && MendARefusedName()) {
             continue;
@@ -580,17 +589,24 @@ bool Monkey::AskForTheResults() {
     if (!press) {
         return false;
     }
+    _resultsAskedAt = _action;
     ++_report.counts["tournament results asked for"];
     Doing(Concat("the results asked for by ", press->Name()));
     _driver->TapAt(Driver::ScreenCentre(*press));
     _driver->Advance(_random.Range(1.f, 2.f));
-    (void)_driver->TryWaitUntil([this] { return TournamentResultsShow() || !TheResultsAreStillToCome(); },
+    (void)_driver->TryWaitUntil([this] { return !TheResultsAreStillToCome() || TournamentResultsShow(); },
                                 kRoomPatience);
     // The note that the results are still being judged is put away as a player does, for the icon to be pressed again.
     if (!TournamentResultsShow() && !AtHomeAtRest() && Tappable(kIntoTheDaysRoom).empty()) {
         CheckWayOut();
     }
     return true;
+}
+
+/// Whether the results were asked for within the last few actions: while they are judged, asking again at every
+/// action would only wait out the same answer each time.
+bool Monkey::ResultsAskedOfLate() const {
+    return _resultsAskedAt && _action - *_resultsAskedAt < kResultsAskedAgainAfter;
 }
 
 /// Erases the name that the profile refused at its Save, as a player who reads its note clears the field to type a
