@@ -1,9 +1,11 @@
+#include "app/localization/LocalizationManager.h"
 #include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/extensions/RectTransformExtensions.h"
+#include "engine/canvas/Graphic.h"
 #include "engine/canvas/RawImage.h"
 #include "engine/canvas/widgets/Button.h"
 #include "home/HomeController.h"
@@ -180,17 +182,24 @@ TEST_F(PVPMatchViewsTest, TheMatchesCardPointsAtItsWayInUntilThePlayerFirstTakes
     EXPECT_FALSE(Driver::Shown("Active/Buttons/Enter/EnterHint"));
 }
 
-// The card's crown did nothing before the player first went into a match's room, and looked as ready as ever.
-TEST_F(PVPMatchViewsTest, TheCardsRewardsButtonStandsGreyedUntilThePlayerFirstGoesIntoAMatch) {
+// The card's crown did nothing before the player first went into a match's room, and looked as ready as ever; once
+// greyed, a press still did nothing and said nothing.
+TEST_F(PVPMatchViewsTest, TheCardsRewardsButtonStandsGreyedAndSaysWhenItOpensUntilThePlayerFirstGoesIntoAMatch) {
     SetSavedTutorial(Tutorials::PVPEnterEpisode, false);
     EpisodeView::Present(0, kPVPTab);
     driver.WaitFor("Active/Buttons/Enter");
     driver.Advance(1);
-    const auto ready = [] { return Driver::Find("Top/Rewards")->GetComponent<Button>()->IsInteractable(); };
-    EXPECT_FALSE(ready());
+    const auto greyed = [] { return Driver::Find("Top/Rewards")->GetComponent<Graphic>()->IsGrey(); };
+    EXPECT_TRUE(greyed());
+    driver.Tap("Top/Rewards");
+    driver.Advance(1);
+    EXPECT_EQ(Driver::Texts("FloatingTextWhite"), Localize("PVP:OPENS_AFTER_FIRST_DUEL"));
+    EXPECT_FALSE(Driver::Find("PVPRewardMeterView")) << "the rewards open before the first match";
     UserTutorials().Complete(Tutorials::PVPEnterEpisode);
     PVPManager::DataUpdated().Invoke();
-    EXPECT_TRUE(ready());
+    EXPECT_FALSE(greyed());
+    driver.Tap("Top/Rewards");
+    driver.WaitFor("PVPRewardMeterView");
 }
 
 // The everyone board lists the backend's fifty and then the player, thousands of places down: their row stays at the
