@@ -57,7 +57,8 @@ namespace {
 
 /// A veteran who plays on makes so many moves of a level in one go, as a player who stays with it.
 constexpr int kMovesPlayedOn = 12;
-/// One wheel in so many that waits for its Collect after a spin is closed instead, as a player closes the game.
+/// One wheel in so many that waits for its Collect after a spin is closed instead, as a player closes the game; the
+/// first that a run meets always is, so that every run that turns a wheel takes that path.
 constexpr int kCloseBeforeCollectEvery = 4;
 /// One spin offered in so many is taken for gems rather than collected.
 constexpr int kExtraSpinEvery = 5;
@@ -146,6 +147,7 @@ constexpr std::array kIntoTheDaysRoom{
 constexpr std::array kTournamentScreens{"GDTEventItemView/Enter",    "GDTDialog/Enter", "GDTPopupDialog/Enter",
                                         "GDTRequirementsView/Start", "GDTFTUEView/Go",  "GDTFTUEView/Events"};
 constexpr int kPressesIntoTheRoom = 12;
+constexpr const char* kTournamentDialogClose = "GDTDialog/Close";
 /// The buttons that take the player back into the day's room, once entered, from another room: the day's in the
 /// tournament's dialog, and the events tab's card.
 constexpr std::array kBackIntoTheDaysRoom{"GDTDialog/Enter", "GDTDialog/Edit", "GDTEventItemView/Enter",
@@ -229,6 +231,13 @@ Ref<GameObject> TappableOne(std::string_view name) {
     return object && IsTappable(*object) ? object : Ref<GameObject>();
 }
 
+/// The home's play button where it takes a press. The note of the tournament's tutorial that points at it in the day's
+/// room bears its name too, and comes later among the objects.
+Ref<GameObject> PlayButton() {
+    const std::vector<Ref<GameObject>> found = Tappable(std::array{"PlayLevel"});
+    return found.empty() ? Ref<GameObject>() : found.front();
+}
+
 /// The gems that a button's label asks, grouped as the locale groups it; empty where it shows no number.
 std::optional<int> PriceOn(const GameObject& button) {
     std::string digits;
@@ -262,6 +271,14 @@ bool TournamentDayOffered() {
     GDTManager& manager = GDTManager::Instance();
     return manager.ActiveEvent() && IsReadyForNextExpansion(manager.UserEvent()) &&
            (TappableOne(kTournamentWaysIn[0]) || (manager.CanShowEventsTab() && TappableOne(kTournamentWaysIn[1])));
+}
+
+/// Whether the clock has ended the player's room of the day, their match or their round, whose results the backend
+/// has yet to give: meanwhile the tournament's dialog still offers an Enter, which opens nothing.
+bool TheResultsAreStillToCome() {
+    const auto [round, match, room] = CurrentMessages(GDTManager::Instance().UserEvent());
+    return (IsActive(room) && IsExpired(room)) || (IsActive(match) && IsExpired(match)) ||
+           (IsActive(round) && IsExpired(round));
 }
 
 /// Whether one of the tournament's own screens over the home (its introduction, its dialog that the day's results go
@@ -300,12 +317,12 @@ const std::vector<Monkey::Action>& Monkey::PayoutActions() {
 }
 
 bool Monkey::LevelOffered() const {
-    return AtHomeAtRest() && TappableOne("PlayLevel");
+    return AtHomeAtRest() && PlayButton();
 }
 
 /// Presses the home's play button and the start dialog's, as a player goes on with their levels.
 void Monkey::PlayALevel() {
-    _driver->TapAt(Driver::ScreenCentre(*TappableOne("PlayLevel")));
+    _driver->TapAt(Driver::ScreenCentre(*PlayButton()));
     _driver->Advance(_random.Range(1.f, 2.f));
     if (const Ref<GameObject> play = TappableOne(kStartDialogPlay)) {
         _driver->TapAt(Driver::ScreenCentre(*play));
@@ -367,7 +384,7 @@ void Monkey::TurnTheWheel() {
         // Counted among the free spins once it has turned, whichever press took it.
     } else if (firstWheel && named("Collect") && TakeTheFirstWheelsFreeSpin()) {
         return;
-    } else if (named("Collect") && _random.Next(kCloseBeforeCollectEvery) == 0) {
+    } else if (named("Collect") && (_random.Next(kCloseBeforeCollectEvery) == 0 || !ClosedBeforeCollectYet())) {
         return CloseBeforeCollect();
     } else if ((press = named("ExtraSpin")) && _random.Next(kExtraSpinEvery) == 0) {
         Reached("wheel", "spins");
@@ -406,6 +423,11 @@ bool Monkey::TakeTheFirstWheelsFreeSpin() {
     return true;
 }
 
+bool Monkey::ClosedBeforeCollectYet() const {
+    const auto closes = _report.counts.find(CountName("wheel", "closes before Collect"));
+    return closes != _report.counts.end() && closes->second > 0;
+}
+
 /// Closes the game as a player does while the wheel waits for its Collect after a spin; the relaunched game has kept
 /// the tickets that the spin won.
 void Monkey::CloseBeforeCollect() {
@@ -428,16 +450,20 @@ void Monkey::CloseBeforeCollect() {
 }
 
 /// A player who stays with the tournament does so while the backend can be reached, which each day's entry needs: one
-/// whom the tournament's dialog told so comes back once the game is signed in to it again.
+/// whom the tournament's dialog told so comes back once the game is signed in to it again. One whose day has ended
+/// comes back for its results by the tournament's icon.
 bool Monkey::TournamentDayUnderWay() const {
     return !Network::IsCutOff() && IGDTAPI::Instance().IsEnabled() &&
-           ((AtHomeAtRest() && (TournamentRoomUnderWay() || TournamentDayOffered())) || TournamentDayAsked());
+           ((AtHomeAtRest() && (TournamentRoomUnderWay() || TournamentDayOffered() ||
+                                (TheResultsAreStillToCome() && TappableOne(kTournamentWaysIn[0])))) ||
+            TournamentDayAsked());
 }
 
-// TODO(soak-claims): the day's Enter in the tournament's dialog can still open nothing for a while, as just before the
-// last day's results come in (seed 9918, action 1712); and the way back into the day's room from another can find
-// neither the tournament's icon nor its card. Both are come back to at a later action; whether that enters every day
-// in time for the finals in every long run is not shown yet.
+// TODO(soak-claims): the day's Enter in the tournament's dialog can still open nothing where the player's own state is
+// not one whose results are still to come, as where the dialog shows the round's first day judged and offers its Enter
+// (seed 332 of 20,000 actions, action 3961: pressed twelve times); and the way back into the day's room from another
+// can find neither the tournament's icon nor its card. Both are come back to at a later action; whether every long run
+// then enters every day in time for the finals is not shown yet.
 /// Goes into the tournament's room of the day by the tournament's own buttons, as a player joins the day: the day's
 /// introduction where it shows, else the tournament's icon or the events tab, and on through its dialogs.
 void Monkey::EnterTheTournamentsDay() {
@@ -455,15 +481,24 @@ void Monkey::EnterTheTournamentsDay() {
         if (PassTheResultsInFront()) {
             continue;
         }
+        if (TheResultsAreStillToCome() && AskForTheResults()) {
+            continue;
+        }
         if (std::exchange(savePressed, false) && MendARefusedName()) {
             continue;
         }
         if (TypeIntoAField()) {
             continue;
         }
-        // A dialog on its way takes its presses once it has come in.
-        (void)_driver->TryWaitUntil([] { return !Tappable(kIntoTheDaysRoom).empty() || TournamentRoomUnderWay(); },
-                                    kRoomPatience);
+        // A dialog on its way takes its presses once it has come in; so do the results that an Enter brings first.
+        (void)_driver->TryWaitUntil(
+            [this] {
+                return !Tappable(kIntoTheDaysRoom).empty() || TournamentRoomUnderWay() || TournamentResultsShow();
+            },
+            kRoomPatience);
+        if (TournamentResultsShow()) {
+            continue;
+        }
         // The profile that the first entry asks for saves once something in it has changed: a name, or a picture.
         if (const std::vector<Ref<GameObject>> pictures = Tappable(kProfilePictures);
             !pictures.empty() && !TappableOne(kProfileSave)) {
@@ -498,6 +533,29 @@ void Monkey::EnterTheTournamentsDay() {
         // watches it rather than pressing it again, which would start the count over.
         (void)_driver->TryWaitUntil([] { return !TheDaysRoomDownloading(); }, kRoomDownloadPatience);
     }
+}
+
+/// While the last day's results are still to come, closes the tournament's dialog, whose Enter opens nothing
+/// meanwhile, and presses the tournament's icon, which asks the backend for them and shows them once they are in, as a
+/// player does who finds the Enter dead; false where neither the dialog's Close nor the icon takes a press.
+bool Monkey::AskForTheResults() {
+    const Ref<GameObject> press = TappableOne(kTournamentDialogClose) ? TappableOne(kTournamentDialogClose)
+                                  : AtHomeAtRest()                    ? TappableOne(kTournamentWaysIn[0])
+                                                                      : Ref<GameObject>();
+    if (!press) {
+        return false;
+    }
+    ++_report.counts["tournament results asked for"];
+    Doing(Concat("the results asked for by ", press->Name()));
+    _driver->TapAt(Driver::ScreenCentre(*press));
+    _driver->Advance(_random.Range(1.f, 2.f));
+    (void)_driver->TryWaitUntil([this] { return TournamentResultsShow() || !TheResultsAreStillToCome(); },
+                                kRoomPatience);
+    // The note that the results are still being judged is put away as a player does, for the icon to be pressed again.
+    if (!TournamentResultsShow() && !AtHomeAtRest() && Tappable(kIntoTheDaysRoom).empty()) {
+        CheckWayOut();
+    }
+    return true;
 }
 
 /// Erases the name that the profile refused at its Save, as a player who reads its note clears the field to type a
@@ -596,7 +654,7 @@ void Monkey::GoBackIntoTheDaysRoom() {
 /// The home's play button, where a player in the day's room can press it: the pickups that a level's end brings to the
 /// room and their notes let presses through.
 bool Monkey::TheDaysLevelOffered() const {
-    return AtHomeAtRest(kNotesLetThrough) && TappableOne("PlayLevel");
+    return AtHomeAtRest(kNotesLetThrough) && PlayButton();
 }
 
 /// Whether the day's room has a cell left to buy, by its own record, which holds in a level as at home.
@@ -611,7 +669,7 @@ bool Monkey::TheDaysRoomIsOpen() const {
 /// Goes into the next level from home, by the play button and the start dialog's Play, pressed once the dialog has come
 /// in and settled as a finger waits for it, and waits for the level to load; false where it did not.
 bool Monkey::StartTheDaysLevel() {
-    _driver->TapAt(Driver::ScreenCentre(*TappableOne("PlayLevel")));
+    _driver->TapAt(Driver::ScreenCentre(*PlayButton()));
     (void)_driver->TryWaitUntil([] { return static_cast<bool>(TappableOne(kStartDialogPlay)); }, kNotesPatience);
     _driver->Advance(_random.Range(1.f, 2.f));
     const Ref<GameObject> play = TappableOne(kStartDialogPlay);
@@ -664,7 +722,7 @@ bool Monkey::BuyMovesWithGemsHeld() {
 /// Refills the lives for gems held, by the play button and the shop of lives that it opens; false where the shop did
 /// not refill them.
 bool Monkey::RefillLivesWithGemsHeld() {
-    _driver->TapAt(Driver::ScreenCentre(*TappableOne("PlayLevel")));
+    _driver->TapAt(Driver::ScreenCentre(*PlayButton()));
     (void)_driver->TryWaitUntil([] { return static_cast<bool>(TappableOne(kLivesRefill)); }, kNotesPatience);
     const Ref<GameObject> refill = TappableOne(kLivesRefill);
     const std::optional<int> price = refill ? PriceOn(*refill) : std::nullopt;
@@ -1115,6 +1173,17 @@ void Monkey::CountWhatWasReached() {
         Reached("wheel", "free spins");
     }
     _wheelUntaught = !wheelTaught;
+    // A tournament's round ends with the player through to the next, or a bracket down (out, after a second).
+    if (const Ptr<UserGDTEventMessage> event = GDTManager::Instance().UserEvent()) {
+        for (const Ptr<UserGDTRoundMessage>& round : event->rounds) {
+            const GDTRoundState state = round ? GetState(round) : GDTRoundState::Locked;
+            if ((state == GDTRoundState::Advanced || state == GDTRoundState::Demoted) &&
+                _roundsEnded.emplace(event->gdtEventId, round->roundIndex).second) {
+                ++_report.counts[state == GDTRoundState::Advanced ? "tournament rounds gone through"
+                                                                  : "tournament rounds lost"];
+            }
+        }
+    }
     std::set<std::string> shown;
     for (const auto& [view, feature, what] : kPayoutViews) {
         if (!Driver::Find(view)) {
