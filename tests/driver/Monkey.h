@@ -206,7 +206,7 @@ private:
     void CloseBeforeCollect();
     bool ClosedBeforeCollectYet() const;
     bool TournamentDayUnderWay() const;
-    void EnterTheTournamentsDay();
+    bool EnterTheTournamentsDay();
     bool AskForTheResults();
     bool ScrollToTheTournamentsCard();
     bool MendARefusedName();

@@ -29,6 +29,7 @@
 #include "messages/content/CellMessage.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/events/RewardMessages.h"
+#include "messages/pvp/GDTReplies.h"
 #include "messages/quests/QuestMessages.h"
 #include "messages/user/UserStateMessage.h"
 #include "profile/ProfileManager.h"
@@ -36,6 +37,7 @@
 #include "puzzle/control/GameFlow.h"
 #include "pvp/tournament/GDTAPI.h"
 #include "pvp/tournament/GDTManager.h"
+#include "pvp/tournament/GDTRoundInfos.h"
 #include "pvp/tournament/GDTRules.h"
 #include "quests/PlayerQuests.h"
 #include "teams/TeamsService.h"
@@ -128,6 +130,8 @@ constexpr int kPressesToTheChest = 8;
 constexpr int kPayoutKillFrames = 600;
 
 constexpr const char* kStartDialogPlay = "LevelStartDialogLandscape/Play";
+constexpr const char* kBoostTutorial = "LevelStartDialogLandscape/Part1";
+constexpr const char* kBoostTutorialTap = "LevelStartDialogLandscape/BoostSpotlight/Tap";
 constexpr const char* kQuestIcon = "QuestHUDIcon(Clone)/Button";
 constexpr const char* kQuestClaim = "QuestListDialog/Claim/Button";
 constexpr const char* kQuestInfoOkay = "QuestInfoDialog/Okay";
@@ -148,6 +152,8 @@ constexpr std::array kTournamentScreens{"GDTEventItemView/Enter",    "GDTDialog/
                                         "GDTRequirementsView/Start", "GDTFTUEView/Go",  "GDTFTUEView/Events"};
 constexpr int kPressesIntoTheRoom = 12;
 constexpr const char* kTournamentDialogClose = "GDTDialog/Close";
+/// The tournament dialog's note that the judges are still scoring the round's day, under which its Enter opens nothing.
+constexpr const char* kJudgesScoring = "GDTDialog/ResultsPending";
 /// The buttons that take the player back into the day's room, once entered, from another room: the day's in the
 /// tournament's dialog, and the events tab's card.
 constexpr std::array kBackIntoTheDaysRoom{"GDTDialog/Enter", "GDTDialog/Edit", "GDTEventItemView/Enter",
@@ -287,6 +293,26 @@ bool TournamentDayAsked() {
     GDTManager& manager = GDTManager::Instance();
     return manager.ActiveEvent() && IsReadyForNextExpansion(manager.UserEvent()) &&
            !Tappable(kTournamentScreens).empty();
+}
+
+/// Where the player's match stands, for the trace: the player's score and place, and the score of the last place that
+/// goes through, by the board as last fetched.
+std::string TheMatchsStanding() {
+    GDTManager& manager = GDTManager::Instance();
+    const auto [round, match, room] = CurrentMessages(manager.UserEvent());
+    const GDTMatchInfo* info = match ? GDTRoundInfos::Match(match->roundIndex, match->matchIndex) : nullptr;
+    if (!info) {
+        return "no match";
+    }
+    int line = 0;
+    for (const Ptr<GDTLeaderboardEntryJson>& entry : manager.GetLeaderboardEntries(manager.CurrentMatchKey())) {
+        if (entry && entry->displayRank == info->howManyAdvance) {
+            line = entry->score;
+        }
+    }
+    return Format("round {0} day {1}: score {2}, place {3}, the {4}th's score {5}", round->roundIndex,
+                  room ? room->dayIndex : -1, GetMatchScore(match, GetBracket(round)), match->rank,
+                  info->howManyAdvance, line);
 }
 
 /// The tournament's room of the day while the player decorates it.
@@ -459,14 +485,13 @@ bool Monkey::TournamentDayUnderWay() const {
             TournamentDayAsked());
 }
 
-// TODO(soak-claims): the day's Enter in the tournament's dialog can still open nothing where the player's own state is
-// not one whose results are still to come, as where the dialog shows the round's first day judged and offers its Enter
-// (seed 332 of 20,000 actions, action 3961: pressed twelve times); and the way back into the day's room from another
-// can find neither the tournament's icon nor its card. Both are come back to at a later action; whether every long run
-// then enters every day in time for the finals is not shown yet.
+// TODO(soak-claims): the way back into the day's room from another can find neither the tournament's icon nor its
+// card (seed 404 of 20,000 actions, actions 1611 to 1622), and the room is come back to at a later action; whether
+// every long run then enters and finishes every day of a round in time for the finals is not shown yet.
 /// Goes into the tournament's room of the day by the tournament's own buttons, as a player joins the day: the day's
-/// introduction where it shows, else the tournament's icon or the events tab, and on through its dialogs.
-void Monkey::EnterTheTournamentsDay() {
+/// introduction where it shows, else the tournament's icon or the events tab, and on through its dialogs; false where
+/// the judges were still scoring the round's day, which is come back to later.
+bool Monkey::EnterTheTournamentsDay() {
     if (Tappable(kIntoTheDaysRoom).empty() && TournamentDayOffered()) {
         _driver->TapAt(Driver::ScreenCentre(*TournamentsWayIn()));
         _driver->Advance(_random.Range(1.f, 2.f));
@@ -507,6 +532,15 @@ void Monkey::EnterTheTournamentsDay() {
             _driver->Advance(_random.Range(0.5f, 1.f));
             continue;
         }
+        // While the judges score the round's day, the dialog's Enter opens nothing: a player closes the dialog and
+        // comes back later rather than pressing it again and again.
+        if (Driver::Shown(kJudgesScoring) && TappableOne(kTournamentDialogClose)) {
+            ++_report.counts["tournament dialogs closed while judged"];
+            Doing("the dialog closed while the judges score");
+            _driver->TapAt(Driver::ScreenCentre(*TappableOne(kTournamentDialogClose)));
+            _driver->Advance(_random.Range(1.f, 2.f));
+            return false;
+        }
         const std::vector<Ref<GameObject>> buttons = Tappable(kIntoTheDaysRoom);
         if (buttons.empty() && ScrollToTheTournamentsCard()) {
             continue;
@@ -518,7 +552,7 @@ void Monkey::EnterTheTournamentsDay() {
             continue;
         }
         if (buttons.empty()) {
-            return;
+            return true;
         }
         // The screens come one over another, and the list runs from the last to come to the first: a press goes to
         // the one on top, not to a dialog beneath it.
@@ -533,6 +567,7 @@ void Monkey::EnterTheTournamentsDay() {
         // watches it rather than pressing it again, which would start the count over.
         (void)_driver->TryWaitUntil([] { return !TheDaysRoomDownloading(); }, kRoomDownloadPatience);
     }
+    return true;
 }
 
 /// While the last day's results are still to come, closes the tournament's dialog, whose Enter opens nothing
@@ -672,6 +707,17 @@ bool Monkey::StartTheDaysLevel() {
     _driver->TapAt(Driver::ScreenCentre(*PlayButton()));
     (void)_driver->TryWaitUntil([] { return static_cast<bool>(TappableOne(kStartDialogPlay)); }, kNotesPatience);
     _driver->Advance(_random.Range(1.f, 2.f));
+    // A boost that the player has never used is spotlit in the dialog, with a note that asks for a tap on it, and
+    // holds every other press of the dialog, its Play's too, until it is tapped: a player taps it, then presses Play.
+    if (Driver::Shown(kBoostTutorial)) {
+        if (const Ref<GameObject> boost = TappableOne(kBoostTutorialTap)) {
+            ++_report.counts["boosts' notes passed"];
+            Doing("the boost's note passed");
+            _driver->TapAt(Driver::ScreenCentre(*boost));
+            (void)_driver->TryWaitUntil([] { return !Driver::Shown(kBoostTutorial); }, kNotesPatience);
+            _driver->Advance(_random.Range(0.5f, 1.f));
+        }
+    }
     const Ref<GameObject> play = TappableOne(kStartDialogPlay);
     if (!play) {
         return false;
@@ -807,6 +853,7 @@ void Monkey::PlayTheDay(int life) {
             }
         }
         if (!StartTheDaysLevel()) {
+            Doing("the day's level not started");
             CheckWayOut();
             continue;
         }
@@ -828,7 +875,9 @@ void Monkey::SeeTheDayToItsResults() {
             if (!TournamentDayUnderWay() && Tappable(kIntoTheDaysRoom).empty()) {
                 return;
             }
-            EnterTheTournamentsDay();
+            if (!EnterTheTournamentsDay()) {
+                return;
+            }
             (void)_driver->TryWaitUntil([this] { return AtHomeAtRest(); }, kRoomPatience);
             const bool entered = static_cast<bool>(TournamentRoomUnderWay());
             ++_report.counts[entered ? "tournament days entered" : "tournament days not entered"];
@@ -848,12 +897,14 @@ void Monkey::SeeTheDayToItsResults() {
             return Doing("the day put off");
         }
         ++_report.counts[open ? "tournament days left open" : "tournament days finished"];
+        Doing(Concat("the day ended at ", TheMatchsStanding()));
         Clock::Simulate(end + GDTManager::kExpansionDowntime + _random.Range(1, kResultsLateByAtMost));
         _driver->Advance(_random.Range(2.f, 5.f));
         (void)PassTheResultsInFront();
         if (_life != life) {
             return;
         }
+        Doing(Concat("the day judged at ", TheMatchsStanding()));
         CheckWayOut();
     }
 }

@@ -165,6 +165,7 @@ TEST_F(KeptPicture, APictureThatNothingChangedIsDrawnAgainNowhereAndStaysAsItWas
     EXPECT_TRUE(SamePicture(Graphics::CaptureScreen(), first));
     EXPECT_EQ(Graphics::Statistics().redrawnShare, 0);
     EXPECT_GT(Graphics::Statistics().drawCalls, 0) << "the statistics still count what the picture holds";
+    EXPECT_EQ(Graphics::Statistics().callsSent, 0) << "no call is handed to the rasteriser";
 }
 
 } // namespace
