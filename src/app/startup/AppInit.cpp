@@ -73,7 +73,7 @@ Routine AppInit::WaitForGameState() {
         co_return;
     }
     AppController::CreateInstanceIfNeeded();
-    while (BaseCharacters::IsLoading() || !SplashScreen::SplashComplete()) {
+    while (BaseCharacters::IsLoading() || !SplashScreen::FilmStarted()) {
         co_yield NextFrame();
     }
     // The login that was sent meanwhile may have brought the news.
@@ -81,6 +81,9 @@ Routine AppInit::WaitForGameState() {
         OnDeletedAccountLogin(false);
         co_return;
     }
+    // The game's scene, the title and its room are built behind the film, which hides them until it ends; the title
+    // waits for that end, so that the film's end shows it at once rather than after the frames of their build.
+    SplashScreen::KeepOverTheGame();
     Log::Info("AppInit: Load {0}", kGameScene);
     Scenes::Load(kGameScene);
 }
