@@ -64,8 +64,10 @@ Routine SplashScreen::Run() {
     SetSplashComplete(false);
     *filmStarted = false;
     float deadline = Time::RealTime() + kPatience;
+    // Asked at the frame's end, once the player's load has had its turn, so that the film starts in the frame that
+    // loads the player rather than a frame later.
     while (!Hooks().gameStateLoaded() && Time::RealTime() < deadline) {
-        co_yield NextFrame();
+        co_yield WaitForEndOfFrame();
     }
     co_yield TurnScreen();
     _spinner->SetObjectActive(false);
