@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/levels/PuzzleManager.h"
 #include "home/rooms/BaseCharacters.h"
 #include "services/assets/PrefabLoader.h"
 #include "services/native/RoRaz.h"
@@ -73,7 +74,10 @@ Routine AppInit::WaitForGameState() {
         co_return;
     }
     AppController::CreateInstanceIfNeeded();
-    while (BaseCharacters::IsLoading() || !SplashScreen::FilmStarted()) {
+    // A level left mid-way opens again in place of the title, with its music, so it waits for the film's end.
+    const bool resumesALevel = PuzzleManager::HasSavedPuzzle();
+    while (BaseCharacters::IsLoading() ||
+           !(resumesALevel ? SplashScreen::SplashComplete() : SplashScreen::FilmStarted())) {
         co_yield NextFrame();
     }
     // The login that was sent meanwhile may have brought the news.
