@@ -204,8 +204,10 @@ private:
     void TurnTheWheel();
     bool TakeTheFirstWheelsFreeSpin();
     void CloseBeforeCollect();
+    bool ClosedBeforeCollectYet() const;
     bool TournamentDayUnderWay() const;
-    void EnterTheTournamentsDay();
+    bool EnterTheTournamentsDay();
+    bool AskForTheResults();
     bool ScrollToTheTournamentsCard();
     bool MendARefusedName();
     void DecorateTheDaysRoom();
@@ -278,6 +280,8 @@ private:
     /// The grants already counted among the features' pay-outs, and the views of theirs that were in front.
     std::multiset<GrantRecord> _grantsCounted;
     std::set<std::string> _payoutViewsShown;
+    /// The tournaments' rounds, by tournament and round, that the counts have seen end.
+    std::set<std::pair<int, int>> _roundsEnded;
     /// Whether the player had yet to spin the first wheel's free spin when the counts last looked.
     bool _wheelUntaught = false;
     /// The last credited order that the checks have looked at.
