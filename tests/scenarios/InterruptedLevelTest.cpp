@@ -10,6 +10,7 @@
 #include "puzzle/tutorial/Tutorial.h"
 #include "support/GameFixture.h"
 #include "tools/debug/DebugLevels.h"
+#include "ui/splash/SplashScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,19 @@ TEST_F(InterruptedLevel, AResumedLevelHoldsTheLifeItCostAndAWinNeverLeavesMoreTh
         WinAndGoHome();
         EXPECT_EQ(UserLives().Energy(), kMaxLives);
     }
+}
+
+// The game's scene is built behind the splash's film for the title, but a level that opens again in its place would
+// start, music and all, under the film.
+TEST_F(InterruptedLevel, AResumedLevelStartsOnlyOnceTheSplashsFilmHasEnded) {
+    StartLevel();
+    puzzle.PlayBot(1);
+    Kill();
+    Start(DefaultOptions());
+    ASSERT_TRUE(driver.TryWaitUntil([] { return SplashScreen::SplashComplete(); }, 10));
+    EXPECT_FALSE(ApplicationController::IsInstantiated()) << "the level's scene was there before the film's end";
+    driver.Advance(8);
+    EXPECT_TRUE(InGame());
 }
 
 TEST_F(InterruptedLevel, ClosingTheGameAfterKeepPlayingResumesTheLevelWithItsLife) {

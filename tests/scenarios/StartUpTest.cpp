@@ -1,6 +1,7 @@
 #include "app/control/AppController.h"
 #include "app/control/ApplicationController.h"
 #include "app/screens/LoadingFullScreenViewController.h"
+#include "app/state/GameState.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "config/player/PlayerExpansions.h"
@@ -33,6 +34,7 @@
 #include "support/Sockets.h"
 #include "tools/debug/DebugLevels.h"
 #include "tools/levels/LevelFormat.h"
+#include "ui/splash/SplashScreen.h"
 #include "ui/views/ViewPresentationManager.h"
 
 namespace velmora::test {
@@ -164,6 +166,20 @@ TEST_F(StartUp, ABackendThatHangsOnlyDelaysIt) {
     UserWallet().SetCoins(77);
     Launch();
     EXPECT_EQ(UserWallet().Coins(), 77);
+}
+
+// The player's save and the packaged content were read one after the other, a frame for each read, and the splash
+// saw the player loaded a frame after that: five frames of the spinner, which under load took a tenth of a second each.
+TEST_F(StartUp, ANewPlayersFilmStartsInTheFrameThatLoadsThePlayerAndThatAfterOneRead) {
+    constexpr int kFramesOfReading = 1;
+    Start(DefaultOptions());
+    int frames = 0;
+    while (!GameState::IsInitialized() && frames <= kFramesOfReading + 3) {
+        driver.Step();
+        ++frames;
+        EXPECT_EQ(SplashScreen::FilmStarted(), GameState::IsInitialized()) << "after " << frames << " frames";
+    }
+    EXPECT_LE(frames, kFramesOfReading) << "the player took that many frames to load";
 }
 
 TEST_F(StartUp, DamagedPackagedContentIsReported) {

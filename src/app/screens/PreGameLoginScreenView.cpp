@@ -26,6 +26,7 @@
 #include "services/audio/AudioController.h"
 #include "services/telemetry/TelemetrySpan.h"
 #include "ui/behaviours/Fades.h"
+#include "ui/splash/SplashScreen.h"
 #include "ui/views/ViewPresentationManager.h"
 
 namespace velmora {
@@ -109,6 +110,10 @@ void PreGameLoginScreenView::OnDestroy() {
 Routine PreGameLoginScreenView::ShowPlayButtonWhenLoaded() {
     _buttonContainer->SetActive(false);
     _loadingContainer->SetActive(false);
+    // Built behind the splash's film, the title enters, with its chime, only once the film has ended.
+    while (!SplashScreen::SplashComplete()) {
+        co_yield NextFrame();
+    }
     _animator->SetTrigger("Enter");
     co_yield WaitForHome();
 

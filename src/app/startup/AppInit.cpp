@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/levels/PuzzleManager.h"
 #include "home/rooms/BaseCharacters.h"
 #include "services/assets/PrefabLoader.h"
 #include "services/native/RoRaz.h"
@@ -73,7 +74,10 @@ Routine AppInit::WaitForGameState() {
         co_return;
     }
     AppController::CreateInstanceIfNeeded();
-    while (BaseCharacters::IsLoading() || !SplashScreen::SplashComplete()) {
+    // A level left mid-way opens again in place of the title, with its music, so it waits for the film's end.
+    const bool resumesALevel = PuzzleManager::HasSavedPuzzle();
+    while (BaseCharacters::IsLoading() ||
+           !(resumesALevel ? SplashScreen::SplashComplete() : SplashScreen::FilmStarted())) {
         co_yield NextFrame();
     }
     // The login that was sent meanwhile may have brought the news.
@@ -81,6 +85,9 @@ Routine AppInit::WaitForGameState() {
         OnDeletedAccountLogin(false);
         co_return;
     }
+    // The game's scene, the title and its room are built behind the film, which hides them until it ends; the title
+    // waits for that end, so that the film's end shows it at once rather than after the frames of their build.
+    SplashScreen::KeepOverTheGame();
     Log::Info("AppInit: Load {0}", kGameScene);
     Scenes::Load(kGameScene);
 }

@@ -5,7 +5,8 @@
 namespace velmora {
 
 /// Takes the game from launch to the game scene: starts the services, greets the backend, and waits for the saved
-/// state, the base characters and the splash. An account that is deleted, or about to be, gets no further.
+/// state, the base characters and the splash's film, behind which the game scene is built. An account that is deleted,
+/// or about to be, gets no further.
 class AppInit : public Component {
     DESCRIBED(AppInit, Component)
 

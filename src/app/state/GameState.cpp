@@ -132,6 +132,8 @@ Routine GameState::Load() {
     _cache = New<SaveFile>();
     Log::Info("Cache Path: " + _cache->Path());
     const auto read = RunTask([file = _cache] { return file->Read(); });
+    // Read meanwhile, so that the content is there as soon as the save is, rather than a frame for each read after it.
+    ReadPackagedContextAhead();
     co_yield WaitForTask(read);
     if (const std::string& setAside = _cache->SetAsidePath(); !setAside.empty()) {
         Preferences::SetString(kSetAsideSaveKey, setAside);

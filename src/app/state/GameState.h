@@ -16,6 +16,7 @@ class AppContext;
 class AppStateMessage;
 class RemoteContextMessage;
 class SaveFile;
+class TaskBase;
 class UserStateMessage;
 
 /// Owns the player's saved state and the content: loads both, writes the first to the device, and rebuilds the second
@@ -116,6 +117,8 @@ private:
     void NoteSaveOutcome(std::error_code error);
 
     Routine LoadContext();
+    /// Starts reading the packaged content's files, which depend on nothing saved, on other threads.
+    void ReadPackagedContextAhead();
     Routine LoadBundledContext();
     Routine LoadRemoteContext();
     Routine LoadContextJson();
@@ -123,6 +126,8 @@ private:
     Paths PartialPathsInUse() const;
 
     Ptr<SaveFile> _cache;
+    /// The packaged content's reads, started with the save's: the bundled files' in their order, then the JSON's.
+    std::vector<Ptr<TaskBase>> _packagedReads;
     Paths _lastAvailableRemoteContextPaths;
     std::error_code _saveProblem;
     bool _saving = false;

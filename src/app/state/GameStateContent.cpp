@@ -124,13 +124,27 @@ Routine GameState::LoadContext() {
     Log::Info("LoadContext - Done");
 }
 
+void GameState::ReadPackagedContextAhead() {
+    if (!_packagedReads.empty()) {
+        return;
+    }
+    for (const char* file : kPackagedFiles) {
+        _packagedReads.push_back(RunTask([file] { return LoadBundledContextMessage(file); }));
+    }
+    _packagedReads.push_back(
+        RunTask([] { return Json::Parse(AsText(LoadEncraptedContextBytes(kJsonFile).value_or(Bytes()))); }));
+}
+
 Routine GameState::LoadBundledContext() {
     Log::Info("Loading Bundled Context (dynamic)");
+    ReadPackagedContextAhead();
     std::vector<PartTask> tasks;
-    for (const char* file : kPackagedFiles) {
-        tasks.push_back(RunTask([file] { return LoadBundledContextMessage(file); }));
+    for (size_t file = 0; file < kPackagedFiles.size(); ++file) {
+        tasks.push_back(_packagedReads[file].As<Task<Part>>());
     }
-    co_yield WaitForTasks({tasks.begin(), tasks.end()});
+    if (const std::vector<Ptr<TaskBase>> reads(tasks.begin(), tasks.end()); !ReportIfAllFinished(reads)) {
+        co_yield WaitForTasks(reads);
+    }
 
     GameStateLoadFailed = std::ranges::any_of(tasks, [](const PartTask& task) { return task->IsFaulted(); });
     if (GameStateLoadFailed) {
@@ -181,9 +195,11 @@ Routine GameState::LoadRemoteContext() {
 
 Routine GameState::LoadContextJson() {
     Log::Info("Loading context_json.txt");
-    const auto read =
-        RunTask([] { return Json::Parse(AsText(LoadEncraptedContextBytes(kJsonFile).value_or(Bytes()))); });
-    co_yield WaitForTask(read);
+    ReadPackagedContextAhead();
+    const auto read = std::exchange(_packagedReads, {}).back().As<Task<Json>>();
+    if (!ReportIfAllFinished({read})) {
+        co_yield WaitForTask(read);
+    }
     if (read->IsFaulted() || !read->Result().IsObject()) {
         Log::Error("Could not decrapt context_json");
         co_return;

@@ -20,6 +20,14 @@ bool ReportIfFinished(const Ptr<TaskBase>& task) {
 
 } // namespace
 
+bool ReportIfAllFinished(const std::vector<Ptr<TaskBase>>& tasks) {
+    if (!std::ranges::all_of(tasks, [](const Ptr<TaskBase>& task) { return task->IsCompleted(); })) {
+        return false;
+    }
+    std::ranges::for_each(tasks, ReportIfFinished);
+    return true;
+}
+
 Wait WaitForTask(Ptr<TaskBase> task) {
     return WaitForTasks({std::move(task)});
 }

@@ -10,6 +10,9 @@
 
 namespace velmora {
 
+/// Whether every task has finished already, each that failed or was canceled logged as a wait logs it: a routine that
+/// finds them so need not wait a frame for them.
+bool ReportIfAllFinished(const std::vector<Ptr<TaskBase>>& tasks);
 Wait WaitForTask(Ptr<TaskBase> task);
 Wait WaitForTasks(std::vector<Ptr<TaskBase>> tasks);
 /// Starts `action` on another thread.

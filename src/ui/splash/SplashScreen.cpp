@@ -21,6 +21,8 @@ constexpr float kPatience = 5;
 constexpr std::string_view kTextureName = "SplashScreenTexture";
 
 Global<bool> splashComplete;
+Global<bool> filmStarted;
+Global<Ref<SplashScreen>> instance;
 
 /// What the player's layout needs the screen to turn to, if anything.
 std::optional<ScreenOrientation> WantedOrientation() {
@@ -41,11 +43,31 @@ void SplashScreen::SetSplashComplete(bool complete) {
     *splashComplete = complete;
 }
 
+bool SplashScreen::FilmStarted() {
+    return *filmStarted || SplashComplete();
+}
+
+void SplashScreen::KeepOverTheGame() {
+    const Ref<SplashScreen> splash = *instance;
+    if (!splash || SplashComplete()) {
+        return;
+    }
+    splash->_overTheGame = true;
+    KeepAcrossScenes(splash->GetGameObject());
+}
+
+void SplashScreen::Awake() {
+    *instance = this;
+}
+
 Routine SplashScreen::Run() {
     SetSplashComplete(false);
+    *filmStarted = false;
     float deadline = Time::RealTime() + kPatience;
+    // Asked at the frame's end, once the player's load has had its turn, so that the film starts in the frame that
+    // loads the player rather than a frame later.
     while (!Hooks().gameStateLoaded() && Time::RealTime() < deadline) {
-        co_yield NextFrame();
+        co_yield WaitForEndOfFrame();
     }
     co_yield TurnScreen();
     _spinner->SetObjectActive(false);
@@ -116,16 +138,15 @@ Routine SplashScreen::PlayVideo() {
     if (audio) {
         audio->Play();
     }
+    *filmStarted = true;
     // Once the film is under way, so that its own preparation does not wait for them.
     UnpackPicturesAhead();
 }
 
-// The film may play on after this has ended the splash.
+// The film may play on after this has ended the splash, but not over the game, whose title waits for the end.
 Routine SplashScreen::FailSafe() {
     co_yield WaitForSeconds(kSplashDuration);
-    if (!std::exchange(*splashComplete, true)) {
-        Log::Info("Failsafe: Splash video auto-completed after timeout");
-    }
+    Complete("Failsafe: Splash video auto-completed after timeout");
 }
 
 void SplashScreen::EndReached() {
@@ -134,6 +155,17 @@ void SplashScreen::EndReached() {
     FreeTexture();
     _rawImage->SetEnabled(false);
     Log::Info("Splash video complete");
+    Complete();
+}
+
+void SplashScreen::Complete(std::string_view failSafeLog) {
+    if (!std::exchange(*splashComplete, true) && !failSafeLog.empty()) {
+        Log::Info("{0}", failSafeLog);
+    }
+    // Gone before this frame is drawn, so that the title under it shows at once.
+    if (std::exchange(_overTheGame, false)) {
+        Destroy(GetGameObject()->GetTransform()->Root()->GetGameObject());
+    }
 }
 
 void SplashScreen::UnpackPicturesAhead() {
@@ -165,14 +197,15 @@ void SplashScreen::Update() {
 }
 
 void SplashScreen::OnDisable() {
-    if (!std::exchange(*splashComplete, true)) {
-        Log::Info("Failsafe: Splash video auto-completed on disable");
-    }
+    Complete("Failsafe: Splash video auto-completed on disable");
 }
 
 void SplashScreen::OnDestroy() {
     FreeTexture();
     SetSplashComplete(true);
+    if (instance->Get() == this) {
+        *instance = nullptr;
+    }
 }
 
 DESCRIBE(SplashScreen) {

@@ -5,7 +5,9 @@
 #include "engine/canvas/RectUtility.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
+#include "home/HomeController.h"
 #include "support/GameFixture.h"
+#include "ui/splash/SplashScreen.h"
 
 namespace velmora::test {
 namespace {
@@ -59,6 +61,38 @@ TEST_F(TitleScreen, ThePlayButtonTakesATapAnywhereOnItAsSoonAsItShows) {
     }
 }
 
+// The game's scene, the title and its room were built only once the splash's film had ended: seven frames of the
+// splash's bare colour and of the title without its button, which under load took the button past 1.5 s.
+TEST_F(TitleScreen, IsBuiltBehindTheFilmWhoseEndShowsItsEntranceAndPlayAtOnce) {
+    constexpr int kFramesFromTheFilmsEndToPlay = 2;
+    const auto roomBuilt = [] {
+        const Ref<HomeController> home = HomeController::Instance();
+        return home && home->Loaded();
+    };
+    ASSERT_TRUE(driver.TryWaitUntil([&] { return roomBuilt() || SplashScreen::SplashComplete(); }, 10));
+    ASSERT_FALSE(SplashScreen::SplashComplete()) << "the title's room was not built while the film played";
+    EXPECT_TRUE(Driver::Shown("SplashCover/Splash/Film"));
+    // Hidden behind the film, the title has not begun its entrance, whose logo grows in with the title's chime.
+    const Ref<GameObject> logo =
+        Driver::Shown("PortraitLogo") ? Driver::Find("PortraitLogo") : Driver::Find("LandscapeLogo");
+    ASSERT_TRUE(logo);
+    EXPECT_EQ(logo->GetTransform()->LocalScale().x, 0);
+    EXPECT_FALSE(Driver::Shown("PreGame/Start"));
+
+    ASSERT_TRUE(driver.TryWaitUntil([] { return SplashScreen::SplashComplete(); }, SplashScreen::kSplashDuration));
+    int frames = 0;
+    for (; frames <= kFramesFromTheFilmsEndToPlay; ++frames) {
+        const Ref<GameObject> play = Driver::Find("PreGame/Start");
+        if (play && Driver::CanBeTapped(*play)) {
+            break;
+        }
+        driver.Step();
+    }
+    EXPECT_LE(frames, kFramesFromTheFilmsEndToPlay) << "Play came that many frames after the film's end";
+    EXPECT_FALSE(Driver::Shown("SplashCover")) << "the splash still covers the title";
+    EXPECT_GT(logo->GetTransform()->LocalScale().x, 0) << "the title's entrance has not begun";
+}
+
 /// How a player may hold the game at its title.
 struct Shape {
     const char* name;
@@ -79,8 +113,9 @@ TEST_F(TitleScreen, TheLogoStaysWholeOnTheScreenThroughItsBobAtEveryShape) {
         options.dataFolder /= Concat("title-", shape.name);
         options.settings.emplace("DEBUG_PORTRAIT_MODE", Concat(shape.portraitMode));
         Start(options);
-        ASSERT_TRUE(driver.TryWaitUntil([] { return static_cast<bool>(PreGameLoginScreenView::Instance()); }, 10));
-        // Past the logo's entrance, then through a whole slow bob, its highest point included.
+        // The logo enters as the splash's film ends; past its entrance, then through a whole slow bob, its highest
+        // point included.
+        ASSERT_TRUE(driver.TryWaitUntil([] { return SplashScreen::SplashComplete(); }, 10));
         driver.Advance(1);
         const Vec2 screen(Screen::Size());
         for (int sample = 0; sample < 30; ++sample) {
