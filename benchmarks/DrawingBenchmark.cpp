@@ -1,4 +1,5 @@
 #include "RasteriserFloor.h"
+#include "driver/ScratchFolder.h"
 #include "engine/app/Engine.h"
 #include "engine/graphics/Atlas.h"
 #include "engine/graphics/Bitmap.h"
@@ -53,7 +54,8 @@ constexpr float kCameraStep = 0.0001f;
 /// With the argument 1, every frame also shows a sprite that is not in the atlas yet. Each frame is followed by a
 /// floor, outside its time.
 void DrawAndReadBack500Sprites(benchmark::State& state) {
-    Engine::Start({.dataFolder = std::filesystem::temp_directory_path() / "velmora-benchmarks", .backend = "off"});
+    const OwnScratchFolder folder("velmora-drawing-benchmark-");
+    Engine::Start({.dataFolder = folder.Path(), .backend = "off"});
     Ref<Camera> camera;
     const Ref<SpriteRenderer> last = FillScreen(camera);
     Graphics::CaptureScreen();

@@ -4,6 +4,7 @@
 #include "config/player/Tutorials.h"
 #include "driver/HomeDriver.h"
 #include "driver/PuzzleDriver.h"
+#include "driver/ScratchFolder.h"
 #include "engine/app/Engine.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/scene/GameObject.h"
@@ -94,9 +95,8 @@ void Report(benchmark::State& state, const std::string& name, const Moments& mom
 /// a level is left (until a second after it shows), and of a dialog of many pictures opened at home, apart for the
 /// first time each comes, when its pictures are loaded, and the times after, when they come back.
 void FirstFramesOfScreens(benchmark::State& state) {
-    const Files::Path folder = std::filesystem::temp_directory_path() / "velmora-first-frames-benchmark";
-    std::filesystem::remove_all(folder);
-    Engine::Start({.dataFolder = folder, .backend = "off", .seed = 1});
+    const OwnScratchFolder folder("velmora-first-frames-benchmark-");
+    Engine::Start({.dataFolder = folder.Path(), .backend = "off", .seed = 1});
     Driver driver;
     PuzzleDriver puzzle(driver);
     DrawnFrames drawn(driver);
@@ -152,7 +152,6 @@ void FirstFramesOfScreens(benchmark::State& state) {
         }
     }
     Engine::Shutdown();
-    std::filesystem::remove_all(folder);
 }
 
 BENCHMARK(FirstFramesOfScreens)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);

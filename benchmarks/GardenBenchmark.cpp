@@ -4,6 +4,7 @@
 #include "app/App.h"
 #include "driver/Driver.h"
 #include "driver/HomeDriver.h"
+#include "driver/ScratchFolder.h"
 #include "engine/app/Application.h"
 #include "engine/app/Engine.h"
 #include "engine/graphics/Camera.h"
@@ -29,10 +30,8 @@ constexpr int64_t kGarden = 468;
 constexpr FloorShape kGardenFloor{.layers = 3, .passes = 2};
 
 /// The garden at home, finished with the first option of every cell, so that its pond mirrors it.
-Ref<HomeController> OpenGarden(Driver& driver) {
-    const Files::Path folder = std::filesystem::temp_directory_path() / "velmora-garden-benchmark";
-    std::filesystem::remove_all(folder);
-    Engine::Start({.dataFolder = folder, .backend = "off", .seed = 1});
+Ref<HomeController> OpenGarden(Driver& driver, const OwnScratchFolder& folder) {
+    Engine::Start({.dataFolder = folder.Path(), .backend = "off", .seed = 1});
     GoHome(driver);
     driver.Run(Concat("visit ", kGarden));
     driver.Run("furnish 1");
@@ -42,8 +41,9 @@ Ref<HomeController> OpenGarden(Driver& driver) {
 /// Each frame slides and turns the camera across the finished garden, and is drawn at 720x1280 and read back, the
 /// sky and the pond's mirror included.
 void GardenFrameWhileCameraMoves(benchmark::State& state) {
+    const OwnScratchFolder folder("velmora-garden-benchmark-");
     Driver driver;
-    const Ref<HomeController> home = OpenGarden(driver);
+    const Ref<HomeController> home = OpenGarden(driver, folder);
     const Ref<Camera> camera = home->GetHomeCamera();
     // The rig would put the camera back where the player left it.
     camera->GetComponent<UniversalCameraController>()->SetEnabled(false);
@@ -62,8 +62,9 @@ void GardenFrameWhileCameraMoves(benchmark::State& state) {
 /// Grows every plant of the garden again, as the content build does once: its tufts, flowers, reeds and hedges, each
 /// with its levels of detail and colliders.
 void GardenPlantBake(benchmark::State& state) {
+    const OwnScratchFolder folder("velmora-garden-benchmark-");
     Driver driver;
-    OpenGarden(driver);
+    OpenGarden(driver, folder);
     std::vector<Ref<PlantyNode>> plants = FindObjectsOfType<PlantyNode>(true);
     Application::SetPlaying(false);
     int instances = 0;

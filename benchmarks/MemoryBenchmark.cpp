@@ -5,6 +5,7 @@
 #include "config/player/Tutorials.h"
 #include "driver/HomeDriver.h"
 #include "driver/PuzzleDriver.h"
+#include "driver/ScratchFolder.h"
 #include "engine/app/Engine.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Package.h"
@@ -80,9 +81,8 @@ void SwitchRoomAtHome(Driver& driver, int switched, bool draws) {
 /// should stay flat. With `draws`, the screen is drawn as a window would show it, on entering each level and after the
 /// bot's moves, so that the figure counts what drawing holds: the textures and the driver's copies of them.
 void PlayLevels(benchmark::State& state, bool draws) {
-    const Files::Path folder = std::filesystem::temp_directory_path() / "velmora-memory-benchmark";
-    std::filesystem::remove_all(folder);
-    Engine::Start({.dataFolder = folder, .backend = "off", .seed = 1});
+    const OwnScratchFolder folder("velmora-memory-benchmark-");
+    Engine::Start({.dataFolder = folder.Path(), .backend = "off", .seed = 1});
     if (draws) {
         // As the game does at launch, which leaves the file's pages to the entries that are read.
         benchmark::DoNotOptimize(Assets::Resources()->FindDamage());
@@ -149,7 +149,6 @@ void PlayLevels(benchmark::State& state, bool draws) {
                                         state.counters[Concat("restingAfter", kWarmLevels, "Mb")];
     state.counters["roomSwitches"] = switches;
     Engine::Shutdown();
-    std::filesystem::remove_all(folder);
 }
 
 void MemoryOver200Levels(benchmark::State& state) {

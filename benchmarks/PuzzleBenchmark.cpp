@@ -1,6 +1,7 @@
 #include "DrawnFrames.h"
 #include "RasteriserFloor.h"
 #include "driver/PuzzleDriver.h"
+#include "driver/ScratchFolder.h"
 #include "engine/app/Engine.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/scene/FrameLoop.h"
@@ -78,9 +79,8 @@ std::vector<DrawClocks> PlayCascade(PuzzleDriver& puzzle, int seed, bool draws, 
 /// against the floor of three layers drawn between the frames. The first game, in which every picture and sound is
 /// loaded for the first time, is measured apart: its slowest frame is `firstGameWorstMs`.
 void CascadeOn9x9(benchmark::State& state) {
-    const Files::Path folder = std::filesystem::temp_directory_path() / "velmora-puzzle-benchmark";
-    std::filesystem::remove_all(folder);
-    Engine::Start({.dataFolder = folder, .backend = "off", .seed = 1});
+    const OwnScratchFolder folder("velmora-puzzle-benchmark-");
+    Engine::Start({.dataFolder = folder.Path(), .backend = "off", .seed = 1});
     const bool draws = state.range(0) == 1;
     Driver driver;
     PuzzleDriver puzzle(driver);

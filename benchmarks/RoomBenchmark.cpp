@@ -1,6 +1,7 @@
 #include "DrawnFrames.h"
 #include "RasteriserFloor.h"
 #include "SwayingCamera.h"
+#include "driver/ScratchFolder.h"
 #include "engine/app/Engine.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphics.h"
@@ -36,10 +37,8 @@ constexpr FloorShape kEffectsFloor{.layers = 3, .passes = 4};
 constexpr int kIdleFrames = 6 * 60;
 
 /// The diorama in a fresh engine, drawn once so that its shaders and pictures are ready.
-Ref<Camera> OpenRoom(std::string_view effectQuality) {
-    const Files::Path folder = std::filesystem::temp_directory_path() / "velmora-room-benchmark";
-    std::filesystem::remove_all(folder);
-    Engine::Start({.dataFolder = folder,
+Ref<Camera> OpenRoom(const OwnScratchFolder& folder, std::string_view effectQuality) {
+    Engine::Start({.dataFolder = folder.Path(),
                    .backend = "off",
                    .seed = 1,
                    .settings = {{"DEBUG_EFFECT_QUALITY", std::string(effectQuality)}}});
@@ -73,7 +72,8 @@ void DrawStages(Stages stages) {
 /// leave out the ambient occlusion, and the glow and grade. Each frame slides and turns the camera, and is drawn at
 /// 720x1280 and read back.
 void RoomFrameWhileCameraMoves(benchmark::State& state) {
-    const Ref<Camera> camera = OpenRoom(state.range(0) >= 1 ? kUltra : kMedium);
+    const OwnScratchFolder folder("velmora-room-benchmark-");
+    const Ref<Camera> camera = OpenRoom(folder, state.range(0) >= 1 ? kUltra : kMedium);
     if (state.range(0) >= 1) {
         DrawStages(static_cast<Stages>(state.range(0) - 1));
     }
@@ -85,7 +85,8 @@ void RoomFrameWhileCameraMoves(benchmark::State& state) {
 /// The room left alone past its auto-pause: each frame is the game's step and, as a window would, a picture only
 /// when the screen changed or the frames are not held. `framesDrawn` counts the pictures after the pause.
 void IdleRoomAfterAutoPause(benchmark::State& state) {
-    OpenRoom(kMedium);
+    const OwnScratchFolder folder("velmora-room-benchmark-");
+    OpenRoom(folder, kMedium);
     uint64_t shown = 0;
     for (int i = 0; i < kIdleFrames; ++i) {
         FrameLoop::Step(kFrame);

@@ -1,6 +1,7 @@
 #include "HomeRooms.h"
 #include "MemoryParts.h"
 #include "driver/HomeDriver.h"
+#include "driver/ScratchFolder.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Task.h"
 #include "engine/graphics/Graphics.h"
@@ -26,18 +27,17 @@ double ResidentMegabytes() {
 }
 
 /// A player at home who holds both rooms.
-Ref<HomeController> StartAtHome(Driver& driver, const char* folderName) {
-    const Files::Path folder = std::filesystem::temp_directory_path() / folderName;
-    std::filesystem::remove_all(folder);
-    Engine::Start({.dataFolder = folder, .backend = "off", .seed = 1});
+Ref<HomeController> StartAtHome(Driver& driver, const OwnScratchFolder& folder) {
+    Engine::Start({.dataFolder = folder.Path(), .backend = "off", .seed = 1});
     GoHome(driver);
     return HoldSwitchedRooms(driver);
 }
 
 /// How long a room takes to build, from its bundle to its cells and camera, switching between the two rooms.
 void RoomLoad(benchmark::State& state) {
+    const OwnScratchFolder folder("velmora-room-switch-benchmark-");
     Driver driver;
-    const Ref<HomeController> home = StartAtHome(driver, "velmora-room-switch-benchmark");
+    const Ref<HomeController> home = StartAtHome(driver, folder);
     int index = 1;
     for (auto _ : state) {
         state.SetIterationTime(SwitchRoom(driver, *home, kSwitchedRooms[index++ % std::size(kSwitchedRooms)], true));
@@ -54,8 +54,9 @@ void RoomLoad(benchmark::State& state) {
 /// second, which a leak would raise with every other.
 void MemoryOverFortyRoomSwitches(benchmark::State& state) {
     for (auto _ : state) {
+        const OwnScratchFolder folder("velmora-room-memory-benchmark-");
         Driver driver;
-        const Ref<HomeController> home = StartAtHome(driver, "velmora-room-memory-benchmark");
+        const Ref<HomeController> home = StartAtHome(driver, folder);
         std::vector<double> readings;
         for (int switched = 1; switched <= kSwitches; ++switched) {
             SwitchRoom(driver, *home, kSwitchedRooms[switched % std::size(kSwitchedRooms)], true);

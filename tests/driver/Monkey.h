@@ -204,8 +204,11 @@ private:
     void TurnTheWheel();
     bool TakeTheFirstWheelsFreeSpin();
     void CloseBeforeCollect();
+    bool ClosedBeforeCollectYet() const;
     bool TournamentDayUnderWay() const;
-    void EnterTheTournamentsDay();
+    bool EnterTheTournamentsDay();
+    bool AskForTheResults();
+    bool ResultsAskedOfLate() const;
     bool ScrollToTheTournamentsCard();
     bool MendARefusedName();
     void DecorateTheDaysRoom();
@@ -264,6 +267,8 @@ private:
     std::ostringstream _driverOutput;
     Report _report;
     int _action = 0;
+    /// The action that last asked the backend for a tournament's results that were still to come.
+    std::optional<int> _resultsAskedAt;
     int _life = 0;
     bool _keenLife = false;
     /// Some seeds play as players whom the races reach: a shape and experiments that show them.
@@ -278,6 +283,8 @@ private:
     /// The grants already counted among the features' pay-outs, and the views of theirs that were in front.
     std::multiset<GrantRecord> _grantsCounted;
     std::set<std::string> _payoutViewsShown;
+    /// The tournaments' rounds, by tournament and round, that the counts have seen end.
+    std::set<std::pair<int, int>> _roundsEnded;
     /// Whether the player had yet to spin the first wheel's free spin when the counts last looked.
     bool _wheelUntaught = false;
     /// The last credited order that the checks have looked at.

@@ -29,6 +29,7 @@
 #include "messages/content/CellMessage.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/events/RewardMessages.h"
+#include "messages/pvp/GDTReplies.h"
 #include "messages/quests/QuestMessages.h"
 #include "messages/user/UserStateMessage.h"
 #include "profile/ProfileManager.h"
@@ -36,6 +37,7 @@
 #include "puzzle/control/GameFlow.h"
 #include "pvp/tournament/GDTAPI.h"
 #include "pvp/tournament/GDTManager.h"
+#include "pvp/tournament/GDTRoundInfos.h"
 #include "pvp/tournament/GDTRules.h"
 #include "quests/PlayerQuests.h"
 #include "teams/TeamsService.h"
@@ -57,7 +59,8 @@ namespace {
 
 /// A veteran who plays on makes so many moves of a level in one go, as a player who stays with it.
 constexpr int kMovesPlayedOn = 12;
-/// One wheel in so many that waits for its Collect after a spin is closed instead, as a player closes the game.
+/// One wheel in so many that waits for its Collect after a spin is closed instead, as a player closes the game; the
+/// first that a run meets always is, so that every run that turns a wheel takes that path.
 constexpr int kCloseBeforeCollectEvery = 4;
 /// One spin offered in so many is taken for gems rather than collected.
 constexpr int kExtraSpinEvery = 5;
@@ -100,6 +103,8 @@ constexpr double kNotesPatience = 10;
 /// within so many more over a slow connection.
 constexpr double kRoomPatience = 20;
 constexpr double kRoomDownloadPatience = 90;
+/// Actions between two asks for a tournament's results that are still being judged.
+constexpr int kResultsAskedAgainAfter = 20;
 /// A member comes back to a contest that they played in a little after its end, when the home fetches and shows its
 /// results.
 constexpr int kContestResultsLateByAtLeast = 60;
@@ -127,6 +132,8 @@ constexpr int kPressesToTheChest = 8;
 constexpr int kPayoutKillFrames = 600;
 
 constexpr const char* kStartDialogPlay = "LevelStartDialogLandscape/Play";
+constexpr const char* kBoostTutorial = "LevelStartDialogLandscape/Part1";
+constexpr const char* kBoostTutorialTap = "LevelStartDialogLandscape/BoostSpotlight/Tap";
 constexpr const char* kQuestIcon = "QuestHUDIcon(Clone)/Button";
 constexpr const char* kQuestClaim = "QuestListDialog/Claim/Button";
 constexpr const char* kQuestInfoOkay = "QuestInfoDialog/Okay";
@@ -146,6 +153,9 @@ constexpr std::array kIntoTheDaysRoom{
 constexpr std::array kTournamentScreens{"GDTEventItemView/Enter",    "GDTDialog/Enter", "GDTPopupDialog/Enter",
                                         "GDTRequirementsView/Start", "GDTFTUEView/Go",  "GDTFTUEView/Events"};
 constexpr int kPressesIntoTheRoom = 12;
+constexpr const char* kTournamentDialogClose = "GDTDialog/Close";
+/// The tournament dialog's note that the judges are still scoring the round's day, under which its Enter opens nothing.
+constexpr const char* kJudgesScoring = "GDTDialog/ResultsPending";
 /// The buttons that take the player back into the day's room, once entered, from another room: the day's in the
 /// tournament's dialog, and the events tab's card.
 constexpr std::array kBackIntoTheDaysRoom{"GDTDialog/Enter", "GDTDialog/Edit", "GDTEventItemView/Enter",
@@ -229,6 +239,13 @@ Ref<GameObject> TappableOne(std::string_view name) {
     return object && IsTappable(*object) ? object : Ref<GameObject>();
 }
 
+/// The home's play button where it takes a press. The note of the tournament's tutorial that points at it in the day's
+/// room bears its name too, and comes later among the objects.
+Ref<GameObject> PlayButton() {
+    const std::vector<Ref<GameObject>> found = Tappable(std::array{"PlayLevel"});
+    return found.empty() ? Ref<GameObject>() : found.front();
+}
+
 /// The gems that a button's label asks, grouped as the locale groups it; empty where it shows no number.
 std::optional<int> PriceOn(const GameObject& button) {
     std::string digits;
@@ -264,12 +281,40 @@ bool TournamentDayOffered() {
            (TappableOne(kTournamentWaysIn[0]) || (manager.CanShowEventsTab() && TappableOne(kTournamentWaysIn[1])));
 }
 
+/// Whether the clock has ended the player's room of the day, their match or their round, whose results the backend
+/// has yet to give: meanwhile the tournament's dialog still offers an Enter, which opens nothing.
+bool TheResultsAreStillToCome() {
+    const auto [round, match, room] = CurrentMessages(GDTManager::Instance().UserEvent());
+    return (IsActive(room) && IsExpired(room)) || (IsActive(match) && IsExpired(match)) ||
+           (IsActive(round) && IsExpired(round));
+}
+
 /// Whether one of the tournament's own screens over the home (its introduction, its dialog that the day's results go
 /// on to, the events tab's card) offers the press that goes on into a day that the player may join.
 bool TournamentDayAsked() {
     GDTManager& manager = GDTManager::Instance();
     return manager.ActiveEvent() && IsReadyForNextExpansion(manager.UserEvent()) &&
            !Tappable(kTournamentScreens).empty();
+}
+
+/// Where the player's match stands, for the trace: the player's score and place, and the score of the last place that
+/// goes through, by the board as last fetched.
+std::string TheMatchsStanding() {
+    GDTManager& manager = GDTManager::Instance();
+    const auto [round, match, room] = CurrentMessages(manager.UserEvent());
+    const GDTMatchInfo* info = match ? GDTRoundInfos::Match(match->roundIndex, match->matchIndex) : nullptr;
+    if (!info) {
+        return "no match";
+    }
+    int line = 0;
+    for (const Ptr<GDTLeaderboardEntryJson>& entry : manager.GetLeaderboardEntries(manager.CurrentMatchKey())) {
+        if (entry && entry->displayRank == info->howManyAdvance) {
+            line = entry->score;
+        }
+    }
+    return Format("round {0} day {1}: score {2}, place {3}, the {4}th's score {5}", round->roundIndex,
+                  room ? room->dayIndex : -1, GetMatchScore(match, GetBracket(round)), match->rank,
+                  info->howManyAdvance, line);
 }
 
 /// The tournament's room of the day while the player decorates it.
@@ -300,12 +345,12 @@ const std::vector<Monkey::Action>& Monkey::PayoutActions() {
 }
 
 bool Monkey::LevelOffered() const {
-    return AtHomeAtRest() && TappableOne("PlayLevel");
+    return AtHomeAtRest() && PlayButton();
 }
 
 /// Presses the home's play button and the start dialog's, as a player goes on with their levels.
 void Monkey::PlayALevel() {
-    _driver->TapAt(Driver::ScreenCentre(*TappableOne("PlayLevel")));
+    _driver->TapAt(Driver::ScreenCentre(*PlayButton()));
     _driver->Advance(_random.Range(1.f, 2.f));
     if (const Ref<GameObject> play = TappableOne(kStartDialogPlay)) {
         _driver->TapAt(Driver::ScreenCentre(*play));
@@ -367,7 +412,7 @@ void Monkey::TurnTheWheel() {
         // Counted among the free spins once it has turned, whichever press took it.
     } else if (firstWheel && named("Collect") && TakeTheFirstWheelsFreeSpin()) {
         return;
-    } else if (named("Collect") && _random.Next(kCloseBeforeCollectEvery) == 0) {
+    } else if (named("Collect") && (_random.Next(kCloseBeforeCollectEvery) == 0 || !ClosedBeforeCollectYet())) {
         return CloseBeforeCollect();
     } else if ((press = named("ExtraSpin")) && _random.Next(kExtraSpinEvery) == 0) {
         Reached("wheel", "spins");
@@ -406,6 +451,11 @@ bool Monkey::TakeTheFirstWheelsFreeSpin() {
     return true;
 }
 
+bool Monkey::ClosedBeforeCollectYet() const {
+    const auto closes = _report.counts.find(CountName("wheel", "closes before Collect"));
+    return closes != _report.counts.end() && closes->second > 0;
+}
+
 /// Closes the game as a player does while the wheel waits for its Collect after a spin; the relaunched game has kept
 /// the tickets that the spin won.
 void Monkey::CloseBeforeCollect() {
@@ -428,19 +478,22 @@ void Monkey::CloseBeforeCollect() {
 }
 
 /// A player who stays with the tournament does so while the backend can be reached, which each day's entry needs: one
-/// whom the tournament's dialog told so comes back once the game is signed in to it again.
+/// whom the tournament's dialog told so comes back once the game is signed in to it again. One whose day has ended
+/// comes back for its results by the tournament's icon.
 bool Monkey::TournamentDayUnderWay() const {
     return !Network::IsCutOff() && IGDTAPI::Instance().IsEnabled() &&
-           ((AtHomeAtRest() && (TournamentRoomUnderWay() || TournamentDayOffered())) || TournamentDayAsked());
+           ((AtHomeAtRest() && (TournamentRoomUnderWay() || TournamentDayOffered() ||
+                                (TheResultsAreStillToCome() && TappableOne(kTournamentWaysIn[0])))) ||
+            TournamentDayAsked());
 }
 
-// TODO(soak-claims): the day's Enter in the tournament's dialog can still open nothing for a while, as just before the
-// last day's results come in (seed 9918, action 1712); and the way back into the day's room from another can find
-// neither the tournament's icon nor its card. Both are come back to at a later action; whether that enters every day
-// in time for the finals in every long run is not shown yet.
+// TODO(soak-claims): the way back into the day's room from another can find neither the tournament's icon nor its
+// card (seed 404 of 20,000 actions, actions 1611 to 1622), and the room is come back to at a later action; whether
+// every long run then enters and finishes every day of a round in time for the finals is not shown yet.
 /// Goes into the tournament's room of the day by the tournament's own buttons, as a player joins the day: the day's
-/// introduction where it shows, else the tournament's icon or the events tab, and on through its dialogs.
-void Monkey::EnterTheTournamentsDay() {
+/// introduction where it shows, else the tournament's icon or the events tab, and on through its dialogs; false where
+/// the judges were still scoring the round's day, which is come back to later.
+bool Monkey::EnterTheTournamentsDay() {
     if (Tappable(kIntoTheDaysRoom).empty() && TournamentDayOffered()) {
         _driver->TapAt(Driver::ScreenCentre(*TournamentsWayIn()));
         _driver->Advance(_random.Range(1.f, 2.f));
@@ -455,15 +508,31 @@ void Monkey::EnterTheTournamentsDay() {
         if (PassTheResultsInFront()) {
             continue;
         }
+        if (TheResultsAreStillToCome()) {
+            // Asked for a little while ago and still not in, they are being judged: the day is come back to later.
+            if (ResultsAskedOfLate()) {
+                Doing("the day put off while its results are still to come");
+                return false;
+            }
+            if (AskForTheResults()) {
+                continue;
+            }
+        }
         if (std::exchange(savePressed, false) && MendARefusedName()) {
             continue;
         }
         if (TypeIntoAField()) {
             continue;
         }
-        // A dialog on its way takes its presses once it has come in.
-        (void)_driver->TryWaitUntil([] { return !Tappable(kIntoTheDaysRoom).empty() || TournamentRoomUnderWay(); },
-                                    kRoomPatience);
+        // A dialog on its way takes its presses once it has come in; so do the results that an Enter brings first.
+        (void)_driver->TryWaitUntil(
+            [this] {
+                return !Tappable(kIntoTheDaysRoom).empty() || TournamentRoomUnderWay() || TournamentResultsShow();
+            },
+            kRoomPatience);
+        if (TournamentResultsShow()) {
+            continue;
+        }
         // The profile that the first entry asks for saves once something in it has changed: a name, or a picture.
         if (const std::vector<Ref<GameObject>> pictures = Tappable(kProfilePictures);
             !pictures.empty() && !TappableOne(kProfileSave)) {
@@ -471,6 +540,15 @@ void Monkey::EnterTheTournamentsDay() {
                 Driver::ScreenCentre(*pictures[static_cast<size_t>(_random.Next(static_cast<int>(pictures.size())))]));
             _driver->Advance(_random.Range(0.5f, 1.f));
             continue;
+        }
+        // While the judges score the round's day, the dialog's Enter opens nothing: a player closes the dialog and
+        // comes back later rather than pressing it again and again.
+        if (Driver::Shown(kJudgesScoring) && TappableOne(kTournamentDialogClose)) {
+            ++_report.counts["tournament dialogs closed while judged"];
+            Doing("the dialog closed while the judges score");
+            _driver->TapAt(Driver::ScreenCentre(*TappableOne(kTournamentDialogClose)));
+            _driver->Advance(_random.Range(1.f, 2.f));
+            return false;
         }
         const std::vector<Ref<GameObject>> buttons = Tappable(kIntoTheDaysRoom);
         if (buttons.empty() && ScrollToTheTournamentsCard()) {
@@ -483,7 +561,7 @@ void Monkey::EnterTheTournamentsDay() {
             continue;
         }
         if (buttons.empty()) {
-            return;
+            return true;
         }
         // The screens come one over another, and the list runs from the last to come to the first: a press goes to
         // the one on top, not to a dialog beneath it.
@@ -498,6 +576,37 @@ void Monkey::EnterTheTournamentsDay() {
         // watches it rather than pressing it again, which would start the count over.
         (void)_driver->TryWaitUntil([] { return !TheDaysRoomDownloading(); }, kRoomDownloadPatience);
     }
+    return true;
+}
+
+/// While the last day's results are still to come, closes the tournament's dialog, whose Enter opens nothing
+/// meanwhile, and presses the tournament's icon, which asks the backend for them and shows them once they are in, as a
+/// player does who finds the Enter dead; false where neither the dialog's Close nor the icon takes a press.
+bool Monkey::AskForTheResults() {
+    const Ref<GameObject> press = TappableOne(kTournamentDialogClose) ? TappableOne(kTournamentDialogClose)
+                                  : AtHomeAtRest()                    ? TappableOne(kTournamentWaysIn[0])
+                                                                      : Ref<GameObject>();
+    if (!press) {
+        return false;
+    }
+    _resultsAskedAt = _action;
+    ++_report.counts["tournament results asked for"];
+    Doing(Concat("the results asked for by ", press->Name()));
+    _driver->TapAt(Driver::ScreenCentre(*press));
+    _driver->Advance(_random.Range(1.f, 2.f));
+    (void)_driver->TryWaitUntil([this] { return !TheResultsAreStillToCome() || TournamentResultsShow(); },
+                                kRoomPatience);
+    // The note that the results are still being judged is put away as a player does, for the icon to be pressed again.
+    if (!TournamentResultsShow() && !AtHomeAtRest() && Tappable(kIntoTheDaysRoom).empty()) {
+        CheckWayOut();
+    }
+    return true;
+}
+
+/// Whether the results were asked for within the last few actions: while they are judged, asking again at every
+/// action would only wait out the same answer each time.
+bool Monkey::ResultsAskedOfLate() const {
+    return _resultsAskedAt && _action - *_resultsAskedAt < kResultsAskedAgainAfter;
 }
 
 /// Erases the name that the profile refused at its Save, as a player who reads its note clears the field to type a
@@ -596,7 +705,7 @@ void Monkey::GoBackIntoTheDaysRoom() {
 /// The home's play button, where a player in the day's room can press it: the pickups that a level's end brings to the
 /// room and their notes let presses through.
 bool Monkey::TheDaysLevelOffered() const {
-    return AtHomeAtRest(kNotesLetThrough) && TappableOne("PlayLevel");
+    return AtHomeAtRest(kNotesLetThrough) && PlayButton();
 }
 
 /// Whether the day's room has a cell left to buy, by its own record, which holds in a level as at home.
@@ -611,9 +720,20 @@ bool Monkey::TheDaysRoomIsOpen() const {
 /// Goes into the next level from home, by the play button and the start dialog's Play, pressed once the dialog has come
 /// in and settled as a finger waits for it, and waits for the level to load; false where it did not.
 bool Monkey::StartTheDaysLevel() {
-    _driver->TapAt(Driver::ScreenCentre(*TappableOne("PlayLevel")));
+    _driver->TapAt(Driver::ScreenCentre(*PlayButton()));
     (void)_driver->TryWaitUntil([] { return static_cast<bool>(TappableOne(kStartDialogPlay)); }, kNotesPatience);
     _driver->Advance(_random.Range(1.f, 2.f));
+    // A boost that the player has never used is spotlit in the dialog, with a note that asks for a tap on it, and
+    // holds every other press of the dialog, its Play's too, until it is tapped: a player taps it, then presses Play.
+    if (Driver::Shown(kBoostTutorial)) {
+        if (const Ref<GameObject> boost = TappableOne(kBoostTutorialTap)) {
+            ++_report.counts["boosts' notes passed"];
+            Doing("the boost's note passed");
+            _driver->TapAt(Driver::ScreenCentre(*boost));
+            (void)_driver->TryWaitUntil([] { return !Driver::Shown(kBoostTutorial); }, kNotesPatience);
+            _driver->Advance(_random.Range(0.5f, 1.f));
+        }
+    }
     const Ref<GameObject> play = TappableOne(kStartDialogPlay);
     if (!play) {
         return false;
@@ -664,7 +784,7 @@ bool Monkey::BuyMovesWithGemsHeld() {
 /// Refills the lives for gems held, by the play button and the shop of lives that it opens; false where the shop did
 /// not refill them.
 bool Monkey::RefillLivesWithGemsHeld() {
-    _driver->TapAt(Driver::ScreenCentre(*TappableOne("PlayLevel")));
+    _driver->TapAt(Driver::ScreenCentre(*PlayButton()));
     (void)_driver->TryWaitUntil([] { return static_cast<bool>(TappableOne(kLivesRefill)); }, kNotesPatience);
     const Ref<GameObject> refill = TappableOne(kLivesRefill);
     const std::optional<int> price = refill ? PriceOn(*refill) : std::nullopt;
@@ -749,6 +869,7 @@ void Monkey::PlayTheDay(int life) {
             }
         }
         if (!StartTheDaysLevel()) {
+            Doing("the day's level not started");
             CheckWayOut();
             continue;
         }
@@ -770,7 +891,9 @@ void Monkey::SeeTheDayToItsResults() {
             if (!TournamentDayUnderWay() && Tappable(kIntoTheDaysRoom).empty()) {
                 return;
             }
-            EnterTheTournamentsDay();
+            if (!EnterTheTournamentsDay()) {
+                return;
+            }
             (void)_driver->TryWaitUntil([this] { return AtHomeAtRest(); }, kRoomPatience);
             const bool entered = static_cast<bool>(TournamentRoomUnderWay());
             ++_report.counts[entered ? "tournament days entered" : "tournament days not entered"];
@@ -790,12 +913,14 @@ void Monkey::SeeTheDayToItsResults() {
             return Doing("the day put off");
         }
         ++_report.counts[open ? "tournament days left open" : "tournament days finished"];
+        Doing(Concat("the day ended at ", TheMatchsStanding()));
         Clock::Simulate(end + GDTManager::kExpansionDowntime + _random.Range(1, kResultsLateByAtMost));
         _driver->Advance(_random.Range(2.f, 5.f));
         (void)PassTheResultsInFront();
         if (_life != life) {
             return;
         }
+        Doing(Concat("the day judged at ", TheMatchsStanding()));
         CheckWayOut();
     }
 }
@@ -1115,6 +1240,17 @@ void Monkey::CountWhatWasReached() {
         Reached("wheel", "free spins");
     }
     _wheelUntaught = !wheelTaught;
+    // A tournament's round ends with the player through to the next, or a bracket down (out, after a second).
+    if (const Ptr<UserGDTEventMessage> event = GDTManager::Instance().UserEvent()) {
+        for (const Ptr<UserGDTRoundMessage>& round : event->rounds) {
+            const GDTRoundState state = round ? GetState(round) : GDTRoundState::Locked;
+            if ((state == GDTRoundState::Advanced || state == GDTRoundState::Demoted) &&
+                _roundsEnded.emplace(event->gdtEventId, round->roundIndex).second) {
+                ++_report.counts[state == GDTRoundState::Advanced ? "tournament rounds gone through"
+                                                                  : "tournament rounds lost"];
+            }
+        }
+    }
     std::set<std::string> shown;
     for (const auto& [view, feature, what] : kPayoutViews) {
         if (!Driver::Find(view)) {

@@ -14,4 +14,11 @@ Files::Path ScratchFolder(std::string_view prefix) {
     return folder;
 }
 
+OwnScratchFolder::OwnScratchFolder(std::string_view prefix) : _path(ScratchFolder(prefix)) {}
+
+OwnScratchFolder::~OwnScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(_path, ignored);
+}
+
 } // namespace velmora

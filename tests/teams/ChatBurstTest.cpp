@@ -317,24 +317,25 @@ TEST_F(ChatBurstInAWindow, ALineThatArrivesIsShownWhereTheChatChangedAloneAndAsT
         line->time = static_cast<int>(Clock::UnixSeconds());
         ChatListener::Instance().OnMessageReceived(push);
     };
-    // Letters that the chat has not shown yet change the font's pictures, and with them every text.
-    say("Line 1");
-    ASSERT_TRUE(settle());
-    say("Line 2");
-    std::optional<DrawStatistics> drawn;
-    int frames = 0;
-    const int picturesBefore = Graphics::PicturesDrawn();
-    window.OnEachFrame([&](double) {
-        if (Graphics::PicturesDrawn() > picturesBefore) {
-            drawn = Graphics::Statistics();
-        }
-        return !drawn && ++frames < kMostFramesBeforeHeld;
-    });
-    window.RunFrames();
-    ASSERT_TRUE(drawn) << "the line was never drawn";
-    EXPECT_GT(drawn->shownShare, 0);
-    EXPECT_LT(drawn->shownShare, 0.5f) << "of the window was sent to the display for one line";
-    ASSERT_TRUE(settle());
+    // A line of letters that the chat shows already, and one of letters and an emoji that it has not shown yet, which
+    // join the font's pictures beside those that the other texts draw from.
+    for (const std::string line : {"Line 1", "Zoë, ça va ? 日本語でどうぞ 🎉"}) {
+        say(line);
+        std::optional<DrawStatistics> drawn;
+        int frames = 0;
+        const int picturesBefore = Graphics::PicturesDrawn();
+        window.OnEachFrame([&](double) {
+            if (Graphics::PicturesDrawn() > picturesBefore) {
+                drawn = Graphics::Statistics();
+            }
+            return !drawn && ++frames < kMostFramesBeforeHeld;
+        });
+        window.RunFrames();
+        ASSERT_TRUE(drawn) << line << " was never drawn";
+        EXPECT_GT(drawn->shownShare, 0) << line;
+        EXPECT_LT(drawn->shownShare, 0.5f) << "of the window was sent to the display for " << line;
+        ASSERT_TRUE(settle());
+    }
     const Bitmap shown = ShownOnDisplay();
     ASSERT_FALSE(shown.IsEmpty());
 

@@ -20,11 +20,15 @@ void Fingerprint::AddBlock(const PropertyBlock* block) {
 }
 
 void Fingerprint::AddLook(const DrawList::Batch& batch) {
+    AddLookApartFromPixels(batch);
+    if (batch.state.texture) {
+        Add(batch.state.texture->Revision());
+    }
+}
+
+void Fingerprint::AddLookApartFromPixels(const DrawList::Batch& batch) {
     const DrawList::State& state = batch.state;
     Add(state.texture);
-    if (state.texture) {
-        Add(state.texture->Revision());
-    }
     if (state.material) {
         Add(state.material->shader.Get());
         Add(state.material->blend);

@@ -44,6 +44,8 @@ public:
     void AddBlock(const PropertyBlock* block);
     /// What a batch draws with and how, its geometry apart but for a mesh's, which it names with its revision.
     void AddLook(const DrawList::Batch& batch);
+    /// The same, with its texture named but not the pixels that it holds now.
+    void AddLookApartFromPixels(const DrawList::Batch& batch);
     uint64_t Value() const { return _hash; }
 
 private:

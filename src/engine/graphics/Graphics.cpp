@@ -173,6 +173,7 @@ void Develop(const Shot& shot, const Rect& area, const std::optional<Rect>& limi
     pass.Draw(shot.list);
     statistics->drawCalls += pass.Statistics().drawCalls;
     statistics->triangles += pass.Statistics().triangles;
+    statistics->callsSent += pass.Statistics().callsSent;
 }
 
 /// Adds what a shot's picture is drawn from: its geometry in order, the meshes as they are, the materials and their

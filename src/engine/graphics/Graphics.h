@@ -14,8 +14,11 @@ class RenderTexture;
 class Texture;
 
 struct DrawStatistics {
+    /// What the picture holds.
     int drawCalls = 0;
     int triangles = 0;
+    /// The draw calls handed to the rasteriser: those of the picture that reach what was drawn again.
+    int callsSent = 0;
     /// The share of the picture's pixels drawn again; the others were kept from the picture before, as they were.
     float redrawnShare = 1;
     /// The share of a window's pixels that the picture sent to the display: what was drawn again, where the window

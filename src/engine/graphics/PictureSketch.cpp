@@ -3,6 +3,7 @@
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Fingerprint.h"
 #include "engine/graphics/Material.h"
+#include "engine/graphics/Texture.h"
 
 namespace velmora {
 namespace {
@@ -29,6 +30,35 @@ Rect InPixels(const Rect& viewport, Vec2 min, Vec2 max) {
     return Rect::FromMinMax(viewport.Min() + min * viewport.Size(), viewport.Min() + max * viewport.Size());
 }
 
+/// How little the depths of a triangle's corners may differ for it to be drawn as if flat on the screen.
+constexpr float kFlat = 1e-5f;
+/// Wherever its texture reaches.
+constexpr Rect kEverywhere{-1e9f, -1e9f, 2e9f, 2e9f};
+
+/// Where a triangle drawn flat on the screen, corners at `place` in pixels and at `at` in its texture's pixels, may
+/// sample its texture: within its corners, and for a distance field as far beyond as a pixel next to its edge lies,
+/// since the field's edge is sharpened by how the field changes from a fragment to its neighbours in their block of
+/// four, on the triangle or just off it. Elsewhere only the texture's coordinates are compared between neighbours.
+Rect SamplesOf(const std::array<Vec2, 3>& place, const std::array<Vec2, 3>& at, bool readsNeighbours) {
+    const Vec2 min = glm::min(glm::min(at[0], at[1]), at[2]);
+    const Vec2 max = glm::max(glm::max(at[0], at[1]), at[2]);
+    if (!readsNeighbours) {
+        return Rect::FromMinMax(min, max);
+    }
+    const Vec2 across = place[1] - place[0];
+    const Vec2 up = place[2] - place[0];
+    const float area = across.x * up.y - across.y * up.x;
+    if (std::abs(area) < 1e-6f) {
+        return kEverywhere;
+    }
+    const Vec2 alongAcross = at[1] - at[0];
+    const Vec2 alongUp = at[2] - at[0];
+    const Vec2 perPixelX = (alongAcross * up.y - alongUp * across.y) / area;
+    const Vec2 perPixelY = (alongUp * across.x - alongAcross * up.x) / area;
+    const Vec2 step = glm::abs(perPixelX) + glm::abs(perPixelY);
+    return Rect::FromMinMax(min - step, max + step);
+}
+
 /// A shader of its own may put its vertices anywhere in the view.
 bool PlacesItsOwnVertices(const DrawList::Batch& batch) {
     return batch.mesh || (batch.state.material && batch.state.material->shader);
@@ -44,33 +74,45 @@ void PictureSketch::Add(const DrawList& list, const Rect& viewport, uint64_t hea
     const std::vector<uint32_t>& indices = list.Indices();
     for (const DrawList::Batch& batch : list.Batches()) {
         Fingerprint look;
-        look.AddLook(batch);
         const Rect clip = InPixels(viewport, batch.state.clip.Min(), batch.state.clip.Max());
         if (PlacesItsOwnVertices(batch)) {
+            look.AddLook(batch);
             look.Add(batch.firstIndex);
             look.Add(batch.indexCount);
             look.Add(globals);
             part.runs.push_back({.look = look.Value(), .reach = Widened(clip, viewport)});
             continue;
         }
-        Run& run = part.runs.emplace_back(Run{.look = look.Value()});
+        look.AddLookApartFromPixels(batch);
+        const Texture* texture = batch.state.texture;
+        Run& run = part.runs.emplace_back(
+            Run{.look = look.Value(), .texture = texture, .revision = texture ? texture->Revision() : 0});
+        const Vec2 texels = texture ? texture->Size() : Vec2(0);
         run.triangles.reserve(batch.indexCount / 3);
         for (uint32_t corner = batch.firstIndex; corner + 3 <= batch.firstIndex + batch.indexCount; corner += 3) {
             Fingerprint print;
-            Vec2 min(std::numeric_limits<float>::max());
-            Vec2 max(std::numeric_limits<float>::lowest());
+            std::array<Vec2, 3> place;
+            std::array<Vec2, 3> at;
+            std::array<float, 3> depth;
             bool behind = false;
             for (uint32_t index = corner; index < corner + 3; ++index) {
                 const Vertex& vertex = vertices[indices[index]];
                 print.AddQuickly(vertex);
                 const Vec4 projected = toScreen * Vec4(vertex.position, 1);
                 behind |= projected.w <= 0;
+                depth[index - corner] = projected.w;
                 const Vec2 fraction = Vec2(projected) / projected.w * 0.5f + 0.5f;
-                min = glm::min(min, fraction);
-                max = glm::max(max, fraction);
+                place[index - corner] = viewport.Min() + fraction * viewport.Size();
+                at[index - corner] = vertex.uv * texels;
             }
-            const Rect box = behind ? clip : InPixels(viewport, min, max).Intersection(clip);
-            run.triangles.push_back({print.Value(), Widened(box, viewport)});
+            const Vec2 min = glm::min(glm::min(place[0], place[1]), place[2]);
+            const Vec2 max = glm::max(glm::max(place[0], place[1]), place[2]);
+            const Rect box = behind ? clip : Rect::FromMinMax(min, max).Intersection(clip);
+            // Seen at a slant, a triangle's texture steps unevenly across it.
+            const bool flat =
+                std::abs(depth[1] - depth[0]) <= kFlat * depth[0] && std::abs(depth[2] - depth[0]) <= kFlat * depth[0];
+            const Rect samples = behind || !flat ? kEverywhere : SamplesOf(place, at, batch.state.distanceField);
+            run.triangles.push_back({print.Value(), Widened(box, viewport), samples});
             run.reach = Union(run.reach, run.triangles.back().box);
         }
     }
@@ -106,6 +148,31 @@ void PictureSketch::AddChangesBetween(const Run& last, const Run& next, Rect& ch
             changed = Union(changed, run->triangles[i].box);
         }
     }
+    if (last.revision != next.revision && !AddTrianglesOnChangedPixels(last, next, changed)) {
+        AddChange(last, changed);
+        AddChange(next, changed);
+    }
+}
+
+// A texture that gains a picture, as a page of glyphs gains a letter, keeps the others where they were: a triangle
+// that samples none of the new pixels draws as it did. Those that stand alike in the two pictures are next's, and the
+// others are already in.
+bool PictureSketch::AddTrianglesOnChangedPixels(const Run& last, const Run& next, Rect& changed) {
+    const std::optional<std::vector<Rect>> reach = next.texture->ReachOfChangesSince(last.revision);
+    if (!reach) {
+        return false;
+    }
+    Rect anywhere = kNothing;
+    for (const Rect& area : *reach) {
+        anywhere = Union(anywhere, area);
+    }
+    for (const Triangle& triangle : next.triangles) {
+        if (triangle.samples.Overlaps(anywhere) &&
+            std::ranges::any_of(*reach, [&](const Rect& area) { return triangle.samples.Overlaps(area); })) {
+            changed = Union(changed, triangle.box);
+        }
+    }
+    return true;
 }
 
 // Batches are matched from both ends as triangles are. Those in between are paired by how they draw, in order, and

@@ -8,6 +8,7 @@
 namespace velmora {
 
 class DrawList;
+class Texture;
 
 /// What a picture drew, triangle by triangle, kept beside the picture so that the next picture into the same target
 /// draws again only the area where the two can differ. A pixel outside it meets the same triangles in the same order,
@@ -24,7 +25,7 @@ public:
     void Add(const DrawList& list, const Rect& viewport, uint64_t header, uint64_t globals, bool changesWhole);
 
     /// The pixels, whole ones, where this picture can differ from `last`: all of them when the two cannot be
-    /// compared, none when they draw the same.
+    /// compared, none when they draw the same. Asked while the textures that this picture draws with are alive.
     Rect ChangedSince(const PictureSketch& last) const;
     Rect Whole() const { return {0, 0, static_cast<float>(_size.x), static_cast<float>(_size.y)}; }
 
@@ -32,13 +33,18 @@ private:
     struct Triangle {
         uint64_t print;
         Rect box;
+        /// Where in its texture's pixels drawing it may sample.
+        Rect samples;
     };
     /// A batch: how it draws, and its triangles; a mesh's or a shader's own are counted as one that fills `reach`.
+    /// The look of one with triangles names its texture but not the texture's pixels, which `revision` tells: a
+    /// triangle that samples none of the pixels changed since then draws as it did.
     struct Run {
         uint64_t look;
         Rect reach;
         std::vector<Triangle> triangles;
-        bool operator==(const Run& other) const { return look == other.look && reach == other.reach; }
+        const Texture* texture = nullptr;
+        uint64_t revision = 0;
     };
     struct Part {
         uint64_t header;
@@ -49,6 +55,8 @@ private:
 
     static void AddChange(const Run& run, Rect& changed);
     static void AddChangesBetween(const Run& last, const Run& next, Rect& changed);
+    /// The triangles of `next` that sample pixels changed since `last` was drawn; false when that is not known.
+    static bool AddTrianglesOnChangedPixels(const Run& last, const Run& next, Rect& changed);
     static void AddChangesBetween(const Part& last, const Part& next, Rect& changed);
     /// The batches between those that the two pictures begin and end with alike.
     static void AddChangesBetweenReordered(std::span<const Run> last, std::span<const Run> next, Rect& changed);

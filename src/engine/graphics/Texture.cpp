@@ -20,6 +20,16 @@ constexpr float kByteScale = 255;
 constexpr int kMipmapGrid = 1 << Texture::kDeepestMipmap;
 /// A bound on the pixels that a picture's first drawing unpacks ahead at once: eight pages of an atlas.
 constexpr size_t kBytesUnpackedTogether = size_t{32} << 20;
+/// The changes to parts of a picture that are told apart; more at once, as a picture filled row by row, and those who
+/// compare with a revision from before them take the picture as changed whole.
+constexpr size_t kMostRevisedAreas = 256;
+/// How far from a pixel a filtered sample may lie and still read it: half a pixel of the level that it reads, the
+/// full-size one's or the deepest's, whose pixels that a change reaches cover the change's area on the grid; each with
+/// a pixel to spare.
+constexpr float kSampleReach = 0.5f + 1;
+constexpr float kMipmapSampleReach = 0.5f * kMipmapGrid + 1;
+/// Beyond any texture's edge, and small enough that a float beside it still tells a pixel from the next.
+constexpr float kBeyondTheEdges = 1e5f;
 
 /// Textures are made and changed on other threads too, as pictures are unpacked.
 uint64_t NextRevision() {
@@ -258,7 +268,9 @@ Ptr<Texture> Texture::Load(const AssetSource& source) {
 }
 
 Texture::Texture(int width, int height, PixelFormat format)
-    : _width(std::max(width, 1)), _height(std::max(height, 1)), _format(format), _revision(NextRevision()) {}
+    : _width(std::max(width, 1)), _height(std::max(height, 1)), _format(format), _revision(NextRevision()) {
+    _revisedAreasSince = _revision;
+}
 
 Texture::Texture(Bitmap pixels) : Texture(pixels.Width(), pixels.Height(), pixels.GetFormat()) {
     _pixels = std::move(pixels);
@@ -520,15 +532,62 @@ void Texture::PasteLater(int x, int y, std::function<Bitmap()> produce, std::opt
 
 void Texture::MarkRevised() {
     _revision = NextRevision();
+    _revisedAreas.clear();
+    _revisedAreasSince = _revision;
     _shapes.clear();
     _opacities.clear();
 }
 
 void Texture::MarkRevisedIn(glm::ivec2 corner, glm::ivec2 size) {
     _revision = NextRevision();
+    if (_revisedAreas.size() == kMostRevisedAreas) {
+        const auto kept = _revisedAreas.begin() + kMostRevisedAreas / 2;
+        _revisedAreasSince = std::prev(kept)->revision;
+        _revisedAreas.erase(_revisedAreas.begin(), kept);
+    }
+    _revisedAreas.push_back({.revision = _revision, .corner = corner, .size = size});
     const Patch changed{.x = corner.x, .y = corner.y, .size = size};
     std::erase_if(_shapes, [&](const KeptShape& kept) { return changed.MayOverlap(kept.corner, kept.size); });
     std::erase_if(_opacities, [&](const KeptOpacity& kept) { return changed.MayOverlap(kept.corner, kept.size); });
+}
+
+std::optional<std::vector<Rect>> Texture::ReachOfChangesSince(uint64_t revision) const {
+    if (revision == _revision) {
+        return std::vector<Rect>{};
+    }
+    // A revision from before the list, or of another texture that once stood at the same address, is not this one's
+    // to compare with: every revision it had came before this texture was made.
+    if (revision < _revisedAreasSince || revision > _revision || _wrap == TextureWrap::Repeat || Anisotropy() > 1) {
+        return std::nullopt;
+    }
+    const bool mipmapped = _filter == TextureFilter::Mipmapped;
+    const float reach = mipmapped ? kMipmapSampleReach : kSampleReach;
+    std::vector<Rect> reached;
+    for (const RevisedArea& area : _revisedAreas) {
+        if (area.revision <= revision) {
+            continue;
+        }
+        glm::ivec2 corner = area.corner;
+        glm::ivec2 size = area.size;
+        if (mipmapped) {
+            const std::optional<LevelArea> levels = LevelAreaOf(corner, size);
+            if (!levels) {
+                return std::nullopt;
+            }
+            corner = levels->corner;
+            size = levels->size;
+        }
+        Vec2 min = Vec2(corner) - reach;
+        Vec2 max = Vec2(corner + size) + reach;
+        // A sample beyond an edge reads the pixels along it.
+        const Vec2 edge = Size();
+        for (int axis = 0; axis < 2; ++axis) {
+            min[axis] = min[axis] <= 0 ? -kBeyondTheEdges : min[axis];
+            max[axis] = max[axis] >= edge[axis] ? kBeyondTheEdges : max[axis];
+        }
+        reached.push_back(Rect::FromMinMax(min, max));
+    }
+    return reached;
 }
 
 void Texture::MarkChanged(int x, int y, int width, int height) {

@@ -88,6 +88,10 @@ public:
     /// Changes whenever its picture does (a paste, a paint, a drawing into it), to a value that no texture has had
     /// before: two equal values are one picture.
     uint64_t Revision() const { return _revision; }
+    /// Where a sample, at a place in the picture's pixels, may read other pixels now than it read when the texture had
+    /// that revision: none while it has it still. Absent where that is not known, as after a change to the whole
+    /// picture, many changes since, or for a picture that repeats or is sampled along a slant.
+    std::optional<std::vector<Rect>> ReachOfChangesSince(uint64_t revision) const;
 
     /// For drawing: brings the GPU's copy up to date and binds it to the active texture unit.
     virtual void Bind();
@@ -173,6 +177,13 @@ private:
         bool MayOverlap(glm::ivec2 corner, glm::ivec2 areaSize) const;
     };
 
+    /// A change to part of the picture, and the revision that it gave.
+    struct RevisedArea {
+        uint64_t revision;
+        glm::ivec2 corner;
+        glm::ivec2 size;
+    };
+
     struct KeptShape {
         glm::ivec2 corner;
         glm::ivec2 size;
@@ -239,6 +250,9 @@ private:
     std::vector<KeptOpacity> _opacities;
     bool _painted = false;
     std::optional<Rect> _changed;
+    /// Every change to part of the picture since it had that revision.
+    std::vector<RevisedArea> _revisedAreas;
+    uint64_t _revisedAreasSince;
     int _lastDrawnFrame = -1;
     int _lastDrawnPicture = -1;
     uint64_t _revision;

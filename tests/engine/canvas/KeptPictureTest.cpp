@@ -4,6 +4,9 @@
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture.h"
+#include "engine/text/GlyphAtlas.h"
+#include "engine/text/Text.h"
+#include "engine/text/Unicode.h"
 
 #include <cstring>
 
@@ -16,8 +19,8 @@ bool SamePicture(const Bitmap& a, const Bitmap& b) {
 }
 
 /// A screen's background, a square that moves about as a list's row does, two squares that overlap, one under the
-/// other, and a square painted with a picture of its own, drawn into the capture that is kept from one picture to the
-/// next.
+/// other, a square painted with a picture of its own and one that shows a corner of another, drawn into the capture
+/// that is kept from one picture to the next.
 class KeptPicture : public CanvasTest {
 protected:
     void SetUp() override {
@@ -34,6 +37,9 @@ protected:
         picture->Fill(Color(0.5f, 0.2f, 0.7f));
         painted = &Add<Image>(Place(Root(), {400, 60, 80, 80}));
         painted->SetSprite(New<Sprite>(picture));
+        sheet = New<Texture>(16, 16);
+        sheet->Fill(Color(0.2f, 0.6f, 0.3f));
+        Add<Image>(Place(Root(), {520, 60, 80, 80})).SetSprite(New<Sprite>(sheet, Rect{0, 0, 4, 4}));
         StepFrames();
     }
 
@@ -48,6 +54,7 @@ protected:
     Image* over = nullptr;
     Image* painted = nullptr;
     Ptr<Texture> picture;
+    Ptr<Texture> sheet;
 };
 
 // Each change draws again only part of the picture, and what it draws over the kept picture is the picture that drawing
@@ -59,6 +66,8 @@ TEST_F(KeptPicture, AChangeRedrawsPartOfThePictureAndGivesThePictureDrawnWhole) 
         {"the overlapping squares swapped", [&] { over->GetTransform()->SetSiblingIndex(2); }},
         {"a square hidden", [&] { under->GetGameObject()->SetActive(false); }},
         {"a picture's pixels", [&] { picture->SetPixel(1, 1, Color(0, 0, 0)); }},
+        {"a pixel just beside the part of a picture shown, which its filter reads",
+         [&] { sheet->SetPixel(4, 1, Color(0, 0, 0)); }},
     };
     for (const auto& [name, change] : cases) {
         const Bitmap before = Graphics::CaptureScreen();
@@ -107,12 +116,56 @@ TEST_F(KeptPicture, DrawCallsThatTradePlacesAreDrawnAgainOnlyWhereTheyMayMeet) {
     }
 }
 
+// The screen full of text, and one line that comes with letters or an emoji not drawn before: they join the pages of
+// glyphs, where the letters already drawn keep their places, so the rest of the text draws as it did and only the new
+// line's place is drawn again. So many letters at once that a page fills up start another.
+TEST_F(KeptPicture, ALineWithNewLettersIsDrawnAgainAloneAndGivesThePictureDrawnWhole) {
+    const Vec2 size = Screen::Size();
+    constexpr float kRowHeight = 40;
+    for (float y = 260; y + kRowHeight < size.y; y += kRowHeight) {
+        Text& row = Add<Text>(Place(Root(), {10, y, size.x - 20, kRowHeight}));
+        row.SetFontSize(24);
+        row.SetColor(Color(0.3f, 0.1f, 0.3f));
+        row.SetText("Known letters on every row 🌷");
+    }
+    std::string manyHan;
+    for (char32_t letter = 0x4E00; letter < 0x4E00 + 150; ++letter) {
+        Unicode::Append(manyHan, letter);
+    }
+    const std::tuple<std::string_view, std::string, Rect> cases[] = {
+        {"accented letters", "Zoë, ça déjà ?", {10, 10, 300, 60}},
+        {"Japanese", "日本語でどうぞ", {10, 10, 300, 60}},
+        {"an emoji", "🎉", {10, 10, 300, 60}},
+        {"more letters than a page holds", manyHan, {10, 10, size.x - 20, 200}},
+    };
+    for (const auto& [name, line, area] : cases) {
+        Text& text = Add<Text>(Place(Root(), area));
+        text.SetFontSize(20);
+        text.SetColor(Color(0.1f, 0.2f, 0.4f));
+        text.SetWrap(true);
+        text.SetText("Known letters");
+        StepFrames();
+        (void)Graphics::CaptureScreen();
+        const size_t glyphsBefore = GlyphAtlas::Instance().GlyphCount();
+
+        text.SetText(line);
+        StepFrames();
+        const Bitmap kept = Graphics::CaptureScreen();
+        ASSERT_GT(GlyphAtlas::Instance().GlyphCount(), glyphsBefore) << name << ": the letters were new";
+        EXPECT_GT(Graphics::Statistics().redrawnShare, 0) << name;
+        EXPECT_LT(Graphics::Statistics().redrawnShare, area.width * area.height / (size.x * size.y) + 0.02f) << name;
+        EXPECT_TRUE(SamePicture(kept, DrawnWhole())) << name;
+        Destroy(text.GetGameObject());
+    }
+}
+
 TEST_F(KeptPicture, APictureThatNothingChangedIsDrawnAgainNowhereAndStaysAsItWas) {
     const Bitmap first = Graphics::CaptureScreen();
     StepFrames();
     EXPECT_TRUE(SamePicture(Graphics::CaptureScreen(), first));
     EXPECT_EQ(Graphics::Statistics().redrawnShare, 0);
     EXPECT_GT(Graphics::Statistics().drawCalls, 0) << "the statistics still count what the picture holds";
+    EXPECT_EQ(Graphics::Statistics().callsSent, 0) << "no call is handed to the rasteriser";
 }
 
 } // namespace

@@ -82,25 +82,48 @@ DrawPass::DrawPass(const Rect& area, const std::optional<Rect>& limit)
     glDepthFunc(GL_LEQUAL);
 }
 
-void DrawPass::Scissor(const Rect& fraction) const {
-    Rect box = ToWholePixels(
+Rect DrawPass::PixelsWithin(const Rect& fraction) const {
+    const Rect box = ToWholePixels(
         Rect::FromMinMax(_area.Min() + fraction.Min() * _area.Size(), _area.Min() + fraction.Max() * _area.Size()));
-    if (_limit) {
-        box = box.Intersection(*_limit);
-    }
+    return _limit ? box.Intersection(*_limit) : box;
+}
+
+void DrawPass::Scissor(const Rect& box) const {
     glEnable(GL_SCISSOR_TEST);
     glScissor(RoundToInt(box.x), RoundToInt(box.y), RoundToInt(box.width), RoundToInt(box.height));
 }
 
+Rect DrawPass::PixelsReached(const DrawList::Batch& batch) const {
+    const Rect clipped = PixelsWithin(batch.state.clip);
+    // A material's shader may place its vertices elsewhere than the list does.
+    if (batch.state.material) {
+        return clipped;
+    }
+    // Outward to whole pixels: a pixel that the geometry only touches is still drawn to.
+    const Rect reach = Rect::FromMinMax(glm::floor(_area.Min() + glm::clamp(batch.reachMin, 0.0f, 1.0f) * _area.Size()),
+                                        glm::ceil(_area.Min() + glm::clamp(batch.reachMax, 0.0f, 1.0f) * _area.Size()));
+    return clipped.Intersection(reach);
+}
+
+bool DrawPass::DrawsNothing() const {
+    return _limit && (_limit->width <= 0 || _limit->height <= 0);
+}
+
 void DrawPass::ClearColor(Color color) {
-    Scissor(kWhole);
+    if (DrawsNothing()) {
+        return;
+    }
+    Scissor(PixelsWithin(kWhole));
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void DrawPass::ClearDepth() {
-    Scissor(kWhole);
+    if (DrawsNothing()) {
+        return;
+    }
+    Scissor(PixelsWithin(kWhole));
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     _depthIsStale = false;
@@ -128,10 +151,18 @@ void DrawPass::Draw(const DrawList& list) {
     if (const Camera* camera = list.GetCamera()) {
         _builtIns.SetVector("_CameraPosition", Vec4(camera->GetTransform()->Position(), 1));
     }
-    streamed->Upload(list.Vertices(), list.Indices());
     // The pictures that the batches read are brought up to date together first, so that their first drawing makes
-    // their mipmaps together.
+    // their mipmaps together. A picture that draws none of them again still shows them.
     Texture::Prepare(TexturesRead(list));
+    if (DrawsNothing()) {
+        // Counted as the picture holds them, and handed to the rasteriser not at all: it would keep every call's state
+        // until something read the target.
+        for (const DrawList::Batch& batch : list.Batches()) {
+            Count(batch);
+        }
+        return;
+    }
+    streamed->Upload(list.Vertices(), list.Indices());
     for (const DrawList::Batch& batch : list.Batches()) {
         DrawBatch(batch);
     }
@@ -157,7 +188,19 @@ ShaderProgram& DrawPass::ProgramFor(const DrawList::Batch& batch, std::span<cons
     return state.material ? state.material->shader->Program().VariantFor(blocks) : StandardProgramFor(batch);
 }
 
+void DrawPass::Count(const DrawList::Batch& batch) {
+    ++_statistics.drawCalls;
+    _statistics.triangles += static_cast<int>(batch.indexCount / 3);
+}
+
 void DrawPass::DrawBatch(const DrawList::Batch& batch) {
+    Count(batch);
+    // A call that reaches no pixel that is drawn draws nothing; sent all the same, its states would stay with the
+    // rasteriser's scene, which a target that is not read again never lets go of.
+    const Rect reached = PixelsReached(batch);
+    if (reached.width <= 0 || reached.height <= 0) {
+        return;
+    }
     const DrawList::State& state = batch.state;
     const PropertyBlock* blocks[] = {&_builtIns, state.properties, state.material, &Shader::Globals()};
     ShaderProgram& program = ProgramFor(batch, blocks);
@@ -171,10 +214,9 @@ void DrawPass::DrawBatch(const DrawList::Batch& batch) {
     ApplyBlendAndCull(state);
     const bool mirrored = (batch.mesh && glm::determinant(batch.toWorld) < 0) != Graphics::InvertCulling();
     glFrontFace(mirrored ? GL_CCW : GL_CW);
-    Scissor(state.clip);
+    Scissor(PixelsWithin(state.clip));
     (batch.mesh ? batch.mesh->Buffers() : *streamed).Draw(batch.firstIndex, batch.indexCount);
-    ++_statistics.drawCalls;
-    _statistics.triangles += static_cast<int>(batch.indexCount / 3);
+    ++_statistics.callsSent;
 }
 
 } // namespace velmora

@@ -32,7 +32,14 @@ private:
     void DrawBatch(const DrawList::Batch& batch);
     /// Sets the uniforms that the engine supplies for the batch; the program that draws it.
     ShaderProgram& ProgramFor(const DrawList::Batch& batch, std::span<const PropertyBlock* const> blocks);
-    void Scissor(const Rect& fraction) const;
+    /// The framebuffer's pixels within that fraction of the area, and within the limit.
+    Rect PixelsWithin(const Rect& fraction) const;
+    /// The pixels that the batch may draw to: within its clip and the limit, where its geometry reaches.
+    Rect PixelsReached(const DrawList::Batch& batch) const;
+    /// The limit holds no pixel.
+    bool DrawsNothing() const;
+    void Scissor(const Rect& box) const;
+    void Count(const DrawList::Batch& batch);
 
     Rect _area;
     std::optional<Rect> _limit;
