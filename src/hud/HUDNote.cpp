@@ -6,6 +6,7 @@
 #include "engine/text/Text.h"
 #include "hud/HUDLayout.h"
 #include "hud/HUDRails.h"
+#include "hud/HUDRooms.h"
 #include "hud/HUDWidgets.h"
 
 #include <algorithm>
@@ -462,9 +463,12 @@ bool KeepNoteOverPlayButtonClear(const Ref<GameObject>& pointer, float fullWidth
     const Rect atRest{base.x - fullWidth / 2, foot, fullWidth, HeightAt(*note, text, fullWidth)};
     std::vector<Rect> inTheWay = hud->Layout().ShownIconBounds(*space);
     std::ranges::copy(hud->Layout().RoomButtonBounds(*space), std::back_inserter(inTheWay));
+    // The features' panels and the strip of a set of rooms, such as an event's parts, stand over the button alike.
+    std::vector<Ref<GameObject>> panels = hud->Rails().FeatureWidgets();
+    panels.push_back(hud->Rooms().ShownProgressStrip());
     float lowest = foot;
-    bool tipShown = false;
-    for (const Ref<GameObject>& widget : hud->Rails().FeatureWidgets()) {
+    bool tipShown = hud->Rooms().ProgressStripTipShown();
+    for (const Ref<GameObject>& widget : panels) {
         const auto* rect = widget ? dynamic_cast<const RectTransform*>(widget->GetTransform()) : nullptr;
         if (!rect || !widget->ActiveInHierarchy()) {
             continue;

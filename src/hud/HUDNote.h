@@ -51,12 +51,12 @@ void KeepHandClearOfRailIcons(const Ref<GameObject>& pointer, Vec2 rest);
 
 /// Keeps the speech bubble of a note over the play button ("Note" under `pointer`, which stands at the button, the
 /// bubble `fullWidth` wide and `restY` above it as its template lays it out) clear of the features' panels that stand
-/// over the button, such as a match's in its room, which it covered, and of the icons of the rails and the room
-/// buttons: it rises over the panels and, between rails whose icons reach in, narrows as far as its words allow, or
-/// rises on past them. Away from its place over the button its tail would point at something else, and goes: the hand
-/// alone points at the button. Answers false where no place on the screen is clear, or while a panel's own tip stands
-/// open above the panel where the bubble would cover it: the note then waits. Call it every frame the note shows: the
-/// panels come and go with the rooms, and the rails move.
+/// over the button, such as a match's in its room, which it covered, of the strip of an event's parts, and of
+/// the icons of the rails and the room buttons: it rises over the panels and, between rails whose icons reach in,
+/// narrows as far as its words allow, or rises on past them. Away from its place over the button its tail would point
+/// at something else, and goes: the hand alone points at the button. Answers false where no place on the screen is
+/// clear, or while a panel's own tip stands open above the panel where the bubble would cover it: the note then waits.
+/// Call it every frame the note shows: the panels come and go with the rooms, and the rails move.
 bool KeepNoteOverPlayButtonClear(const Ref<GameObject>& pointer, float fullWidth, float restY);
 
 } // namespace velmora

@@ -244,6 +244,16 @@ void HUDRooms::ShowRoomSetPlace(const RoomSets::Place& place) {
     }
 }
 
+Ref<GameObject> HUDRooms::ShownProgressStrip() const {
+    const Ref<GameObject> strip = _roomProgressView ? _roomProgressView->GetGameObject() : nullptr;
+    return strip && strip->ActiveInHierarchy() ? strip : nullptr;
+}
+
+bool HUDRooms::ProgressStripTipShown() const {
+    return ShownProgressStrip() && _secondaryExpansionNextButtonTooltip &&
+           _secondaryExpansionNextButtonTooltip->ActiveInHierarchy();
+}
+
 void HUDRooms::ShowSecondaryExpansionButtonTooltip() {
     if (_secondaryExpansionNextButtonTooltip) {
         _secondaryExpansionNextButtonTooltip->SetActive(true);

@@ -31,6 +31,10 @@ public:
     void HideSecondaryExpansionTooltip();
     /// Whether the pointer to the next room of a set shows.
     bool SecondaryExpansionTutorialShown() const;
+    /// The room-progress strip while it shows over the play button, and whether its arrow's tip stands open above it;
+    /// null and false elsewhere.
+    Ref<GameObject> ShownProgressStrip() const;
+    bool ProgressStripTipShown() const;
     void HideSecondaryExpansionTutorial();
     void ResetHideSecondaryExpansionTutorial() { _hideSecondaryExpansionTutorial = false; }
 

@@ -530,6 +530,10 @@ Monkey::Report Monkey::Run() {
     Launch();
     const int last = std::min(_options.actions, _options.stopAfter.value_or(_options.actions));
     for (_action = 1; _action <= last; ++_action) {
+        if (_options.stopAsked && *_options.stopAsked) {
+            _report.counts["actions taken before the run was stopped"] = _action - 1;
+            break;
+        }
         _actionBefore = std::exchange(_trail, {});
         NoteForACrash();
         try {

@@ -6,6 +6,7 @@
 #include "engine/core/OrderedMap.h"
 #include "engine/core/Random.h"
 
+#include <csignal>
 #include <map>
 #include <set>
 #include <sstream>
@@ -51,6 +52,8 @@ public:
         std::function<std::vector<std::string>()> takeExceptions;
         /// Ends the run early, after this action, to look at a finding; the rest is drawn as before.
         std::optional<int> stopAfter;
+        /// When given and set, the run ends after the action under way, its summary as far as it came.
+        const volatile std::sig_atomic_t* stopAsked = nullptr;
         /// When given, a line for each finding and a progress line now and then.
         std::ostream* progress = nullptr;
         /// From this action on, a line for each action on `progress`: what it was and where it left the game. The run

@@ -41,9 +41,11 @@
 #include "puzzle/control/LevelPickups.h"
 #include "services/time/TimeUtils.h"
 #include "support/ContentCopy.h"
+#include "support/DrawnOnScreen.h"
 #include "support/GameFixture.h"
 #include "ui/views/ViewManager.h"
 #include "ui/views/ViewPresentationManager.h"
+#include "vip/VIPFTUEView.h"
 #include "vip/VIPManager.h"
 
 #include "app/localization/LocalizationManager.h"
@@ -550,6 +552,33 @@ TEST_F(LTEHomeTest, WhileTheFestivalsTicketsDropTheTopBarWidensAsFarAsTheScreenG
         EXPECT_EQ(topBar()->Width(), 800);
         EXPECT_FLOAT_EQ(topBar()->Width() * topBar()->LocalScale().x, std::min(800.0f, screen));
         EXPECT_EQ(playButtonLook(), "Tickets") << "a level drops the festival's tickets";
+    }
+}
+
+/// The VIP introduction's note over the play button stood over the strip of the festival's parts, its count and the
+/// arrow to the next part, in the festival's room at both shapes. It stands above the strip, and waits while the
+/// arrow's own tip stands open over it.
+TEST_F(LTEHomeTest, TheVIPNoteAtPlayStandsAboveTheStripOfTheFestivalsPartsAndWaitsForItsArrowsTip) {
+    for (const DeviceShape shape : {DeviceShape::Phone, DeviceShape::Tablet}) {
+        SCOPED_TRACE(EnumName(shape));
+        Arrive(VIPManager::kMinLevel, shape);
+        driver.Tap("LTEHUDIcon(Clone)");
+        driver.WaitUntil([] { return UserRooms().ActiveExpansionID() == 1001 && !HomeRoomLoading(); }, "the lounge");
+        driver.Run("skip");
+        PassEveryHomePopup(driver);
+        const Ref<VIPFTUEView> vip = GetVIPFTUE();
+        ASSERT_TRUE(vip && Driver::Shown("RoomProgressView"));
+        vip->ShowPlayLevelTutorial();
+        driver.Advance(1);
+        const Ref<GameObject> note = Driver::Find("VIPFTUEView/PlayLevelNote/Pointer/Note");
+        ASSERT_TRUE(note && note->ActiveInHierarchy());
+        EXPECT_FALSE(DrawnOnScreen(*note).Overlaps(DrawnOnScreen(*Driver::Find("RoomProgressView"))))
+            << "the note covers the strip";
+
+        driver.Tap("RoomProgressView/Next/NextOff");
+        driver.Advance(1);
+        ASSERT_TRUE(Driver::Shown("RoomProgressView/Next/NextTooltip"));
+        EXPECT_FALSE(note->ActiveInHierarchy()) << "the arrow's tip opens where the note stands";
     }
 }
 

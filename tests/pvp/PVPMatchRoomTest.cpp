@@ -54,6 +54,7 @@
 #include "pvp/match/views/PVPHUDView.h"
 #include "pvp/match/views/PVPPrompts.h"
 #include "pvp/match/views/PVPRequirementsView.h"
+#include "support/DrawnOnScreen.h"
 #include "support/GameFixture.h"
 #include "support/MatchDays.h"
 #include "support/NewFeatureIcon.h"
@@ -674,18 +675,6 @@ TEST_F(PVPMatchRoomTest, ThePlayButtonsNoteMakesWayForThePanelsTipAndGoesWithThe
     EXPECT_FALSE(noteShown());
     EXPECT_FALSE(tutorial->IsPuzzleTutorialActive());
     EXPECT_FALSE(HasCompletedTutorial(Tutorials::PVPPlayLevel));
-}
-
-/// What an object draws, its active parts too, on the screen.
-Rect DrawnOnScreen(const GameObject& object) {
-    Rect bounds = RectUtility::ScreenBounds(*object.GetComponent<RectTransform>());
-    for (const Ref<Graphic>& graphic : object.GetComponentsInChildren<Graphic>()) {
-        const Rect part = RectUtility::ScreenBounds(*graphic->GetGameObject()->GetComponent<RectTransform>());
-        if (graphic->GetGameObject()->ActiveInHierarchy() && part.width > 0 && part.height > 0) {
-            bounds = Rect::FromMinMax(glm::min(bounds.Min(), part.Min()), glm::max(bounds.Max(), part.Max()));
-        }
-    }
-    return bounds;
 }
 
 /// The icons that a rail lays out.

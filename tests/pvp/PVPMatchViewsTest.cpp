@@ -1,9 +1,11 @@
+#include "app/localization/LocalizationManager.h"
 #include "config/player/CompletedTutorials.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerTutorials.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/extensions/RectTransformExtensions.h"
+#include "engine/canvas/Graphic.h"
 #include "engine/canvas/RawImage.h"
 #include "engine/canvas/widgets/Button.h"
 #include "home/HomeController.h"
@@ -137,26 +139,67 @@ TEST_F(PVPMatchViewsTest, TheResultsOfferTheirButtonAtOnceWhichLeadsToTheOutcome
     driver.WaitGone("PVPResultsView");
 }
 
-// The results opened over empty frames, and the visit to the match's room for their pictures then covered them for
-// seconds with the room change's blocker: both rooms are pictured first, wherever the home stood, and it stands there
-// again as the results come up.
-TEST_F(PVPMatchViewsTest, TheResultsComeUpWithBothRoomsPicturedAndTheHomeInTheRoomItShowed) {
+// The results waited behind the room change's cover for their pictures of the match's room, seconds with nothing to
+// press: they are in reach at once wherever the home stood, each frame shows the room's own picture until its picture
+// for the results comes, and the home stands in its room again, even when the results were closed before then.
+TEST_F(PVPMatchViewsTest, TheResultsAreInReachAtOnceAndTheirRoomsPicturesComeInBesideThem) {
+    // The dialog's own pop, with a few frames to spare.
+    constexpr int kFramesToReach = 30;
     const int64_t matchRoom = PVPManager::Instance().CurrentMatch()->expansionId;
-    for (const int64_t shown : {UserRooms().LatestExpansionID(), matchRoom}) {
-        SCOPED_TRACE(shown == matchRoom ? "from the match's room" : "from the player's own room");
-        driver.Run(Concat("visit ", shown));
+    const std::array<const char*, 2> frames = {"Pair/Player/Frame", "Pair/Opponent/Frame"};
+    const auto pictured = [&] {
+        return std::ranges::all_of(frames, [](const char* frame) {
+            const Ref<GameObject> room = Driver::Find(Concat(frame, "/Room"));
+            return room && room->GetComponent<RawImage>()->GetTexture() && !Driver::Shown(Concat(frame, "/Waiting"));
+        });
+    };
+    const struct {
+        const char* trace;
+        int64_t shown;
+        bool closedAtOnce;
+    } cases[] = {
+        {"from the player's own room", UserRooms().LatestExpansionID(), false},
+        {"from the match's room", matchRoom, false},
+        {"closed before the pictures came", UserRooms().LatestExpansionID(), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.trace);
+        driver.Run(Concat("visit ", c.shown));
         PVPResultsView::Present(0, {});
-        driver.WaitFor("PVPResultsView");
-        for (const char* frame : {"Pair/Player/Frame/Room", "Pair/Opponent/Frame/Room"}) {
-            const Ref<GameObject> room = Driver::Find(frame);
-            ASSERT_TRUE(room) << frame;
-            EXPECT_TRUE(room->GetComponent<RawImage>()->GetTexture()) << frame << " came up empty";
+        int frame = 0;
+        for (; frame < kFramesToReach; ++frame) {
+            driver.Step();
+            const Ref<GameObject> okay = Driver::Find("PVPResultsView/Okay");
+            if (okay && Driver::CanBeTapped(*okay)) {
+                break;
+            }
         }
-        EXPECT_EQ(HomeController::Instance()->ActiveExpansionID(), shown);
-        driver.Tap("PVPResultsView/Okay");
-        driver.Advance(1);
-        driver.Tap("PVPResultsView/Okay");
-        driver.WaitGone("PVPResultsView");
+        ASSERT_LT(frame, kFramesToReach) << "the results' button was out of reach";
+        if (c.closedAtOnce) {
+            driver.Tap("PVPResultsView/Okay");
+            driver.Advance(0.5f);
+            driver.Tap("PVPResultsView/Okay");
+            driver.WaitGone("PVPResultsView");
+        } else {
+            driver.WaitUntil(
+                [&] {
+                    for (const char* card : frames) {
+                        const bool drawn = Driver::Shown(Concat(card, "/Room"));
+                        const Ref<GameObject> standIn = Driver::Find(Concat(card, "/StandIn"));
+                        EXPECT_TRUE(drawn || (standIn && Driver::Pictures(*standIn) != "")) << card << " stood empty";
+                    }
+                    return pictured();
+                },
+                "both rooms' pictures");
+        }
+        driver.WaitUntil([] { return !Driver::Shown("SceneBlocker"); }, "the room change's cover to go");
+        EXPECT_EQ(HomeController::Instance()->ActiveExpansionID(), c.shown);
+        if (!c.closedAtOnce) {
+            driver.Tap("PVPResultsView/Okay");
+            driver.Advance(1);
+            driver.Tap("PVPResultsView/Okay");
+            driver.WaitGone("PVPResultsView");
+        }
     }
 }
 
@@ -180,17 +223,24 @@ TEST_F(PVPMatchViewsTest, TheMatchesCardPointsAtItsWayInUntilThePlayerFirstTakes
     EXPECT_FALSE(Driver::Shown("Active/Buttons/Enter/EnterHint"));
 }
 
-// The card's crown did nothing before the player first went into a match's room, and looked as ready as ever.
-TEST_F(PVPMatchViewsTest, TheCardsRewardsButtonStandsGreyedUntilThePlayerFirstGoesIntoAMatch) {
+// The card's crown did nothing before the player first went into a match's room, and looked as ready as ever; once
+// greyed, a press still did nothing and said nothing.
+TEST_F(PVPMatchViewsTest, TheCardsRewardsButtonStandsGreyedAndSaysWhenItOpensUntilThePlayerFirstGoesIntoAMatch) {
     SetSavedTutorial(Tutorials::PVPEnterEpisode, false);
     EpisodeView::Present(0, kPVPTab);
     driver.WaitFor("Active/Buttons/Enter");
     driver.Advance(1);
-    const auto ready = [] { return Driver::Find("Top/Rewards")->GetComponent<Button>()->IsInteractable(); };
-    EXPECT_FALSE(ready());
+    const auto greyed = [] { return Driver::Find("Top/Rewards")->GetComponent<Graphic>()->IsGrey(); };
+    EXPECT_TRUE(greyed());
+    driver.Tap("Top/Rewards");
+    driver.Advance(1);
+    EXPECT_EQ(Driver::Texts("FloatingTextWhite"), Localize("PVP:OPENS_AFTER_FIRST_DUEL"));
+    EXPECT_FALSE(Driver::Find("PVPRewardMeterView")) << "the rewards open before the first match";
     UserTutorials().Complete(Tutorials::PVPEnterEpisode);
     PVPManager::DataUpdated().Invoke();
-    EXPECT_TRUE(ready());
+    EXPECT_FALSE(greyed());
+    driver.Tap("Top/Rewards");
+    driver.WaitFor("PVPRewardMeterView");
 }
 
 // The everyone board lists the backend's fifty and then the player, thousands of places down: their row stays at the

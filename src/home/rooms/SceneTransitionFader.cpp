@@ -7,20 +7,26 @@
 #include "messages/content/ExpansionMessage.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/dialogs/DialogBehaviours.h"
+#include "ui/dialogs/DialogUnderlay.h"
+#include "ui/views/ViewManager.h"
+#include "ui/views/ViewRoles.h"
 
 namespace velmora {
 
-Routine SceneTransitionFader::StartFadeTransition(int64_t expansionId) {
+Routine SceneTransitionFader::StartFadeTransition(int64_t expansionId, Ref<GameObject> beneath) {
     _isReadyToUnload = false;
     _loadingEnded = false;
     _started = true;
     const Ptr<SceneTransitionFader> self = this;
-    BasicPopupViewController<Popup>::Present(kBlockerPrefab, [self](Ref<Popup> popup) {
-        if (popup) {
-            popup->StartCoroutine(FadeRoutine(self, popup));
-        } else {
+    BasicPopupViewController<Popup>::Present(kBlockerPrefab, [self, beneath](Ref<Popup> popup) {
+        if (!popup) {
             self->_isReadyToUnload = true;
+            return;
         }
+        if (beneath) {
+            PlaceBeneath(popup->GetGameObject(), beneath);
+        }
+        popup->StartCoroutine(FadeRoutine(self, popup));
     });
     const float start = Time::RealTime();
     float blackFade = 0;
@@ -34,6 +40,18 @@ Routine SceneTransitionFader::StartFadeTransition(int64_t expansionId) {
     }
     while (Time::RealTime() - start <= blackFade) {
         co_yield NextFrame();
+    }
+}
+
+void SceneTransitionFader::PlaceBeneath(const Ref<GameObject>& blocker, const Ref<GameObject>& view) {
+    // The blocker otherwise climbs back over every view each frame.
+    if (const Ref<TopMostView> topMost = blocker->GetComponent<TopMostView>()) {
+        DestroyImmediate(Ref<Component>(topMost));
+    }
+    if (const Ref<ViewManager> manager = ViewManager::GetParentViewManager(*view->GetTransform())) {
+        manager->MoveBelowView(blocker, view);
+        // Under the view's dimming too, so that the cover is dimmed as the room was.
+        DialogUnderlay::UpdateUnderlay(manager);
     }
 }
 
@@ -57,13 +75,13 @@ Routine SceneTransitionFader::FadeRoutine(Ptr<SceneTransitionFader> fader, Ref<P
     }
 }
 
-Routine RoomTransitionFader::SwitchExpansionIfNecessary(int64_t expansionId) {
+Routine RoomTransitionFader::SwitchExpansionIfNecessary(int64_t expansionId, Ref<GameObject> beneath) {
     const Ref<HomeController> home = HomeController::Instance();
     _previousExpansionId = home ? home->ActiveExpansionID() : 0;
     if (!home || _previousExpansionId == expansionId) {
         co_return;
     }
-    co_yield _sceneTransitionFader->StartFadeTransition(expansionId);
+    co_yield _sceneTransitionFader->StartFadeTransition(expansionId, beneath);
     co_yield SwitchToExpansionAndWaitForLoad(expansionId, false);
 }
 

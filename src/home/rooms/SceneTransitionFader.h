@@ -13,8 +13,9 @@ public:
     static constexpr char kBlockerPrefab[] = "app/SceneTransition/SceneBlocker";
     static constexpr float kTimeOutDuration = 10;
 
-    /// Ends once the screen is covered.
-    Routine StartFadeTransition(int64_t expansionId);
+    /// Ends once the screen is covered. With a view given, the cover stands just beneath it rather than over all, so
+    /// that the view stays in reach while the room changes behind it.
+    Routine StartFadeTransition(int64_t expansionId, Ref<GameObject> beneath = nullptr);
     /// Lets the screen go again; the load calls it once, however it ends.
     void FinishedLoading() { _loadingEnded = true; }
     bool Finished() const { return _loadingEnded; }
@@ -25,6 +26,8 @@ public:
     static Routine FadeRoutine(Ptr<SceneTransitionFader> fader, Ref<Popup> popup);
 
 private:
+    static void PlaceBeneath(const Ref<GameObject>& blocker, const Ref<GameObject>& view);
+
     bool _isReadyToUnload = false;
     bool _loadingEnded = false;
     bool _started = false;
@@ -38,7 +41,8 @@ public:
     /// Bounds the wait for a room to become active: a load that falls back to another room must not hold its caller.
     static constexpr float kSwitchTimeOut = 20;
 
-    Routine SwitchExpansionIfNecessary(int64_t expansionId);
+    /// With a view given, the cover stands beneath it (see `SceneTransitionFader::StartFadeTransition`).
+    Routine SwitchExpansionIfNecessary(int64_t expansionId, Ref<GameObject> beneath = nullptr);
     Routine ReturnToExpansionIfNecessary();
     /// Ends when the room is active, or when the wait is given up; `arrived` then tells which.
     static Routine SwitchToExpansionAndWaitForLoad(int64_t expansionId, bool revisit, Ptr<bool> arrived = nullptr);

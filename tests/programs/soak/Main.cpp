@@ -13,6 +13,7 @@
 #include "platform/Desktop.h"
 
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <iostream>
 #include <mutex>
 #include <unistd.h>
@@ -20,6 +21,13 @@
 using namespace velmora;
 
 namespace {
+
+/// Set by SIGTERM or SIGINT: the run ends after the action under way and still prints its summary.
+volatile std::sig_atomic_t gStopAsked = 0;
+
+void AskToStop(int) {
+    gStopAsked = 1;
+}
 
 constexpr int kBadOption = 2;
 constexpr int kFindings = 1;
@@ -114,6 +122,9 @@ int main(int argc, char** argv) {
     }
     options.takeExceptions = &TakeExceptions;
     options.progress = &std::cerr;
+    options.stopAsked = &gStopAsked;
+    std::signal(SIGTERM, AskToStop);
+    std::signal(SIGINT, AskToStop);
     Log::SetObserver(&NoteException);
 
     int status = EXIT_SUCCESS;

@@ -9,6 +9,7 @@
 #include "config/player/Tutorials.h"
 #include "core/collections/ServiceLocator.h"
 #include "core/extensions/GameObjectExtensions.h"
+#include "engine/canvas/Graphic.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/widgets/Button.h"
@@ -43,6 +44,15 @@ namespace {
 constexpr char kMessageDialog[] = "events/pvp/PVPMessageDialog";
 /// The card's height with its ribbon, as its template gives it.
 constexpr float kCardHeight = 678;
+
+/// Before the player's first match the card's rewards and boards have nothing to show yet: a press says so.
+bool OpenedAMatch() {
+    if (HasCompletedTutorial(Tutorials::PVPEnterEpisode)) {
+        return true;
+    }
+    ToastManager::PresentLocalizedInfo("PVP:OPENS_AFTER_FIRST_DUEL");
+    return false;
+}
 
 bool ApiUp() {
     if (IPVPAPI::Instance().IsEnabled()) {
@@ -152,10 +162,14 @@ void PVPEpisodeCellView::ConfigureItem() {
     SetActiveIfNotNull(_leaderboardContainer, manager.IsEligibleForLeaderboards());
     SetActiveIfNotNull(_enterHint, EnterHintDue());
     // The rewards and the boards open once the player has first gone into a match's room: until then their buttons
-    // stand greyed, rather than looking ready and doing nothing.
+    // stand greyed, rather than looking ready, and a press says when they open rather than doing nothing.
     const bool entered = HasCompletedTutorial(Tutorials::PVPEnterEpisode);
-    SetInteractableIfNotNull(_rewardsButton, entered);
-    SetInteractableIfNotNull(_leaderboardButton, entered);
+    for (const Ref<Button>& button : {_rewardsButton, _leaderboardButton}) {
+        for (const Ref<Graphic>& graphic :
+             button ? button->GetComponentsInChildren<Graphic>() : std::vector<Ref<Graphic>>{}) {
+            graphic->SetGrey(!entered);
+        }
+    }
     const bool eligible = manager.IsEligible();
     SetActiveIfNotNull(_avatarEligibleContainer, eligible);
     SetActiveIfNotNull(_avatarIneligibleContainer, !eligible);
@@ -270,7 +284,7 @@ void PVPEpisodeCellView::OnEnterButtonPressed() {
 }
 
 void PVPEpisodeCellView::OnInfoButtonPressed() {
-    if (!HasCompletedTutorial(Tutorials::PVPEnterEpisode)) {
+    if (!OpenedAMatch()) {
         return;
     }
     LeaveList();
@@ -291,7 +305,7 @@ void PVPEpisodeCellView::OnInfoButtonPressed() {
 
 void PVPEpisodeCellView::OnLeaderboardButtonPressed() {
     PVPManager& manager = PVPManager::Instance();
-    if (!HasCompletedTutorial(Tutorials::PVPEnterEpisode) || !manager.IsEligibleForLeaderboards() || !ApiUp()) {
+    if (!OpenedAMatch() || !manager.IsEligibleForLeaderboards() || !ApiUp()) {
         return;
     }
     LeaveList();

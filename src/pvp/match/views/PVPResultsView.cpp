@@ -13,6 +13,7 @@
 #include "home/camera/HomeCamera.h"
 #include "home/rooms/RoomSnapshotter.h"
 #include "home/rooms/SceneTransitionFader.h"
+#include "hud/episodes/RoomThumbnailView.h"
 #include "messages/pvp/PVPMessages.h"
 #include "profile/ProfileAvatarView.h"
 #include "profile/ProfileManager.h"
@@ -53,6 +54,8 @@ PVPScorecardFields Scorecard(const Ref<GameObject>& card) {
     fields.name = PVPPlayerName::Find(card ? FindRecursively(card, "Names") : nullptr);
     fields.seasonPassBorder = card ? FindRecursively(card, "PassFrame") : nullptr;
     fields.roomImage = Part<RawImage>(card, "Room");
+    fields.roomStandIn = Part<RoomThumbnailView>(card, "StandIn");
+    fields.roomWaiting = card ? FindRecursively(card, "Waiting") : nullptr;
     fields.avatarView = Part<ProfileAvatarView>(card, "Avatar");
     fields.leagueBadgeView = Part<PVPLeagueBadgeView>(card, "Badge");
     for (size_t i = 1; i <= kScoreLabels.size(); ++i) {
@@ -71,24 +74,18 @@ int RoundHalfEven(float value) {
 } // namespace
 
 void PVPResultsView::Present(int pointsOffset, Action<> onViewDismiss) {
-    // The rooms are pictured before the results open, under the cover of the visit to the match's room when another
-    // is on screen: opened first, the results stood over empty frames until the visit's cover hid them for seconds.
-    const Ptr<bool> pictured = New<bool>(false);
-    CoroutineHelper::StartCoroutine(RoomPictures(pictured), [pointsOffset, onViewDismiss, pictured](bool) {
-        BasicDialogViewController<PVPResultsView>::Present(
-            kTemplate,
-            [pointsOffset, pictured](Ref<PVPResultsView> view) {
-                view->_pointsOffset = pointsOffset;
-                view->_roomsPictured = *pictured;
-                view->Configure();
-            },
-            [onViewDismiss](Ref<PVPResultsView> view) {
-                if (view) {
-                    view->OnViewDismiss();
-                }
-                onViewDismiss.InvokeIfSet();
-            });
-    });
+    BasicDialogViewController<PVPResultsView>::Present(
+        kTemplate,
+        [pointsOffset](Ref<PVPResultsView> view) {
+            view->_pointsOffset = pointsOffset;
+            view->Configure();
+        },
+        [onViewDismiss](Ref<PVPResultsView> view) {
+            if (view) {
+                view->OnViewDismiss();
+            }
+            onViewDismiss.InvokeIfSet();
+        });
 }
 
 void PVPResultsView::Awake() {
@@ -125,7 +122,7 @@ void PVPResultsView::Configure() {
         AdvanceNext();
         return;
     }
-    ShowRoomPictures();
+    StartRoomPictures(match->expansionId);
     const int a = PlayerScore().TotalScore();
     const int b = OpponentScore().TotalScore();
     ProfileManager& profile = Locate<ProfileManager>();
@@ -245,30 +242,40 @@ void PVPResultsView::StopPendingStep() {
     }
 }
 
-void PVPResultsView::ShowRoomPictures() {
-    if (!_roomsPictured) {
-        return;
+void PVPResultsView::StartRoomPictures(int64_t expansionId) {
+    for (PVPScorecardFields* card : {&_playerScorecardFields, &_opponentScorecardFields}) {
+        if (card->roomStandIn) {
+            card->roomStandIn->SetExpansionId(expansionId);
+        }
     }
-    RenderTextureManager& textures = RenderTextureManager::Instance();
-    if (_playerScorecardFields.roomImage) {
-        _playerScorecardFields.roomImage->SetTexture(textures.GetRenderTexture(kRenderTextureKeyPlayer));
-    }
-    if (_opponentScorecardFields.roomImage) {
-        _opponentScorecardFields.roomImage->SetTexture(textures.GetRenderTexture(kRenderTextureKeyOpponent));
+    // The routine is not the view's own: dismissed while the home looks into the match's room, the home must still
+    // come back.
+    CoroutineHelper::StartCoroutine(RoomPictures(Ref<PVPResultsView>(this)));
+}
+
+void PVPResultsView::ShowRoomPictures(const Ptr<RenderTexture>& player, const Ptr<RenderTexture>& opponent) {
+    for (auto [card, texture] :
+         {std::pair{&_playerScorecardFields, player}, std::pair{&_opponentScorecardFields, opponent}}) {
+        if (card->roomImage && texture) {
+            card->roomImage->SetTexture(texture);
+            card->roomImage->GetGameObject()->SetActive(true);
+        }
+        // Without a picture the room's stand-in stays, but no longer says that one is coming.
+        SetActiveIfNotNull(card->roomWaiting, false);
     }
 }
 
-Routine PVPResultsView::RoomPictures(Ptr<bool> pictured) {
+Routine PVPResultsView::RoomPictures(Ref<PVPResultsView> view) {
     const Ptr<UserPVPMatchMessage> match = PVPManager::Instance().CurrentMatch();
     const Ref<HomeController> home = HomeController::Instance();
     if (!Judged(match) || !home) {
+        if (view) {
+            view->ShowRoomPictures(nullptr, nullptr);
+        }
         co_return;
     }
     const int64_t remembered = home->ActiveExpansionID();
     const int64_t room = match->expansionId;
-    // The cover goes up first, so that nothing is presented over the home before the results while the room changes.
-    const Ptr<RoomTransitionFader> fader = New<RoomTransitionFader>();
-    co_yield fader->SwitchExpansionIfNecessary(room);
     const float side = static_cast<float>(std::min(Screen::Width(), Screen::Height())) * kPictureShare;
     const int w = std::max(RoundHalfEven(side), 1);
     const int h = std::max(RoundHalfEven(kPictureAspect * static_cast<float>(w)), 1);
@@ -277,15 +284,21 @@ Routine PVPResultsView::RoomPictures(Ptr<bool> pictured) {
     const Ptr<RenderTexture> player = textures.GetRenderTexture(kRenderTextureKeyPlayer, config);
     const Ptr<RenderTexture> opponent = textures.GetRenderTexture(kRenderTextureKeyOpponent, config);
     co_yield NextFrame();
-    RoomSnapshotter::RenderHomeCameraLandscape(player);
-    const Ptr<PVPOpponentMessage> rival = GetOpponent(match);
-    UserCells().SetCellOptionsOverrideForExpansion(room, rival ? rival->cellOptions : std::vector<int>{});
-    if (const Ref<HomeController> now = HomeController::Instance()) {
-        now->RoomCells().RefreshCells();
+    // The results stay in reach over the room change, whose cover stands beneath them rather than over them: their
+    // frames show the room's own picture until both pictures are drawn.
+    const Ptr<RoomTransitionFader> fader = New<RoomTransitionFader>();
+    co_yield fader->SwitchExpansionIfNecessary(room, view ? view->GetGameObject() : nullptr);
+    if (view && !view->_dismissed) {
+        RoomSnapshotter::RenderHomeCameraLandscape(player);
+        const Ptr<PVPOpponentMessage> rival = GetOpponent(match);
+        UserCells().SetCellOptionsOverrideForExpansion(room, rival ? rival->cellOptions : std::vector<int>{});
+        if (const Ref<HomeController> now = HomeController::Instance()) {
+            now->RoomCells().RefreshCells();
+        }
+        RoomSnapshotter::RenderHomeCameraLandscape(opponent);
+        UserCells().ClearCellOptionsOverrideForExpansion(room);
+        view->ShowRoomPictures(player, opponent);
     }
-    RoomSnapshotter::RenderHomeCameraLandscape(opponent);
-    UserCells().ClearCellOptionsOverrideForExpansion(room);
-    *pictured = true;
     const Ref<HomeController> after = HomeController::Instance();
     if (remembered == room) {
         if (after) {

@@ -16,6 +16,8 @@ class FontController;
 class PVPLeagueBadgeView;
 class ProfileAvatarView;
 class RawImage;
+class RenderTexture;
+class RoomThumbnailView;
 class RewardListView;
 
 /// One side of the results: a picture of that player's room, the four parts of their score and its total, their
@@ -25,6 +27,9 @@ struct PVPScorecardFields {
     /// The gold frame of the avatar of a player who wears a season pass.
     Ref<GameObject> seasonPassBorder;
     Ref<RawImage> roomImage;
+    /// The room's own picture and a spinner, in the frame until the room's picture for the results is drawn.
+    Ref<RoomThumbnailView> roomStandIn;
+    Ref<GameObject> roomWaiting;
     Ref<ProfileAvatarView> avatarView;
     Ref<PVPLeagueBadgeView> leagueBadgeView;
     std::vector<Ref<FontController>> scoreNames;
@@ -45,8 +50,8 @@ public:
     static constexpr char kRenderTextureKeyPlayer[] = "PVPResultsPlayer";
     static constexpr char kRenderTextureKeyOpponent[] = "PVPResultsOpponent";
 
-    /// `pointsOffset` is what the match moved the season's points by. A missing callback does nothing. Both rooms are
-    /// pictured first, so the results open with their pictures.
+    /// `pointsOffset` is what the match moved the season's points by. A missing callback does nothing. The results open
+    /// at once, and each room's picture comes into its frame as it is drawn.
     static void Present(int pointsOffset, Action<> onViewDismiss);
 
     const PVPScore& PlayerScore();
@@ -70,10 +75,12 @@ private:
     void StopPendingStep();
     void OnViewDismiss();
     void OnDestroy() override { OnViewDismiss(); }
-    /// Draws both rooms into the textures of their keys, visiting the match's room under a cover when another is on
-    /// screen, and tells `pictured` once they are drawn.
-    static Routine RoomPictures(Ptr<bool> pictured);
-    void ShowRoomPictures();
+    void StartRoomPictures(int64_t expansionId);
+    /// Draws both rooms into the textures of their keys and shows them in the view, visiting the match's room under a
+    /// cover beneath the view when another is on screen, and brings the home back whatever became of the view.
+    static Routine RoomPictures(Ref<PVPResultsView> view);
+    /// Puts the pictures drawn into the frames; an absent one leaves its frame's stand-in.
+    void ShowRoomPictures(const Ptr<RenderTexture>& player, const Ptr<RenderTexture>& opponent);
 
     Ref<Animator> _animatorAdapter;
     float _animationNextAutoAdvance = 2;
@@ -93,7 +100,6 @@ private:
     Ptr<CoroutineHelper> _pendingStep;
     bool _dismissed = false;
     bool _outcomeShown = false;
-    bool _roomsPictured = false;
     std::optional<PVPScore> _playerScore;
     std::optional<PVPScore> _opponentScore;
     int _pointsOffset = 0;
