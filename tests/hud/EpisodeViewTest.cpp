@@ -1,6 +1,7 @@
 #include "hud/episodes/EpisodeView.h"
 #include "app/App.h"
 #include "app/content/AppContext.h"
+#include "app/dialogs/SettingsViewController.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/CompletedTutorials.h"
@@ -11,6 +12,7 @@
 #include "core/collections/Contributions.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "core/extensions/GameObjectExtensions.h"
+#include "engine/app/Application.h"
 #include "engine/app/Preferences.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
@@ -38,6 +40,8 @@
 #include "lte/PlayerLTE.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/user/UserExpansionMessage.h"
+#include "render/pipeline/CoreRenderer.h"
+#include "render/pipeline/RenderCamera.h"
 #include "support/GameFixture.h"
 #include "support/Rooms.h"
 #include "tools/debug/DebugLevels.h"
@@ -652,6 +656,53 @@ TEST_F(EpisodeList, EnteringARoomBringsTheHUDBackOnceTheRoomIsBuiltOrOnceAFeatur
     EXPECT_TRUE(hudWorks());
     EXPECT_EQ(home.ActiveExpansionID(), kKitchen);
     KeptFrom() = 0;
+}
+
+// The list pauses the room behind it until it closes. What else pauses and unpauses the room meanwhile let go of the
+// list's pause with its own, and once a dialog over the list faded the list out, the room behind it drew its walls,
+// floors and pieces again beside the dialogs' pictures, where it should show the picture that it holds.
+TEST_F(EpisodeList, HoldsTheRoomPausedUntilItClosesWhateverPausesAndUnpausesTheRoomMeanwhile) {
+    const std::vector<std::pair<const char*, std::function<void()>>> meanwhile{
+        {"the game sent to the background and back",
+         [&] {
+             Application::SetPaused(true);
+             driver.Step(2);
+             Application::SetPaused(false);
+         }},
+        {"the settings opened over the list and closed",
+         [&] {
+             New<SettingsViewController>()->Present();
+             driver.WaitFor("SettingsDialog");
+             driver.Tap("SettingsDialog/Close");
+             driver.WaitGone("SettingsDialog");
+         }},
+    };
+    const auto roomShowsItsHeldPicture = [] {
+        return std::ranges::all_of(RenderCamera::All(), [](RenderCamera* camera) {
+            return !camera->IsActiveAndEnabled() || camera->IsInPausedMode();
+        });
+    };
+    for (const auto& [what, happen] : meanwhile) {
+        SCOPED_TRACE(what);
+        Open();
+        ASSERT_TRUE(CoreRenderer::Paused());
+        happen();
+        driver.Advance(0.5);
+        EXPECT_TRUE(CoreRenderer::Paused());
+
+        MessageViewController::Present({.header = "Header", .message = "Message", .positiveButtonText = "OK"});
+        driver.WaitFor("MessageDialog");
+        driver.Advance(1);
+        (void)Graphics::CaptureScreen();
+        (void)Graphics::CaptureScreen();
+        EXPECT_TRUE(roomShowsItsHeldPicture()) << "the room drew itself under the dialog over the list";
+        driver.Back();
+        driver.WaitGone("MessageDialog");
+
+        driver.Tap("EpisodeView/Close");
+        driver.WaitGone("EpisodeView");
+        EXPECT_FALSE(CoreRenderer::Paused());
+    }
 }
 
 } // namespace

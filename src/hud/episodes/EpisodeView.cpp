@@ -95,7 +95,11 @@ void EpisodeView::Present(int64_t defaultEpisodeId, EpisodeViewState state, int6
         view->_state = state;
         view->DefaultEpisodeID = defaultEpisodeId;
         view->Configure(state, diyExpansionId, previousDIYPlacementExpansionId);
-        CoreRenderer::SetPaused(true);
+        // Held for as long as the list stands: a dialog over it that closes, or a return from another window, would
+        // otherwise unpause the room behind it, which then draws its own pictures again once a dialog over the list
+        // fades the list out.
+        CoreRenderer::HoldPaused(true);
+        view->_holdsPause = true;
         // The list covers the whole screen once it has come in: the room, which shows its paused picture meanwhile,
         // lets go of its own before the list's cards bring theirs.
         Graphics::LetGoOfWhatTheNextPictureDoesNotRead();
@@ -553,10 +557,11 @@ void EpisodeView::OnDisable() {
 }
 
 void EpisodeView::OnDestroy() {
-    // A list that goes without closing, as when the home is torn down, still gives the menu back.
+    // A list that goes without closing, as when the home is torn down, still gives the menu back, and the room.
     if (const Ref<BottomMenuHudView> menu = BottomMenuHudView::AtHome()) {
         menu->ReturnToHUD();
     }
+    ReleasePause();
 }
 
 void EpisodeView::Update() {
@@ -639,7 +644,14 @@ void EpisodeView::HideDialog() {
         menu->ReturnToHUD();
     }
     ApplicationController::UnloadUnusedAssets();
+    ReleasePause();
     CoreRenderer::SetPaused(false);
+}
+
+void EpisodeView::ReleasePause() {
+    if (std::exchange(_holdsPause, false)) {
+        CoreRenderer::HoldPaused(false);
+    }
 }
 
 DESCRIBE(EpisodeView) {

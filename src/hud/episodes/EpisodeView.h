@@ -152,6 +152,7 @@ private:
     void RunPeriodicChecks();
     void Cancel(bool doAfterDelay, bool alwaysExit);
     void HideDialog();
+    void ReleasePause();
 
     Routine ScrollRoutine(Ref<EpisodeCellView> cell, bool immediate, bool allowTouchInterrupt, float scrollFactor);
     Routine WaitForIdle();
@@ -222,6 +223,8 @@ private:
     std::vector<FeatureListTab> _featureListTabs;
 
     Ref<Dialog> _dialog;
+    /// Whether it holds the room paused (`CoreRenderer::HoldPaused`), from its presentation until it hides or goes.
+    bool _holdsPause = false;
     EpisodeViewState _state = EpisodeViewState::Career;
     std::vector<Ref<EpisodeCellView>> _cellList;
     Ref<EpisodeCellView> _selectedCell;

@@ -28,7 +28,7 @@ void CommandBufferQueue::ApplyToCameras() {
 }
 
 void CommandBufferQueue::ApplyToCamera(RenderCamera* camera) {
-    if (!camera) {
+    if (!camera || !camera->GetCamera()) {
         return;
     }
     RemoveFromCamera(camera);

@@ -35,6 +35,7 @@ struct State {
     CommandBufferQueue commandBuffers;
     Ref<Camera> depthNormalsCamera;
     bool paused = false;
+    bool pauseHeld = false;
     bool autoPaused = false;
     Ptr<RenderTexture> overridePauseTexture;
     bool delayedPausing = false;
@@ -139,8 +140,28 @@ void RenderDepthNormals(RenderCamera& renderCamera, RenderSystem& system) {
 } // namespace
 
 bool CoreRenderer::Paused() {
-    return state->paused;
+    return state->paused || state->pauseHeld;
 }
+
+namespace {
+
+void ChangePause(bool& flag, bool value) {
+    const bool was = CoreRenderer::Paused();
+    flag = value;
+    const bool paused = CoreRenderer::Paused();
+    if (paused == was) {
+        return;
+    }
+    Log::Info(Concat("CoreRenderer ", paused ? "Paused" : "Unpaused"));
+    Breadcrumbs::AddMetadata("user", "CoreRenderer State", paused ? "Paused" : "Unpaused");
+    if (paused) {
+        state->commandBuffers.RemoveFromCameras();
+    } else {
+        state->commandBuffers.ApplyToCameras();
+    }
+}
+
+} // namespace
 
 void CoreRenderer::SetPaused(bool paused) {
     if (!paused && IsVideoShowing()) {
@@ -148,16 +169,11 @@ void CoreRenderer::SetPaused(bool paused) {
         Breadcrumbs::ReportWarning(std::string(kVideoShowing));
         return;
     }
-    if (paused != state->paused) {
-        Log::Info(Concat("CoreRenderer ", paused ? "Paused" : "Unpaused"));
-        Breadcrumbs::AddMetadata("user", "CoreRenderer State", paused ? "Paused" : "Unpaused");
-        if (paused) {
-            state->commandBuffers.RemoveFromCameras();
-        } else {
-            state->commandBuffers.ApplyToCameras();
-        }
-    }
-    state->paused = paused;
+    ChangePause(state->paused, paused);
+}
+
+void CoreRenderer::HoldPaused(bool held) {
+    ChangePause(state->pauseHeld, held);
 }
 
 bool CoreRenderer::AutoPaused() {
@@ -355,6 +371,7 @@ void CoreRenderer::RenderToTexture(Camera& camera, const Ptr<RenderTexture>& tar
     // While paused the camera draws only depth and hands on the picture it took: for this one drawing the pause, the
     // paused camera and the pause that idling would start are set aside, and then put back with the picture.
     const bool paused = std::exchange(state->paused, false);
+    const bool pauseHeld = std::exchange(state->pauseHeld, false);
     const bool autoPaused = std::exchange(state->autoPaused, false);
     const bool delayedPausing = std::exchange(state->delayedPausing, false);
     const Ptr<RenderTexture> pauseTexture = renderCamera ? renderCamera->PauseTexture() : nullptr;
@@ -372,6 +389,7 @@ void CoreRenderer::RenderToTexture(Camera& camera, const Ptr<RenderTexture>& tar
         }
     }
     state->paused = paused;
+    state->pauseHeld = pauseHeld;
     state->autoPaused = autoPaused;
     state->delayedPausing = delayedPausing;
 }
@@ -384,7 +402,7 @@ void CoreRenderer::Shutdown() {
     if (state->isShuttingDown) {
         return;
     }
-    Log::Info(Concat("CoreRenderer: Shutting down. IsPaused: ", state->paused ? "True" : "False"));
+    Log::Info(Concat("CoreRenderer: Shutting down. IsPaused: ", Paused() ? "True" : "False"));
     state->isShuttingDown = true;
     // The frame rate stays: the game quits by itself, and what finishes the quit waits for frames.
     SendRenderStats();
@@ -403,8 +421,7 @@ void CoreRenderer::Shutdown() {
         }
     }
     state->depthNormalsTexture = nullptr;
-    Breadcrumbs::AddMetadata("user", "CoreRenderer State",
-                             Concat("Shut Down - ", state->paused ? "Paused" : "Unpaused"));
+    Breadcrumbs::AddMetadata("user", "CoreRenderer State", Concat("Shut Down - ", Paused() ? "Paused" : "Unpaused"));
 }
 
 } // namespace velmora

@@ -20,9 +20,13 @@ public:
     static constexpr std::string_view kDepthShader = "Custom/Velmora/DepthShader";
     static constexpr std::string_view kDepthNormalsTexture = "_CameraDepthNormalsTexture";
 
-    /// Set while something covers the rooms. Unpausing while a video ad shows is refused.
+    /// Set while something covers the rooms, or a screen holds them paused. Unpausing while a video ad shows is
+    /// refused.
     static bool Paused();
     static void SetPaused(bool paused);
+    /// Held by a screen that keeps the rooms paused for as long as it stands, such as the room list: a dialog over it
+    /// that closes, or a return from another window, unpauses the rooms only once the screen lets go.
+    static void HoldPaused(bool held);
     /// The auto-pause deadline passed while it was armed.
     static bool AutoPaused();
     static void SetAutoPaused(bool paused);
