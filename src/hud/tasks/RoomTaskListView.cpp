@@ -63,11 +63,7 @@ void RunTapAction(const Ref<CellBehaviour>& cell) {
 void RoomTaskListView::Present() {
     BasicDialogViewController<RoomTaskListView>::Present(
         kPrefabName, [](Ref<RoomTaskListView> view) { view->Configure(); },
-        [](Ref<RoomTaskListView> view) {
-            if (view) {
-                view->OnViewDismiss();
-            }
-        });
+        BasicDialogViewController<RoomTaskListView>::ViewDismissThen());
 }
 
 void RoomTaskListView::Configure() {

@@ -66,11 +66,7 @@ void SocialReferralView::Present(bool checkForReferredByUpdate) {
             view->_checkForReferredByUpdate = checkForReferredByUpdate;
             view->Configure();
         },
-        [](Ref<SocialReferralView> view) {
-            if (view) {
-                view->OnViewDismiss();
-            }
-        });
+        BasicDialogViewController<SocialReferralView>::ViewDismissThen());
 }
 
 void SocialReferralView::Configure() {

@@ -101,12 +101,7 @@ Ptr<PresentedViewController> SweepstakesLeaderboardView::Present(Action<> dismis
         [playTutorial, hideCloseButtons](Ref<SweepstakesLeaderboardView> view) {
             view->Configure(playTutorial, hideCloseButtons);
         },
-        [dismissCallback](Ref<SweepstakesLeaderboardView> view) {
-            if (view) {
-                view->OnViewDismiss();
-            }
-            dismissCallback.InvokeIfSet();
-        });
+        BasicDialogViewController<SweepstakesLeaderboardView>::ViewDismissThen(dismissCallback));
 }
 
 void SweepstakesLeaderboardView::Configure(bool playTutorial, bool hideCloseButtons) {

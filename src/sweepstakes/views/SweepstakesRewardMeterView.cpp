@@ -69,11 +69,7 @@ void SweepstakesRewardMeterView::Present(int meterPointsOffset, Action<Ref<Sweep
             view->_onViewDismiss = onViewDismiss;
             view->Configure(meterPointsOffset, playTutorial, playTutorialUnclaimed);
         },
-        [](Ref<SweepstakesRewardMeterView> view) {
-            if (view) {
-                view->OnViewDismiss();
-            }
-        });
+        BasicDialogViewController<SweepstakesRewardMeterView>::ViewDismissThen());
 }
 
 float SweepstakesRewardMeterView::Progress(int tickets, const std::vector<Ptr<SweepstakesMeterRewardMessage>>& tiers) {

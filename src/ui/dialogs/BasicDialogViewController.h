@@ -69,6 +69,16 @@ public:
         ViewPresentationManager::Instance().PushUnique<T>(controller->ShowStep());
     }
 
+    /// The usual dismiss handler: the view's own OnViewDismiss(), when it loaded, and then `then`.
+    static Handler ViewDismissThen(Action<> then = {}) {
+        return [then](Ref<T> view) {
+            if (view) {
+                view->OnViewDismiss();
+            }
+            then.InvokeIfSet();
+        };
+    }
+
     BasicViewController(const std::string& prefabName, Handler configHandler, Handler dismissHandler)
         : PresentedViewController(prefabName), _configHandler(configHandler), _dismissHandler(dismissHandler) {}
 

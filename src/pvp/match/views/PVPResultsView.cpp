@@ -80,12 +80,7 @@ void PVPResultsView::Present(int pointsOffset, Action<> onViewDismiss) {
             view->_pointsOffset = pointsOffset;
             view->Configure();
         },
-        [onViewDismiss](Ref<PVPResultsView> view) {
-            if (view) {
-                view->OnViewDismiss();
-            }
-            onViewDismiss.InvokeIfSet();
-        });
+        BasicDialogViewController<PVPResultsView>::ViewDismissThen(onViewDismiss));
 }
 
 void PVPResultsView::Awake() {

@@ -43,6 +43,8 @@ struct PVPScorecardFields {
 class PVPResultsView : public Component, public IAndroidBackButtonCallbackHandler {
     DESCRIBED(PVPResultsView, Component)
 public:
+    /// Called by its presenter as the view is dismissed.
+    void OnViewDismiss();
     static constexpr char kTemplate[] = "events/pvp/PVPResultsView";
     static constexpr char kAnimationTriggerNext[] = "Next";
     static constexpr char kAnimationTriggerWin[] = "Win";
@@ -73,7 +75,6 @@ private:
     void AdvanceScoring();
     void SetTrigger(const char* trigger);
     void StopPendingStep();
-    void OnViewDismiss();
     void OnDestroy() override { OnViewDismiss(); }
     void StartRoomPictures(int64_t expansionId);
     /// Draws both rooms into the textures of their keys and shows them in the view, visiting the match's room under a

@@ -110,12 +110,7 @@ Ptr<PresentedViewController> GDTLeaderboardView::Present(bool fromResultsView, A
                 view->_animator->SetController(fromResultsView ? view->_fromResultsController : view->_otherController);
             }
         },
-        [dismissCallback](Ref<GDTLeaderboardView> view) {
-            if (view) {
-                view->OnViewDismiss();
-            }
-            dismissCallback.InvokeIfSet();
-        });
+        BasicDialogViewController<GDTLeaderboardView>::ViewDismissThen(dismissCallback));
 }
 
 GDTMatchKey GDTLeaderboardView::MatchKey() const {

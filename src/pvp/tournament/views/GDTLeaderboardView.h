@@ -66,6 +66,8 @@ class GDTLeaderboardView
       public IScrollableViewControllerCollectionDelegate<BasicScrollableItemViewController<GDTLeaderboardItemView>> {
     DESCRIBED(GDTLeaderboardView, Component)
 public:
+    /// Called by its presenter as the view is dismissed.
+    void OnViewDismiss();
     using RowController = BasicScrollableItemViewController<GDTLeaderboardItemView>;
     static constexpr char kTemplate[] = "events/gdt/GDTLeaderboardView";
     static constexpr int kPodiumPlaces = 3;
@@ -98,7 +100,6 @@ private:
     void ShowBracket(GDTBracket bracket);
     void Loaded();
     void ClearPodium();
-    void OnViewDismiss();
     void OnDestroy() override { OnViewDismiss(); }
 
     Ref<FontController> _dayText;

@@ -51,12 +51,7 @@ void GDTResultsView::Present(const Ptr<GDTEventMessage>& activeEvent, const Ptr<
             view->_userExpansion = userExpansion;
             view->Configure();
         },
-        [onViewDismiss](Ref<GDTResultsView> view) {
-            if (view) {
-                view->OnViewDismiss();
-            }
-            onViewDismiss.InvokeIfSet();
-        });
+        BasicDialogViewController<GDTResultsView>::ViewDismissThen(onViewDismiss));
 }
 
 const PVPScore& GDTResultsView::PlayerScore() {

@@ -23,6 +23,8 @@ class ThemedObject;
 class GDTResultsView : public Component, public IAndroidBackButtonCallbackHandler {
     DESCRIBED(GDTResultsView, Component)
 public:
+    /// Called by its presenter as the view is dismissed.
+    void OnViewDismiss();
     static constexpr char kTemplate[] = "events/gdt/GDTResultsView";
     static constexpr char kRenderTextureKeyPlayer[] = "GDTResultsPlayer";
     static constexpr char kAnimatorStateResults[] = "RESULTS";
@@ -66,7 +68,6 @@ private:
     void Configure();
     void StartTimer(float seconds, bool scoringAutoAdvance);
     void StopTimer();
-    void OnViewDismiss();
     void OnDestroy() override { OnViewDismiss(); }
     Routine RoomPicture();
 

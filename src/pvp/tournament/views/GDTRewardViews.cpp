@@ -113,11 +113,7 @@ void GDTRewardInfoItemView::Configure(int index) {
 void GDTRewardInfoView::Present() {
     BasicDialogViewController<GDTRewardInfoView>::Present(
         kTemplate, [](Ref<GDTRewardInfoView> view) { view->Configure(); },
-        [](Ref<GDTRewardInfoView> view) {
-            if (view) {
-                view->OnViewDismiss();
-            }
-        });
+        BasicDialogViewController<GDTRewardInfoView>::ViewDismissThen());
 }
 
 void GDTRewardInfoView::Configure() {

@@ -48,6 +48,8 @@ class GDTRewardInfoView : public Component,
                           public IViewControllerCollectionDelegate<BasicItemViewController<GDTRewardInfoItemView>> {
     DESCRIBED(GDTRewardInfoView, Component)
 public:
+    /// Called by its presenter as the view is dismissed.
+    void OnViewDismiss();
     using RowController = BasicItemViewController<GDTRewardInfoItemView>;
     static constexpr char kTemplate[] = "events/gdt/GDTRewardInfoView";
 
@@ -63,7 +65,6 @@ public:
 
 private:
     void Configure();
-    void OnViewDismiss();
 
     Ref<GameObject> _rewardContainer;
     Ptr<ViewControllerCollection<RowController>> _viewControllerCollection;
