@@ -45,6 +45,7 @@
 #include "home/rooms/RoomQueries.h"
 #include "hud/HUDTutorialGuide.h"
 #include "hud/HUDView.h"
+#include "hud/menu/BottomMenuHudView.h"
 #include "lte/diy/DiyFTUEView.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/content/CellMessage.h"
@@ -54,6 +55,7 @@
 #include "messages/seasonpass/SeasonPassMessages.h"
 #include "messages/user/UserExpansionMessage.h"
 #include "messages/user/UserStateMessage.h"
+#include "messages/vip/VIPMessages.h"
 #include "piggybank/PiggyBankManager.h"
 #include "platform/PlatformScreen.h"
 #include "puzzle/board/PuzzleBoard.h"
@@ -65,6 +67,7 @@
 #include "store/StoreProduct.h"
 #include "ui/views/ViewManager.h"
 #include "ui/views/ViewPresentationManager.h"
+#include "vip/VIPManager.h"
 
 #include <cmath>
 #include <ostream>
@@ -111,6 +114,13 @@ constexpr std::array kBaseViews{"world_map/WorldMapRootView", "puzzle_ui/PuzzleR
 constexpr std::string_view kLevelTutorial = "puzzle_ui/Dialogs/TutorialDialog";
 /// The room list, which the HUD's Rooms button opens.
 constexpr std::string_view kRoomList = "app/Dialogs/EpisodeView";
+/// The bottom menu's VIP tab, and the Enter of the VIP chapter's room in the list that it opens.
+constexpr const char* kVIPTab = "BottomMenuHUDView/VIP";
+constexpr const char* kVIPEnter = "app/Dialogs/EpisodeView/Enter";
+/// A VIP room opened from its list is the home's within so many seconds, its download included.
+constexpr double kVIPRoomPatience = 30;
+/// A player who goes into the VIP room buys so many of its tasks at most before going on.
+constexpr int kVIPTasksAtAGo = 4;
 /// The buttons of the features' introductions over the home: the limited-time room's, the workshop's pages and last
 /// word, the tournament's and the matches', and the referral's spotlight on the settings button and then on its row
 /// in the settings. They lie on the HUD, not in views of their own, but dim the home and wait for their button.
@@ -509,6 +519,7 @@ const std::vector<Monkey::Action>& Monkey::Actions() const {
         std::vector<Action> all = actions;
         all.push_back({"feature", 40, &Monkey::FeatureShows, &Monkey::PlayAFeature});
         std::ranges::copy(PayoutActions(), std::back_inserter(all));
+        all.push_back({"VIP room's tasks", 12, &Monkey::VIPTasksOffered, &Monkey::SpendTheVIPTickets});
         return all;
     }();
     return _options.everyFeature ? withFeatures : actions;
@@ -892,6 +903,71 @@ void Monkey::Decorate() {
         return;
     }
     DecorateCell(choices[static_cast<size_t>(_random.Next(static_cast<int>(choices.size())))]);
+}
+
+namespace {
+
+/// The count on the VIP tab's badge: the tasks of the VIP room that the tickets held pay for now, opening the room
+/// among them.
+int VIPTasksPaidFor() {
+    const Ref<BottomMenuHudView> menu = BottomMenuHudView::AtHome();
+    if (!menu) {
+        return 0;
+    }
+    for (const std::string& tab : menu->VisibleTabs()) {
+        if (tab.starts_with("VIP:")) {
+            return std::max(0, std::atoi(tab.c_str() + 4));
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+bool Monkey::VIPTasksOffered() const {
+    const Ref<GameObject> tab = Driver::Find(kVIPTab);
+    return AtHomeAtRest() && tab && IsTappable(*tab) && VIPTasksPaidFor() > 0;
+}
+
+/// Spends the tickets that the wheel and the levels brought on the VIP room's tasks, as a keen player does when the
+/// tab's badge says that they pay for some: into the room by the tab's Enter, which opens it first where it is locked,
+/// and a few of its cells bought. Tickets held back would leave none to win, and the wheel would no longer come.
+void Monkey::SpendTheVIPTickets() {
+    const Ptr<VIPEpisodeMessage> episode = VIPManager::Instance().ActiveEpisode();
+    if (!episode) {
+        return;
+    }
+    const auto inTheRoom = [room = episode->expansionId] {
+        const Ref<HomeController> home = HomeController::Instance();
+        return home && home->ActiveExpansionID() == room && !home->Loading();
+    };
+    if (!inTheRoom()) {
+        _driver->TapAt(Driver::ScreenCentre(*Driver::Find(kVIPTab)));
+        _driver->Advance(_random.Range(1.f, 2.f));
+        const std::vector<Ref<GameObject>> tappable = TappableObjects();
+        const auto enter = std::ranges::find_if(
+            tappable, [](const Ref<GameObject>& object) { return Driver::Matches(*object, kVIPEnter); });
+        if (enter == tappable.end()) {
+            return;
+        }
+        _driver->TapAt(Driver::ScreenCentre(**enter));
+        if (!_driver->TryWaitUntil(inTheRoom, kVIPRoomPatience)) {
+            return;
+        }
+        ++_report.counts["VIP rooms entered"];
+        _driver->Advance(_random.Range(0.5f, 1.5f));
+    }
+    for (int task = 0; task < kVIPTasksAtAGo && inTheRoom(); ++task) {
+        std::vector<Ref<CellBehaviour>> open;
+        std::ranges::copy_if(CellsToDecorate(), std::back_inserter(open), [](const Ref<CellBehaviour>& cell) {
+            return !Completed(*cell->Cell()) && UserCells().CanCompleteCell(cell->Cell()->id, false);
+        });
+        if (open.empty()) {
+            return;
+        }
+        ++_report.counts["VIP tasks tried"];
+        DecorateCell(open[static_cast<size_t>(_random.Next(static_cast<int>(open.size())))]);
+    }
 }
 
 /// Decorates the cell and checks that what was paid is the cell's cost, or nothing for a swap. A popup that comes in

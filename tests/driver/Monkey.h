@@ -170,6 +170,8 @@ private:
     void BuyOffer();
     bool InAFinishedRoom() const;
     void EnterNextRoom();
+    bool VIPTasksOffered() const;
+    void SpendTheVIPTickets();
     /// The grants in the player's history, held, so that one that the history lets go of meanwhile cannot hand its
     /// address on to a new grant, which would then pass for an old one.
     static std::vector<Ptr<UserRewardEventMessage>> Grants();
@@ -209,8 +211,9 @@ private:
     bool WheelShows() const;
     void TurnTheWheel();
     bool TakeTheFirstWheelsFreeSpin();
+    void CollectOrClose();
+    bool ClosesBeforeThisCollect();
     void CloseBeforeCollect();
-    bool ClosedBeforeCollectYet() const;
     bool TournamentDayUnderWay() const;
     bool EnterTheTournamentsDay();
     bool AskForTheResults();

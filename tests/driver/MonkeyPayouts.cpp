@@ -59,8 +59,9 @@ namespace {
 
 /// A veteran who plays on makes so many moves of a level in one go, as a player who stays with it.
 constexpr int kMovesPlayedOn = 12;
-/// One wheel in so many that waits for its Collect after a spin is closed instead, as a player closes the game; the
-/// first that a run meets always is, so that every run that turns a wheel takes that path.
+/// One wheel in so many that waits for its Collect after a spin is closed instead, as a player closes the game; a run's
+/// first Collect is always pressed and the Collect after it always closed, so that every run that meets two wheels
+/// takes both paths.
 constexpr int kCloseBeforeCollectEvery = 4;
 /// One spin offered in so many is taken for gems rather than collected.
 constexpr int kExtraSpinEvery = 5;
@@ -406,7 +407,7 @@ void Monkey::TurnTheWheel() {
         return found == buttons.end() ? Ref<GameObject>() : *found;
     };
     // A player new to the wheel is offered a free spin on the upgraded wheel after the first, and waits for it rather
-    // than collecting what the first spin won.
+    // than collecting what the first spin won; what the free spin won is collected or closed on at once.
     const bool firstWheel = !HasCompletedTutorial(Tutorials::VIPWheel);
     Ref<GameObject> press;
     if ((press = named("FreeSpin"))) {
@@ -414,8 +415,8 @@ void Monkey::TurnTheWheel() {
     } else if ((press = named("FreeExtraSpin"))) {
         // Counted among the free spins once it has turned, whichever press took it.
     } else if (firstWheel && named("Collect") && TakeTheFirstWheelsFreeSpin()) {
-        return;
-    } else if (named("Collect") && (_random.Next(kCloseBeforeCollectEvery) == 0 || !ClosedBeforeCollectYet())) {
+        return CollectOrClose();
+    } else if (named("Collect") && ClosesBeforeThisCollect()) {
         return CloseBeforeCollect();
     } else if ((press = named("ExtraSpin")) && _random.Next(kExtraSpinEvery) == 0) {
         Reached("wheel", "spins");
@@ -432,8 +433,8 @@ void Monkey::TurnTheWheel() {
     (void)_driver->TryWaitUntil([] { return !Driver::Find(kWheel) || !Tappable(kWheelButtons, kWheel).empty(); },
                                 kWheelPatience);
     _driver->Advance(_random.Range(0.2f, 1.f));
-    if (firstWheel && ReplaceAll(press->Name(), "(Clone)", "") == "FreeSpin") {
-        (void)TakeTheFirstWheelsFreeSpin();
+    if (firstWheel && ReplaceAll(press->Name(), "(Clone)", "") == "FreeSpin" && TakeTheFirstWheelsFreeSpin()) {
+        CollectOrClose();
     }
 }
 
@@ -454,9 +455,33 @@ bool Monkey::TakeTheFirstWheelsFreeSpin() {
     return true;
 }
 
-bool Monkey::ClosedBeforeCollectYet() const {
-    const auto closes = _report.counts.find(CountName("wheel", "closes before Collect"));
-    return closes != _report.counts.end() && closes->second > 0;
+/// The wheel's Collect once its spins are over, pressed or, where it is the wheel's turn, closed on instead.
+void Monkey::CollectOrClose() {
+    const std::vector<Ref<GameObject>> collects = Tappable(std::array{"Collect"}, kWheel);
+    if (collects.empty()) {
+        return;
+    }
+    const Ref<GameObject>& collect = collects.front();
+    if (ClosesBeforeThisCollect()) {
+        return CloseBeforeCollect();
+    }
+    Reached("wheel", "collects");
+    Doing(Concat("the wheel's ", collect->Name()));
+    _driver->TapAt(Driver::ScreenCentre(*collect));
+    _driver->Advance(0.5);
+    (void)_driver->TryWaitUntil([] { return !Driver::Find(kWheel); }, kWheelPatience);
+    _driver->Advance(_random.Range(0.2f, 1.f));
+}
+
+/// Whether the Collect that the wheel offers now is closed on rather than pressed: never a run's first, always the one
+/// after it, and one in kCloseBeforeCollectEvery from then on.
+bool Monkey::ClosesBeforeThisCollect() {
+    const auto count = [&](const char* what) {
+        const auto found = _report.counts.find(CountName("wheel", what));
+        return found == _report.counts.end() ? 0 : found->second;
+    };
+    const bool drawn = _random.Next(kCloseBeforeCollectEvery) == 0;
+    return count("collects") > 0 && (count("closes before Collect") == 0 || drawn);
 }
 
 /// Closes the game as a player does while the wheel waits for its Collect after a spin; the relaunched game has kept
