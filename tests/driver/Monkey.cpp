@@ -357,6 +357,8 @@ constexpr std::array<std::pair<const char*, NetworkFaults::Fault>, 4> kFaultName
     {"replies cut", NetworkFaults::Fault::Cut},
 }};
 
+} // namespace
+
 std::string Whereabouts() {
     std::vector<std::string> views = ViewsOnTop();
     if (PreGameLoginScreenView::Instance()) {
@@ -373,6 +375,8 @@ std::string Whereabouts() {
     }
     return Concat(AppState(), board, views.empty() ? "" : " under ", Join(views, ", "));
 }
+
+namespace {
 
 bool SandboxHoldsAnOrder() {
     return Files::ReadText(Application::DataPath() / "sandbox_purchases.json").value_or("").find("orderId") !=

@@ -17,6 +17,9 @@ namespace velmora {
 class CellBehaviour;
 class UserRewardEventMessage;
 
+/// Where the game stands, for a finding or the trace: its state, the board's, the views in front and a view on its way.
+std::string Whereabouts();
+
 /// A soak run: plays the real game with random but real inputs, from one seed, so that a finding replays exactly.
 /// It taps what is on screen, drags on the board, presses Escape, pauses and resumes the app, jumps the clock,
 /// decorates, presses the HUD's buttons and the events tab, joins events and races, buys the offers, and kills and
@@ -216,6 +219,7 @@ private:
     bool AskForTheResults();
     bool ResultsAskedOfLate() const;
     bool ScrollToTheTournamentsCard();
+    bool PressTheTournamentsCurrency();
     bool MendARefusedName();
     void DecorateTheDaysRoom();
     bool TheDaysRoomIsOpen() const;

@@ -159,6 +159,7 @@ void Monkey::PlayFeature(const Feature& feature) {
         }
         const Ref<GameObject> goal = goals[static_cast<size_t>(_random.Next(static_cast<int>(goals.size())))];
         ++_report.counts[Concat(feature.name, ": ", ReplaceAll(goal->Name(), "(Clone)", ""))];
+        Doing(Concat("the ", feature.name, "'s ", goal->Name()));
         _driver->TapAt(Driver::ScreenCentre(*goal));
         _driver->Advance(_random.Range(0.5f, 2.f));
     }

@@ -161,6 +161,9 @@ constexpr const char* kJudgesScoring = "GDTDialog/ResultsPending";
 /// tournament's dialog, and the events tab's card.
 constexpr std::array kBackIntoTheDaysRoom{"GDTDialog/Enter", "GDTDialog/Edit", "GDTEventItemView/Enter",
                                           "GDTEventItemView/View"};
+/// The tournament's currency in the HUD's counters: the counter in front, or its cell in the counters' dropdown.
+constexpr std::array kTournamentCurrency{"WorldMapRootViewHUDCurrencyCellView_GDT(Clone)", "Dropdown/GDT/Rect"};
+constexpr const char* kCurrencyDropdown = "EventCurrencies/CurrencyDropdown";
 constexpr std::array kProfilePictures{"UpdateProfileDialog/ProfileAvatarItemView", "ProfileView/ProfileAvatarItemView"};
 constexpr const char* kProfileSave = "UpdateProfileDialog/Save";
 /// The profile's Save, and its name field, whose name the profile refuses with a note (too long, say) and keeps for
@@ -512,9 +515,9 @@ bool Monkey::TournamentDayUnderWay() const {
             TournamentDayAsked());
 }
 
-// TODO(soak-claims): the way back into the day's room from another can find neither the tournament's icon nor its
-// card (seed 404 of 20,000 actions, actions 1611 to 1622), and the room is come back to at a later action; whether
-// every long run then enters and finishes every day of a round in time for the finals is not shown yet.
+// TODO(soak-claims): a HUD that a match's Start put away in the day's room stays away (seed 471 of 20,000 actions,
+// from action 1483) and the day's room then offers no level; whether every long run enters and finishes every day of
+// a round in time for the finals is not shown yet.
 /// Goes into the tournament's room of the day by the tournament's own buttons, as a player joins the day: the day's
 /// introduction where it shows, else the tournament's icon or the events tab, and on through its dialogs; false where
 /// the judges were still scoring the round's day, which is come back to later.
@@ -714,7 +717,7 @@ void Monkey::GoBackIntoTheDaysRoom() {
             _driver->TapAt(Driver::ScreenCentre(*buttons.front()));
         } else if (AtHomeAtRest(kNotesLetThrough) && TournamentsWayIn()) {
             _driver->TapAt(Driver::ScreenCentre(*TournamentsWayIn()));
-        } else if (!ScrollToTheTournamentsCard()) {
+        } else if (!PressTheTournamentsCurrency() && !ScrollToTheTournamentsCard()) {
             CheckWayOut();
             return;
         }
@@ -725,6 +728,28 @@ void Monkey::GoBackIntoTheDaysRoom() {
             },
             kRoomPatience);
     }
+}
+
+/// Presses the tournament's currency among the HUD's counters, which leads to the tournament as its icon does, opening
+/// the counters' dropdown first where another currency is in front: the way back that a player finds once the icon has
+/// lost its place on a full rail and the bottom menu has no events tab. False where the HUD shows no such currency.
+bool Monkey::PressTheTournamentsCurrency() {
+    if (Tappable(kTournamentCurrency).empty()) {
+        const Ref<GameObject> dropdown = TappableOne(kCurrencyDropdown);
+        if (!dropdown) {
+            return false;
+        }
+        _driver->TapAt(Driver::ScreenCentre(*dropdown));
+        _driver->Advance(_random.Range(0.5f, 1.f));
+    }
+    const std::vector<Ref<GameObject>> currency = Tappable(kTournamentCurrency);
+    if (currency.empty()) {
+        return false;
+    }
+    ++_report.counts["tournament rooms gone back to by the currency"];
+    Doing("the way back by the tournament's currency");
+    _driver->TapAt(Driver::ScreenCentre(*currency.front()));
+    return true;
 }
 
 /// The home's play button, where a player in the day's room can press it: the pickups that a level's end brings to the
@@ -847,7 +872,7 @@ void Monkey::PlayTheDay(int life) {
             GoBackIntoTheDaysRoom();
         }
         if (_life != life || !InTheDaysRoom()) {
-            return Doing("the day's room not gone back to");
+            return Doing(Concat("the day's room not gone back to, at ", Whereabouts()));
         }
         DecorateTheDaysRoom();
         // What the cells and the level paid flies to the HUD and goes by itself: a player lets it land.
@@ -894,7 +919,7 @@ void Monkey::PlayTheDay(int life) {
             }
         }
         if (!StartTheDaysLevel()) {
-            Doing("the day's level not started");
+            Doing(Concat("the day's level not started, at ", Whereabouts()));
             CheckWayOut();
             continue;
         }
