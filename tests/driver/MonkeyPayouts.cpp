@@ -515,9 +515,9 @@ bool Monkey::TournamentDayUnderWay() const {
             TournamentDayAsked());
 }
 
-// TODO(soak-claims): a HUD that a match's Start put away in the day's room stays away (seed 471 of 20,000 actions,
-// from action 1483) and the day's room then offers no level; whether every long run enters and finishes every day of
-// a round in time for the finals is not shown yet.
+// TODO(soak-claims): whether every long run enters and finishes every day of a round in time for the finals is not
+// shown yet; a HUD once seen put away in the day's room after a match's Start (seed 471 of 20,000 actions, action
+// 1483) no longer replays and is not traced.
 /// Goes into the tournament's room of the day by the tournament's own buttons, as a player joins the day: the day's
 /// introduction where it shows, else the tournament's icon or the events tab, and on through its dialogs; false where
 /// the judges were still scoring the round's day, which is come back to later.

@@ -18,6 +18,7 @@
 #include "pvp/match/PVPAPI.h"
 #include "pvp/match/PVPManager.h"
 #include "pvp/match/views/PVPRequirementsView.h"
+#include "pvp/tournament/GDTManager.h"
 #include "services/input/DebounceManager.h"
 #include "services/time/TimeUtils.h"
 #include "support/GameFixture.h"
@@ -323,6 +324,85 @@ INSTANTIATE_TEST_SUITE_P(EachFrame, PVPSearchClosedTest,
                          [](const auto& test) {
                              return Concat(EnumName(std::get<0>(test.param)), "_", std::get<1>(test.param));
                          });
+
+/// How a search that the player opened from the tournament's room of the day ends without a match.
+enum class SearchEnd { ClosedUnstarted, Cancelled, GivenUp };
+
+std::string_view Name(SearchEnd end) {
+    constexpr std::array<std::string_view, 3> kNames{"ClosedUnstarted", "Cancelled", "GivenUp"};
+    return kNames[static_cast<size_t>(end)];
+}
+
+/// A player in the tournament's room of the day, on the second day of its first round and a match day, on a phone or
+/// a tablet, who opens the matches' tab from the bottom menu, presses the day's card's Enter and gets the search.
+class PVPSearchFromTheTournamentsRoomTest : public PVPMatchmakingTest,
+                                            public testing::WithParamInterface<std::tuple<DeviceShape, SearchEnd>> {
+protected:
+    void SetUp() override {
+        LaunchOptions options = AtNoonOnTheLocalBackend();
+        options.device = std::get<0>(GetParam());
+        options.dataFolder /= EnumName(options.device);
+        Launch(options);
+        SetSavedLevel(60);
+        CompleteVeteransIntroductions();
+        for (const Tutorials tutorial : {Tutorials::GDTIntro, Tutorials::EventsTab, Tutorials::GDTReqView,
+                                         Tutorials::GDTPlayLevel, Tutorials::GDTHUDIcon}) {
+            UserTutorials().Complete(tutorial);
+        }
+        ProfileManager::Instance().Profile()->isNameSet = true;
+        driver.WaitUntil([] { return PVPManager::Instance().ScheduledExpansion() != nullptr; }, "the day's match room");
+        auto api = std::make_unique<SilentBackend>();
+        backend = api.get();
+        IPVPAPI::Replace(std::move(api));
+        driver.Run("tournament enter");
+        driver.Advance(3);
+        driver.Run("tournament start");
+        driver.WaitUntil(&InTheTournamentsRoom, "the tournament's room");
+        driver.Run("popups");
+        driver.WaitUntil([] { return WhatHoldsTheHome().empty(); }, "the home at rest in the tournament's room");
+        driver.Tap("BottomMenuHUDView/PVP");
+        driver.WaitFor("Enter");
+        driver.Advance(1);
+        driver.Tap("Enter");
+        driver.WaitFor("PVPRequirementsView/Close");
+        driver.Advance(3);
+    }
+
+    static bool InTheTournamentsRoom() {
+        const Ref<HomeController> home = HomeController::Instance();
+        return GDTManager::Instance().CurrentlyInGDTExpansion() && home && home->Loaded() && !home->Loading() &&
+               home->ActiveExpansionID() == GDTManager::Instance().State()->expansionId;
+    }
+};
+
+// The search's Start hid the HUD in the tournament's room for good: whether the player closes the search unstarted,
+// calls it off or the search gives up, the home stands again in the room of the day with its HUD.
+TEST_P(PVPSearchFromTheTournamentsRoomTest, ASearchThatFindsNoMatchGivesBackTheTournamentsRoomAndItsHUD) {
+    switch (std::get<1>(GetParam())) {
+    case SearchEnd::ClosedUnstarted: driver.Tap("PVPRequirementsView/Close"); break;
+    case SearchEnd::Cancelled:
+        driver.Tap("Start");
+        driver.Advance(9);
+        driver.Tap("CancelButton");
+        break;
+    case SearchEnd::GivenUp:
+        driver.Tap("Start");
+        driver.Advance(70);
+        driver.Tap("Positive");
+        break;
+    }
+    std::string held;
+    const bool back = driver.TryWaitUntil([&] { return (held = WhatHoldsTheHome()).empty(); }, 15);
+    EXPECT_TRUE(back) << "the home is held by " << held;
+    EXPECT_TRUE(InTheTournamentsRoom()) << "the home is in room " << HomeController::Instance()->ActiveExpansionID();
+    EXPECT_EQ(backend->requests, std::get<1>(GetParam()) == SearchEnd::ClosedUnstarted ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachEnd, PVPSearchFromTheTournamentsRoomTest,
+    testing::Combine(testing::Values(DeviceShape::Phone, DeviceShape::Tablet),
+                     testing::Values(SearchEnd::ClosedUnstarted, SearchEnd::Cancelled, SearchEnd::GivenUp)),
+    [](const auto& test) { return Concat(EnumName(std::get<0>(test.param)), "_", Name(std::get<1>(test.param))); });
 
 /// The real game on its fixed clock, months before the content's match seasons.
 class PVPOutOfSeasonTest : public GameFixture {};

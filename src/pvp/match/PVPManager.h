@@ -164,6 +164,9 @@ public:
     bool InPVPRoom() const;
     /// Sends the player from the match room to their own.
     void LeavePVPRoom(bool clearState = true);
+    /// The room that the day's brief took the home from into the match's room, such as a tournament's room of the day,
+    /// handed over once: a search that does not go ahead goes back there. 0 when the brief took the home nowhere.
+    int64_t TakeRoomLeftForBrief() { return std::exchange(_roomLeftForBrief, 0); }
 
 private:
     void BuildExpansionSchedules() const;
@@ -186,6 +189,7 @@ private:
     RoomLeaveNotice _leaveNotice;
     bool _showingRequirementsView = false;
     bool _showingResultsView = false;
+    int64_t _roomLeftForBrief = 0;
     int _lastUnclaimedRewardsShownAmount = 0;
     RoomAndVariant _scheduledExpansionOverride{0, 0};
     std::string _matchmakingFriendCode;

@@ -542,6 +542,9 @@ void PVPManager::OnSwitchToExpansionPrevented(int64_t expansionId) {
         }
         manager.State()->expansionId = expansionId;
         if (const Ref<HomeController> home = HomeController::Instance()) {
+            // Building the match's room makes the other features forget theirs, so the room is kept here.
+            const int64_t left = home->ActiveExpansionID();
+            manager._roomLeftForBrief = ExpansionMessage::IsPVP(left) ? 0 : left;
             home->SwitchToExpansion(expansionId, true, nullptr, false, nullptr, false);
         }
     });

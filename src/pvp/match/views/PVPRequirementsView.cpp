@@ -258,9 +258,28 @@ void PVPRequirementsView::ShowError() {
 void PVPRequirementsView::CloseButtonPressed() {
     PVPManager& manager = PVPManager::Instance();
     const Ref<HomeController> home = HomeController::Instance();
+    const int64_t left = manager.TakeRoomLeftForBrief();
     if (home && !manager.CurrentlyInPVPExpansion() && home->ActiveExpansion() &&
         ExpansionMessage::IsPVP(home->ActiveExpansion()->id)) {
-        home->SwitchToExpansion(UserRooms().ActiveExpansionID(), false, nullptr, false, nullptr, true);
+        // Back to the room that the brief took the home from; one that no longer takes the player, such as a
+        // tournament's day that has closed meanwhile, leaves them in their own.
+        const auto own = [home] {
+            if (home) {
+                home->SwitchToExpansion(UserRooms().ActiveExpansionID(), false, nullptr, false, nullptr, true);
+            }
+        };
+        if (left > 0) {
+            home->SwitchToExpansion(
+                left, false, nullptr, false,
+                [own](bool switched) {
+                    if (!switched) {
+                        own();
+                    }
+                },
+                true);
+        } else {
+            own();
+        }
     }
     if (home) {
         home->Refresh(true, true);
