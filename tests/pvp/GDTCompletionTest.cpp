@@ -1,6 +1,9 @@
+#include "app/backend/Tracker.h"
+#include "config/player/PlayerCells.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerWallet.h"
 #include "pvp/TournamentFixture.h"
+#include "services/time/TimeUtils.h"
 
 namespace velmora::test {
 namespace {
@@ -76,6 +79,36 @@ TEST_F(GDTCompletionTest, TheTenthRankAdvancesAndTheEleventhDropsToTheSecondBrac
         EXPECT_EQ(round->roundIndex, 1);
         EXPECT_EQ(round->bracket, next) << rank;
     }
+}
+
+// A sync went out during the day's room and its reply, stamped by the server then, was read after the clock had passed
+// the day's end: taken for the server's clock, it put the game's a day behind, where the room had not ended, while the
+// player waited for its results.
+TEST_F(GDTCompletionTest, ADayPassedWhileASyncWasOnItsWayEndsOnceAndKeepsItsScore) {
+    AtDay(2, 80'000);
+    const auto record = Record({GDTBracket::Primary});
+    const auto match = AddMatch(record->rounds[0], 4, GDTMatchState::Active, GDTExpansionState::Active, 2);
+    for (int number = 1; number <= 3; ++number) {
+        UserCells().SetCellOption(CellMessage::IdInExpansion(kClone, number), 1, false);
+    }
+    const int score = GetMatchScore(match, GDTBracket::Primary);
+    ASSERT_GT(score, 0);
+    board->rank = 4;
+
+    const int64_t askedAt = Clock::UnixSeconds();
+    Clock::Simulate(kStart + 3 * kDay + 120);
+    StepFrames(1);
+    TimeUtils::UpdateTimeSkew(askedAt, askedAt, Tracker::ApiTimeout);
+    EXPECT_EQ(TimeUtils::ServerTimeNow(), Clock::UnixSeconds());
+
+    ASSERT_TRUE(Check());
+    EXPECT_EQ(match->matchState, GDTMatchState::Completed);
+    EXPECT_EQ(match->expansions[0]->expansionState, GDTExpansionState::Completed);
+    EXPECT_TRUE(match->advanced);
+    Manager().CompletionFlow();
+    EXPECT_FALSE(Check()) << "the day's end runs once";
+    EXPECT_EQ(GetMatchScore(match, GDTBracket::Primary), score);
+    EXPECT_TRUE(record->rounds[0]->completed);
 }
 
 TEST_F(GDTCompletionTest, TheFinalsRewardIsPaidOnceAndOfferedAgainAfterARestartDuringItsResults) {

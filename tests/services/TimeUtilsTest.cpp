@@ -107,11 +107,32 @@ TEST(TimeUtils, ServerTimeUsesTheSavedSkewUntilItLearnsAnother) {
     EXPECT_EQ(ServerTimeNow(), 1050);
     EXPECT_FALSE(SyncedWithServer());
 
-    UpdateTimeSkew(900);
+    UpdateTimeSkew(900, 998, 30);
     EXPECT_EQ(state->timeSkew, -100);
     state->timeSkew = 50;
     Clock::Simulate(1010);
     EXPECT_EQ(ServerTimeNow(), 910);
+}
+
+TEST(TimeUtils, AReplyWhoseRoundTripTheDeviceClockDidNotSeeWholeTeachesNoSkew) {
+    const auto state = New<AppStateMessage>();
+    Hooks().state = [state] { return state.Get(); };
+    struct Case {
+        const char* what;
+        int64_t askedAt;
+        int64_t skew;
+    };
+    // The server stamps its reply at 1,000,000; the device reads 1,000,005 when the reply is read.
+    for (const Case& c : {Case{"answered in five seconds", 1'000'000, -5},
+                          Case{"asked two days before, as the clock moved on meanwhile", 1'000'005 - 2 * Day, 15},
+                          Case{"asked an hour after, as the clock went back meanwhile", 1'000'005 + Hour, 15}}) {
+        Clock::Simulate(1'000'005);
+        UpdateTimeSkew(1'000'020, 1'000'005, 30);
+        ASSERT_EQ(ServerTimeNow(), 1'000'020) << c.what;
+        UpdateTimeSkew(1'000'000, c.askedAt, 30);
+        EXPECT_EQ(ServerTimeNow() - Now(), c.skew) << c.what;
+        EXPECT_EQ(state->timeSkew, c.skew) << c.what;
+    }
 }
 
 TEST(TimeUtils, ACheckpointCarriesTheRunningPeriodUntilItIsFull) {

@@ -148,9 +148,10 @@ private:
     static Routine Request(std::string endpoint, KorrinRequest form, ReplyHandler handler);
 
     Routine FetchAppsid(Action<bool> loginCallback);
-    bool HandleLoginReply(LoginResponseJson& reply);
+    bool HandleLoginReply(LoginResponseJson& reply, int64_t askedAt);
     /// Answers whether the server's player replaced ours.
-    bool HandleSyncReply(LoginResponseJson& reply, bool sync, const std::vector<Ptr<ClientEvent>>& legacyEvents);
+    bool HandleSyncReply(LoginResponseJson& reply, bool sync, const std::vector<Ptr<ClientEvent>>& legacyEvents,
+                         int64_t askedAt);
     void AddClientError(const std::string& context, ClientEventData data);
 
     bool _disabled = false;

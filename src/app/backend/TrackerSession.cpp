@@ -99,11 +99,13 @@ void FailReply(KorrinApiResponseJson& reply) {
     reply.errorMessage = Tracker::ErrorUnknown;
 }
 
-void StoreSessionAndConfig(const LoginResponseJson& reply) {
+/// `askedAt` is the device's time at which the request went out: the skew is learned only from a reply whose round trip
+/// that clock measured whole, since a clock moved meanwhile would be taken for the server's.
+void StoreSessionAndConfig(const LoginResponseJson& reply, int64_t askedAt) {
     AppStateMessage& state = *Tracker::State();
     state.sessionToken = reply.sessionToken;
     state.lastKnownServerTime = reply.newTs;
-    TimeUtils::UpdateTimeSkew(reply.newTs);
+    TimeUtils::UpdateTimeSkew(reply.newTs, askedAt, Tracker::ApiTimeout);
     state.userConfig = reply.userConfig;
     App::Config().Reset();
     GameState::Instance().ConvertOldPuzzleEngineToNewRewards(true);
@@ -192,9 +194,11 @@ void Tracker::Login(Action<bool> callback) {
     }
     AddUserState(form, "");
     Log::Info("Starting Login Call");
-    ExecuteSerialRequest<LoginResponseJson>(
-        "/api/3001/v3/login", form,
-        Bind(this, [this, callback](Ptr<LoginResponseJson> reply) { callback.InvokeIfSet(HandleLoginReply(*reply)); }));
+    const int64_t askedAt = TimeUtils::UnixTime();
+    ExecuteSerialRequest<LoginResponseJson>("/api/3001/v3/login", form,
+                                            Bind(this, [this, callback, askedAt](Ptr<LoginResponseJson> reply) {
+                                                callback.InvokeIfSet(HandleLoginReply(*reply, askedAt));
+                                            }));
     GameState::Instance().SaveSync();
 }
 
@@ -206,7 +210,7 @@ Routine Tracker::FetchAppsid(Action<bool> loginCallback) {
     Login(loginCallback);
 }
 
-bool Tracker::HandleLoginReply(LoginResponseJson& reply) {
+bool Tracker::HandleLoginReply(LoginResponseJson& reply, int64_t askedAt) {
     if (reply.success && (reply.accountDeleted || reply.deletionRequested)) {
         GameState::HandleAccountDeletion(reply.accountDeleted, reply.deletionRequested, reply.deletionReference);
         return false;
@@ -223,7 +227,7 @@ bool Tracker::HandleLoginReply(LoginResponseJson& reply) {
 
     Log::Info("Login Success");
     StoreIdentity(reply);
-    StoreSessionAndConfig(reply);
+    StoreSessionAndConfig(reply, askedAt);
     if (reply.userConfig) {
         ApplyLoginConfig(*reply.userConfig);
     }
@@ -262,14 +266,16 @@ void Tracker::SendUserData(bool sync, SyncCallback callback) {
     AddUserState(form, GameState::Version());
     form.AddFieldIfNotNull("events", EncodeEvents(State()->events));
     const Events legacyEvents = TakeLegacyEvents(State()->events);
+    const int64_t askedAt = TimeUtils::UnixTime();
     ExecuteSerialRequest<LoginResponseJson>(
-        "/api/3001/v1/data", form, Bind(this, [this, sync, callback, legacyEvents](Ptr<LoginResponseJson> reply) {
-            const bool conflict = HandleSyncReply(*reply, sync, legacyEvents);
+        "/api/3001/v1/data", form,
+        Bind(this, [this, sync, callback, legacyEvents, askedAt](Ptr<LoginResponseJson> reply) {
+            const bool conflict = HandleSyncReply(*reply, sync, legacyEvents, askedAt);
             callback.InvokeIfSet(reply->success, conflict, reply->accountTransfer);
         }));
 }
 
-bool Tracker::HandleSyncReply(LoginResponseJson& reply, bool sync, const Events& legacyEvents) {
+bool Tracker::HandleSyncReply(LoginResponseJson& reply, bool sync, const Events& legacyEvents, int64_t askedAt) {
     if (reply.success && HasUnreadablePlayer(reply.user)) {
         FailReply(reply);
     }
@@ -280,7 +286,7 @@ bool Tracker::HandleSyncReply(LoginResponseJson& reply, bool sync, const Events&
         return false;
     }
 
-    StoreSessionAndConfig(reply);
+    StoreSessionAndConfig(reply, askedAt);
     ProcessRemoteContext(reply);
     const bool conflict = TakesConflict(reply);
     State()->timeSinceLastSync = 0;

@@ -146,7 +146,11 @@ int64_t LocalPreviousServerMidnightTime() {
     return TimeSkew() + LocalPreviousMidnightTime();
 }
 
-void UpdateTimeSkew(int64_t serverTime) {
+void UpdateTimeSkew(int64_t serverTime, int64_t askedAt, int64_t longestRoundTrip) {
+    const int64_t roundTrip = Now() - askedAt;
+    if (roundTrip < 0 || roundTrip > longestRoundTrip) {
+        return;
+    }
     *learnedSkew = serverTime - Now();
     if (AppStateMessage* state = Hooks().state()) {
         state->timeSkew = TimeSkew();

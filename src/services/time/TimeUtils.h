@@ -59,7 +59,10 @@ int64_t ServerTimeNow();
 /// The server's time at the last login or sync; it stands still in between.
 int64_t LastKnownServerTimeNow();
 int64_t LocalPreviousServerMidnightTime();
-void UpdateTimeSkew(int64_t serverTime);
+/// Learns the server's clock from a reply stamped `serverTime`, to a request sent at `askedAt` by the device's clock.
+/// A reply that came back before it was sent, or later than `longestRoundTrip` seconds after, by that clock, says
+/// nothing of the server's: the device's clock moved while it was on its way, and the skew learned before stands.
+void UpdateTimeSkew(int64_t serverTime, int64_t askedAt, int64_t longestRoundTrip);
 bool SyncedWithServer();
 
 /// Reads a day of the player's own calendar, written as "LD:2024-03-09". Anything else gives `MinDate`.

@@ -2,6 +2,7 @@
 #include "app/backend/ClientFixture.h"
 #include "app/backend/WebSocketManager.h"
 #include "app/localization/LocalizationManager.h"
+#include "engine/core/Time.h"
 #include "engine/crypto/Gzip.h"
 #include "engine/net/Network.h"
 #include "messages/app/ClientEvent.h"
@@ -9,6 +10,7 @@
 #include "messages/base/Json.h"
 #include "messages/content/ContextMessages.h"
 #include "messages/user/UserStateMessage.h"
+#include "services/time/TimeUtils.h"
 
 #include <thread>
 
@@ -105,6 +107,21 @@ TEST_F(AccountTest, TheServersPlayerReplacesOneThatIsBehindOrLost) {
     Launch("phone");
     EXPECT_EQ(Tracker::User()->level, 9);
     EXPECT_EQ(Files::ReadText(folder / "phone/appState3001.pb_v2.unreadable"), "damaged");
+}
+
+// The server answered at once, and the reply was read after the device's clock had moved on a day, as it does for a
+// player who puts the game down: taken for the server's clock, it put the game's a day behind until the next sync.
+TEST_F(AccountTest, ASyncReadAfterTheClockMovedOnLeavesTheGameOnTheServersClock) {
+    Launch("phone");
+    ASSERT_TRUE(Sync().success);
+    ASSERT_EQ(TimeUtils::ServerTimeNow(), Clock::UnixSeconds());
+
+    const auto answered = New<bool>(false);
+    Client().SendUserData(true, [answered](bool, bool, bool) { *answered = true; });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Clock::Simulate(Clock::UnixSeconds() + TimeUtils::Day);
+    ASSERT_TRUE(test::StepUntil([&] { return *answered; }));
+    EXPECT_NEAR(TimeUtils::ServerTimeNow(), Clock::UnixSeconds(), 1);
 }
 
 TEST_F(AccountTest, ADeletionNeedsItsCodeAndCanBeCancelled) {

@@ -2,6 +2,7 @@
 
 #include "store/offers/GemSaleView.h"
 
+#include "app/backend/Tracker.h"
 #include "app/backend/WebstoreClient.h"
 #include "driver/HomeDriver.h"
 #include "engine/app/Preferences.h"
@@ -126,7 +127,7 @@ TEST_F(GemSaleTest, ThePopupOpensOnceADayOfTheDevicesClockAndOnlyWithItsTexts) {
 }
 
 TEST_F(GemSaleTest, ThePopupIsNotOfferedOnceTheDevicesClockHasPassedTheEndOfASaleThatTheServerStillRuns) {
-    TimeUtils::UpdateTimeSkew(TimeUtils::Now() - kDay);
+    TimeUtils::UpdateTimeSkew(TimeUtils::Now() - kDay, TimeUtils::Now(), Tracker::ApiTimeout);
     App::State()->lastKnownServerTime = int(Now());
     sale->expirationTimeUTC = TimeUtils::Now() - 60;
     ASSERT_TRUE(Sale().SaleActive());
