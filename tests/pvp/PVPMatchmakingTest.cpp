@@ -73,11 +73,7 @@ protected:
         SetSavedLevel(60);
         UserTutorials().Complete(Tutorials::PVPReqView);
         UserTutorials().Complete(Tutorials::PVPIntro);
-        ProfileManager::Instance().Profile()->isNameSet = true;
-        driver.WaitUntil([] { return PVPManager::Instance().ScheduledExpansion() != nullptr; }, "the day's match room");
-        auto api = std::make_unique<SilentBackend>();
-        backend = api.get();
-        IPVPAPI::Replace(std::move(api));
+        NameThePlayerAndSilenceTheBackend();
         PVPManager::Instance().State()->expansionId = PVPManager::Instance().ScheduledExpansion()->id;
         PVPRequirementsView::Present(false);
         driver.WaitFor("Start");
@@ -85,6 +81,26 @@ protected:
     }
 
     void TearDown() override { IPVPAPI::Replace(nullptr); }
+
+    /// The player named, once the day's match room is scheduled, and the matches' backend one that answers only what a
+    /// test tells it to.
+    void NameThePlayerAndSilenceTheBackend() {
+        ProfileManager::Instance().Profile()->isNameSet = true;
+        driver.WaitUntil([] { return PVPManager::Instance().ScheduledExpansion() != nullptr; }, "the day's match room");
+        auto api = std::make_unique<SilentBackend>();
+        backend = api.get();
+        IPVPAPI::Replace(std::move(api));
+    }
+
+    /// A veteran of level 60 at noon on the local backend, on a phone or a tablet, past the introductions.
+    void LaunchAVeteran(DeviceShape device) {
+        LaunchOptions options = AtNoonOnTheLocalBackend();
+        options.device = device;
+        options.dataFolder /= EnumName(options.device);
+        Launch(options);
+        SetSavedLevel(60);
+        CompleteVeteransIntroductions();
+    }
 
     /// The backend's pairing of the player with another player, as its push would bring it.
     void Pair() {
@@ -259,17 +275,8 @@ class PVPSearchClosedTest : public PVPMatchmakingTest,
                             public testing::WithParamInterface<std::tuple<DeviceShape, int>> {
 protected:
     void SetUp() override {
-        LaunchOptions options = AtNoonOnTheLocalBackend();
-        options.device = std::get<0>(GetParam());
-        options.dataFolder /= EnumName(options.device);
-        Launch(options);
-        SetSavedLevel(60);
-        CompleteVeteransIntroductions();
-        ProfileManager::Instance().Profile()->isNameSet = true;
-        driver.WaitUntil([] { return PVPManager::Instance().ScheduledExpansion() != nullptr; }, "the day's match room");
-        auto api = std::make_unique<SilentBackend>();
-        backend = api.get();
-        IPVPAPI::Replace(std::move(api));
+        LaunchAVeteran(std::get<0>(GetParam()));
+        NameThePlayerAndSilenceTheBackend();
         driver.Run("popups");
         driver.WaitUntil([] { return WhatHoldsTheHome().empty(); }, "the home at rest before the room's card");
         driver.Run("match enter");
@@ -339,21 +346,12 @@ class PVPSearchFromTheTournamentsRoomTest : public PVPMatchmakingTest,
                                             public testing::WithParamInterface<std::tuple<DeviceShape, SearchEnd>> {
 protected:
     void SetUp() override {
-        LaunchOptions options = AtNoonOnTheLocalBackend();
-        options.device = std::get<0>(GetParam());
-        options.dataFolder /= EnumName(options.device);
-        Launch(options);
-        SetSavedLevel(60);
-        CompleteVeteransIntroductions();
+        LaunchAVeteran(std::get<0>(GetParam()));
         for (const Tutorials tutorial : {Tutorials::GDTIntro, Tutorials::EventsTab, Tutorials::GDTReqView,
                                          Tutorials::GDTPlayLevel, Tutorials::GDTHUDIcon}) {
             UserTutorials().Complete(tutorial);
         }
-        ProfileManager::Instance().Profile()->isNameSet = true;
-        driver.WaitUntil([] { return PVPManager::Instance().ScheduledExpansion() != nullptr; }, "the day's match room");
-        auto api = std::make_unique<SilentBackend>();
-        backend = api.get();
-        IPVPAPI::Replace(std::move(api));
+        NameThePlayerAndSilenceTheBackend();
         driver.Run("tournament enter");
         driver.Advance(3);
         driver.Run("tournament start");
