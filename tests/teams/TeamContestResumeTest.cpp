@@ -5,6 +5,8 @@
 #include "messages/app/AppStateMessage.h"
 #include "messages/teams/TeamContestMessages.h"
 #include "messages/teams/TeamMessages.h"
+#include "puzzle/control/GameController.h"
+#include "puzzle/control/PuzzleGame.h"
 #include "support/TeamPlayerFixture.h"
 #include "teams/contest/TeamContest.h"
 #include "teams/contest/TeamContestAPI.h"
@@ -118,6 +120,19 @@ TEST_F(TeamContestResumeTest, ALevelLeftByAKillIsSentAsAbandonedAfterTheFirstRel
     EXPECT_FALSE(InGame()) << "an attempt older than its limit never comes back";
     driver.WaitUntil([] { return !SavedAttempt(); }, "the abandoned result to be sent");
     EXPECT_NE(MyAttemptState(1), static_cast<int>(TeamContestAttemptState::InProgress));
+}
+
+// The contest's end over a contest level whose game has no goal any more, as one being taken down, or whose level
+// never got under way: its OK, pressed by the back key, closes it and ends nothing, rather than failing on the goal.
+TEST_F(TeamContestResumeTest, TheContestsEndOverAGameWithNoGoalClosesByTheBackKeyAndEndsNothing) {
+    PlayLevel(0);
+    GameController::Instance().Game().DestroyObjects();
+    Manager().EndActiveGameIfAny(0);
+    driver.WaitFor("MessageDialog/Positive");
+    driver.Back();
+    driver.WaitGone("MessageDialog");
+    driver.Advance(1);
+    EXPECT_FALSE(Driver::Shown("LevelLoseUpsellDialog")) << "no level's end for a game with nothing to end";
 }
 
 } // namespace

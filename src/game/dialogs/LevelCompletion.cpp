@@ -19,7 +19,8 @@ constexpr float kIdleMusicDelay = 4.5f;
 
 void LevelCompletion::DoLevelCompletion() {
     PuzzleManager::Instance().DeleteSavedPuzzleFromCache();
-    _game.GetGoal()->ReachedGoal() ? WinLevel() : ShowLevelCompletionUI(false);
+    const Ptr<Goal> goal = _game.GetGoal();
+    goal && goal->ReachedGoal() ? WinLevel() : ShowLevelCompletionUI(false);
 }
 
 void LevelCompletion::WinLevel() {

@@ -80,6 +80,11 @@ void GameController::ShowLevelCompletion() {
 }
 
 void GameController::EndGameImmediately() {
+    // A game with no goal has nothing to end: its level never got under way, and goes home by itself, or is being
+    // taken down.
+    if (!_game->GetGoal()) {
+        return;
+    }
     SetGameIsImpossible(true);
     ShowLevelCompletion();
 }
