@@ -194,7 +194,8 @@ private:
     std::vector<const Feature*> FeaturesShowing(bool crediting) const;
     bool FeatureShows() const;
     void PlayAFeature();
-    void PlayFeature(const Feature& feature);
+    /// A kill inside the feature's claim presses on through the wheel; otherwise the wheel is left to its own action.
+    void PlayFeature(const Feature& feature, bool dying = false);
     bool TypeIntoAField();
     bool AnswerANetworkError();
     void ClaimAndDie();

@@ -138,8 +138,9 @@ void Monkey::PlayAFeature() {
 }
 
 /// Goes into the feature by its button and presses its own buttons a few times, typing into an empty field on the
-/// way; what is left open is left to the next actions, as a player's would be.
-void Monkey::PlayFeature(const Feature& feature) {
+/// way; what is left open is left to the next actions, as a player's would be. The VIP wheel, once it shows, is left
+/// to the wheel's own action, which takes its spins, its Collect and a close between them.
+void Monkey::PlayFeature(const Feature& feature, bool dying) {
     ++_report.counts[Concat("feature ", feature.name)];
     Doing(Concat("the ", feature.name));
     _driver->TapAt(Driver::ScreenCentre(*WayIn(feature.waysIn)));
@@ -150,6 +151,9 @@ void Monkey::PlayFeature(const Feature& feature) {
         }
         if (_random.Next(2) == 0 && TypeIntoAField()) {
             continue;
+        }
+        if (!dying && WheelShows()) {
+            return;
         }
         std::vector<Ref<GameObject>> goals;
         std::ranges::copy_if(TappableObjects(), std::back_inserter(goals),
@@ -204,7 +208,7 @@ void Monkey::ClaimAndDie() {
     ++_report.counts[Concat("kills inside the ", feature.name)];
     _driver->InterruptAfter(_random.Next(kClaimKillFrames));
     try {
-        PlayFeature(feature);
+        PlayFeature(feature, true);
         _driver->Advance(kClaimKillFrames * Driver::kFrame);
     } catch (const DriverInterrupted&) {
     }

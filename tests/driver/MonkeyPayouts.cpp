@@ -716,8 +716,10 @@ void Monkey::GoBackIntoTheDaysRoom() {
             Doing("the way back into the day's room");
             _driver->TapAt(Driver::ScreenCentre(*buttons.front()));
         } else if (AtHomeAtRest(kNotesLetThrough) && TournamentsWayIn()) {
+            Doing(Concat("the way back by ", TournamentsWayIn()->Name()));
             _driver->TapAt(Driver::ScreenCentre(*TournamentsWayIn()));
         } else if (!PressTheTournamentsCurrency() && !ScrollToTheTournamentsCard()) {
+            Doing(Concat("no way back from ", Whereabouts()));
             CheckWayOut();
             return;
         }

@@ -66,21 +66,23 @@ TEST_F(GDTMenuTabTest, InsideTheTournamentsRoomTheEventsTabIsLitAndStaysLitAcros
         OnTheFirstDay());
 }
 
-// A player who joined the day's room before the intro's last step, and whose game then died, can join no other room
-// today: after the relaunch the intro counts as read, so that the events tab, the tournament's way back into the room
-// from another, shows.
-TEST_F(GDTMenuTabTest, APlayerWhoJoinedTheDayBeforeTheIntrosLastStepFindsTheEventsTabAfterARelaunch) {
+// A player who joins the day's room without the intro's last step (the last day's results lead on to the dialog's
+// Enter too) has the intro counted as read at the join: the tournament's icon and the events tab, their way back into
+// the room from another, show at once, with no relaunch, and after one.
+TEST_F(GDTMenuTabTest, APlayerWhoJoinedTheDayBeforeTheIntrosLastStepFindsTheWayBackAtOnceAndAfterARelaunch) {
     Launch(OnTheFirstDay());
     SetSavedLevel(50);
     for (const Tutorials tutorial :
          {Tutorials::EventsTab, Tutorials::GDTReqView, Tutorials::GDTPlayLevel, Tutorials::GDTHUDIcon}) {
         UserTutorials().Complete(tutorial);
     }
+    ASSERT_FALSE(GDTManager::Instance().CanShowEventsTab());
     driver.Run("tournament enter");
     driver.Advance(3);
     driver.Run("tournament start");
     driver.WaitUntil(&InTheRoom, "the tournament's room");
-    ASSERT_FALSE(HasCompletedTutorial(Tutorials::GDTIntro));
+    EXPECT_TRUE(HasCompletedTutorial(Tutorials::GDTIntro)) << "at the join";
+    EXPECT_TRUE(GDTManager::Instance().CanShowEventsTab()) << "at the join";
 
     Launch(OnTheFirstDay(kRestartLater));
     driver.Run("popups");

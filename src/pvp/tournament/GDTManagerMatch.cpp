@@ -6,6 +6,8 @@
 #include "config/game/AppConfig.h"
 #include "config/player/PlayerExpansions.h"
 #include "config/player/PlayerLevel.h"
+#include "config/player/PlayerTutorials.h"
+#include "config/player/Tutorials.h"
 #include "core/collections/ServiceLocator.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -241,6 +243,10 @@ void GDTManager::TryToStartExpansion(const Ptr<UserGDTMatchMessage>& match, cons
         room->startingLevel = PlayerLevel();
         room->expansionVariant = GetExpansionVariant(scheduled->id);
         match->expansions.push_back(room);
+        // Joining the day's room ends the tournament's intro, wherever the join came from: the last day's results lead
+        // on to the dialog's Enter as well. The tournament's icon and the events tab's card wait for the intro, and
+        // they are the player's way back into the room from another.
+        UserTutorials().Complete(Tutorials::GDTIntro);
         // The day's room record is new, but the copy of the room may come back from an earlier round or day.
         MatchCells::StartUndecorated(room->expansionId, "gdtRoomReset", match->matchId, day);
     }
