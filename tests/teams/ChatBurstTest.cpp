@@ -188,6 +188,9 @@ constexpr int kStillFrames = 120;
 constexpr int kMostStillPictures = 2;
 /// A line listed is drawn in that frame's picture or the next.
 constexpr int kMostFramesToShowALine = 1;
+/// Ample for a line that a teammate says to come back from the server, on a machine under any load: only what the
+/// window does once it has come in is judged.
+constexpr int kMostFramesForALine = 60 * 300;
 
 /// The same player and chat in a real window on a virtual display of a desktop's size, with a teammate on the same
 /// server whom the server lets write as fast as they can.
@@ -276,11 +279,12 @@ TEST_F(ChatBurstInAWindow, ALineThatArrivesOnAHeldChatIsDrawnAtOnceWhileAStillCh
             listedAt = frames;
             picturesWhenListed = picturesBefore;
         }
-        if (listedAt && Graphics::PicturesDrawn() > picturesWhenListed) {
+        if (listedAt && !drawnAt && Graphics::PicturesDrawn() > picturesWhenListed) {
             drawnAt = frames;
         }
         picturesBefore = Graphics::PicturesDrawn();
-        return !drawnAt && frames < kMostFramesBeforeHeld;
+        // The server's push of the line may come in before its reply to the teammate: both are waited for.
+        return (!drawnAt || !said->IsDone()) && frames < kMostFramesForALine;
     });
     window.RunFrames();
     ASSERT_TRUE(said->IsDone());
