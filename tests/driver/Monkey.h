@@ -194,7 +194,8 @@ private:
     std::vector<const Feature*> FeaturesShowing(bool crediting) const;
     bool FeatureShows() const;
     void PlayAFeature();
-    /// A kill inside the feature's claim presses on through the wheel; otherwise the wheel is left to its own action.
+    /// A kill inside the feature's claim presses on through the wheel and the quests' claims; otherwise each is left to
+    /// its own action.
     void PlayFeature(const Feature& feature, bool dying = false);
     bool TypeIntoAField();
     bool AnswerANetworkError();
@@ -208,6 +209,7 @@ private:
     void PlayALevel();
     void PlayOn();
     bool QuestClaimable() const;
+    bool QuestClaimShows() const;
     void ClaimAQuest();
     bool WheelShows() const;
     void TurnTheWheel();

@@ -139,7 +139,8 @@ void Monkey::PlayAFeature() {
 
 /// Goes into the feature by its button and presses its own buttons a few times, typing into an empty field on the
 /// way; what is left open is left to the next actions, as a player's would be. The VIP wheel, once it shows, is left
-/// to the wheel's own action, which takes its spins, its Collect and a close between them.
+/// to the wheel's own action, which takes its spins, its Collect and a close between them; a quest's Claim in the
+/// quests' list is left to the quest's claim, which counts it.
 void Monkey::PlayFeature(const Feature& feature, bool dying) {
     ++_report.counts[Concat("feature ", feature.name)];
     Doing(Concat("the ", feature.name));
@@ -152,7 +153,7 @@ void Monkey::PlayFeature(const Feature& feature, bool dying) {
         if (_random.Next(2) == 0 && TypeIntoAField()) {
             continue;
         }
-        if (!dying && WheelShows()) {
+        if (!dying && (WheelShows() || QuestClaimShows())) {
             return;
         }
         std::vector<Ref<GameObject>> goals;

@@ -370,7 +370,11 @@ void Monkey::PlayOn() {
 }
 
 bool Monkey::QuestClaimable() const {
-    return TappableOne(kQuestClaim) || (AtHomeAtRest() && TappableOne(kQuestIcon) && AQuestWaitsForItsClaim());
+    return QuestClaimShows() || (AtHomeAtRest() && TappableOne(kQuestIcon) && AQuestWaitsForItsClaim());
+}
+
+bool Monkey::QuestClaimShows() const {
+    return static_cast<bool>(TappableOne(kQuestClaim));
 }
 
 /// Opens the quests' list where it is not open, past its introduction the first time, and claims a quest that waits.
