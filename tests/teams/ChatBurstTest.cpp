@@ -17,6 +17,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/window/Window.h"
 #include "messages/app/SocketMessages.h"
+#include "messages/base/Json.h"
 #include "messages/teams/ChatMessages.h"
 #include "services/assets/PrefabLoader.h"
 #include "store/LoggedInFixture.h"
@@ -191,6 +192,10 @@ constexpr int kMostFramesToShowALine = 1;
 /// Ample for a line that a teammate says to come back from the server, on a machine under any load: only what the
 /// window does once it has come in is judged.
 constexpr int kMostFramesForALine = 60 * 300;
+/// How long the teammate waits for the server to take a line, as the game waits for a request, and how often it sends
+/// the line before the test gives up.
+constexpr double kTeammatesPatience = 30;
+constexpr int kMostTries = 5;
 
 /// The same player and chat in a real window on a virtual display of a desktop's size, with a teammate on the same
 /// server whom the server lets write as fast as they can.
@@ -267,7 +272,16 @@ TEST_F(ChatBurstInAWindow, ALineThatArrivesOnAHeldChatIsDrawnAtOnceWhileAStillCh
         << "over " << kStillFrames << " still frames";
     EXPECT_TRUE(Graphics::FramesHeld());
 
-    const Ptr<WebRequest> said = burst.Say("Are you there?");
+    // On a loaded machine a line can be lost on its way to the server, as on a connection that the server is closing
+    // for its idleness: the teammate, given no answer in a request's time, sends it again, as a player would.
+    const auto say = [&] {
+        const Ptr<WebRequest> line = burst.Say("Are you there?");
+        line->SetTimeout(kTeammatesPatience);
+        return line;
+    };
+    Ptr<WebRequest> said = say();
+    int tries = 1;
+    const auto accepted = [&] { return said->IsDone() && Teammate::Reply(*said)["success"] == Json(true); };
     std::optional<int> listedAt;
     std::optional<int> drawnAt;
     int picturesBefore = Graphics::PicturesDrawn();
@@ -283,12 +297,21 @@ TEST_F(ChatBurstInAWindow, ALineThatArrivesOnAHeldChatIsDrawnAtOnceWhileAStillCh
             drawnAt = frames;
         }
         picturesBefore = Graphics::PicturesDrawn();
+        if (!listedAt && said->IsDone() && !accepted() && tries < kMostTries) {
+            said = say();
+            ++tries;
+        }
         // The server's push of the line may come in before its reply to the teammate: both are waited for.
         return (!drawnAt || !said->IsDone()) && frames < kMostFramesForALine;
     });
     window.RunFrames();
-    ASSERT_TRUE(said->IsDone());
-    ASSERT_TRUE(listedAt) << "the line never came";
+    ASSERT_TRUE(listedAt || accepted()) << "the server never took the teammate's line in " << tries
+                                        << " tries: " << said->FailureText() << " "
+                                        << Teammate::Reply(*said).ToString();
+    const bool held = std::ranges::any_of(ChatListener::Instance().Messages(),
+                                          [](const auto& message) { return message->text == "Are you there?"; });
+    ASSERT_TRUE(listedAt) << "the line never came: the chat " << (held ? "holds" : "lacks") << " it, its socket is "
+                          << (WebSocketManager::Instance().IsConnected() ? "connected" : "down");
     ASSERT_TRUE(drawnAt) << "the line was never drawn";
     EXPECT_LE(*drawnAt - *listedAt, kMostFramesToShowALine);
 }
