@@ -41,30 +41,34 @@ protected:
     static std::string LitTab() { return BottomMenuHudView::AtHome()->SelectedTab(); }
 };
 
+/// The same player on a phone or on a tablet: each shape is a test of its own, as each goes into the room and starts
+/// the game again inside it.
+class GDTMenuTabShapeTest : public GDTMenuTabTest, public testing::WithParamInterface<DeviceShape> {};
+
 // Inside the day's tournament room the events tab is the lit one, as that is where the room was entered from: both
 // once the player has gone in, and when the game is started again inside it. The rooms' tab was lit before.
-TEST_F(GDTMenuTabTest, InsideTheTournamentsRoomTheEventsTabIsLitAndStaysLitAcrossARestart) {
-    OnEachShape(
-        [this](DeviceShape shape) {
-            SetSavedLevel(50);
-            for (const Tutorials tutorial : {Tutorials::GDTIntro, Tutorials::EventsTab, Tutorials::GDTReqView,
-                                             Tutorials::GDTPlayLevel, Tutorials::GDTHUDIcon}) {
-                UserTutorials().Complete(tutorial);
-            }
-            driver.Run("tournament enter");
-            driver.Advance(3);
-            driver.Run("tournament start");
-            driver.WaitUntil(&InTheRoom, "the tournament's room");
-            driver.Run("popups");
-            EXPECT_EQ(LitTab(), "Events") << "once in the room";
+TEST_P(GDTMenuTabShapeTest, InsideTheTournamentsRoomTheEventsTabIsLitAndStaysLitAcrossARestart) {
+    Launch(OnTheFirstDay(0, GetParam()));
+    SetSavedLevel(50);
+    for (const Tutorials tutorial : {Tutorials::GDTIntro, Tutorials::EventsTab, Tutorials::GDTReqView,
+                                     Tutorials::GDTPlayLevel, Tutorials::GDTHUDIcon}) {
+        UserTutorials().Complete(tutorial);
+    }
+    driver.Run("tournament enter");
+    driver.Advance(3);
+    driver.Run("tournament start");
+    driver.WaitUntil(&InTheRoom, "the tournament's room");
+    driver.Run("popups");
+    EXPECT_EQ(LitTab(), "Events") << "once in the room";
 
-            Launch(OnTheFirstDay(kRestartLater, shape));
-            ASSERT_TRUE(InTheRoom()) << "the game starts again inside the room";
-            driver.Run("popups");
-            EXPECT_EQ(LitTab(), "Events") << "started inside the room";
-        },
-        OnTheFirstDay());
+    Launch(OnTheFirstDay(kRestartLater, GetParam()));
+    ASSERT_TRUE(InTheRoom()) << "the game starts again inside the room";
+    driver.Run("popups");
+    EXPECT_EQ(LitTab(), "Events") << "started inside the room";
 }
+
+INSTANTIATE_TEST_SUITE_P(EachShape, GDTMenuTabShapeTest, testing::Values(DeviceShape::Phone, DeviceShape::Tablet),
+                         [](const auto& test) { return Concat(EnumName(test.param)); });
 
 // A player who joins the day's room without the intro's last step (the last day's results lead on to the dialog's
 // Enter too) has the intro counted as read at the join: the tournament's icon and the events tab, their way back into
