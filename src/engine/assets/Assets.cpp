@@ -25,7 +25,7 @@ constexpr std::string_view kExtensions[] = {".png", ".jpg",    ".svg",   ".wav",
                                             ".mat", ".prefab", ".asset", ".txt", ".controller", ".json"};
 
 struct Library {
-    Ptr<Package> resources = Package::Open(Application::ContentPath() / Package::kResourcesFile);
+    Ptr<Package> resources = Package::OpenKept(Application::ContentPath() / Package::kResourcesFile);
     Ptr<Package> fallback;
     /// By package file, kind and path. An asset outlives the bundle that it was taken from.
     std::unordered_map<std::string, Ptr<Object>> loaded;

@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <limits>
+#include <mutex>
 
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -22,10 +24,21 @@ std::string KeyOf(std::string_view kind, std::string_view path) {
     return std::string(kind) + ":" + Assets::Key(path);
 }
 
-ByteView Map(const Files::Path& file) {
+std::array<int64_t, 5> StampOf(const struct stat& status) {
+    return {static_cast<int64_t>(status.st_dev), static_cast<int64_t>(status.st_ino),
+            static_cast<int64_t>(status.st_size), static_cast<int64_t>(status.st_mtim.tv_sec),
+            static_cast<int64_t>(status.st_mtim.tv_nsec)};
+}
+
+/// The file mapped, and what it was when it was mapped.
+ByteView Map(const Files::Path& file, std::array<int64_t, 5>& stamp) {
     int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) {
         return {};
+    }
+    struct stat status{};
+    if (fstat(descriptor, &status) == 0) {
+        stamp = StampOf(status);
     }
     auto size = static_cast<size_t>(std::max<off_t>(0, lseek(descriptor, 0, SEEK_END)));
     const ByteView mapped = MappedFile::MapByThePage(descriptor, size);
@@ -123,7 +136,7 @@ void Package::ReleasePagesAround(ByteView bytes) const {
 Ptr<Package> Package::Open(const Files::Path& file) {
     Ptr<Package> package = New<Package>();
     package->_file = file;
-    package->_mapped = Map(file);
+    package->_mapped = Map(file, package->_stamp);
     try {
         ByteReader reader(package->_mapped);
         if (reader.ReadText() != kSignature) {
@@ -147,6 +160,21 @@ Ptr<Package> Package::Open(const Files::Path& file) {
     }
     ReleasePages(package->_mapped);
     return package;
+}
+
+Ptr<Package> Package::OpenKept(const Files::Path& file) {
+    static std::mutex guard;
+    static Ptr<Package> kept;
+    const std::lock_guard lock(guard);
+    if (!kept || kept->_file != file || !kept->FileUnchanged()) {
+        kept = Open(file);
+    }
+    return kept;
+}
+
+bool Package::FileUnchanged() const {
+    struct stat status{};
+    return stat(_file.c_str(), &status) == 0 && StampOf(status) == _stamp;
 }
 
 Bytes Package::Encode(const std::vector<Entry>& entries) {

@@ -3,6 +3,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Ptr.h"
 
+#include <array>
 #include <atomic>
 #include <memory>
 #include <unordered_map>
@@ -29,6 +30,10 @@ public:
 
     /// Absent when the file is missing, cut or no package. Any thread may open one.
     static Ptr<Package> Open(const Files::Path& file);
+    /// As `Open`, but the package last opened this way is kept, and is the answer again while its file is the same
+    /// one, unchanged: reading a package's table touches the whole file, which a game started again in the same
+    /// process (a new account, a test's restart) need not do again for resources that stayed as they were.
+    static Ptr<Package> OpenKept(const Files::Path& file);
     static Bytes Encode(const std::vector<Entry>& entries);
 
     Package() = default;
@@ -59,7 +64,12 @@ private:
     /// through the whole file.
     bool IsWhole(const Entry& entry, WalkedPages* walked = nullptr) const;
 
+    /// Whether the file at `_file` is still the one that was opened, as it was then.
+    bool FileUnchanged() const;
+
     Files::Path _file;
+    /// The file's device, number, size and time of change when it was opened.
+    std::array<int64_t, 5> _stamp{};
     ByteView _mapped;
     std::unordered_map<std::string, Entry> _entries;
     /// By entry number: whether its checksum has held.

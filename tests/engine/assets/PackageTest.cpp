@@ -51,6 +51,35 @@ TEST(Package, AnEntryReadAfterItsPagesWereHandedBackReadsTheSame) {
     EXPECT_EQ(package->Paths("text"), std::vector<std::string>{"texts/long"});
 }
 
+// A game started again in the same process finds the resources that it opened before, unless their file changed or
+// another file is asked for.
+TEST(Package, TheOneKeptIsOpenedAgainOnlyForAnotherFileOrOneThatChanged) {
+    const Files::Path folder = test::DefaultOptions().dataFolder;
+    const auto write = [](const Files::Path& file, std::string_view text) {
+        return Files::Write(file, Package::Encode({{.kind = "text", .path = "texts/note", .bytes = AsBytes(text)}}));
+    };
+    ASSERT_TRUE(write(folder / "kept.pack", "first"));
+    ASSERT_TRUE(write(folder / "other.pack", "other"));
+    const Ptr<Package> first = Package::OpenKept(folder / "kept.pack");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(Package::OpenKept(folder / "kept.pack"), first) << "the same file, unchanged";
+
+    const Ptr<Package> other = Package::OpenKept(folder / "other.pack");
+    ASSERT_TRUE(other);
+    EXPECT_EQ(AsText(other->Read(*other->Find("text", "texts/note"))), "other");
+
+    const Ptr<Package> again = Package::OpenKept(folder / "kept.pack");
+    ASSERT_TRUE(again);
+    ASSERT_TRUE(write(folder / "kept.pack", "second, rewritten"));
+    const Ptr<Package> rewritten = Package::OpenKept(folder / "kept.pack");
+    ASSERT_TRUE(rewritten);
+    EXPECT_NE(rewritten, again);
+    EXPECT_EQ(AsText(rewritten->Read(*rewritten->Find("text", "texts/note"))), "second, rewritten");
+
+    Files::Remove(folder / "kept.pack");
+    EXPECT_FALSE(Package::OpenKept(folder / "kept.pack")) << "a file that is gone is no package";
+}
+
 /// How much more the process held at its highest while `work` ran than before it, in KB.
 int64_t PeakGrowthKilobytes(const std::function<void()>& work) {
     if (!Desktop::ResetPeakResidentMemory()) {
