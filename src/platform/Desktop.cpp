@@ -113,7 +113,14 @@ bool HasWindowSystem() {
 void Launch(std::string program, std::string argument) {
     char* const arguments[] = {program.data(), argument.data(), nullptr};
     pid_t child = 0;
-    if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ) != 0) {
+    // The browser that it opens may outlive the game: it takes none of the game's files and sockets along, which it
+    // would hold open after the game closed them.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+    const int failed = posix_spawnp(&child, program.c_str(), &actions, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed != 0) {
         throw PlatformError(program + " could not be started");
     }
     std::thread([child] { waitpid(child, nullptr, 0); }).detach();

@@ -16,6 +16,8 @@
 #include <map>
 #include <thread>
 
+#include <fcntl.h>
+
 namespace velmora::backend {
 namespace {
 
@@ -31,6 +33,12 @@ constexpr size_t kMaxIncomingFrameSize = 4 << 10;
 constexpr size_t kMaxQueuedFrames = 256;
 constexpr unsigned kHttpVersion = 11;
 constexpr std::chrono::milliseconds kLateFrameCheck{500};
+
+/// A program that the process starts holds none of the server's sockets: one that it held would stay open after the
+/// server closed it, so that its client, never told, sent the next request to a socket that nobody reads.
+void KeepFromChildren(int descriptor) {
+    fcntl(descriptor, F_SETFD, fcntl(descriptor, F_GETFD) | FD_CLOEXEC);
+}
 
 HttpRequest Summarize(Request& request, const Tcp::socket& socket) {
     const std::string target(request.target());
@@ -305,6 +313,7 @@ public:
         : _site{.handlers = std::move(handlers), .limits = limits},
           _acceptor(_io, endpoint),
           _port(_acceptor.local_endpoint().port()) {
+        KeepFromChildren(_acceptor.native_handle());
         Accept();
         _thread = std::thread([this] { _io.run(); });
     }
@@ -386,6 +395,7 @@ private:
             std::string address = error ? std::string() : peer.address().to_string();
             // One more from an address that holds its share is closed at once, and costs it nothing.
             if (!error && _site.connections.Admit(address)) {
+                KeepFromChildren(socket.native_handle());
                 socket.set_option(Tcp::no_delay(true), error);
                 std::make_shared<HttpSession>(std::move(socket), _site,
                                               Admission(_site.connections, std::move(address)))

@@ -13,6 +13,8 @@
 #include <openssl/ssl.h>
 
 #include <csignal>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <thread>
 
 namespace velmora {
@@ -178,6 +180,36 @@ TEST_F(NetTest, OnlyADownloadIntoAFileMayBeLargerThanAnApiReply) {
     const Files::Path page = Application::DataPath() / "page.bytes";
     EXPECT_EQ(Finish(WebRequest::Download(Address("http", "/missing"), page))->ResponseCode(), 404);
     EXPECT_THAT(Files::List(Application::DataPath()), testing::ElementsAre(copy, large));
+}
+
+// A connection that the server lets go for its idleness is closed for its client too, though a program that the process
+// started meanwhile, as any library may, without a word about the descriptors, lives on: else the client, never told,
+// sends its next request to a socket that nobody reads.
+TEST(HttpServerSockets, AnIdleConnectionLetGoIsClosedForItsClientThoughAProgramStartedSinceLivesOn) {
+    HttpServer::Limits limits;
+    limits.headerDeadline = std::chrono::milliseconds(300);
+    HttpServer idle{"127.0.0.1", 0, {Echo, AdmitFriends}, limits};
+    const int client = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(idle.Port()), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    ASSERT_EQ(connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const std::string request = "GET /ping HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    ASSERT_GT(send(client, request.data(), request.size(), MSG_NOSIGNAL), 0);
+    const timeval patience{.tv_sec = 5};
+    setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    char reply[512];
+    ASSERT_GT(recv(client, reply, sizeof reply, 0), 0) << "answered, so the server holds the connection";
+
+    pid_t child = 0;
+    char* const arguments[] = {const_cast<char*>("/bin/sleep"), const_cast<char*>("10"), nullptr};
+    ASSERT_EQ(posix_spawn(&child, arguments[0], nullptr, nullptr, arguments, environ), 0);
+    const auto start = std::chrono::steady_clock::now();
+    const ssize_t got = recv(client, reply, sizeof reply, 0);
+    const auto waited = std::chrono::steady_clock::now() - start;
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    close(client);
+    EXPECT_EQ(got, 0) << "the server's close reached the client";
+    EXPECT_LT(waited, std::chrono::seconds(4));
 }
 
 TEST_F(NetTest, ASilentPeerEndsInATimeOutAndLetsGoOfTheClock) {
