@@ -158,8 +158,13 @@ BurstFrames ChatBurstWindow::Run(Window& window, const std::function<bool()>& li
             burst.picturesBefore = Graphics::PicturesDrawn();
         }
         std::erase_if(inFlight, [&](const Ptr<WebRequest>& web) {
-            burst.refused += web->IsDone() && Teammate::Reply(*web)["success"] != Json(true);
-            return web->IsDone();
+            if (!web->IsDone()) {
+                return false;
+            }
+            if (const Json reply = Teammate::Reply(*web); reply["success"] != Json(true) && burst.refused++ == 0) {
+                burst.firstRefusal = Concat(reply.ToString(), " (", web->FailureText(), ")");
+            }
+            return true;
         });
         while (sent < kLines && static_cast<int>(inFlight.size()) < kSendsInFlight) {
             inFlight.push_back(Say(Concat("Line ", ++sent)));

@@ -55,6 +55,8 @@ struct BurstFrames {
     /// The pictures drawn before the burst's first frame.
     int picturesBefore = 0;
     int refused = 0;
+    /// What the first line refused was answered, or how its request failed.
+    std::string firstRefusal;
 };
 
 /// A teammate on the same server as the game, in the player's team, who sends a thousand lines to its chat as fast as

@@ -98,6 +98,10 @@ TEST_F(PVPMeterTest, EveryPileOfCoinsIsMadeOfTheGamesOwnCoin) {
     const auto housePixels = [](const std::string& picture) {
         const Ptr<Texture> texture = Assets::Load<Texture>(picture);
         EXPECT_TRUE(texture) << picture;
+        if (texture) {
+            // Kept unpacked, so that each pixel read below does not unpack the whole picture again.
+            texture->Pixels();
+        }
         int found = 0;
         for (int y = 0; texture && y < texture->Height(); ++y) {
             for (int x = 0; x < texture->Width(); ++x) {

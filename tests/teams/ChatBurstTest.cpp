@@ -234,7 +234,7 @@ TEST_F(ChatBurstInAWindow, ATeammatesThousandLinesAreAllListedAndDrawnAsTheyCome
             framesWithoutRows += RowsInView() == 0;
         });
 
-    ASSERT_EQ(frames.refused, 0) << "the server refused the teammate's lines";
+    ASSERT_EQ(frames.refused, 0) << "the server refused the teammate's lines, first: " << frames.firstRefusal;
     EXPECT_EQ(ChatBurstWindow::LinesHeld(), kBurst);
     EXPECT_TRUE(Shows(Concat("Line ", kBurst))) << "the list follows the chat down";
     ASSERT_FALSE(frames.pictures.empty());
